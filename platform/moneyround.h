@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/export.h"
+
+namespace zpv {
+
+// The one rounding of amounts: half away from zero at `decimals`, robust to the binary
+// representation (0.285 rounds to 0.29, 0.29 in cents is 29).
+PLATFORM_EXPORT double roundMoney(double value, int decimals = 2);
+// Whole cents (or another power of ten) of an amount, rounded, never truncated.
+PLATFORM_EXPORT long long toMinorUnits(double value, int decimals = 2);
+
+} // namespace zpv

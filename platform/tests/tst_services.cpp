@@ -1,0 +1,122 @@
+#include "platform/dyn.h"
+#include "platform/eventlog.h"
+#include "platform/folders.h"
+#include "platform/globals.h"
+#include "platform/modalservice.h"
+#include "platform/settingsstore.h"
+
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTest>
+
+using namespace zpv;
+
+class tst_Services : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void settingsStores_data();
+    void settingsStores();
+    void iniStorePersists();
+    void globalsIgnoreCase();
+    void eventLogRecords();
+    void scriptedModalAnswers();
+    void environmentFallbacks();
+};
+
+void tst_Services::settingsStores_data()
+{
+    QTest::addColumn<bool>("ini");
+    QTest::newRow("memory") << false;
+    QTest::newRow("ini") << true;
+}
+
+void tst_Services::settingsStores()
+{
+    QFETCH(bool, ini);
+    QTemporaryDir dir;
+    auto store = ini ? makeIniSettingsStore(dir.filePath("r.ini")) : makeMemorySettingsStore();
+    const QString key = applicationKey();
+    QCOMPARE(key, QString("HKEY_CURRENT_USER\\Software\\ZPV\\Veltana"));
+    QCOMPARE(store->read(key, "Connections"), QString());
+    QVERIFY(!store->contains(key, "Connections"));
+    const QString list = "Demo=zpv$001@127.0.0.1:5432;Druga=x$002@host:5433";
+    QVERIFY(store->write(key, "Connections", list));
+    QCOMPARE(store->read(key.toLower(), "CONNECTIONS"), list);
+    QVERIFY(store->write(applicationKey("Forms\\pSelect"), "Size", "640,480"));
+    QCOMPARE(store->read("hkey_current_user\\software\\zpv\\veltana\\forms\\pselect", "size"),
+             QString("640,480"));
+    QCOMPARE(store->valueNames(key), QStringList{"connections"});
+    QVERIFY(store->remove(key, "connections"));
+    QCOMPARE(store->read(key, "Connections"), QString());
+}
+
+void tst_Services::iniStorePersists()
+{
+    QTemporaryDir dir;
+    {
+        auto store = makeIniSettingsStore(dir.filePath("r.ini"));
+        QVERIFY(store->write(applicationKey(), "DefConnection", "Demo=zpv$001@h:1"));
+    }
+    auto again = makeIniSettingsStore(dir.filePath("r.ini"));
+    QCOMPARE(again->read(applicationKey(), "DefConnection"), QString("Demo=zpv$001@h:1"));
+}
+
+void tst_Services::globalsIgnoreCase()
+{
+    setGlobalVariable(u"SysApp", Value::list(1));
+    QVERIFY(hasGlobalVariable(u"sysapp"));
+    QCOMPARE(globalVariable(u"SYSAPP").size(), 1);
+    QVERIFY(globalVariable(u"nothing").isNil());
+}
+
+void tst_Services::eventLogRecords()
+{
+    RecordingEventLog *log = recordingEventLog();
+    QVERIFY2(log, "tests run with ZPV_EVENTLOG=memory");
+    log->clear();
+    eventLog().write(EventLog::Type::Error, "kvar");
+    QCOMPARE(log->entries(), QStringList{"E kvar"});
+}
+
+void tst_Services::scriptedModalAnswers()
+{
+    ScriptedModalService service;
+    ScopedModalService scope(&service);
+    service.answer(2);
+    ModalRequest box;
+    box.kind = ModalRequest::Kind::MessageBox;
+    box.title = "Pitanje";
+    box.defaultResult = 1;
+    QCOMPARE(modalService().run(box, [] { return 7; }), 2);
+
+    // An action runs while the real run is under way and can end it.
+    bool acted = false;
+    service.act([&](ModalRequest &) { acted = true; });
+    QEventLoop loop;
+    int result = modalService().run(box, [&] {
+        QTimer::singleShot(0, &loop, [&] { loop.exit(5); });
+        return loop.exec();
+    });
+    QVERIFY(acted);
+    QCOMPARE(result, 5);
+
+    // Nothing left to answer: the default result, and the test hears of it.
+    QCOMPARE(modalService().run(box, {}), 1);
+    QCOMPARE(service.failures().size(), 1);
+}
+
+void tst_Services::environmentFallbacks()
+{
+    qunsetenv("USERNAME");
+    qputenv("USER", "marko");
+    QCOMPARE(environmentVariable("USERNAME"), QString("marko"));
+    QVERIFY(!environmentVariable("COMPUTERNAME").isEmpty());
+    QVERIFY(!environmentVariable("TEMP").isEmpty());
+    QVERIFY(environmentVariable("CLIENTNAME").isEmpty() || qEnvironmentVariableIsSet("CLIENTNAME"));
+}
+
+QTEST_GUILESS_MAIN(tst_Services)
+#include "tst_services.moc"

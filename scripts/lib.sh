@@ -1,0 +1,102 @@
+# Shared steps of scripts/demo and scripts/test: packages, build, the local PostgreSQL cluster.
+# Sourced, not run. Everything is idempotent and non-interactive.
+
+set -euo pipefail
+
+ZPV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ZPV_BUILD_DIR=${ZPV_BUILD_DIR:-$ZPV_ROOT/build}
+export DEBIAN_FRONTEND=noninteractive
+
+zpv_log() { printf '== %s\n' "$*" >&2; }
+
+zpv_sudo() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+zpv_install_packages() {
+    local wanted missing=()
+    wanted=$(grep -v '^\s*#' "$ZPV_ROOT/scripts/packages.txt" | awk 'NF')
+    for p in $wanted; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        zpv_log "installing: ${missing[*]}"
+        zpv_sudo apt-get update -qq
+        zpv_sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+zpv_build() {
+    export CCACHE_BASEDIR=$ZPV_ROOT CCACHE_NOHASHDIR=1
+    local buildtype=${ZPV_BUILD_TYPE:-RelWithDebInfo}
+    if [ ! -f "$ZPV_BUILD_DIR/build.ninja" ]; then
+        cmake -S "$ZPV_ROOT" -B "$ZPV_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$buildtype" >/dev/null
+    fi
+    cmake --build "$ZPV_BUILD_DIR" -j"$(nproc)"
+}
+
+# The cluster: binaries of the installed server, a data folder outside root's home owned by the
+# user that runs it (postgres when we are root), loopback only, password authentication.
+zpv_pg_setup_env() {
+    local kind=$1 default_port=$2
+    ZPV_STATE=${ZPV_STATE:-/var/tmp/zpv-$(id -un)}
+    ZPV_PGPORT=${ZPV_PGPORT:-$default_port}
+    ZPV_PGDATA=${ZPV_PGDATA:-$ZPV_STATE/pg-$kind-$ZPV_PGPORT}
+    PG_BIN=$(pg_config --bindir 2>/dev/null || true)
+    if [ -z "$PG_BIN" ] || [ ! -x "$PG_BIN/initdb" ]; then
+        PG_BIN=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n1)
+    fi
+    if [ "$(id -u)" -eq 0 ]; then PG_RUN=(runuser -u postgres --); else PG_RUN=(); fi
+    mkdir -p "$ZPV_STATE"
+    chmod 0755 "$ZPV_STATE"
+    export PGHOST=127.0.0.1 PGPORT=$ZPV_PGPORT PGUSER=postgres PGDATABASE=postgres
+    export PGPASSFILE=$ZPV_STATE/pgpass-$ZPV_PGPORT
+    export PGCONNECT_TIMEOUT=10
+}
+
+zpv_pg_start() {
+    local kind=$1 default_port=$2
+    zpv_pg_setup_env "$kind" "$default_port"
+    if [ ! -f "$ZPV_PGDATA/PG_VERSION" ]; then
+        zpv_log "creating the cluster in $ZPV_PGDATA (port $ZPV_PGPORT)"
+        rm -rf "$ZPV_PGDATA"
+        mkdir -p "$ZPV_PGDATA"
+        local pw pwfile
+        pw=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
+        pwfile=$(mktemp)
+        printf '%s\n' "$pw" >"$pwfile"
+        if [ "$(id -u)" -eq 0 ]; then
+            chown postgres: "$ZPV_PGDATA" "$pwfile"
+        fi
+        chmod 0700 "$ZPV_PGDATA"
+        "${PG_RUN[@]}" "$PG_BIN/initdb" -D "$ZPV_PGDATA" -U postgres -E UTF8 --locale=C \
+            --auth=scram-sha-256 --pwfile="$pwfile" >/dev/null
+        rm -f "$pwfile"
+        umask 077
+        printf '127.0.0.1:%s:*:postgres:%s\n' "$ZPV_PGPORT" "$pw" >"$PGPASSFILE"
+        umask 022
+        {
+            echo "listen_addresses = '127.0.0.1'"
+            echo "port = $ZPV_PGPORT"
+            echo "unix_socket_directories = ''"
+            echo "max_connections = 200"
+            echo "shared_buffers = 128MB"
+            if [ "$kind" = test ]; then
+                echo "fsync = off"
+                echo "synchronous_commit = off"
+                echo "full_page_writes = off"
+            fi
+        } >>"$ZPV_PGDATA/postgresql.conf"
+    fi
+    chmod 0600 "$PGPASSFILE"
+    if ! "${PG_RUN[@]}" "$PG_BIN/pg_ctl" -D "$ZPV_PGDATA" status >/dev/null 2>&1; then
+        "${PG_RUN[@]}" "$PG_BIN/pg_ctl" -D "$ZPV_PGDATA" -l "$ZPV_PGDATA/server.log" -w -t 60 start >/dev/null
+    fi
+    zpv_log "PostgreSQL on 127.0.0.1:$ZPV_PGPORT"
+}
+
+zpv_pg_stop() {
+    if [ -n "${ZPV_PGDATA:-}" ] && [ -f "$ZPV_PGDATA/PG_VERSION" ]; then
+        "${PG_RUN[@]}" "$PG_BIN/pg_ctl" -D "$ZPV_PGDATA" -m fast -w stop >/dev/null 2>&1 || true
+    fi
+}
