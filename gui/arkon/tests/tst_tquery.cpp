@@ -1,0 +1,179 @@
+#include "gui/arkon/tquery.h"
+
+#include "platform/functionregistry.h"
+
+#include <QTest>
+
+using namespace zpv;
+
+namespace {
+
+const QString kHostile = QStringLiteral("x'$KLIJENT @GODINA #OID Var2 \\'");
+
+// One parameter set for every row of the expansion table.
+void fill(TQuery &q)
+{
+    q.setParam(u"Klijent", Value("001"));
+    q.setParam(u"Datum", Value(QDate(2025, 1, 31)));
+    q.setParam(u"DatumOd", Value(QDate(2025, 1, 1)));
+    q.setParam(u"Naziv", Value("O'Brien"));
+    q.setParam(u"Search", Value("50%_off\\x'"));
+    q.setParam(u"Lista", Value("'a','b'"));
+    q.setParam(u"Godina", Value(2025));
+    q.setParam(u"Hdr.DokId", Value("ABC"));
+    q.setParam(u"Iznos", Value(0.29));
+    q.setParam(u"Veliki", Value(1e20));
+    q.setParam(u"Aktivan", Value(true));
+    q.setParam(u"Prazno", Value());
+    q.setParam(u"BezDatuma", Value::emptyDate());
+    q.setParam(u"Niz", Value::list(1000, 24.5, "a'b"));
+    q.setParam(u"PrazanNiz", Value::array());
+    q.setParam(u"Hostile", Value(kHostile));
+    q.setParam(u"Filter", Value("and broj=$BROJ"));
+    q.setParam(u"Padded", Value("  abc  "));
+    q.setParam(u"Mesto", Value("Čačak"));
+    q.setParam(u"Var1", Value("jedan"));
+    q.setParam(u"Var10", Value("deset"));
+}
+
+} // namespace
+
+class tst_TQuery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void expand_data();
+    void expand();
+    void members();
+    void scriptFacing();
+};
+
+void tst_TQuery::expand_data()
+{
+    QTest::addColumn<QString>("tpl");
+    QTest::addColumn<double>("oid");
+    QTest::addColumn<bool>("toSql");
+    QTest::addColumn<bool>("trimmed");
+    QTest::addColumn<QString>("expected");
+
+    auto row = [](const char *name, const QString &tpl, const QString &expected, double oid = 0,
+                  bool toSql = true, bool trimmed = false) {
+        QTest::newRow(name) << tpl << oid << toSql << trimmed << expected;
+    };
+    // Literals by kind.
+    row("text quoted, quote doubled", "where naziv=$NAZIV", "where naziv='O''Brien'");
+    row("backslash kept as it is", "x=$SEARCH", "x='50%_off\\x'''");
+    row("number, logical, NIL", "$IZNOS,$AKTIVAN,$PRAZNO", "0.29,true,NULL");
+    row("large number without exponent", "$VELIKI", "100000000000000000000");
+    row("dates ISO, empty date NULL", "$DATUMOD..$DATUM $BEZDATUMA",
+        "'2025-01-01'..'2025-01-31' NULL");
+    row("arrays", "$NIZ $PRAZANNIZ", "array[1000,24.5,'a''b'] '{}'");
+    row("name case ignored, non-ASCII value", "$klijent $Mesto", "'001' 'Čačak'");
+    // Names.
+    row("longest name wins", "$DATUMOD $DATUM", "'2025-01-01' '2025-01-31'");
+    row("name never fills the start of a longer word", "$DATUMX $VAR100 $VAR1 $VAR10",
+        "$DATUMX $VAR100 'jedan' 'deset'");
+    row("unknown placeholders stay", "@NEMA $NEMA #OIDX", "@NEMA $NEMA #OIDX");
+    row("dotted name", "dokid=$HDR.DOKID", "dokid='ABC'");
+    row("raw before a dot", "from posl@GODINA.dokument", "from posl2025.dokument");
+    // Raw text.
+    row("raw list", "sifra in (@LISTA)", "sifra in ('a','b')");
+    row("raw inside a literal doubles quotes", "naziv='@NAZIV'", "naziv='O''Brien'");
+    row("plain literal keeps wildcards", "x = '@SEARCH'", "x = '50%_off\\x'''");
+    row("in-list literal is no pattern", "x in ('@SEARCH')", "x in ('50%_off\\x''')");
+    row("like pattern escaped", "naziv ilike '%@SEARCH%'", "naziv ilike '%50\\%\\_off\\\\x''%'");
+    row("pattern through wrapping functions",
+        "to_ascii(naziv) ILIKE to_ascii(lower('%@NAZIV%'))",
+        "to_ascii(naziv) ILIKE to_ascii(lower('%O''Brien%'))");
+    row("not like through a parenthesis", "naziv not like ( '@SEARCH%')",
+        "naziv not like ( '50\\%\\_off\\\\x''%')");
+    row("E literal keeps its escapes", "E'it\\'s @NAZIV'", "E'it\\'s O''Brien'");
+    // Inserted text is never expanded again.
+    row("hostile value as literal", "$HOSTILE", "'x''$KLIJENT @GODINA #OID Var2 \\'''");
+    row("hostile value raw", "@HOSTILE", kHostile, 5);
+    row("hostile value in a pattern", "a like '@HOSTILE'",
+        "a like 'x''$KLIJENT @GODINA #OID Var2 \\\\'''");
+    row("fragment placeholders stay", "where true @FILTER", "where true and broj=$BROJ");
+    // What belongs to the server.
+    row("dollar inside a template literal", "vp='$KLIJENT'", "vp='$KLIJENT'");
+    row("bind parameter and dollar quoting", "select $1, $$a'b $KLIJENT$$, $KLIJENT",
+        "select $1, $$a'b $KLIJENT$$, '001'");
+    row("comments and quoted names untouched",
+        "-- don't @NAZIV\r\nselect \"it's\", '@NAZIV' /* @NAZIV' */ $KLIJENT",
+        "-- don't @NAZIV\r\nselect \"it's\", 'O''Brien' /* @NAZIV' */ '001'");
+    // #OID.
+    row("oid joined with and", "where a=$KLIJENT #OID", "where a='001'  and oid=42", 42);
+    row("oid right after where", "where #OID", "where  oid=42", 42);
+    row("oid zero gives nothing", "where a=1 #OID;", "where a=1 ;", 0);
+    // Switches.
+    row("plain text when ToSql is off", "$NAZIV @NAZIV '@NAZIV' $DATUM",
+        "O'Brien O'Brien 'O'Brien' 31.01.2025", 0, false);
+    row("trimmed values", "$PADDED '@PADDED'", "'abc' 'abc'", 0, true, true);
+}
+
+void tst_TQuery::expand()
+{
+    QFETCH(QString, tpl);
+    QFETCH(double, oid);
+    QFETCH(bool, toSql);
+    QFETCH(bool, trimmed);
+    QFETCH(QString, expected);
+    TQuery q(tpl);
+    fill(q);
+    q.setOid(Value(oid));
+    q.setToSql(toSql);
+    q.setTrimmed(trimmed);
+    QCOMPARE(q.result(), expected);
+    QCOMPARE(q.query(), tpl);
+}
+
+void tst_TQuery::members()
+{
+    TQuery q;
+    q.addLine(u"select * from klijenti");
+    q.addLine(u"where sifra=$SIFRA #OID");
+    QCOMPARE(q.query(), QStringLiteral("select * from klijenti\r\nwhere sifra=$SIFRA #OID\r\n"));
+    q.setParam(u"Sifra", Value("A1"));
+    QCOMPARE(q.result(), QStringLiteral("select * from klijenti\r\nwhere sifra='A1' \r\n"));
+    // Result is re-read after a parameter changes; the template stays.
+    q.setParam(u"SIFRA", Value("B2"));
+    q.setOid(Value(7));
+    QCOMPARE(q.result(), QStringLiteral("select * from klijenti\r\nwhere sifra='B2'  and oid=7\r\n"));
+    // Only parameters are data: not Query, Oid, ToSql or Trimmed.
+    const Value data = q.params().getData();
+    QCOMPARE(data.size(), 1);
+    QCOMPARE(data.at(0).at(0).text(), QStringLiteral("Sifra"));
+}
+
+void tst_TQuery::scriptFacing()
+{
+    const NativeFunction fn = FunctionRegistry::find(u"ARKON", u"TQUERY");
+    QVERIFY(fn);
+    const Value q = callNative(fn, {});
+    QVERIFY(callMethod(q, u"New").identical(q));
+    QCOMPARE(callMethod(q, u"ClassName").text().toUpper(), QStringLiteral("TQUERY"));
+    // Query built with "+=" as scripts do.
+    setMember(q, u"query", Value("select $A"));
+    setMember(q, u"Query", Value(member(q, u"QUERY").text() + "," + "@B\r\n"));
+    setMember(q, u"a", Value(1));
+    const Value setArgs[] = {Value("b"), Value("x")};
+    callMethod(q, u"SetNoIVar", setArgs);
+    QCOMPARE(member(q, u"Result").text(), QStringLiteral("select 1,x\r\n"));
+    QVERIFY(!setMember(q, u"Result", Value("drop table x")));
+    // The database library reads and writes Oid through reflection only.
+    QVERIFY(setMember(q, u"oid", Value(9)));
+    QCOMPARE(member(q, u"Oid").number(), 9.0);
+    QVERIFY(member(q, u"ToSql").logical());
+    QVERIFY(!member(q, u"Trimmed").logical());
+    const Value pairs = callMethod(q, u"GetData");
+    QCOMPARE(pairs.size(), 2);
+    const Value newPairs[] = {Value::list(Value::list("C", 3))};
+    callMethod(q, u"SetData", newPairs);
+    QCOMPARE(member(q, u"c").number(), 3.0);
+    QCOMPARE(callMethod(q, u"GetData").size(), 3);
+    QVERIFY(member(q, u"nepostoji").isNil());
+}
+
+QTEST_GUILESS_MAIN(tst_TQuery)
+#include "tst_tquery.moc"

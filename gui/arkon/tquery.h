@@ -1,0 +1,64 @@
+#pragma once
+
+#include "gui/arkon/arkon_export.h"
+#include "gui/arkon/ttype.h"
+
+namespace zpv {
+
+// An SQL text template with named parameters. `Query` holds the template (lines ending in
+// CR LF); every other member assigned is a parameter. `Result` is the template expanded in one
+// left-to-right pass; inserted text is never expanded again:
+//   $NAME  the value as an SQL literal (plain text when ToSql is false);
+//   @NAME  the value's text as it is; inside a quoted literal of the template its quotes are
+//          doubled, and when that literal is a LIKE/ILIKE pattern "%", "_" and "\" are escaped;
+//   #OID   " and oid=<Oid>" when Oid is a number other than 0, else nothing.
+// The longest parameter name wins; a name must not run on into a letter, digit or "_", so
+// "$DATUM" never fills the start of "$DATUMOD"; a placeholder with no parameter stays as
+// written. "$" inside a quoted literal of the template, "$1" and "$$" are never touched.
+class ARKON_EXPORT TQuery final : public Dyn, public std::enable_shared_from_this<TQuery>
+{
+public:
+    TQuery() = default;
+    explicit TQuery(QString query) : m_query(std::move(query)) {}
+
+    static Value newObject();
+    static TQuery *from(const Value &v);
+
+    const QString &query() const { return m_query; }
+    void setQuery(const QString &query) { m_query = query; }
+    // Appends one template line and its CR LF.
+    void addLine(QStringView line);
+
+    Value param(QStringView name) const { return m_params.get(name); }
+    void setParam(QStringView name, const Value &value) { m_params.set(name, value); }
+    const TType &params() const { return m_params; }
+    TType &params() { return m_params; }
+
+    Value oid() const { return m_oid; }
+    void setOid(const Value &oid) { m_oid = oid; }
+    bool toSql() const { return m_toSql; }
+    void setToSql(bool on) { m_toSql = on; }
+    bool trimmed() const { return m_trimmed; }
+    void setTrimmed(bool on) { m_trimmed = on; }
+
+    // The expanded template.
+    QString result() const { return expand(m_query); }
+    // Any text expanded with this object's parameters by the same rules. A caller whose
+    // "@" fragment carries placeholders of its own expands it here first, so text a user
+    // typed is never expanded.
+    QString expand(QStringView text) const;
+
+    QString className() const override;
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
+private:
+    QString m_query;
+    TType m_params;
+    Value m_oid = Value(0);
+    bool m_toSql = true;
+    bool m_trimmed = false;
+};
+
+} // namespace zpv

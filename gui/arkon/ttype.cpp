@@ -1,0 +1,142 @@
+#include "gui/arkon/ttype.h"
+
+#include "platform/functionregistry.h"
+
+namespace zpv {
+
+namespace {
+// Linear search beats hashing for the small records that dominate.
+constexpr size_t kIndexThreshold = 12;
+
+QString foldName(QStringView name)
+{
+    return name.toString().toCaseFolded();
+}
+} // namespace
+
+Value TType::newObject()
+{
+    return Value(ObjectPtr(std::make_shared<TType>()));
+}
+
+TType *TType::from(const Value &v)
+{
+    return dynamic_cast<TType *>(v.object().get());
+}
+
+int TType::indexOf(QStringView name) const
+{
+    if (m_entries.size() > kIndexThreshold)
+        return m_index.value(foldName(name), -1);
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (sameName(m_entries[i].name, name))
+            return int(i);
+    }
+    return -1;
+}
+
+Value TType::get(QStringView name) const
+{
+    const int i = indexOf(name);
+    return i < 0 ? Value() : m_entries[size_t(i)].value;
+}
+
+void TType::set(QStringView name, const Value &value)
+{
+    const int i = indexOf(name);
+    if (i >= 0) {
+        m_entries[size_t(i)].value = value;
+        return;
+    }
+    m_entries.push_back({name.toString(), value});
+    if (m_entries.size() == kIndexThreshold + 1) {
+        m_index.reserve(int(m_entries.size()) * 2);
+        for (size_t k = 0; k < m_entries.size(); ++k)
+            m_index.insert(foldName(m_entries[k].name), int(k));
+    } else if (m_entries.size() > kIndexThreshold) {
+        m_index.insert(foldName(name), int(m_entries.size()) - 1);
+    }
+}
+
+bool TType::exist(QStringView name) const
+{
+    return indexOf(name) >= 0;
+}
+
+void TType::clear()
+{
+    m_entries.clear();
+    m_index.clear();
+}
+
+Value TType::getData() const
+{
+    ValueList pairs;
+    pairs.reserve(m_entries.size());
+    for (const Entry &e : m_entries)
+        pairs.push_back(Value::list(e.name, e.value));
+    return Value::array(std::move(pairs));
+}
+
+void TType::setData(const Value &pairs)
+{
+    for (int i = 0; i < pairs.size(); ++i) {
+        const Value pair = pairs.at(i);
+        if (pair.isArray() && pair.size() >= 1 && pair.at(0).isText())
+            set(pair.at(0).text(), pair.at(1));
+    }
+}
+
+QString TType::className() const
+{
+    return QStringLiteral("TType");
+}
+
+bool TType::getMember(QStringView name, Value &out) const
+{
+    out = get(name);
+    return true;
+}
+
+bool TType::setMember(QStringView name, const Value &value)
+{
+    set(name, value);
+    return true;
+}
+
+bool TType::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    const Value &a0 = args.empty() ? nilValue() : args[0];
+    const Value &a1 = args.size() < 2 ? nilValue() : args[1];
+    if (sameName(name, u"GetData")) {
+        result = getData();
+    } else if (sameName(name, u"SetData")) {
+        if (args.empty() || a0.isNil())
+            clear();
+        else
+            setData(a0);
+        result = Value();
+    } else if (sameName(name, u"Exist")) {
+        result = exist(a0.text());
+    } else if (sameName(name, u"GetNoIVar")) {
+        result = get(a0.text());
+    } else if (sameName(name, u"SetNoIVar")) {
+        set(a0.text(), a1);
+        result = a1;
+    } else if (sameName(name, u"ClassName")) {
+        result = className();
+    } else if (sameName(name, u"New")) {
+        // Scripts write TType():New(); the class function already made a fresh record.
+        result = Value(ObjectPtr(weak_from_this().lock()));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace zpv
+
+ZPV_FUNCTION(TTYPE)
+{
+    result = zpv::TType::newObject();
+}
