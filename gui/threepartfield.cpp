@@ -1,0 +1,223 @@
+#include "gui/threepartfield.h"
+
+#include "gui/controlsupport.h"
+#include "gui/dynprops.h"
+#include "platform/codeblock.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace zpv::gui {
+
+namespace {
+constexpr int partY = 2;
+constexpr int partHeight = 16;
+constexpr int focusedColor = 7;
+constexpr int unfocusedColor = 0;
+} // namespace
+
+PartSpin::PartSpin(ThreePartField *field, int index, int digits)
+    : QSpinBox(field), m_field(field), m_index(index), m_digits(digits)
+{
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    setFrame(false);
+    setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::StrongFocus);
+    setWrapping(false);
+    lineEdit()->setMaxLength(digits);
+    setAutoFillBackground(true);
+}
+
+int PartSpin::typed() const
+{
+    return lineEdit()->text().trimmed().toInt();
+}
+
+void PartSpin::setTyped(int value)
+{
+    setValue(value);
+    // setValue leaves the text alone when the value did not change but the typed text did.
+    lineEdit()->setText(textFromValue(this->value()));
+}
+
+QString PartSpin::textFromValue(int value) const
+{
+    return QStringLiteral("%1").arg(value, m_digits, 10, QLatin1Char('0'));
+}
+
+void PartSpin::keyPressEvent(QKeyEvent *event)
+{
+    if (m_field->partKey(m_index, platformKeyCode(event))) {
+        event->accept();
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
+}
+
+void PartSpin::focusInEvent(QFocusEvent *event)
+{
+    QSpinBox::focusInEvent(event);
+    m_field->partFocused(m_index);
+    setControlBackground(this, focusedColor);
+    selectAll();
+}
+
+void PartSpin::focusOutEvent(QFocusEvent *event)
+{
+    QSpinBox::focusOutEvent(event);
+    setControlBackground(this, unfocusedColor);
+}
+
+ThreePartField::ThreePartField(QWidget *parent, QPoint lowerLeft, QSize size,
+                               const std::array<PartSpec, 3> &parts, QChar separator, int leastWidth)
+    : QFrame(parent), m_leastWidth(leastWidth)
+{
+    doValid = makeBlock([](std::span<const Value>) { return Value(true); });
+    onFocusIn = makeBlock([](std::span<const Value>) { return Value(); });
+    onFocusOut = onFocusIn;
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setFont(controlFont(QStringLiteral("8.MS Sans Serif")));
+    setControlBackground(this, 0);
+    setControlForeground(this, 1);
+    placeControl(this, lowerLeft, size);
+    for (int i = 0; i < 3; ++i) {
+        const PartSpec &s = parts[size_t(i)];
+        auto *spin = new PartSpin(this, i, s.digits);
+        spin->setRange(s.min, s.max);
+        placeControl(spin, QPoint(s.x, partY), QSize(s.width, partHeight));
+        setControlBackground(spin, unfocusedColor);
+        m_parts[size_t(i)] = spin;
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto *sep = new QLabel(QString(separator), this);
+        sep->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        const PartSpec &before = parts[size_t(i)];
+        placeControl(sep, QPoint(before.x + before.width, partY), QSize(4, partHeight));
+        m_seps[size_t(i)] = sep;
+    }
+    setTabOrder(m_parts[0], m_parts[1]);
+    setTabOrder(m_parts[1], m_parts[2]);
+    // The master part's arrows step whichever part had the focus last; they never take it.
+    const PartSpec &last = parts[2];
+    const int arrowX = last.x + last.width - 12;
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QToolButton(this);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setAutoRaise(true);
+        b->setAutoRepeat(true);
+        placeControl(b, QPoint(arrowX, partY + (i == 0 ? 8 : 0)), QSize(12, 8));
+        connect(b, &QToolButton::clicked, this, [this, i] { lastFocusedPart()->stepBy(i == 0 ? 1 : -1); });
+        (i == 0 ? m_up : m_down) = b;
+    }
+    m_parts[2]->resize(last.width - 12, partHeight);
+}
+
+bool ThreePartField::isValid()
+{
+    m_valid = evalValue(doValid, std::array{selfValue(), parentValue()}).logical();
+    return m_valid;
+}
+
+void ThreePartField::setInputFocus()
+{
+    if (m_focus) {
+        m_parts[0]->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    m_focus = true;
+    QCoreApplication::postEvent(m_parts[0], makeKeyEvent(key::ShiftTab));
+}
+
+void ThreePartField::onResize(int width)
+{
+    resize(qMax(width, m_leastWidth), 20);
+}
+
+Value ThreePartField::parentValue() const
+{
+    if (auto *d = dynamic_cast<Dyn *>(window()); d && window() != this)
+        return Value(ObjectPtr(std::shared_ptr<Dyn>(), d));
+    return {};
+}
+
+Value ThreePartField::selfValue()
+{
+    return Value(ObjectPtr(std::shared_ptr<Dyn>(), static_cast<Dyn *>(this)));
+}
+
+bool ThreePartField::partKey(int index, int platformKey)
+{
+    if (platformKey == key::Enter) {
+        enterPressed();
+        return true;
+    }
+    if (isSeparatorKey(platformKey)) {
+        m_parts[size_t((index + 1) % 3)]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void ThreePartField::accept(const Value &value)
+{
+    setData(value);
+    evalValue(onFocusOut, std::array{selfValue(), parentValue()});
+    m_parts[2]->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::postEvent(m_parts[2], makeKeyEvent(key::Tab));
+}
+
+void ThreePartField::setParts(int a, int b, int c)
+{
+    m_parts[0]->setTyped(a);
+    m_parts[1]->setTyped(b);
+    m_parts[2]->setTyped(c);
+}
+
+namespace {
+
+const DynProp<ThreePartField> fieldProps[] = {
+    {"Buffer", [](const ThreePartField &f) { return f.buffer(); }, nullptr},
+    {"Parent", [](const ThreePartField &f) { return f.parentValue(); }, nullptr},
+    {"Focus", [](const ThreePartField &f) { return Value(f.focusFlag()); },
+     [](ThreePartField &f, const Value &v) { f.setFocusFlag(v.logical()); }},
+    {"Valid", [](const ThreePartField &f) { return Value(f.valid()); }, nullptr},
+    {"DoValid", [](const ThreePartField &f) { return f.doValid; },
+     [](ThreePartField &f, const Value &v) { f.doValid = v; }},
+    {"OnFocusIn", [](const ThreePartField &f) { return f.onFocusIn; },
+     [](ThreePartField &f, const Value &v) { f.onFocusIn = v; }},
+    {"OnFocusOut", [](const ThreePartField &f) { return f.onFocusOut; },
+     [](ThreePartField &f, const Value &v) { f.onFocusOut = v; }},
+};
+
+const DynMethod<ThreePartField> fieldMethods[] = {
+    {"Create", [](ThreePartField &f, std::span<const Value>) { return f.selfValue(); }},
+    {"SetData", [](ThreePartField &f, std::span<const Value> a) { f.setData(arg(a, 0)); return Value(); }},
+    {"GetData", [](ThreePartField &f, std::span<const Value>) { return f.getData(); }},
+    {"IsValid", [](ThreePartField &f, std::span<const Value>) { return Value(f.isValid()); }},
+    {"SetInputFocus", [](ThreePartField &f, std::span<const Value>) { f.setInputFocus(); return Value(); }},
+    {"OnResize", [](ThreePartField &f, std::span<const Value> a) { f.onResize(arg(a, 0).toInt()); return Value(); }},
+};
+
+} // namespace
+
+bool ThreePartField::getMember(QStringView name, Value &out) const
+{
+    return readProp(fieldProps, *this, name, out);
+}
+
+bool ThreePartField::setMember(QStringView name, const Value &value)
+{
+    return writeProp(fieldProps, *this, name, value);
+}
+
+bool ThreePartField::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return callTable(fieldMethods, *this, name, args, result);
+}
+
+} // namespace zpv::gui
