@@ -1,0 +1,87 @@
+#include "gui/teditnumber.h"
+
+#include "gui/editpicture.h"
+#include "platform/moneyround.h"
+
+namespace zpv::gui {
+
+TEditNumber::TEditNumber(QWidget *parent, QPoint lowerLeft, QSize size)
+    : TEditField(parent, lowerLeft, size)
+{
+    m_picture = QStringLiteral("999,999,999.99");
+    m_buffer = Value(0);
+    create();
+}
+
+void TEditNumber::create()
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setMaxLength(int(m_picture.size()));
+    setData(0, m_picture);
+}
+
+void TEditNumber::setPicture(const QString &picture)
+{
+    m_picture = picture;
+    const NumberPictureDigits d = numberPictureDigits(picture);
+    m_celi = d.celi;
+    m_dec = d.dec;
+    setMaxLength(qMax(1, int(picture.size())));
+}
+
+void TEditNumber::setData(const Value &value, const Value &picture)
+{
+    if (!picture.text().isEmpty())
+        setPicture(picture.text());
+    const double n = value.isCharacter() ? leadingNumber(value.text()) : value.number();
+    m_buffer = Value(roundMoney(n, m_dec));
+    setText(hasFocus() ? focusedText() : formattedText());
+}
+
+Value TEditNumber::getData()
+{
+    m_buffer = Value(leadingNumber(text().trimmed().remove(u',')));
+    return m_buffer;
+}
+
+int TEditNumber::filterKey(int platformKey)
+{
+    const QString t = text().trimmed();
+    int start = cursorPosition() + 1;
+    int end = start;
+    if (hasSelectedText()) {
+        start = selectionStart() + 1;
+        end = selectionEnd() + 1;
+    }
+    return filterNumberKey(platformKey, t, start, end);
+}
+
+QString TEditNumber::focusedText() const
+{
+    return plainNumber(m_buffer.number(), m_dec);
+}
+
+QString TEditNumber::formattedText() const
+{
+    return formatNumberPicture(m_buffer.number(), m_picture);
+}
+
+bool TEditNumber::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Celi")) {
+        out = m_celi;
+        return true;
+    }
+    if (sameName(name, u"Dec")) {
+        out = m_dec;
+        return true;
+    }
+    return TEditField::getMember(name, out);
+}
+
+bool TEditNumber::setMember(QStringView name, const Value &value)
+{
+    return TEditField::setMember(name, value);
+}
+
+} // namespace zpv::gui
