@@ -1,0 +1,96 @@
+#include "gui2/tnumselect.h"
+
+#include "gui2/fieldtext.h"
+
+namespace zpv::modina2 {
+
+TNumSelect::TNumSelect(QWidget *parent)
+    : SelectEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValue(Value(0), QStringLiteral("999,999,999.99"));
+    applyLook();
+}
+
+void TNumSelect::setPicture(const QString &picture)
+{
+    m_picture = picture;
+    const NumberPicture p = parseNumberPicture(picture);
+    m_celi = p.integers;
+    m_dec = p.decimals;
+    setMaxLength(std::max(1, int(picture.size())));
+}
+
+void TNumSelect::setValue(const Value &value, const QString &picture)
+{
+    if (!picture.isEmpty())
+        setPicture(picture);
+    const double n = value.isCharacter() ? parseNumberText(value.text()) : value.number();
+    m_buffer = roundHalfAway(n, m_dec);
+    // A number wider than the picture is shown whole, so it reads back unchanged.
+    setMaxLength(std::max<int>({1, int(m_picture.size()), int(displayText().size())}));
+    showValue();
+}
+
+double TNumSelect::value()
+{
+    m_buffer = readNumberText(text(), m_dec);
+    return m_buffer;
+}
+
+void TNumSelect::setData(std::span<const Value> args)
+{
+    setValue(args.empty() ? Value(0) : args[0],
+             args.size() > 1 && args[1].isCharacter() ? args[1].text() : QString());
+}
+
+QString TNumSelect::editText() const
+{
+    return numberEditForm(m_buffer, m_dec);
+}
+
+QString TNumSelect::displayText() const
+{
+    return numberDisplayForm(m_buffer, m_picture);
+}
+
+QChar TNumSelect::filterChar(QChar typed) const
+{
+    const QString t = text();
+    const int lead = int(t.size() - QStringView(t).trimmed().size()) > 0
+                         ? int(t.indexOf(QStringView(t).trimmed()))
+                         : 0;
+    int start = selectionStart();
+    int end = start + int(selectedText().size());
+    if (start < 0)
+        start = end = cursorPosition();
+    return filterNumberChar(typed, t.trimmed(), std::max(0, start - lead),
+                            std::max(0, end - lead), std::max(0, cursorPosition() - lead));
+}
+
+bool TNumSelect::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Buffer"))
+        out = m_buffer;
+    else if (sameName(name, u"Dec"))
+        out = m_dec;
+    else if (sameName(name, u"Celi"))
+        out = m_celi;
+    else if (sameName(name, u"Length"))
+        out = Value();
+    else
+        return SelectEdit::getMember(name, out);
+    return true;
+}
+
+bool TNumSelect::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"SetPicture")) {
+        setPicture(args.empty() ? QString() : args[0].text());
+        result = Value();
+        return true;
+    }
+    return SelectEdit::callMethod(name, args, result);
+}
+
+} // namespace zpv::modina2

@@ -1,0 +1,103 @@
+#include "gui2/tstrselect.h"
+
+#include "gui2/fieldtext.h"
+
+#include "platform/picture.h"
+
+namespace zpv::modina2 {
+
+TStrSelect::TStrSelect(QWidget *parent)
+    : SelectEdit(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setLength(m_length);
+    applyLook();
+}
+
+void TStrSelect::setLength(int length)
+{
+    m_length = std::max(0, length);
+    setMaxLength(std::max(1, m_length));
+}
+
+void TStrSelect::setValue(const QString &value, int length)
+{
+    if (length >= 0 && length != m_length)
+        setLength(length);
+    m_buffer = value;
+    // Shown unchanged until the next focus loss formats it; a value longer than the field
+    // still shows whole.
+    setMaxLength(std::max<int>({1, m_length, int(value.size())}));
+    setText(m_buffer);
+}
+
+QString TStrSelect::value()
+{
+    m_buffer = fitTextLength(text(), m_length);
+    return m_buffer;
+}
+
+void TStrSelect::setData(std::span<const Value> args)
+{
+    const Value v = args.empty() ? Value() : args[0];
+    const int length = args.size() > 1 && args[1].isNumber() ? args[1].toInt() : -1;
+    setValue(v.isNil() ? QString() : v.text(), length);
+}
+
+QString TStrSelect::editText() const
+{
+    QString t = m_buffer;
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t;
+}
+
+QString TStrSelect::displayText() const
+{
+    if (m_picture.isEmpty())
+        return m_buffer;
+    if (m_picture.startsWith(QLatin1Char('@'))) {
+        // Function pictures of text fields change only the case.
+        return m_picture.contains(QLatin1Char('!')) ? m_buffer.toUpper() : m_buffer;
+    }
+    return transformValue(Value(m_buffer), m_picture);
+}
+
+QChar TStrSelect::filterChar(QChar typed) const
+{
+    return filterTextChar(typed, m_picture);
+}
+
+bool TStrSelect::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Length")) {
+        out = m_length;
+        return true;
+    }
+    if (sameName(name, u"Buffer")) {
+        out = m_buffer;
+        return true;
+    }
+    return SelectEdit::getMember(name, out);
+}
+
+bool TStrSelect::setMember(QStringView name, const Value &value)
+{
+    if (sameName(name, u"Length")) {
+        setLength(value.toInt());
+        return true;
+    }
+    return SelectEdit::setMember(name, value);
+}
+
+bool TStrSelect::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"SetPicture")) {
+        setPicture(args.empty() ? QString() : args[0].text());
+        result = Value();
+        return true;
+    }
+    return SelectEdit::callMethod(name, args, result);
+}
+
+} // namespace zpv::modina2
