@@ -1,0 +1,259 @@
+#include "gui2/tselselect.h"
+
+#include "gui2/entitykinds.h"
+#include "gui2/lookupdb.h"
+
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QToolButton>
+
+namespace zpv::modina2 {
+
+namespace {
+constexpr int kCodeWidth = 100;
+constexpr int kIconWidth = 20;
+constexpr int kHeight = 20;
+constexpr int kBufferLength = 20;
+} // namespace
+
+TSelSelect::TSelSelect(QWidget *parent)
+    : QFrame(parent)
+    , FieldControl(this)
+    , picture(Value::array())
+    , m_structure(TType::newObject())
+    , m_data(TType::newObject())
+    , m_edit(new QLineEdit(this))
+    , m_icon(new QToolButton(this))
+    , m_label(new QLabel(this))
+{
+    setFrameShape(QFrame::Box);
+    setFocusPolicy(Qt::NoFocus);
+    m_edit->setGeometry(0, 0, kCodeWidth, kHeight);
+    m_edit->setMaxLength(kBufferLength);
+    m_edit->setFocusPolicy(Qt::StrongFocus);
+    m_edit->setAutoFillBackground(true);
+    m_edit->installEventFilter(this);
+    setFieldLook(m_edit, 10, -47);
+    m_icon->setGeometry(kCodeWidth, 0, kIconWidth, kHeight);
+    m_icon->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_icon->setFocusPolicy(Qt::NoFocus);
+    m_icon->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_icon, &QToolButton::clicked, this, [this] { search(); });
+    connect(m_icon, &QToolButton::customContextMenuRequested, this, [this] { info(); });
+    m_label->setGeometry(kCodeWidth + kIconWidth, 0, 400 - kCodeWidth - kIconWidth, kHeight);
+    m_label->setAutoFillBackground(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont bold = m_label->font();
+    bold.setBold(true);
+    m_label->setFont(bold);
+    setFieldLook(m_label, 2, 15);
+    resize(400, kHeight);
+}
+
+TSelSelect::~TSelSelect() = default;
+
+TType &TSelSelect::structure() const
+{
+    return *TType::from(m_structure);
+}
+
+TType &TSelSelect::data() const
+{
+    return *TType::from(m_data);
+}
+
+void TSelSelect::clearData()
+{
+    data().clear();
+}
+
+std::unique_ptr<TQuery> TSelSelect::prepare(QStringView templateName) const
+{
+    auto q = std::make_unique<TQuery>(structure().get(templateName).text());
+    static const QString skip = QStringLiteral("QUERYSEARCH QUERYRETURN");
+    for (int i = 0; i < structure().count(); ++i) {
+        const QString &name = structure().nameAt(i);
+        if (!skip.contains(name.toUpper()))
+            q->setParam(name, structure().valueAt(i));
+    }
+    return q;
+}
+
+void TSelSelect::setValue(const Value &value)
+{
+    QString text = value.isNil() ? QString() : value.text();
+    text = takeKind(text);
+    m_valid = false;
+    Value found = Value::array();
+    if (lookUpBlank() || !text.trimmed().isEmpty()) {
+        // A kind without texts finds nothing, without a statement.
+        if (!structure().get(u"QueryReturn").isNil()) {
+            auto q = prepare(u"QueryReturn");
+            q->setParam(u"Buffer", lookupKey(text));
+            const QueryRows rows = runQuery(*q);
+            if (!rows.rows.empty()) {
+                found = rows.pairs(0);
+                m_valid = true;
+            }
+        }
+    }
+    data().setData(found);
+    if (m_valid) {
+        setFieldLook(m_edit, 10, -47);
+        m_edit->setText(data().get(u"sifra").text());
+        const QString caption = lookupCaption(found);
+        m_label->setText(caption);
+        m_label->setToolTip(caption);
+    } else {
+        setFieldLook(m_edit, 0, 3);
+        m_edit->clear();
+        m_label->clear();
+        m_label->setToolTip(QString());
+    }
+    if (m_edit->hasFocus())
+        focusNextChild();
+}
+
+void TSelSelect::search()
+{
+    Value key;
+    if (!structure().get(u"QuerySearch").isNil()) {
+        auto q = prepare(u"QuerySearch");
+        q->setParam(u"Buffer", m_edit->text().trimmed());
+        PickRequest request;
+        request.owner = parentDialog();
+        request.anchor = Value(borrowObject(static_cast<FieldControl *>(this)));
+        request.width = width();
+        request.picture = pickPicture();
+        key = searchKey(*q, request);
+    }
+    setValue(key);
+}
+
+void TSelSelect::info()
+{
+    // The information window needs the grid browser; until it is there the row goes to the
+    // label's tool tip, which already lists every field.
+}
+
+Value TSelSelect::getData()
+{
+    Value record = TType::newObject();
+    TType *t = TType::from(record);
+    bool stripped = false;
+    for (int i = 0; i < data().count(); ++i) {
+        Value v = data().valueAt(i);
+        if (!stripped && v.isCharacter() && v.text().startsWith(QStringLiteral("ID:"))) {
+            v = v.text().mid(3);
+            stripped = true;
+        }
+        t->set(data().nameAt(i), v);
+    }
+    return record;
+}
+
+void TSelSelect::setData(std::span<const Value> args)
+{
+    setValue(args.empty() ? Value() : args[0]);
+}
+
+bool TSelSelect::isValid()
+{
+    if (m_edit->text().trimmed().isEmpty() || data().count() == 0)
+        m_valid = false;
+    else
+        m_valid = runBlock(doValid).logical();
+    return m_valid;
+}
+
+void TSelSelect::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    const int w = std::max(120, event->size().width());
+    if (w != event->size().width()) {
+        resize(w, kHeight);
+        return;
+    }
+    m_label->resize(w - kCodeWidth - kIconWidth, kHeight);
+}
+
+bool TSelSelect::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            setFieldLook(m_edit, 1, 7);
+            m_edit->selectAll();
+            runBlock(onFocusIn);
+            break;
+        case QEvent::FocusOut:
+            if (isValid())
+                setFieldLook(m_edit, 10, -47);
+            else
+                setFieldLook(m_edit, 0, 3);
+            runBlock(onFocusOut);
+            break;
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                search();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+bool TSelSelect::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Structure"))
+        out = m_structure;
+    else if (sameName(name, u"Picture"))
+        out = picture;
+    else if (sameName(name, u"TEdit"))
+        out = m_edit->text();
+    else if (!FieldControl::getMember(name, out)) {
+        out = data().get(name);
+        if (out.isCharacter() && out.text().startsWith(QStringLiteral("ID:")))
+            out = out.text().mid(3);
+    }
+    return true;
+}
+
+bool TSelSelect::setMember(QStringView name, const Value &value)
+{
+    if (sameName(name, u"Picture"))
+        picture = value;
+    else
+        FieldControl::setMember(name, value);
+    // Query parameters belong in Structure; other names are ignored.
+    return true;
+}
+
+bool TSelSelect::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    result = Value();
+    if (sameName(name, u"Search"))
+        search();
+    else if (sameName(name, u"Info"))
+        info();
+    else if (sameName(name, u"OnResize") || sameName(name, u"SetSize"))
+        resize(args.empty() ? width() : (args[0].isArray() ? args[0].at(0) : args[0]).toInt(),
+               kHeight);
+    else
+        return FieldControl::callMethod(name, args, result);
+    return true;
+}
+
+} // namespace zpv::modina2
