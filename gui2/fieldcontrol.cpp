@@ -1,32 +1,11 @@
 #include "gui2/fieldcontrol.h"
 
+#include "gui/controlsupport.h"
 #include "platform/codeblock.h"
 
 #include <QWidget>
 
 namespace zpv::modina2 {
-
-namespace {
-// The few palette numbers the fields use.
-QColor paletteColor(int number)
-{
-    switch (number) {
-    case -2: return Qt::white;
-    case 0: return Qt::black;
-    case 1: return QColor(0, 0, 255);
-    case 2: return QColor(255, 0, 0);
-    case 3: return QColor(255, 0, 255);
-    case 7: return QColor(192, 192, 192);
-    case 9: return QColor(0, 0, 128);
-    case 10: return QColor(128, 0, 0);
-    case 12: return QColor(0, 128, 0);
-    case 15: return QColor(224, 224, 224);
-    case -47: return Qt::white;
-    case -53: return QColor(240, 240, 240);
-    default: return Qt::black;
-    }
-}
-} // namespace
 
 FieldControl::FieldControl(QWidget *self)
     : doValid(makeBlock([](std::span<const Value>) { return Value(true); }))
@@ -138,10 +117,14 @@ Value dialogOf(const QWidget *widget)
 void setFieldLook(QWidget *widget, int foreground, int background)
 {
     QPalette p = widget->palette();
-    p.setColor(QPalette::Text, paletteColor(foreground));
-    p.setColor(QPalette::Base, paletteColor(background));
-    p.setColor(QPalette::ButtonText, paletteColor(foreground));
-    p.setColor(QPalette::Button, paletteColor(background));
+    const QColor fg = gui::controlColor(foreground, widget);
+    const QColor bg = gui::controlColor(background, widget);
+    p.setColor(QPalette::Text, fg);
+    p.setColor(QPalette::WindowText, fg);
+    p.setColor(QPalette::ButtonText, fg);
+    p.setColor(QPalette::Base, bg);
+    p.setColor(QPalette::Window, bg);
+    p.setColor(QPalette::Button, bg);
     widget->setPalette(p);
 }
 

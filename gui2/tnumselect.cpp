@@ -2,6 +2,9 @@
 
 #include "gui2/fieldtext.h"
 
+#include "gui/editpicture.h"
+#include "platform/moneyround.h"
+
 namespace zpv::modina2 {
 
 TNumSelect::TNumSelect(QWidget *parent)
@@ -15,9 +18,9 @@ TNumSelect::TNumSelect(QWidget *parent)
 void TNumSelect::setPicture(const QString &picture)
 {
     m_picture = picture;
-    const NumberPicture p = parseNumberPicture(picture);
-    m_celi = p.integers;
-    m_dec = p.decimals;
+    const gui::NumberPictureDigits p = gui::numberPictureDigits(picture);
+    m_celi = p.celi;
+    m_dec = p.dec;
     setMaxLength(std::max(1, int(picture.size())));
 }
 
@@ -25,8 +28,8 @@ void TNumSelect::setValue(const Value &value, const QString &picture)
 {
     if (!picture.isEmpty())
         setPicture(picture);
-    const double n = value.isCharacter() ? parseNumberText(value.text()) : value.number();
-    m_buffer = roundHalfAway(n, m_dec);
+    const double n = value.isCharacter() ? gui::leadingNumber(value.text()) : value.number();
+    m_buffer = roundMoney(n, m_dec);
     // A number wider than the picture is shown whole, so it reads back unchanged.
     setMaxLength(std::max<int>({1, int(m_picture.size()), int(displayText().size())}));
     showValue();
@@ -46,12 +49,12 @@ void TNumSelect::setData(std::span<const Value> args)
 
 QString TNumSelect::editText() const
 {
-    return numberEditForm(m_buffer, m_dec);
+    return gui::plainNumber(m_buffer, m_dec);
 }
 
 QString TNumSelect::displayText() const
 {
-    return numberDisplayForm(m_buffer, m_picture);
+    return gui::formatNumberPicture(m_buffer, m_picture);
 }
 
 QChar TNumSelect::filterChar(QChar typed) const
@@ -64,8 +67,10 @@ QChar TNumSelect::filterChar(QChar typed) const
     int end = start + int(selectedText().size());
     if (start < 0)
         start = end = cursorPosition();
-    return filterNumberChar(typed, t.trimmed(), std::max(0, start - lead),
-                            std::max(0, end - lead), std::max(0, cursorPosition() - lead));
+    // The filter counts positions from 1, as the platform's marked range does.
+    const int key = gui::filterNumberKey(typed.unicode(), t.trimmed(), std::max(0, start - lead) + 1,
+                                         std::max(0, end - lead) + 1);
+    return key < 0 ? QChar() : QChar(key);
 }
 
 bool TNumSelect::getMember(QStringView name, Value &out) const

@@ -2,6 +2,8 @@
 
 #include "gui2/fieldtext.h"
 
+#include "gui/controlsupport.h"
+#include "gui/editpicture.h"
 #include "platform/picture.h"
 
 namespace zpv::modina2 {
@@ -56,16 +58,15 @@ QString TStrSelect::displayText() const
 {
     if (m_picture.isEmpty())
         return m_buffer;
-    if (m_picture.startsWith(QLatin1Char('@'))) {
-        // Function pictures of text fields change only the case.
-        return m_picture.contains(QLatin1Char('!')) ? m_buffer.toUpper() : m_buffer;
-    }
+    if (m_picture.startsWith(QLatin1Char('@')))
+        return gui::formatTextPicture(m_buffer, m_picture);
     return transformValue(Value(m_buffer), m_picture);
 }
 
 QChar TStrSelect::filterChar(QChar typed) const
 {
-    return filterTextChar(typed, m_picture);
+    const int key = gui::filterTextKey(typed.unicode(), m_picture);
+    return key < 0 ? QChar() : QChar(key);
 }
 
 bool TStrSelect::getMember(QStringView name, Value &out) const

@@ -1,4 +1,4 @@
-// Rules of the edit dialog without widgets: prefixes, layout, entity values, field texts.
+// Rules of the edit dialog without widgets: prefixes, layout, entity values, read-back texts.
 #include "gui2/editlayout.h"
 #include "gui2/entitykinds.h"
 #include "gui2/fieldtext.h"
@@ -26,14 +26,8 @@ private Q_SLOTS:
     void caption();
     void textLength_data();
     void textLength();
-    void textKeys_data();
-    void textKeys();
     void numberText_data();
     void numberText();
-    void numberPicture_data();
-    void numberPicture();
-    void numberKeys_data();
-    void numberKeys();
 };
 
 void tst_Rules::prefix_data()
@@ -199,33 +193,6 @@ void tst_Rules::textLength()
     QCOMPARE(fitTextLength(text, length), result);
 }
 
-void tst_Rules::textKeys_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("entered"); // empty: dropped
-    QTest::newRow("@N digit") << "@N" << "5" << "5";
-    QTest::newRow("@N letter") << "@N" << "a" << "";
-    QTest::newRow("@N space") << "@N" << " " << "";
-    QTest::newRow("@N minus") << "@N" << "-" << "";
-    QTest::newRow("@A digit") << "@A" << "7" << "";
-    QTest::newRow("@A letter") << "@A" << "x" << "x";
-    QTest::newRow("@! letter") << "@!" << "a" << "A";
-    QTest::newRow("@! serbian") << "@!" << "č" << "Č";
-    QTest::newRow("@!@A digit") << "@!@A" << "3" << "";
-    QTest::newRow("@!@A letter") << "@!@A" << "b" << "B";
-    QTest::newRow("no @ filters nothing") << "N!" << "a" << "a";
-}
-
-void tst_Rules::textKeys()
-{
-    QFETCH(QString, picture);
-    QFETCH(QString, typed);
-    QFETCH(QString, entered);
-    const QChar c = filterTextChar(typed.at(0), picture);
-    QCOMPARE(c.isNull() ? QString() : QString(c), entered);
-}
-
 void tst_Rules::numberText_data()
 {
     QTest::addColumn<QString>("text");
@@ -239,6 +206,7 @@ void tst_Rules::numberText_data()
     QTest::newRow("half away down") << "-2.125" << 2 << -2.13;
     QTest::newRow("binary half") << "1.005" << 2 << 1.01;
     QTest::newRow("no decimals") << "25.7" << 0 << 26.0;
+    QTest::newRow("too wide for its picture") << "123456789012.00" << 2 << 123456789012.0;
 }
 
 void tst_Rules::numberText()
@@ -247,71 +215,6 @@ void tst_Rules::numberText()
     QFETCH(int, decimals);
     QFETCH(double, value);
     QCOMPARE(readNumberText(text, decimals), value);
-}
-
-void tst_Rules::numberPicture_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<int>("integers");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("edit");
-    QTest::newRow("default") << "999,999,999.99" << 9 << 2 << 1234.5 << "1234.50";
-    QTest::newRow("four decimals") << "99.9999" << 2 << 4 << -0.75 << "-0.7500";
-    QTest::newRow("whole") << "9999" << 4 << 0 << 25.0 << "25";
-    QTest::newRow("zero") << "999.99" << 3 << 2 << 0.0 << "0.00";
-}
-
-void tst_Rules::numberPicture()
-{
-    QFETCH(QString, picture);
-    QFETCH(int, integers);
-    QFETCH(int, decimals);
-    QFETCH(double, value);
-    QFETCH(QString, edit);
-    const NumberPicture p = parseNumberPicture(picture);
-    QCOMPARE(p.integers, integers);
-    QCOMPARE(p.decimals, decimals);
-    QCOMPARE(numberEditForm(value, decimals), edit);
-    // Whatever the display form shows reads back as the same number, also when it overflows.
-    QCOMPARE(readNumberText(numberDisplayForm(value, picture), decimals), value);
-    QCOMPARE(readNumberText(numberDisplayForm(123456789012.0, picture), decimals),
-             123456789012.0);
-}
-
-void tst_Rules::numberKeys_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("selStart");
-    QTest::addColumn<int>("selEnd");
-    QTest::addColumn<int>("caret");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("entered");
-    QTest::newRow("digit") << "12" << 2 << 2 << 2 << "3" << "3";
-    QTest::newRow("letter") << "12" << 2 << 2 << 2 << "a" << "";
-    QTest::newRow("space") << "12" << 2 << 2 << 2 << " " << "";
-    QTest::newRow("minus over all") << "0.00" << 0 << 4 << 4 << "-" << "-";
-    QTest::newRow("minus into empty") << "" << 0 << 0 << 0 << "-" << "-";
-    QTest::newRow("minus at start") << "123" << 0 << 0 << 0 << "-" << "-";
-    QTest::newRow("minus after digits") << "123" << 3 << 3 << 3 << "-" << "";
-    QTest::newRow("second minus") << "-12" << 0 << 0 << 0 << "-" << "";
-    QTest::newRow("minus with part marked") << "123" << 0 << 1 << 1 << "-" << "";
-    QTest::newRow("minus after single char") << "5" << 1 << 1 << 1 << "-" << "-";
-    QTest::newRow("comma is point") << "12" << 2 << 2 << 2 << "," << ".";
-    QTest::newRow("second point") << "1.2" << 3 << 3 << 3 << "." << "";
-    QTest::newRow("second comma") << "1.2" << 3 << 3 << 3 << "," << "";
-}
-
-void tst_Rules::numberKeys()
-{
-    QFETCH(QString, text);
-    QFETCH(int, selStart);
-    QFETCH(int, selEnd);
-    QFETCH(int, caret);
-    QFETCH(QString, typed);
-    QFETCH(QString, entered);
-    const QChar c = filterNumberChar(typed.at(0), text, selStart, selEnd, caret);
-    QCOMPARE(c.isNull() ? QString() : QString(c), entered);
 }
 
 QTEST_GUILESS_MAIN(tst_Rules)
