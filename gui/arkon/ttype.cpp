@@ -69,12 +69,12 @@ void TType::clear()
     m_index.clear();
 }
 
-Value TType::getData() const
+Value TType::getData(const QString &prefix) const
 {
     ValueList pairs;
     pairs.reserve(m_entries.size());
     for (const Entry &e : m_entries)
-        pairs.push_back(Value::list(e.name, e.value));
+        pairs.push_back(Value::list(prefix + e.name, e.value));
     return Value::array(std::move(pairs));
 }
 
@@ -109,7 +109,7 @@ bool TType::callMethod(QStringView name, std::span<const Value> args, Value &res
     const Value &a0 = args.empty() ? nilValue() : args[0];
     const Value &a1 = args.size() < 2 ? nilValue() : args[1];
     if (sameName(name, u"GetData")) {
-        result = getData();
+        result = getData(a0.text());
     } else if (sameName(name, u"SetData")) {
         if (args.empty() || a0.isNil())
             clear();

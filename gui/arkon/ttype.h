@@ -33,8 +33,9 @@ public:
     const QString &nameAt(int i) const { return m_entries[size_t(i)].name; }
     const Value &valueAt(int i) const { return m_entries[size_t(i)].value; }
 
-    // {{name, value}, ...} in creation order; a new array each time.
-    Value getData() const;
+    // {{name, value}, ...} in creation order; a new array each time. A prefix is put in
+    // front of every name ("HDR." gives "HDR.Sifra").
+    Value getData(const QString &prefix = {}) const;
     // Sets or creates one member per {name, value} pair; entries that are not pairs with a
     // text name are skipped.
     void setData(const Value &pairs);

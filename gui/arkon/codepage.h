@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/arkon/arkon_export.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zpv {
+
+// Text held in memory is Unicode; code pages 852 (the program's text code page) and 1250 (the
+// Windows code page) exist only at file, device and service boundaries, as bytes. A character
+// the code page lacks is written as "?".
+ARKON_EXPORT QByteArray toCodePage(QStringView text, int codePage);
+ARKON_EXPORT QString fromCodePage(const QByteArray &bytes, int codePage);
+
+// Text escaped for insertion into RTF source: "\", "{" and "}" escaped, characters beyond
+// ASCII as \uN? so the document's own code page does not matter.
+ARKON_EXPORT QString rtfEscape(QStringView text);
+// Text percent-escaped (UTF-8) for a URL query value.
+ARKON_EXPORT QString urlEscape(QStringView text);
+
+} // namespace zpv

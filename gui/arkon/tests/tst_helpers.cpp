@@ -1,0 +1,235 @@
+#include "gui/arkon/codepage.h"
+#include "gui/arkon/datefuncs.h"
+#include "gui/arkon/filefuncs.h"
+#include "gui/arkon/registry.h"
+#include "gui/arkon/textfuncs.h"
+#include "platform/functionregistry.h"
+#include "platform/settingsstore.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zpv;
+
+namespace {
+Value call(const char *name, std::initializer_list<Value> args)
+{
+    const NativeFunction fn = FunctionRegistry::find(u"ARKON", QString::fromLatin1(name));
+    if (!fn)
+        qFatal("ARKON function %s is not registered", name);
+    const std::vector<Value> v(args);
+    return callNative(fn, v);
+}
+
+QStringList texts(const Value &array)
+{
+    QStringList out;
+    for (int i = 0; i < array.size(); ++i)
+        out += array.at(i).text();
+    return out;
+}
+} // namespace
+
+class tst_Helpers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parseString_data();
+    void parseString();
+    void textFunctions();
+    void extractString();
+    void codePageRoundTrip_data();
+    void codePageRoundTrip();
+    void codePageFunctions();
+    void dates();
+    void files();
+    void iniData();
+    void registry();
+};
+
+void tst_Helpers::parseString_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("default ;") << "a;b;c" << QString() << QStringList{"a", "b", "c"};
+    QTest::newRow("empty parts keep their place") << ";a;;b;" << QString()
+                                                  << QStringList{"", "a", "", "b", ""};
+    QTest::newRow("no separator gives one part") << "abc" << QString() << QStringList{"abc"};
+    QTest::newRow("empty text gives no part") << "" << QString() << QStringList{};
+    QTest::newRow("pipe") << "1|x;y|3" << "|" << QStringList{"1", "x;y", "3"};
+}
+
+void tst_Helpers::parseString()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, parts);
+    const Value r = separator.isNull() ? call("PARSESTRING", {Value(text)})
+                                       : call("PARSESTRING", {Value(text), Value(separator)});
+    QCOMPARE(texts(r), parts);
+}
+
+void tst_Helpers::textFunctions()
+{
+    QCOMPARE(call("QUOTELITERAL", {Value("O'Br\\ien")}).text(), QStringLiteral("'O''Br\\ien'"));
+    QCOMPARE(call("QUOTEDOUBLE", {Value("DOKUMENT")}).text(), QStringLiteral("\"DOKUMENT\""));
+    QCOMPARE(call("NTRIM", {Value(1234.5)}).text(), QStringLiteral("1234.5"));
+    QCOMPARE(call("NTRIM", {Value(-7)}).text(), QStringLiteral("-7"));
+    QCOMPARE(call("NTRIM", {Value(1e16)}).text(), QStringLiteral("10000000000000000"));
+    QCOMPARE(call("SPACEREMOVE", {Value("  Mleko   1l  ")}).text(), QStringLiteral("Mleko 1l"));
+    QCOMPARE(call("SPACEREMOVE", {Value(" Hleb  beli "), Value(6)}).text(), QStringLiteral("Hleb b"));
+    QCOMPARE(call("SPACEREMOVE", {Value("So"), Value(4)}).text(), QStringLiteral("So  "));
+    QCOMPARE(call("DECTOHEX", {Value(10), Value(1)}).text(), QStringLiteral("0A"));
+    QCOMPARE(call("DECTOHEX", {Value(255)}).text(), QStringLiteral("FF"));
+    QCOMPARE(call("DECTOHEX", {Value(4660), Value(2)}).text(), QStringLiteral("1234"));
+    // The web-copy key is sixteen one-byte pieces: each must stay two digits.
+    QString key;
+    for (int b : {0, 1, 171, 16})
+        key += call("DECTOHEX", {Value(b), Value(1)}).text();
+    QCOMPARE(key, QStringLiteral("0001AB10"));
+}
+
+void tst_Helpers::extractString()
+{
+    const Value fields = Value::list(Value::list("Racun", 5, "C"), Value::list("Iznos", 6, "N"),
+                                     Value::list("Opis", 10, "C"));
+    const Value r = call("EXTRACTSTRING", {Value("12-340123.5Uplata"), fields});
+    QCOMPARE(r.size(), 3);
+    QCOMPARE(r.at(0).at(1).text(), QStringLiteral("12-34"));
+    QCOMPARE(r.at(1).at(1).number(), 123.5);
+    QCOMPARE(r.at(2).at(1).text(), QStringLiteral("Uplata"));
+    // A short line gives empty fields rather than shifted ones.
+    const Value s = call("EXTRACTSTRING", {Value("12"), fields});
+    QCOMPARE(s.at(0).at(1).text(), QStringLiteral("12"));
+    QCOMPARE(s.at(1).at(1).number(), 0.0);
+    QCOMPARE(s.at(2).at(1).text(), QString());
+}
+
+void tst_Helpers::codePageRoundTrip_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("852") << 852 << QStringLiteral("ČĆŽŠĐčćžšđ")
+                         << QByteArray("\xAC\x8F\xA6\xE6\xD1\x9F\x86\xA7\xE7\xD0");
+    QTest::newRow("1250 with euro") << 1250 << QStringLiteral("ČĆŽŠĐčćžšđ€")
+                                    << QByteArray("\xC8\xC6\x8E\x8A\xD0\xE8\xE6\x9E\x9A\xF0\x80");
+}
+
+void tst_Helpers::codePageRoundTrip()
+{
+    QFETCH(int, codePage);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(toCodePage(text, codePage), bytes);
+    QCOMPARE(fromCodePage(bytes, codePage), text);
+}
+
+void tst_Helpers::codePageFunctions()
+{
+    const QString serbian = QStringLiteral("Čačak; Đurđevdan\r\n");
+    // A character the code page lacks becomes "?" and the rest survives.
+    QCOMPARE(toCodePage(u"a€b", 852), QByteArray("a?b"));
+    // OEM text may arrive as code page 852 bytes from a file.
+    const Value oemBytes = Value::bytes(toCodePage(serbian, 852));
+    QCOMPARE(call("OEMTOANSI", {oemBytes}).byteData(), toCodePage(serbian, 1250));
+    QCOMPARE(call("OEMTOUTF8", {Value(serbian)}).byteData(), serbian.toUtf8());
+    QCOMPARE(call("UTF8TOOEM", {Value::bytes(serbian.toUtf8())}).text(), serbian);
+    const Value wide = call("OEMTOWIDE", {oemBytes});
+    QCOMPARE(wide.byteData().size(), serbian.size() * 2); // no byte-order mark
+    QCOMPARE(call("WIDETOOEM", {wide}).text(), serbian);
+    QCOMPARE(call("RTFOEMESCAPE", {Value("{Č}\\")}).text(), QStringLiteral("\\{\\u268?\\}\\\\"));
+    QCOMPARE(call("URLESCAPE", {Value("a+b/=č")}).text(), QStringLiteral("a%2Bb%2F%3D%C4%8D"));
+}
+
+void tst_Helpers::dates()
+{
+    QCOMPARE(call("DAYNAME", {Value(QDate(2025, 6, 12))}).text(), QStringLiteral("Četvrtak"));
+    QCOMPARE(call("DAYNAME", {Value(QDate(2025, 6, 15))}).text(), QStringLiteral("Nedelja"));
+    QCOMPARE(call("DAYNAME", {Value::emptyDate()}).text(), QString());
+    QCOMPARE(call("TOTIMESTAMP", {Value(QDate(2025, 2, 3)), Value("07:05:09")}).text(),
+             QStringLiteral("2025-02-03 07:05:09"));
+    QCOMPARE(call("TOTIMESTAMP", {Value(QDate(2025, 2, 3)), Value("23:59")}).text(),
+             QStringLiteral("2025-02-03 23:59:00"));
+    QCOMPARE(call("TOTIMESTAMP", {Value::emptyDate(), Value("10:00:00")}).text(), timestampZero());
+    QCOMPARE(call("TOTIMESTAMP", {Value(QDate(2025, 2, 3)), Value("25:00:00")}).text(),
+             timestampZero());
+    const QDateTime now = QDateTime::fromString(call("TIMESTAMPNOW", {}).text(),
+                                                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QVERIFY(now.isValid());
+    QVERIFY(timestampZero() < timestampText(now));
+}
+
+void tst_Helpers::files()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    const QByteArray binary("\x00\xFF\r\n\x9A", 5);
+    QVERIFY(call("FILESAVE", {Value(path), Value::bytes(binary)}).logical());
+    const Value loaded = call("FILELOAD", {Value(path)});
+    QVERIFY(loaded.isBytes());
+    QCOMPARE(loaded.byteData(), binary);
+    // Text is written as UTF-8 and replaces the old content.
+    QVERIFY(call("FILESAVE", {Value(path), Value("Šta")}).logical());
+    QCOMPARE(call("FILELOAD", {Value(path)}).byteData(), QStringLiteral("Šta").toUtf8());
+    QVERIFY(call("FILEDELETE", {Value(path)}).logical());
+    QVERIFY(!call("FILEDELETE", {Value(path)}).logical());
+    const Value missing = call("FILELOAD", {Value(path)});
+    QVERIFY(missing.isBytes() && missing.isEmpty());
+    QVERIFY(!call("FILESAVE", {Value(dir.filePath("no/such/dir/x")), Value("x")}).logical());
+
+    QCOMPARE(texts(call("FILETOARRAY", {Value("a\r\nb\r\n\r\nc\r\n")})),
+             (QStringList{"a", "b", "", "c"}));
+    QCOMPARE(texts(call("FILETOARRAY", {Value("jedan")})), QStringList{"jedan"});
+    QCOMPARE(call("FILETOARRAY", {Value("")}).size(), 0);
+}
+
+void tst_Helpers::iniData()
+{
+    const Value data = call("INIREADDATA", {Value("; komentar\r\n[Zaglavlje]\r\nsql = select 1=1\r\n"
+                                                  "drugi=x\r\n\r\n[Stavke]\r\nred=2\r\n")});
+    const Value hdr = call("INIREADSECTION", {data, Value("zaglavlje")});
+    QCOMPARE(hdr.size(), 2);
+    QCOMPARE(hdr.at(0).at(0).text(), QStringLiteral("sql"));
+    QCOMPARE(hdr.at(0).at(1).text(), QStringLiteral("select 1=1"));
+    QCOMPARE(hdr.at(1).at(1).text(), QStringLiteral("x"));
+    QCOMPARE(call("INIREADSECTION", {data, Value("Nema")}).size(), 0);
+    // A missing template row gives an empty text: no sections, no failure.
+    QCOMPARE(call("INIREADSECTION", {call("INIREADDATA", {Value("")}), Value("x")}).size(), 0);
+}
+
+void tst_Helpers::registry()
+{
+    auto store = makeMemorySettingsStore();
+    setSettingsStore(store.get());
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\ZPV\\Test");
+    QCOMPARE(call("REGREADENTRY", {Value(key), Value("Nema")}).text(), QString());
+    call("REGWRITEENTRY", {Value(key), Value("Jezik"), Value("sr")});
+    call("REGWRITEENTRY", {Value(key), Value("Broj"), Value(42)});
+    call("REGWRITEENTRY", {Value(key), Value("Razlomak"), Value(1.5)});
+    QCOMPARE(call("REGREADENTRY", {Value(key), Value("JEZIK")}).text(), QStringLiteral("sr"));
+    const Value n = call("REGREADENTRY", {Value(key), Value("broj")});
+    QVERIFY(n.isNumber());
+    QCOMPARE(n.number(), 42.0);
+    QCOMPARE(call("REGREADENTRY", {Value(key), Value("Razlomak")}).text(), QStringLiteral("1.5"));
+
+    const Value reg = call("TREGISTRY", {});
+    const Value openArgs[] = {Value(key)};
+    callMethod(reg, u"New", openArgs);
+    QVERIFY(callMethod(reg, u"Status").logical());
+    QCOMPARE(callMethod(reg, u"ValueList").size(), 3);
+    const Value setArgs[] = {Value("Novo"), Value("da")};
+    callMethod(reg, u"SetValue", setArgs);
+    const Value getArgs[] = {Value("novo")};
+    QCOMPARE(callMethod(reg, u"GetValue", getArgs).text(), QStringLiteral("da"));
+    const Value missingKey[] = {Value(key + QStringLiteral("\\Nema"))};
+    callMethod(reg, u"New", missingKey);
+    QVERIFY(!callMethod(reg, u"Status").logical());
+    setSettingsStore(nullptr);
+}
+
+QTEST_GUILESS_MAIN(tst_Helpers)
+#include "tst_helpers.moc"
