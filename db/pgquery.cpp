@@ -1,0 +1,112 @@
+#include "db/pgquery.h"
+
+#include "db/pgmessage.h"
+#include "db/tpostgre.h"
+
+#include "platform/dyn.h"
+
+namespace zpv {
+
+namespace {
+
+TPostGre *resolve(TPostGre *connection, std::shared_ptr<TPostGre> &holder)
+{
+    if (connection)
+        return connection;
+    holder = defaultConnection();
+    return holder.get();
+}
+
+// PGGET's empty values differ from the result set's: a timestamp column gives NIL.
+Value emptyForGet(PgTypeGroup group)
+{
+    return group == PgTypeGroup::Timestamp ? Value() : emptyValueOf(group);
+}
+
+} // namespace
+
+QString statementText(const Value &statement)
+{
+    if (statement.isObject())
+        return member(statement, u"Result").text();
+    return statement.text();
+}
+
+ResultPtr PGUSE(TPostGre *connection, const Value &statement)
+{
+    std::shared_ptr<TPostGre> holder;
+    TPostGre *conn = resolve(connection, holder);
+    if (!conn)
+        return nullptr;
+    return conn->exec(statementText(statement)).result;
+}
+
+void PGCLOSE(const ResultPtr &result)
+{
+    if (result)
+        result->destroy();
+}
+
+bool PGEXEC(TPostGre *connection, const Value &statement, bool showErrors)
+{
+    std::shared_ptr<TPostGre> holder;
+    TPostGre *conn = resolve(connection, holder);
+    if (!conn)
+        return false;
+    const ExecOutcome out = conn->exec(statementText(statement), showErrors);
+    PGCLOSE(out.result);
+    return out.ok;
+}
+
+Value PGGET(TPostGre *connection, const Value &statement)
+{
+    const ResultPtr r = PGUSE(connection, statement);
+    if (!r)
+        return Value();
+    Value value;
+    if (r->exist()) {
+        if (r->rows() > 1) {
+            ValueList items;
+            items.reserve(r->rows());
+            for (int row = 0; row < r->rows(); ++row)
+                items.push_back(r->cell(row, 0));
+            value = Value::array(std::move(items));
+        } else {
+            value = r->cell(0, 0);
+        }
+    } else if (r->cols() > 0 && !r->fieldTypes().isEmpty()) {
+        value = emptyForGet(r->group(0));
+    }
+    PGCLOSE(r);
+    return value;
+}
+
+bool PGTYPES(TPostGre *connection)
+{
+    std::shared_ptr<TPostGre> holder;
+    TPostGre *conn = resolve(connection, holder);
+    if (!conn)
+        return false;
+    const QString sql = QStringLiteral(
+        "select typelem::integer as id, typname::text as naziv\r\n"
+        "from pg_type\r\n"
+        "where typname in ('_numeric','_int2','_int4','_int8','_float4','_float8','_oid',"
+        "'_date','_bool','_bpchar','_char','_text','_name','_time','_timestamp')\r\n"
+        "order by id;\r\n");
+    const ResultPtr r = PGUSE(conn, Value(sql));
+    bool ok = false;
+    if (r && r->exist()) {
+        const ArrayPtr &types = conn->types();
+        for (int row = 0; row < r->rows(); ++row)
+            types->push_back(Value::list(r->rawText(row, 0).toDouble(),
+                                         r->rawText(row, 1).trimmed()));
+        ok = true;
+    } else {
+        detail::messageBox(detail::titleAttention(),
+                           QStringLiteral("Ucitavanje tipova nije uspelo !"));
+    }
+    PGCLOSE(r);
+    return ok;
+}
+
+} // namespace zpv

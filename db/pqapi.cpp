@@ -1,0 +1,90 @@
+#include "db/pqapi_p.h"
+
+#include "platform/eventlog.h"
+
+#include <QLibrary>
+#include <QMutex>
+
+namespace zpv::pq {
+
+namespace {
+
+struct Loader
+{
+    QMutex mutex;
+    bool tried = false;
+    Api table;
+    const Api *loaded = nullptr;
+    QString error;
+    QString fileName;
+};
+
+Loader &loader()
+{
+    static Loader *l = new Loader; // the library stays loaded until the process ends
+    return *l;
+}
+
+QString defaultLibraryName()
+{
+#if defined(_WIN32)
+    return QStringLiteral("libpq.dll");
+#else
+    return QStringLiteral("libpq.so.5");
+#endif
+}
+
+void load(Loader &l)
+{
+    l.tried = true;
+    const QString name = l.fileName.isEmpty() ? defaultLibraryName() : l.fileName;
+    auto *lib = new QLibrary(name); // deliberately never deleted nor unloaded
+    if (!lib->load()) {
+        l.error = QStringLiteral("Biblioteka %1 nije učitana: %2").arg(name, lib->errorString());
+        eventLog().write(EventLog::Type::Error, l.error);
+        return;
+    }
+    QStringList missing;
+#define ZPV_PQ_RESOLVE(fn) \
+    l.table.fn = reinterpret_cast<decltype(l.table.fn)>(lib->resolve(#fn)); \
+    if (!l.table.fn) \
+        missing << QStringLiteral(#fn);
+    ZPV_PQ_FUNCTIONS(ZPV_PQ_RESOLVE)
+#undef ZPV_PQ_RESOLVE
+    if (!missing.isEmpty()) {
+        l.error = QStringLiteral("Biblioteka %1 nema funkcije: %2").arg(name, missing.join(u", "));
+        eventLog().write(EventLog::Type::Error, l.error);
+        return;
+    }
+    l.loaded = &l.table;
+}
+
+} // namespace
+
+const Api *api()
+{
+    Loader &l = loader();
+    QMutexLocker lock(&l.mutex);
+    if (!l.tried)
+        load(l);
+    return l.loaded;
+}
+
+QString loadError()
+{
+    Loader &l = loader();
+    QMutexLocker lock(&l.mutex);
+    return l.error;
+}
+
+void setLibraryNameForTest(const QString &name)
+{
+    Loader &l = loader();
+    QMutexLocker lock(&l.mutex);
+    l.fileName = name;
+    l.tried = false;
+    l.loaded = nullptr;
+    l.error.clear();
+}
+
+} // namespace zpv::pq

@@ -1,0 +1,28 @@
+#include "db/socketwait.h"
+
+#if defined(_WIN32)
+#  include <winsock2.h>
+#else
+#  include <poll.h>
+#endif
+
+namespace zpv::detail {
+
+bool waitReadable(int socket, int timeoutMs)
+{
+    if (socket < 0)
+        return false;
+#if defined(_WIN32)
+    WSAPOLLFD fd{};
+    fd.fd = SOCKET(socket);
+    fd.events = POLLRDNORM;
+    return WSAPoll(&fd, 1, timeoutMs) > 0;
+#else
+    pollfd fd{};
+    fd.fd = socket;
+    fd.events = POLLIN;
+    return ::poll(&fd, 1, timeoutMs) > 0;
+#endif
+}
+
+} // namespace zpv::detail

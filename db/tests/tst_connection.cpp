@@ -1,0 +1,226 @@
+#include "db/busylock.h"
+#include "db/pgquery.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+
+#include "platform/modalservice.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace zpv;
+
+class tst_Connection : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void exec_data();
+    void exec();
+    void failedStatementShowsOneBoxUnlessQuiet();
+    void brokenConnection();
+    void failedConnect();
+    void textRoundTripsInTheDatabaseCodePage();
+    void cyrillicIsRefusedClearly();
+    void serbianOrderAndCaseFolding();
+    void twoThreadsNeverOverlap();
+    void keepAliveSkipsWhileBusy();
+    void reEntryFailsInsteadOfHanging();
+
+private:
+    test::TestDatabase m_db;
+    ScriptedModalService m_modal;
+};
+
+void tst_Connection::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    setModalService(&m_modal);
+}
+
+void tst_Connection::init()
+{
+    m_modal = ScriptedModalService();
+}
+
+void tst_Connection::exec_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("messageStart");
+
+    QTest::newRow("select") << "select 1;" << true << "PGRES_TUPLES_OK" << "";
+    QTest::newRow("command") << "create temp table t_exec (a int); insert into t_exec values (1);"
+                             << true << "PGRES_COMMAND_OK" << "";
+    QTest::newRow("refused") << "select * from no_such_table;" << false << "PGRES_FATAL_ERROR"
+                             << "FATAL_ERROR\r\nrelation \"no_such_table\" does not exist";
+    QTest::newRow("empty") << "" << false << "PGRES_EMPTY_QUERY" << "";
+    QTest::newRow("notice counts as success")
+        << "do $$ begin raise notice 'pazi'; end $$;" << true << "PGRES_COMMAND_OK" << "";
+    QTest::newRow("error stops the rest")
+        << "select 1; select 1/0; select 2;" << false << "PGRES_FATAL_ERROR"
+        << "FATAL_ERROR\r\ndivision by zero";
+}
+
+void tst_Connection::exec()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, ok);
+    QFETCH(QString, stage);
+    QFETCH(QString, messageStart);
+
+    auto conn = m_db.connection();
+    const ExecOutcome out = conn->exec(sql, false);
+    QCOMPARE(out.ok, ok);
+    QCOMPARE(conn->lastError().value(0), stage);
+    QVERIFY2(conn->lastError().value(1).startsWith(messageStart),
+             qPrintable(conn->lastError().value(1)));
+    QVERIFY(out.result);
+    QCOMPARE(conn->result(), out.result);
+    if (!ok)
+        QCOMPARE(out.result->rows(), 0);
+    QVERIFY(m_modal.seen().isEmpty());
+}
+
+void tst_Connection::failedStatementShowsOneBoxUnlessQuiet()
+{
+    m_modal.answer(1);
+    QVERIFY(!PGEXEC(nullptr, Value("select 1/0;")));
+    QCOMPARE(m_modal.seen().size(), 1);
+    QCOMPARE(m_modal.seen().at(0).title, QStringLiteral("Greška"));
+    QVERIFY(m_modal.seen().at(0).text.contains(QStringLiteral("division by zero")));
+    QVERIFY(!PGEXEC(nullptr, Value("select 1/0;"), false));
+    QCOMPARE(m_modal.seen().size(), 1);
+    QVERIFY(!BusyLock::isHeld());
+}
+
+void tst_Connection::brokenConnection()
+{
+    auto victim = m_db.connectAgain();
+    QVERIFY(victim);
+    auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin);
+    QVERIFY(admin->exec(QStringLiteral("select pg_terminate_backend(%1);").arg(victim->pid()), false)
+                .ok);
+    const ExecOutcome out = victim->exec(QStringLiteral("select 1;"), false);
+    QVERIFY(!out.ok);
+    QCOMPARE(victim->lastError().value(0), QStringLiteral("EXEC"));
+    QVERIFY(!victim->lastError().value(1).isEmpty());
+    QVERIFY(!out.result);
+    QVERIFY(!victim->result());
+    QVERIFY(!BusyLock::isHeld());
+    // The shared connection is unharmed.
+    QCOMPARE(PGGET(nullptr, Value("select 7;")).number(), 7.0);
+}
+
+void tst_Connection::failedConnect()
+{
+    auto conn = TPostGre::create();
+    QVERIFY(conn->hasLibrary());
+    QVERIFY(!conn->connect({{QStringLiteral("dbname"), QStringLiteral("no_such_database_x")},
+                            {QStringLiteral("user"), m_db.role()}}));
+    QVERIFY(!conn->isConnected());
+    QVERIFY(conn->types()->empty());
+    QVERIFY(conn->tables()->empty());
+    QVERIFY(!conn->exec(QStringLiteral("select 1;"), false).ok);
+    QCOMPARE(conn->lastError().value(0), QStringLiteral("EXEC"));
+    conn->disconnect();
+    conn->disconnect();
+    QVERIFY(!conn->isConnected());
+}
+
+void tst_Connection::textRoundTripsInTheDatabaseCodePage()
+{
+    const QString text = QStringLiteral("Čačak € „x“ ćšžđ ČĆŠŽĐ – 'O''Brien' \\n");
+    QVERIFY(PGEXEC(nullptr, Value("create temp table t_text (t text);")));
+    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("insert into t_text values (%1);")
+                                      .arg(PGDATA(Value(text))))));
+    QCOMPARE(PGGET(nullptr, Value("select t from t_text;")).text(), text);
+    QCOMPARE(PGGET(nullptr, Value("select to_ascii(t) from t_text;")).text().left(5),
+             QStringLiteral("Cacak"));
+}
+
+void tst_Connection::cyrillicIsRefusedClearly()
+{
+    QVERIFY(PGEXEC(nullptr, Value("create temp table t_cyr (t text);")));
+    m_modal.answer(1);
+    QVERIFY(!PGEXEC(nullptr, Value(QStringLiteral("insert into t_cyr values ('Жарко');"))));
+    QCOMPARE(m_modal.seen().size(), 1);
+    QVERIFY2(m_modal.seen().at(0).text.contains(QStringLiteral("ćirilica")),
+             qPrintable(m_modal.seen().at(0).text));
+    QCOMPARE(PGGET(nullptr, Value("select count(*) from t_cyr;")).number(), 0.0);
+}
+
+void tst_Connection::serbianOrderAndCaseFolding()
+{
+    const Value order = PGGET(nullptr, Value(
+        "select w from unnest(array['ž','z','š','s','lj','l','đ','dž','d','ć','č','c']) w "
+        "order by w;"));
+    QStringList got;
+    for (int i = 0; i < order.size(); ++i)
+        got << order.at(i).text();
+    QCOMPARE(got.join(u' '), QStringLiteral("c č ć d dž đ l lj s š z ž"));
+    QCOMPARE(PGGET(nullptr, Value("select upper('čćžšđ');")).text(), QStringLiteral("ČĆŽŠĐ"));
+    QVERIFY(PGGET(nullptr, Value("select 'ČAČAK' ilike '%čač%';")).logical());
+}
+
+void tst_Connection::twoThreadsNeverOverlap()
+{
+    // Two sessions, one per thread: if their statements overlapped, one of them would find the
+    // server-side advisory lock taken by the other.
+    auto other = m_db.connectAgain();
+    QVERIFY(other);
+    std::atomic<int> failures{0};
+    const auto work = [&](const std::shared_ptr<TPostGre> &c) {
+        for (int i = 0; i < 20; ++i) {
+            const ExecOutcome out = c->exec(
+                QStringLiteral("select pg_try_advisory_lock(77) as got, pg_sleep(0.003), "
+                               "pg_advisory_unlock(77);"),
+                false);
+            if (!out.ok || out.result->rawText(0, 0) != QLatin1String("t"))
+                ++failures;
+        }
+    };
+    std::thread a(work, m_db.connection());
+    std::thread b(work, other);
+    a.join();
+    b.join();
+    QCOMPARE(failures.load(), 0);
+    QVERIFY(!BusyLock::isHeld());
+}
+
+void tst_Connection::keepAliveSkipsWhileBusy()
+{
+    auto conn = m_db.connection();
+    std::atomic<bool> skipped{false};
+    std::thread slow([&] { conn->exec(QStringLiteral("select pg_sleep(0.5);"), false); });
+    while (!BusyLock::isHeld())
+        std::this_thread::yield();
+    skipped = !conn->keepAlive();
+    slow.join();
+    QVERIFY(skipped);
+    conn->exec(QStringLiteral("select 42;"), false);
+    const auto mine = conn->result();
+    QVERIFY(conn->keepAlive());
+    QCOMPARE(conn->result(), mine); // the keep-alive leaves the caller's result alone
+}
+
+void tst_Connection::reEntryFailsInsteadOfHanging()
+{
+    BusyGuard outer;
+    QVERIFY(outer.acquired());
+    const ExecOutcome out = m_db.connection()->exec(QStringLiteral("select 1;"), false);
+    QVERIFY(!out.ok);
+    QCOMPARE(out.stage, QStringLiteral("EXEC"));
+    outer.release();
+    QVERIFY(m_db.connection()->exec(QStringLiteral("select 1;"), false).ok);
+}
+
+QTEST_GUILESS_MAIN(tst_Connection)
+#include "tst_connection.moc"

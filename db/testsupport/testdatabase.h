@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace zpv {
+class TPostGre;
+}
+
+namespace zpv::test {
+
+// A database of its own for one test program: a clone of the run's template database
+// (t_<program>_<pid>), dropped again when the object goes away. open() connects oPg to it as the
+// ordinary role (zpv) and prepares the session as the login does (search path, date style,
+// PGTYPES).
+//
+//     zpv::test::TestDatabase m_db;            // a member of the test class
+//     void initTestCase() { QVERIFY2(m_db.open(), qPrintable(m_db.error())); }
+class TestDatabase
+{
+public:
+    explicit TestDatabase(QString templateName = QStringLiteral("zpv_test_template"));
+    ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
+
+    bool open();
+    QString error() const { return m_error; }
+    QString name() const { return m_name; }
+    QString role() const { return m_role; }
+
+    // oPg, once open() succeeded.
+    std::shared_ptr<TPostGre> connection() const { return m_connection; }
+    // Another session on the same database as the ordinary role, prepared like oPg.
+    std::shared_ptr<TPostGre> connectAgain() const;
+    // A superuser session on the same database (for pg_terminate_backend and the like).
+    std::shared_ptr<TPostGre> connectAsSuperuser() const;
+
+private:
+    bool prepare(const std::shared_ptr<TPostGre> &connection) const;
+
+    QString m_template;
+    QString m_name;
+    QString m_role;
+    QString m_error;
+    std::shared_ptr<TPostGre> m_admin;
+    std::shared_ptr<TPostGre> m_connection;
+};
+
+} // namespace zpv::test

@@ -1,0 +1,786 @@
+#include "db/tpostgre.h"
+
+#include "db/busylock.h"
+
+#include "db/pgmessage.h"
+#include "db/pqapi_p.h"
+#include "db/socketwait.h"
+#include "db/tresult.h"
+
+#include "platform/eventlog.h"
+#include "platform/globals.h"
+#include "platform/modalservice.h"
+#include "platform/zassert.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace zpv {
+
+namespace {
+
+constexpr int kPollSliceMs = 100;
+// The client library's access mode flags (libpq-fs.h).
+constexpr int kLoReadWrite = 0x00040000 | 0x00020000;
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+QString fromClient(const char *text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QString msgNotConnected()
+{
+    return QStringLiteral("Veza sa bazom podataka nije otvorena.");
+}
+
+QString msgReEntered()
+{
+    return QStringLiteral("Veza sa bazom podataka je zauzeta upitom iste niti.");
+}
+
+QString msgNoLibrary()
+{
+    return QStringLiteral("Klijentska biblioteka PostgreSQL-a nije učitana: ") + pq::loadError();
+}
+
+// Server text for the box: the status name from its seventh character, CR LF, the message
+// without its "ERROR:  " prefixes; a character the database's code page lacks gets our words.
+QString fatalText(const QString &serverMessage, const QString &sqlState)
+{
+    QString text = QStringLiteral("FATAL_ERROR\r\n");
+    if (sqlState == QLatin1String("22P05"))
+        text += QStringLiteral("Tekst sadrži znak koji baza podataka ne može da sačuva "
+                               "(ćirilica ili drugi znak van kodne strane 1250).\r\n");
+    return text + QString(serverMessage).remove(QStringLiteral("ERROR:  "));
+}
+
+void noticeToLog(void *, const char *message)
+{
+    eventLog().write(EventLog::Type::Information, QString::fromUtf8(message).trimmed());
+}
+
+} // namespace
+
+std::shared_ptr<TPostGre> TPostGre::create()
+{
+    return std::shared_ptr<TPostGre>(new TPostGre);
+}
+
+TPostGre::TPostGre()
+    : m_version(std::make_shared<ValueList>())
+    , m_types(std::make_shared<ValueList>())
+    , m_tables(std::make_shared<ValueList>())
+{
+    pq::api(); // the library is loaded with the first connection object
+}
+
+TPostGre::~TPostGre()
+{
+    if (m_conn) {
+        if (const pq::Api *pq = pq::api())
+            pq->PQfinish(m_conn);
+    }
+}
+
+bool TPostGre::hasLibrary() const
+{
+    return pq::api() != nullptr;
+}
+
+bool TPostGre::isConnected() const
+{
+    return m_connected;
+}
+
+bool TPostGre::connect(const ConnectParams &params)
+{
+    m_types->clear();
+    m_tables->clear();
+    const pq::Api *pq = pq::api();
+    if (!pq) {
+        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), msgNoLibrary(), {}});
+        return false;
+    }
+    BusyGuard guard;
+    if (!guard.acquired()) {
+        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), msgReEntered(), {}});
+        return false;
+    }
+    if (m_conn) {
+        pq->PQfinish(m_conn);
+        m_conn = nullptr;
+    }
+    m_connected = false;
+
+    QList<QByteArray> keys, values;
+    for (const auto &[key, value] : params) {
+        if (key.compare(u"client_encoding", Qt::CaseInsensitive) == 0)
+            continue;
+        keys << key.toUtf8();
+        values << value.toUtf8();
+    }
+    keys << "client_encoding" << "application_name";
+    values << "UTF8" << "zpv";
+    std::vector<const char *> k, v;
+    for (int i = 0; i < keys.size(); ++i) {
+        k.push_back(keys[i].constData());
+        v.push_back(values[i].constData());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    pg_conn *conn = pq->PQconnectdbParams(k.data(), v.data(), 0);
+    if (pq->PQstatus(conn) != CONNECTION_OK) {
+        const QString message = fromClient(pq->PQerrorMessage(conn)).trimmed();
+        pq->PQfinish(conn); // a failed connection object is finished too
+        guard.release();
+        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), message, {}});
+        return false;
+    }
+    if (qstrcmp(pq->PQparameterStatus(conn, "client_encoding"), "UTF8") != 0) {
+        const QString message = QStringLiteral("Server nije prihvatio kodnu stranu UTF8 (%1).")
+                                    .arg(fromClient(pq->PQparameterStatus(conn, "client_encoding")));
+        pq->PQfinish(conn);
+        guard.release();
+        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), message, {}});
+        return false;
+    }
+    pq->PQsetNoticeProcessor(conn, &noticeToLog, nullptr);
+    m_conn = conn;
+    m_connected = true;
+    m_pid = pq->PQbackendPID(conn);
+    const int sv = pq->PQserverVersion(conn);
+    *m_version = sv >= 100000
+                     ? ValueList{Value(sv / 10000), Value(sv % 10000), Value(0)}
+                     : ValueList{Value(sv / 10000), Value(sv / 100 % 100), Value(sv % 100)};
+    guard.release();
+    // Literals double quotes only, so backslashes must read literally.
+    if (parameter("standard_conforming_strings") != QLatin1String("on"))
+        exec(QStringLiteral("set standard_conforming_strings to on;"), false);
+    m_ip = queryOneText(QStringLiteral(
+        "select host(client_addr)::bpchar from pg_stat_activity where pid=pg_backend_pid();"));
+    return true;
+}
+
+QString TPostGre::queryOneText(const QString &sql)
+{
+    const ExecOutcome out = exec(sql, false);
+    QString text;
+    if (out.ok && out.result && out.result->rows() > 0)
+        text = out.result->rawText(0, 0).trimmed();
+    if (out.result)
+        out.result->destroy();
+    return text;
+}
+
+void TPostGre::disconnect()
+{
+    if (!m_connected)
+        return;
+    BusyGuard guard; // never close under a statement of another thread
+    if (m_conn)
+        pq::api()->PQfinish(m_conn);
+    m_conn = nullptr;
+    m_connected = false;
+}
+
+bool TPostGre::reset()
+{
+    const pq::Api *pq = pq::api();
+    if (!pq || !m_conn)
+        return false;
+    BusyGuard guard;
+    if (!guard.acquired())
+        return false;
+    pq->PQreset(m_conn);
+    return pq->PQstatus(m_conn) == CONNECTION_OK;
+}
+
+int TPostGre::serverVersion() const
+{
+    return m_conn ? pq::api()->PQserverVersion(m_conn) : 0;
+}
+
+QString TPostGre::parameter(const char *name) const
+{
+    return m_conn ? fromClient(pq::api()->PQparameterStatus(m_conn, name)) : QString();
+}
+
+ExecOutcome TPostGre::exec(const QString &sql, bool showErrors)
+{
+    const bool gui = onGuiThread();
+    ExecOutcome out;
+    {
+        BusyGuard guard;
+        if (guard.claim() == BusyLock::Claim::ReEntered) {
+            ZPV_ASSERT(false, (void)0);
+            eventLog().write(EventLog::Type::Error, msgReEntered() + u' ' + sql.left(200));
+            out = {false, nullptr, QStringLiteral("EXEC"), msgReEntered(), {}};
+        } else {
+            if (gui)
+                modalService().setWaitCursor(true);
+            out = runLocked(sql.toUtf8(), gui);
+            if (gui)
+                modalService().setWaitCursor(false);
+        }
+    }
+    recordOutcome(out);
+    if (!out.ok && showErrors)
+        showError(out.message); // the lock is free again: a box never blocks another statement
+    return out;
+}
+
+ExecOutcome TPostGre::execParams(const QString &sql, const QStringList &params, bool showErrors)
+{
+    const bool gui = onGuiThread();
+    QList<QByteArray> bytes;
+    for (const QString &p : params)
+        bytes << p.toUtf8();
+    ExecOutcome out;
+    {
+        BusyGuard guard;
+        if (!guard.acquired())
+            out = {false, nullptr, QStringLiteral("EXEC"), msgReEntered(), {}};
+        else
+            out = runParamsLocked(sql.toUtf8(), bytes, gui);
+    }
+    if (!out.ok && showErrors)
+        showError(out.message);
+    return out;
+}
+
+bool TPostGre::keepAlive(const QString &sql)
+{
+    BusyGuard guard(BusyGuard::Mode::Try);
+    if (!guard.acquired() || !m_connected)
+        return false;
+    const ExecOutcome out = runLocked(sql.toUtf8(), false);
+    return out.ok;
+}
+
+ExecOutcome TPostGre::runLocked(const QByteArray &sql, bool gui)
+{
+    const pq::Api *pq = pq::api();
+    if (!pq)
+        return {false, nullptr, QStringLiteral("EXEC"), msgNoLibrary(), {}};
+    if (!m_conn)
+        return {false, nullptr, QStringLiteral("EXEC"), msgNotConnected(), {}};
+    if (!pq->PQsendQuery(m_conn, sql.constData()))
+        return {false, nullptr, QStringLiteral("EXEC"),
+                fromClient(pq->PQerrorMessage(m_conn)).trimmed(), {}};
+    return finishStatement(gui);
+}
+
+ExecOutcome TPostGre::runParamsLocked(const QByteArray &sql, const QList<QByteArray> &params,
+                                      bool gui)
+{
+    const pq::Api *pq = pq::api();
+    if (!pq)
+        return {false, nullptr, QStringLiteral("EXEC"), msgNoLibrary(), {}};
+    if (!m_conn)
+        return {false, nullptr, QStringLiteral("EXEC"), msgNotConnected(), {}};
+    std::vector<const char *> values;
+    for (const QByteArray &p : params)
+        values.push_back(p.constData());
+    // PQexecParams is blocking; parameters are only used for short statements such as a login.
+    pg_result *res = pq->PQexecParams(m_conn, sql.constData(), int(values.size()), nullptr,
+                                      values.data(), nullptr, nullptr, 0);
+    Q_UNUSED(gui)
+    if (!res || pq->PQstatus(m_conn) == CONNECTION_BAD) {
+        if (res)
+            pq->PQclear(res);
+        return {false, nullptr, QStringLiteral("EXEC"),
+                fromClient(pq->PQerrorMessage(m_conn)).trimmed(), {}};
+    }
+    ExecOutcome out;
+    const ExecStatusType status = pq->PQresultStatus(res);
+    out.stage = fromClient(pq->PQresStatus(status));
+    out.sqlState = fromClient(pq->PQresultErrorField(res, PG_DIAG_SQLSTATE));
+    out.ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK
+             || status == PGRES_NONFATAL_ERROR;
+    if (status == PGRES_FATAL_ERROR)
+        out.message = fatalText(fromClient(pq->PQresultErrorMessage(res)), out.sqlState);
+    out.result = std::make_shared<TResult>(shared_from_this(), res, m_types);
+    return out;
+}
+
+ExecOutcome TPostGre::finishStatement(bool gui)
+{
+    const pq::Api *pq = pq::api();
+    const int socket = pq->PQsocket(m_conn);
+    pg_result *last = nullptr;
+    QString copyError;
+    for (;;) {
+        // Wait for the next result in short slices; the busy box repaints in between.
+        while (pq->PQconsumeInput(m_conn) && pq->PQisBusy(m_conn)) {
+            detail::waitReadable(socket, kPollSliceMs);
+            if (gui)
+                modalService().busyTick();
+        }
+        pg_result *res = pq->PQgetResult(m_conn);
+        if (!res)
+            break;
+        const ExecStatusType status = pq->PQresultStatus(res);
+        if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT) {
+            // Nothing in the system copies; end the copy so the connection stays usable.
+            if (status == PGRES_COPY_IN)
+                pq->PQputCopyEnd(m_conn, "COPY nije podržan");
+            else {
+                char *buffer = nullptr;
+                while (pq->PQgetCopyData(m_conn, &buffer, 0) > 0)
+                    pq->PQfreemem(buffer);
+            }
+            copyError = QStringLiteral("Naredba COPY nije podržana.");
+            pq->PQclear(res);
+            continue;
+        }
+        // Of several statements the last result counts; after an error the server stops.
+        if (last && pq->PQresultStatus(last) == PGRES_FATAL_ERROR) {
+            pq->PQclear(res);
+            continue;
+        }
+        if (last)
+            pq->PQclear(last);
+        last = res;
+    }
+    if (pq->PQstatus(m_conn) == CONNECTION_BAD) {
+        if (last)
+            pq->PQclear(last);
+        return {false, nullptr, QStringLiteral("EXEC"),
+                fromClient(pq->PQerrorMessage(m_conn)).trimmed(), {}};
+    }
+    if (!last) {
+        if (!copyError.isEmpty())
+            return {false, nullptr, QStringLiteral("PGRES_BAD_RESPONSE"), copyError, {}};
+        return {false, nullptr, QStringLiteral("EXEC"),
+                fromClient(pq->PQerrorMessage(m_conn)).trimmed(), {}};
+    }
+    ExecOutcome out;
+    const ExecStatusType status = pq->PQresultStatus(last);
+    out.stage = fromClient(pq->PQresStatus(status));
+    out.message = fromClient(pq->PQresultErrorMessage(last));
+    out.sqlState = fromClient(pq->PQresultErrorField(last, PG_DIAG_SQLSTATE));
+    switch (status) {
+    case PGRES_EMPTY_QUERY:
+    case PGRES_BAD_RESPONSE:
+        out.ok = false;
+        break;
+    case PGRES_FATAL_ERROR:
+        out.ok = false;
+        out.message = fatalText(out.message, out.sqlState);
+        break;
+    default:
+        out.ok = copyError.isEmpty();
+        if (!out.ok)
+            out.message = copyError;
+        break;
+    }
+    out.result = std::make_shared<TResult>(shared_from_this(), last, m_types);
+    return out;
+}
+
+void TPostGre::recordOutcome(const ExecOutcome &outcome)
+{
+    std::lock_guard lock(m_stateMutex);
+    m_result = outcome.result;
+    m_lastStage = outcome.stage;
+    m_lastMessage = outcome.message;
+}
+
+void TPostGre::showError(const QString &text)
+{
+    detail::messageBox(detail::titleError(), text);
+}
+
+QStringList TPostGre::lastError() const
+{
+    std::lock_guard lock(m_stateMutex);
+    return {m_lastStage, m_lastMessage};
+}
+
+std::shared_ptr<TResult> TPostGre::result() const
+{
+    std::lock_guard lock(m_stateMutex);
+    return m_result;
+}
+
+void TPostGre::setResult(std::shared_ptr<TResult> result)
+{
+    std::lock_guard lock(m_stateMutex);
+    m_result = std::move(result);
+}
+
+QString TPostGre::escapeString(const QString &text) const
+{
+    const pq::Api *pq = pq::api();
+    if (!pq)
+        return QString();
+    const QByteArray in = text.toUtf8();
+    QByteArray out(in.size() * 2 + 1, '\0');
+    size_t n;
+    if (m_conn)
+        n = pq->PQescapeStringConn(m_conn, out.data(), in.constData(), size_t(in.size()), nullptr);
+    else
+        n = pq->PQescapeString(out.data(), in.constData(), size_t(in.size()));
+    return QString::fromUtf8(out.constData(), qsizetype(n));
+}
+
+QString TPostGre::escapeBytea(const QByteArray &bytes) const
+{
+    const pq::Api *pq = pq::api();
+    if (!pq)
+        return QString();
+    size_t length = 0;
+    unsigned char *out = m_conn
+        ? pq->PQescapeByteaConn(m_conn, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                size_t(bytes.size()), &length)
+        : pq->PQescapeBytea(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                            size_t(bytes.size()), &length);
+    if (!out)
+        return QString();
+    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(out),
+                                             length > 0 ? qsizetype(length - 1) : 0);
+    pq->PQfreemem(out);
+    return text;
+}
+
+QByteArray TPostGre::unescapeBytea(const QString &text) const
+{
+    const pq::Api *pq = pq::api();
+    if (!pq)
+        return QByteArray();
+    const QByteArray in = text.toLatin1();
+    size_t length = 0;
+    unsigned char *out = pq->PQunescapeBytea(reinterpret_cast<const unsigned char *>(in.constData()),
+                                             &length);
+    if (!out)
+        return QByteArray();
+    QByteArray bytes(reinterpret_cast<const char *>(out), qsizetype(length));
+    pq->PQfreemem(out);
+    return bytes;
+}
+
+QString TPostGre::quoteIdentifier(const QString &name) const
+{
+    QString s = name;
+    s.replace(u'"', QLatin1String("\"\""));
+    return u'"' + s + u'"';
+}
+
+QString TPostGre::encryptPassword(const QString &password, const QString &user) const
+{
+    const pq::Api *pq = pq::api();
+    if (!pq || !m_conn)
+        return QString();
+    char *verifier = pq->PQencryptPasswordConn(m_conn, password.toUtf8().constData(),
+                                               user.toUtf8().constData(), nullptr);
+    if (!verifier)
+        return QString();
+    const QString text = QString::fromUtf8(verifier);
+    pq->PQfreemem(verifier);
+    return text;
+}
+
+bool TPostGre::withLock(const std::function<void(pg_conn *)> &work)
+{
+    BusyGuard guard;
+    if (!guard.acquired() || !m_conn || !pq::api())
+        return false;
+    work(m_conn);
+    return true;
+}
+
+// Large objects: one lock claim per call; the caller frames them in a transaction.
+std::pair<int, int> TPostGre::loOpen(unsigned oid)
+{
+    int fd = -1;
+    withLock([&](pg_conn *c) { fd = pq::api()->lo_open(c, oid, kLoReadWrite); });
+    return {fd >= 0 ? 1 : 0, fd};
+}
+
+int TPostGre::loClose(int fd)
+{
+    int r = -1;
+    withLock([&](pg_conn *c) { r = pq::api()->lo_close(c, fd); });
+    return r;
+}
+
+QByteArray TPostGre::loRead(int fd, bool *ok)
+{
+    QByteArray data;
+    bool good = false;
+    withLock([&](pg_conn *c) {
+        const pq::Api *pq = pq::api();
+        const pg_int64 size = pq->lo_lseek64(c, fd, 0, SEEK_END);
+        if (size < 0)
+            return;
+        good = true;
+        if (size == 0 || pq->lo_lseek64(c, fd, 0, SEEK_SET) < 0) {
+            good = size == 0;
+            return;
+        }
+        data.resize(qsizetype(size));
+        qsizetype done = 0;
+        constexpr size_t chunk = 1 << 20;
+        while (done < data.size()) {
+            const size_t want = std::min(chunk, size_t(data.size() - done));
+            const int n = pq->lo_read(c, fd, data.data() + done, want);
+            if (n < 0) {
+                good = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            done += n;
+        }
+        data.truncate(good ? done : 0); // never pad a short read
+    });
+    if (ok)
+        *ok = good;
+    return data;
+}
+
+bool TPostGre::loWrite(int fd, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    bool good = false;
+    withLock([&](pg_conn *c) {
+        const pq::Api *pq = pq::api();
+        qsizetype done = 0;
+        constexpr size_t chunk = 1 << 20;
+        while (done < bytes.size()) {
+            const size_t want = std::min(chunk, size_t(bytes.size() - done));
+            const int n = pq->lo_write(c, fd, bytes.constData() + done, want);
+            if (n <= 0)
+                return;
+            done += n;
+        }
+        good = true;
+    });
+    return good;
+}
+
+qint64 TPostGre::loSeek(int fd, qint64 offset, int whence)
+{
+    qint64 r = -1;
+    withLock([&](pg_conn *c) { r = pq::api()->lo_lseek64(c, fd, offset, whence); });
+    return r;
+}
+
+unsigned TPostGre::loCreat()
+{
+    unsigned oid = 0;
+    withLock([&](pg_conn *c) { oid = pq::api()->lo_creat(c, kLoReadWrite); });
+    return oid;
+}
+
+unsigned TPostGre::loCreate(unsigned wanted)
+{
+    unsigned oid = 0;
+    withLock([&](pg_conn *c) { oid = pq::api()->lo_create(c, wanted); });
+    return oid;
+}
+
+qint64 TPostGre::loTell(int fd)
+{
+    qint64 r = -1;
+    withLock([&](pg_conn *c) { r = pq::api()->lo_tell64(c, fd); });
+    return r;
+}
+
+int TPostGre::loTruncate(int fd, qint64 length)
+{
+    int r = -1;
+    withLock([&](pg_conn *c) { r = pq::api()->lo_truncate64(c, fd, length); });
+    return r;
+}
+
+int TPostGre::loUnlink(unsigned oid)
+{
+    int r = -1;
+    withLock([&](pg_conn *c) { r = pq::api()->lo_unlink(c, oid); });
+    return r;
+}
+
+unsigned TPostGre::loImport(const QString &fileName)
+{
+    unsigned oid = 0;
+    const QByteArray name = fileName.toUtf8();
+    withLock([&](pg_conn *c) { oid = pq::api()->lo_import(c, name.constData()); });
+    return oid;
+}
+
+int TPostGre::loExport(unsigned oid, const QString &fileName)
+{
+    int r = -1;
+    const QByteArray name = fileName.toUtf8();
+    withLock([&](pg_conn *c) { r = pq::api()->lo_export(c, oid, name.constData()); });
+    return r;
+}
+
+bool TPostGre::getMember(QStringView name, Value &out) const
+{
+    const auto is = [&](QStringView m) { return sameName(name, m); };
+    if (is(u"Handle"))
+        out = Value(hasLibrary() ? 1 : 0);
+    else if (is(u"ConnId"))
+        out = Value(qint64(reinterpret_cast<quintptr>(m_conn)));
+    else if (is(u"Connected"))
+        out = Value(m_connected);
+    else if (is(u"Pid"))
+        out = Value(m_pid);
+    else if (is(u"Ip"))
+        out = Value(m_ip);
+    else if (is(u"Version"))
+        out = Value(m_version);
+    else if (is(u"Types"))
+        out = Value(m_types);
+    else if (is(u"Tables"))
+        out = Value(m_tables);
+    else if (is(u"LastError")) {
+        const QStringList e = lastError();
+        out = Value::list(e.at(0), e.at(1));
+    } else if (is(u"Result")) {
+        const auto r = result();
+        out = r ? Value(ObjectPtr(r)) : Value();
+    } else
+        return false;
+    return true;
+}
+
+bool TPostGre::setMember(QStringView name, const Value &value)
+{
+    const auto is = [&](QStringView m) { return sameName(name, m); };
+    if (is(u"Version") && value.isArray())
+        m_version = value.arrayPtr();
+    else if (is(u"Types") && value.isArray())
+        m_types = value.arrayPtr();
+    else if (is(u"Tables") && value.isArray())
+        m_tables = value.arrayPtr();
+    else if (is(u"LastError")) {
+        std::lock_guard lock(m_stateMutex);
+        m_lastStage = value.at(0).text();
+        m_lastMessage = value.at(1).text();
+    } else if (is(u"Result"))
+        setResult(std::dynamic_pointer_cast<TResult>(value.object()));
+    else
+        return false;
+    return true;
+}
+
+bool TPostGre::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
+    const auto is = [&](QStringView m) { return sameName(name, m); };
+    const pq::Api *pq = pq::api();
+    const auto connText = [&](char *(*fn)(const pg_conn *)) {
+        return Value(pq && m_conn ? fromClient(fn(m_conn)) : QString());
+    };
+    if (is(u"Connect")) {
+        // Keyword/value pairs, or host, port, dbname, user, password: never a pasted text.
+        ConnectParams params;
+        if (arg(0).isArray()) {
+            for (int i = 0; i < arg(0).size(); ++i)
+                params << std::pair{arg(0).at(i).at(0).text(), arg(0).at(i).at(1).toDisplayString()};
+        } else if (args.size() >= 2) {
+            static const char *keys[] = {"host", "port", "dbname", "user", "password"};
+            for (size_t i = 0; i < std::size(keys) && i < args.size(); ++i)
+                if (!args[i].isNil())
+                    params << std::pair{QString::fromLatin1(keys[i]),
+                                        args[i].isNumber() ? args[i].toDisplayString()
+                                                           : args[i].text()};
+        } else {
+            recordOutcome({false, nullptr, QStringLiteral("CONNECT"),
+                           QStringLiteral("Parametri veze moraju biti zadati pojedinačno."), {}});
+            result = Value(false);
+            return true;
+        }
+        result = Value(connect(params));
+    } else if (is(u"DisConnect"))
+        disconnect(), result = Value();
+    else if (is(u"reset"))
+        result = Value(reset());
+    else if (is(u"exec"))
+        result = Value(exec(arg(0).text(), arg(1).isNil() || arg(1).logical()).ok);
+    else if (is(u"escapeString"))
+        result = escapeString(arg(0).text());
+    else if (is(u"escapeBytea") || is(u"escapeByteaConn"))
+        result = escapeBytea(arg(0).byteData());
+    else if (is(u"unescapeBytea"))
+        result = Value::bytes(unescapeBytea(arg(0).text()));
+    else if (is(u"db"))
+        result = pq ? connText(pq->PQdb) : Value(QString());
+    else if (is(u"user"))
+        result = pq ? connText(pq->PQuser) : Value(QString());
+    else if (is(u"pass"))
+        result = Value(QString()); // the password never leaves the password file
+    else if (is(u"host"))
+        result = pq ? connText(pq->PQhost) : Value(QString());
+    else if (is(u"port"))
+        result = pq ? connText(pq->PQport) : Value(QString());
+    else if (is(u"options"))
+        result = pq ? connText(pq->PQoptions) : Value(QString());
+    else if (is(u"errorMessage"))
+        result = pq ? connText(pq->PQerrorMessage) : Value(QString());
+    else if (is(u"status"))
+        result = Value(pq && m_conn ? int(pq->PQstatus(m_conn)) : int(CONNECTION_BAD));
+    else if (is(u"backendPID"))
+        result = Value(pq && m_conn ? pq->PQbackendPID(m_conn) : 0);
+    else if (is(u"protocolVersion"))
+        result = Value(pq && m_conn ? pq->PQprotocolVersion(m_conn) : 0);
+    else if (is(u"serverVersion"))
+        result = Value(serverVersion());
+    else if (is(u"LoOpen")) {
+        const auto [open, fd] = loOpen(unsigned(arg(0).toInt64()));
+        result = Value::list(open, fd);
+    } else if (is(u"LoClose"))
+        result = Value(loClose(arg(0).toInt()));
+    else if (is(u"LoRead"))
+        result = Value::bytes(loRead(arg(0).toInt()));
+    else if (is(u"LoWrite"))
+        result = Value(loWrite(arg(0).toInt(), arg(1).byteData()));
+    else if (is(u"LoSeek"))
+        result = Value(loSeek(arg(0).toInt(), arg(1).toInt64(), arg(2).toInt()));
+    else if (is(u"LoCreat"))
+        result = Value(double(loCreat()));
+    else if (is(u"LoCreate"))
+        result = Value(double(loCreate(unsigned(arg(0).toInt64()))));
+    else if (is(u"LoTell"))
+        result = Value(loTell(arg(0).toInt()));
+    else if (is(u"LoTruncate"))
+        result = Value(loTruncate(arg(0).toInt(), arg(1).toInt64()));
+    else if (is(u"LoUnLink"))
+        result = Value(loUnlink(unsigned(arg(0).toInt64())));
+    else if (is(u"LoImport"))
+        result = Value(double(loImport(arg(0).text())));
+    else if (is(u"LoExport"))
+        result = Value(loExport(unsigned(arg(0).toInt64()), arg(1).text()));
+    else
+        return false;
+    return true;
+}
+
+std::shared_ptr<TPostGre> defaultConnection()
+{
+    return std::dynamic_pointer_cast<TPostGre>(globalVariable(u"oPg").object());
+}
+
+void setDefaultConnection(const std::shared_ptr<TPostGre> &connection)
+{
+    setGlobalVariable(u"oPg", connection ? Value(ObjectPtr(connection)) : Value());
+}
+
+std::shared_ptr<TPostGre> connectionOrDefault(const Value &argument)
+{
+    if (auto c = std::dynamic_pointer_cast<TPostGre>(argument.object()))
+        return c;
+    return defaultConnection();
+}
+
+} // namespace zpv

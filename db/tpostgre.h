@@ -1,0 +1,135 @@
+#pragma once
+
+#include "db/postgresql_export.h"
+
+#include "platform/dyn.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+struct pg_conn;
+
+namespace zpv {
+
+class TResult;
+
+// What one statement did, handed to the caller that ran it (so a statement of another thread
+// can never replace it). stage/message are the two texts of LastError.
+struct ExecOutcome
+{
+    bool ok = false;
+    std::shared_ptr<TResult> result; // none when the client library gave no result at all
+    QString stage;
+    QString message;
+    QString sqlState;
+};
+
+using ConnectParams = QList<std::pair<QString, QString>>;
+
+// The system's database connection (oPg). Statements run under the process-wide BusyLock,
+// sent with PQsendQuery and waited for in short slices that call the modal service's busy
+// tick; a failure is shown in a "Greška" box after the lock has been released.
+class POSTGRESQL_EXPORT TPostGre final : public Dyn, public std::enable_shared_from_this<TPostGre>
+{
+public:
+    static std::shared_ptr<TPostGre> create();
+    ~TPostGre() override;
+    TPostGre(const TPostGre &) = delete;
+    TPostGre &operator=(const TPostGre &) = delete;
+
+    // The client library was loaded (the Handle of the platform).
+    bool hasLibrary() const;
+
+    // Keyword/value pairs (host, port, dbname, user, password, ...); never a pasted text.
+    // client_encoding UTF8 is added and checked after connecting. Empties Types and Tables.
+    bool connect(const ConnectParams &params);
+    void disconnect();
+    bool reset();
+    bool isConnected() const;
+
+    // Runs SQL text (one or several statements); Result and LastError describe it afterwards.
+    ExecOutcome exec(const QString &sql, bool showErrors = true);
+    // Runs one statement with text parameters bound ($1, $2, ...): for secrets such as a login.
+    // Touches neither Result nor LastError.
+    ExecOutcome execParams(const QString &sql, const QStringList &params, bool showErrors = true);
+    // The keep-alive tick: skipped (false) while any statement runs; errors hidden; Result and
+    // LastError untouched.
+    bool keepAlive(const QString &sql = QStringLiteral("select 1;"));
+
+    QStringList lastError() const;
+    std::shared_ptr<TResult> result() const;
+    void setResult(std::shared_ptr<TResult> result);
+    // Shared arrays, changed in place by PGTYPES and the schema catalogue.
+    const ArrayPtr &types() const { return m_types; }
+    const ArrayPtr &tables() const { return m_tables; }
+    int pid() const { return m_pid; }
+    QString ip() const { return m_ip; }
+    int serverVersion() const;
+    QString parameter(const char *name) const;
+
+    QString escapeString(const QString &text) const;
+    QString escapeBytea(const QByteArray &bytes) const;
+    QByteArray unescapeBytea(const QString &text) const;
+    QString quoteIdentifier(const QString &name) const;
+    // The server's password verifier (SCRAM), made on this side so the password itself never
+    // travels in a statement.
+    QString encryptPassword(const QString &password, const QString &user) const;
+
+    // Large objects: each call claims the busy lock for itself.
+    std::pair<int, int> loOpen(unsigned oid);
+    int loClose(int fd);
+    QByteArray loRead(int fd, bool *ok = nullptr);
+    bool loWrite(int fd, const QByteArray &bytes);
+    qint64 loSeek(int fd, qint64 offset, int whence);
+    unsigned loCreat();
+    unsigned loCreate(unsigned oid);
+    qint64 loTell(int fd);
+    int loTruncate(int fd, qint64 length);
+    int loUnlink(unsigned oid);
+    unsigned loImport(const QString &fileName);
+    int loExport(unsigned oid, const QString &fileName);
+
+    // Runs work while holding the busy lock (one transaction of large-object calls); false and
+    // no call when the lock cannot be had (re-entry on this thread).
+    bool withLock(const std::function<void(pg_conn *)> &work);
+
+    // Shows a failure in the database's error box (title "Greška").
+    static void showError(const QString &text);
+
+    QString className() const override { return QStringLiteral("TPostGre"); }
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
+private:
+    TPostGre();
+    ExecOutcome runLocked(const QByteArray &sql, bool gui);
+    ExecOutcome runParamsLocked(const QByteArray &sql, const QList<QByteArray> &params, bool gui);
+    ExecOutcome finishStatement(bool gui);
+    void recordOutcome(const ExecOutcome &outcome);
+    QString queryOneText(const QString &sql);
+
+    pg_conn *m_conn = nullptr;
+    bool m_connected = false;
+    int m_pid = 0;
+    QString m_ip;
+    ArrayPtr m_version;
+    ArrayPtr m_types;
+    ArrayPtr m_tables;
+    mutable std::mutex m_stateMutex; // Result and LastError: read by the caller, set by exec
+    std::shared_ptr<TResult> m_result;
+    QString m_lastStage;
+    QString m_lastMessage;
+};
+
+// The process-wide connection oPg (an object Value in the globals); nullptr when unset.
+POSTGRESQL_EXPORT std::shared_ptr<TPostGre> defaultConnection();
+POSTGRESQL_EXPORT void setDefaultConnection(const std::shared_ptr<TPostGre> &connection);
+// The given connection, or oPg when none is given.
+POSTGRESQL_EXPORT std::shared_ptr<TPostGre> connectionOrDefault(const Value &argument);
+
+} // namespace zpv
