@@ -8,6 +8,24 @@ namespace zpv {
 
 namespace {
 thread_local std::vector<ErrorHandlerFn> t_handlers;
+thread_local std::optional<ErrorInfo> t_break;
+} // namespace
+
+bool breakRequested()
+{
+    return t_break.has_value();
+}
+
+void clearBreakRequest()
+{
+    t_break.reset();
+}
+
+std::optional<ErrorInfo> takeBreakRequest()
+{
+    std::optional<ErrorInfo> out = std::move(t_break);
+    t_break.reset();
+    return out;
 }
 
 ErrorAction raiseError(const ErrorInfo &info)
@@ -23,6 +41,8 @@ ErrorAction raiseError(const ErrorInfo &info)
             action = ErrorAction::Break;
         }
         t_handlers.push_back(std::move(fn));
+        if (action == ErrorAction::Break)
+            t_break = info;
         return action;
     }
     eventLog().write(EventLog::Type::Error,
@@ -30,6 +50,17 @@ ErrorAction raiseError(const ErrorInfo &info)
                          + info.description + u' ' + info.operation);
     return ErrorAction::Default;
 }
+
+ErrorTrap::ErrorTrap()
+    : m_handler([this](const ErrorInfo &info) {
+          if (!m_info)
+              m_info = info;
+          return ErrorAction::Break;
+      })
+{
+}
+
+ErrorTrap::~ErrorTrap() = default;
 
 ScopedErrorHandler::ScopedErrorHandler(ErrorHandlerFn fn)
 {

@@ -1,0 +1,535 @@
+#include "platform/script/interpreter.h"
+
+#include "platform/dyn.h"
+#include "platform/errorhandler.h"
+#include "platform/eventlog.h"
+#include "platform/script/varstore.h"
+
+#include <array>
+#include <cmath>
+
+namespace zpv::script::detail {
+
+namespace {
+
+// Unwinds a script whose error handler answered Break; caught in CompiledBlock::eval.
+struct Unwind
+{
+};
+
+constexpr int kMaxDepth = 400;
+thread_local int t_depth = 0;
+
+struct Frame
+{
+    Value *slots;
+    Env *captured;
+    const std::shared_ptr<Env> *own; // this activation's heap parameters, or null
+};
+
+// Arguments of a call without touching the heap for the usual few.
+class ArgBuffer
+{
+public:
+    explicit ArgBuffer(size_t n)
+    {
+        if (n > m_inline.size()) {
+            m_heap.resize(n);
+            m_data = m_heap.data();
+        } else {
+            m_data = m_inline.data();
+        }
+        m_size = n;
+    }
+    Value &operator[](size_t i) { return m_data[i]; }
+    std::span<const Value> span() const { return {m_data, m_size}; }
+
+private:
+    std::array<Value, 6> m_inline;
+    std::vector<Value> m_heap;
+    Value *m_data;
+    size_t m_size;
+};
+
+Value raise(const Node &n, int genCode, const QString &description, ValueList args = {})
+{
+    ErrorInfo info;
+    info.genCode = genCode;
+    info.description = description;
+    info.operation = n.name;
+    info.args = std::move(args);
+    info.canRetry = false;
+    info.canDefault = true;
+    if (raiseError(info) == ErrorAction::Break)
+        throw Unwind{};
+    return {};
+}
+
+Value raiseInfo(const ErrorInfo &info)
+{
+    if (raiseError(info) == ErrorAction::Break)
+        throw Unwind{};
+    return {};
+}
+
+// Runs outside code (a native function, a Dyn object): its failures become script errors and a
+// Break requested inside it unwinds this script too.
+// `failed` tells a caller that the failure was raised already.
+template<typename F>
+Value callOut(const Node &n, F &&fn, bool *failed = nullptr)
+{
+    clearBreakRequest();
+    Value out;
+    try {
+        out = fn();
+    } catch (const ScriptError &e) {
+        if (failed)
+            *failed = true;
+        return raiseInfo(e.info());
+    } catch (const std::exception &e) {
+        if (failed)
+            *failed = true;
+        return raise(n, ErrorCode::Failed, QString::fromLocal8Bit(e.what()));
+    }
+    if (breakRequested())
+        throw Unwind{};
+    return out;
+}
+
+QString kindMismatch()
+{
+    return QStringLiteral("Neispravan tip argumenta");
+}
+
+Value joinText(const Value &a, const Value &b)
+{
+    if (a.isBytes() || b.isBytes())
+        return Value::bytes(a.byteData() + b.byteData());
+    return Value(a.text() + b.text());
+}
+
+Value binaryOp(Op op, const Value &a, const Value &b, const Node &n)
+{
+    switch (op) {
+    case Op::Add:
+        if (a.isNumber() && b.isNumber())
+            return Value(a.number() + b.number());
+        if (a.isCharacter() && b.isCharacter())
+            return joinText(a, b);
+        if (a.isDate() && b.isNumber())
+            return a.date().isNull() ? a : Value(a.date().addDays(qint64(b.number())));
+        if (a.isNumber() && b.isDate())
+            return b.date().isNull() ? b : Value(b.date().addDays(qint64(a.number())));
+        break;
+    case Op::Sub:
+        if (a.isNumber() && b.isNumber())
+            return Value(a.number() - b.number());
+        if (a.isDate() && b.isDate()) {
+            if (a.date().isNull() || b.date().isNull())
+                return Value(0);
+            return Value(double(b.date().daysTo(a.date())));
+        }
+        if (a.isDate() && b.isNumber())
+            return a.date().isNull() ? a : Value(a.date().addDays(-qint64(b.number())));
+        if (a.isText() && b.isText()) {
+            // The left text's trailing blanks move to the end of the result.
+            QString left = a.text();
+            int keep = int(left.size());
+            while (keep > 0 && left[keep - 1] == u' ')
+                --keep;
+            const int blanks = int(left.size()) - keep;
+            left.truncate(keep);
+            return Value(left + b.text() + QString(blanks, u' '));
+        }
+        break;
+    case Op::Mul:
+        if (a.isNumber() && b.isNumber())
+            return Value(a.number() * b.number());
+        break;
+    case Op::Div:
+        if (a.isNumber() && b.isNumber())
+            return Value(b.number() == 0.0 ? 0.0 : a.number() / b.number());
+        break;
+    case Op::Mod:
+        if (a.isNumber() && b.isNumber())
+            return Value(b.number() == 0.0 ? 0.0 : std::fmod(a.number(), b.number()));
+        break;
+    case Op::Pow:
+        if (a.isNumber() && b.isNumber())
+            return Value(std::pow(a.number(), b.number()));
+        break;
+    default: break;
+    }
+    return raise(n, ErrorCode::Argument, kindMismatch(), {a, b});
+}
+
+struct LRef
+{
+    Value *slot = nullptr; // parameters
+    Value container;       // the object of a member, the array of an element
+    int index = -1;
+};
+
+class Interp
+{
+public:
+    static Value eval(const Node &n, Frame &f);
+
+private:
+    static Value &param(const Node &n, Frame &f)
+    {
+        if (n.depth == 0)
+            return f.slots[n.slot];
+        Env *e = f.captured;
+        for (int d = 1; d < n.depth; ++d)
+            e = e->parent.get();
+        return e->slots[size_t(n.slot)];
+    }
+
+    static Value list(const Node &n, Frame &f)
+    {
+        Value last;
+        for (const auto &k : n.kids)
+            last = eval(*k, f);
+        return last;
+    }
+
+    static bool logicalOperand(const Node &n, const Value &v)
+    {
+        if (v.isLogical())
+            return v.logical();
+        raise(n, ErrorCode::Argument, kindMismatch(), {v});
+        return false;
+    }
+
+    static Value call(const Node &n, Frame &f)
+    {
+        NativeFunction fn = n.fn.load(std::memory_order_relaxed);
+        if (!fn) {
+            fn = FunctionRegistry::find(n.upperName);
+            if (!fn)
+                return raise(n, ErrorCode::NoFunction,
+                             QStringLiteral("Funkcija %1 ne postoji").arg(n.name));
+            n.fn.store(fn, std::memory_order_relaxed);
+        }
+        ArgBuffer args(n.kids.size());
+        for (size_t i = 0; i < n.kids.size(); ++i)
+            args[i] = eval(*n.kids[i], f);
+        return callOut(n, [&] { return callNative(fn, args.span()); });
+    }
+
+    // A message to an object: a member read (a method without arguments when no member has the
+    // name) or a method call with arguments.
+    static Value send(const Node &n, const Value &obj, std::span<const Value> args, bool read)
+    {
+        const ObjectPtr &o = obj.object();
+        if (!o)
+            return raise(n, ErrorCode::NoMember,
+                         QStringLiteral("Član %1 se traži od vrednosti koja nije objekat")
+                             .arg(n.name),
+                         {obj});
+        bool found = false;
+        bool failed = false;
+        Value out = callOut(
+            n,
+            [&] {
+                Value v;
+                found = (read && o->getMember(n.name, v)) || o->callMethod(n.name, args, v);
+                return v;
+            },
+            &failed);
+        if (!found && !failed)
+            return raise(n, ErrorCode::NoMember,
+                         QStringLiteral("Objekat %1 nema člana %2").arg(o->className(), n.name),
+                         {obj});
+        return out;
+    }
+
+    static Value memberRead(const Node &n, const Value &obj) { return send(n, obj, {}, true); }
+
+    static Value method(const Node &n, Frame &f)
+    {
+        const Value obj = eval(*n.kids[0], f);
+        ArgBuffer args(n.kids.size() - 1);
+        for (size_t i = 1; i < n.kids.size(); ++i)
+            args[i - 1] = eval(*n.kids[i], f);
+        return send(n, obj, args.span(), false);
+    }
+
+    // 0-based position of an element, or -1 after raising the bound error.
+    static int elementIndex(const Node &n, const Value &array, const Value &index)
+    {
+        if (!array.isArray() || !index.isNumber()) {
+            raise(n, ErrorCode::Argument, kindMismatch(), {array, index});
+            return -1;
+        }
+        const double i = std::trunc(index.number());
+        if (i < 1 || i > array.size()) {
+            raise(n, ErrorCode::Bound, QStringLiteral("Indeks niza je van opsega"), {array, index});
+            return -1;
+        }
+        return int(i) - 1;
+    }
+
+    static LRef resolve(const Node &t, Frame &f)
+    {
+        LRef r;
+        switch (t.op) {
+        case Op::Param: r.slot = &param(t, f); break;
+        case Op::Member: r.container = eval(*t.kids[0], f); break;
+        case Op::Index: {
+            r.container = eval(*t.kids[0], f);
+            const Value idx = eval(*t.kids[1], f);
+            r.index = elementIndex(t, r.container, idx);
+            break;
+        }
+        default: break;
+        }
+        return r;
+    }
+
+    static Value readRef(const Node &t, const LRef &r)
+    {
+        switch (t.op) {
+        case Op::Param: return *r.slot;
+        case Op::MemVar: return memVar(t);
+        case Op::Member: return memberRead(t, r.container);
+        case Op::Index: return r.index < 0 ? Value() : r.container.at(r.index);
+        default: return {};
+        }
+    }
+
+    static void writeRef(const Node &t, LRef &r, const Value &v)
+    {
+        switch (t.op) {
+        case Op::Param: *r.slot = v; return;
+        case Op::MemVar: writeVariable(t.upperName, v); return;
+        case Op::Member: {
+            const ObjectPtr &o = r.container.object();
+            if (!o) {
+                raise(t, ErrorCode::NoMember,
+                      QStringLiteral("Član %1 se traži od vrednosti koja nije objekat").arg(t.name),
+                      {r.container, v});
+                return;
+            }
+            bool ok = false;
+            bool failed = false;
+            callOut(
+                t,
+                [&] {
+                    ok = o->setMember(t.name, v);
+                    return Value();
+                },
+                &failed);
+            if (!ok && !failed)
+                raise(t, ErrorCode::NoMember,
+                      QStringLiteral("Objekat %1 nema člana %2").arg(o->className(), t.name),
+                      {r.container, v});
+            return;
+        }
+        case Op::Index:
+            // The right side may have shrunk the array meanwhile.
+            if (r.index >= 0 && r.index < r.container.size())
+                (*r.container.arrayPtr())[size_t(r.index)] = v;
+            else if (r.index >= 0)
+                raise(t, ErrorCode::Bound, QStringLiteral("Indeks niza je van opsega"),
+                      {r.container, Value(r.index + 1)});
+            return;
+        default: return;
+        }
+    }
+
+    static Value memVar(const Node &n)
+    {
+        if (Value *v = findPrivate(n.upperName))
+            return *v;
+        if (std::optional<Value> v = readVariable(n.upperName))
+            return *v;
+        return raise(n, ErrorCode::NoVariable, QStringLiteral("Promenljiva %1 ne postoji").arg(n.name));
+    }
+
+    static Value assign(const Node &n, Frame &f)
+    {
+        const Node &t = *n.kids[0];
+        LRef r = resolve(t, f);
+        Value v;
+        if (n.sub == Op::Const) {
+            v = eval(*n.kids[1], f);
+        } else {
+            const Value current = readRef(t, r);
+            v = binaryOp(n.sub, current, eval(*n.kids[1], f), n);
+        }
+        writeRef(t, r, v);
+        return v;
+    }
+
+    static Value step(const Node &n, Frame &f)
+    {
+        const Node &t = *n.kids[0];
+        LRef r = resolve(t, f);
+        const Value current = readRef(t, r);
+        const double delta = (n.op == Op::PreInc || n.op == Op::PostInc) ? 1.0 : -1.0;
+        Value next;
+        if (current.isNumber())
+            next = Value(current.number() + delta);
+        else if (current.isDate())
+            next = current.date().isNull() ? current : Value(current.date().addDays(qint64(delta)));
+        else
+            return raise(n, ErrorCode::Argument, kindMismatch(), {current});
+        writeRef(t, r, next);
+        return (n.op == Op::PreInc || n.op == Op::PreDec) ? next : current;
+    }
+
+    static Value compare(const Node &n, Frame &f)
+    {
+        const Value a = eval(*n.kids[0], f);
+        const Value b = eval(*n.kids[1], f);
+        switch (n.op) {
+        case Op::Eq:
+        case Op::ExactEq:
+        case Op::Ne: {
+            const std::optional<bool> eq = valuesEqual(a, b, n.op == Op::ExactEq);
+            if (!eq)
+                return raise(n, ErrorCode::Argument, kindMismatch(), {a, b});
+            return Value(n.op == Op::Ne ? !*eq : *eq);
+        }
+        case Op::Contains:
+            if (!a.isCharacter() || !b.isCharacter())
+                return raise(n, ErrorCode::Argument, kindMismatch(), {a, b});
+            if (a.isBytes() || b.isBytes())
+                return Value(b.byteData().contains(a.byteData()));
+            return Value(b.text().contains(a.text()));
+        default: break;
+        }
+        const std::optional<int> c = compareValues(a, b, false);
+        if (!c)
+            return raise(n, ErrorCode::Argument, kindMismatch(), {a, b});
+        switch (n.op) {
+        case Op::Lt: return Value(*c < 0);
+        case Op::Le: return Value(*c <= 0);
+        case Op::Gt: return Value(*c > 0);
+        default: return Value(*c >= 0);
+        }
+    }
+};
+
+Value Interp::eval(const Node &n, Frame &f)
+{
+    switch (n.op) {
+    case Op::Const: return n.constant;
+    case Op::Param: return param(n, f);
+    case Op::MemVar: return memVar(n);
+    case Op::List: return list(n, f);
+    case Op::ArrayLit: {
+        ValueList items;
+        items.reserve(n.kids.size());
+        for (const auto &k : n.kids)
+            items.push_back(eval(*k, f));
+        return Value::array(std::move(items));
+    }
+    case Op::BlockLit:
+        return Value(BlockPtr(std::make_shared<CompiledBlock>(
+            n.block, f.own ? *f.own : std::shared_ptr<Env>())));
+    case Op::Call: return call(n, f);
+    case Op::Iif:
+        return logicalOperand(n, eval(*n.kids[0], f)) ? eval(*n.kids[1], f) : eval(*n.kids[2], f);
+    case Op::Member: return memberRead(n, eval(*n.kids[0], f));
+    case Op::Method: return method(n, f);
+    case Op::Index: {
+        const Value array = eval(*n.kids[0], f);
+        const Value index = eval(*n.kids[1], f);
+        const int i = elementIndex(n, array, index);
+        return i < 0 ? Value() : array.at(i);
+    }
+    case Op::Neg: {
+        const Value v = eval(*n.kids[0], f);
+        if (!v.isNumber())
+            return raise(n, ErrorCode::Argument, kindMismatch(), {v});
+        return Value(-v.number());
+    }
+    case Op::Not: return Value(!logicalOperand(n, eval(*n.kids[0], f)));
+    case Op::And:
+        return Value(logicalOperand(n, eval(*n.kids[0], f))
+                     && logicalOperand(n, eval(*n.kids[1], f)));
+    case Op::Or:
+        return Value(logicalOperand(n, eval(*n.kids[0], f))
+                     || logicalOperand(n, eval(*n.kids[1], f)));
+    case Op::Add:
+    case Op::Sub:
+    case Op::Mul:
+    case Op::Div:
+    case Op::Mod:
+    case Op::Pow: {
+        const Value a = eval(*n.kids[0], f);
+        return binaryOp(n.op, a, eval(*n.kids[1], f), n);
+    }
+    case Op::Eq:
+    case Op::ExactEq:
+    case Op::Ne:
+    case Op::Lt:
+    case Op::Le:
+    case Op::Gt:
+    case Op::Ge:
+    case Op::Contains: return compare(n, f);
+    case Op::Assign: return assign(n, f);
+    case Op::PreInc:
+    case Op::PreDec:
+    case Op::PostInc:
+    case Op::PostDec: return step(n, f);
+    }
+    return {};
+}
+
+struct DepthGuard
+{
+    DepthGuard() { ++t_depth; }
+    ~DepthGuard() { --t_depth; }
+};
+
+} // namespace
+
+Value CompiledBlock::eval(std::span<const Value> args)
+{
+    DepthGuard guard;
+    try {
+        if (t_depth > kMaxDepth) {
+            Node n;
+            n.name = m_source.isEmpty() ? QStringLiteral("Eval") : m_source;
+            return raise(n, ErrorCode::TooDeep, QStringLiteral("Pozivi su ugnježdeni preduboko"));
+        }
+        const size_t count = size_t(m_code->paramCount);
+        const size_t given = std::min(count, args.size());
+        if (m_code->heapFrame) {
+            auto env = std::make_shared<Env>();
+            env->slots.resize(count);
+            std::copy_n(args.begin(), given, env->slots.begin());
+            env->parent = m_captured;
+            Frame f{env->slots.data(), m_captured.get(), &env};
+            return Interp::eval(*m_code->body, f);
+        }
+        std::array<Value, 8> local;
+        std::vector<Value> heap;
+        Value *slots = local.data();
+        if (count > local.size()) {
+            heap.resize(count);
+            slots = heap.data();
+        }
+        std::copy_n(args.begin(), given, slots);
+        Frame f{slots, m_captured.get(), nullptr};
+        return Interp::eval(*m_code->body, f);
+    } catch (const Unwind &) {
+        return {};
+    } catch (const std::exception &e) {
+        // Only a broken invariant gets here (for example memory exhausted).
+        eventLog().write(EventLog::Type::Error,
+                         QStringLiteral("script: ") + QString::fromLocal8Bit(e.what()));
+        ErrorInfo info;
+        info.description = QString::fromLocal8Bit(e.what());
+        info.operation = m_source;
+        info.genCode = ErrorCode::Failed;
+        raiseError(info);
+        return {};
+    }
+}
+
+} // namespace zpv::script::detail

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/functionregistry.h"
+#include "platform/value.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace zpv::script::detail {
+
+enum class Op : unsigned char {
+    Const,
+    Param,    // a parameter of this block or of an enclosing one (depth, slot)
+    MemVar,   // a private, public or process-wide variable, by name
+    ArrayLit,
+    BlockLit,
+    Call,     // a registered function by name
+    Iif,      // IIF/IF, evaluated lazily
+    List,     // e1, e2, ...: the value of the last
+    Member,   // kids[0]:name
+    Method,   // kids[0]:name(kids[1..])
+    Index,    // kids[0][kids[1]]
+    Neg, Not,
+    Add, Sub, Mul, Div, Mod, Pow,
+    Eq, ExactEq, Ne, Lt, Le, Gt, Ge, Contains,
+    And, Or,
+    Assign,   // kids[0] := kids[1]; `sub` holds the operator of +=, -=, ...
+    PreInc, PreDec, PostInc, PostDec,
+};
+
+struct BlockCode;
+
+struct Node
+{
+    Op op = Op::Const;
+    Op sub = Op::Const;
+    int pos = 0;   // 1-based position in the source text
+    int slot = 0;
+    int depth = 0;
+    Value constant;
+    QString name;      // as written, for messages
+    QString upperName; // for lookups
+    std::vector<std::unique_ptr<Node>> kids;
+    std::shared_ptr<const BlockCode> block;
+    // Resolved on first call: functions may be registered after compiling (deliverables load late).
+    mutable std::atomic<NativeFunction> fn{nullptr};
+};
+
+struct BlockCode
+{
+    int paramCount = 0;
+    // A block holding block literals keeps its parameters on the heap so the inner blocks can
+    // capture them; otherwise they live on the C++ stack of the evaluation.
+    bool heapFrame = false;
+    std::unique_ptr<Node> body; // a List
+    QString source;
+};
+
+} // namespace zpv::script::detail

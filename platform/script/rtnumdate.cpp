@@ -1,0 +1,156 @@
+// Number and date functions of the run-time library.
+#include "platform/moneyround.h"
+#include "platform/script/rtsupport.h"
+
+#include <cmath>
+
+using namespace zpv;
+using namespace zpv::script::detail;
+
+namespace {
+
+// Str(n[, width[, decimals]]): right-aligned; without a width 10 places (more when needed);
+// a number that does not fit the width given shows as asterisks.
+QString numberToStr(const char *function, const Args &args)
+{
+    const double n = numberArg(function, args, 0);
+    const bool hasWidth = !args[1].isNil();
+    const int width = hasWidth ? int(numberArg(function, args, 1)) : 10;
+    int decimals = 0;
+    QString text;
+    if (!args[2].isNil()) {
+        decimals = std::clamp(int(numberArg(function, args, 2)), 0, 15);
+        text = QString::number(roundMoney(n, decimals), 'f', decimals);
+    } else if (hasWidth) {
+        text = QString::number(roundMoney(n, 0), 'f', 0);
+    } else {
+        text = formatNumber(n);
+    }
+    if (text == u"-0")
+        text = QStringLiteral("0");
+    if (text.size() > width)
+        return hasWidth ? QString(std::max(width, 0), u'*') : text;
+    return QString(width - text.size(), u' ') + text;
+}
+
+double leadingNumber(QStringView s)
+{
+    s = s.trimmed();
+    qsizetype i = 0;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
+        ++i;
+    while (i < s.size() && s[i].isDigit())
+        ++i;
+    if (i < s.size() && s[i] == u'.') {
+        ++i;
+        while (i < s.size() && s[i].isDigit())
+            ++i;
+    }
+    bool ok = false;
+    const double d = s.left(i).toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+} // namespace
+
+ZPV_FUNCTION(STR)
+{
+    result = Value(numberToStr("STR", args));
+}
+
+ZPV_FUNCTION(STRZERO)
+{
+    QString s = numberToStr("STRZERO", args);
+    const bool negative = s.contains(u'-');
+    s.replace(u'-', u' ');
+    for (QChar &c : s) {
+        if (c != u' ')
+            break;
+        c = u'0';
+    }
+    if (negative && !s.isEmpty() && !s.startsWith(u'*'))
+        s[0] = u'-';
+    result = Value(s);
+}
+
+// The leading number of a text ("12abc" 12, "" 0).
+ZPV_FUNCTION(VAL)
+{
+    result = Value(leadingNumber(textArg("VAL", args, 0).text()));
+}
+
+ZPV_FUNCTION(ROUND)
+{
+    result = Value(roundMoney(numberArg("ROUND", args, 0), int(numberArg("ROUND", args, 1, 0))));
+}
+
+ZPV_FUNCTION(INT)
+{
+    result = Value(std::trunc(numberArg("INT", args, 0)));
+}
+
+ZPV_FUNCTION(ABS)
+{
+    result = Value(std::fabs(numberArg("ABS", args, 0)));
+}
+
+ZPV_FUNCTION(MAX)
+{
+    const std::optional<int> c = compareValues(args[0], args[1], true);
+    if (!c || !(args[0].isNumber() || args[0].isDate()))
+        failArgs("MAX", args);
+    result = *c >= 0 ? args[0] : args[1];
+}
+
+ZPV_FUNCTION(MIN)
+{
+    const std::optional<int> c = compareValues(args[0], args[1], true);
+    if (!c || !(args[0].isNumber() || args[0].isDate()))
+        failArgs("MIN", args);
+    result = *c <= 0 ? args[0] : args[1];
+}
+
+ZPV_FUNCTION(DATE)
+{
+    result = Value(QDate::currentDate());
+}
+
+ZPV_FUNCTION(DTOC)
+{
+    result = Value(formatDate(dateArg("DTOC", args, 0)));
+}
+
+ZPV_FUNCTION(CTOD)
+{
+    result = Value(parseDate(textArg("CTOD", args, 0).text()));
+}
+
+ZPV_FUNCTION(DTOS)
+{
+    const QDate d = dateArg("DTOS", args, 0);
+    result = Value(d.isNull() ? QString(8, u' ') : d.toString(QStringLiteral("yyyyMMdd")));
+}
+
+ZPV_FUNCTION(STOD)
+{
+    const QString s = textArg("STOD", args, 0).text().trimmed();
+    result = Value(s.size() == 8 ? QDate::fromString(s, QStringLiteral("yyyyMMdd")) : QDate());
+}
+
+ZPV_FUNCTION(YEAR)
+{
+    const QDate d = dateArg("YEAR", args, 0);
+    result = Value(d.isNull() ? 0 : d.year());
+}
+
+ZPV_FUNCTION(MONTH)
+{
+    const QDate d = dateArg("MONTH", args, 0);
+    result = Value(d.isNull() ? 0 : d.month());
+}
+
+ZPV_FUNCTION(DAY)
+{
+    const QDate d = dateArg("DAY", args, 0);
+    result = Value(d.isNull() ? 0 : d.day());
+}

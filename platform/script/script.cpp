@@ -1,0 +1,108 @@
+#include "platform/script/script.h"
+
+#include "platform/errorhandler.h"
+#include "platform/script/compiler.h"
+#include "platform/script/interpreter.h"
+
+#include <QRegularExpression>
+
+namespace zpv::script {
+
+namespace {
+
+const QString kPositionPrefix = QStringLiteral("pozicija ");
+
+Error abandoned(const ErrorInfo &info)
+{
+    return makeError(info.description, info.operation);
+}
+
+} // namespace
+
+Result<BlockPtr> compileBlock(const QString &text)
+{
+    detail::CompileOutput out = detail::compile(text);
+    if (!out.code)
+        return makeError(QStringLiteral("Greška u izrazu (%1%2): %3")
+                             .arg(kPositionPrefix)
+                             .arg(out.position)
+                             .arg(out.error),
+                         text);
+    return BlockPtr(std::make_shared<detail::CompiledBlock>(out.code, nullptr, text));
+}
+
+Result<Value> run(const BlockPtr &block, std::span<const Value> args)
+{
+    if (!block)
+        return Value();
+    clearBreakRequest();
+    Value v = block->eval(args);
+    if (std::optional<ErrorInfo> info = takeBreakRequest())
+        return abandoned(*info);
+    return v;
+}
+
+Result<Value> evaluate(const QString &expression)
+{
+    Result<BlockPtr> block = compileBlock(expression);
+    if (!block)
+        return block.error();
+    return run(block.value());
+}
+
+int errorPosition(const Error &error)
+{
+    static const QRegularExpression re(QStringLiteral("\\(pozicija (\\d+)\\)"));
+    const QRegularExpressionMatch m = re.match(error.message);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+namespace {
+
+// The part of a line before a "//" or "&&" comment outside quotes.
+QString withoutComment(const QString &line)
+{
+    QChar quote;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (i + 1 < line.size()
+                   && ((c == u'/' && line[i + 1] == u'/') || (c == u'&' && line[i + 1] == u'&'))) {
+            return line.left(i);
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+QString blockBody(const QString &scriptText)
+{
+    QStringList parts;
+    QString pending;
+    const QStringList lines = scriptText.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (const QString &raw : lines) {
+        QString line = raw.trimmed();
+        if (line.startsWith(u'*'))
+            continue;
+        line = withoutComment(line).trimmed();
+        if (line.isEmpty())
+            continue;
+        if (line.endsWith(u';')) {
+            line.chop(1);
+            pending += line + u' ';
+            continue;
+        }
+        parts.append(pending + line);
+        pending.clear();
+    }
+    if (!pending.trimmed().isEmpty())
+        parts.append(pending.trimmed());
+    return parts.join(u',');
+}
+
+} // namespace zpv::script
