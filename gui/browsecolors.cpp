@@ -1,5 +1,9 @@
 #include "gui/browsecolors.h"
 
+#include "gui/arkon/tquery.h"
+#include "gui/browserservices.h"
+#include "platform/dyn.h"
+
 #include <QRegularExpression>
 
 namespace zpv::gui {
@@ -37,6 +41,37 @@ std::optional<QColor> parseRgbText(const QString &text)
             return std::nullopt;
     }
     return QColor(rgb[0], rgb[1], rgb[2]);
+}
+
+ColorScheme loadColorScheme(const QString &name)
+{
+    TQuery check;
+    check.addLine(u"select *");
+    check.addLine(u"from pg_tables");
+    check.addLine(u"where schemaname='root' and tablename='qbrwcolor';");
+    const Value exists = pgUse(Value(ObjectPtr(std::make_shared<TQuery>(check))));
+    const bool found = callMethod(exists, u"Exist").logical();
+    pgClose(exists);
+    if (!found)
+        return ColorScheme::builtIn();
+
+    auto query = std::make_shared<TQuery>();
+    query->addLine(u"select pan_bg::text, hdr_bg::text, hdr_fg::text, fut_bg::text, "
+                   u"fut_fg::text, dat_bg::text, dat_ex::text, dat_fg::text, sel_bg::text, "
+                   u"sel_fg::text");
+    query->addLine(u"from qbrwcolor");
+    query->addLine(u"where sifra=$SIFRA;");
+    query->setParam(u"Sifra", name);
+    const Value row = pgUse(Value(ObjectPtr(query)));
+    std::optional<ColorScheme> scheme;
+    if (callMethod(row, u"Exist").logical()) {
+        std::array<QString, ColorScheme::Count> texts;
+        for (int i = 0; i < ColorScheme::Count; ++i)
+            texts[i] = callMethod(row, u"Get", std::vector<Value>{Value(i + 1)}).text();
+        scheme = ColorScheme::fromTexts(texts);
+    }
+    pgClose(row);
+    return scheme.value_or(ColorScheme::builtIn());
 }
 
 ShadeScheme ShadeScheme::byName(const QString &name)

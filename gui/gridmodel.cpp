@@ -138,7 +138,9 @@ void GridModel::applyChange(int code)
         const int current = m_source->currentRow();
         const bool atEnd = current >= count - 1;
         const int removed = atEnd ? count : current;
+        m_removing = removed;
         beginRemoveRows({}, removed, removed);
+        m_removing = -1;
         m_rows = count;
         endRemoveRows();
         if (atEnd && count > 0 && cols > 0)
@@ -152,6 +154,13 @@ void GridModel::applyChange(int code)
     default:
         break;
     }
+}
+
+int GridModel::sourceRow(int row) const
+{
+    if (m_removing < 0 || row < m_removing)
+        return row;
+    return row == m_removing ? -1 : row - 1;
 }
 
 void GridModel::reload()
@@ -176,12 +185,15 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const GridColumn &c = m_columns[index.column()];
+    const int row = sourceRow(index.row());
+    if (row < 0)
+        return {};
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(index.row(), index.column());
+        return displayText(row, index.column());
     case Qt::EditRole:
     case ValueRole:
-        return c.field > 0 ? QVariant::fromValue(m_source->valueAt(index.row(), c.field))
+        return c.field > 0 ? QVariant::fromValue(m_source->valueAt(row, c.field))
                            : QVariant();
     case Qt::TextAlignmentRole:
         return int((c.type == 'N' ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -195,7 +207,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     case ImageNumberRole: {
         if (c.type != 'L' || c.field <= 0)
             return {};
-        const Value v = m_source->valueAt(index.row(), c.field);
+        const Value v = m_source->valueAt(row, c.field);
         if (role == ImageNumberRole)
             return v.isLogical() ? (v.logical() ? 21 : 22) : 20;
         // Ticked for true, a grey square for false, an empty box for no value.
@@ -203,7 +215,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
                                  : Qt::Unchecked);
     }
     case OidRole:
-        return m_oidField > 0 ? m_source->valueAt(index.row(), m_oidField).number() : QVariant();
+        return m_oidField > 0 ? m_source->valueAt(row, m_oidField).number() : QVariant();
     default:
         return {};
     }

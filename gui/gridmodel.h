@@ -65,7 +65,8 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 Q_SIGNALS:
@@ -75,8 +76,13 @@ Q_SIGNALS:
 private:
     std::unique_ptr<GridSource> m_source;
     QList<GridColumn> m_columns;
+    int sourceRow(int row) const;
+
     int m_rows = 0;
     int m_oidField = 0;
+    // While a removal is announced the data set has already lost the row: rows below it are
+    // read one higher, so the model still answers with its state before the removal.
+    int m_removing = -1;
     QColor m_first, m_second, m_text;
 };
 

@@ -1,0 +1,212 @@
+#include "gui/gridview.h"
+
+#include "gui/gridmodel.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+
+namespace zpv::gui {
+
+GridHeader::GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void GridHeader::setSortState(int section, int state)
+{
+    if (state == 0)
+        m_states.remove(section);
+    else
+        m_states.insert(section, state);
+    updateSection(section);
+}
+
+void GridHeader::setStripsVisible(bool on)
+{
+    m_strips = on;
+    viewport()->update();
+}
+
+QRect GridHeader::stripRect(int section) const
+{
+    const int x = sectionViewportPosition(section);
+    return QRect(x, height() - StripHeight, sectionSize(section), StripHeight);
+}
+
+QSize GridHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
+    s.setHeight(std::max(18, fontMetrics().height() + 4) + (m_strips ? StripHeight : 0));
+    s.setWidth(s.width() + 16); // room for the sort mark
+    return s;
+}
+
+void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    const QRect textArea = m_strips ? rect.adjusted(0, 0, 0, -StripHeight) : rect;
+    painter->save();
+    QHeaderView::paintSection(painter, textArea, logicalIndex);
+    painter->restore();
+    if (m_strips) {
+        const QRect strip(rect.left(), rect.bottom() - StripHeight + 1, rect.width(), StripHeight);
+        painter->fillRect(strip, palette().button());
+        painter->setPen(palette().color(QPalette::Mid));
+        painter->drawRect(strip.adjusted(0, 0, -1, -1));
+    }
+    const int state = m_states.value(logicalIndex);
+    if (state != 0) {
+        // A red triangle of 12 x 12 in the 16 x 16 corner at the upper right.
+        const QRect mark(textArea.right() - 14, textArea.top() + 2, 12, 12);
+        QPainterPath path;
+        if (state == 1) {
+            path.moveTo(mark.center().x() + 0.5, mark.top() + 2);
+            path.lineTo(mark.right(), mark.bottom() - 2);
+            path.lineTo(mark.left(), mark.bottom() - 2);
+        } else {
+            path.moveTo(mark.left(), mark.top() + 2);
+            path.lineTo(mark.right(), mark.top() + 2);
+            path.lineTo(mark.center().x() + 0.5, mark.bottom() - 2);
+        }
+        path.closeSubpath();
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillPath(path, QColor(220, 0, 0));
+        painter->restore();
+    }
+}
+
+void GridHeader::mousePressEvent(QMouseEvent *event)
+{
+    const int section = logicalIndexAt(event->position().toPoint());
+    const bool onEdge = cursor().shape() == Qt::SplitHCursor;
+    m_pressed = -1;
+    if (section >= 0 && event->button() == Qt::LeftButton && !onEdge) {
+        if (m_strips && stripRect(section).contains(event->position().toPoint())) {
+            Q_EMIT filterClicked(section);
+            return;
+        }
+        m_pressed = section;
+    }
+    QHeaderView::mousePressEvent(event);
+}
+
+void GridHeader::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int section = logicalIndexAt(event->position().toPoint());
+    QHeaderView::mouseReleaseEvent(event);
+    if (m_pressed >= 0 && section == m_pressed)
+        Q_EMIT sortClicked(section, event->modifiers());
+    m_pressed = -1;
+}
+
+GridFooter::GridFooter(QHeaderView *header, QWidget *parent) : QWidget(parent), m_header(header)
+{
+    setAutoFillBackground(true);
+    connect(header, &QHeaderView::sectionResized, this, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::sectionMoved, this, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::geometriesChanged, this, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::headerDataChanged, this, qOverload<>(&QWidget::update));
+}
+
+QSize GridFooter::sizeHint() const
+{
+    return QSize(100, std::max(22, fontMetrics().height() + 8));
+}
+
+void GridFooter::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QAbstractItemModel *model = m_header->model();
+    if (!model)
+        return;
+    for (int i = 0; i < m_header->count(); ++i) {
+        const int x = m_header->sectionViewportPosition(i);
+        const QRect cell(x, 0, m_header->sectionSize(i), height());
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(cell.adjusted(0, 0, -1, -1));
+        const QString text = model->headerData(i, Qt::Horizontal, GridModel::FooterRole).toString();
+        const int align = model->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(cell.adjusted(3, 0, -3, 0), align, text);
+    }
+}
+
+GridView::GridView(QWidget *parent) : QTableView(parent), m_header(new GridHeader(this))
+{
+    setHorizontalHeader(m_header);
+    verticalHeader()->hide();
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setShowGrid(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &i) { Q_EMIT activatedRow(i.row()); });
+}
+
+void GridView::setFooterVisible(bool on)
+{
+    if (on && !m_footer) {
+        m_footer = new GridFooter(m_header, this);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer,
+                qOverload<>(&QWidget::update));
+        m_footer->show();
+    } else if (!on && m_footer) {
+        delete m_footer;
+        m_footer = nullptr;
+    }
+    updateGeometries();
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (m_footer) {
+        // The table view sets the top and left margins; the footer takes the bottom one.
+        const int h = m_footer->sizeHint().height();
+        const QMargins m = viewportMargins();
+        if (m.bottom() != h)
+            setViewportMargins(m.left(), m.top(), m.right(), h);
+        const QRect vp = viewport()->geometry();
+        m_footer->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), h);
+    }
+}
+
+void GridView::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && currentIndex().isValid()) {
+        Q_EMIT activatedRow(currentIndex().row());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (indexAt(event->pos()).isValid())
+        Q_EMIT contextMenuAt(event->globalPos());
+}
+
+void GridView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    Q_EMIT focusChanged(true);
+}
+
+void GridView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    Q_EMIT focusChanged(false);
+}
+
+} // namespace zpv::gui

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "gui/modina_export.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace zpv::gui {
+
+// Column headings with a sort mark at the upper right and a 6-pixel filter strip along the
+// lower edge. A click on the strip asks for the quick filter, elsewhere for sorting.
+class MODINA_EXPORT GridHeader : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    static constexpr int StripHeight = 6;
+
+    explicit GridHeader(QWidget *parent = nullptr);
+    // 0 unsorted (no mark), 1 ascending, 2 descending.
+    void setSortState(int section, int state);
+    int sortState(int section) const { return m_states.value(section); }
+    void setStripsVisible(bool on);
+    QRect stripRect(int section) const;
+
+Q_SIGNALS:
+    void sortClicked(int section, Qt::KeyboardModifiers modifiers);
+    void filterClicked(int section);
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QHash<int, int> m_states;
+    bool m_strips = true;
+    int m_pressed = -1;
+};
+
+// The footer row of a grid: one cell per column, kept under its column while columns are
+// resized or scrolled.
+class MODINA_EXPORT GridFooter : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit GridFooter(QHeaderView *header, QWidget *parent);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QHeaderView *m_header;
+};
+
+// The table view of the grids: whole-row cursor, no grid editing, optional footer.
+class MODINA_EXPORT GridView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit GridView(QWidget *parent = nullptr);
+    GridHeader *gridHeader() const { return m_header; }
+    void setFooterVisible(bool on);
+    GridFooter *footer() const { return m_footer; }
+
+Q_SIGNALS:
+    void activatedRow(int row);
+    void contextMenuAt(const QPoint &globalPos);
+    void focusChanged(bool in);
+
+protected:
+    void updateGeometries() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    GridHeader *m_header;
+    GridFooter *m_footer = nullptr;
+};
+
+} // namespace zpv::gui

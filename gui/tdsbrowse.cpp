@@ -1,0 +1,559 @@
+#include "gui/tdsbrowse.h"
+
+#include "gui/browserservices.h"
+#include "gui/gridmodel.h"
+#include "gui/gridview.h"
+#include "platform/codeblock.h"
+#include "platform/modalservice.h"
+#include "platform/picture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace zpv {
+
+using namespace gui;
+
+namespace {
+
+// The dotted focus frame drawn around the grid on its parent while it has the focus.
+class FocusFrame final : public QWidget
+{
+public:
+    explicit FocusFrame(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+    void around(const QRect &grid) { setGeometry(focusFrameRect(grid)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QPen pen(palette().color(QPalette::WindowText));
+        pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QFont gridFont(int points, bool bold)
+{
+    QFont f(QStringLiteral("Liberation Mono"));
+    f.setStyleHint(QFont::Monospace);
+    f.setPointSize(points > 0 ? points : 8);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+QRect focusFrameRect(const QRect &grid)
+{
+    // Platform frame (x - 1, y - 2) .. (x + w + 2, y + h + 1), y growing upwards.
+    return QRect(QPoint(grid.left() - 1, grid.top() - 1),
+                 QPoint(grid.right() + 2, grid.bottom() + 2));
+}
+
+TDsBrowse::TDsBrowse(QWidget *parent)
+    : QWidget(parent), m_view(new GridView(this)), m_menu(new QMenu(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_menu->setTitle(QStringLiteral("Akcije"));
+    connect(m_view->gridHeader(), &GridHeader::sortClicked, this, &TDsBrowse::doSort);
+    connect(m_view->gridHeader(), &GridHeader::filterClicked, this, &TDsBrowse::doFilter);
+    connect(m_view, &GridView::contextMenuAt, this, [this](const QPoint &pos) {
+        m_menu->popup(pos);
+    });
+    connect(m_view, &GridView::activatedRow, this, [this](int r) {
+        evalValue(itemSelected, std::vector<Value>{Value::list(r + 1, m_view->currentIndex().column() + 1),
+                                                  Value(), Value(borrowObject(this))});
+    });
+    connect(m_view, &GridView::focusChanged, this, [this](bool in) {
+        if (!parentWidget())
+            return;
+        if (!m_focusFrame)
+            m_focusFrame = new FocusFrame(parentWidget());
+        static_cast<FocusFrame *>(m_focusFrame)->around(geometry());
+        m_focusFrame->setVisible(in);
+        if (in)
+            m_focusFrame->raise();
+    });
+}
+
+TDsBrowse::~TDsBrowse()
+{
+    destroyGrid();
+}
+
+void TDsBrowse::create()
+{
+    if (m_model)
+        return;
+    m_scheme = loadColorScheme(colorSchema);
+    if (!dataSet.isNil() && !zpv::callMethod(dataSet, u"IsCreated").logical())
+        zpv::callMethod(dataSet, u"Create");
+    buildColumns();
+    applyScheme();
+
+    const struct
+    {
+        const char *caption;
+        const char *kind;
+    } items[] = {{"Kopiraj sve", "ALL"}, {nullptr, nullptr}, {"Kopiraj red", "ROW"},
+                 {"Kopiraj kolonu", "COL"}, {nullptr, nullptr}, {"Kopiraj polje", "FLD"},
+                 {nullptr, nullptr}, {"Maksimizuj pogled", nullptr},
+                 {"Normalizuj pogled", nullptr}};
+    for (const auto &item : items) {
+        if (!item.caption) {
+            m_items.append(m_menu->addSeparator());
+            continue;
+        }
+        QAction *a = m_menu->addAction(QString::fromUtf8(item.caption));
+        const QString kind = QString::fromLatin1(item.kind);
+        connect(a, &QAction::triggered, this, [this, kind] {
+            if (kind.isEmpty())
+                minMax();
+            else
+                copy(kind);
+        });
+        m_items.append(a);
+    }
+    m_items[8]->setEnabled(false);
+    show();
+}
+
+void TDsBrowse::buildColumns()
+{
+    if (dataSet.isNil())
+        return;
+    auto source = makeDataSetSource(dataSet);
+    const QList<GridColumn> columns = GridModel::makeColumns(*source, colNames, colPictures,
+                                                             colToolTip);
+    colNames.clear();
+    for (const GridColumn &c : columns)
+        colNames.append(c.name);
+    m_model = new GridModel(std::move(source), this);
+    m_model->setColumns(columns);
+    m_view->setModel(m_model);
+    m_view->setFont(gridFont(fntSize, false));
+    m_view->horizontalHeader()->setFont(gridFont(fntSize, true));
+    m_view->setFooterVisible(footter);
+    if (m_view->footer())
+        m_view->footer()->setFont(gridFont(fntSize, false));
+    m_view->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_view->font()).height() + 4);
+    m_view->horizontalHeader()->setSectionResizeMode(sizeCols ? QHeaderView::Interactive
+                                                              : QHeaderView::Fixed);
+    const int charWidth = QFontMetrics(m_view->font()).averageCharWidth();
+    for (int i = 0; i < columns.size(); ++i) {
+        const int chars = columns[i].width.value_or(
+            std::max<int>(columns[i].caption.size(), 10));
+        m_view->setColumnWidth(i, std::max(chars * charWidth + 8,
+                                           m_view->horizontalHeader()->sectionSizeHint(i)));
+    }
+
+    connect(m_model, &GridModel::rowAppended, this, [this] {
+        if (isVisible())
+            goLast();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TDsBrowse::syncCurrentFromDataSet);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                if (m_syncing || !current.isValid())
+                    return;
+                m_model->source()->goTo(current.row());
+                if (current.row() != previous.row())
+                    evalValue(itemMarked,
+                              std::vector<Value>{Value::list(current.row() + 1, current.column() + 1),
+                                                 Value(), Value(borrowObject(this))});
+            });
+    m_model->source()->listen([self = QPointer<TDsBrowse>(this)](int code) {
+        if (self)
+            self->handleEvent(DataSetChangeEvent, code, Value());
+    });
+    m_model->source()->goTo(0);
+    syncCurrentFromDataSet();
+}
+
+void TDsBrowse::applyScheme()
+{
+    QPalette pal = m_view->palette();
+    pal.setColor(QPalette::Base, m_scheme[ColorScheme::DatEx]);
+    pal.setColor(QPalette::Text, m_scheme[ColorScheme::DatFg]);
+    pal.setColor(QPalette::Highlight, m_scheme[ColorScheme::SelBg]);
+    pal.setColor(QPalette::HighlightedText, m_scheme[ColorScheme::SelFg]);
+    pal.setColor(QPalette::Window, m_scheme[ColorScheme::PanBg]);
+    pal.setColor(QPalette::Button, m_scheme[ColorScheme::HdrBg]);
+    pal.setColor(QPalette::ButtonText, m_scheme[ColorScheme::HdrFg]);
+    m_view->setPalette(pal);
+    m_view->viewport()->setAutoFillBackground(true);
+    // The area no cell covers.
+    QPalette vp = m_view->viewport()->palette();
+    vp.setColor(QPalette::Base, m_scheme[ColorScheme::PanBg]);
+    m_view->viewport()->setPalette(vp);
+    QPalette head = m_view->horizontalHeader()->palette();
+    head.setColor(QPalette::Button, m_scheme[ColorScheme::HdrBg]);
+    head.setColor(QPalette::ButtonText, m_scheme[ColorScheme::HdrFg]);
+    head.setColor(QPalette::Window, m_scheme[ColorScheme::HdrBg]);
+    head.setColor(QPalette::WindowText, m_scheme[ColorScheme::HdrFg]);
+    m_view->horizontalHeader()->setPalette(head);
+    if (GridFooter *f = m_view->footer()) {
+        QPalette fp = f->palette();
+        fp.setColor(QPalette::Window, m_scheme[ColorScheme::FutBg]);
+        fp.setColor(QPalette::WindowText, m_scheme[ColorScheme::FutFg]);
+        f->setPalette(fp);
+    }
+    if (m_model) {
+        // Row 1 (odd) has dat_ex, row 2 dat_bg, in the current order.
+        m_model->setColours(m_scheme[ColorScheme::DatEx], m_scheme[ColorScheme::DatBg],
+                            m_scheme[ColorScheme::DatFg]);
+    }
+}
+
+void TDsBrowse::destroyGrid()
+{
+    if (!m_model)
+        return;
+    m_view->setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+    if (!dataSet.isNil())
+        zpv::callMethod(dataSet, u"Destroy");
+    dataSet = Value();
+}
+
+int TDsBrowse::recNo() const
+{
+    return m_model ? m_model->source()->currentRow() + 1 : 0;
+}
+
+void TDsBrowse::syncCurrentFromDataSet()
+{
+    if (!m_model)
+        return;
+    const int row = m_model->source()->currentRow();
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_syncing = true;
+    const int column = std::max(0, m_view->currentIndex().column());
+    m_view->setCurrentIndex(m_model->index(row, column));
+    m_syncing = false;
+}
+
+void TDsBrowse::goLast()
+{
+    const int last = m_model->rowCount() - 1;
+    if (last < 0)
+        return;
+    m_model->source()->goTo(last);
+    syncCurrentFromDataSet();
+    m_view->scrollTo(m_view->currentIndex());
+}
+
+bool TDsBrowse::setCaption(const QString &pos, const QString &name, const Value &value)
+{
+    if (!m_model)
+        return false;
+    const int column = m_model->columnOf(name);
+    if (column < 0)
+        return false;
+    const Value picture = colPictures.at(column);
+    QString text = picture.isText() && !picture.text().isEmpty()
+                       ? transformValue(value, picture.text())
+                       : value.toDisplayString();
+    text = text.trimmed();
+    if (pos.isEmpty() || pos.toUpper() == u"H")
+        m_model->setCaption(column, text);
+    else
+        m_model->setFooter(column, text);
+    return true;
+}
+
+void TDsBrowse::doSort(int column, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_model || column < 0 || column >= m_model->columnCount())
+        return;
+    const QString caption = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    m_sort.click(caption, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier);
+    for (int i = 0; i < m_model->columnCount(); ++i) {
+        const QString c = m_model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        m_view->gridHeader()->setSortState(i, m_sort.state(c));
+    }
+    m_model->source()->indexOn(m_sort.indexField(), m_sort.indexDirection());
+    m_model->reload();
+}
+
+void TDsBrowse::doFilter(int column)
+{
+    if (!m_model || column < 0 || column >= m_model->columnCount())
+        return;
+    const GridColumn &c = m_model->columns()[column];
+    QList<Value> values;
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        values.append(m_model->source()->valueAt(r, c.field));
+    QStringList items{QStringLiteral("*")};
+    for (const Value &v : distinctSorted(values)) {
+        if (const std::optional<QString> t = filterItemText(v, colPictures.at(column)))
+            items.append(*t);
+    }
+
+    QDialog popup(this, Qt::Popup | Qt::FramelessWindowHint);
+    auto *list = new QListWidget(&popup);
+    list->setFont(gridFont(fntSize, false));
+    list->addItems(items);
+    list->setCurrentRow(0);
+    auto *layout = new QVBoxLayout(&popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list);
+    const QRect strip = m_view->gridHeader()->stripRect(column);
+    const QPoint below = m_view->gridHeader()->mapToGlobal(strip.bottomLeft());
+    popup.setGeometry(below.x() + 6, below.y() - 3, strip.width() + 20, 200);
+    connect(list, &QListWidget::itemActivated, &popup, [&popup] { popup.done(1); });
+
+    ModalRequest request;
+    request.kind = ModalRequest::Kind::PickList;
+    request.title = c.caption;
+    request.text = items.join(u'\n');
+    request.dialog = &popup;
+    request.defaultResult = 2;
+    const int result = modalService().run(request, [&popup] { return popup.exec(); });
+    if (result == 1 && list->currentItem())
+        Q_EMIT filterChosen(column, c.name, list->currentItem()->text());
+}
+
+QString TDsBrowse::copyText(const QString &kind, int *count) const
+{
+    GridSource *src = m_model->source();
+    const int column = std::max(0, m_view->currentIndex().column());
+    QList<Value> names;
+    for (const QString &n : colNames)
+        names.append(n);
+    const auto rowValues = [&](int r) {
+        QList<Value> values;
+        for (const GridColumn &c : m_model->columns())
+            values.append(c.field > 0 ? src->valueAt(r, c.field) : Value());
+        return values;
+    };
+    const GridColumn &current = m_model->columns().value(column);
+    const int here = src->currentRow();
+    QString text;
+    *count = 0;
+    if (kind == u"ROW") {
+        text = exportLine(names) + exportLine(rowValues(here));
+        *count = 1;
+    } else if (kind == u"ALL") {
+        text = exportLine(names);
+        for (int r = 0; r < src->rowCount(); ++r, ++*count)
+            text += exportLine(rowValues(r));
+    } else if (kind == u"COL") {
+        text = exportLine({Value(current.name)});
+        for (int r = 0; r < src->rowCount(); ++r, ++*count)
+            text += exportLine({src->valueAt(r, current.field)});
+    } else if (kind == u"FLD") {
+        text = exportLine({Value(current.name)})
+               + exportLine({here >= 0 ? src->valueAt(here, current.field) : Value()});
+        *count = 1;
+    }
+    return text;
+}
+
+int TDsBrowse::copy(const QString &kind)
+{
+    if (!m_model)
+        return 0;
+    const QString k = kind.toUpper();
+    if (k != u"ALL" && k != u"ROW" && k != u"COL" && k != u"FLD")
+        return 0;
+    int count = 0;
+    const QString text = copyText(k, &count);
+    clipboardPut(text);
+    showInformation(this, QStringLiteral("Obavestenje"),
+                    QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."));
+    return count;
+}
+
+void TDsBrowse::minMax()
+{
+    QWidget *parent = parentWidget();
+    if (!parent || !m_model)
+        return;
+    const auto siblings = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    if (m_filling) {
+        hide();
+        setGeometry(m_savedGeometry);
+        for (QWidget *w : siblings) {
+            if (w != m_focusFrame && !w->isWindow())
+                w->show();
+        }
+        m_items[7]->setEnabled(true);
+        m_items[8]->setEnabled(false);
+        m_filling = false;
+    } else {
+        m_savedGeometry = geometry();
+        for (QWidget *w : siblings) {
+            if (!w->isWindow())
+                w->hide();
+        }
+        setGeometry(parent->rect());
+        show();
+        m_items[7]->setEnabled(false);
+        m_items[8]->setEnabled(true);
+        m_filling = true;
+    }
+}
+
+void TDsBrowse::refreshAll()
+{
+    if (m_model)
+        m_model->reload();
+}
+
+void TDsBrowse::refreshCurrent()
+{
+    if (m_model)
+        m_model->applyChange(6);
+}
+
+void TDsBrowse::handleEvent(int event, const Value &mp1, const Value &)
+{
+    if (event != DataSetChangeEvent || !m_model)
+        return;
+    const int code = mp1.toInt();
+    // The model follows every change so that it never disagrees with its rows; what the
+    // grid does on screen (moving to the last row) waits until it is shown.
+    m_model->applyChange(code);
+    if (!isVisible())
+        return;
+    if (code == 3 && recNo() == m_model->rowCount())
+        goLast();
+    else if (code == 2 || code == 6)
+        syncCurrentFromDataSet();
+}
+
+void TDsBrowse::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_focusFrame && m_focusFrame->isVisible())
+        static_cast<FocusFrame *>(m_focusFrame)->around(geometry());
+}
+
+bool TDsBrowse::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"DataSet"))
+        out = dataSet;
+    else if (sameName(name, u"FntSize"))
+        out = fntSize;
+    else if (sameName(name, u"ColorSchema"))
+        out = colorSchema;
+    else if (sameName(name, u"ColNames")) {
+        ValueList v;
+        for (const QString &n : colNames)
+            v.emplace_back(n);
+        out = Value::array(std::move(v));
+    } else if (sameName(name, u"ColPictures"))
+        out = colPictures;
+    else if (sameName(name, u"ColAttrib"))
+        out = colAttrib;
+    else if (sameName(name, u"ColToolTip"))
+        out = colToolTip;
+    else if (sameName(name, u"Footter"))
+        out = footter;
+    else if (sameName(name, u"SizeCols"))
+        out = sizeCols;
+    else if (sameName(name, u"KeyBoard"))
+        out = keyBoard;
+    else if (sameName(name, u"ItemMarked"))
+        out = itemMarked;
+    else if (sameName(name, u"ItemSelected"))
+        out = itemSelected;
+    else if (sameName(name, u"lState"))
+        out = m_filling;
+    else
+        return false;
+    return true;
+}
+
+bool TDsBrowse::setMember(QStringView name, const Value &value)
+{
+    if (sameName(name, u"DataSet"))
+        dataSet = value;
+    else if (sameName(name, u"FntSize"))
+        fntSize = value.toInt();
+    else if (sameName(name, u"ColorSchema"))
+        colorSchema = value.text();
+    else if (sameName(name, u"ColNames")) {
+        colNames.clear();
+        for (int i = 0; i < value.size(); ++i)
+            colNames.append(value.at(i).text());
+    } else if (sameName(name, u"ColPictures"))
+        colPictures = value.isArray() ? value : Value::array();
+    else if (sameName(name, u"ColAttrib"))
+        colAttrib = value.isArray() ? value : Value::array();
+    else if (sameName(name, u"ColToolTip"))
+        colToolTip = value.isArray() ? value : Value::array();
+    else if (sameName(name, u"Footter"))
+        footter = value.logical();
+    else if (sameName(name, u"SizeCols"))
+        sizeCols = value.logical();
+    else if (sameName(name, u"KeyBoard"))
+        keyBoard = value;
+    else if (sameName(name, u"ItemMarked"))
+        itemMarked = value;
+    else if (sameName(name, u"ItemSelected"))
+        itemSelected = value;
+    else
+        return false;
+    return true;
+}
+
+bool TDsBrowse::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
+    result = Value();
+    if (sameName(name, u"Create")) {
+        create();
+        result = Value(borrowObject(this));
+    } else if (sameName(name, u"Destroy")) {
+        destroyGrid();
+    } else if (sameName(name, u"SetCaption")) {
+        result = setCaption(arg(0).text(), arg(1).text(), arg(2));
+    } else if (sameName(name, u"GetSort")) {
+        result = getSort();
+    } else if (sameName(name, u"Copy")) {
+        copy(arg(0).text());
+    } else if (sameName(name, u"MinMax")) {
+        minMax();
+    } else if (sameName(name, u"RefreshAll")) {
+        refreshAll();
+        result = Value(borrowObject(this));
+    } else if (sameName(name, u"RefreshCurrent")) {
+        refreshCurrent();
+        result = Value(borrowObject(this));
+    } else if (sameName(name, u"HandleEvent")) {
+        handleEvent(arg(0).toInt(), arg(1), arg(2));
+    } else if (sameName(name, u"Show")) {
+        show();
+    } else if (sameName(name, u"Hide")) {
+        hide();
+    } else if (sameName(name, u"IsVisible")) {
+        result = isVisible();
+    } else if (sameName(name, u"SetFocus")) {
+        m_view->setFocus();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace zpv

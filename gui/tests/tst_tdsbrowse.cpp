@@ -1,0 +1,314 @@
+#include "memorycursor.h"
+
+#include "gui/gridmodel.h"
+#include "gui/gridview.h"
+#include "gui/tdsbrowse.h"
+#include "platform/codeblock.h"
+#include "platform/modalservice.h"
+
+#include <QAbstractItemModelTester>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zpv;
+using namespace zpv::gui;
+using zpv::test::MemoryCursor;
+
+class tst_TDsBrowse : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void hidesIdentityFields();
+    void modelFollowsChanges();
+    void stripesFollowDisplayPosition();
+    void headingClicksSort_data();
+    void headingClicksSort();
+    void navigationKeysMoveTheCursor();
+    void filterStripListsDistinctValues();
+    void footersAndCaptions();
+    void hiddenGridKeepsItsPlace();
+    void maximizeAndBack();
+    void focusFrame();
+    void destroysItsDataSet();
+
+private:
+    std::shared_ptr<MemoryCursor> m_cursor;
+    QWidget *m_form = nullptr;
+    TDsBrowse *m_grid = nullptr;
+    QAbstractItemModelTester *m_tester = nullptr;
+
+    void clickHeading(int column, Qt::KeyboardModifiers mods = {});
+    QString column(int c) const;
+};
+
+void tst_TDsBrowse::init()
+{
+    m_cursor = std::make_shared<MemoryCursor>(
+        QList<FieldInfo>{{"oid", 'N', 10, 0}, {"sifra", 'C', 5, 0}, {"naziv", 'C', 30, 0},
+                         {"id", 'N', 4, 0}, {"aktivan", 'L', 1, 0}},
+        QList<ValueList>{{Value(101), Value("003"), Value("Čačak"), Value(1), Value(true)},
+                         {Value(102), Value("001"), Value("Beograd"), Value(2), Value(false)},
+                         {Value(103), Value("002"), Value("Zemun"), Value(3), Value()}});
+    m_form = new QWidget;
+    m_form->resize(500, 300);
+    m_grid = new TDsBrowse(m_form);
+    m_grid->setGeometry(10, 10, 400, 200);
+    m_grid->dataSet = Value(ObjectPtr(m_cursor));
+    m_grid->create();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_tester = new QAbstractItemModelTester(m_grid->model(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                            m_grid);
+}
+
+void tst_TDsBrowse::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+    m_cursor.reset();
+}
+
+void tst_TDsBrowse::clickHeading(int c, Qt::KeyboardModifiers mods)
+{
+    GridHeader *h = m_grid->view()->gridHeader();
+    const QPoint p(h->sectionViewportPosition(c) + 5, 4);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, mods, p);
+}
+
+QString tst_TDsBrowse::column(int c) const
+{
+    QStringList texts;
+    for (int r = 0; r < m_grid->model()->rowCount(); ++r)
+        texts.append(m_grid->model()->index(r, c).data().toString());
+    return texts.join(u',');
+}
+
+void tst_TDsBrowse::hidesIdentityFields()
+{
+    GridModel *m = m_grid->model();
+    QCOMPARE(m->columnCount(), 3);
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), "Sifra");
+    QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), "Naziv");
+    QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), "Aktivan");
+    QVERIFY(m_cursor->created);
+    // Logical cells: ticked, grey square, empty box.
+    QCOMPARE(m->index(0, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(m->index(1, 2).data(Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
+    QCOMPARE(m->index(2, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(m->index(2, 2).data(GridModel::ImageNumberRole).toInt(), 20);
+    QCOMPARE(m->index(1, 0).data(GridModel::OidRole).toDouble(), 102.0);
+    QCOMPARE(m->index(1, 0).data(Qt::EditRole).value<Value>().text(), "001");
+}
+
+void tst_TDsBrowse::modelFollowsChanges()
+{
+    GridModel *m = m_grid->model();
+    QSignalSpy changed(m, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(m, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(m, &QAbstractItemModel::rowsRemoved);
+
+    Value ignored;
+    m_cursor->callMethod(u"GoTo", std::vector<Value>{2}, ignored);
+    m_cursor->callMethod(u"Update", std::vector<Value>{"naziv", "Novi Beograd"}, ignored);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].toModelIndex().row(), 1);
+    QCOMPARE(changed[0][1].toModelIndex().row(), 1);
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(column(1), "Čačak,Novi Beograd,Zemun");
+
+    m_cursor->callMethod(u"Append",
+                         std::vector<Value>{Value::list(104, "004", "Niš", 4, true)}, ignored);
+    QCOMPARE(m->rowCount(), 4);
+    QCOMPARE(m_grid->view()->currentIndex().row(), 3);
+
+    // Deleting a row in the middle removes that row only.
+    m_cursor->callMethod(u"GoTo", std::vector<Value>{2}, ignored);
+    m_cursor->callMethod(u"Delete", {}, ignored);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed[0][1].toInt(), 1);
+    QCOMPARE(column(1), "Čačak,Zemun,Niš");
+
+    // Deleting the last row moves the grid to the new last row.
+    m_cursor->callMethod(u"GoTo", std::vector<Value>{3}, ignored);
+    m_cursor->callMethod(u"Delete", {}, ignored);
+    QCOMPARE(column(1), "Čačak,Zemun");
+    QCOMPARE(m_grid->view()->currentIndex().row(), 1);
+
+    m_cursor->callMethod(u"Zap", {}, ignored);
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(m->rowCount(), 0);
+}
+
+void tst_TDsBrowse::stripesFollowDisplayPosition()
+{
+    GridModel *m = m_grid->model();
+    const ColorScheme &s = m_grid->scheme();
+    QCOMPARE(m->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), s[ColorScheme::DatEx]);
+    QCOMPARE(m->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), s[ColorScheme::DatBg]);
+    clickHeading(1);
+    QCOMPARE(column(1), "Beograd,Čačak,Zemun");
+    QCOMPARE(m->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), s[ColorScheme::DatEx]);
+}
+
+void tst_TDsBrowse::headingClicksSort_data()
+{
+    QTest::addColumn<QString>("clicks"); // column digit, optionally prefixed by s (Shift) or c (Ctrl)
+    QTest::addColumn<QString>("sort");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("marks");
+    QTest::newRow("three clicks") << "1 1 1" << "Naziv asc" << "Beograd,Čačak,Zemun" << "010";
+    QTest::newRow("two clicks") << "1 1" << "Naziv des" << "Zemun,Čačak,Beograd" << "020";
+    QTest::newRow("other column") << "1 0" << "Sifra asc" << "Beograd,Zemun,Čačak" << "100";
+    QTest::newRow("shift keeps the first") << "1 1 s0" << "Naziv des" << "Zemun,Čačak,Beograd"
+                                           << "120";
+    QTest::newRow("ctrl hands over") << "1 s0 c1" << "Sifra asc" << "Beograd,Zemun,Čačak"
+                                     << "100";
+    QTest::newRow("ctrl on the only one") << "1 c1" << "RecId asc" << "Čačak,Beograd,Zemun"
+                                          << "000";
+}
+
+void tst_TDsBrowse::headingClicksSort()
+{
+    QFETCH(QString, clicks);
+    QFETCH(QString, sort);
+    QFETCH(QString, names);
+    QFETCH(QString, marks);
+    for (const QString &c : clicks.split(u' ')) {
+        Qt::KeyboardModifiers mods;
+        if (c.startsWith(u's'))
+            mods = Qt::ShiftModifier;
+        if (c.startsWith(u'c'))
+            mods = Qt::ControlModifier;
+        clickHeading(c.right(1).toInt(), mods);
+    }
+    QCOMPARE(m_grid->getSort(), sort);
+    QCOMPARE(column(1), names);
+    QString got;
+    for (int i = 0; i < 3; ++i)
+        got += QString::number(m_grid->view()->gridHeader()->sortState(i));
+    QCOMPARE(got, marks);
+    QCOMPARE(m_cursor->current, 0);
+}
+
+void tst_TDsBrowse::navigationKeysMoveTheCursor()
+{
+    GridView *v = m_grid->view();
+    v->setFocus();
+    QCOMPARE(m_cursor->current, 0);
+    QTest::keyClick(v, Qt::Key_Down);
+    QCOMPARE(m_cursor->current, 1);
+    QTest::keyClick(v, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(m_cursor->current, 2);
+    QTest::keyClick(v, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(m_cursor->current, 0);
+
+    int selectedRow = 0;
+    m_grid->itemSelected = makeBlock([&](std::span<const Value> a) {
+        selectedRow = a[0].at(0).toInt();
+        return Value();
+    });
+    QTest::keyClick(v, Qt::Key_Down);
+    QTest::keyClick(v, Qt::Key_Return);
+    QCOMPARE(selectedRow, 2);
+}
+
+void tst_TDsBrowse::filterStripListsDistinctValues()
+{
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    QStringList items;
+    modal.act([&](ModalRequest &r) {
+        auto *list = r.dialog->findChild<QListWidget *>();
+        for (int i = 0; i < list->count(); ++i)
+            items.append(list->item(i)->text());
+        list->setCurrentRow(2);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    QSignalSpy chosen(m_grid, &TDsBrowse::filterChosen);
+    Value ignored;
+    m_cursor->callMethod(u"GoTo", std::vector<Value>{3}, ignored);
+    GridHeader *h = m_grid->view()->gridHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, h->stripRect(1).center());
+    QVERIFY2(modal.failures().isEmpty(), qPrintable(modal.failures().join(u'\n')));
+    QCOMPARE(items, QStringList({"*", "Beograd", "Čačak", "Zemun"}));
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen[0][2].toString(), "Čačak");
+    // The rows are not filtered and the current row is kept.
+    QCOMPARE(m_grid->model()->rowCount(), 3);
+    QCOMPARE(m_cursor->current, 2);
+    QCOMPARE(m_grid->getSort(), "RecId asc");
+}
+
+void tst_TDsBrowse::footersAndCaptions()
+{
+    GridModel *m = m_grid->model();
+    QCOMPARE(m->headerData(1, Qt::Horizontal, GridModel::FooterRole).toString(), "");
+    QVERIFY(m_grid->setCaption("F", "NAZIV", Value("  Ukupno  ")));
+    QCOMPARE(m->headerData(1, Qt::Horizontal, GridModel::FooterRole).toString(), "Ukupno");
+    QVERIFY(m_grid->setCaption(QString(), "sifra", Value(12.5)));
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), "12.5");
+    QVERIFY(!m_grid->setCaption("F", "nema", Value(1)));
+    QVERIFY(m_grid->view()->footer()->isVisible());
+}
+
+void tst_TDsBrowse::hiddenGridKeepsItsPlace()
+{
+    Value ignored;
+    m_grid->hide();
+    m_cursor->callMethod(u"Append", std::vector<Value>{Value::list(104, "004", "Niš", 4, true)},
+                         ignored);
+    QCOMPARE(m_grid->model()->rowCount(), 4);
+    QCOMPARE(m_grid->view()->currentIndex().row(), 0);
+}
+
+void tst_TDsBrowse::maximizeAndBack()
+{
+    auto *other = new QWidget(m_form);
+    other->setGeometry(0, 250, 50, 20);
+    auto *hidden = new QWidget(m_form);
+    hidden->hide();
+    const QRect before = m_grid->geometry();
+    QMenu *menu = m_grid->actionsMenu();
+    QList<QAction *> items = menu->actions();
+    QCOMPARE(items.size(), 9);
+    QCOMPARE(items[0]->text(), "Kopiraj sve");
+    QVERIFY(items[7]->isEnabled());
+    QVERIFY(!items[8]->isEnabled());
+
+    items[7]->trigger();
+    QCOMPARE(m_grid->geometry(), m_form->rect());
+    QVERIFY(!other->isVisible());
+    QVERIFY(!items[7]->isEnabled());
+    QVERIFY(items[8]->isEnabled());
+
+    items[8]->trigger();
+    QCOMPARE(m_grid->geometry(), before);
+    QVERIFY(other->isVisible());
+    QVERIFY(hidden->isVisible());
+    QVERIFY(m_grid->isVisible());
+}
+
+void tst_TDsBrowse::focusFrame()
+{
+    // The platform's grid at (10, 20) of 300 x 200 has its frame from (9, 18) to (312, 221):
+    // one pixel more on the left and at the top, two on the right and at the bottom.
+    const QRect frame = focusFrameRect(QRect(10, 30, 300, 200));
+    QCOMPARE(frame.topLeft(), QPoint(9, 29));
+    QCOMPARE(frame.bottomRight(), QPoint(311, 231));
+}
+
+void tst_TDsBrowse::destroysItsDataSet()
+{
+    m_grid->destroyGrid();
+    QCOMPARE(m_cursor->destroyed, 1);
+    QVERIFY(m_grid->dataSet.isNil());
+}
+
+QTEST_MAIN(tst_TDsBrowse)
+#include "tst_tdsbrowse.moc"
