@@ -1,0 +1,345 @@
+#include "gui/tdatepicker.h"
+
+#include "gui/controlsupport.h"
+#include "gui/dynprops.h"
+#include "platform/codeblock.h"
+#include "platform/errorhandler.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QTextCharFormat>
+
+namespace zpv::gui {
+
+namespace {
+
+std::function<QDateTime()> &clock()
+{
+    static std::function<QDateTime()> c = [] { return QDateTime::currentDateTime(); };
+    return c;
+}
+
+int numberAt(const QString &text, int pos)
+{
+    const QString piece = text.mid(pos, 2).trimmed();
+    int n = 0;
+    for (QChar c : piece) {
+        if (!c.isDigit())
+            break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+QString two(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+struct TDatePicker::Property
+{
+    enum Kind { Number, Text, Date, Logical };
+    const char *member;
+    const char *getter;
+    const char *setter;
+    Kind kind;
+    int id;
+};
+
+namespace {
+enum PropId { Format, CustomFormat, MinDate, MaxDate, Day, Month, Year, Hour, Minute, Second,
+              ShowCheckBox, ShowSpin, ColorFirst };
+}
+
+static const TDatePicker::Property *propertyTable(size_t &count);
+
+void TDatePicker::setClock(std::function<QDateTime()> c)
+{
+    clock() = c ? std::move(c) : [] { return QDateTime::currentDateTime(); };
+}
+
+TDatePicker::TDatePicker(QWidget *parent, QPoint lowerLeft, QSize size, const QString &type_)
+    : QDateTimeEdit(parent), type(type_)
+{
+    setFont(controlFont(QStringLiteral("8.MS Sans Serif")));
+    placeControl(this, lowerLeft, size);
+    create();
+}
+
+void TDatePicker::create()
+{
+    const int defaults[5] = {2, 0, 7, 8, 15};
+    for (int i = 0; i < 5; ++i)
+        m_colors[i] = defaults[i];
+    if (type == u"date") {
+        m_customFormat = QStringLiteral("dd.MM.yyyy");
+        m_spin = false;
+    } else if (type == u"time") {
+        m_customFormat = QStringLiteral("HH.mm.ss");
+        m_spin = true;
+    } else if (type == u"datetime") {
+        m_customFormat = QStringLiteral("dd.MM.yyyy HH.mm.ss");
+        m_spin = false;
+    }
+    if (!m_customFormat.isEmpty())
+        setDisplayFormat(m_customFormat);
+    setCalendarPopup(!m_spin && type != u"time");
+    m_format = 3;
+    setFocusPolicy(Qt::StrongFocus);
+    applyCalendarColors();
+    valid = false;
+    doValid = makeBlock([](std::span<const Value>) { return Value(true); });
+    onFocusIn = makeBlock([](std::span<const Value>) { return Value(); });
+    onFocusOut = onFocusIn;
+}
+
+void TDatePicker::applyCalendarColors()
+{
+    QCalendarWidget *cal = calendarWidget();
+    if (!cal)
+        return;
+    QTextCharFormat days;
+    days.setForeground(controlColor(m_colors[0], this));
+    days.setBackground(controlColor(m_colors[1], this));
+    for (int d = Qt::Monday; d <= Qt::Sunday; ++d)
+        cal->setWeekdayTextFormat(Qt::DayOfWeek(d), days);
+    QTextCharFormat header;
+    header.setForeground(controlColor(m_colors[2], this));
+    header.setBackground(controlColor(m_colors[3], this));
+    cal->setHeaderTextFormat(header);
+}
+
+Value TDatePicker::setData(const Value &value)
+{
+    const QDateTime now = clock()();
+    if (type == u"date") {
+        const QDate d = value.isNil() ? now.date() : value.date();
+        // An empty date has no picture in the control: it keeps what it shows.
+        if (d.isValid())
+            setDateTime(QDateTime(d, QTime(0, 0)));
+    } else if (type == u"time") {
+        const QString t = value.isNil() ? now.time().toString(QStringLiteral("HH:mm:ss")) : value.text();
+        setDateTime(QDateTime(now.date(), QTime(numberAt(t, 0) % 24, numberAt(t, 3) % 60, numberAt(t, 6) % 60)));
+    } else if (type == u"datetime") {
+        // "dd.mm.yyyy HH:MM:SS", the shape GetData gives in this mode.
+        const QString t = value.isNil()
+            ? now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+            : value.text();
+        const QDate d(numberAt(t, 6) * 100 + numberAt(t, 8), numberAt(t, 3), numberAt(t, 0));
+        const QTime tm(numberAt(t, 11) % 24, numberAt(t, 14) % 60, numberAt(t, 17) % 60);
+        if (d.isValid())
+            setDateTime(QDateTime(d, tm));
+    }
+    return Value(date());
+}
+
+Value TDatePicker::getData() const
+{
+    const QDate d = date();
+    const QTime t = time();
+    if (type == u"date")
+        return Value(QDate(d.year(), d.month(), d.day()));
+    if (type == u"time")
+        return QString(two(t.hour()) + u':' + two(t.minute()) + u':' + two(t.second()));
+    if (type == u"datetime")
+        return QString(two(d.day()) + u'.' + two(d.month()) + u'.'
+            + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0')) + u' ' + two(t.hour()) + u':'
+            + two(t.minute()) + u':' + two(t.second()));
+    return {};
+}
+
+bool TDatePicker::isValid()
+{
+    valid = evalValue(doValid, std::array{selfValue()}).logical();
+    return valid;
+}
+
+Value TDatePicker::selfValue()
+{
+    return Value(ObjectPtr(std::shared_ptr<Dyn>(), static_cast<Dyn *>(this)));
+}
+
+void TDatePicker::keyPressEvent(QKeyEvent *event)
+{
+    QDateTimeEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Past the picker, not to its next section as the date edit's own override would.
+        QWidget::focusNextPrevChild(true);
+        event->accept();
+    }
+}
+
+void TDatePicker::focusInEvent(QFocusEvent *event)
+{
+    QDateTimeEdit::focusInEvent(event);
+    evalValue(onFocusIn, std::array{selfValue()});
+}
+
+void TDatePicker::focusOutEvent(QFocusEvent *event)
+{
+    QDateTimeEdit::focusOutEvent(event);
+    evalValue(onFocusOut, std::array{selfValue()});
+}
+
+static const TDatePicker::Property *propertyTable(size_t &count)
+{
+    using P = TDatePicker::Property;
+    static const P table[] = {
+        {"Format", "GetFormat", "SetFormat", P::Number, Format},
+        {"CustomFormat", "GetCustomFormat", "SetCustomFormat", P::Text, CustomFormat},
+        {"MinDate", "GetMinDate", "SetMinDate", P::Date, MinDate},
+        {"MaxDate", "GetMaxDate", "SetMaxDate", P::Date, MaxDate},
+        {"Day", "GetDay", "SetDay", P::Number, Day},
+        {"Month", "GetMonth", "SetMonth", P::Number, Month},
+        {"Year", "GetYear", "SetYear", P::Number, Year},
+        {"Hour", "GetHour", "SetHour", P::Number, Hour},
+        {"Minute", "GetMinute", "SetMinute", P::Number, Minute},
+        {"Second", "GetSecond", "SetSecond", P::Number, Second},
+        {"ShowCheckBox", "GetShowCheckbox", "SetShowCheckbox", P::Logical, ShowCheckBox},
+        {"ShowSpinButtons", "GetShowSpinButtons", "SetShowSpinButtons", P::Logical, ShowSpin},
+        {"CalendarFGColor", "GetCalendarFGColor", "SetCalendarFGColor", P::Number, ColorFirst},
+        {"CalendarBGColor", "GetCalendarBGColor", "SetCalendarBGColor", P::Number, ColorFirst + 1},
+        {"CalendarTitleFGColor", "GetCalendarTitleFGColor", "SetCalendarTitleFGColor", P::Number, ColorFirst + 2},
+        {"CalendarTitleBGColor", "GetCalendarTitleBGColor", "SetCalendarTitleBGColor", P::Number, ColorFirst + 3},
+        {"CalendarTrailingFGColor", "GetCalendarTrailingFGColor", "SetCalendarTrailingFGColor", P::Number,
+         ColorFirst + 4},
+    };
+    count = std::size(table);
+    return table;
+}
+
+const TDatePicker::Property *TDatePicker::findProperty(QStringView name, bool *isGetter, bool *isSetter)
+{
+    size_t n = 0;
+    const Property *t = propertyTable(n);
+    const auto is = [name](const char *s) { return QLatin1StringView(s).compare(name, Qt::CaseInsensitive) == 0; };
+    for (size_t i = 0; i < n; ++i) {
+        *isGetter = is(t[i].getter);
+        *isSetter = is(t[i].setter);
+        if (is(t[i].member) || *isGetter || *isSetter)
+            return &t[i];
+    }
+    return nullptr;
+}
+
+Value TDatePicker::readProperty(const Property &p) const
+{
+    const QDate d = date();
+    const QTime t = time();
+    switch (p.id) {
+    case Format: return m_format;
+    case CustomFormat: return m_customFormat;
+    case MinDate: return Value(minimumDate());
+    case MaxDate: return Value(maximumDate());
+    case Day: return d.day();
+    case Month: return d.month();
+    case Year: return d.year();
+    case Hour: return t.hour();
+    case Minute: return t.minute();
+    case Second: return t.second();
+    case ShowCheckBox: return m_checkBox;
+    case ShowSpin: return m_spin;
+    default: return m_colors[p.id - ColorFirst];
+    }
+}
+
+bool TDatePicker::writeProperty(const Property &p, const Value &value)
+{
+    const bool kindOk = (p.kind == Property::Number && value.isNumber())
+        || (p.kind == Property::Text && value.isCharacter())
+        || (p.kind == Property::Date && value.isDate())
+        || (p.kind == Property::Logical && value.isLogical());
+    if (!kindOk) {
+        ErrorInfo e;
+        e.description = QStringLiteral("Neispravan tip parametra");
+        e.operation = QString::fromLatin1(p.setter);
+        e.subSystem = QStringLiteral("BASE");
+        e.genCode = 1;
+        e.args = {Value::list(value)};
+        if (raiseError(e) == ErrorAction::Break)
+            return false;
+    }
+    const QDate d = date();
+    const QTime t = time();
+    const int n = value.toInt();
+    switch (p.id) {
+    case Format: m_format = value.number(); break;
+    case CustomFormat:
+        m_customFormat = value.text();
+        setDisplayFormat(m_customFormat);
+        break;
+    case MinDate: setMinimumDate(value.date()); break;
+    case MaxDate: setMaximumDate(value.date()); break;
+    case Day: if (QDate(d.year(), d.month(), n).isValid()) setDate(QDate(d.year(), d.month(), n)); break;
+    case Month: if (QDate(d.year(), n, d.day()).isValid()) setDate(QDate(d.year(), n, d.day())); break;
+    case Year: if (QDate(n, d.month(), d.day()).isValid()) setDate(QDate(n, d.month(), d.day())); break;
+    case Hour: if (QTime(n, t.minute(), t.second()).isValid()) setTime(QTime(n, t.minute(), t.second())); break;
+    case Minute: if (QTime(t.hour(), n, t.second()).isValid()) setTime(QTime(t.hour(), n, t.second())); break;
+    case Second: if (QTime(t.hour(), t.minute(), n).isValid()) setTime(QTime(t.hour(), t.minute(), n)); break;
+    case ShowCheckBox: m_checkBox = value.logical(); break;
+    case ShowSpin:
+        m_spin = value.logical();
+        setCalendarPopup(!m_spin);
+        break;
+    default:
+        m_colors[p.id - ColorFirst] = n;
+        applyCalendarColors();
+        break;
+    }
+    return true;
+}
+
+bool TDatePicker::getMember(QStringView name, Value &out) const
+{
+    bool g = false, s = false;
+    if (const Property *p = findProperty(name, &g, &s); p && !g && !s) {
+        out = readProperty(*p);
+        return true;
+    }
+    if (sameName(name, u"Type")) { out = type; return true; }
+    if (sameName(name, u"Valid")) { out = valid; return true; }
+    if (sameName(name, u"DoValid")) { out = doValid; return true; }
+    if (sameName(name, u"OnFocusIn")) { out = onFocusIn; return true; }
+    if (sameName(name, u"OnFocusOut")) { out = onFocusOut; return true; }
+    if (sameName(name, u"TabStop")) { out = focusPolicy() != Qt::NoFocus; return true; }
+    return false;
+}
+
+bool TDatePicker::setMember(QStringView name, const Value &value)
+{
+    bool g = false, s = false;
+    if (const Property *p = findProperty(name, &g, &s); p && !g && !s) {
+        writeProperty(*p, value);
+        return true;
+    }
+    if (sameName(name, u"Type")) { type = value.text(); return true; }
+    if (sameName(name, u"Valid")) { valid = value.logical(); return true; }
+    if (sameName(name, u"DoValid")) { doValid = value; return true; }
+    if (sameName(name, u"OnFocusIn")) { onFocusIn = value; return true; }
+    if (sameName(name, u"OnFocusOut")) { onFocusOut = value; return true; }
+    if (sameName(name, u"TabStop")) {
+        setFocusPolicy(value.logical() ? Qt::StrongFocus : Qt::ClickFocus);
+        return true;
+    }
+    return false;
+}
+
+bool TDatePicker::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    bool g = false, s = false;
+    if (const Property *p = findProperty(name, &g, &s); p && (g || s)) {
+        result = g ? readProperty(*p) : Value(writeProperty(*p, arg(args, 0)));
+        return true;
+    }
+    if (sameName(name, u"Create")) { create(); result = selfValue(); return true; }
+    if (sameName(name, u"SetData")) { result = setData(arg(args, 0)); return true; }
+    if (sameName(name, u"GetData")) { result = getData(); return true; }
+    if (sameName(name, u"IsValid")) { result = isValid(); return true; }
+    if (sameName(name, u"SetInputFocus")) { evalValue(onFocusIn, std::array{selfValue()}); result = selfValue(); return true; }
+    if (sameName(name, u"KillInputFocus")) { evalValue(onFocusOut, std::array{selfValue()}); result = selfValue(); return true; }
+    return false;
+}
+
+} // namespace zpv::gui
