@@ -263,7 +263,8 @@ bool TDatePicker::writeProperty(const Property &p, const Value &value)
     }
     const QDate d = date();
     const QTime t = time();
-    const int n = value.toInt();
+    // Handed on after the error, a text is read as the number it holds, as the control would.
+    const int n = value.isCharacter() ? value.text().trimmed().toInt() : value.toInt();
     switch (p.id) {
     case Format: m_format = value.number(); break;
     case CustomFormat:
