@@ -1,0 +1,71 @@
+#pragma once
+
+#include "gui/arkon/arkon_export.h"
+#include "platform/dyn.h"
+
+#include <QStringList>
+
+namespace zpv {
+
+// An in-memory table a grid browser can show. Fields come from a structure of
+// {name, type letter, length, decimals}; rows are appended by field names. Navigation follows
+// the table cursor: rows count from 1, RecNo is 1 on an empty table, Eof is true past the last
+// row or when there is none.
+class ARKON_EXPORT THash final : public Dyn, public std::enable_shared_from_this<THash>
+{
+public:
+    struct Field
+    {
+        QString name;
+        QChar type = u'C';
+        int length = 0;
+        int decimals = 0;
+    };
+
+    THash() = default;
+    explicit THash(std::vector<Field> fields) : m_fields(std::move(fields)) {}
+    // Fields from a structure array; malformed entries are skipped.
+    void setStructure(const Value &structure);
+
+    void create() { m_created = true; }
+    bool isCreated() const { return m_created; }
+
+    int colCount() const { return int(m_fields.size()); }
+    const Field &field(int col) const { return m_fields[size_t(col)]; } // 0-based
+    // 1-based position of a field, names without regard to case; 0 when missing.
+    int colPos(QStringView name) const;
+    Value structure() const;
+
+    // Appends one row: each name's value goes to its field, fields not named stay empty.
+    void append(const QStringList &names, const ValueList &values);
+    int rowCount() const { return int(m_rows.size()); }
+    const Value &cell(int row, int col) const; // 0-based; NIL outside
+
+    int recNo() const { return m_recNo; }
+    bool eof() const { return m_eof; }
+    void goTop();
+    void goBottom();
+    void goTo(int n);
+    // Moves by n rows within the table and returns the rows actually moved; moving past the
+    // last row sets Eof.
+    int skip(int n = 1);
+    // Field col (1-based) of the current row.
+    Value get(int col) const;
+
+    QString className() const override;
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
+private:
+    Value emptyValue(int col) const;
+
+    std::vector<Field> m_fields;
+    std::vector<ValueList> m_rows;
+    int m_recNo = 1;
+    bool m_eof = true;
+    bool m_created = false;
+    Value m_listeners = Value::array();
+};
+
+} // namespace zpv
