@@ -116,6 +116,8 @@ void tst_Library::functions_data()
     row("Eval({|s| AEval({1, 2, 3}, {|x, i| s += x * i}), s}, 0)", 14);
     row("Eval({|s| AEval({1, 2, 3}, {|x| s += x}, 2, 1), s}, 0)", 2);
     row("Eval({|a, b| a + b}, 1, 2)", 3);
+    row("Transform(1234.5, \"999,999.99\")", "  1,234.50");
+    row("Transform(\"ab\", \"@!\")", "AB");
 }
 
 void tst_Library::functions()
