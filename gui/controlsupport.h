@@ -4,9 +4,7 @@
 #include "platform/dyn.h"
 
 #include <QColor>
-#include <QFont>
 #include <QPixmap>
-#include <QPoint>
 #include <QSize>
 
 #include <functional>
@@ -14,51 +12,16 @@
 class QKeyEvent;
 class QWidget;
 
-// What the entry fields and controls need of the platform's look and input: colour numbers,
-// compound font names, lower-left placement, key codes and numbered icons. Each helper is the
-// one place the controls go through, so that the shared platform GUI layer can take over here.
+// What the entry fields and controls share beyond the platform GUI layer (platform/gui/):
+// synchronous key events, the numbered icon, and class objects for the class functions.
 namespace zpv::gui {
 
-// Key codes of the platform.
-namespace key {
-constexpr int Backspace = 8;
-constexpr int Tab = 9;
-constexpr int Enter = 13;
-constexpr int Esc = 27;
-constexpr int Comma = 44;
-constexpr int Dot = 46;
-constexpr int Slash = 47;
-constexpr int Colon = 58;
-constexpr int ShiftTab = 131081;
-constexpr int Delete = 65582;
-constexpr int Insert = 65581;
-constexpr int Left = 65573;
-constexpr int Up = 65574;
-constexpr int Right = 65575;
-constexpr int Down = 65576;
-constexpr int Home = 65572;
-constexpr int End = 65571;
-} // namespace key
+// The Qt key press for a platform key code, for handing a key to a control's own handling now.
+MODINA_EXPORT std::unique_ptr<QKeyEvent> keyEventFor(int platformKey);
 
-// The platform key code of a key press: characters by their code, other keys above 255.
-MODINA_EXPORT int platformKeyCode(const QKeyEvent *event);
-// The Qt key press for a platform key code (the inverse, for posting keys).
-MODINA_EXPORT QKeyEvent *makeKeyEvent(int platformKey);
-
-// An RGB colour value as the platform's colour numbers carry it.
-MODINA_EXPORT int rgbColorValue(int red, int green, int blue);
-// A palette number (-2 white, 0 background, 1 blue, 2 red, 7 neutral, 15 pale grey, ...), a
-// system colour (-47 entry background, -40 button face) or an RGB value made by rgbColorValue.
+// The screen colour of a colour number (platform/gui/colors.h), the widget's own background
+// colour for a number that names nothing.
 MODINA_EXPORT QColor controlColor(int number, const QWidget *context = nullptr);
-// Sets a widget's background (auto-filled) to a colour number.
-MODINA_EXPORT void setControlBackground(QWidget *widget, int number);
-MODINA_EXPORT void setControlForeground(QWidget *widget, int number);
-
-// A compound font name "8.MS Sans Serif Bold" as a font at 96 logical DPI.
-MODINA_EXPORT QFont controlFont(const QString &compoundName);
-
-// Places a child by the platform's geometry: lower-left corner within the parent's client area.
-MODINA_EXPORT void placeControl(QWidget *widget, QPoint lowerLeft, QSize size);
 
 // The program's numbered icon, drawn at the given size.
 MODINA_EXPORT QPixmap numberedIcon(int number, QSize size = QSize(24, 24));
@@ -66,7 +29,11 @@ MODINA_EXPORT QPixmap numberedIcon(int number, QSize size = QSize(24, 24));
 // The widget behind an object value (a control or a form), nullptr for anything else.
 MODINA_EXPORT QWidget *widgetOf(const Value &object);
 
-// A class object as the class functions return it: New(...) makes an instance.
+// A borrowed reference to a control: the Qt parent owns it.
+MODINA_EXPORT Value selfReference(Dyn *control);
+
+// A class object as the class functions return it: New(parent, owner, pos, size, pp, visible)
+// makes an instance.
 class MODINA_EXPORT ControlClass final : public Dyn
 {
 public:

@@ -1,6 +1,11 @@
 #include "gui/editpicture.h"
 
 #include "gui/controlsupport.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+#include "platform/gui/posted.h"
 #include "platform/moneyround.h"
 #include "platform/value.h"
 

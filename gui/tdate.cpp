@@ -1,6 +1,11 @@
 #include "gui/tdate.h"
 
 #include "gui/controlsupport.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+#include "platform/gui/posted.h"
 
 namespace zpv::gui {
 
@@ -8,7 +13,7 @@ namespace {
 
 bool isDateSeparator(int k)
 {
-    return k == key::Comma || k == key::Dot || k == key::Slash;
+    return k == ',' || k == '.' || k == '/';
 }
 
 QString twoDigits(int n)

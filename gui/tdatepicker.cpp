@@ -1,6 +1,11 @@
 #include "gui/tdatepicker.h"
 
 #include "gui/controlsupport.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+#include "platform/gui/posted.h"
 #include "gui/dynprops.h"
 #include "platform/codeblock.h"
 #include "platform/errorhandler.h"
@@ -63,8 +68,8 @@ void TDatePicker::setClock(std::function<QDateTime()> c)
 TDatePicker::TDatePicker(QWidget *parent, QPoint lowerLeft, QSize size, const QString &type_)
     : QDateTimeEdit(parent), type(type_)
 {
-    setFont(controlFont(QStringLiteral("8.MS Sans Serif")));
-    placeControl(this, lowerLeft, size);
+    setFont(platformFont(u"8.MS Sans Serif"));
+    placeChild(this, lowerLeft, size);
     create();
 }
 
@@ -101,13 +106,13 @@ void TDatePicker::applyCalendarColors()
     if (!cal)
         return;
     QTextCharFormat days;
-    days.setForeground(controlColor(m_colors[0], this));
-    days.setBackground(controlColor(m_colors[1], this));
+    days.setForeground(platformColor(m_colors[0]));
+    days.setBackground(platformColor(m_colors[1]));
     for (int d = Qt::Monday; d <= Qt::Sunday; ++d)
         cal->setWeekdayTextFormat(Qt::DayOfWeek(d), days);
     QTextCharFormat header;
-    header.setForeground(controlColor(m_colors[2], this));
-    header.setBackground(controlColor(m_colors[3], this));
+    header.setForeground(platformColor(m_colors[2]));
+    header.setBackground(platformColor(m_colors[3]));
     cal->setHeaderTextFormat(header);
 }
 

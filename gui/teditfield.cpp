@@ -1,6 +1,11 @@
 #include "gui/teditfield.h"
 
 #include "gui/controlsupport.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+#include "platform/gui/posted.h"
 #include "gui/dynprops.h"
 #include "platform/codeblock.h"
 
@@ -18,8 +23,8 @@ TEditField::TEditField(QWidget *parent, QPoint lowerLeft, QSize size) : QLineEdi
     keyBoard = nothing;
     when = yes;
     valid = yes;
-    setFont(controlFont(QStringLiteral("8.MS Sans Serif")));
-    placeControl(this, lowerLeft, size);
+    setFont(platformFont(u"8.MS Sans Serif"));
+    placeChild(this, lowerLeft, size);
 }
 
 Value TEditField::selfValue()
@@ -29,7 +34,7 @@ Value TEditField::selfValue()
 
 void TEditField::handleKey(int platformKey)
 {
-    std::unique_ptr<QKeyEvent> e(makeKeyEvent(platformKey));
+    const auto e = keyEventFor(platformKey);
     keyPressEvent(e.get());
 }
 
@@ -70,7 +75,7 @@ void TEditField::focusIn()
     if (!evalValue(when, std::array{getData(), selfValue()}).logical())
         return;
     evalValue(onFocusIn, std::array{selfValue()});
-    setControlBackground(this, clrSelected);
+    setBackground(this, clrSelected);
     setText(focusedText());
     setSelection(0, markEnd());
 }
@@ -78,7 +83,7 @@ void TEditField::focusIn()
 void TEditField::focusOut()
 {
     getData();
-    setControlBackground(this, clrUnSelected);
+    setBackground(this, clrUnSelected);
     setText(formattedText());
     if (evalValue(valid, std::array{getData(), selfValue()}).logical()) {
         evalValue(onFocusOut, std::array{selfValue()});

@@ -1,6 +1,11 @@
 #include "gui/threepartfield.h"
 
 #include "gui/controlsupport.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+#include "platform/gui/posted.h"
 #include "gui/dynprops.h"
 #include "platform/codeblock.h"
 
@@ -61,14 +66,14 @@ void PartSpin::focusInEvent(QFocusEvent *event)
 {
     QSpinBox::focusInEvent(event);
     m_field->partFocused(m_index);
-    setControlBackground(this, focusedColor);
+    setBackground(this, focusedColor);
     selectAll();
 }
 
 void PartSpin::focusOutEvent(QFocusEvent *event)
 {
     QSpinBox::focusOutEvent(event);
-    setControlBackground(this, unfocusedColor);
+    setBackground(this, unfocusedColor);
 }
 
 ThreePartField::ThreePartField(QWidget *parent, QPoint lowerLeft, QSize size,
@@ -80,23 +85,23 @@ ThreePartField::ThreePartField(QWidget *parent, QPoint lowerLeft, QSize size,
     onFocusOut = onFocusIn;
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
-    setFont(controlFont(QStringLiteral("8.MS Sans Serif")));
-    setControlBackground(this, 0);
-    setControlForeground(this, 1);
-    placeControl(this, lowerLeft, size);
+    setFont(platformFont(u"8.MS Sans Serif"));
+    setBackground(this, 0);
+    setForeground(this, 1);
+    placeChild(this, lowerLeft, size);
     for (int i = 0; i < 3; ++i) {
         const PartSpec &s = parts[size_t(i)];
         auto *spin = new PartSpin(this, i, s.digits);
         spin->setRange(s.min, s.max);
-        placeControl(spin, QPoint(s.x, partY), QSize(s.width, partHeight));
-        setControlBackground(spin, unfocusedColor);
+        placeChild(spin, QPoint(s.x, partY), QSize(s.width, partHeight));
+        setBackground(spin, unfocusedColor);
         m_parts[size_t(i)] = spin;
     }
     for (int i = 0; i < 2; ++i) {
         auto *sep = new QLabel(QString(separator), this);
         sep->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         const PartSpec &before = parts[size_t(i)];
-        placeControl(sep, QPoint(before.x + before.width, partY), QSize(4, partHeight));
+        placeChild(sep, QPoint(before.x + before.width, partY), QSize(4, partHeight));
         m_seps[size_t(i)] = sep;
     }
     setTabOrder(m_parts[0], m_parts[1]);
@@ -110,7 +115,7 @@ ThreePartField::ThreePartField(QWidget *parent, QPoint lowerLeft, QSize size,
         b->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
         b->setAutoRaise(true);
         b->setAutoRepeat(true);
-        placeControl(b, QPoint(arrowX, partY + (i == 0 ? 8 : 0)), QSize(12, 8));
+        placeChild(b, QPoint(arrowX, partY + (i == 0 ? 8 : 0)), QSize(12, 8));
         connect(b, &QToolButton::clicked, this, [this, i] { lastFocusedPart()->stepBy(i == 0 ? 1 : -1); });
         (i == 0 ? m_up : m_down) = b;
     }
@@ -130,7 +135,7 @@ void ThreePartField::setInputFocus()
         return;
     }
     m_focus = true;
-    QCoreApplication::postEvent(m_parts[0], makeKeyEvent(key::ShiftTab));
+    postKey(m_parts[0], key::ShiftTab);
 }
 
 void ThreePartField::onResize(int width)
@@ -168,7 +173,7 @@ void ThreePartField::accept(const Value &value)
     setData(value);
     evalValue(onFocusOut, std::array{selfValue(), parentValue()});
     m_parts[2]->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::postEvent(m_parts[2], makeKeyEvent(key::Tab));
+    postKey(m_parts[2], key::Tab);
 }
 
 void ThreePartField::setParts(int a, int b, int c)

@@ -1,6 +1,11 @@
 #include "gui/ticon.h"
 
 #include "gui/controlsupport.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+#include "platform/gui/posted.h"
 #include "gui/dynprops.h"
 #include "platform/codeblock.h"
 #include "platform/geometry.h"
@@ -17,7 +22,7 @@ TIcon::TIcon(QWidget *parent, QPoint lowerLeft, QSize size, int caption)
     activate = makeBlock([](std::span<const Value>) { return Value(); });
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
-    placeControl(this, lowerLeft, size);
+    placeChild(this, lowerLeft, size);
     create();
 }
 
@@ -34,7 +39,7 @@ void TIcon::create()
     while (w && !w->autoFillBackground() && !w->isWindow())
         w = w->parentWidget();
     const QColor c = w ? w->palette().color(w->backgroundRole()) : palette().color(QPalette::Window);
-    colorBg = rgbColorValue(c.red(), c.green(), c.blue());
+    colorBg = colorNumber(c);
     colorSelect = 15;
     update();
 }
@@ -46,7 +51,7 @@ Value TIcon::selfValue()
 
 QColor TIcon::currentBackground() const
 {
-    return controlColor(m_hover ? colorSelect : colorBg, parentWidget());
+    return platformColor(m_hover ? colorSelect : colorBg);
 }
 
 void TIcon::paintEvent(QPaintEvent *)

@@ -2,6 +2,11 @@
 
 #include "gui/bmpimage.h"
 #include "gui/controlsupport.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+#include "platform/gui/posted.h"
 #include "gui/dynprops.h"
 #include "platform/codeblock.h"
 #include "platform/geometry.h"
@@ -38,7 +43,7 @@ TImage::TImage(QWidget *parent, QPoint lowerLeft, QSize size) : QWidget(parent)
 {
     activate = makeBlock([](std::span<const Value>) { return Value(); });
     setFocusPolicy(Qt::TabFocus);
-    placeControl(this, lowerLeft, size);
+    placeChild(this, lowerLeft, size);
     blank();
 }
 

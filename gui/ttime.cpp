@@ -1,6 +1,11 @@
 #include "gui/ttime.h"
 
 #include "gui/controlsupport.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+#include "platform/gui/posted.h"
 
 namespace zpv::gui {
 
@@ -71,7 +76,7 @@ bool TTime::isValid()
 
 bool TTime::isSeparatorKey(int platformKey) const
 {
-    return platformKey == key::Comma || platformKey == key::Dot || platformKey == key::Colon;
+    return platformKey == ',' || platformKey == '.' || platformKey == ':';
 }
 
 void TTime::enterPressed()

@@ -2,6 +2,7 @@
 
 #include "gui/bmpimage.h"
 #include "gui/controlsupport.h"
+#include "platform/gui/colors.h"
 #include "gui/tdatepicker.h"
 #include "gui/ticon.h"
 #include "gui/timage.h"
@@ -74,20 +75,20 @@ private Q_SLOTS:
         FieldTestHost host;
         auto *outer = new QFrame(&host);
         outer->setGeometry(0, 0, 200, 200);
-        setControlBackground(outer, 2);
+        setBackground(outer, 2);
         auto *inner = new QFrame(outer);
         inner->setGeometry(0, 0, 100, 100);
         TIcon icon(inner);
         QCOMPARE(icon.colorSelect, 15);
-        QCOMPARE(icon.currentBackground(), controlColor(2));
+        QCOMPARE(icon.currentBackground(), platformColor(2));
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(&icon, &enter);
-        QCOMPARE(icon.currentBackground(), controlColor(15));
+        QCOMPARE(icon.currentBackground(), platformColor(15));
         setMember(icon.selfValue(), u"ColorSelect", Value(1));
-        QCOMPARE(icon.currentBackground(), controlColor(1));
+        QCOMPARE(icon.currentBackground(), platformColor(1));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&icon, &leave);
-        QCOMPARE(icon.currentBackground(), controlColor(2));
+        QCOMPARE(icon.currentBackground(), platformColor(2));
     }
 
     void pickerConversions_data()
