@@ -44,10 +44,9 @@ Result<BlockPtr> compileMenuExpression(const QString &text)
     return makeError(QStringLiteral("Izraz menija se ne može prevesti: %1").arg(text));
 }
 
-Result<void> runMenuBlock(const BlockPtr &block)
+Result<Value> runMenuBlock(const BlockPtr &block)
 {
-    evalValue(Value(block));
-    return {};
+    return evalValue(Value(block));
 }
 
 } // namespace
@@ -113,16 +112,13 @@ Result<MenuAction> prepareMenuAction(const MenuRow &row)
     return a;
 }
 
-Result<void> runMenuAction(const MenuAction &action)
+Result<Value> runMenuAction(const MenuAction &action)
 {
     if (action.block)
         return runMenuBlock(action.block);
     if (action.library.isEmpty())
-        return {};
-    Result<Value> r = callByName(action.library, action.function, action.args);
-    if (!r)
-        return r.error();
-    return {};
+        return Value();
+    return callByName(action.library, action.function, action.args);
 }
 
 } // namespace zpv::shell

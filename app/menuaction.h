@@ -40,6 +40,6 @@ Result<MenuAction> prepareMenuAction(const MenuRow &row);
 
 // Runs a prepared action; a "D" row's library is loaded by name when needed. A missing
 // library or function comes back as the user's message.
-Result<void> runMenuAction(const MenuAction &action);
+Result<Value> runMenuAction(const MenuAction &action);
 
 } // namespace zpv::shell

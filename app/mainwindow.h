@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/menuaction.h"
+
+#include "platform/dyn.h"
+
+#include <QSet>
+#include <QWidget>
+
+class QLabel;
+class QMenu;
+class QMenuBar;
+
+namespace zpv::shell {
+
+// The main window: a strip as wide as the screen and 120 pixels high with the menu the
+// database allows the user's group and three status lines. Scripts and modules reach it as
+// SysApp:App (ModalResult, SetInfo, LoadMenu, Izlaz).
+class TMain final : public QWidget, public Dyn
+{
+    Q_OBJECT
+
+public:
+    explicit TMain(QWidget *parent = nullptr);
+    ~TMain() override;
+
+    // Rebuilds the menu bar from view_korisnik_grupa_meni, level by level.
+    void loadMenu();
+    void setInfo();
+    void izlaz();
+
+    int modalResult() const { return m_modalResult; }
+    void setModalResult(int result);
+
+    QMenuBar *menuBar() const { return m_menuBar; }
+    QLabel *statusBar() const { return m_statusBar; }
+    QLabel *statInfo1() const { return m_statInfo1; }
+    QLabel *statInfo2() const { return m_statInfo2; }
+
+    QString className() const override { return QStringLiteral("TMain"); }
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
+Q_SIGNALS:
+    void modalResultChanged(int result);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QList<MenuRow> menuRows(int pripada);
+    void addItems(QWidget *menu, int pripada, QSet<int> &visited, int depth);
+    void runAction(const MenuAction &action);
+
+    QMenuBar *m_menuBar = nullptr;
+    QLabel *m_statInfo1 = nullptr;
+    QLabel *m_statInfo2 = nullptr;
+    QLabel *m_statusBar = nullptr;
+    int m_modalResult = 0;
+};
+
+// Runs the main window until its ModalResult leaves 0 and returns that result; F12 opens the
+// calculator in every window this loop serves.
+int mainDisp();
+
+} // namespace zpv::shell

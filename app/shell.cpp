@@ -1,0 +1,172 @@
+#include "app/shell.h"
+
+#include "app/keepalive.h"
+#include "app/logindialog.h"
+#include "app/mainwindow.h"
+#include "app/programerrors.h"
+#include "app/shellboxes.h"
+#include "app/startup.h"
+
+#include "db/pgquery.h"
+#include "db/tpostgre.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "platform/eventlog.h"
+#include "platform/functionregistry.h"
+#include "platform/globals.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace zpv::shell {
+
+namespace {
+
+int g_mainResult = 0;
+
+TType *record(const char16_t *name)
+{
+    return TType::from(globalVariable(QStringView(name)));
+}
+
+// Runs a function of the database library by name when it has one (schema lists).
+void callDb(const char *name, const QString &schema)
+{
+    if (NativeFunction fn = FunctionRegistry::find(QString::fromLatin1(name))) {
+        const Value args[] = {Value(), Value(schema)};
+        callNative(fn, args);
+    }
+}
+
+// The number at the start of a text ("40 znakova" gives 40, "x" gives 0).
+int leadingNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([0-9]+)"));
+    const auto m = number.match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+bool isYear(const QString &text)
+{
+    static const QRegularExpression year(QStringLiteral("^[0-9]{4}$"));
+    return year.match(text).hasMatch();
+}
+
+} // namespace
+
+int mainResult()
+{
+    return g_mainResult;
+}
+
+void setMainResult(int result)
+{
+    g_mainResult = result;
+}
+
+void dbeSys()
+{
+    setDefaultConnection(TPostGre::create());
+}
+
+void afterLogin()
+{
+    auto pg = defaultConnection();
+    TType *app = record(u"SysApp");
+    if (!pg || !app)
+        return;
+    Value length = PGGET(pg.get(), QStringLiteral("select sadrzaj from postavke where sifra='artikli.duzina';"));
+    const QString lengthText = length.isNil() ? QStringLiteral("30") : length.text();
+    app->set(u"WsPid", pg->pid());
+    if (!lengthText.trimmed().isEmpty())
+        app->set(u"ArtLength", leadingNumber(lengthText));
+
+    callDb("PGSCHEMAADD", QStringLiteral("root"));
+    if (TType *kli = record(u"SysKli"))
+        kli->clear();
+    const QString year = app->get(u"Godina").text();
+    // The year names a schema: only four digits ever reach the statement.
+    if (isYear(year)) {
+        PGEXEC(pg.get(), QString(QStringLiteral("set search_path to public, root, funkcije, posl")
+                                 + year + u';'));
+        callDb("PGSCHEMAADD", QStringLiteral("posl") + year);
+    } else {
+        showError(nullptr, QStringLiteral("Neispravna poslovna godina: ") + year);
+    }
+
+    const QString firm = app->get(u"DefKlijent").text();
+    if (!firm.isEmpty()) {
+        const Value query = TQuery::newObject();
+        TQuery *q = TQuery::from(query);
+        q->setQuery(QStringLiteral("select * from klijenti where sifra=$KLIJENT;"));
+        q->setParam(u"Klijent", firm);
+        ResultPtr r = PGUSE(pg.get(), query);
+        if (r && r->rows() > 0) {
+            r->goTop();
+            record(u"SysKli")->setData(r->getData());
+        } else {
+            TQuery literal(QStringLiteral("$K"));
+            literal.setParam(u"K", firm);
+            showError(nullptr, QStringLiteral("Greška pri učitavanju podrazumevanog Klijenta ")
+                                   + literal.result() + QStringLiteral(" !"));
+        }
+        PGCLOSE(r);
+    }
+}
+
+void logout()
+{
+    auto pg = defaultConnection();
+    if (!pg)
+        return;
+    PGEXEC(pg.get(), QStringLiteral("select logout();"));
+    const QString year = record(u"SysApp") ? record(u"SysApp")->get(u"Godina").text() : QString();
+    callDb("PGSCHEMAREMOVE", QStringLiteral("posl") + year);
+    callDb("PGSCHEMAREMOVE", QStringLiteral("root"));
+}
+
+void loginLoop(const LoopSteps &steps)
+{
+    while (g_mainResult != -1 && steps.login()) {
+        afterLogin();
+        g_mainResult = steps.mainWindow();
+        logout();
+    }
+}
+
+void appExit()
+{
+    auto pg = defaultConnection();
+    if (pg && pg->isConnected())
+        pg->disconnect();
+    if (g_mainResult == -1) {
+        // The update library leaves its script in the program's Update folder; it is started
+        // with an argument list, never through a command line.
+        const QString script = QDir(record(u"SysApp") ? record(u"SysApp")->get(u"Path").text()
+                                                      : QString())
+                                   .filePath(QStringLiteral("Update/update.sh"));
+        if (QFileInfo::exists(script)) {
+            QProcess::startDetached(QStringLiteral("/bin/sh"), {script});
+            g_mainResult = 0;
+        } else {
+            eventLog().write(EventLog::Type::Warning, QStringLiteral("update script missing: ") + script);
+        }
+    }
+}
+
+int runMain(int keepAliveMs)
+{
+    appInit();
+    ScopedErrorHandler handler(&programErrorHandler);
+    KeepAlive keepAlive(keepAliveMs);
+    if (TType *app = record(u"SysApp"))
+        app->set(u"WsId", workstationId());
+    loginLoop({&TLogIn::run, &mainDisp});
+    keepAlive.stop();
+    appExit();
+    return 0;
+}
+
+} // namespace zpv::shell

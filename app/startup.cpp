@@ -1,0 +1,105 @@
+#include "app/startup.h"
+
+#include "gui/arkon/ttype.h"
+#include "platform/folders.h"
+#include "platform/globals.h"
+#include "platform/settingsstore.h"
+
+#include <QDate>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageAuthenticationCode>
+#include <QScreen>
+#include <QSysInfo>
+
+namespace zpv::shell {
+
+namespace {
+
+// Height and width of what the desktop keeps for panels (the Windows taskbar's place).
+Value panelSize()
+{
+    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    if (!screen)
+        return Value::list(0, 0);
+    const QRect all = screen->geometry();
+    const QRect free = screen->availableGeometry();
+    const int h = all.height() - free.height();
+    return h > 0 ? Value::list(all.width(), h) : Value::list(0, 0);
+}
+
+} // namespace
+
+QString userLanguage()
+{
+    return settingsStore().read(applicationKey(), QStringLiteral("Language"));
+}
+
+QString workstationId()
+{
+    QByteArray machine;
+    for (const char *path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        QFile f(QString::fromLatin1(path));
+        if (f.open(QIODevice::ReadOnly)) {
+            machine = f.readAll().trimmed();
+            if (!machine.isEmpty())
+                break;
+        }
+    }
+    if (machine.isEmpty())
+        machine = QSysInfo::machineUniqueId();
+    if (machine.isEmpty())
+        machine = QSysInfo::machineHostName().toUtf8();
+    const QByteArray mac = QMessageAuthenticationCode::hash(machine, "ZPV Veltana radna stanica",
+                                                            QCryptographicHash::Sha256);
+    return QString::fromLatin1(mac.toHex().toUpper().left(20));
+}
+
+void appSys()
+{
+    const Value app = TType::newObject();
+    setGlobalVariable(u"SysApp", app);
+    setGlobalVariable(u"SysKli", TType::newObject());
+    setGlobalVariable(u"SysUsr", TType::newObject());
+    setGlobalVariable(u"lPgReady", Value(true));
+
+    TType *a = TType::from(app);
+    a->set(u"DeskTop", Value());
+    a->set(u"TrySize", panelSize());
+    a->set(u"App", Value());
+    a->set(u"Ident", Value::list("ZPV", "Veltana", "2.0"));
+    a->set(u"Godina", QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).left(4));
+    a->set(u"Path", programDir());
+    a->set(u"Help", Value());
+    a->set(u"UserLang", userLanguage());
+    a->set(u"WsId", QString());
+    a->set(u"WsName", environmentVariable(QStringLiteral("COMPUTERNAME")));
+    a->set(u"WsUser", environmentVariable(QStringLiteral("USERNAME")));
+    a->set(u"WsClient", environmentVariable(QStringLiteral("CLIENTNAME")));
+    a->set(u"WsSession", environmentVariable(QStringLiteral("SESSIONNAME")));
+    a->set(u"WsPid", Value());
+    a->set(u"ArtLength", 30);
+}
+
+} // namespace zpv::shell
+
+#include <QLocale>
+
+#include <clocale>
+
+namespace zpv::shell {
+
+void appInit()
+{
+    TType *usr = TType::from(globalVariable(u"SysUsr"));
+    if (usr) {
+        usr->set(u"Sifra", QString());
+        usr->set(u"UserName", QString());
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace zpv::shell

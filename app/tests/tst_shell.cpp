@@ -1,0 +1,414 @@
+#include "app/keepalive.h"
+#include "app/logindialog.h"
+#include "app/mainwindow.h"
+#include "app/programerrors.h"
+#include "app/shell.h"
+#include "app/startup.h"
+
+#include "db/busylock.h"
+#include "db/pgquery.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "gui/arkon/ttype.h"
+#include "platform/globals.h"
+#include "platform/modalservice.h"
+#include "platform/settingsstore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+using namespace zpv;
+using namespace zpv::shell;
+
+namespace {
+
+TType *rec(const char16_t *name)
+{
+    return TType::from(globalVariable(QStringView(name)));
+}
+
+QStringList titles(const QList<QAction *> &actions)
+{
+    QStringList out;
+    for (QAction *a : actions)
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+} // namespace
+
+class tst_Shell : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void loginWithoutConnections();
+    void loginToFailingServer();
+    void defaultConnectionSelects_data();
+    void defaultConnectionSelects();
+    void refusedLogin();
+    void goodLogin();
+    void newYear();
+    void afterLoginSetUp();
+    void menuTree();
+    void menuDispatch_data();
+    void menuDispatch();
+    void logoutAndLoginAgain();
+    void keepAliveNeverOverlaps();
+    void errorHandlerAnswers();
+
+private:
+    QString entry(const QString &name = QStringLiteral("T"), const QString &port = {}) const;
+    void login(const QString &user, const QString &password);
+
+    test::TestDatabase m_db;
+    std::unique_ptr<SettingsStore> m_settings = makeMemorySettingsStore();
+    ScriptedModalService m_modal;
+};
+
+QString tst_Shell::entry(const QString &name, const QString &port) const
+{
+    const QString host = qEnvironmentVariable("PGHOST", QStringLiteral("127.0.0.1"));
+    return name + u'=' + m_db.name() + QStringLiteral("$001@") + host + u':'
+           + (port.isEmpty() ? qEnvironmentVariable("PGPORT", QStringLiteral("5432")) : port);
+}
+
+void tst_Shell::initTestCase()
+{
+    appSys();
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    setSettingsStore(m_settings.get());
+    setModalService(&m_modal);
+    m_settings->write(applicationKey(QStringLiteral("Database")), QStringLiteral("User"), m_db.role());
+    // Rows the menu tests read: a submenu from a "D" parent, a hidden subtree, an inactive row,
+    // a separator in the bar, an unknown kind and rows of equal order.
+    const ExecOutcome out = m_db.connection()->exec(QStringLiteral(
+        "delete from root.meniji;"
+        "insert into root.meniji (sifra, naziv, pripada, poredak, tip, lib, interfejs, plista, status) values"
+        " (1, ' ~Datoteka  ', 0, 1, 'M', '', '', '', true),"
+        " (2, 'Crta', 0, 2, 'S', '', '', '', true),"
+        " (3, 'Test', 0, 3, 'D', 'zpvtestmod', 'ADD', '', true),"
+        " (31, 'Echo', 3, 1, 'D', 'zpvtestmod.dll ', ' ECHOARGS ', ' \"U\", 2 ', true),"
+        " (32, '', 3, 2, 'S', '', '', '', true),"
+        " (33, 'Nema biblioteke', 3, 3, 'D', 'nosuchlib', 'X', '', true),"
+        " (34, 'Los', 3, 4, 'D', 'a\"b', 'X', '', true),"
+        " (35, 'Nepoznato', 3, 5, 'Q', '', '', '', true),"
+        " (4, 'Sakriveno', 0, 4, 'M', '', '', '', true),"
+        " (41, 'Ispod', 4, 1, 'M', '', '', '', true),"
+        " (5, 'Neaktivno', 0, 5, 'M', '', '', '', false),"
+        " (6, 'Isti red A', 0, 6, 'M', '', '', '', true),"
+        " (7, 'Isti red B', 0, 6, 'M', '', '', '', true);"
+        "insert into root.korisnik_grupa_meni (grupa, meni, status) values ('001', 4, false);"));
+    QVERIFY2(out.ok, qPrintable(out.message));
+}
+
+void tst_Shell::init()
+{
+    m_modal = ScriptedModalService();
+    m_settings->write(applicationKey(), QStringLiteral("Connections"), entry());
+    m_settings->write(applicationKey(), QStringLiteral("DefConnection"), QString());
+}
+
+void tst_Shell::cleanup()
+{
+    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join(u'\n')));
+    QCOMPARE(m_modal.pending(), 0);
+}
+
+void tst_Shell::loginWithoutConnections()
+{
+    m_settings->write(applicationKey(), QStringLiteral("Connections"), QString());
+    TLogIn dlg;
+    QCOMPARE(dlg.connections()->count(), 0);
+    QCOMPARE(dlg.labelState(), TLogIn::LabelState::Failed);
+    QCOMPARE(dlg.years()->count(), 0);
+    QVERIFY(!defaultConnection()->isConnected());
+    m_modal.answer(QMessageBox::Ok);
+    dlg.provera();
+    QCOMPARE(m_modal.seen().last().text, QStringLiteral("Konekcija na odabranu bazu nije ostvarena."));
+    QCOMPARE(dlg.result(), 0);
+    // Opening a year without a connection only reports it.
+    m_modal.answer(QMessageBox::Ok);
+    dlg.godina();
+    QCOMPARE(m_modal.seen().size(), 2);
+}
+
+void tst_Shell::loginToFailingServer()
+{
+    m_settings->write(applicationKey(), QStringLiteral("Connections"),
+                      entry(QStringLiteral("Los"), QStringLiteral("1")) + u';' + entry());
+    TLogIn dlg;
+    QCOMPARE(dlg.connections()->currentIndex(), 0);
+    QCOMPARE(dlg.labelState(), TLogIn::LabelState::Failed);
+    QCOMPARE(dlg.years()->count(), 0);
+    // Choosing the good entry connects and lists the years.
+    dlg.connections()->setCurrentIndex(1);
+    dlg.makeConn();
+    QCOMPARE(dlg.labelState(), TLogIn::LabelState::Idle);
+    QVERIFY(defaultConnection()->isConnected());
+    QVERIFY(dlg.years()->count() >= 2);
+    QCOMPARE(dlg.years()->itemText(0) > dlg.years()->itemText(1), true);
+}
+
+void tst_Shell::defaultConnectionSelects_data()
+{
+    QTest::addColumn<QString>("def");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("none: the first") << QString() << 0;
+    QTest::newRow("the second") << entry(QStringLiteral("B")) << 1;
+    QTest::newRow("matching nothing") << QStringLiteral("X=a$1@h:1") << -1;
+}
+
+void tst_Shell::defaultConnectionSelects()
+{
+    QFETCH(QString, def);
+    QFETCH(int, selected);
+    m_settings->write(applicationKey(), QStringLiteral("Connections"),
+                      entry(QStringLiteral("A")) + u';' + entry(QStringLiteral("B")));
+    m_settings->write(applicationKey(), QStringLiteral("DefConnection"), def);
+    TLogIn dlg;
+    QCOMPARE(dlg.connections()->currentIndex(), selected);
+    QCOMPARE(dlg.labelState() == TLogIn::LabelState::Failed, selected < 0);
+}
+
+void tst_Shell::refusedLogin()
+{
+    TLogIn dlg;
+    dlg.userName()->setText(QStringLiteral("admin"));
+    dlg.password()->setText(QStringLiteral("pogresna"));
+    dlg.provera();
+    QCOMPARE(dlg.result(), 0);
+    QVERIFY(m_modal.seen().isEmpty()); // refused without a message
+    QVERIFY(m_settings->read(applicationKey(), QStringLiteral("DefConnection")).isEmpty());
+}
+
+void tst_Shell::goodLogin()
+{
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
+        QTest::keyClicks(dlg->userName(), QStringLiteral("admin"));
+        QCOMPARE(dlg->userName()->text(), QStringLiteral("ADMIN"));
+        QTest::keyClicks(dlg->password(), QStringLiteral(" AdMiN "));
+        QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+    });
+    QVERIFY(TLogIn::run());
+    QCOMPARE(rec(u"SysUsr")->get(u"Sifra").text(), QStringLiteral("01"));
+    QVERIFY(rec(u"SysUsr")->get(u"Password").isNil() || rec(u"SysUsr")->get(u"Password").isEmpty());
+    QCOMPARE(rec(u"SysApp")->get(u"Db").text(), m_db.name());
+    QCOMPARE(rec(u"SysApp")->get(u"DefKlijent").text(), QStringLiteral("001"));
+    QCOMPARE(rec(u"SysApp")->get(u"Godina").text().size(), 4);
+    QCOMPARE(m_settings->read(applicationKey(), QStringLiteral("DefConnection")), entry());
+}
+
+void tst_Shell::newYear()
+{
+    TLogIn dlg;
+    const QString newest = dlg.years()->itemText(0);
+    const QString next = QString::number(newest.toInt() + 1);
+    // A user outside the administrators' group (or a wrong password) is refused by the server.
+    dlg.userName()->setText(QStringLiteral("ADMIN"));
+    dlg.password()->setText(QStringLiteral("x"));
+    m_modal.answer(QMessageBox::Yes);
+    m_modal.answer(QMessageBox::Ok);
+    dlg.godina();
+    QCOMPARE(m_modal.seen().at(0).text, QStringLiteral("Otvoriti Novu ") + next + QStringLiteral(", poslovnu godinu"));
+    QVERIFY2(m_modal.seen().at(1).text.contains(QStringLiteral("administrator")),
+             qPrintable(m_modal.seen().at(1).text));
+    QCOMPARE(dlg.years()->itemText(0), newest);
+
+    // No leaves the database untouched.
+    dlg.password()->setText(QStringLiteral("admin"));
+    m_modal.answer(QMessageBox::No);
+    dlg.godina();
+    QCOMPARE(dlg.years()->itemText(0), newest);
+
+    m_modal.answer(QMessageBox::Yes);
+    m_modal.answer(QMessageBox::Ok);
+    dlg.godina();
+    QCOMPARE(m_modal.seen().last().text, QStringLiteral("Otvaranje Nove poslovne godine uspesno izvedeno."));
+    QCOMPARE(dlg.years()->itemText(0), next);
+    auto pg = defaultConnection();
+    QCOMPARE(PGGET(pg.get(), QString(QStringLiteral("select br_dana from godina where godina='") + next + "';")).toInt(),
+             QDate::isLeapYear(next.toInt()) ? 366 : 365);
+    const QString ddl = PGGET(pg.get(), QString(QStringLiteral("select get_table_ddl('posl") + next + "', null);")).text();
+    QVERIFY(!ddl.contains(QStringLiteral("posl") + newest));
+}
+
+void tst_Shell::afterLoginSetUp()
+{
+    auto pg = defaultConnection();
+    QVERIFY(PGEXEC(pg.get(), QStringLiteral("select * from login('ADMIN', 'ADMIN');")));
+    rec(u"SysApp")->set(u"Godina", QStringLiteral("2025"));
+    rec(u"SysApp")->set(u"DefKlijent", QStringLiteral("001"));
+    PGEXEC(pg.get(), QStringLiteral("delete from postavke where sifra='artikli.duzina';"
+                                    "insert into postavke (sifra, naziv, sadrzaj) values ('artikli.duzina', 'x', '40');"));
+    afterLogin();
+    QCOMPARE(rec(u"SysApp")->get(u"ArtLength").toInt(), 40);
+    QCOMPARE(rec(u"SysApp")->get(u"WsPid").toInt(), pg->pid());
+    QCOMPARE(rec(u"SysKli")->get(u"Sifra").text(), QStringLiteral("001"));
+    QCOMPARE(PGGET(pg.get(), QStringLiteral("show search_path;")).text(),
+             QStringLiteral("public, root, funkcije, posl2025"));
+
+    // A missing row keeps 40; a missing firm empties SysKli and says so.
+    PGEXEC(pg.get(), QStringLiteral("delete from postavke where sifra='artikli.duzina';"));
+    rec(u"SysApp")->set(u"DefKlijent", QStringLiteral("9'9"));
+    m_modal.answer(QMessageBox::Ok);
+    afterLogin();
+    QCOMPARE(rec(u"SysApp")->get(u"ArtLength").toInt(), 40);
+    QCOMPARE(m_modal.seen().last().text,
+             QStringLiteral("Greška pri učitavanju podrazumevanog Klijenta '9''9' !"));
+    QCOMPARE(rec(u"SysKli")->count(), 0);
+}
+
+void tst_Shell::menuTree()
+{
+    auto pg = defaultConnection();
+    QVERIFY(PGEXEC(pg.get(), QStringLiteral("select * from login('ADMIN', 'ADMIN');")));
+    TMain w;
+    w.loadMenu();
+    w.loadMenu(); // a second build gives the same bar
+    const QList<QAction *> bar = w.menuBar()->actions();
+    QCOMPARE(titles(bar), (QStringList{"&Datoteka", "Test", "Isti red A", "Isti red B"}));
+    QMenu *test = bar.at(1)->menu();
+    QVERIFY(test); // a "D" row with children is a submenu
+    const QList<QAction *> items = test->actions();
+    QCOMPARE(titles(items), (QStringList{"Echo", "-", "Nema biblioteke", "Los"}));
+    QVERIFY(items.at(0)->isEnabled());
+    QVERIFY(!items.at(3)->isEnabled()); // a bad library name is never loaded
+    QVERIFY(bar.at(0)->menu() == nullptr);
+}
+
+void tst_Shell::menuDispatch_data()
+{
+    QTest::addColumn<QString>("lib");
+    QTest::addColumn<QString>("fn");
+    QTest::addColumn<QString>("plista");
+    QTest::addColumn<QString>("echo"); // the arguments ECHOARGS saw, or the error's text
+    QTest::newRow("no arguments: one NIL") << "ZpvTestMod.dll" << "ECHOARGS" << "" << "1:NIL";
+    QTest::newRow("constants") << " zpvtestmod " << "echoargs" << "\"U\", 2, .T." << "3:U|2|.T.";
+    QTest::newRow("missing library") << "nosuchlib" << "X" << "" << "nosuchlib";
+    QTest::newRow("missing function") << "zpvtestmod" << "NOSUCH" << "" << "NOSUCH";
+}
+
+void tst_Shell::menuDispatch()
+{
+    QFETCH(QString, lib);
+    QFETCH(QString, fn);
+    QFETCH(QString, plista);
+    QFETCH(QString, echo);
+    MenuRow row;
+    row.tip = "D";
+    row.lib = lib;
+    row.interfejs = fn;
+    row.plista = plista;
+    const Result<MenuAction> a = prepareMenuAction(row);
+    QVERIFY(a.ok());
+    const Result<Value> r = runMenuAction(a.value());
+    if (!r.ok()) {
+        QVERIFY2(r.error().message.contains(echo), qPrintable(r.error().message));
+        return;
+    }
+    QStringList shown;
+    const Value args = r.value().at(1);
+    for (int i = 0; i < args.size(); ++i)
+        shown << args.at(i).toDisplayString();
+    QCOMPARE(QString::number(r.value().at(0).toInt()) + u':' + shown.join(u'|'), echo);
+}
+
+void tst_Shell::logoutAndLoginAgain()
+{
+    auto pg = defaultConnection();
+    rec(u"SysApp")->set(u"DefKlijent", QStringLiteral("001"));
+    int logins = 0;
+    QStringList usersSeen;
+    loginLoop({[&] {
+                   if (++logins > 2)
+                       return false;
+                   PGEXEC(pg.get(), QStringLiteral("select * from login('ADMIN', 'ADMIN');"));
+                   return true;
+               },
+               [&] {
+                   usersSeen << PGGET(pg.get(), QStringLiteral("select log();")).text();
+                   return 2;
+               }});
+    QCOMPARE(usersSeen, (QStringList{"01", "01"}));
+    QVERIFY(PGGET(pg.get(), QStringLiteral("select coalesce(log(), '');")).text().trimmed().isEmpty());
+
+    // -1 from the main window: logout runs and no second login dialog is shown.
+    logins = 0;
+    loginLoop({[&] { ++logins; return true; }, [] { return -1; }});
+    QCOMPARE(logins, 1);
+    QCOMPARE(mainResult(), -1);
+    loginLoop({[&] { ++logins; return true; }, [] { return 2; }});
+    QCOMPARE(logins, 1);
+    setMainResult(0);
+}
+
+void tst_Shell::keepAliveNeverOverlaps()
+{
+    auto pg = defaultConnection();
+    setGlobalVariable(u"oPg", Value(ObjectPtr(pg)));
+    QVERIFY(!doTimeEvent(Value()));
+    QVERIFY(!doTimeEvent(Value("TPostGre")));
+    QVERIFY(doTimeEvent(globalVariable(u"oPg")));
+
+    KeepAlive keepAlive(20);
+    QTRY_VERIFY(keepAlive.sent() > 0);
+    const int sentBefore = keepAlive.sent();
+    const int skippedBefore = keepAlive.skipped();
+    QVERIFY(PGEXEC(pg.get(), QStringLiteral("select pg_sleep(1);")));
+    // Ticks fell during the statement and sent nothing; afterwards they send again.
+    QVERIFY(keepAlive.skipped() > skippedBefore);
+    QTRY_VERIFY(keepAlive.sent() > sentBefore);
+    keepAlive.stop();
+    QCOMPARE(PGGET(pg.get(), QStringLiteral("select 41+1;")).toInt(), 42);
+
+    pg->disconnect();
+    QVERIFY(!doTimeEvent(globalVariable(u"oPg")));
+}
+
+void tst_Shell::errorHandlerAnswers()
+{
+    int quits = 0;
+    setQuitHandler([&] { ++quits; });
+    ErrorInfo e;
+    e.genCode = 12;
+    e.operation = "/";
+    e.args = {Value(10), Value(0)};
+    QCOMPARE(int(programErrorHandler(e)), int(ErrorAction::Default));
+
+    e.args = {Value(10), Value(5)};
+    e.canRetry = true;
+    e.canDefault = false;
+    m_modal.answer(QMessageBox::Retry);
+    QCOMPARE(int(programErrorHandler(e)), int(ErrorAction::Retry));
+    QCOMPARE(m_modal.seen().last().title, QStringLiteral("Lumarix Greška"));
+    QCOMPARE(m_modal.seen().last().buttons, (QStringList{"Retry", "Cancel"}));
+
+    // Cancel and No abandon the operation without a report.
+    m_modal.answer(QMessageBox::Cancel);
+    m_modal.answer(QMessageBox::No);
+    QCOMPARE(int(programErrorHandler(e)), int(ErrorAction::Break));
+    QCOMPARE(quits, 0);
+
+    // OK writes the report, confirms it and quits.
+    e.canRetry = false;
+    m_modal.answer(QMessageBox::Ok);
+    m_modal.answer(QMessageBox::Ok);
+    programErrorHandler(e);
+    QCOMPARE(quits, 1);
+    QCOMPARE(m_modal.seen().last().text, QStringLiteral("Greška je zapisana u 'Application log'"));
+}
+
+QTEST_MAIN(tst_Shell)
+#include "tst_shell.moc"
