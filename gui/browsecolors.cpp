@@ -1,7 +1,7 @@
 #include "gui/browsecolors.h"
 
 #include "gui/arkon/tquery.h"
-#include "gui/browserservices.h"
+#include "db/pgquery.h"
 #include "platform/dyn.h"
 
 #include <QRegularExpression>
@@ -49,9 +49,10 @@ ColorScheme loadColorScheme(const QString &name)
     check.addLine(u"select *");
     check.addLine(u"from pg_tables");
     check.addLine(u"where schemaname='root' and tablename='qbrwcolor';");
-    const Value exists = pgUse(Value(ObjectPtr(std::make_shared<TQuery>(check))));
-    const bool found = callMethod(exists, u"Exist").logical();
-    pgClose(exists);
+    const ResultPtr exists = PGUSE(nullptr, Value(ObjectPtr(std::make_shared<TQuery>(check))));
+    const bool found = exists && exists->exist();
+    if (exists)
+        PGCLOSE(exists);
     if (!found)
         return ColorScheme::builtIn();
 
@@ -62,15 +63,16 @@ ColorScheme loadColorScheme(const QString &name)
     query->addLine(u"from qbrwcolor");
     query->addLine(u"where sifra=$SIFRA;");
     query->setParam(u"Sifra", name);
-    const Value row = pgUse(Value(ObjectPtr(query)));
+    const ResultPtr row = PGUSE(nullptr, Value(ObjectPtr(query)));
     std::optional<ColorScheme> scheme;
-    if (callMethod(row, u"Exist").logical()) {
+    if (row && row->exist() && row->cols() == ColorScheme::Count) {
         std::array<QString, ColorScheme::Count> texts;
         for (int i = 0; i < ColorScheme::Count; ++i)
-            texts[i] = callMethod(row, u"Get", std::vector<Value>{Value(i + 1)}).text();
+            texts[i] = row->rawText(0, i);
         scheme = ColorScheme::fromTexts(texts);
     }
-    pgClose(row);
+    if (row)
+        PGCLOSE(row);
     return scheme.value_or(ColorScheme::builtIn());
 }
 

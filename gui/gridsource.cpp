@@ -1,5 +1,6 @@
 #include "gui/gridsource.h"
 
+#include "db/tresult.h"
 #include "platform/dyn.h"
 
 #include <QPointer>
@@ -117,7 +118,8 @@ char typeLetter(const QString &typeName)
 class ResultSource final : public GridSource
 {
 public:
-    explicit ResultSource(Value result) : m_res(std::move(result))
+    explicit ResultSource(Value result)
+        : m_res(std::move(result)), m_fast(dynamic_cast<TResult *>(m_res.object().get()))
     {
         const Value names = member(m_res, u"FieldNames");
         const Value types = member(m_res, u"FieldTypes");
@@ -137,6 +139,8 @@ public:
     QList<FieldInfo> fields() const override { return m_fields; }
     Value valueAt(int row, int field) const override
     {
+        if (m_fast)
+            return m_fast->cell(row, field - 1);
         const int current = call(m_res, "RecNo").toInt();
         if (current == row)
             return call(m_res, "Get", {field});
@@ -152,6 +156,7 @@ public:
 
 private:
     Value m_res;
+    TResult *m_fast; // reads cells without moving the result's row
     QList<FieldInfo> m_fields;
     int m_rows = 0;
 };

@@ -1,10 +1,12 @@
 #include "gui/tdsbrowse.h"
 
+#include "gui/arkon/clipboard.h"
 #include "gui/browserservices.h"
 #include "gui/gridmodel.h"
 #include "gui/gridview.h"
 #include "platform/codeblock.h"
 #include "platform/modalservice.h"
+#include "platform/gui/fonts.h"
 #include "platform/picture.h"
 
 #include <QApplication>
@@ -48,11 +50,14 @@ protected:
 
 QFont gridFont(int points, bool bold)
 {
-    QFont f(QStringLiteral("Liberation Mono"));
-    f.setStyleHint(QFont::Monospace);
-    f.setPointSize(points > 0 ? points : 8);
-    f.setBold(bold);
-    return f;
+    const QString name = QString::number(points > 0 ? points : 8)
+                         + QLatin1String(bold ? ".Courier New CE Bold" : ".Courier New CE");
+    return platformFont(name);
+}
+
+QString clipLine(const QList<Value> &values)
+{
+    return zpv::exportLine(Value::array(ValueList(values.begin(), values.end())));
 }
 
 } // namespace
@@ -350,19 +355,19 @@ QString TDsBrowse::copyText(const QString &kind, int *count) const
     QString text;
     *count = 0;
     if (kind == u"ROW") {
-        text = exportLine(names) + exportLine(rowValues(here));
+        text = clipLine(names) + clipLine(rowValues(here));
         *count = 1;
     } else if (kind == u"ALL") {
-        text = exportLine(names);
+        text = clipLine(names);
         for (int r = 0; r < src->rowCount(); ++r, ++*count)
-            text += exportLine(rowValues(r));
+            text += clipLine(rowValues(r));
     } else if (kind == u"COL") {
-        text = exportLine({Value(current.name)});
+        text = clipLine({Value(current.name)});
         for (int r = 0; r < src->rowCount(); ++r, ++*count)
-            text += exportLine({src->valueAt(r, current.field)});
+            text += clipLine({src->valueAt(r, current.field)});
     } else if (kind == u"FLD") {
-        text = exportLine({Value(current.name)})
-               + exportLine({here >= 0 ? src->valueAt(here, current.field) : Value()});
+        text = clipLine({Value(current.name)})
+               + clipLine({here >= 0 ? src->valueAt(here, current.field) : Value()});
         *count = 1;
     }
     return text;
@@ -377,7 +382,7 @@ int TDsBrowse::copy(const QString &kind)
         return 0;
     int count = 0;
     const QString text = copyText(k, &count);
-    clipboardPut(text);
+    zpv::clipboardPut(text);
     showInformation(this, QStringLiteral("Obavestenje"),
                     QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."));
     return count;

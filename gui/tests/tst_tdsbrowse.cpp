@@ -1,5 +1,6 @@
 #include "memorycursor.h"
 
+#include "gui/arkon/clipboard.h"
 #include "gui/gridmodel.h"
 #include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void headingClicksSort();
     void navigationKeysMoveTheCursor();
     void filterStripListsDistinctValues();
+    void copies_data();
+    void copies();
     void footersAndCaptions();
     void hiddenGridKeepsItsPlace();
     void maximizeAndBack();
@@ -243,6 +246,50 @@ void tst_TDsBrowse::filterStripListsDistinctValues()
     QCOMPARE(m_grid->model()->rowCount(), 3);
     QCOMPARE(m_cursor->current, 2);
     QCOMPARE(m_grid->getSort(), "RecId asc");
+}
+
+void tst_TDsBrowse::copies_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("count");
+    const QString names = "sifra\tnaziv\taktivan";
+    QTest::newRow("row") << "ROW" << false << QStringList{names, "001\tBeograd\tfalse"} << 1;
+    QTest::newRow("all") << "ALL" << false
+                         << QStringList{names, "003\tČačak\ttrue", "001\tBeograd\tfalse",
+                                        "002\tZemun\t"}
+                         << 3;
+    QTest::newRow("all of nothing") << "ALL" << true << QStringList{names} << 0;
+    QTest::newRow("column") << "COL" << false << QStringList{"naziv", "Čačak", "Beograd", "Zemun"}
+                            << 3;
+    QTest::newRow("field") << "FLD" << false << QStringList{"naziv", "Beograd"} << 1;
+}
+
+void tst_TDsBrowse::copies()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, empty);
+    QFETCH(QStringList, lines);
+    QFETCH(int, count);
+    Value ignored;
+    if (empty)
+        m_cursor->callMethod(u"Zap", {}, ignored);
+    // The user stands on the second row, in the Naziv column.
+    GridView *v = m_grid->view();
+    if (!empty)
+        v->setCurrentIndex(m_grid->model()->index(1, 1));
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    modal.answer(1);
+    const int item = QStringList{"ALL", "", "ROW", "COL", "", "FLD"}.indexOf(kind);
+    m_grid->actionsMenu()->actions()[item]->trigger();
+    QCOMPARE(modal.seen().size(), 1);
+    QCOMPARE(modal.seen()[0].title, "Obavestenje");
+    QCOMPARE(modal.seen()[0].text, "Kopirano " + QString::number(count) + " stavki.");
+    QCOMPARE(clipboardGet(), lines.join("\r\n") + "\r\n");
+    if (!empty)
+        QCOMPARE(m_cursor->current, 1);
 }
 
 void tst_TDsBrowse::footersAndCaptions()
