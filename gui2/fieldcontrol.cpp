@@ -2,6 +2,7 @@
 
 #include "gui/controlsupport.h"
 #include "platform/codeblock.h"
+#include "platform/errorhandler.h"
 
 #include <QWidget>
 
@@ -27,7 +28,13 @@ Value FieldControl::parentDialog() const
 Value FieldControl::runBlock(const Value &block)
 {
     const Value args[] = {self(), parentDialog()};
-    return evalValue(block, args);
+    // Blocks run inside event handlers: their errors go to the current handler, never on.
+    try {
+        return evalValue(block, args);
+    } catch (const ScriptError &e) {
+        raiseError(e.info());
+    }
+    return Value();
 }
 
 bool FieldControl::isValid()

@@ -1,0 +1,567 @@
+#include "gui2/tdialogedit.h"
+
+#include "gui2/editlayout.h"
+#include "gui2/fieldcontrol.h"
+#include "gui2/scriptsupport.h"
+#include "gui2/tarrselect.h"
+#include "gui2/tentselect.h"
+#include "gui2/tnumselect.h"
+#include "gui2/tqryselect.h"
+#include "gui2/tselselect.h"
+#include "gui2/tstrselect.h"
+
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/controlsupport.h"
+#include "gui/tdate.h"
+#include "gui/ttime.h"
+#include "platform/errorhandler.h"
+#include "platform/geometry.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zpv::modina2 {
+
+namespace {
+
+const QString kFieldFont = QStringLiteral("8.Courier New CE");
+
+// The check box of "log" fields: Enter moves on like Tab.
+class CheckField final : public QCheckBox, public FieldControl
+{
+public:
+    explicit CheckField(QWidget *parent) : QCheckBox(parent), FieldControl(this)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    QString className() const override { return QStringLiteral("XbpCheckBox"); }
+    Value getData() override { return isChecked(); }
+    void setData(std::span<const Value> args) override
+    {
+        setChecked(!args.empty() && args[0].logical());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return;
+        }
+        QCheckBox::keyPressEvent(event);
+    }
+};
+
+bool given(const Value &v)
+{
+    return !v.isNil() && !(v.isCharacter() && v.text().isEmpty());
+}
+
+} // namespace
+
+struct TDialogEdit::Field
+{
+    QString name;
+    QString caption;
+    Value value; // the second element of the label's Cargo
+    FieldKind kind = FieldKind::Text;
+    QLabel *label = nullptr;
+    QWidget *widget = nullptr;
+    Dyn *dyn = nullptr;
+};
+
+TDialogEdit::TDialogEdit(QWidget *parent)
+    : QDialog(parent)
+    , external(TType::newObject())
+    , m_data(TType::newObject())
+    , m_panel(new QFrame(this))
+    , m_ok(new QPushButton(QStringLiteral("Ok"), this))
+    , m_cancel(new QPushButton(QStringLiteral("Odustani"), this))
+{
+    setFont(gui::controlFont(QStringLiteral("8.MS Sans Serif")));
+    m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_panel->hide();
+    for (QPushButton *b : {m_ok, m_cancel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->hide();
+    }
+    m_ok->setFont(gui::controlFont(QStringLiteral("8.MS Sans Serif Bold")));
+    m_ok->installEventFilter(this);
+    connect(m_ok, &QPushButton::clicked, this, [this] { done(1); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+TDialogEdit::~TDialogEdit() = default;
+
+void TDialogEdit::addCtrl(std::span<const Value> args)
+{
+    auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
+    const QString name = arg(0).text();
+    const Value value = arg(1);
+    const Value source = arg(2);
+    const QString caption = arg(3).isNil() ? name.mid(3) : arg(3).text();
+    const QString toolTip = arg(4).isNil() ? caption : arg(4).text();
+    const Value picture = arg(6);
+    const Value valid = arg(7);
+    const Value focusIn = arg(8);
+    const Value focusOut = arg(9);
+
+    const FieldKind kind = fieldKindForName(name);
+    if (kind == FieldKind::Count) {
+        showMessage(QStringLiteral("Paznja"),
+                    QStringLiteral("Nevalidna deklaracija edit objekta '") + name
+                        + QStringLiteral("' !"));
+        return;
+    }
+    auto field = std::make_unique<Field>();
+    field->name = name;
+    field->caption = caption;
+    field->value = value;
+    field->kind = kind;
+    field->label = new QLabel(caption, m_panel);
+    field->label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->label->setFont(gui::controlFont(QStringLiteral("8.MS Sans Serif Bold")));
+    field->label->setAutoFillBackground(true);
+    setFieldLook(field->label, 9, -53);
+
+    auto blocks = [&](Dyn *d, bool withValid) {
+        if (withValid && given(valid))
+            d->setMember(u"DoValid", valid);
+        if (given(focusIn))
+            d->setMember(u"OnFocusIn", focusIn);
+        if (given(focusOut))
+            d->setMember(u"OnFocusOut", focusOut);
+    };
+    switch (kind) {
+    case FieldKind::Text: {
+        auto *c = new TStrSelect(m_panel);
+        if (given(picture))
+            c->setPicture(picture.text());
+        blocks(c, true);
+        c->setLength(value.isCharacter() ? int(value.text().size()) : 0);
+        field->widget = c;
+        field->dyn = c;
+        break;
+    }
+    case FieldKind::Number: {
+        auto *c = new TNumSelect(m_panel);
+        if (given(picture))
+            c->setPicture(picture.text());
+        blocks(c, true);
+        field->widget = c;
+        field->dyn = c;
+        break;
+    }
+    case FieldKind::Logical: {
+        auto *c = new CheckField(m_panel);
+        field->widget = c;
+        field->dyn = c;
+        break;
+    }
+    case FieldKind::Date:
+    case FieldKind::ServiceLength: {
+        gui::ThreePartField *c = kind == FieldKind::Date
+                                     ? static_cast<gui::ThreePartField *>(new gui::TDate(m_panel))
+                                     : new gui::TDateMinuli(m_panel);
+        blocks(c, false);
+        field->widget = c;
+        field->dyn = c;
+        break;
+    }
+    case FieldKind::Time: {
+        auto *c = new gui::TTime(m_panel);
+        field->widget = c;
+        field->dyn = c;
+        break;
+    }
+    case FieldKind::Array: {
+        auto *c = new TArrSelect(m_panel);
+        blocks(c, false);
+        c->setRows(source);
+        field->widget = c;
+        field->dyn = c;
+        break;
+    }
+    case FieldKind::Query: {
+        auto *c = new TQrySelect(m_panel);
+        blocks(c, true);
+        if (TQuery *src = TQuery::from(source)) {
+            c->query().setQuery(src->query());
+            c->query().params().setData(src->params().getData());
+        }
+        field->widget = c;
+        field->dyn = c;
+        break;
+    }
+    case FieldKind::Select:
+    case FieldKind::Entity: {
+        TSelSelect *c = kind == FieldKind::Select ? new TSelSelect(m_panel) : new TEntSelect(m_panel);
+        if (kind == FieldKind::Select && given(picture))
+            c->picture = evaluateExpression(picture.text());
+        blocks(c, true);
+        c->cargo = name;
+        if (kind == FieldKind::Select) {
+            if (TType *src = TType::from(source))
+                c->structure().setData(src->getData());
+        }
+        c->resize(300, 20);
+        field->widget = c;
+        field->dyn = c;
+        break;
+    }
+    case FieldKind::Count:
+        break;
+    }
+    field->widget->setToolTip(toolTip);
+    field->widget->setFont(gui::controlFont(kFieldFont));
+    if (kind != FieldKind::Select && kind != FieldKind::Entity)
+        field->widget->setFocusPolicy(Qt::StrongFocus);
+    m_fields.push_back(std::move(field));
+}
+
+void TDialogEdit::create()
+{
+    const int w = QFontMetrics(gui::controlFont(kFieldFont)).averageCharWidth();
+    std::vector<LayoutInput> rows;
+    for (const auto &f : m_fields) {
+        LayoutInput in;
+        in.kind = f->kind;
+        in.width = f->widget->width();
+        switch (f->kind) {
+        case FieldKind::Text:
+            in.measure = static_cast<TStrSelect *>(f->widget)->length();
+            break;
+        case FieldKind::Number:
+            in.measure = int(static_cast<TNumSelect *>(f->widget)->picture().size());
+            break;
+        case FieldKind::Array: {
+            auto *c = static_cast<TArrSelect *>(f->widget);
+            c->select(Value(), false);
+            in.measure = c->maxLength();
+            break;
+        }
+        case FieldKind::Query: {
+            auto *c = static_cast<TQrySelect *>(f->widget);
+            c->select(Value(), false);
+            in.measure = c->maxLength();
+            break;
+        }
+        default:
+            break;
+        }
+        rows.push_back(in);
+    }
+    const DialogGeometry g = layoutEditDialog(rows, w, aligned);
+    setFixedSize(clientSizeFromOuter(g.dialogSize));
+    gui::placeControl(m_panel, g.panelPos, g.panelSize);
+    m_panel->show();
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        Field &f = *m_fields[i];
+        gui::placeControl(f.label, g.rows[i].labelPos, g.rows[i].labelSize);
+        QPoint pos = g.rows[i].controlPos;
+        QSize size = g.rows[i].controlSize;
+        if (f.kind == FieldKind::Array || f.kind == FieldKind::Query) {
+            // The platform's 200-pixel box holds the opened list; a Qt combo box opens its
+            // own popup, so only the edit part on the row is placed.
+            pos.ry() += size.height() - 20;
+            size.setHeight(20);
+        }
+        gui::placeControl(f.widget, pos, size);
+        f.label->show();
+        f.widget->show();
+    }
+    gui::placeControl(m_ok, {120, 4}, {92, 24});
+    gui::placeControl(m_cancel, {252, 4}, {92, 24});
+    m_ok->show();
+    m_cancel->show();
+    // Tab order: the fields in AddCtrl order, then the two buttons.
+    QWidget *previous = nullptr;
+    for (const auto &f : m_fields) {
+        QWidget *first = f->widget;
+        if (auto *sel = dynamic_cast<TSelSelect *>(f->widget))
+            first = sel->codeEdit();
+        if (previous)
+            setTabOrder(previous, first);
+        previous = first;
+    }
+    if (previous)
+        setTabOrder(previous, m_ok);
+    setTabOrder(m_ok, m_cancel);
+    m_created = true;
+}
+
+bool TDialogEdit::showModal(const Value &focusField)
+{
+    bool confirmed = false;
+    m_error.clear();
+    m_focus = nullptr;
+    ScopedErrorHandler handler([this](const ErrorInfo &e) {
+        failRun(e.description, e.operation);
+        return ErrorAction::Break;
+    });
+    m_running = true;
+    try {
+        const int n = fieldCount();
+        int focus = focusField.isNumber() ? focusField.toInt() : 1;
+        if (focus < 1 || focus > n)
+            focus = 1;
+        if (n > 0 && !control(focus)->isEnabled()) {
+            for (int i = 1; i <= n; ++i) {
+                if (control(i)->isEnabled()) {
+                    focus = i;
+                    break;
+                }
+            }
+        }
+        for (const auto &f : m_fields) {
+            const bool list = f->kind == FieldKind::Array || f->kind == FieldKind::Query;
+            Value args[] = {f->value, Value(false)};
+            Value ignored;
+            f->dyn->callMethod(u"SetData", std::span<const Value>(args, list ? 2 : 1), ignored);
+        }
+        TType::from(m_data)->clear();
+        QWidget *first = n > 0 ? control(focus) : m_ok;
+        if (auto *sel = dynamic_cast<TSelSelect *>(first))
+            first = sel->codeEdit();
+        const int result = m_error.isEmpty() ? runModal(this, first) : 2;
+        if (result == 1 && m_error.isEmpty()) {
+            // Collected apart first: a failure while collecting leaves the record as it was.
+            std::vector<Value> values;
+            for (const auto &f : m_fields) {
+                Value v;
+                f->dyn->callMethod(u"GetData", {}, v);
+                values.push_back(v);
+            }
+            if (m_error.isEmpty()) {
+                for (size_t i = 0; i < m_fields.size(); ++i) {
+                    m_fields[i]->value = values[i];
+                    TType::from(m_data)->set(m_fields[i]->name, values[i]);
+                }
+                confirmed = true;
+            }
+        }
+    } catch (const ScriptError &e) {
+        failRun(e.info().description, e.info().operation);
+    }
+    m_running = false;
+    if (!m_error.isEmpty()) {
+        TType::from(m_data)->clear();
+        showMessage(QStringLiteral("Pažnja"), m_error);
+        confirmed = false;
+    }
+    return confirmed;
+}
+
+void TDialogEdit::failRun(const QString &description, const QString &operation)
+{
+    if (m_error.isEmpty())
+        m_error = QStringLiteral("Opis:") + description + QStringLiteral("\r\nOperacija:") + operation;
+    if (isVisible())
+        done(2);
+}
+
+int TDialogEdit::idByItem(const Value &item) const
+{
+    int id = 0;
+    if (item.isNumber()) {
+        id = item.toInt();
+    } else if (item.isCharacter()) {
+        const QString name = item.text().toLower();
+        for (size_t i = 0; i < m_fields.size() && id == 0; ++i) {
+            if (m_fields[i]->name.toLower() == name)
+                id = int(i) + 1;
+        }
+    }
+    return id >= 1 && id <= fieldCount() ? id : 0;
+}
+
+QWidget *TDialogEdit::control(int id) const
+{
+    return id >= 1 && id <= fieldCount() ? m_fields[size_t(id - 1)]->widget : nullptr;
+}
+
+Dyn *TDialogEdit::controlDyn(int id) const
+{
+    return id >= 1 && id <= fieldCount() ? m_fields[size_t(id - 1)]->dyn : nullptr;
+}
+
+QLabel *TDialogEdit::label(int id) const
+{
+    return id >= 1 && id <= fieldCount() ? m_fields[size_t(id - 1)]->label : nullptr;
+}
+
+Value TDialogEdit::item(const Value &which) const
+{
+    Dyn *d = controlDyn(idByItem(which));
+    return d ? Value(borrowObject(d)) : Value();
+}
+
+Value TDialogEdit::valueOf(int id) const
+{
+    Dyn *d = controlDyn(id);
+    Value v;
+    if (d)
+        d->callMethod(u"GetData", {}, v);
+    return v;
+}
+
+Value TDialogEdit::cargoValue(int id) const
+{
+    return id >= 1 && id <= fieldCount() ? m_fields[size_t(id - 1)]->value : Value();
+}
+
+Value TDialogEdit::getData() const
+{
+    Value copy = TType::newObject();
+    TType::from(copy)->setData(TType::from(m_data)->getData());
+    return copy;
+}
+
+void TDialogEdit::setData(const Value &which, const Value &value)
+{
+    const int id = idByItem(which);
+    if (id == 0)
+        return;
+    m_fields[size_t(id - 1)]->value = value;
+    if (m_created) {
+        Value ignored;
+        const Value args[] = {value};
+        controlDyn(id)->callMethod(u"SetData", args, ignored);
+    }
+}
+
+void TDialogEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        done(2);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TDialogEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ok && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            done(1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TDialogEdit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            if (m_focus)
+                m_focus->setFocus(Qt::ActiveWindowFocusReason);
+        } else {
+            rememberFocus();
+        }
+    }
+    QDialog::changeEvent(event);
+}
+
+void TDialogEdit::rememberFocus()
+{
+    QWidget *now = focusWidget();
+    if (!now)
+        return;
+    bool found = now == m_ok || now == m_cancel;
+    for (const auto &f : m_fields) {
+        auto *sel = dynamic_cast<TSelSelect *>(f->widget);
+        if (f->widget == now || (sel && sel->codeEdit() == now))
+            found = true;
+    }
+    if (found)
+        m_focus = now;
+}
+
+bool TDialogEdit::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Mode"))
+        out = mode;
+    else if (sameName(name, u"External"))
+        out = external;
+    else if (sameName(name, u"Aligned"))
+        out = aligned;
+    else if (sameName(name, u"Title"))
+        out = windowTitle();
+    else if (sameName(name, u"Data"))
+        out = m_data;
+    else if (sameName(name, u"ModalResult"))
+        out = result();
+    else if (sameName(name, u"Items")) {
+        ValueList rows;
+        for (const auto &f : m_fields)
+            rows.push_back(Value::list(Value::list(f->name, f->value), Value(borrowObject(f->dyn))));
+        out = Value::array(std::move(rows));
+    } else
+        out = TType::from(m_data)->get(name);
+    return true;
+}
+
+bool TDialogEdit::setMember(QStringView name, const Value &value)
+{
+    if (sameName(name, u"Mode"))
+        mode = value.text();
+    else if (sameName(name, u"External"))
+        external = value;
+    else if (sameName(name, u"Aligned"))
+        aligned = value.logical();
+    else if (sameName(name, u"Title"))
+        setWindowTitle(value.text());
+    else
+        setData(Value(name.toString()), value);
+    return true;
+}
+
+bool TDialogEdit::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
+    result = Value();
+    if (sameName(name, u"AddCtrl"))
+        addCtrl(args);
+    else if (sameName(name, u"Create")) {
+        create();
+        result = Value(borrowObject(static_cast<Dyn *>(this)));
+    } else if (sameName(name, u"ShowModal"))
+        result = showModal(arg(0));
+    else if (sameName(name, u"GetData"))
+        result = getData();
+    else if (sameName(name, u"SetData"))
+        setData(arg(0), arg(1));
+    else if (sameName(name, u"IdByItem")) {
+        const int id = idByItem(arg(0));
+        result = id ? Value(id) : Value();
+    } else if (sameName(name, u"Item"))
+        result = item(arg(0));
+    else if (sameName(name, u"ItemById"))
+        result = arg(0).isNumber() ? item(arg(0)) : Value();
+    else if (sameName(name, u"ItemByName"))
+        result = arg(0).isCharacter() ? item(arg(0)) : Value();
+    else if (sameName(name, u"ValById"))
+        result = arg(0).isNumber() ? valueOf(idByItem(arg(0))) : Value();
+    else if (sameName(name, u"ValByName"))
+        result = arg(0).isCharacter() ? valueOf(idByItem(arg(0))) : Value();
+    else if (sameName(name, u"GetNoIVar"))
+        result = TType::from(m_data)->get(arg(0).text());
+    else if (sameName(name, u"SetNoIVar"))
+        setData(arg(0), arg(1));
+    else if (sameName(name, u"Destroy"))
+        deleteLater();
+    else
+        return false;
+    return true;
+}
+
+} // namespace zpv::modina2

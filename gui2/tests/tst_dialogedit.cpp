@@ -1,0 +1,308 @@
+// The edit dialog driven as a user would: typing, validation, Enter, Esc and "Ok".
+#include "gui2/tarrselect.h"
+#include "gui2/tdialogedit.h"
+#include "gui2/tnumselect.h"
+#include "gui2/tstrselect.h"
+
+#include "gui/arkon/ttype.h"
+#include "gui/controlsupport.h"
+#include "platform/codeblock.h"
+#include "platform/errorhandler.h"
+#include "platform/modalservice.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zpv;
+using namespace zpv::modina2;
+
+namespace {
+
+Value args10(const QString &name, Value value, Value source = {}, Value caption = {},
+             Value picture = {}, Value valid = {})
+{
+    return Value::list(name, value, source, caption, Value(), Value(), picture, valid);
+}
+
+void add(TDialogEdit &d, const Value &list)
+{
+    d.addCtrl(std::span<const Value>(list.arrayPtr()->data(), size_t(list.size())));
+}
+
+// Acts on the dialog once it is shown; the action gets the dialog.
+void whenShown(ScriptedModalService &modal, std::function<void(TDialogEdit *)> action)
+{
+    modal.act([action](ModalRequest &r) {
+        auto *d = qobject_cast<TDialogEdit *>(r.dialog.data());
+        QVERIFY(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        action(d);
+    });
+}
+
+} // namespace
+
+class tst_DialogEdit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void confirmedRecord();
+    void cancelLeavesNothing_data();
+    void cancelLeavesNothing();
+    void validationColoursOnly();
+    void fieldAccessByNameAndNumber();
+    void unknownPrefixIsRefused();
+    void errorInBlockEndsRun();
+    void numberFieldEditing();
+    void screenshot();
+};
+
+void tst_DialogEdit::confirmedRecord()
+{
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    TDialogEdit d;
+    d.setWindowTitle("Partner");
+    add(d, args10("strNaziv", Value("     ")));
+    add(d, args10("numIznos", Value(12.5)));
+    add(d, args10("logAktivan", Value(false)));
+    add(d, Value::list("arrVrsta", Value("U"),
+                       Value::list(Value::list("O - Osnovni", "O"), Value::list("U - Unet", "U", 5))));
+    d.create();
+    whenShown(modal, [](TDialogEdit *d) {
+        QTest::keyClicks(d->focusWidget(), "ab c");
+        QTest::keyClick(d->focusWidget(), Qt::Key_Return); // Enter moves on like Tab
+        QCOMPARE(d->focusWidget(), d->control(2));
+        QTest::keyClicks(d->focusWidget(), "-1,5");
+        QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(d->focusWidget(), Qt::Key_Space); // ticks the box
+        QCOMPARE(d->valueOf(1).text(), QString("ab c "));
+        QTest::keyClick(d->okButton(), Qt::Key_Return);
+    });
+    QVERIFY(d.showModal());
+    QVERIFY(modal.failures().isEmpty());
+    const Value rec = d.getData();
+    QCOMPARE(member(rec, u"strnaziv").text(), QString("ab c "));
+    QCOMPARE(member(rec, u"NUMIZNOS").number(), -1.5);
+    QCOMPARE(member(rec, u"logAktivan").logical(), true);
+    QCOMPARE(member(member(rec, u"arrVrsta"), u"Id").text(), QString("U"));
+    QCOMPARE(member(member(rec, u"arrVrsta"), u"Extra1").number(), 5.0);
+    // Field names read like members of the dialog.
+    Value v;
+    QVERIFY(d.getMember(u"StrNaziv", v));
+    QCOMPARE(v.text(), QString("ab c "));
+    // A second run starts from the confirmed values.
+    whenShown(modal, [](TDialogEdit *d) {
+        // Focused: the plain text without its trailing blanks.
+        QCOMPARE(static_cast<QLineEdit *>(d->control(1))->text(), QString("ab c"));
+        d->cancelButton()->click();
+    });
+    QVERIFY(!d.showModal());
+}
+
+void tst_DialogEdit::cancelLeavesNothing_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("Esc") << 0;
+    QTest::newRow("Odustani") << 1;
+    QTest::newRow("window closed") << 2;
+}
+
+void tst_DialogEdit::cancelLeavesNothing()
+{
+    QFETCH(int, how);
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    TDialogEdit d;
+    add(d, args10("strSifra", Value("001")));
+    d.create();
+    whenShown(modal, [how](TDialogEdit *d) {
+        QTest::keyClicks(d->focusWidget(), "X");
+        if (how == 0)
+            QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+        else if (how == 1)
+            QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+        else
+            d->close();
+    });
+    QVERIFY(!d.showModal());
+    QCOMPARE(TType::from(d.getData())->count(), 0);
+    Value v;
+    d.getMember(u"strSifra", v);
+    QVERIFY(v.isNil());
+}
+
+void tst_DialogEdit::validationColoursOnly()
+{
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    TDialogEdit d;
+    int calls = 0;
+    const Value refuseEmpty = makeBlock([&](std::span<const Value> a) {
+        ++calls;
+        // (control, dialog): the dialog is the one that holds the field.
+        if (!(a.size() == 2 && a[1].object().get() == static_cast<Dyn *>(&d)))
+            return Value(false);
+        return Value(!member(a[0], u"Buffer").text().trimmed().isEmpty()
+                     && callMethod(a[0], u"GetData").text().trimmed() != "");
+    });
+    add(d, args10("strNaziv", Value("   "), {}, {}, {}, refuseEmpty));
+    add(d, args10("strMesto", Value("   ")));
+    d.create();
+    whenShown(modal, [&](TDialogEdit *d) {
+        auto *naziv = static_cast<TStrSelect *>(d->control(1));
+        QTest::keyClick(naziv, Qt::Key_Tab); // leaves it empty: refused, but the focus moves on
+        QCOMPARE(d->focusWidget(), d->control(2));
+        QVERIFY(!naziv->valid());
+        QCOMPARE(naziv->palette().color(QPalette::Base), gui::controlColor(3));
+        naziv->setFocus();
+        QTest::keyClicks(naziv, "A");
+        QTest::keyClick(naziv, Qt::Key_Tab);
+        QVERIFY(naziv->valid());
+        QTest::keyClick(d->okButton(), Qt::Key_Return);
+    });
+    QVERIFY(d.showModal());
+    QCOMPARE(calls, 2);
+}
+
+void tst_DialogEdit::fieldAccessByNameAndNumber()
+{
+    TDialogEdit d;
+    add(d, args10("strSifra", Value("001")));
+    add(d, args10("strNaziv", Value("Alfa ")));
+    add(d, args10("strnaziv", Value("Beta ")));
+    d.create();
+    QCOMPARE(d.idByItem(Value("STRNAZIV")), 2); // the first of two equal names
+    QCOMPARE(d.idByItem(Value(3)), 3);
+    QCOMPARE(d.idByItem(Value(4)), 0);
+    QCOMPARE(d.idByItem(Value("strNema")), 0);
+    Value r;
+    d.callMethod(u"ItemById", std::array{Value("strSifra")}, r);
+    QVERIFY(r.isNil()); // numbers only
+    d.callMethod(u"ItemByName", std::array{Value(1)}, r);
+    QVERIFY(r.isNil()); // names only
+    d.callMethod(u"ValByName", std::array{Value("strSifra")}, r);
+    QCOMPARE(r.text(), QString("   ")); // empty until the run loads the values
+    // Assigning a field name as a member sets the value the run starts with.
+    QVERIFY(d.setMember(u"strSifra", Value("042")));
+    d.setData(Value("strNema"), Value("x")); // no such field: nothing
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    whenShown(modal, [](TDialogEdit *d) {
+        Value live;
+        d->callMethod(u"ValByName", std::array{Value("strSifra")}, live);
+        QCOMPARE(live.text(), QString("042"));
+        d->okButton()->click();
+    });
+    QVERIFY(d.showModal());
+    // Two fields with the same name: the record holds the later one's value.
+    QCOMPARE(member(d.getData(), u"strNaziv").text(), QString("Beta "));
+}
+
+void tst_DialogEdit::unknownPrefixIsRefused()
+{
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    modal.answer(1);
+    TDialogEdit d;
+    add(d, args10("strA", Value("a")));
+    add(d, args10("xyzPolje", Value("?")));
+    add(d, args10("numB", Value(1)));
+    QCOMPARE(modal.seen().size(), 1);
+    QCOMPARE(modal.seen().first().title, QString("Paznja"));
+    QCOMPARE(modal.seen().first().text, QString("Nevalidna deklaracija edit objekta 'xyzPolje' !"));
+    QCOMPARE(d.fieldCount(), 2);
+    QCOMPARE(d.idByItem(Value("numB")), 2);
+}
+
+void tst_DialogEdit::errorInBlockEndsRun()
+{
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    TDialogEdit d;
+    const Value failing = makeBlock([](std::span<const Value>) -> Value {
+        ErrorInfo e;
+        e.description = "Nepoznata promenljiva";
+        e.operation = "XYZ";
+        throw ScriptError(e);
+    });
+    add(d, args10("strA", Value("a"), {}, {}, {}, failing));
+    add(d, args10("strB", Value("b")));
+    d.create();
+    int outer = 0;
+    ScopedErrorHandler outerHandler([&](const ErrorInfo &) {
+        ++outer;
+        return ErrorAction::Default;
+    });
+    whenShown(modal, [](TDialogEdit *d) { QTest::keyClick(d->focusWidget(), Qt::Key_Tab); });
+    modal.answer(1); // the message box
+    QVERIFY(!d.showModal());
+    QCOMPARE(modal.seen().last().title, QString("Pažnja"));
+    QCOMPARE(modal.seen().last().text, QString("Opis:Nepoznata promenljiva\r\nOperacija:XYZ"));
+    QCOMPARE(TType::from(d.getData())->count(), 0);
+    // The previous handler is back.
+    raiseError(ErrorInfo{});
+    QCOMPARE(outer, 1);
+}
+
+void tst_DialogEdit::numberFieldEditing()
+{
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    TDialogEdit d;
+    add(d, args10("numA", Value(0), {}, {}, Value("9999")));
+    add(d, args10("numB", Value(-2.125)));
+    d.create();
+    whenShown(modal, [](TDialogEdit *d) {
+        auto *a = static_cast<TNumSelect *>(d->control(1));
+        QCOMPARE(a->text(), QString("0"));
+        QCOMPARE(a->selectedText(), QString("0"));
+        QTest::keyClicks(a, "25.7x");
+        QTest::keyClick(a, Qt::Key_Tab);
+        auto *b = static_cast<TNumSelect *>(d->control(2));
+        QCOMPARE(b->text(), QString("-2.13"));
+        QTest::keyClicks(b, "1234,5,");
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCOMPARE(b->text(), QString("      1,234.50"));
+        QTest::keyClick(d->okButton(), Qt::Key_Return);
+    });
+    QVERIFY(d.showModal());
+    QCOMPARE(member(d.getData(), u"numA").number(), 26.0);
+    QCOMPARE(member(d.getData(), u"numB").number(), 1234.5);
+}
+
+void tst_DialogEdit::screenshot()
+{
+    TDialogEdit d;
+    d.setWindowTitle("Ispravka partnera");
+    add(d, args10("strSifra", Value("00001")));
+    add(d, args10("strNaziv", Value("Alfa d.o.o.         ")));
+    add(d, args10("numRabat", Value(12.5), {}, Value("Rabat %"), Value("999.99")));
+    add(d, args10("logAktivan", Value(true)));
+    add(d, args10("datDatum", Value(QDate(2025, 3, 14))));
+    add(d, Value::list("arrTip", Value("P"),
+                       Value::list(Value::list("P - Pravno lice", "P"),
+                                   Value::list("F - Fizičko lice", "F"))));
+    add(d, args10("entPartner", Value()));
+    d.create();
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    whenShown(modal, [](TDialogEdit *d) {
+        QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+        const QString path = QDir(QDir::tempPath()).filePath("tdialogedit.png");
+        QVERIFY(d->grab().save(path));
+        qInfo("screenshot: %s", qPrintable(path));
+        d->cancelButton()->click();
+    });
+    QVERIFY(!d.showModal());
+}
+
+QTEST_MAIN(tst_DialogEdit)
+#include "tst_dialogedit.moc"
