@@ -13,6 +13,8 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/controlsupport.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
 #include "gui/tdate.h"
 #include "gui/ttime.h"
 #include "platform/errorhandler.h"
@@ -83,7 +85,7 @@ TDialogEdit::TDialogEdit(QWidget *parent)
     , m_ok(new QPushButton(QStringLiteral("Ok"), this))
     , m_cancel(new QPushButton(QStringLiteral("Odustani"), this))
 {
-    setFont(gui::controlFont(QStringLiteral("8.MS Sans Serif")));
+    setFont(gui::platformFont(QStringLiteral("8.MS Sans Serif")));
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_panel->hide();
     for (QPushButton *b : {m_ok, m_cancel}) {
@@ -92,7 +94,7 @@ TDialogEdit::TDialogEdit(QWidget *parent)
         b->setFocusPolicy(Qt::StrongFocus);
         b->hide();
     }
-    m_ok->setFont(gui::controlFont(QStringLiteral("8.MS Sans Serif Bold")));
+    m_ok->setFont(gui::platformFont(QStringLiteral("8.MS Sans Serif Bold")));
     m_ok->installEventFilter(this);
     connect(m_ok, &QPushButton::clicked, this, [this] { done(1); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(2); });
@@ -127,7 +129,7 @@ void TDialogEdit::addCtrl(std::span<const Value> args)
     field->kind = kind;
     field->label = new QLabel(caption, m_panel);
     field->label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->label->setFont(gui::controlFont(QStringLiteral("8.MS Sans Serif Bold")));
+    field->label->setFont(gui::platformFont(QStringLiteral("8.MS Sans Serif Bold")));
     field->label->setAutoFillBackground(true);
     setFieldLook(field->label, 9, -53);
 
@@ -220,7 +222,7 @@ void TDialogEdit::addCtrl(std::span<const Value> args)
         break;
     }
     field->widget->setToolTip(toolTip);
-    field->widget->setFont(gui::controlFont(kFieldFont));
+    field->widget->setFont(gui::platformFont(kFieldFont));
     if (kind != FieldKind::Select && kind != FieldKind::Entity)
         field->widget->setFocusPolicy(Qt::StrongFocus);
     m_fields.push_back(std::move(field));
@@ -228,7 +230,7 @@ void TDialogEdit::addCtrl(std::span<const Value> args)
 
 void TDialogEdit::create()
 {
-    const int w = QFontMetrics(gui::controlFont(kFieldFont)).averageCharWidth();
+    const int w = QFontMetrics(gui::platformFont(kFieldFont)).averageCharWidth();
     std::vector<LayoutInput> rows;
     for (const auto &f : m_fields) {
         LayoutInput in;
@@ -259,12 +261,12 @@ void TDialogEdit::create()
         rows.push_back(in);
     }
     const DialogGeometry g = layoutEditDialog(rows, w, aligned);
-    setFixedSize(clientSizeFromOuter(g.dialogSize));
-    gui::placeControl(m_panel, g.panelPos, g.panelSize);
+    gui::setOuterSize(this, g.dialogSize);
+    gui::placeChild(m_panel, g.panelPos, g.panelSize);
     m_panel->show();
     for (size_t i = 0; i < m_fields.size(); ++i) {
         Field &f = *m_fields[i];
-        gui::placeControl(f.label, g.rows[i].labelPos, g.rows[i].labelSize);
+        gui::placeChild(f.label, g.rows[i].labelPos, g.rows[i].labelSize);
         QPoint pos = g.rows[i].controlPos;
         QSize size = g.rows[i].controlSize;
         if (f.kind == FieldKind::Array || f.kind == FieldKind::Query) {
@@ -273,12 +275,12 @@ void TDialogEdit::create()
             pos.ry() += size.height() - 20;
             size.setHeight(20);
         }
-        gui::placeControl(f.widget, pos, size);
+        gui::placeChild(f.widget, pos, size);
         f.label->show();
         f.widget->show();
     }
-    gui::placeControl(m_ok, {120, 4}, {92, 24});
-    gui::placeControl(m_cancel, {252, 4}, {92, 24});
+    gui::placeChild(m_ok, {120, 4}, {92, 24});
+    gui::placeChild(m_cancel, {252, 4}, {92, 24});
     m_ok->show();
     m_cancel->show();
     // Tab order: the fields in AddCtrl order, then the two buttons.
