@@ -624,6 +624,26 @@ private:
     int m_nesting = 0;
 };
 
+// Operator chains ("1+1+1+...") are parsed in loops but evaluated recursively: a tree deeper
+// than this would exhaust the stack. Measured without recursion.
+constexpr int kMaxTreeDepth = 1000;
+
+const Node *tooDeepNode(const Node &root)
+{
+    std::vector<std::pair<const Node *, int>> stack{{&root, 1}};
+    while (!stack.empty()) {
+        auto [n, depth] = stack.back();
+        stack.pop_back();
+        if (depth > kMaxTreeDepth)
+            return n;
+        for (const auto &k : n->kids)
+            stack.emplace_back(k.get(), depth + 1);
+        if (n->block && n->block->body)
+            stack.emplace_back(n->block->body.get(), depth + 1);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CompileOutput compile(const QString &text)
@@ -632,6 +652,10 @@ CompileOutput compile(const QString &text)
     try {
         Parser parser(text);
         out.code = parser.parseTop(text);
+        if (const Node *deep = tooDeepNode(*out.code->body)) {
+            out.code.reset();
+            throw Failure{QStringLiteral("izraz je previše složen"), deep->pos};
+        }
     } catch (const Failure &f) {
         out.error = f.message;
         out.position = f.pos;

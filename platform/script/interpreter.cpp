@@ -264,7 +264,7 @@ private:
             return -1;
         }
         const double i = std::trunc(index.number());
-        if (i < 1 || i > array.size()) {
+        if (!(i >= 1 && i <= array.size())) { // NaN fails too
             raise(n, ErrorCode::Bound, QStringLiteral("Indeks niza je van opsega"), {array, index});
             return -1;
         }
@@ -519,17 +519,28 @@ Value CompiledBlock::eval(std::span<const Value> args)
         return Interp::eval(*m_code->body, f);
     } catch (const Unwind &) {
         return {};
-    } catch (const std::exception &e) {
-        // Only a broken invariant gets here (for example memory exhausted).
-        eventLog().write(EventLog::Type::Error,
-                         QStringLiteral("script: ") + QString::fromLocal8Bit(e.what()));
-        ErrorInfo info;
-        info.description = QString::fromLocal8Bit(e.what());
-        info.operation = m_source;
-        info.genCode = ErrorCode::Failed;
-        raiseError(info);
-        return {};
+    } catch (...) {
+        return failedInternally();
     }
+}
+
+// Only a broken invariant gets here (for example memory exhausted); the script is abandoned.
+Value CompiledBlock::failedInternally() const
+{
+    QString what = QStringLiteral("Nepoznata greška");
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        what = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    eventLog().write(EventLog::Type::Error, QStringLiteral("script: ") + what);
+    ErrorInfo info;
+    info.description = what;
+    info.operation = m_source;
+    info.genCode = ErrorCode::Failed;
+    raiseError(info);
+    return {};
 }
 
 } // namespace zpv::script::detail

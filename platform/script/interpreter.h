@@ -27,6 +27,9 @@ public:
     QString source() const override { return m_source; }
 
 private:
+    // Called inside a catch handler only.
+    Value failedInternally() const;
+
     std::shared_ptr<const BlockCode> m_code;
     std::shared_ptr<Env> m_captured;
     QString m_source;

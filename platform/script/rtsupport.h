@@ -3,6 +3,8 @@
 #include "platform/errorhandler.h"
 #include "platform/functionregistry.h"
 
+#include <cmath>
+
 namespace zpv::script::detail {
 
 // The longest text a library function builds; beyond it the call is an argument error, not an
@@ -31,7 +33,7 @@ inline const Value &textArg(const char *function, const Args &args, int i)
 
 inline double numberArg(const char *function, const Args &args, int i)
 {
-    if (!args[i].isNumber())
+    if (!args[i].isNumber() || !std::isfinite(args[i].number()))
         failArgs(function, args);
     return args[i].number();
 }

@@ -47,6 +47,7 @@ void tst_Errors::compileErrors_data()
     QTest::newRow("member without name") << "a:1" << 3;
     QTest::newRow("open block") << "{|a| a" << 7;
     QTest::newRow("too deep") << QString(600, u'(') + u'1' + QString(600, u')') << 101;
+    QTest::newRow("too long a chain") << QStringList(1500, QStringLiteral("1")).join(u'+') << 0;
 }
 
 void tst_Errors::compileErrors()
@@ -55,7 +56,8 @@ void tst_Errors::compileErrors()
     QFETCH(int, position);
     Result<BlockPtr> b = script::compileBlock(text);
     QVERIFY(!b.ok());
-    QCOMPARE(script::errorPosition(b.error()), position);
+    if (position > 0)
+        QCOMPARE(script::errorPosition(b.error()), position);
     QVERIFY(b.error().message.startsWith(QStringLiteral("Greška u izrazu")));
     QCOMPARE(b.error().detail, text);
 }
@@ -79,6 +81,8 @@ void tst_Errors::runtimeErrors_data()
     row("nosuchvar", ErrorCode::NoVariable, "nosuchvar", Value::array());
     row("{1,2}[3]", ErrorCode::Bound, "[]", Value::list(Value::list(1, 2), 3));
     row("{1,2}[0]", ErrorCode::Bound, "[]", Value::list(Value::list(1, 2), 0));
+    row("{1,2}[(-1)^0.5]", ErrorCode::Bound, "[]", Value::array());
+    row("SubStr(\"abc\", (-1)^0.5)", ErrorCode::Argument, "SUBSTR", Value::array());
     row("(1)[1]", ErrorCode::Argument, "[]", Value::list(1, 1));
     row("oErr:Missing", ErrorCode::NoMember, "Missing", Value::array());
     row("oErr:Missing(1)", ErrorCode::NoMember, "Missing", Value::array());
