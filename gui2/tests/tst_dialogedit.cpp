@@ -8,6 +8,7 @@
 #include "gui/controlsupport.h"
 #include "platform/codeblock.h"
 #include "platform/errorhandler.h"
+#include "platform/functionregistry.h"
 #include "platform/modalservice.h"
 
 #include <QApplication>
@@ -61,8 +62,26 @@ private Q_SLOTS:
     void unknownPrefixIsRefused();
     void errorInBlockEndsRun();
     void numberFieldEditing();
+    void classFunctionsByName();
     void screenshot();
 };
+
+void tst_DialogEdit::classFunctionsByName()
+{
+    // What a stored script does: TDialogEdit():New(), AddCtrl, Create, then a field by name.
+    const Result<Value> cls = callByName("MODINA2", "TDIALOGEDIT", {});
+    QVERIFY(cls.ok());
+    const Value dlg = callMethod(*cls, u"New");
+    QCOMPARE(dlg.object()->className(), QString("TDialogEdit"));
+    const Value add[] = {Value("strNaziv"), Value("Alfa ")};
+    callMethod(dlg, u"AddCtrl", add);
+    callMethod(dlg, u"Create");
+    const Value name[] = {Value("STRNAZIV")};
+    QCOMPARE(member(callMethod(dlg, u"ItemByName", name), u"Length").number(), 5.0);
+    const Result<Value> ent = callByName("MODINA2", "TENTSELECT", {});
+    QVERIFY(ent.ok());
+    QCOMPARE(member(callMethod(*ent, u"New"), u"Tip").text(), QString("N"));
+}
 
 void tst_DialogEdit::confirmedRecord()
 {
