@@ -1,0 +1,78 @@
+#pragma once
+
+#include "gui/tdialog.h"
+
+#include <QList>
+#include <QPointF>
+
+class QPushButton;
+
+namespace zpv::gui {
+
+// The question box: a message of lines drawn by the window itself (";" starts a line), an
+// optional system icon and one button per caption. nSelect is the number of the button taken,
+// 0 when the box was closed without a choice.
+class MODINA_EXPORT TAlert : public TDialog
+{
+    Q_OBJECT
+
+public:
+    struct Line
+    {
+        QPointF pos; // baseline start, platform coordinates
+        QString text;
+        int width = 0;
+        int height = 0;
+    };
+
+    // `sysIcon` < 0: no icon.
+    TAlert(QWidget *owner, const QString &title, const QString &text, const QStringList &captions,
+           int sysIcon = 12);
+
+    int nSelect() const { return m_select; }
+    const QList<Line> &lines() const { return m_lines; }
+    const QList<QPushButton *> &buttons() const { return m_buttons; }
+    QSize buttonSize() const { return m_buttonSize; }
+    QString className() const override { return QStringLiteral("TAlert"); }
+    bool getMember(QStringView name, Value &out) const override;
+
+    // The part of `text` before the first `separator`; `text` keeps what follows it.
+    static QString cutStr(const QString &separator, QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QSizeF prepareText(QString text);
+    void adjustPos(QPointF pos, QSizeF size);
+    void layout(const QString &text);
+
+    QStringList m_captions;
+    int m_sysIcon;
+    int m_select = 0;
+    QList<Line> m_lines;
+    QList<QPushButton *> m_buttons;
+    QSize m_buttonSize;
+};
+
+// ALERTBOX(owner, title, text, captions, icon): the number of the button chosen, 0 when the
+// box was closed. Defaults: title " ", captions {"~Ok"}, icon 12.
+MODINA_EXPORT int alertBox(QWidget *owner, const QString &title, const QString &text,
+                           const QStringList &captions = {QStringLiteral("~Ok")}, int sysIcon = 12);
+
+// MYMSGBOX kinds.
+namespace msg {
+constexpr int Information = 150;
+constexpr int Warning = 151;
+constexpr int Error = 152;
+} // namespace msg
+
+// MYMSGBOX: information, warning or error box with one OK button; warnings and errors are
+// written to the event log first ("title" CR LF CR LF text). Any other kind does nothing.
+MODINA_EXPORT void myMsgBox(QWidget *owner, double kind, const QString &text);
+// MYMSGALERT: a Yes/No question titled "Upitnik"; ";" breaks lines; true only for Yes.
+MODINA_EXPORT bool myMsgAlert(QWidget *owner, const QString &text);
+
+} // namespace zpv::gui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gui/modina_export.h"
+#include "platform/dyn.h"
+
+#include <QComboBox>
+
+namespace zpv::gui {
+
+// A drop-down list over an array of {text, value} entries: the form sets and reads the value,
+// never the position. Item is 1-based, 0 when nothing is chosen.
+class MODINA_EXPORT TArListBox : public QComboBox, public Dyn
+{
+    Q_OBJECT
+
+public:
+    explicit TArListBox(QWidget *parent = nullptr);
+
+    // The caller's array, shared (not copied).
+    void setDataArray(const Value &data) { m_data = data; }
+    const Value &dataArray() const { return m_data; }
+    int item() const { return m_item; }
+    void setItemSelected(const Value &block) { m_itemSelected = block; }
+
+    // Refills the list from Data (refill true) and chooses the first entry whose value equals
+    // `value` exactly; no value chooses the first entry. The selection action does not run.
+    void setData(const Value &value, bool refill = true);
+    Value getData() const;
+    int getMaxLength() const;
+
+    QString className() const override { return QStringLiteral("TArListBox"); }
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
+private:
+    Value m_data = Value::array();
+    int m_item = 0;
+    Value m_itemSelected;
+};
+
+} // namespace zpv::gui

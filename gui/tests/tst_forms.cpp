@@ -1,0 +1,554 @@
+#include "gui/frames.h"
+#include "gui/gradient.h"
+#include "gui/icons.h"
+#include "gui/kalkulator.h"
+#include "gui/talert.h"
+#include "gui/tarlistbox.h"
+#include "gui/tbusybox.h"
+#include "gui/tdialog.h"
+#include "gui/tprogbar.h"
+#include "platform/codeblock.h"
+#include "platform/errorhandler.h"
+#include "platform/eventlog.h"
+#include "platform/gui/widgetmodalservice.h"
+#include "platform/modalservice.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zpv;
+using namespace zpv::gui;
+
+class tst_Forms : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void fadeSteps_data();
+    void fadeSteps();
+    void modalRunEnds_data();
+    void modalRunEnds();
+    void modalRunAnsweredAhead();
+    void alertChoice_data();
+    void alertChoice();
+    void alertLines_data();
+    void alertLines();
+    void messageBoxes_data();
+    void messageBoxes();
+    void questionBox_data();
+    void questionBox();
+    void listBoxSetData_data();
+    void listBoxSetData();
+    void listBoxUserChoiceRunsBlock();
+    void busyBox();
+    void recessedPanelAppendsWhiteGround();
+    void groupBoxDisablesContents();
+    void gradientRowsOfPanel();
+    void gradientRecords();
+    void progressBar();
+    void numberedPictures();
+    void calculator_data();
+    void calculator();
+    void screenshot();
+
+private:
+    WidgetModalService m_widgets;
+};
+
+void tst_Forms::initTestCase()
+{
+    setDefaultModalService(&m_widgets);
+}
+
+void tst_Forms::init()
+{
+    if (RecordingEventLog *log = recordingEventLog())
+        log->clear();
+}
+
+void tst_Forms::fadeSteps_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QList<int>>("alphas");
+    QTest::newRow("none") << 0 << QList<int>();
+    QTest::newRow("negative") << -3 << QList<int>();
+    QTest::newRow("five") << 5 << QList<int>{51, 102, 153, 204, 255, 255};
+    QTest::newRow("three") << 3 << QList<int>{85, 170, 255, 255};
+}
+
+void tst_Forms::fadeSteps()
+{
+    QFETCH(int, steps);
+    QFETCH(QList<int>, alphas);
+    QCOMPARE(fadeAlphas(steps), alphas);
+}
+
+// How a modal run ends: the form's own result, a close, a hide, a non-numeric result.
+void tst_Forms::modalRunEnds_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("ok button") << "ok" << 1;
+    QTest::newRow("close") << "close" << 2;
+    QTest::newRow("hide") << "hide" << 2;
+    QTest::newRow("result set while closing wins") << "closeWithResult" << 7;
+    QTest::newRow("faded in") << "fade" << 1;
+}
+
+void tst_Forms::modalRunEnds()
+{
+    QFETCH(QString, how);
+    QFETCH(int, expected);
+    TDialog form(nullptr, {}, QSize(300, 200));
+    auto *ok = new QPushButton(QStringLiteral("Ok"), &form);
+    connect(ok, &QPushButton::clicked, &form, [&] { form.setModalResult(1); });
+    bool wasModal = false;
+    connect(&form, &TDialog::modalRunStarted, &form, [&] {
+        wasModal = form.isModal();
+        QTimer::singleShot(0, &form, [&] {
+            if (how == u"ok" || how == u"fade")
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else if (how == u"close")
+                form.close();
+            else if (how == u"hide")
+                form.hide();
+            else {
+                form.setModalResult(7);
+                form.close();
+            }
+        });
+    });
+    const int result = form.showModal(ok, how == u"fade" ? 2 : 0);
+    QCOMPARE(result, expected);
+    QVERIFY(wasModal);
+    QVERIFY(!form.isModal());
+    QVERIFY(!form.isVisible()); // hidden, not destroyed
+    QCOMPARE(form.windowOpacity(), 1.0);
+}
+
+void tst_Forms::modalRunAnsweredAhead()
+{
+    ScriptedModalService script;
+    ScopedModalService scope(&script);
+    script.answer(1);
+    TDialog form;
+    form.setWindowTitle(QStringLiteral("Izbor"));
+    QCOMPARE(form.showModal(), 1);
+    Value v;
+    QVERIFY(form.getMember(u"modalresult", v));
+    QCOMPARE(v.toInt(), 1);
+    QCOMPARE(script.seen().first().title, QStringLiteral("Izbor"));
+}
+
+void tst_Forms::alertChoice_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("ok clicked") << QStringList{"~Ok"} << "click 0" << 1;
+    QTest::newRow("esc") << QStringList{"~Ok"} << "esc" << 0;
+    QTest::newRow("enter on first") << QStringList{"Ne", "Da"} << "enter" << 1;
+    QTest::newRow("da clicked") << QStringList{"Ne", "Da"} << "click 1" << 2;
+    QTest::newRow("third of three") << QStringList{"A", "B", "Odustani"} << "click 2" << 3;
+    QTest::newRow("closed by frame") << QStringList{"Ne", "Da"} << "close" << 0;
+}
+
+void tst_Forms::alertChoice()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+    ScriptedModalService script;
+    ScopedModalService scope(&script);
+    script.act([&](ModalRequest &r) {
+        auto *alert = qobject_cast<TAlert *>(r.dialog.data());
+        QVERIFY(alert);
+        QTRY_VERIFY(alert->buttons().first()->hasFocus());
+        if (action == u"esc")
+            QTest::keyClick(alert->buttons().first(), Qt::Key_Escape);
+        else if (action == u"enter")
+            QTest::keyClick(alert->buttons().first(), Qt::Key_Return);
+        else if (action == u"close")
+            alert->close();
+        else
+            QTest::mouseClick(alert->buttons().at(action.mid(6).toInt()), Qt::LeftButton);
+    });
+    QCOMPARE(alertBox(nullptr, QStringLiteral("Pitanje"), QStringLiteral("Obrisati dokument 5 ?"), captions),
+             expected);
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    QCOMPARE(script.seen().first().buttons.first(), QString(captions.first()).remove(u'~'));
+}
+
+void tst_Forms::alertLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("one") << "Jedan red" << QStringList{"Jedan red"};
+    QTest::newRow("two") << "Prvi;Drugi" << QStringList{"Prvi", "Drugi"};
+    QTest::newRow("blank line keeps its height") << "A;;B" << QStringList{"A", " ", "B"};
+    QTest::newRow("trailing separator") << "A;" << QStringList{"A"};
+    QTest::newRow("trailing blanks") << "A;   " << QStringList{"A"};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void tst_Forms::alertLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    TAlert alert(nullptr, QStringLiteral("T"), text, {QStringLiteral("Ne"), QStringLiteral("Da")}, -1);
+    QStringList got;
+    for (const TAlert::Line &l : alert.lines())
+        got << l.text;
+    QCOMPARE(got, lines);
+    // Lines run downwards, and the buttons sit below the message.
+    for (qsizetype i = 1; i < alert.lines().size(); ++i)
+        QVERIFY(alert.lines().at(i).pos.y() < alert.lines().at(i - 1).pos.y());
+    const int bh = alert.buttonSize().height();
+    if (lines.isEmpty())
+        QCOMPARE(alert.height(), 2 * bh + 10);
+    for (QPushButton *b : alert.buttons())
+        QVERIFY(QRect(QPoint(0, 0), alert.size()).contains(b->geometry()));
+}
+
+void tst_Forms::messageBoxes_data()
+{
+    QTest::addColumn<double>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("information") << 150.0 << "Obaveštenje" << "";
+    QTest::newRow("warning") << 151.0 << "Upozorenje" << "Upozorenje\r\n\r\nTekst; ostaje";
+    QTest::newRow("error") << 152.0 << "Greška" << "Greška\r\n\r\nTekst; ostaje";
+    QTest::newRow("other kind shows nothing") << 153.0 << "" << "";
+    QTest::newRow("zero shows nothing") << 0.0 << "" << "";
+}
+
+void tst_Forms::messageBoxes()
+{
+    QFETCH(double, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, logged);
+    ScriptedModalService script;
+    ScopedModalService scope(&script);
+    if (!title.isEmpty())
+        script.act([](ModalRequest &r) {
+            auto *box = qobject_cast<QMessageBox *>(r.dialog.data());
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    myMsgBox(nullptr, kind, QStringLiteral("Tekst; ostaje"));
+    QCOMPARE(script.seen().size(), title.isEmpty() ? 0 : 1);
+    if (!title.isEmpty()) {
+        QCOMPARE(script.seen().first().title, title);
+        QCOMPARE(script.seen().first().text, QStringLiteral("Tekst; ostaje"));
+    }
+    RecordingEventLog *log = recordingEventLog();
+    QVERIFY(log);
+    QCOMPARE(log->entries().size(), logged.isEmpty() ? 0 : 1);
+    if (!logged.isEmpty())
+        QVERIFY(log->entries().first().endsWith(logged));
+    QVERIFY(script.failures().isEmpty());
+}
+
+void tst_Forms::questionBox_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("yes") << 0 << true;
+    QTest::newRow("no") << 1 << false;
+    QTest::newRow("esc") << -1 << false;
+}
+
+void tst_Forms::questionBox()
+{
+    QFETCH(int, button);
+    QFETCH(bool, expected);
+    ScriptedModalService script;
+    ScopedModalService scope(&script);
+    script.act([&](ModalRequest &r) {
+        auto *box = qobject_cast<QMessageBox *>(r.dialog.data());
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Upitnik"));
+        if (button < 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(box->buttons().at(button), Qt::LeftButton);
+    });
+    QCOMPARE(myMsgAlert(nullptr, QStringLiteral("Prvo;Drugo")), expected);
+    QCOMPARE(script.seen().first().text, QStringLiteral("Prvo\r\nDrugo"));
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+}
+
+void tst_Forms::listBoxSetData_data()
+{
+    QTest::addColumn<Value>("value");
+    QTest::addColumn<bool>("refill");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<Value>("data");
+    QTest::addColumn<int>("current");
+    QTest::newRow("match") << Value("B") << true << 2 << Value("B") << 1;
+    QTest::newRow("no match") << Value("X") << true << 0 << Value() << -1;
+    QTest::newRow("no match without refill keeps the shown choice") << Value("X") << false << 0 << Value() << 2;
+    QTest::newRow("no value takes the first") << Value() << true << 1 << Value("A") << 0;
+    QTest::newRow("same value twice: the first") << Value(1) << true << 3 << Value(1) << 2;
+    QTest::newRow("text 1 is not number 1") << Value("1") << true << 0 << Value() << -1;
+    QTest::newRow("prefix is not equal") << Value("Ba") << true << 0 << Value() << -1;
+}
+
+void tst_Forms::listBoxSetData()
+{
+    QFETCH(Value, value);
+    QFETCH(bool, refill);
+    QFETCH(int, item);
+    QFETCH(Value, data);
+    QFETCH(int, current);
+    TArListBox box;
+    box.setDataArray(Value::list(Value::list("Alfa", "A"), Value::list("Beta", "Bab"), Value::list("Jedan", 1),
+                                 Value::list("Jedan opet", 1)));
+    box.dataArray().arrayPtr()->at(1) = Value::list("Beta", "B");
+    box.setData(Value("Jedan opet"));                 // fills the list, chooses nothing
+    box.setCurrentIndex(2);
+    box.setData(value, refill);
+    QCOMPARE(box.item(), item);
+    QVERIFY(box.getData().identical(data) || (box.getData().isNil() && data.isNil()));
+    QCOMPARE(box.currentIndex(), current);
+    QCOMPARE(box.getMaxLength(), 10);
+}
+
+void tst_Forms::listBoxUserChoiceRunsBlock()
+{
+    TArListBox box;
+    box.setDataArray(Value::list(Value::list("Srpski", "SRB"), Value::list("English", "ENG")));
+    int runs = 0;
+    box.setItemSelected(makeBlock([&](std::span<const Value> a) {
+        ++runs;
+        return Value(a.size() == 3 && a[2].isObject());
+    }));
+    box.setData(Value("SRB"));
+    QCOMPARE(runs, 0); // SetData never runs the selection action
+    box.show();
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Down);
+    QCOMPARE(box.item(), 2);
+    QCOMPARE(box.getData().text(), QStringLiteral("ENG"));
+    QCOMPARE(runs, 1);
+    TArListBox empty;
+    empty.setData(Value());
+    QCOMPARE(empty.item(), 0);
+    QVERIFY(empty.getData().isNil());
+    QCOMPARE(empty.getMaxLength(), 0);
+}
+
+void tst_Forms::busyBox()
+{
+    QWidget owner;
+    owner.resize(600, 400);
+    owner.show();
+    TBusyBox busy(&owner);
+    busy.showBusy(QStringLiteral("Sistemske postavke ..."));
+    QVERIFY(busy.isVisible());
+    QVERIFY(busy.isBusy());
+    QVERIFY(!owner.isEnabled());
+    QCOMPARE(busy.message(), QStringLiteral("Sistemske postavke ..."));
+    const QPoint centre = busy.geometry().center();
+    QVERIFY(qAbs(centre.x() - owner.frameGeometry().center().x()) <= 1);
+
+    // A second Show only changes the text.
+    busy.move(busy.pos() + QPoint(5, 5));
+    const QPoint moved = busy.pos();
+    busy.showBusy(QStringLiteral("Korisničke postavke ..."));
+    QCOMPARE(busy.pos(), moved);
+    QCOMPARE(busy.message(), QStringLiteral("Korisničke postavke ..."));
+
+    // While a statement blocks the thread, the busy tick moves the picture on.
+    QTest::qSleep(250);
+    modalService().busyTick();
+    QVERIFY(busy.frame() > 0);
+
+    busy.hideBusy();
+    QVERIFY(!busy.isVisible());
+    QVERIFY(owner.isEnabled());
+    busy.hideBusy(); // hiding a hidden box does nothing
+    QVERIFY(owner.isEnabled());
+
+    // Owner and parent the same window: the owner stays enabled.
+    TBusyBox same(&owner, true);
+    same.showBusy();
+    QVERIFY(owner.isEnabled());
+    QCOMPARE(same.message(), QString());
+}
+
+void tst_Forms::recessedPanelAppendsWhiteGround()
+{
+    QWidget parent;
+    parent.resize(200, 200);
+    const Value pp = Value::list(Value::list(2, 1));
+    TBoxRecessed recessed(&parent, QPoint(10, 10), QSize(50, 50), pp);
+    QCOMPARE(pp.size(), 2);
+    QCOMPARE(pp.at(1).at(0).toInt(), 4);
+    QCOMPARE(recessed.palette().color(QPalette::Window), QColor(Qt::white));
+    TBoxRecessed bare(&parent, QPoint(10, 10), QSize(50, 50));
+    QCOMPARE(bare.palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+void tst_Forms::groupBoxDisablesContents()
+{
+    QWidget form;
+    form.resize(300, 200);
+    TBoxGroup group(&form, QPoint(10, 10), QSize(200, 150));
+    group.setTitle(QStringLiteral("Filter"));
+    auto *edit = new QLineEdit(&group);
+    form.show();
+    group.disable();
+    QVERIFY(group.isVisible());
+    QVERIFY(!edit->isEnabled());
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QVERIFY(edit->text().isEmpty());
+}
+
+void tst_Forms::gradientRowsOfPanel()
+{
+    const QList<QColor> rows = gradientRows(QColor(230, 230, 230), QColor(130, 130, 130), 20);
+    QCOMPARE(rows.size(), 20);
+    for (int i = 1; i <= 20; ++i)
+        QCOMPARE(rows.at(i - 1), QColor(130 + 5 * i, 130 + 5 * i, 130 + 5 * i));
+    QVERIFY(gradientRows(Qt::white, Qt::black, 0).isEmpty()); // height 0: nothing, no division
+    // Button face at rest: dark at the top.
+    const QList<QColor> face = gradientRows(QColor(130, 130, 130), QColor(230, 230, 230), 10);
+    QCOMPARE(face.last(), QColor(130, 130, 130));
+}
+
+void tst_Forms::gradientRecords()
+{
+    TGradient g(0, QColor(255, 255, 255), QColor(0, 0, 0));
+    const QByteArray v = g.buildVertices(QSize(100, 50));
+    QCOMPARE(v.size(), 32);
+    QCOMPARE(v.mid(8, 8).toHex(), QByteArray("00ff00ff00ff0000"));
+    QCOMPARE(v.mid(16, 8).toHex(), QByteArray("6400000032000000"));
+    QCOMPARE(v.mid(24, 8).toHex(), QByteArray("0000000000000000"));
+    QCOMPARE(TGradient::mesh().toHex(), QByteArray("0000000001000000"));
+}
+
+void tst_Forms::progressBar()
+{
+    TProgBar bar;
+    Value out;
+    bar.setMember(u"Min", 0);
+    bar.setMember(u"Max", 10);
+    QCOMPARE(bar.setData(Value(4)).toInt(), 4);
+    QCOMPARE(bar.editBuffer().toInt(), 4);
+    QCOMPARE(bar.value(), 4);
+    // A value beyond Max is returned as given.
+    QCOMPARE(bar.setData(Value(40)).toInt(), 40);
+    // A text for Max raises the parameter-type error.
+    int raised = 0;
+    {
+        ScopedErrorHandler handler([&](const ErrorInfo &info) {
+            ++raised;
+            return info.genCode == 33 ? ErrorAction::Default : ErrorAction::Break;
+        });
+        bar.setMember(u"Max", Value("deset"));
+    }
+    QCOMPARE(raised, 1);
+    bar.setMember(u"BarColor", 2);
+    QVERIFY(bar.getMember(u"barcolor", out));
+    QCOMPARE(out.toInt(), 2);
+}
+
+void tst_Forms::numberedPictures()
+{
+    for (int n : {20, 21, 22, 510, 651, 652, 653, 661, 671, 701, 702, 703, 706}) {
+        QVERIFY2(!pixmap(n).isNull(), qPrintable(QString::number(n)));
+        QCOMPARE(pixmap(n).size(), QSize(24, 24));
+    }
+    for (int n = 120; n <= 129; ++n)
+        QCOMPARE(pixmap(n).size(), QSize(70, 70));
+    // Neighbouring busy frames differ: the ball turns.
+    QVERIFY(pixmap(120).toImage() != pixmap(121).toImage());
+    QVERIFY(pixmap(9999).isNull());
+    QVERIFY(icon(9999).isNull());
+}
+
+void tst_Forms::calculator_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("sum") << "12+30=" << "42";
+    QTest::newRow("left to right") << "2+3*4=" << "20";
+    QTest::newRow("decimals") << "0.1+0.2=" << "0.3";
+    QTest::newRow("division by zero") << "5/0=" << "Greška";
+    QTest::newRow("clear") << "5+5C" << "0";
+}
+
+void tst_Forms::calculator()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, display);
+    Kalkulator calc;
+    calc.show();
+    for (QChar c : keys) {
+        if (c == u'C')
+            calc.press(QStringLiteral("C"));
+        else
+            QTest::keyClicks(&calc, QString(c));
+    }
+    QCOMPARE(calc.display(), display);
+}
+
+// Writes a picture of the controls for a person to look at (ZPV_SCREENSHOT=file.png).
+void tst_Forms::screenshot()
+{
+    const QString file = qEnvironmentVariable("ZPV_SCREENSHOT");
+    if (file.isEmpty())
+        QSKIP("ZPV_SCREENSHOT not set");
+    TDialog form(nullptr, {}, QSize(640, 420));
+    form.setWindowTitle(QStringLiteral("Proba kontrola"));
+    TBoxGroup group(&form, QPoint(8, 200), QSize(300, 170));
+    group.setTitle(QStringLiteral("Filter"));
+    TArListBox list(&group);
+    list.setDataArray(Value::list(Value::list("Srpski", "SRB"), Value::list("English", "ENG")));
+    list.setData(Value("SRB"));
+    list.setGeometry(12, 30, 150, 24);
+    TBoxRaised raised(&form, QPoint(320, 200), QSize(300, 170));
+    TBoxRecessed recessed(&raised, QPoint(10, 10), QSize(280, 60));
+    auto *label = new QLabel(QStringLiteral("Čačak, Šabac, Đakovica, Žabalj"), &recessed);
+    label->move(8, 20);
+    TGradPanel panel(&form);
+    panel.setGeometry(8, 8, 300, 22);
+    panel.align = 0;
+    panel.setCaption(QStringLiteral("  Pretraga  "));
+    TGradButton button(&form);
+    button.caption = QStringLiteral("Traži");
+    button.setGeometry(320, 8, 84, 32);
+    TProgBar bar(&form);
+    bar.setGeometry(8, 120, 300, 20);
+    bar.setRange(0, 10);
+    bar.setData(Value(6));
+    int x = 320;
+    for (int n : {701, 702, 703, 653, 652, 651, 661, 671}) {
+        auto *l = new QLabel(&form);
+        l->setPixmap(pixmap(n));
+        l->setGeometry(x, 120, 24, 24);
+        x += 30;
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.grab().save(file));
+
+    TAlert alert(nullptr, QStringLiteral("Pitanje"), QStringLiteral("Obrisati dokument 15 ?;Brisanje se ne može opozvati."),
+                 {QStringLiteral("~Ne"), QStringLiteral("~Da")});
+    alert.show();
+    QVERIFY(alert.grab().save(QString(file).replace(QLatin1String(".png"), QLatin1String("-alert.png"))));
+    TBusyBox busy(&form);
+    busy.showBusy(QStringLiteral("Sistemske postavke ..."));
+    QVERIFY(busy.grab().save(QString(file).replace(QLatin1String(".png"), QLatin1String("-busy.png"))));
+    busy.hideBusy();
+}
+
+QTEST_MAIN(tst_Forms)
+#include "tst_forms.moc"

@@ -1,0 +1,152 @@
+#include "gui/thtml.h"
+
+#include "gui/icons.h"
+#include "platform/dyn.h"
+#include "platform/geometry.h"
+#include "platform/functionregistry.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+
+namespace zpv::gui {
+
+namespace {
+
+QToolButton *makeIcon(QWidget *parent, int number)
+{
+    auto *b = new QToolButton(parent);
+    b->setIcon(icon(number));
+    b->setIconSize(QSize(20, 20));
+    b->setAutoRaise(true);
+    return b;
+}
+
+// Enter in the address field navigates.
+class EnterFilter final : public QObject
+{
+public:
+    EnterFilter(QObject *parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && platformKeyCode(static_cast<QKeyEvent *>(event)) == key::Enter) {
+            m_fn();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+} // namespace
+
+THtml::THtml(QWidget *owner)
+    : TDialog(owner, QPoint(482, 412), QSize(800, 600), true)
+{
+    setClassName(QStringLiteral("THtml"));
+    setWindowTitle(QStringLiteral("Web pregled"));
+    setFont(platformFont(u"8.Arial"));
+    setMinMaxButtons(true, true);
+    setSizeable(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_edit = new QLineEdit(this);
+    m_edit->setMaxLength(200);
+    setBackground(m_edit, clr::SysEntryField);
+    m_go = makeIcon(this, 661);
+    m_stop = makeIcon(this, 671);
+    m_print = makeIcon(this, 652);
+    m_view = createWebView(this);
+    m_view->widget()->setFocusPolicy(Qt::StrongFocus);
+    const auto go = [this] { setUrl(m_edit->text().trimmed()); };
+    m_edit->installEventFilter(new EnterFilter(m_edit, go));
+    connect(m_go, &QToolButton::clicked, this, go);
+    connect(m_stop, &QToolButton::clicked, this, [this] { m_view->stop(); });
+    connect(m_print, &QToolButton::clicked, this, [this] { m_view->print(); });
+}
+
+THtml::~THtml() = default;
+
+void THtml::resizeEvent(QResizeEvent *event)
+{
+    TDialog::resizeEvent(event);
+    // Anchors of the 800 x 600 layout: the field grows in width, the icons follow the right
+    // and top edges, the page grows both ways.
+    const QSize client = size();
+    const QSize design = clientSizeFromOuter(QSize(800, 600));
+    const int dx = client.width() - design.width();
+    const int dy = client.height() - design.height();
+    placeChild(m_edit, QPoint(4, 536 + dy), QSize(600 + dx, 20));
+    placeChild(m_go, QPoint(608 + dx, 536 + dy), QSize(24, 24));
+    placeChild(m_stop, QPoint(636 + dx, 536 + dy), QSize(24, 24));
+    placeChild(m_print, QPoint(712 + dx, 536 + dy), QSize(24, 24));
+    placeChild(m_view->widget(), QPoint(4, 4), QSize(784 + dx, 524 + dy));
+}
+
+void THtml::setUrl(const QString &address)
+{
+    m_edit->setText(address);
+    m_view->navigate(addressFromText(address));
+}
+
+bool THtml::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"SetUrl")) {
+        setUrl(args.empty() ? QString() : args[0].text());
+        return true;
+    }
+    return TDialog::callMethod(name, args, result);
+}
+
+Value urlGet(const QString &key)
+{
+    // The database library registers PGUSE when the program links it.
+    NativeFunction pguse = FunctionRegistry::find(u"PGUSE");
+    NativeFunction pgclose = FunctionRegistry::find(u"PGCLOSE");
+    NativeFunction quote = FunctionRegistry::find(u"QUOTELITERAL");
+    if (!pguse || !quote)
+        return Value::array();
+    const Value literal = callNative(quote, std::array<Value, 1>{Value(key)});
+    const QString sql = QStringLiteral("select naziv, sadrzaj\r\nfrom postavke\r\nwhere sifra=")
+                        + literal.text() + QStringLiteral(";\r\n");
+    const Value rs = callNative(pguse, std::array<Value, 2>{Value(), Value(sql)});
+    Value out = Value::array();
+    if (rs.isObject() && callMethod(rs, u"Exist").logical())
+        out = Value::list(member(rs, u"naziv").text().trimmed(), member(rs, u"sadrzaj").text().trimmed());
+    if (pgclose && rs.isObject())
+        callNative(pgclose, std::array<Value, 1>{rs});
+    return out;
+}
+
+THtml *urlView(QString title, QString address, QWidget *owner)
+{
+    if (!address.isEmpty() && !address.contains(QLatin1String("http"))) {
+        const Value row = urlGet(address);
+        if (row.size() == 2) {
+            title = row.at(0).text();
+            address = row.at(1).text();
+        }
+    }
+    auto *html = new THtml(owner);
+    html->setWindowTitle(title);
+    const QRect area = owner ? owner->frameGeometry()
+                             : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                                 : QRect());
+    if (area.isValid())
+        html->move(centredIn(area, html->frameGeometry().size()));
+    html->show();
+    html->activateWindow();
+    if (!address.isEmpty())
+        html->setUrl(address);
+    return html;
+}
+
+} // namespace zpv::gui

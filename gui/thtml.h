@@ -1,0 +1,45 @@
+#pragma once
+
+#include "gui/tdialog.h"
+#include "gui/webview.h"
+
+#include <memory>
+
+class QLineEdit;
+class QToolButton;
+
+namespace zpv::gui {
+
+// "Web pregled": an address field, go / stop / print icons and the page. Non-modal; closing
+// destroys it.
+class MODINA_EXPORT THtml : public TDialog
+{
+    Q_OBJECT
+public:
+    explicit THtml(QWidget *owner = nullptr);
+    ~THtml() override;
+    // Shows the address in the field and navigates to it.
+    void setUrl(const QString &address);
+    QLineEdit *addressField() const { return m_edit; }
+    WebView *view() const { return m_view.get(); }
+    QToolButton *goIcon() const { return m_go; }
+
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QLineEdit *m_edit;
+    QToolButton *m_go;
+    QToolButton *m_stop;
+    QToolButton *m_print;
+    std::unique_ptr<WebView> m_view;
+};
+
+// URLGET(key): {title, address} of the settings row `key`, trimmed; an empty array when missing.
+MODINA_EXPORT Value urlGet(const QString &key);
+// URLVIEW(title, address or settings key, owner): opens a new web view window.
+MODINA_EXPORT THtml *urlView(QString title, QString address, QWidget *owner = nullptr);
+
+} // namespace zpv::gui
