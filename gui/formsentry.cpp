@@ -7,6 +7,7 @@
 #include "gui/thtml.h"
 #include "gui/tprogbar.h"
 #include "platform/functionregistry.h"
+#include "platform/gui/placement.h"
 
 #include <QStringList>
 
@@ -47,7 +48,7 @@ ZPV_FUNCTION(TARLISTBOX)
     result = classObject("TArListBox", [](QWidget *parent, std::span<const Value> a) -> Dyn * {
         auto *box = new TArListBox(parent);
         if (a.size() > 3 && a[3].isArray())
-            placeControl(box, QPoint(a[2].at(0).toInt(), a[2].at(1).toInt()),
+            placeChild(box, QPoint(a[2].at(0).toInt(), a[2].at(1).toInt()),
                          QSize(a[3].at(0).toInt(), a[3].at(1).toInt()));
         return box;
     });
@@ -58,7 +59,7 @@ ZPV_FUNCTION(TPROGBAR)
     result = classObject("TProgBar", [](QWidget *parent, std::span<const Value> a) -> Dyn * {
         auto *bar = new TProgBar(parent);
         if (a.size() > 3 && a[3].isArray())
-            placeControl(bar, QPoint(a[2].at(0).toInt(), a[2].at(1).toInt()),
+            placeChild(bar, QPoint(a[2].at(0).toInt(), a[2].at(1).toInt()),
                          QSize(a[3].at(0).toInt(), a[3].at(1).toInt()));
         return bar;
     });
