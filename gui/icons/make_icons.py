@@ -134,17 +134,19 @@ def logo():
 def busy_frame(k):
     """A ball striped green and white; the stripes turn a little further in each frame."""
     angle = k * 18
-    stripes = "".join(
-        f'<rect x="-40" y="{y}" width="80" height="7" fill="#2e9d3a"/>' for y in range(-35, 36, 14))
+    stops = []
+    for i in range(10):
+        color = "#2e9d3a" if i % 2 == 0 else "#ffffff"
+        stops.append(f'<stop offset="{i / 10:.2f}" stop-color="{color}"/>')
+        stops.append(f'<stop offset="{(i + 1) / 10 - 0.001:.3f}" stop-color="{color}"/>')
     return ('<rect width="70" height="70" fill="#fff"/>'
-            '<defs><clipPath id="b"><circle cx="35" cy="35" r="30"/></clipPath>'
+            '<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="35" y1="5" x2="35" y2="65" '
+            f'gradientTransform="rotate({angle} 35 35)">{"".join(stops)}</linearGradient>'
             '<radialGradient id="s" cx="0.35" cy="0.3" r="0.8"><stop offset="0" stop-color="#fff" '
-            'stop-opacity="0.7"/><stop offset="1" stop-color="#000" stop-opacity="0.25"/>'
+            'stop-opacity="0.6"/><stop offset="1" stop-color="#000" stop-opacity="0.25"/>'
             '</radialGradient></defs>'
-            '<g clip-path="url(#b)"><circle cx="35" cy="35" r="30" fill="#fff"/>'
-            f'<g transform="translate(35 35) rotate({angle})">{stripes}</g>'
-            '<circle cx="35" cy="35" r="30" fill="url(#s)"/></g>'
-            '<circle cx="35" cy="35" r="30" fill="none" stroke="#1b5e20" stroke-width="1.5"/>')
+            '<circle cx="35" cy="35" r="30" fill="url(#g)"/>'
+            '<circle cx="35" cy="35" r="30" fill="url(#s)" stroke="#1b5e20" stroke-width="1.5"/>')
 
 
 PICTURES = {
