@@ -88,3 +88,10 @@ void setLibraryNameForTest(const QString &name)
 }
 
 } // namespace zpv::pq
+
+#include "db/pqlibrary.h"
+
+void zpv::setClientLibraryName(const QString &fileName)
+{
+    pq::setLibraryNameForTest(fileName);
+}

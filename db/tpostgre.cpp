@@ -682,7 +682,9 @@ bool TPostGre::callMethod(QStringView name, std::span<const Value> args, Value &
     const auto connText = [&](char *(*fn)(const pg_conn *)) {
         return Value(pq && m_conn ? fromClient(fn(m_conn)) : QString());
     };
-    if (is(u"Connect")) {
+    if (is(u"New") || is(u"init")) {
+        result = Value(ObjectPtr(shared_from_this()));
+    } else if (is(u"Connect")) {
         // Keyword/value pairs, or host, port, dbname, user, password: never a pasted text.
         ConnectParams params;
         if (arg(0).isArray()) {

@@ -1,0 +1,173 @@
+#include "db/pgwrite.h"
+
+#include "db/pgmessage.h"
+#include "db/pgquery.h"
+#include "db/pgvalue.h"
+#include "db/placeholders.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+
+#include <QRegularExpression>
+
+namespace zpv {
+
+namespace {
+
+std::shared_ptr<TPostGre> resolve(TPostGre *connection)
+{
+    if (connection)
+        return connection->shared_from_this();
+    return defaultConnection();
+}
+
+QString msgNoTable(const QString &operation, const QString &table)
+{
+    return QStringLiteral("Operacija.") + operation + QStringLiteral("\r\nTabela '") + table
+           + QStringLiteral("' nepostoji.");
+}
+
+// The catalogue check, plus names that could change the statement are refused the same way.
+bool tableAccepted(TPostGre &conn, const QString &table, const QStringList &fields,
+                   const QString &operation)
+{
+    bool ok = isPlainIdentifier(table, true);
+    for (const QString &f : fields)
+        ok = ok && isPlainIdentifier(f);
+    if (ok && !table.contains(u'.')) {
+        ok = false;
+        for (const Value &entry : *conn.tables())
+            ok = ok || entry.at(1).text() == table;
+    }
+    if (!ok)
+        detail::messageBox(QStringLiteral("Greska"), msgNoTable(operation, table));
+    return ok;
+}
+
+bool oidAccepted(qint64 oid, const QString &operation)
+{
+    if (oid > 0)
+        return true;
+    detail::messageBox(QStringLiteral("Greska"), QStringLiteral("Operacija.") + operation
+                                                     + QStringLiteral("\r\nZapis nema oid."));
+    return false;
+}
+
+} // namespace
+
+bool isPlainIdentifier(const QString &name, bool allowQualified)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression qualified(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+    return (allowQualified ? qualified : plain).match(name).hasMatch();
+}
+
+qint64 PGAPPEND(TPostGre *connection, const QString &table, const QStringList &fields,
+                const ValueList &values)
+{
+    const auto conn = resolve(connection);
+    if (!conn || !tableAccepted(*conn, table, fields, QStringLiteral("Append")))
+        return 0;
+    QStringList literals;
+    for (int i = 0; i < fields.size(); ++i)
+        literals << PGDATA(i < int(values.size()) ? values[i] : Value());
+    const QString sql = QStringLiteral("insert into ") + table + QStringLiteral(" (")
+                        + fields.join(u',') + QStringLiteral(")\r\nvalues (")
+                        + literals.join(u',') + QStringLiteral(") returning oid;");
+    // PostgreSQL 15 reports no row oid; the shared oid column comes back instead.
+    const ResultPtr r = PGUSE(conn.get(), Value(sql));
+    qint64 oid = 0;
+    if (r && r->exist())
+        oid = qint64(r->rawText(0, 0).toLongLong());
+    PGCLOSE(r);
+    return oid;
+}
+
+bool PGUPDATE(TPostGre *connection, const QString &table, qint64 oid, const QStringList &fields,
+              const ValueList &values)
+{
+    const auto conn = resolve(connection);
+    if (!conn || !tableAccepted(*conn, table, fields, QStringLiteral("Update"))
+        || !oidAccepted(oid, QStringLiteral("Update")))
+        return false;
+    QStringList pairs;
+    for (int i = 0; i < fields.size(); ++i)
+        pairs << fields[i] + QStringLiteral(" = ")
+                     + PGDATA(i < int(values.size()) ? values[i] : Value());
+    const QString sql = QStringLiteral("update ") + table + QStringLiteral(" set ")
+                        + pairs.join(u',') + QStringLiteral("\r\nwhere oid=")
+                        + QString::number(oid) + u';';
+    const ExecOutcome out = conn->exec(sql);
+    const bool hit = out.ok && out.result && out.result->cmdTuples() == QLatin1String("1");
+    PGCLOSE(out.result);
+    if (out.ok && !hit)
+        detail::messageBox(QStringLiteral("Greska"),
+                           QStringLiteral("Operacija.Update\r\nZapis više ne postoji."));
+    return hit;
+}
+
+bool PGDELETE(TPostGre *connection, const QString &table, qint64 oid)
+{
+    const auto conn = resolve(connection);
+    if (!conn || !tableAccepted(*conn, table, {}, QStringLiteral("Delete"))
+        || !oidAccepted(oid, QStringLiteral("Delete")))
+        return false;
+    return PGEXEC(conn.get(), Value(QStringLiteral("delete from ") + table
+                                    + QStringLiteral(" where oid=") + QString::number(oid) + u';'));
+}
+
+bool PGSCHEMAADD(TPostGre *connection, const QString &schema)
+{
+    const auto conn = resolve(connection);
+    if (!conn)
+        return false;
+    QString sql = QStringLiteral("select tablename::bpchar as naziv\r\nfrom pg_tables\r\n"
+                                 "where schemaname=Var1\r\norder by naziv;\r\n");
+    toPgSet(sql, {Value(schema)});
+    const ResultPtr r = PGUSE(conn.get(), Value(sql));
+    bool ok = false;
+    if (r && r->exist()) {
+        for (int row = 0; row < r->rows(); ++row)
+            conn->tables()->push_back(Value::list(schema, r->rawText(row, 0).trimmed()));
+        ok = true;
+    }
+    PGCLOSE(r);
+    return ok;
+}
+
+bool PGSCHEMAREMOVE(TPostGre *connection, const QString &schema)
+{
+    const auto conn = resolve(connection);
+    if (!conn)
+        return true;
+    ValueList &tables = *conn->tables(); // the same array: every holder sees the change
+    std::erase_if(tables, [&](const Value &entry) { return entry.at(0).text() == schema; });
+    return true;
+}
+
+bool PGSCHEMA(TPostGre *connection, const QString &schema)
+{
+    const auto conn = resolve(connection);
+    if (schema.trimmed().isEmpty()) {
+        detail::messageBox(detail::titleAttention(), QStringLiteral("Naziv seme nije zadat !"));
+        return false;
+    }
+    if (!conn)
+        return false;
+    QString sql = QStringLiteral("select nspname::bpchar as naziv\r\nfrom pg_namespace\r\n"
+                                 "where nspname=Var1;\r\n");
+    toPgSet(sql, {Value(schema)});
+    const ResultPtr r = PGUSE(conn.get(), Value(sql));
+    bool ok = true;
+    if (!r || !r->exist()) {
+        // The name goes into the statement itself, so only a plain name is accepted.
+        ok = isPlainIdentifier(schema)
+             && PGEXEC(conn.get(), Value(QStringLiteral("CREATE SCHEMA ") + schema + u';'));
+        if (!ok)
+            detail::messageBox(detail::titleAttention(), QStringLiteral("Sema nije kreirana !"));
+    }
+    PGCLOSE(r);
+    return ok;
+}
+
+} // namespace zpv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "db/postgresql_export.h"
+
+#include "platform/value.h"
+
+#include <QStringList>
+
+namespace zpv {
+
+class TPostGre;
+
+// Row writes by oid. A bare table name must be in the connection's Tables catalogue (exact
+// case); a schema-qualified name passes. Table and field names must be plain identifiers.
+// A null connection means oPg.
+
+// The new row's oid (insert ... returning oid), 0 when nothing was inserted.
+POSTGRESQL_EXPORT qint64 PGAPPEND(TPostGre *connection, const QString &table,
+                                  const QStringList &fields, const ValueList &values);
+// True only when exactly the row with that oid was changed.
+POSTGRESQL_EXPORT bool PGUPDATE(TPostGre *connection, const QString &table, qint64 oid,
+                                const QStringList &fields, const ValueList &values);
+POSTGRESQL_EXPORT bool PGDELETE(TPostGre *connection, const QString &table, qint64 oid);
+
+// The schema catalogue of the connection (Tables).
+POSTGRESQL_EXPORT bool PGSCHEMAADD(TPostGre *connection, const QString &schema);
+POSTGRESQL_EXPORT bool PGSCHEMAREMOVE(TPostGre *connection, const QString &schema);
+// Creates the schema when it is missing.
+POSTGRESQL_EXPORT bool PGSCHEMA(TPostGre *connection, const QString &schema);
+
+// A plain SQL name, optionally qualified by one schema name.
+POSTGRESQL_EXPORT bool isPlainIdentifier(const QString &name, bool allowQualified = false);
+
+} // namespace zpv

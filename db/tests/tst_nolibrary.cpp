@@ -1,0 +1,52 @@
+#include "db/pgquery.h"
+#include "db/pqlibrary.h"
+#include "db/tpostgre.h"
+
+#include "platform/modalservice.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace zpv;
+
+class tst_NoLibrary : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void missingLibraryFailsWithAMessage();
+    void libraryIsNotALinkDependency();
+};
+
+void tst_NoLibrary::missingLibraryFailsWithAMessage()
+{
+    setClientLibraryName(QStringLiteral("libpq-missing-for-test.so.5"));
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    modal.answer(1);
+    modal.answer(1);
+    auto conn = TPostGre::create();
+    QVERIFY(!conn->hasLibrary());
+    QVERIFY(!conn->connect({{QStringLiteral("dbname"), QStringLiteral("postgres")}}));
+    QVERIFY(conn->lastError().value(1).contains(QStringLiteral("libpq-missing-for-test")));
+    QVERIFY(!conn->exec(QStringLiteral("select 1;"), false).ok);
+    setDefaultConnection(conn);
+    QVERIFY(PGGET(nullptr, Value("select 1;")).isNil());
+    QVERIFY(!PGEXEC(nullptr, Value("select 1;")));
+    QCOMPARE(modal.seen().size(), 2); // one box per failed statement
+    QVERIFY(conn->escapeString(QStringLiteral("x")).isEmpty());
+    setDefaultConnection(nullptr);
+}
+
+void tst_NoLibrary::libraryIsNotALinkDependency()
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(ZPV_POSTGRESQL_FILE)});
+    QVERIFY(readelf.waitForFinished());
+    const QString out = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    QVERIFY(out.contains(QStringLiteral("NEEDED")));
+    QVERIFY2(!out.contains(QStringLiteral("libpq")), qPrintable(out));
+}
+
+QTEST_GUILESS_MAIN(tst_NoLibrary)
+#include "tst_nolibrary.moc"

@@ -1,0 +1,139 @@
+#include "db/pgquery.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+
+#include <QtTest>
+
+using namespace zpv;
+
+class tst_Server : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void login_data();
+    void login();
+    void functions_data();
+    void functions();
+    void yearOpeningCopiesTheModelYear();
+    void ddlForEveryYear();
+
+private:
+    test::TestDatabase m_db;
+};
+
+void tst_Server::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+}
+
+void tst_Server::login_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("demo administrator") << "ADMIN" << "ADMIN" << true;
+    QTest::newRow("trimmed and upper-cased") << " admin " << "admin " << true;
+    QTest::newRow("wrong password") << "ADMIN" << "ADMIN2" << false;
+    QTest::newRow("unknown user") << "NEMA" << "ADMIN" << false;
+    QTest::newRow("hostile text") << "ADMIN' or '1'='1" << "x' or '1'='1" << false;
+}
+
+void tst_Server::login()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, accepted);
+    auto conn = m_db.connection();
+    const ExecOutcome out = conn->execParams(QStringLiteral("select * from login($1, $2);"),
+                                             {user, password}, false);
+    QVERIFY2(out.ok, qPrintable(out.message));
+    QCOMPARE(out.result->rows(), accepted ? 1 : 0);
+    if (accepted) {
+        QCOMPARE(out.result->fieldGet(Value("sifra")).text(), QStringLiteral("01"));
+        QVERIFY(out.result->isNull(0, out.result->fieldNumber(Value("password")) - 1));
+        QCOMPARE(PGGET(nullptr, Value("select log();")).text(), QStringLiteral("01"));
+        QVERIFY(PGEXEC(nullptr, Value("select logout();")));
+    }
+    QCOMPARE(PGGET(nullptr, Value("select coalesce(log(), '--');")).text(), QStringLiteral("--"));
+}
+
+void tst_Server::functions_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("eoy") << "select to_char(eoy('2024-02-10'), 'YYYY-MM-DD');" << "2024-12-31";
+    QTest::newRow("eom leap") << "select to_char(eom('2024-02-10'), 'YYYY-MM-DD');" << "2024-02-29";
+    QTest::newRow("eom december") << "select to_char(eom('2023-12-01'), 'YYYY-MM-DD');" << "2023-12-31";
+    QTest::newRow("modul97 a") << "select modul97('1600000000000001');" << "73";
+    QTest::newRow("modul97 b") << "select modul97('2650000000001234');" << "88";
+    QTest::newRow("modul97 c") << "select modul97('3550000012345678');" << "22";
+    QTest::newRow("modul97 not digits") << "select coalesce(modul97('16x0000000000001'), 'null');"
+                                        << "null";
+    QTest::newRow("jmbg valid") << "select jmbg_check('0101990710008')::text;" << "true";
+    QTest::newRow("jmbg valid b") << "select jmbg_check('1503985710002')::text;" << "true";
+    QTest::newRow("jmbg control") << "select jmbg_check('0101990710009')::text;" << "false";
+    QTest::newRow("jmbg date") << "select jmbg_check('3102022715001')::text;" << "false";
+    QTest::newRow("jmbg short") << "select jmbg_check('010199071000')::text;" << "false";
+    QTest::newRow("oem2ansi") << "select oem2ansi('Čačak');" << "Čačak";
+    QTest::newRow("years") << "select string_agg(godina, ',' order by godina) from godina;"
+                           << "2024,2025";
+    QTest::newRow("item name length") << "select sadrzaj from postavke where sifra='artikli.duzina';"
+                                      << "30";
+}
+
+void tst_Server::functions()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, expected);
+    const ExecOutcome out = m_db.connection()->exec(sql, false);
+    QVERIFY2(out.ok, qPrintable(out.message));
+    QCOMPARE(out.result->rawText(0, 0), expected);
+}
+
+void tst_Server::yearOpeningCopiesTheModelYear()
+{
+    // A year table with a shared oid default, a key, an index and a foreign key of its own.
+    QVERIFY(PGEXEC(nullptr, Value(
+        "create table posl2025.t_dok (kid char(3), dokid char(12), iznos numeric(15,2),"
+        " oid bigint not null default nextval('public.oid_seq') unique,"
+        " primary key (kid, dokid));"
+        "create table posl2025.t_stav (kid char(3), dokid char(12), stav int,"
+        " foreign key (kid, dokid) references posl2025.t_dok);"
+        "create index t_stav_i on posl2025.t_stav (dokid);")));
+    const QString ddl = PGGET(nullptr, Value("select get_table_ddl('posl2025', null);")).text();
+    QVERIFY(!ddl.isEmpty());
+    QString copy = ddl;
+    copy.replace(QStringLiteral("posl2025"), QStringLiteral("posl2026"));
+    QVERIFY(!copy.contains(QStringLiteral("posl2025")));
+    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("create schema posl2026;") + copy)));
+    const QString columns = QStringLiteral(
+        "select string_agg(table_name||'.'||column_name||':'||data_type||':'||"
+        "coalesce(column_default,''), ',' order by table_name, ordinal_position) "
+        "from information_schema.columns where table_schema = '%1';");
+    QCOMPARE(PGGET(nullptr, Value(columns.arg(QStringLiteral("posl2026")))).text(),
+             PGGET(nullptr, Value(columns.arg(QStringLiteral("posl2025")))).text());
+    QVERIFY(PGEXEC(nullptr, Value("insert into posl2026.t_dok (kid, dokid) values ('001','X');")));
+    QVERIFY(PGGET(nullptr, Value("select oid from posl2026.t_dok;")).number() > 0);
+    QVERIFY(!PGEXEC(nullptr, Value("insert into posl2026.t_stav values ('001','Y',1);"), false));
+    QCOMPARE(PGGET(nullptr, Value("select count(*) from pg_indexes where schemaname='posl2026';"))
+                 .number(),
+             3.0);
+}
+
+void tst_Server::ddlForEveryYear()
+{
+    QVERIFY(PGEXEC(nullptr, Value(
+        "select ddl_sve_godine('create table @SHEMA.t_svuda (a int);');")));
+    const Value schemas = PGGET(nullptr, Value(
+        "select table_schema::text from information_schema.tables where table_name = 't_svuda' "
+        "order by 1;"));
+    QCOMPARE(schemas.size(), 3);
+    QCOMPARE(schemas.at(0).text(), QStringLiteral("posl"));
+    QCOMPARE(schemas.at(2).text(), QStringLiteral("posl2025"));
+}
+
+QTEST_GUILESS_MAIN(tst_Server)
+#include "tst_server.moc"

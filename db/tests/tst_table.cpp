@@ -1,0 +1,318 @@
+#include "db/pgquery.h"
+#include "db/pgwrite.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "db/tpostgre.h"
+
+#include "platform/codeblock.h"
+#include "platform/modalservice.h"
+
+#include <QtTest>
+
+using namespace zpv;
+
+namespace {
+
+// Stands in for the query object: Result ends the condition with the oid while Oid is set.
+class OidQuery final : public Dyn
+{
+public:
+    explicit OidQuery(QString base) : m_base(std::move(base)) {}
+    QString className() const override { return QStringLiteral("TQuery"); }
+    bool getMember(QStringView name, Value &out) const override
+    {
+        if (sameName(name, u"Result")) {
+            out = QString(m_base + (m_oid ? QStringLiteral(" and oid=") + QString::number(m_oid) : QString())
+                  + QStringLiteral(" order by sifra"));
+            return true;
+        }
+        if (sameName(name, u"Oid")) {
+            out = Value(double(m_oid));
+            return true;
+        }
+        return false;
+    }
+    bool setMember(QStringView name, const Value &value) override
+    {
+        if (!sameName(name, u"Oid"))
+            return false;
+        m_oid = value.toInt64();
+        return true;
+    }
+    qint64 m_oid = 0;
+
+private:
+    QString m_base;
+};
+
+} // namespace
+
+class tst_Table : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void structureAndValues();
+    void emptyCursor();
+    void navigation();
+    void writesReReadOneRowAndNotifyInOrder();
+    void updateOfARowThatLeavesTheQueryKeepsTheWrittenValues();
+    void plainTextQueryReReadsTheRightRow();
+    void viewModeRefusesWrites();
+    void zapDeletesExactlyTheHeldRows();
+    void destroyedListenerIsNeverCalled();
+    void indexOnAndSeek();
+    void sumAndCount();
+
+private:
+    std::shared_ptr<TPgTable> open(const QString &where = QStringLiteral("true"),
+                                   const QString &table = QStringLiteral("t_art"));
+    test::TestDatabase m_db;
+    ScriptedModalService m_modal;
+};
+
+void tst_Table::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    setModalService(&m_modal);
+    QVERIFY(PGEXEC(nullptr, Value(
+        "create table root.t_art (sifra int, naziv char(5), cena numeric(10,2), datum date, "
+        "aktivan bool, opis text, oid bigint not null default nextval('public.oid_seq') unique);"
+        "create table root.t_other (x int);")));
+    QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("root")));
+}
+
+void tst_Table::init()
+{
+    m_modal = ScriptedModalService();
+    QVERIFY(PGEXEC(nullptr, Value(
+        "delete from root.t_art;"
+        "insert into root.t_art (sifra, naziv, cena, datum, aktivan, opis) values "
+        "(3, 'Čačak', 12.50, '2024-03-07', true, 'treći'),"
+        "(1, 'Zec', 1234.5, null, false, 'prvi'),"
+        "(2, 'ab', 5, '2024-01-02', null, 'drugi');")));
+}
+
+std::shared_ptr<TPgTable> tst_Table::open(const QString &where, const QString &table)
+{
+    auto query = std::make_shared<OidQuery>(
+        QStringLiteral("select sifra, naziv, cena, datum, aktivan, opis, oid from root.t_art where ")
+        + where);
+    auto ds = TPgTable::create(nullptr, Value(ObjectPtr(query)), table);
+    ds->load();
+    return ds;
+}
+
+void tst_Table::structureAndValues()
+{
+    auto ds = open(QStringLiteral("sifra = 3"));
+    QCOMPARE(ds->rowCount(), 1);
+    QCOMPARE(ds->colCount(), 8);
+    QCOMPARE(ds->colName(8), QStringLiteral("recid"));
+    const Value s = Value(ds->structure());
+    QCOMPARE(s.at(1).at(1).text(), QStringLiteral("C"));
+    QCOMPARE(s.at(1).at(2).number(), 5.0);  // char(5), blank-padded
+    QCOMPARE(s.at(2).at(1).text(), QStringLiteral("N"));
+    QCOMPARE(s.at(2).at(3).number(), 2.0);  // 12.50
+    QCOMPARE(s.at(3).at(1).text(), QStringLiteral("D"));
+    QCOMPARE(s.at(4).at(1).text(), QStringLiteral("L"));
+    QCOMPARE(s.at(5).at(1).text(), QStringLiteral("M"));
+    QCOMPARE(s.at(7).at(0).text(), QStringLiteral("RecId"));
+    QCOMPARE(ds->get(Value("NAZIV")).text(), QStringLiteral("Čačak"));
+    QCOMPARE(ds->get(Value("cena")).number(), 12.5);
+    QCOMPARE(ds->get(Value("datum")).date(), QDate(2024, 3, 7));
+    QVERIFY(ds->get(Value("aktivan")).logical());
+    QCOMPARE(ds->get(Value("RecId")).number(), 1.0);
+    QCOMPARE(ds->get(Value("nema")).text(), QStringLiteral("NIL"));
+    QCOMPARE(ds->get(Value(0)).text(), QStringLiteral("NIL"));
+    Value v;
+    QVERIFY(ds->getMember(u"opis", v));
+    QCOMPARE(v.text(), QStringLiteral("treći"));
+    ds->setMember(u"opis", Value("u memoriji"));
+    QCOMPARE(ds->get(Value("opis")).text(), QStringLiteral("u memoriji"));
+    ds->refresh();
+    QCOMPARE(ds->get(Value("opis")).text(), QStringLiteral("treći"));
+}
+
+void tst_Table::emptyCursor()
+{
+    auto ds = open(QStringLiteral("false"));
+    QCOMPARE(ds->rowCount(), 0);
+    QCOMPARE(ds->recNo(), 1);
+    QVERIFY(ds->eof() && ds->bof() && !ds->found());
+    QVERIFY(ds->row().isNil());
+    QCOMPARE(ds->get(Value("naziv")).text(), QString());
+    QCOMPARE(ds->get(Value("cena")).number(), 0.0);
+    QVERIFY(ds->get(Value("datum")).date().isNull());
+    QVERIFY(ds->get(Value("aktivan")).isNil());
+    QVERIFY(evalValue(ds->block(5)).isLogical()); // the blank row's false
+    QCOMPARE(evalValue(ds->imgBlock(5)).number(), 22.0);
+}
+
+void tst_Table::navigation()
+{
+    auto ds = open();
+    QVERIFY(ds->bof() && !ds->eof());
+    QCOMPARE(ds->skip(), 1);
+    QVERIFY(!ds->bof() && !ds->eof());
+    QCOMPARE(ds->skip(5), 1);
+    QCOMPARE(ds->recNo(), 3);
+    QVERIFY(ds->eof());
+    QCOMPARE(ds->skip(-10), -2);
+    QVERIFY(ds->bof());
+    ds->goTo(2);
+    QVERIFY(!ds->bof() && !ds->eof());
+    ds->goTo(4);
+    QCOMPARE(ds->recNo(), 3);
+    QVERIFY(ds->eof());
+    QCOMPARE(ds->position(), 100);
+    QCOMPARE(ds->goPosition(50), 1);
+    QCOMPARE(ds->goPosition(0), 1);
+    int visited = 0;
+    for (ds->goTop(); !ds->eof(); ds->skip())
+        ++visited;
+    QCOMPARE(visited, 3);
+}
+
+void tst_Table::writesReReadOneRowAndNotifyInOrder()
+{
+    auto ds = open();
+    QStringList events;
+    QObject guard;
+    ds->onChange(&guard, [&](int code) { events << QStringLiteral("a%1@%2").arg(code).arg(ds->recNo()); });
+    ds->onChange(&guard, [&](int code) { events << QStringLiteral("b%1").arg(code); });
+
+    QVERIFY(ds->append(Value::list("sifra", "naziv", "cena"), Value::list(4, "O'B", 7.25)));
+    QCOMPARE(ds->rowCount(), 4);
+    QVERIFY(ds->eof());
+    QCOMPARE(ds->get(Value("naziv")).text(), QStringLiteral("O'B  "));
+    QCOMPARE(ds->get(Value("RecId")).number(), 4.0);
+
+    ds->goTo(2);
+    QVERIFY(ds->update(Value::list("cena"), Value::list(99)));
+    QCOMPARE(ds->recNo(), 2);
+    QCOMPARE(ds->get(Value("cena")).number(), 99.0);
+    QCOMPARE(ds->get(Value("RecId")).number(), 2.0);
+    QCOMPARE(PGGET(nullptr, Value("select cena from root.t_art where sifra = 2;")).number(), 99.0);
+
+    QVERIFY(ds->remove());
+    QCOMPARE(ds->rowCount(), 3);
+    QCOMPARE(ds->get(Value("sifra")).number(), 3.0); // the following row moved up
+    QVERIFY(ds->refreshCurrent());
+    QCOMPARE(events, QStringList({"a1@4", "b1", "a2@2", "b2", "a3@2", "b3", "a6@2", "b6"}));
+    Value query;
+    ds->getMember(u"Query", query);
+    QCOMPARE(member(query, u"Oid").number(), 0.0);
+}
+
+void tst_Table::updateOfARowThatLeavesTheQueryKeepsTheWrittenValues()
+{
+    auto ds = open(QStringLiteral("cena < 100"));
+    QCOMPARE(ds->rowCount(), 2);
+    const qint64 oid = qint64(ds->get(Value("oid")).number());
+    QVERIFY(ds->update(Value::list("cena"), Value::list(500)));
+    QCOMPARE(ds->get(Value("cena")).number(), 500.0);
+    QCOMPARE(qint64(ds->get(Value("oid")).number()), oid);
+}
+
+void tst_Table::plainTextQueryReReadsTheRightRow()
+{
+    auto ds = TPgTable::create(nullptr, Value("select sifra, cena, oid from root.t_art order by sifra"),
+                               QStringLiteral("t_art"));
+    ds->load();
+    ds->goTo(3);
+    QVERIFY(ds->update(Value::list("cena"), Value::list(1)));
+    QCOMPARE(ds->get(Value("sifra")).number(), 3.0); // not the first row of the whole result
+    QCOMPARE(ds->get(Value("cena")).number(), 1.0);
+}
+
+void tst_Table::viewModeRefusesWrites()
+{
+    auto ds = open(QStringLiteral("true"), QString());
+    for (int i = 0; i < 5; ++i)
+        m_modal.answer(1);
+    QVERIFY(!ds->append(Value::list("sifra"), Value::list(9)));
+    QVERIFY(!ds->update(Value::list("sifra"), Value::list(9)));
+    QVERIFY(!ds->remove());
+    QVERIFY(!ds->refreshCurrent());
+    QVERIFY(!ds->zap());
+    QCOMPARE(m_modal.seen().size(), 5);
+    QCOMPARE(m_modal.seen().at(0).text, QStringLiteral("Operacija nije dozvoljena u View modu !"));
+    int events = 0;
+    QObject guard;
+    ds->onChange(&guard, [&](int code) { events += code; });
+    ds->refresh();
+    QCOMPARE(events, 5);
+}
+
+void tst_Table::zapDeletesExactlyTheHeldRows()
+{
+    auto ds = open(QStringLiteral("sifra < 3"));
+    QVERIFY(ds->zap());
+    QCOMPARE(ds->rowCount(), 0);
+    QVERIFY(ds->eof() && ds->bof());
+    QCOMPARE(PGGET(nullptr, Value("select count(*) from root.t_art;")).number(), 1.0);
+    QVERIFY(!ds->zap());
+}
+
+void tst_Table::destroyedListenerIsNeverCalled()
+{
+    auto ds = open();
+    int calls = 0;
+    {
+        QObject guard;
+        ds->onChange(&guard, [&](int) { ++calls; });
+        ds->refresh();
+    }
+    ds->refresh();
+    QCOMPARE(calls, 1);
+}
+
+void tst_Table::indexOnAndSeek()
+{
+    auto ds = open();
+    QCOMPARE(ds->indexOn(Value("NAZIV"), QStringLiteral("asc")), 2);
+    QStringList names;
+    for (int i = 1; i <= 3; ++i) {
+        ds->goTo(i);
+        names << ds->get(Value("naziv")).text().trimmed();
+    }
+    QCOMPARE(names, QStringList({"Čačak", "Zec", "ab"})); // COLAT852: capitals first
+    QVERIFY(ds->seek(Value("Zec  ")));
+    QCOMPARE(ds->recNo(), 2);
+    QVERIFY(!ds->seek(Value("Zec"))); // shorter than the blank-padded value
+    QCOMPARE(ds->recNo(), 2);
+    QCOMPARE(ds->indexOn(Value(1), QStringLiteral("des")), 1);
+    QCOMPARE(ds->get(Value("sifra")).number(), 3.0);
+    QCOMPARE(ds->indexOn(Value("RecId")), 8);
+    QCOMPARE(ds->get(Value("sifra")).number(), 1.0); // load order (order by sifra)
+    QCOMPARE(ds->indexOn(Value("nema")), 0);
+    m_modal.answer(1);
+    ds->seek(Value(1)); // no key column: the message, the found mark unchanged
+    QCOMPARE(m_modal.seen().size(), 1);
+}
+
+void tst_Table::sumAndCount()
+{
+    auto ds = open();
+    ds->goTo(2);
+    Value s = ds->sum(Value::list("::cena as Iznos", "::sifra"));
+    QCOMPARE(s.at(0).at(0).text(), QStringLiteral("Iznos"));
+    QCOMPARE(s.at(0).at(1).number(), 1234.5 + 5 + 12.5);
+    QCOMPARE(s.at(1).at(0).text(), QStringLiteral("Expr02"));
+    QCOMPARE(s.at(1).at(1).number(), 6.0);
+    QCOMPARE(ds->recNo(), 2);
+    QVERIFY(!ds->bof() && !ds->eof());
+    s = ds->sum(Value("::cena AS c"), Value("::cena > 10"));
+    QCOMPARE(s.at(0).at(1).number(), 1234.5 + 12.5);
+    const Value c = ds->count(Value("::opis as o"));
+    QCOMPARE(c.at(0).at(1).text(), QStringLiteral("prvidrugitreći"));
+    auto empty = open(QStringLiteral("false"));
+    QCOMPARE(empty->sum(Value("::cena as c")).at(0).at(1).number(), 0.0);
+    QVERIFY(empty->count(Value("::cena as c")).at(0).at(1).isNil());
+}
+
+QTEST_GUILESS_MAIN(tst_Table)
+#include "tst_table.moc"

@@ -1,0 +1,155 @@
+#include "db/pgvalue.h"
+#include "db/placeholders.h"
+
+#include <QtTest>
+
+using namespace zpv;
+
+class tst_Values : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pgData_data();
+    void pgData();
+    void hexDecoding_data();
+    void hexDecoding();
+    void cellConversion_data();
+    void cellConversion();
+    void placeholders_data();
+    void placeholders();
+};
+
+void tst_Values::pgData_data()
+{
+    QTest::addColumn<Value>("value");
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("quote doubled") << Value("O'Brien") << "'O''Brien'";
+    QTest::newRow("marker text is escaped like any text")
+        << Value("*BLOB_DATA*ab'c") << "'*BLOB_DATA*ab''c'";
+    QTest::newRow("empty text") << Value("") << "''";
+    QTest::newRow("blanks kept") << Value("  a  ") << "'  a  '";
+    QTest::newRow("backslash literal") << Value("a\\b") << "'a\\b'";
+    QTest::newRow("nil") << Value() << "NULL";
+    QTest::newRow("empty date") << Value::emptyDate() << "NULL";
+    QTest::newRow("date") << Value(QDate(2024, 3, 7)) << "'2024-03-07'";
+    QTest::newRow("true") << Value(true) << "true";
+    QTest::newRow("negative") << Value(-3.5) << "-3.5";
+    QTest::newRow("integer") << Value(15) << "15";
+    QTest::newRow("cents") << Value(0.29) << "0.29";
+    QTest::newRow("array") << Value::list("a", Value(), 2) << "array['a',NULL,2]";
+    QTest::newRow("empty array") << Value::array() << "array[]";
+    QTest::newRow("nested empty") << Value::list(Value::array()) << "array[array[]]";
+    QTest::newRow("bytes") << Value::bytes(QByteArray("\x00\x01'", 3)) << "'\\x000127'::bytea";
+}
+
+void tst_Values::pgData()
+{
+    QFETCH(Value, value);
+    QFETCH(QString, literal);
+    QCOMPARE(PGDATA(value), literal);
+}
+
+void tst_Values::hexDecoding_data()
+{
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ff") << "ff" << 255.0 << QByteArray("\xff");
+    QTest::newRow("FF") << "FF" << 255.0 << QByteArray("\xff");
+    QTest::newRow("10") << "10" << 16.0 << QByteArray("\x10");
+    QTest::newRow("empty") << "" << 0.0 << QByteArray();
+    QTest::newRow("ABC") << "414243" << double(0x414243) << QByteArray("ABC");
+    QTest::newRow("odd length") << "4" << 4.0 << QByteArray("\x04");
+    QTest::newRow("not a digit counts 0") << "4x" << 64.0 << QByteArray("\x40");
+}
+
+void tst_Values::hexDecoding()
+{
+    QFETCH(QString, hex);
+    QFETCH(double, number);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(PGHEXTODEC(hex), number);
+    QCOMPARE(PGDECODE(hex), bytes);
+}
+
+void tst_Values::cellConversion_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<Value>("expected");
+    const int N = int(PgTypeGroup::Number), D = int(PgTypeGroup::Date),
+              L = int(PgTypeGroup::Logical), C = int(PgTypeGroup::Text),
+              T = int(PgTypeGroup::Timestamp), X = int(PgTypeGroup::None);
+    QTest::newRow("numeric") << QByteArray("12.50") << N << Value(12.5);
+    QTest::newRow("null number") << QByteArray("") << N << Value(0.0);
+    QTest::newRow("sql dmy date") << QByteArray("07/03/2024") << D << Value(QDate(2024, 3, 7));
+    QTest::newRow("iso date") << QByteArray("2024-03-07") << D << Value(QDate(2024, 3, 7));
+    QTest::newRow("null date") << QByteArray("") << D << Value::emptyDate();
+    QTest::newRow("t") << QByteArray("t") << L << Value(true);
+    QTest::newRow("f") << QByteArray("f") << L << Value(false);
+    QTest::newRow("null logical") << QByteArray("") << L << Value();
+    QTest::newRow("bpchar keeps blanks") << QByteArray("ab   ") << C << Value("ab   ");
+    QTest::newRow("timestamp") << QByteArray("07/03/2024 08:09:10.123456") << T
+                               << Value("07.03.2024 08:09:10");
+    QTest::newRow("unknown type") << QByteArray("x") << X << Value();
+}
+
+void tst_Values::cellConversion()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, group);
+    QFETCH(Value, expected);
+    const Value got = cellValue(text.constData(), int(text.size()), PgTypeGroup(group));
+    QVERIFY2(got.identical(expected), qPrintable(got.toDisplayString()));
+}
+
+void tst_Values::placeholders_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Value>("values");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("set trims and quotes") << "set" << "where nspname=Var1;" << Value::list(" root ")
+                                          << "where nspname='root';";
+    QTest::newRow("set doubles quotes") << "set" << "x=Var1" << Value::list("O'Brien")
+                                        << "x='O''Brien'";
+    QTest::newRow("set kinds") << "set" << "Var1,Var2,Var3,Var4|"
+                               << Value::list(Value::emptyDate(), true, 7, Value()) << "null,true,7,|";
+    QTest::newRow("set width two digits")
+        << "set" << "Var01 Var12 Var1 "
+        << Value::list(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12) << "1 12 Var1 ";
+    QTest::newRow("inserted text is not searched again")
+        << "set" << "a=Var1 b=Var2" << Value::list("Var2", "x") << "a='Var2' b='x'";
+    QTest::newRow("set without values") << "set" << "Var1" << Value::array() << "Var1";
+    QTest::newRow("var plain") << "var" << "in (Var1)" << Value::list(" 'a','b' ") << "in ('a','b')";
+    QTest::newRow("tra keeps blanks") << "tra" << "select Trans1" << Value::list(" x") << "select  x";
+    QTest::newRow("tra then set")
+        << "traset" << "where Trans1" << Value::list("a=Var1") << "where a='v'";
+}
+
+void tst_Values::placeholders()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(Value, values);
+    QFETCH(QString, expected);
+    const ValueList list = values.isArray() ? *values.arrayPtr() : ValueList{};
+    QStringList fragments;
+    for (const Value &v : list)
+        fragments << v.text();
+    if (kind == QLatin1String("set"))
+        toPgSet(text, list);
+    else if (kind == QLatin1String("var"))
+        toPgVar(text, list);
+    else if (kind == QLatin1String("tra"))
+        toPgTra(text, fragments);
+    else {
+        toPgTra(text, fragments);
+        toPgSet(text, {Value("v")});
+    }
+    QCOMPARE(text, expected);
+}
+
+QTEST_GUILESS_MAIN(tst_Values)
+#include "tst_values.moc"

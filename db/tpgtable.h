@@ -1,0 +1,121 @@
+#pragma once
+
+#include "db/postgresql_export.h"
+
+#include "platform/dyn.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QObject;
+
+namespace zpv {
+
+class TPostGre;
+class TResult;
+
+// The event number of a table cursor's change; the code says which change.
+inline constexpr int kDataSetChanged = 134217828;
+enum class TableChange { Append = 1, Update, Delete, Zap, Refresh, RefreshCurrent };
+
+// The table cursor: one query's rows copied into memory once, then read, moved, sorted,
+// sought and totalled without the server; rows written by their oid through the row write
+// helpers, each write followed by a re-read of that one row and a change event to the
+// listeners in RegisterEvent (in registration order, after the cursor's own state changed).
+class POSTGRESQL_EXPORT TPgTable final : public Dyn, public std::enable_shared_from_this<TPgTable>
+{
+public:
+    // New(oDb, oQuery, cTable): a null connection means oPg; query is a text or a TQuery.
+    static std::shared_ptr<TPgTable> create(std::shared_ptr<TPostGre> db, const Value &query,
+                                            const QString &table = {});
+    // Create(): loads the rows. "Zadati upit nije ispravan !" for an empty query.
+    TPgTable &load();
+
+    bool isCreated() const { return m_created; }
+    bool isEditable() const { return m_edit; }
+    int rowCount() const { return m_rows; }
+    int colCount() const { return int(m_column.size()); }
+    QString colName(int n) const;
+    int colPos(const QString &name) const;
+    const ArrayPtr &structure() const { return m_struct; }
+
+    void goTop();
+    void goBottom();
+    void goTo(int n);
+    int skip(int n = 1);
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    bool found() const { return m_found; }
+    int recNo() const { return m_rows > 0 ? m_curTuple : 1; }
+    int position() const;
+    int goPosition(double percent);
+
+    // A column of the current row by name or number; the text "NIL" for a missing column.
+    Value get(const Value &column) const;
+    // Writes into the row held in memory only.
+    void set(const QString &name, const Value &value);
+    // The current row array itself (RecId last); NIL without rows.
+    Value row() const;
+    Value getData(const QString &prefix = {}) const;
+    Value block(int column) const;
+    Value imgBlock(int column, int resFalse = 22, int resTrue = 21, int resIdle = 20) const;
+
+    // Writes. A record (an object answering GetData) or names with values.
+    bool append(const Value &fields, const Value &values = {});
+    bool update(const Value &fields, const Value &values = {});
+    bool remove();
+    bool zap();
+    void refresh();
+    bool refreshCurrent();
+
+    // Sorting (COLAT852 order for texts), seeking by the key column, totals.
+    int indexOn(const Value &column, const QString &order = QStringLiteral("ASCENDING"));
+    bool seek(const Value &key);
+    // Expression texts ("::Iznos as Iznos") or blocks called with the cursor; filter likewise.
+    Value sum(const Value &fields, const Value &filter = {});
+    Value count(const Value &fields, const Value &filter = {});
+
+    // The listeners (objects answering HandleEvent); append owning references.
+    const ArrayPtr &listeners() const { return m_listeners; }
+    // A C++ listener that is skipped once guard is destroyed.
+    void onChange(QObject *guard, std::function<void(int code)> handler);
+    void sendEvent(int code);
+
+    QString className() const override { return QStringLiteral("TPgTable"); }
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
+private:
+    TPgTable() = default;
+    TPostGre *db() const;
+    std::shared_ptr<TResult> requery(qint64 oid);
+    ArrayPtr rowFrom(const TResult &r, int resultRow, double recId) const;
+    int findOidRow(const TResult &r, qint64 oid) const;
+    qint64 currentOid() const;
+    bool refuseInViewMode() const;
+    void makeEmpty();
+    Value totals(const Value &fields, const Value &filter, bool isCount);
+
+    std::shared_ptr<TPostGre> m_db;
+    Value m_query;
+    QString m_table;
+    bool m_created = false;
+    bool m_edit = true;
+    ValueList m_blank;
+    ArrayPtr m_struct = std::make_shared<ValueList>();
+    QStringList m_column;
+    std::vector<ArrayPtr> m_data;
+    int m_curTuple = 0;
+    int m_rows = 0;
+    bool m_eof = false;
+    bool m_bof = false;
+    bool m_found = false;
+    int m_idx = 1;
+    ArrayPtr m_listeners = std::make_shared<ValueList>();
+};
+
+} // namespace zpv
