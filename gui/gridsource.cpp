@@ -1,6 +1,7 @@
 #include "gui/gridsource.h"
 
 #include "db/tresult.h"
+#include "gui/arkon/thash.h"
 #include "platform/dyn.h"
 
 #include <QPointer>
@@ -53,7 +54,8 @@ private:
 class DataSetSource final : public GridSource
 {
 public:
-    explicit DataSetSource(Value dataSet) : m_ds(std::move(dataSet))
+    explicit DataSetSource(Value dataSet)
+        : m_ds(std::move(dataSet)), m_hash(dynamic_cast<THash *>(m_ds.object().get()))
     {
         const Value structure = call(m_ds, "Structure");
         for (int i = 0; i < structure.size(); ++i) {
@@ -72,6 +74,8 @@ public:
     QList<FieldInfo> fields() const override { return m_fields; }
     Value valueAt(int row, int field) const override
     {
+        if (m_hash)
+            return m_hash->cell(row, field - 1);
         const int current = call(m_ds, "RecNo").toInt();
         if (current == row + 1)
             return call(m_ds, "Get", {field});
@@ -98,6 +102,7 @@ public:
 
 private:
     Value m_ds;
+    THash *m_hash; // reads cells without moving the current row
     QList<FieldInfo> m_fields;
     std::shared_ptr<ChangeListener> m_listener;
 };

@@ -110,7 +110,6 @@ GridFooter::GridFooter(QHeaderView *header, QWidget *parent) : QWidget(parent), 
     connect(header, &QHeaderView::sectionResized, this, qOverload<>(&QWidget::update));
     connect(header, &QHeaderView::sectionMoved, this, qOverload<>(&QWidget::update));
     connect(header, &QHeaderView::geometriesChanged, this, qOverload<>(&QWidget::update));
-    connect(header, &QHeaderView::headerDataChanged, this, qOverload<>(&QWidget::update));
 }
 
 QSize GridFooter::sizeHint() const
@@ -151,6 +150,19 @@ GridView::GridView(QWidget *parent) : QTableView(parent), m_header(new GridHeade
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { Q_EMIT activatedRow(i.row()); });
+}
+
+void GridView::setModel(QAbstractItemModel *model)
+{
+    if (this->model())
+        disconnect(this->model(), nullptr, this, nullptr);
+    QTableView::setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::headerDataChanged, this, [this] {
+            if (m_footer)
+                m_footer->update();
+        });
+    }
 }
 
 void GridView::setFooterVisible(bool on)

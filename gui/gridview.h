@@ -64,6 +64,7 @@ class MODINA_EXPORT GridView : public QTableView
 public:
     explicit GridView(QWidget *parent = nullptr);
     GridHeader *gridHeader() const { return m_header; }
+    void setModel(QAbstractItemModel *model) override;
     void setFooterVisible(bool on);
     GridFooter *footer() const { return m_footer; }
 

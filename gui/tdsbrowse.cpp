@@ -7,6 +7,7 @@
 #include "platform/codeblock.h"
 #include "platform/modalservice.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
 #include "platform/picture.h"
 
 #include <QApplication>
@@ -526,7 +527,17 @@ bool TDsBrowse::callMethod(QStringView name, std::span<const Value> args, Value 
 {
     const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
     result = Value();
-    if (sameName(name, u"Create")) {
+    if (sameName(name, u"New")) {
+        // The platform's six arguments: parent, owner, position, size, presentation, visible.
+        if (auto *parent = arg(0).isObject() ? dynamic_cast<QWidget *>(arg(0).object().get())
+                                             : nullptr) {
+            setParent(parent);
+            if (arg(2).size() == 2 && arg(3).size() == 2)
+                gui::placeChild(this, QPoint(arg(2).at(0).toInt(), arg(2).at(1).toInt()),
+                                QSize(arg(3).at(0).toInt(), arg(3).at(1).toInt()));
+        }
+        result = Value(borrowObject(this));
+    } else if (sameName(name, u"Create")) {
         create();
         result = Value(borrowObject(this));
     } else if (sameName(name, u"Destroy")) {

@@ -5,6 +5,7 @@
 #include "gui/gridmodel.h"
 #include "gui/gridview.h"
 #include "gui/tbrwselect.h"
+#include "platform/functionregistry.h"
 #include "platform/modalservice.h"
 #include "platform/settingsstore.h"
 
@@ -191,6 +192,14 @@ void tst_BrowsersDb::emptyResultShowsMessage()
     QVERIFY(!member(rec, u"Ok").logical());
     QCOMPARE(TType::from(rec)->count(), 1);
     QVERIFY(m_store->valueNames(applicationKey("Forms\\pSelect")).isEmpty());
+
+    // The same through the exported name that modules call.
+    const NativeFunction fn = FunctionRegistry::find(u"MODINA", u"PBRWSELECT");
+    QVERIFY(fn);
+    m_modal.answer(1);
+    const Value byName = callNative(fn, std::vector<Value>{Value(), anchor("x"), res});
+    QVERIFY(!member(byName, u"Ok").logical());
+    QCOMPARE(m_modal.seen().size(), 2);
     PGCLOSE(std::dynamic_pointer_cast<TResult>(res.object()));
 }
 

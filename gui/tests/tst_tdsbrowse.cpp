@@ -302,6 +302,12 @@ void tst_TDsBrowse::footersAndCaptions()
     QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), "12.5");
     QVERIFY(!m_grid->setCaption("F", "nema", Value(1)));
     QVERIFY(m_grid->view()->footer()->isVisible());
+    // A picture of the grid for a look by eye, when asked for.
+    if (!qEnvironmentVariableIsEmpty("ZPV_GRID_SHOT")) {
+        clickHeading(1);
+        m_grid->view()->setCurrentIndex(m_grid->model()->index(1, 0));
+        m_grid->grab().save(qEnvironmentVariable("ZPV_GRID_SHOT"));
+    }
 }
 
 void tst_TDsBrowse::hiddenGridKeepsItsPlace()
