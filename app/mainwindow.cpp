@@ -168,11 +168,13 @@ QList<MenuRow> TMain::menuRows(int pripada)
 void TMain::runAction(const MenuAction &action)
 {
     const Result<Value> r = runMenuAction(action);
-    if (!r) {
-        if (!r.error().detail.isEmpty())
-            eventLog().write(EventLog::Type::Error, r.error().detail);
+    if (r)
+        return;
+    if (!r.error().detail.isEmpty())
+        eventLog().write(EventLog::Type::Error, r.error().detail);
+    // An expression's error has had its box from the error handler already.
+    if (!action.block)
         showError(this, r.error().message);
-    }
 }
 
 void TMain::addItems(QWidget *target, int pripada, QSet<int> &visited, int depth)

@@ -3,6 +3,7 @@
 #include "platform/codeblock.h"
 #include "platform/eventlog.h"
 #include "platform/functionregistry.h"
+#include "platform/script/script.h"
 
 namespace zpv::shell {
 
@@ -39,14 +40,16 @@ std::optional<Value> readConstant(QStringView item)
     return std::nullopt;
 }
 
+// A "B" row's text is one expression (or a list of them) run as a block without parameters.
 Result<BlockPtr> compileMenuExpression(const QString &text)
 {
-    return makeError(QStringLiteral("Izraz menija se ne može prevesti: %1").arg(text));
-}
-
-Result<Value> runMenuBlock(const BlockPtr &block)
-{
-    return evalValue(Value(block));
+    if (text.isEmpty())
+        return makeError(QStringLiteral("Izraz menija je prazan."));
+    Result<BlockPtr> block = script::compileBlock(text);
+    if (!block)
+        return makeError(QStringLiteral("Izraz menija se ne može prevesti: %1").arg(text),
+                         block.error().message);
+    return block;
 }
 
 } // namespace
@@ -115,7 +118,7 @@ Result<MenuAction> prepareMenuAction(const MenuRow &row)
 Result<Value> runMenuAction(const MenuAction &action)
 {
     if (action.block)
-        return runMenuBlock(action.block);
+        return script::run(action.block);
     if (action.library.isEmpty())
         return Value();
     return callByName(action.library, action.function, action.args);

@@ -39,7 +39,8 @@ struct MenuAction
 Result<MenuAction> prepareMenuAction(const MenuRow &row);
 
 // Runs a prepared action; a "D" row's library is loaded by name when needed. A missing
-// library or function comes back as the user's message.
+// library or function comes back as the user's message. A "B" row's run-time errors go to the
+// current error handler; a run it abandoned comes back as an Error (already reported).
 Result<Value> runMenuAction(const MenuAction &action);
 
 } // namespace zpv::shell

@@ -10,6 +10,7 @@
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
+#include "platform/errorhandler.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
 #include "platform/settingsstore.h"
@@ -63,6 +64,9 @@ private Q_SLOTS:
     void menuTree();
     void menuDispatch_data();
     void menuDispatch();
+    void menuExpressions_data();
+    void menuExpressions();
+    void menuExpressionErrorReportedOnce();
     void logoutAndLoginAgain();
     void keepAliveNeverOverlaps();
     void errorHandlerAnswers();
@@ -74,6 +78,7 @@ private:
     test::TestDatabase m_db;
     std::unique_ptr<SettingsStore> m_settings = makeMemorySettingsStore();
     ScriptedModalService m_modal;
+    QHash<QString, QString> m_demoExpressions; // the demo menu's "B" rows: caption -> text
 };
 
 QString tst_Shell::entry(const QString &name, const QString &port) const
@@ -90,6 +95,14 @@ void tst_Shell::initTestCase()
     setSettingsStore(m_settings.get());
     setModalService(&m_modal);
     m_settings->write(applicationKey(QStringLiteral("Database")), QStringLiteral("User"), m_db.role());
+    {
+        const ExecOutcome demo = m_db.connection()->exec(
+            QStringLiteral("select naziv, interfejs from root.meniji where tip='B';"));
+        QVERIFY2(demo.ok && demo.result, qPrintable(demo.message));
+        for (int row = 1; row <= demo.result->rows(); ++row)
+            m_demoExpressions.insert(demo.result->fieldGet(Value("naziv"), row).text().trimmed(),
+                                     demo.result->fieldGet(Value("interfejs"), row).text());
+    }
     // Rows the menu tests read: a submenu from a "D" parent, a hidden subtree, an inactive row,
     // a separator in the bar, an unknown kind and rows of equal order.
     const ExecOutcome out = m_db.connection()->exec(QStringLiteral(
@@ -103,6 +116,8 @@ void tst_Shell::initTestCase()
         " (33, 'Nema biblioteke', 3, 3, 'D', 'nosuchlib', 'X', '', true),"
         " (34, 'Los', 3, 4, 'D', 'a\"b', 'X', '', true),"
         " (35, 'Nepoznato', 3, 5, 'Q', '', '', '', true),"
+        " (36, 'Izraz', 3, 6, 'B', '', ' NOSUCHFN() ', '', true),"
+        " (37, 'Los izraz', 3, 7, 'B', '', 'SysApp:App:SetInfo(', '', true),"
         " (4, 'Sakriveno', 0, 4, 'M', '', '', '', true),"
         " (41, 'Ispod', 4, 1, 'M', '', '', '', true),"
         " (5, 'Neaktivno', 0, 5, 'M', '', '', '', false),"
@@ -282,9 +297,11 @@ void tst_Shell::menuTree()
     QMenu *test = bar.at(1)->menu();
     QVERIFY(test); // a "D" row with children is a submenu
     const QList<QAction *> items = test->actions();
-    QCOMPARE(titles(items), (QStringList{"Echo", "-", "Nema biblioteke", "Los"}));
+    QCOMPARE(titles(items), (QStringList{"Echo", "-", "Nema biblioteke", "Los", "Izraz", "Los izraz"}));
     QVERIFY(items.at(0)->isEnabled());
     QVERIFY(!items.at(3)->isEnabled()); // a bad library name is never loaded
+    QVERIFY(items.at(4)->isEnabled());
+    QVERIFY(!items.at(5)->isEnabled()); // an expression that does not compile
     QVERIFY(bar.at(0)->menu() == nullptr);
 }
 
@@ -323,6 +340,65 @@ void tst_Shell::menuDispatch()
     for (int i = 0; i < args.size(); ++i)
         shown << args.at(i).toDisplayString();
     QCOMPARE(QString::number(r.value().at(0).toInt()) + u':' + shown.join(u'|'), echo);
+}
+
+void tst_Shell::menuExpressions_data()
+{
+    QTest::addColumn<QString>("naziv"); // a "B" row of the demo menu
+    QTest::addColumn<int>("answer");    // the button pressed in the box it opens
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("modalResult");
+    QTest::newRow("Odjava, yes") << "Odjava" << int(QMessageBox::Yes) << "Izlaz iz programa" << 2;
+    QTest::newRow("Odjava, no") << "Odjava" << int(QMessageBox::No) << "Izlaz iz programa" << 0;
+}
+
+void tst_Shell::menuExpressions()
+{
+    QFETCH(QString, naziv);
+    QFETCH(int, answer);
+    QFETCH(QString, shown);
+    QFETCH(int, modalResult);
+    QVERIFY2(m_demoExpressions.contains(naziv), qPrintable(naziv));
+    MenuRow row;
+    row.tip = "B";
+    row.naziv = naziv;
+    row.interfejs = m_demoExpressions.value(naziv);
+    const Result<MenuAction> a = prepareMenuAction(row);
+    QVERIFY2(a.ok(), qPrintable(a.ok() ? QString() : a.error().message + a.error().detail));
+
+    TMain w;
+    rec(u"SysApp")->set(u"App", Value(borrowObject(&w)));
+    m_modal.answer(answer);
+    const Result<Value> r = runMenuAction(a.value());
+    rec(u"SysApp")->set(u"App", Value());
+    QVERIFY2(r.ok(), qPrintable(r.ok() ? QString() : r.error().message));
+    QCOMPARE(m_modal.seen().size(), 1);
+    QCOMPARE(m_modal.seen().last().text, shown);
+    QCOMPARE(w.modalResult(), modalResult);
+}
+
+void tst_Shell::menuExpressionErrorReportedOnce()
+{
+    // The error handler shows a failing expression's error; the menu adds no second box.
+    auto pg = defaultConnection();
+    QVERIFY(PGEXEC(pg.get(), QStringLiteral("select * from login('ADMIN', 'ADMIN');")));
+    TMain w;
+    w.loadMenu();
+    QAction *item = nullptr;
+    for (QAction *a : w.menuBar()->actions().at(1)->menu()->actions())
+        if (a->text() == u"Izraz")
+            item = a;
+    QVERIFY(item);
+    QStringList reported;
+    ScopedErrorHandler handler([&](const ErrorInfo &e) {
+        reported << e.description + u' ' + e.operation;
+        return ErrorAction::Break;
+    });
+    item->trigger();
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains(QStringLiteral("NOSUCHFN"), Qt::CaseInsensitive),
+             qPrintable(reported.first()));
+    QVERIFY(m_modal.seen().isEmpty());
 }
 
 void tst_Shell::logoutAndLoginAgain()
