@@ -5,6 +5,8 @@
 #include <QLibrary>
 #include <QMutex>
 
+#include <atomic>
+
 namespace zpv::pq {
 
 namespace {
@@ -61,12 +63,18 @@ void load(Loader &l)
 
 } // namespace
 
+// Read at every cell of a result: no lock once the library is loaded.
+std::atomic<const Api *> g_ready{nullptr};
+
 const Api *api()
 {
+    if (const Api *ready = g_ready.load(std::memory_order_acquire))
+        return ready;
     Loader &l = loader();
     QMutexLocker lock(&l.mutex);
     if (!l.tried)
         load(l);
+    g_ready.store(l.loaded, std::memory_order_release);
     return l.loaded;
 }
 
@@ -82,6 +90,7 @@ void setLibraryNameForTest(const QString &name)
     Loader &l = loader();
     QMutexLocker lock(&l.mutex);
     l.fileName = name;
+    g_ready.store(nullptr, std::memory_order_release);
     l.tried = false;
     l.loaded = nullptr;
     l.error.clear();

@@ -1,0 +1,82 @@
+// Loads a typical list query (a dozen columns of text, numbers, dates and logicals) into a
+// table cursor, and reads the same rows with raw libpq. ZPV_BENCH_ROWS sets the row count.
+
+#include "db/pgquery.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "db/tpostgre.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdlib>
+
+namespace {
+
+zpv::test::TestDatabase *g_db = nullptr;
+
+const char *kQuery =
+    "select sifra, naziv, jm, cena, kolicina, iznos, datum, rok, aktivan, grupa, opis, oid "
+    "from root.b_lista order by sifra";
+
+void tableCursor(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto ds = zpv::TPgTable::create(nullptr, zpv::Value(kQuery), QStringLiteral("b_lista"));
+        ds->load();
+        benchmark::DoNotOptimize(ds->rowCount());
+    }
+}
+
+void rawLibpq(benchmark::State &state)
+{
+    const QByteArray name = g_db->name().toUtf8(), role = g_db->role().toUtf8();
+    const char *keys[] = {"dbname", "user", "client_encoding", nullptr};
+    const char *values[] = {name.constData(), role.constData(), "UTF8", nullptr};
+    PGconn *conn = PQconnectdbParams(keys, values, 0);
+    PQclear(PQexec(conn, "set datestyle to sql, dmy;"));
+    for (auto _ : state) {
+        PGresult *r = PQexec(conn, kQuery);
+        const int rows = PQntuples(r), cols = PQnfields(r);
+        size_t bytes = 0;
+        for (int i = 0; i < rows; ++i)
+            for (int c = 0; c < cols; ++c)
+                bytes += size_t(PQgetvalue(r, i, c)[0]);
+        benchmark::DoNotOptimize(bytes);
+        PQclear(r);
+    }
+    PQfinish(conn);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const char *env = std::getenv("ZPV_BENCH_ROWS");
+    const int rows = env ? std::atoi(env) : 100000;
+    zpv::test::TestDatabase db;
+    if (!db.open()) {
+        std::fprintf(stderr, "%s\n", qPrintable(db.error()));
+        return 1;
+    }
+    g_db = &db;
+    zpv::PGEXEC(nullptr, zpv::Value(QStringLiteral(
+        "create table root.b_lista (sifra int, naziv char(30), jm char(3), cena numeric(15,2),"
+        " kolicina numeric(15,3), iznos numeric(15,2), datum date, rok date, aktivan bool,"
+        " grupa char(2), opis text, oid bigint not null default nextval('public.oid_seq'));"
+        "insert into root.b_lista (sifra, naziv, jm, cena, kolicina, iznos, datum, rok, aktivan,"
+        " grupa, opis) select i, 'Artikal čćžšđ ' || i, 'kom', i * 1.25, i % 100 + 0.5,"
+        " i * 2.5, date '2024-01-01' + i % 365, date '2025-01-01' + i % 365, i % 2 = 0,"
+        " lpad((i % 99)::text, 2, '0'), 'Opis stavke broj ' || i"
+        " from generate_series(1, %1) i;").arg(rows)));
+    benchmark::RegisterBenchmark("TPgTable load", tableCursor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("raw libpq PQexec+PQgetvalue", rawLibpq)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
