@@ -1,9 +1,11 @@
 #include "gui/thtml.h"
 
+#include "db/pgquery.h"
+#include "db/tresult.h"
+#include "gui/arkon/tquery.h"
 #include "gui/icons.h"
 #include "platform/dyn.h"
 #include "platform/geometry.h"
-#include "platform/functionregistry.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
@@ -108,21 +110,18 @@ bool THtml::callMethod(QStringView name, std::span<const Value> args, Value &res
 
 Value urlGet(const QString &key)
 {
-    // The database library registers PGUSE when the program links it.
-    NativeFunction pguse = FunctionRegistry::find(u"PGUSE");
-    NativeFunction pgclose = FunctionRegistry::find(u"PGCLOSE");
-    NativeFunction quote = FunctionRegistry::find(u"QUOTELITERAL");
-    if (!pguse || !quote)
-        return Value::array();
-    const Value literal = callNative(quote, std::array<Value, 1>{Value(key)});
-    const QString sql = QStringLiteral("select naziv, sadrzaj\r\nfrom postavke\r\nwhere sifra=")
-                        + literal.text() + QStringLiteral(";\r\n");
-    const Value rs = callNative(pguse, std::array<Value, 2>{Value(), Value(sql)});
+    TQuery query;
+    query.addLine(u"select naziv, sadrzaj");
+    query.addLine(u"from postavke");
+    query.addLine(u"where sifra=$URL;");
+    query.setParam(u"Url", key);
+    const ResultPtr rs = PGUSE(nullptr, Value(query.result()));
     Value out = Value::array();
-    if (rs.isObject() && callMethod(rs, u"Exist").logical())
-        out = Value::list(member(rs, u"naziv").text().trimmed(), member(rs, u"sadrzaj").text().trimmed());
-    if (pgclose && rs.isObject())
-        callNative(pgclose, std::array<Value, 1>{rs});
+    if (rs && rs->exist())
+        out = Value::list(rs->fieldGet(Value("naziv")).text().trimmed(),
+                          rs->fieldGet(Value("sadrzaj")).text().trimmed());
+    if (rs)
+        PGCLOSE(rs);
     return out;
 }
 

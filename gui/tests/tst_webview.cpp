@@ -1,0 +1,69 @@
+// The web view window over the real browser engine, offscreen.
+#include "gui/thtml.h"
+#include "gui/webview.h"
+#include "webenginetestenv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+
+using namespace zpv::gui;
+
+class tst_WebView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void localPageLoads_data();
+    void localPageLoads();
+};
+
+void tst_WebView::localPageLoads_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("SetUrl") << false;
+    QTest::newRow("typed address and Enter") << true;
+}
+
+void tst_WebView::localPageLoads()
+{
+    QFETCH(bool, typed);
+    if (!hasWebEngine())
+        QSKIP("built without the browser engine");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("karta.html"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><head><meta charset=\"utf-8\"><title>Karta inkasanata</title></head>"
+                "<body><p>Čačak – Šabac</p></body></html>");
+    }
+    THtml html;
+    html.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&html));
+    auto *engine = qobject_cast<QWebEngineView *>(html.view()->widget());
+    QVERIFY(engine);
+    QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
+    if (typed) {
+        QTest::keyClicks(html.addressField(), QStringLiteral("  ") + file + QStringLiteral("  "));
+        QCOMPARE(loaded.count(), 0); // typing alone does not navigate
+        QTest::keyClick(html.addressField(), Qt::Key_Return);
+    } else {
+        html.setUrl(file);
+    }
+    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.first().first().toBool());
+    QCOMPARE(html.view()->url(), QUrl::fromLocalFile(file));
+    QCOMPARE(engine->title(), QStringLiteral("Karta inkasanata"));
+    QString text;
+    engine->page()->toPlainText([&](const QString &t) { text = t; });
+    QTRY_COMPARE_WITH_TIMEOUT(text.trimmed(), QStringLiteral("Čačak – Šabac"), 30000);
+}
+
+ZPV_WEBENGINE_TEST_MAIN(tst_WebView)
+
+#include "tst_webview.moc"
