@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-Q_DECLARE_METATYPE(zpv::Value)
 
 namespace zpv::gui {
 

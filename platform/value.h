@@ -3,6 +3,7 @@
 #include "platform/export.h"
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QDate>
 #include <QString>
 
@@ -125,3 +126,6 @@ PLATFORM_EXPORT QDate parseDate(QStringView text);
 PLATFORM_EXPORT const Value &nilValue();
 
 } // namespace zpv
+
+// Values travel in QVariant (model roles, test data tables).
+Q_DECLARE_METATYPE(zpv::Value)

@@ -6,7 +6,6 @@
 using namespace zpv;
 using namespace zpv::gui;
 
-Q_DECLARE_METATYPE(zpv::Value)
 
 class tst_BrowseRules : public QObject
 {

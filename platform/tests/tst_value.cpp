@@ -8,7 +8,6 @@
 
 using namespace zpv;
 
-Q_DECLARE_METATYPE(zpv::Value)
 
 class tst_Value : public QObject
 {

@@ -10,7 +10,6 @@
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(zpv::Value)
 
 namespace scripttest {
 

@@ -4,7 +4,6 @@
 
 using namespace zpv;
 
-Q_DECLARE_METATYPE(zpv::Value)
 
 class tst_Picture : public QObject
 {
