@@ -1,5 +1,6 @@
 #include "gui/gridsource.h"
 
+#include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui/arkon/thash.h"
 #include "platform/dyn.h"
@@ -107,6 +108,48 @@ private:
     std::shared_ptr<ChangeListener> m_listener;
 };
 
+// The table cursor read through its own C++ calls: no look-up by name per cell. The cursor
+// has no read by row, so a cell of another row is read by moving there and back; the row and
+// its Eof/Bof marks are put back as they were (a cursor left past its last row stays there).
+class PgTableSource final : public GridSource
+{
+public:
+    explicit PgTableSource(Value dataSet, TPgTable *table)
+        : m_ds(std::move(dataSet)), m_table(table), m_byName(std::make_unique<DataSetSource>(m_ds))
+    {}
+    int rowCount() const override { return m_table->rowCount(); }
+    QList<FieldInfo> fields() const override { return m_byName->fields(); }
+    Value valueAt(int row, int field) const override
+    {
+        const int current = m_table->recNo();
+        if (current == row + 1)
+            return m_table->get(Value(field));
+        const bool eof = m_table->eof(), bof = m_table->bof();
+        m_table->goTo(row + 1);
+        Value v = m_table->get(Value(field));
+        if (eof && current == m_table->rowCount())
+            m_table->goBottom();
+        else if (bof && current == 1)
+            m_table->goTop();
+        else
+            m_table->goTo(current);
+        return v;
+    }
+    int currentRow() const override { return m_table->recNo() - 1; }
+    void goTo(int row) override { m_table->goTo(row + 1); }
+    void indexOn(const QString &field, const QString &direction) override
+    {
+        m_table->indexOn(Value(field), direction);
+    }
+    Value object() const override { return m_ds; }
+    void listen(ChangeHandler handler) override { m_byName->listen(std::move(handler)); }
+
+private:
+    Value m_ds;
+    TPgTable *m_table;
+    std::unique_ptr<GridSource> m_byName; // fields and change events, read once
+};
+
 char typeLetter(const QString &typeName)
 {
     static const QStringList numeric = {"_numeric", "_int2", "_int4", "_int8",
@@ -193,6 +236,8 @@ private:
 
 std::unique_ptr<GridSource> makeDataSetSource(const Value &dataSet)
 {
+    if (auto *table = dynamic_cast<TPgTable *>(dataSet.object().get()))
+        return std::make_unique<PgTableSource>(dataSet, table);
     return std::make_unique<DataSetSource>(dataSet);
 }
 
