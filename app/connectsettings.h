@@ -2,6 +2,8 @@
 
 #include "app/connectionentry.h"
 
+#include "platform/result.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,5 +16,15 @@ namespace zpv::shell {
 // from the program's settings: libpq's password file holds it (ZPV_PGPASSFILE names another
 // file than the default one).
 QList<std::pair<QString, QString>> connectParams(const ConnectionEntry &entry);
+
+// Installs a connection without the editor (the demo's first run): appends `entry` to
+// "Connections" unless the list already holds it, and sets "Database\User" only while it is
+// empty, so an installation's own choices are kept. An entry that is not in the list's text
+// form is refused. True when anything was written.
+Result<bool> addConnection(const QString &entry, const QString &user);
+
+// The program's command-line form of addConnection:
+// "--add-connection ENTRY [--db-user ROLE]". Returns the process's exit code.
+int addConnectionCommand(const QStringList &arguments);
 
 } // namespace zpv::shell

@@ -1,3 +1,4 @@
+#include "app/connectsettings.h"
 #include "app/keepalive.h"
 #include "app/logindialog.h"
 #include "app/mainwindow.h"
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void addConnectionOnce_data();
+    void addConnectionOnce();
     void loginWithoutConnections();
     void loginToFailingServer();
     void defaultConnectionSelects_data();
@@ -138,6 +141,45 @@ void tst_Shell::cleanup()
 {
     QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join(u'\n')));
     QCOMPARE(m_modal.pending(), 0);
+}
+
+void tst_Shell::addConnectionOnce_data()
+{
+    QTest::addColumn<QString>("before");     // "Connections" before
+    QTest::addColumn<QString>("userBefore"); // "Database\User" before
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("userAfter");
+    const QString demo = QStringLiteral("Demo=zpv_demo$001@127.0.0.1:55432");
+    QTest::newRow("first run") << "" << "" << demo << true << demo << "zpv";
+    QTest::newRow("already there") << demo << "zpv" << demo << true << demo << "zpv";
+    QTest::newRow("appended, own user kept")
+        << "A=a$1@h:1" << "knjigovodja" << demo << true << "A=a$1@h:1;" + demo << "knjigovodja";
+    QTest::newRow("no port") << "" << "" << "Demo=zpv$001@host" << false << "" << "";
+    QTest::newRow("two entries") << "" << "" << demo + ";B=b$1@h:1" << false << "" << "";
+    QTest::newRow("separator in a field") << "" << "" << demo + ":1" << false << "" << "";
+}
+
+void tst_Shell::addConnectionOnce()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, userBefore);
+    QFETCH(QString, entry);
+    QFETCH(bool, ok);
+    QFETCH(QString, after);
+    QFETCH(QString, userAfter);
+    auto store = makeMemorySettingsStore();
+    setSettingsStore(store.get());
+    store->write(applicationKey(), QStringLiteral("Connections"), before);
+    store->write(applicationKey(QStringLiteral("Database")), QStringLiteral("User"), userBefore);
+    const Result<bool> r = addConnection(entry, QStringLiteral("zpv"));
+    setSettingsStore(m_settings.get());
+    QCOMPARE(r.ok(), ok);
+    if (ok)
+        QCOMPARE(r.value(), before != after || userBefore != userAfter);
+    QCOMPARE(store->read(applicationKey(), QStringLiteral("Connections")), after);
+    QCOMPARE(store->read(applicationKey(QStringLiteral("Database")), QStringLiteral("User")), userAfter);
 }
 
 void tst_Shell::loginWithoutConnections()
