@@ -2,103 +2,109 @@
 
 #include "app/connectionentry.h"
 #include "app/connectsettings.h"
-#include "app/shellboxes.h"
 
 #include "db/pgquery.h"
 #include "db/tpostgre.h"
-#include "platform/geometry.h"
-#include "platform/modalservice.h"
+#include "gui/frames.h"
+#include "gui/icons.h"
+#include "gui/talert.h"
+#include "gui/tarlistbox.h"
+#include "gui/ticon.h"
+#include "platform/codeblock.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
 #include "platform/settingsstore.h"
 
-#include <QComboBox>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace zpv::shell {
 
 namespace {
 
-void setOnly(QComboBox *combo, const QString &value)
+// The entry's own value becomes the list's only row, chosen.
+void setOnly(gui::TArListBox *list, const QString &value)
 {
-    combo->clear();
-    combo->addItem(value, value);
-    combo->setCurrentIndex(0);
+    list->setDataArray(Value::list(Value::list(value, value)));
+    list->setData(Value(value));
 }
 
-QString chosen(const QComboBox *combo)
+void setEmpty(gui::TArListBox *list)
 {
-    return combo->currentIndex() < 0 ? QString() : combo->currentData().toString();
+    list->setDataArray(Value::array());
+    list->setData(Value());
+}
+
+QString chosen(const gui::TArListBox *list)
+{
+    return list->getData().text();
 }
 
 } // namespace
 
-TKonekcije::TKonekcije(QWidget *parent) : QDialog(parent)
+TKonekcije::TKonekcije(QWidget *owner) : gui::TDialog(owner, {303, 147}, {300, 420})
 {
-    setWindowTitle(QStringLiteral("Postavka konekcija"));
-    const QSize client = clientSizeFromOuter({300, 420});
-    setFixedSize(client);
-    const int h = client.height();
-    auto place = [](QWidget *w, int x, int y, int width, int height, int parentHeight) {
-        w->setGeometry(fromPlatformRect({x, y}, {width, height}, parentHeight));
-    };
+    setTitle(QStringLiteral("Postavka konekcija"));
+    setWindowIcon(gui::icon(651));
+    setFont(gui::platformFont(u"8.Arial"));
+    const QFont bold = gui::platformFont(u"8.MS Sans Serif Bold");
 
     m_list = new QListWidget(this);
-    place(m_list, 4, 220, 280, 160, h);
-    auto *grp = new QFrame(this);
-    grp->setFrameShape(QFrame::Panel);
-    grp->setFrameShadow(QFrame::Raised);
-    place(grp, 4, 36, 280, 136, h);
-    const int gh = 136;
-    auto label = [&](const QString &text, int y) {
-        auto *l = new QLabel(text, grp);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        place(l, 8, y, 60, 20, gh);
+    m_list->setFont(gui::platformFont(u"8.MS Sans Serif"));
+    gui::placeChild(m_list, {4, 220}, {280, 160});
+    auto *grp = new gui::TBoxRaised(this, {4, 36}, {280, 136});
+    auto label = [&](QWidget *parent, const QString &text, QPoint at, int width) {
+        auto *l = new QLabel(text, parent);
+        l->setFont(bold);
+        gui::placeChild(l, at, {width, 20});
     };
-    label(QStringLiteral("Naziv"), 108);
-    m_naziv = new QLineEdit(grp);
-    place(m_naziv, 72, 108, 200, 20, gh);
-    label(QStringLiteral("Server"), 84);
-    m_server = new QLineEdit(grp);
-    place(m_server, 72, 84, 200, 20, gh);
-    label(QStringLiteral("Kanal"), 60);
-    m_kanal = new QLineEdit(grp);
-    place(m_kanal, 72, 60, 44, 20, gh);
-    label(QStringLiteral("Baza"), 36);
-    m_baza = new QComboBox(grp);
-    place(m_baza, 120, 36, 152, 20, gh);
-    label(QStringLiteral("Klijent"), 12);
+    auto edit = [&](QPoint at, int width) {
+        auto *e = new QLineEdit(grp);
+        gui::placeChild(e, at, {width, 20});
+        return e;
+    };
+    label(grp, QStringLiteral("Naziv"), {8, 108}, 60);
+    m_naziv = edit({72, 108}, 200);
+    label(grp, QStringLiteral("Server"), {8, 84}, 60);
+    m_server = edit({72, 84}, 200);
+    label(grp, QStringLiteral("Kanal"), {8, 60}, 60);
+    m_kanal = edit({72, 60}, 44);
+    label(grp, QStringLiteral("Baza"), {8, 36}, 60);
+    // Drop-down lists are placed by their closed field, level with the label.
+    m_baza = new gui::TArListBox(grp);
+    gui::placeChild(m_baza, {120, 36}, {152, 20});
+    label(grp, QStringLiteral("Klijent"), {8, 12}, 60);
     auto *upit = new QPushButton(QStringLiteral("Upit"), grp);
-    place(upit, 72, 8, 44, 24, gh);
-    m_klijent = new QComboBox(grp);
-    place(m_klijent, 120, 12, 152, 20, gh);
+    gui::placeChild(upit, {72, 8}, {44, 24});
+    m_klijent = new gui::TArListBox(grp);
+    gui::placeChild(m_klijent, {120, 12}, {152, 20});
 
-    struct Icon { const char *text; const char *tip; int x; void (TKonekcije::*slot)(); };
-    const Icon icons[] = {{"+", "Dodaj", 4, &TKonekcije::add},
-                          {"✎", "Ispravi", 40, &TKonekcije::upd},
-                          {"−", "Obriši", 76, &TKonekcije::del},
-                          {"▲", "Gore", 216, &TKonekcije::up},
-                          {"▼", "Dole", 252, &TKonekcije::down}};
+    struct Icon { int number; const char *tip; int x; void (TKonekcije::*slot)(); };
+    const Icon icons[] = {{701, "Dodaj", 4, &TKonekcije::add},
+                          {702, "Ispravi", 40, &TKonekcije::upd},
+                          {703, "Obriši", 76, &TKonekcije::del},
+                          {658, "Gore", 216, &TKonekcije::up},
+                          {659, "Dole", 252, &TKonekcije::down}};
     for (const Icon &i : icons) {
-        auto *b = new QToolButton(this);
-        b->setText(QString::fromUtf8(i.text));
-        b->setToolTip(QString::fromUtf8(i.tip));
-        b->setFocusPolicy(Qt::NoFocus);
-        place(b, i.x, 180, 32, 32, h);
-        connect(b, &QToolButton::clicked, this, i.slot);
+        auto *ico = new gui::TIcon(this, {i.x, 180}, {32, 32}, i.number);
+        ico->setToolTip(QString::fromUtf8(i.tip));
+        ico->setFocusPolicy(Qt::NoFocus);
+        ico->activate = makeBlock([this, slot = i.slot](std::span<const Value>) {
+            (this->*slot)();
+            return Value();
+        });
+        m_icons << ico;
     }
-    auto *jezik = new QLabel(QStringLiteral("Jezik"), this);
-    place(jezik, 4, 8, 40, 20, h);
-    m_jezik = new QComboBox(this);
-    place(m_jezik, 44, 8, 120, 20, h);
+    label(this, QStringLiteral("Jezik"), {4, 8}, 40);
+    m_jezik = new gui::TArListBox(this);
+    gui::placeChild(m_jezik, {44, 8}, {120, 20});
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);
-    place(ok, 184, 4, 100, 24, h);
+    ok->setFont(bold);
+    ok->setAutoDefault(true);
+    gui::placeChild(ok, {184, 4}, {100, 24});
 
     connect(m_list, &QListWidget::itemActivated, this, [this] { onLstClick(); });
     connect(upit, &QPushButton::clicked, this, [this] { qryCl(); });
@@ -109,36 +115,31 @@ TKonekcije::TKonekcije(QWidget *parent) : QDialog(parent)
 bool TKonekcije::run(QWidget *owner)
 {
     TKonekcije dlg(owner);
-    ModalRequest request;
-    request.kind = ModalRequest::Kind::Dialog;
-    request.title = dlg.windowTitle();
-    request.defaultResult = 2;
-    request.dialog = &dlg;
-    return modalService().run(request, [&] { return dlg.exec(); }) == 1;
+    const QRect area = owner ? owner->frameGeometry() : QRect();
+    if (area.isValid())
+        dlg.move(gui::centredIn(area, dlg.frameGeometry().size()));
+    return dlg.showModal() == 1;
 }
 
 void TKonekcije::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        done(2);
+        setModalResult(2);
         return;
     }
-    QDialog::keyPressEvent(event);
+    gui::TDialog::keyPressEvent(event);
 }
 
 void TKonekcije::onFormLoad()
 {
-    m_baza->clear();
-    m_klijent->clear();
-    m_jezik->clear();
-    m_jezik->addItem(QStringLiteral("Srpski"), QStringLiteral("SRB"));
-    m_jezik->addItem(QStringLiteral("English"), QStringLiteral("ENG"));
-    m_jezik->setCurrentIndex(-1);
+    setEmpty(m_baza);
+    setEmpty(m_klijent);
+    m_jezik->setDataArray(Value::list(Value::list("Srpski", "SRB"), Value::list("English", "ENG")));
+    const QString lang = settingsStore().read(applicationKey(), QStringLiteral("Language"));
+    // Nothing is chosen unless the stored language names one of the two.
+    m_jezik->setData(Value(lang));
     const QString list = settingsStore().read(applicationKey(), QStringLiteral("Connections"));
     m_list->addItems(splitConnectionList(list));
-    const QString lang = settingsStore().read(applicationKey(), QStringLiteral("Language"));
-    if (!lang.isEmpty())
-        m_jezik->setCurrentIndex(m_jezik->findData(lang));
 }
 
 int TKonekcije::marked() const
@@ -176,7 +177,7 @@ QString TKonekcije::readFields(bool *ok)
     m_kanal->setText(r.entry.port);
     *ok = r.error.isEmpty();
     if (!*ok)
-        showError(this, r.error);
+        gui::myMsgBox(this, gui::msg::Error, r.error);
     return connectionEntryText(r.entry);
 }
 
@@ -199,7 +200,7 @@ void TKonekcije::upd()
     const QString entry = readFields(&ok);
     if (!ok)
         return;
-    if (!askYesNo(this, QStringLiteral("Ispraviti konekciju;") + m_list->item(n)->text()))
+    if (!gui::myMsgAlert(this, QStringLiteral("Ispraviti konekciju;") + m_list->item(n)->text()))
         return;
     m_list->item(n)->setText(entry);
     mark(n);
@@ -210,7 +211,7 @@ void TKonekcije::del()
     const int n = marked();
     if (n < 0)
         return;
-    if (askYesNo(this, QStringLiteral("Obrisati konekciju;") + m_list->item(n)->text()))
+    if (gui::myMsgAlert(this, QStringLiteral("Obrisati konekciju;") + m_list->item(n)->text()))
         delete m_list->takeItem(n);
 }
 
@@ -234,7 +235,7 @@ void TKonekcije::down()
 
 void TKonekcije::qryCl()
 {
-    m_klijent->clear();
+    setEmpty(m_klijent);
     ConnectionEntry e;
     e.host = m_server->text().trimmed();
     e.port = m_kanal->text().trimmed();
@@ -242,17 +243,20 @@ void TKonekcije::qryCl()
     // A connection of its own: the shared oPg is not touched.
     auto pg = TPostGre::create();
     if (!pg->connect(connectParams(e))) {
-        showError(this, QStringLiteral("Server se ne odaziva na zadatoj lokaciji."));
+        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Server se ne odaziva na zadatoj lokaciji."));
         return;
     }
     PGTYPES(pg.get());
     ResultPtr r = PGUSE(pg.get(), QStringLiteral("select sifra||' '||naziv as naziv, sifra\r\n"
                                                  "from klijenti\r\n"
                                                  "order by sifra;\r\n"));
+    ValueList rows;
     for (int row = 0; r && row < r->rows(); ++row)
-        m_klijent->addItem(r->cell(row, 0).text().trimmed(), r->cell(row, 1).text().trimmed());
+        rows.push_back(Value::list(r->cell(row, 0).text().trimmed(), r->cell(row, 1).text().trimmed()));
     PGCLOSE(r);
-    m_klijent->setCurrentIndex(m_klijent->count() > 0 ? 0 : -1);
+    const Value first = rows.empty() ? Value(QString()) : rows.front().at(1);
+    m_klijent->setDataArray(Value::array(std::move(rows)));
+    m_klijent->setData(first);
     pg->disconnect();
 }
 
@@ -263,7 +267,7 @@ void TKonekcije::onOkClick()
         entries << m_list->item(i)->text();
     settingsStore().write(applicationKey(), QStringLiteral("Connections"), joinConnectionList(entries));
     settingsStore().write(applicationKey(), QStringLiteral("DefConnection"), QString());
-    done(1);
+    setModalResult(1);
 }
 
 } // namespace zpv::shell

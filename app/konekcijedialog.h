@@ -1,23 +1,27 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/tdialog.h"
 
-class QComboBox;
 class QLineEdit;
 class QListWidget;
+
+namespace zpv::gui {
+class TArListBox;
+class TIcon;
+} // namespace zpv::gui
 
 namespace zpv::shell {
 
 // The workstation's connection list editor. Until OK every change lives only in the list; OK
-// writes "Connections" and empties "DefConnection" (result 1); Esc drops the changes (2).
-class TKonekcije final : public QDialog
+// writes "Connections" and empties "DefConnection" (ModalResult 1); Esc drops the changes (2).
+class TKonekcije final : public gui::TDialog
 {
     Q_OBJECT
 
 public:
-    explicit TKonekcije(QWidget *parent = nullptr);
+    explicit TKonekcije(QWidget *owner = nullptr);
 
-    // Runs the editor through the modal service; true after OK.
+    // Runs the editor modally, centred over its owner; true after OK.
     static bool run(QWidget *owner);
 
     void add();
@@ -33,9 +37,13 @@ public:
     QLineEdit *naziv() const { return m_naziv; }
     QLineEdit *server() const { return m_server; }
     QLineEdit *kanal() const { return m_kanal; }
-    QComboBox *baza() const { return m_baza; }
-    QComboBox *klijent() const { return m_klijent; }
-    QComboBox *jezik() const { return m_jezik; }
+    gui::TArListBox *baza() const { return m_baza; }
+    gui::TArListBox *klijent() const { return m_klijent; }
+    gui::TArListBox *jezik() const { return m_jezik; }
+    // The clickable icons in the layout's order: add, replace, delete, up, down.
+    const QList<gui::TIcon *> &icons() const { return m_icons; }
+
+    QString className() const override { return QStringLiteral("TKonekcije"); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -50,9 +58,10 @@ private:
     QLineEdit *m_naziv = nullptr;
     QLineEdit *m_server = nullptr;
     QLineEdit *m_kanal = nullptr;
-    QComboBox *m_baza = nullptr;
-    QComboBox *m_klijent = nullptr;
-    QComboBox *m_jezik = nullptr;
+    gui::TArListBox *m_baza = nullptr;
+    gui::TArListBox *m_klijent = nullptr;
+    gui::TArListBox *m_jezik = nullptr;
+    QList<gui::TIcon *> m_icons;
 };
 
 } // namespace zpv::shell

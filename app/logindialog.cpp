@@ -2,135 +2,125 @@
 
 #include "app/connectsettings.h"
 #include "app/konekcijedialog.h"
-#include "app/shellboxes.h"
 #include "app/statusinfo.h"
 
 #include "db/pgquery.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
-#include "platform/geometry.h"
+#include "gui/frames.h"
+#include "gui/icons.h"
+#include "gui/talert.h"
+#include "gui/tarlistbox.h"
+#include "gui/teditstring.h"
+#include "gui/ticon.h"
+#include "platform/codeblock.h"
 #include "platform/globals.h"
-#include "platform/modalservice.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
 #include "platform/settingsstore.h"
 
-#include <QComboBox>
 #include <QDate>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QToolButton>
 
 namespace zpv::shell {
 
 namespace {
-
-const QSize kOuterSize(300, 290);
 
 TType *sysApp()
 {
     return TType::from(globalVariable(u"SysApp"));
 }
 
-// Letters typed into the user name become capitals ("@!").
-class UpperValidator final : public QValidator
+QFont labelFont()
 {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
+    return gui::platformFont(u"8.MS Sans Serif Bold");
+}
 
-QFont namedFont(int pointSize, bool bold)
+QFont fieldFont()
 {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pointSize * 96 / 72);
-    f.setBold(bold);
-    return f;
+    return gui::platformFont(u"8.MS Sans Serif");
+}
+
+Value clickAction(std::function<void()> fn)
+{
+    return makeBlock([fn = std::move(fn)](std::span<const Value>) {
+        fn();
+        return Value();
+    });
+}
+
+// A drop-down list is placed by its closed field, level with its label.
+gui::TArListBox *dropDown(QWidget *parent, QPoint lowerLeft, int width)
+{
+    auto *list = new gui::TArListBox(parent);
+    gui::placeChild(list, lowerLeft, {width, 20});
+    return list;
 }
 
 } // namespace
 
-TLogIn::TLogIn(QWidget *parent) : QDialog(parent)
+TLogIn::TLogIn(QWidget *owner) : gui::TDialog(owner, {482, 237}, {300, 290})
 {
-    setWindowTitle(QStringLiteral("Prijava"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const QSize client = clientSizeFromOuter(kOuterSize);
-    setFixedSize(client);
-    setFont(namedFont(8, false));
-    const int h = client.height();
-    auto place = [h](QWidget *w, int x, int y, int width, int height) {
-        w->setGeometry(fromPlatformRect({x, y}, {width, height}, h));
-    };
+    setTitle(QStringLiteral("Prijava"));
+    setWindowIcon(gui::icon(100));
+    setFont(gui::platformFont(u"8.Arial"));
 
-    auto *logo = new QLabel(QStringLiteral("ZPV  Veltana"), this);
-    logo->setAlignment(Qt::AlignCenter);
-    logo->setFont(namedFont(18, true));
-    logo->setStyleSheet(QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, "
-                                       "x2:1, y2:0, stop:0 #0a246a, stop:1 #3a6ea5);"));
-    place(logo, 0, h - 60, 295, 60);
+    m_bmpLogo = new QLabel(this);
+    m_bmpLogo->setPixmap(gui::pixmap(50, {295, 60}));
+    gui::placeChild(m_bmpLogo, {0, 196}, {295, 60});
 
     auto label = [&](const QString &text, int y) {
         auto *l = new QLabel(text, this);
-        l->setFont(namedFont(8, true));
+        l->setFont(labelFont());
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(l, 4, y, 96, 20);
+        gui::placeChild(l, {4, y}, {96, 20});
         return l;
     };
     m_lblKonekcije = label(QStringLiteral("Konekcija"), 140);
-    m_lstKonekcije = new QComboBox(this);
-    place(m_lstKonekcije, 104, 140, 148, 20);
-    m_icoConn = new QToolButton(this);
-    m_icoConn->setText(QStringLiteral("…"));
-    m_icoConn->setToolTip(QStringLiteral("Postavka konekcija"));
+    m_lstKonekcije = dropDown(this, {104, 140}, 148);
+    m_icoConn = new gui::TIcon(this, {260, 140}, {24, 24}, 510);
     m_icoConn->setFocusPolicy(Qt::NoFocus);
-    place(m_icoConn, 260, 138, 24, 24);
+    m_icoConn->setToolTip(QStringLiteral("Postavka konekcija"));
+    m_icoConn->activate = clickAction([this] { postavka(); });
 
     label(QStringLiteral("Radna godina"), 112);
-    m_lstGodina = new QComboBox(this);
-    place(m_lstGodina, 104, 112, 148, 20);
-    m_icoGodina = new QToolButton(this);
-    m_icoGodina->setText(QStringLiteral("+"));
-    m_icoGodina->setToolTip(QStringLiteral("Nova poslovna godina"));
+    m_lstGodina = dropDown(this, {104, 112}, 148);
+    m_lstGodina->setFont(fieldFont());
+    m_icoGodina = new gui::TIcon(this, {260, 112}, {24, 24}, 701);
     m_icoGodina->setFocusPolicy(Qt::NoFocus);
-    place(m_icoGodina, 260, 110, 24, 24);
+    m_icoGodina->setToolTip(QStringLiteral("Nova poslovna godina"));
+    m_icoGodina->activate = clickAction([this] { godina(); });
 
     label(QStringLiteral("Korisnik"), 84);
-    m_edtUserName = new QLineEdit(this);
-    m_edtUserName->setMaxLength(10);
-    m_edtUserName->setValidator(new UpperValidator(m_edtUserName));
-    place(m_edtUserName, 104, 84, 148, 20);
+    m_edtUserName = new gui::TEditString(this, {104, 84}, {148, 20});
+    m_edtUserName->setFont(fieldFont());
+    m_edtUserName->setLength(10);
+    m_edtUserName->setPicture(QStringLiteral("@!"));
 
     label(QStringLiteral("Lozinka"), 56);
-    m_edtPassWord = new QLineEdit(this);
-    m_edtPassWord->setMaxLength(10);
+    m_edtPassWord = new gui::TEditString(this, {104, 56}, {148, 20});
+    m_edtPassWord->setFont(fieldFont());
+    m_edtPassWord->setLength(10);
     m_edtPassWord->setEchoMode(QLineEdit::Password);
-    place(m_edtPassWord, 104, 56, 148, 20);
 
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::Panel);
-    line->setFrameShadow(QFrame::Raised);
-    place(line, 0, 40, 296, 4);
+    new gui::TBoxRaised(this, {0, 40}, {296, 4});
 
     m_btnOk = new QPushButton(QStringLiteral("Prijavi se"), this);
-    m_btnOk->setFont(namedFont(8, true));
+    m_btnOk->setFont(labelFont());
     m_btnOk->setAutoDefault(true);
-    place(m_btnOk, 104, 8, 88, 24);
+    gui::placeChild(m_btnOk, {104, 8}, {88, 24});
     m_btnCancel = new QPushButton(QStringLiteral("Odustani"), this);
+    m_btnCancel->setFont(fieldFont());
     m_btnCancel->setAutoDefault(true);
-    place(m_btnCancel, 200, 8, 52, 24);
+    gui::placeChild(m_btnCancel, {200, 8}, {52, 24});
     m_infLang = new QLabel(this);
-    m_infLang->setFont(namedFont(8, true));
+    m_infLang->setFont(labelFont());
     m_infLang->setAlignment(Qt::AlignCenter);
-    place(m_infLang, 256, 8, 32, 24);
+    gui::placeChild(m_infLang, {256, 8}, {32, 24});
 
     setTabOrder(m_lstKonekcije, m_lstGodina);
     setTabOrder(m_lstGodina, m_edtUserName);
@@ -138,11 +128,10 @@ TLogIn::TLogIn(QWidget *parent) : QDialog(parent)
     setTabOrder(m_edtPassWord, m_btnOk);
     setTabOrder(m_btnOk, m_btnCancel);
 
+    // The list box takes the chosen row first (its own handler runs before this one).
     connect(m_lstKonekcije, &QComboBox::activated, this, [this] { makeConn(); });
-    connect(m_icoConn, &QToolButton::clicked, this, [this] { postavka(); });
-    connect(m_icoGodina, &QToolButton::clicked, this, [this] { godina(); });
     connect(m_btnOk, &QPushButton::clicked, this, [this] { provera(); });
-    connect(m_btnCancel, &QPushButton::clicked, this, [this] { done(2); });
+    connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(2); });
 
     onFormLoad();
 }
@@ -151,30 +140,23 @@ bool TLogIn::run()
 {
     TLogIn dlg;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        dlg.move(screen->availableGeometry().center() - dlg.rect().center());
-    ModalRequest request;
-    request.kind = ModalRequest::Kind::Dialog;
-    request.title = dlg.windowTitle();
-    request.defaultResult = 2;
-    request.dialog = &dlg;
-    const int result = modalService().run(request, [&] {
-        dlg.m_edtUserName->setFocus();
-        return dlg.exec();
-    });
-    return result == 1;
+        dlg.move(gui::centredIn(screen->availableGeometry(), dlg.frameGeometry().size()));
+    return dlg.showModal(dlg.m_edtUserName) == 1;
 }
 
 void TLogIn::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        done(2);
+        setModalResult(2);
         return;
     }
-    QDialog::keyPressEvent(event);
+    gui::TDialog::keyPressEvent(event);
 }
 
 void TLogIn::onFormLoad()
 {
+    // The logo sits at the top edge whatever the frame took from the drawing area.
+    gui::movePlatform(m_bmpLogo, {0, height() - m_bmpLogo->height()});
     if (TType *app = sysApp()) {
         for (const char16_t *name : {u"Host", u"Port", u"Db", u"DefKlijent", u"Godina"})
             app->set(QStringView(name), QString());
@@ -187,20 +169,18 @@ void TLogIn::onFormLoad()
 void TLogIn::loadConn()
 {
     const QString def = settingsStore().read(applicationKey(), QStringLiteral("DefConnection"));
-    const QStringList entries = splitConnectionList(
-        settingsStore().read(applicationKey(), QStringLiteral("Connections")));
-    m_lstKonekcije->clear();
-    for (const QString &entry : entries)
-        m_lstKonekcije->addItem(entry.section(u'=', 0, 0), entry);
-    if (def.isEmpty())
-        m_lstKonekcije->setCurrentIndex(entries.isEmpty() ? -1 : 0);
-    else
-        m_lstKonekcije->setCurrentIndex(m_lstKonekcije->findData(def));
+    ValueList rows;
+    for (const QString &entry : splitConnectionList(
+             settingsStore().read(applicationKey(), QStringLiteral("Connections"))))
+        rows.push_back(Value::list(entry.section(u'=', 0, 0), entry));
+    m_lstKonekcije->setDataArray(Value::array(std::move(rows)));
+    // No default chooses the first entry; a default that matches none chooses nothing.
+    m_lstKonekcije->setData(def.isEmpty() ? Value() : Value(def));
 }
 
 QString TLogIn::selectedEntry() const
 {
-    return m_lstKonekcije->currentIndex() < 0 ? QString() : m_lstKonekcije->currentData().toString();
+    return m_lstKonekcije->getData().text();
 }
 
 void TLogIn::setLabelState(LabelState state)
@@ -216,8 +196,8 @@ void TLogIn::setLabelState(LabelState state)
 
 void TLogIn::clearYears()
 {
-    m_lstGodina->clear();
-    m_lstGodina->setCurrentIndex(-1);
+    m_lstGodina->setDataArray(Value::array());
+    m_lstGodina->setData(Value());
 }
 
 void TLogIn::makeConn()
@@ -262,27 +242,30 @@ void TLogIn::loadRGod()
             years << r->cell(row, 0).text();
         PGCLOSE(r);
     }
-    clearYears();
+    ValueList rows;
     for (const QString &y : years)
-        m_lstGodina->addItem(y, y);
-    m_lstGodina->setCurrentIndex(m_lstGodina->findData(yearToSelect(years, calendar)));
+        rows.push_back(Value::list(y, y));
+    m_lstGodina->setDataArray(Value::array(std::move(rows)));
+    const QString chosen = yearToSelect(years, calendar);
+    m_lstGodina->setData(chosen.isEmpty() ? Value(QString()) : Value(chosen));
 }
 
 void TLogIn::godina()
 {
     auto pg = defaultConnection();
     if (!pg || !pg->isConnected()) {
-        showError(this, QStringLiteral("Konekcija na odabranu bazu nije ostvarena."));
+        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Konekcija na odabranu bazu nije ostvarena."));
         return;
     }
     const QString newest = PGGET(pg.get(), QStringLiteral("select max(godina) as godina from godina;"))
                                .text().trimmed();
     const QString next = nextYear(newest);
     if (next.isEmpty()) {
-        showError(this, QStringLiteral("Nema poslovne godine koja bi poslužila kao uzor za novu."));
+        gui::myMsgBox(this, gui::msg::Error,
+                      QStringLiteral("Nema poslovne godine koja bi poslužila kao uzor za novu."));
         return;
     }
-    if (!askYesNo(this, QStringLiteral("Otvoriti Novu ") + next + QStringLiteral(", poslovnu godinu")))
+    if (!gui::myMsgAlert(this, QStringLiteral("Otvoriti Novu ") + next + QStringLiteral(", poslovnu godinu")))
         return;
     // The server checks the administrator's name and password and the year, and runs the
     // whole opening as one transaction.
@@ -290,7 +273,8 @@ void TLogIn::godina()
                                          {m_edtUserName->text(), m_edtPassWord->text(), next});
     if (!r.ok)
         return;
-    showNotice(this, QStringLiteral("Otvaranje Nove poslovne godine uspesno izvedeno."));
+    gui::myMsgBox(this, gui::msg::Information,
+                  QStringLiteral("Otvaranje Nove poslovne godine uspesno izvedeno."));
     loadRGod();
 }
 
@@ -304,13 +288,12 @@ void TLogIn::provera()
 {
     auto pg = defaultConnection();
     if (!pg || !pg->isConnected()) {
-        showError(this, QStringLiteral("Konekcija na odabranu bazu nije ostvarena."));
+        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Konekcija na odabranu bazu nije ostvarena."));
         return;
     }
-    const QString year = m_lstGodina->currentIndex() < 0 ? QString()
-                                                          : m_lstGodina->currentData().toString().trimmed();
+    const QString year = m_lstGodina->getData().text().trimmed();
     if (year.isEmpty()) {
-        showError(this, QStringLiteral("Poslovna godina nije odabrana."));
+        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Poslovna godina nije odabrana."));
         return;
     }
     const ExecOutcome r = pg->execParams(QStringLiteral("select * from login($1, $2);"),
@@ -333,7 +316,7 @@ void TLogIn::provera()
         app->set(u"Godina", year);
     }
     settingsStore().write(applicationKey(), QStringLiteral("DefConnection"), selectedEntry());
-    done(1);
+    setModalResult(1);
 }
 
 } // namespace zpv::shell

@@ -2,29 +2,32 @@
 
 #include "app/connectionentry.h"
 
-#include <QDialog>
+#include "gui/tdialog.h"
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QToolButton;
+
+namespace zpv::gui {
+class TArListBox;
+class TEditString;
+class TIcon;
+} // namespace zpv::gui
 
 namespace zpv::shell {
 
 // The login dialog: picks a connection of the workstation's list, connects oPg, lists the
 // business years, opens a new one, and logs a user in through the server's `login`.
-// Result 1 after an accepted login, 2 on cancel.
-class TLogIn final : public QDialog
+// ModalResult 1 after an accepted login, 2 on cancel.
+class TLogIn final : public gui::TDialog
 {
     Q_OBJECT
 
 public:
     enum class LabelState { Idle, Connecting, Failed };
 
-    explicit TLogIn(QWidget *parent = nullptr);
+    explicit TLogIn(QWidget *owner = nullptr);
 
-    // Runs the dialog through the modal service; true after an accepted login.
+    // Runs the dialog modally, centred on the screen; true after an accepted login.
     static bool run();
 
     void onFormLoad();
@@ -35,16 +38,18 @@ public:
     void postavka();
     void provera();
 
-    QComboBox *connections() const { return m_lstKonekcije; }
-    QComboBox *years() const { return m_lstGodina; }
-    QLineEdit *userName() const { return m_edtUserName; }
-    QLineEdit *password() const { return m_edtPassWord; }
+    gui::TArListBox *connections() const { return m_lstKonekcije; }
+    gui::TArListBox *years() const { return m_lstGodina; }
+    gui::TEditString *userName() const { return m_edtUserName; }
+    gui::TEditString *password() const { return m_edtPassWord; }
     QPushButton *okButton() const { return m_btnOk; }
     QPushButton *cancelButton() const { return m_btnCancel; }
-    QToolButton *yearButton() const { return m_icoGodina; }
-    QToolButton *connectionsButton() const { return m_icoConn; }
+    gui::TIcon *yearButton() const { return m_icoGodina; }
+    gui::TIcon *connectionsButton() const { return m_icoConn; }
     LabelState labelState() const { return m_state; }
     const ConnectionEntry &connection() const { return m_conn; }
+
+    QString className() const override { return QStringLiteral("TLogIn"); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -56,17 +61,17 @@ private:
 
     ConnectionEntry m_conn;
     LabelState m_state = LabelState::Idle;
+    QLabel *m_bmpLogo = nullptr;
     QLabel *m_lblKonekcije = nullptr;
-    QComboBox *m_lstKonekcije = nullptr;
-    QComboBox *m_lstGodina = nullptr;
-    QToolButton *m_icoGodina = nullptr;
-    QToolButton *m_icoConn = nullptr;
-    QLineEdit *m_edtUserName = nullptr;
-    QLineEdit *m_edtPassWord = nullptr;
+    gui::TArListBox *m_lstKonekcije = nullptr;
+    gui::TArListBox *m_lstGodina = nullptr;
+    gui::TIcon *m_icoGodina = nullptr;
+    gui::TIcon *m_icoConn = nullptr;
+    gui::TEditString *m_edtUserName = nullptr;
+    gui::TEditString *m_edtPassWord = nullptr;
     QPushButton *m_btnOk = nullptr;
     QPushButton *m_btnCancel = nullptr;
     QLabel *m_infLang = nullptr;
-    bool m_filling = false;
 };
 
 } // namespace zpv::shell

@@ -1,14 +1,15 @@
 #include "app/mainwindow.h"
 
-#include "app/shellboxes.h"
 #include "app/statusinfo.h"
 
 #include "db/pgquery.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/kalkulator.h"
+#include "gui/talert.h"
+#include "gui/tbusybox.h"
 #include "platform/eventlog.h"
-#include "platform/functionregistry.h"
 #include "platform/geometry.h"
 #include "platform/globals.h"
 
@@ -49,20 +50,23 @@ QFont statusFont()
     return f;
 }
 
-// F12 opens the calculator while this loop is the one waiting (no modal dialog runs).
+// F12 opens the calculator while this loop is the one waiting (no modal dialog runs). The key
+// still reaches its target; only its first receiver counts, not the parents it climbs to.
 class CalculatorKey final : public QObject
 {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12
-            && watched->isWidgetType() && !QApplication::activeModalWidget()) {
-            QTimer::singleShot(0, [] {
-                if (NativeFunction fn = FunctionRegistry::find(u"KALKULATOR"))
-                    callNative(fn, {});
-            });
-        }
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F12
+            || !watched->isWidgetType() || QApplication::activeModalWidget())
+            return false;
+        auto *target = static_cast<QWidget *>(watched);
+        const QWidget *focus = QApplication::focusWidget();
+        if (focus ? target != focus : !target->isWindow())
+            return false;
+        QPointer<QWidget> owner = target->window();
+        QTimer::singleShot(0, [owner] { gui::openCalculator(owner); });
         return false;
     }
 };
@@ -122,7 +126,7 @@ void TMain::closeEvent(QCloseEvent *event)
 
 void TMain::izlaz()
 {
-    if (askYesNo(this, QStringLiteral("Izlaz iz programa")))
+    if (gui::myMsgAlert(this, QStringLiteral("Izlaz iz programa")))
         setModalResult(2);
 }
 
@@ -174,7 +178,7 @@ void TMain::runAction(const MenuAction &action)
         eventLog().write(EventLog::Type::Error, r.error().detail);
     // An expression's error has had its box from the error handler already.
     if (!action.block)
-        showError(this, r.error().message);
+        gui::myMsgBox(this, gui::msg::Error, r.error().message);
 }
 
 void TMain::addItems(QWidget *target, int pripada, QSet<int> &visited, int depth)
@@ -261,7 +265,11 @@ bool TMain::callMethod(QStringView name, std::span<const Value>, Value &result)
 int mainDisp()
 {
     TMain window;
-    window.loadMenu();
+    {
+        gui::TBusyBox busy;
+        busy.showBusy(QStringLiteral("Korisničke postavke ..."));
+        window.loadMenu();
+    }
     window.setInfo();
     window.move(0, 0);
     TType *app = TType::from(globalVariable(u"SysApp"));

@@ -2,12 +2,11 @@
 
 #include "app/errorreport.h"
 #include "app/shell.h"
-#include "app/shellboxes.h"
-
 #include "platform/eventlog.h"
+#include "platform/gui/widgetmodalservice.h"
+#include "platform/modalservice.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QThread>
 
 #include <cstdlib>
@@ -27,17 +26,26 @@ std::function<void()> &quitHandler()
 
 const QString kTitle = QStringLiteral("Lumarix Greška");
 
-int runErrorBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
-                int defaultResult, const QStringList &captions)
+// The platform's standard message box, without an owner: the caption of the button pressed;
+// closing the box counts as its last button (Cancel, Ignore or OK).
+QString runErrorBox(gui::BoxIcon icon, const QString &text, const QStringList &captions)
 {
-    return runMessageBox(nullptr, icon, kTitle, text, buttons, defaultResult, captions);
+    ModalRequest request;
+    request.kind = ModalRequest::Kind::MessageBox;
+    request.title = kTitle;
+    request.text = QString(text).replace(u';', u'\n');
+    request.buttons = captions;
+    request.payload = int(icon);
+    request.defaultResult = int(captions.size());
+    const int n = modalService().run(request, [&] { return gui::showMessageBox(request); });
+    return captions.value(n >= 1 && n <= captions.size() ? n - 1 : captions.size() - 1);
 }
 
 void reportAndQuit(const ErrorInfo &info, const ErrorExtras &extras)
 {
     eventLog().write(EventLog::Type::Error, errorReport(info, extras, currentReportContext()));
-    runErrorBox(QMessageBox::NoIcon, QStringLiteral("Greška je zapisana u 'Application log'"),
-                QMessageBox::Ok, QMessageBox::Ok, {QStringLiteral("OK")});
+    runErrorBox(gui::BoxIcon::None, QStringLiteral("Greška je zapisana u 'Application log'"),
+                {QStringLiteral("OK")});
     quitHandler()();
 }
 
@@ -65,45 +73,19 @@ ErrorAction programErrorHandler(const ErrorInfo &info)
         eventLog().write(EventLog::Type::Error, text);
         return ErrorAction::Break;
     }
-    const BoxButtons kind = boxButtons(info);
-    QMessageBox::StandardButtons buttons;
-    int def = QMessageBox::Ok;
-    switch (kind) {
-    case BoxButtons::Ok:
-        buttons = QMessageBox::Ok;
-        break;
-    case BoxButtons::OkCancel:
-        buttons = QMessageBox::Ok | QMessageBox::Cancel;
-        def = QMessageBox::Cancel;
-        break;
-    case BoxButtons::RetryCancel:
-        buttons = QMessageBox::Retry | QMessageBox::Cancel;
-        def = QMessageBox::Cancel;
-        break;
-    case BoxButtons::AbortRetryIgnore:
-        buttons = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-        def = QMessageBox::Ignore;
-        break;
-    }
-    const QMessageBox::Icon icon = extras.severity >= 2 ? QMessageBox::Critical
-                                   : extras.severity == 1 ? QMessageBox::Warning
-                                                          : QMessageBox::Information;
-    const int answer = runErrorBox(icon, text, buttons, def, buttonCaptions(kind));
-    switch (answer) {
-    case QMessageBox::Retry:
+    const gui::BoxIcon icon = extras.severity >= 2 ? gui::BoxIcon::Critical
+                              : extras.severity == 1 ? gui::BoxIcon::Warning
+                                                     : gui::BoxIcon::Information;
+    const QString answer = runErrorBox(icon, text, buttonCaptions(boxButtons(info)));
+    if (answer == u"Retry")
         return ErrorAction::Retry;
-    case QMessageBox::Ignore:
+    if (answer == u"Ignore")
         return ErrorAction::Default;
-    case QMessageBox::Cancel:
-        if (runErrorBox(QMessageBox::Warning, QStringLiteral("Snimi u LOG fajl"),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
-                        {QStringLiteral("Yes"), QStringLiteral("No")})
-            != QMessageBox::Yes)
-            return ErrorAction::Break;
-        break;
-    default:
-        break;
-    }
+    if (answer == u"Cancel"
+        && runErrorBox(gui::BoxIcon::Warning, QStringLiteral("Snimi u LOG fajl"),
+                       {QStringLiteral("Yes"), QStringLiteral("No")})
+               != u"Yes")
+        return ErrorAction::Break;
     reportAndQuit(info, extras);
     return ErrorAction::Break;
 }

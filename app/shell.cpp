@@ -4,13 +4,14 @@
 #include "app/logindialog.h"
 #include "app/mainwindow.h"
 #include "app/programerrors.h"
-#include "app/shellboxes.h"
 #include "app/startup.h"
 
 #include "db/pgquery.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/talert.h"
+#include "gui/tbusybox.h"
 #include "platform/eventlog.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
@@ -73,6 +74,8 @@ void dbeSys()
 
 void afterLogin()
 {
+    gui::TBusyBox busy;
+    busy.showBusy(QStringLiteral("Sistemske postavke ..."));
     auto pg = defaultConnection();
     TType *app = record(u"SysApp");
     if (!pg || !app)
@@ -93,7 +96,7 @@ void afterLogin()
                                  + year + u';'));
         callDb("PGSCHEMAADD", QStringLiteral("posl") + year);
     } else {
-        showError(nullptr, QStringLiteral("Neispravna poslovna godina: ") + year);
+        gui::myMsgBox(nullptr, gui::msg::Error, QStringLiteral("Neispravna poslovna godina: ") + year);
     }
 
     const QString firm = app->get(u"DefKlijent").text();
@@ -109,7 +112,7 @@ void afterLogin()
         } else {
             TQuery literal(QStringLiteral("$K"));
             literal.setParam(u"K", firm);
-            showError(nullptr, QStringLiteral("Greška pri učitavanju podrazumevanog Klijenta ")
+            gui::myMsgBox(nullptr, gui::msg::Error, QStringLiteral("Greška pri učitavanju podrazumevanog Klijenta ")
                                    + literal.result() + QStringLiteral(" !"));
         }
         PGCLOSE(r);

@@ -11,6 +11,9 @@
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
+#include "gui/kalkulator.h"
+#include "gui/tarlistbox.h"
+#include "gui/teditstring.h"
 #include "platform/errorhandler.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
@@ -30,6 +33,11 @@ using namespace zpv;
 using namespace zpv::shell;
 
 namespace {
+
+// Boxes answer with the number of the button pressed.
+constexpr int kOk = 1;
+constexpr int kYes = 1;
+constexpr int kNo = 2;
 
 TType *rec(const char16_t *name)
 {
@@ -190,12 +198,12 @@ void tst_Shell::loginWithoutConnections()
     QCOMPARE(dlg.labelState(), TLogIn::LabelState::Failed);
     QCOMPARE(dlg.years()->count(), 0);
     QVERIFY(!defaultConnection()->isConnected());
-    m_modal.answer(QMessageBox::Ok);
+    m_modal.answer(kOk);
     dlg.provera();
     QCOMPARE(m_modal.seen().last().text, QStringLiteral("Konekcija na odabranu bazu nije ostvarena."));
-    QCOMPARE(dlg.result(), 0);
+    QCOMPARE(dlg.modalResult(), 0);
     // Opening a year without a connection only reports it.
-    m_modal.answer(QMessageBox::Ok);
+    m_modal.answer(kOk);
     dlg.godina();
     QCOMPARE(m_modal.seen().size(), 2);
 }
@@ -205,12 +213,11 @@ void tst_Shell::loginToFailingServer()
     m_settings->write(applicationKey(), QStringLiteral("Connections"),
                       entry(QStringLiteral("Los"), QStringLiteral("1")) + u';' + entry());
     TLogIn dlg;
-    QCOMPARE(dlg.connections()->currentIndex(), 0);
+    QCOMPARE(dlg.connections()->item(), 1);
     QCOMPARE(dlg.labelState(), TLogIn::LabelState::Failed);
     QCOMPARE(dlg.years()->count(), 0);
     // Choosing the good entry connects and lists the years.
-    dlg.connections()->setCurrentIndex(1);
-    dlg.makeConn();
+    Q_EMIT dlg.connections()->activated(1);
     QCOMPARE(dlg.labelState(), TLogIn::LabelState::Idle);
     QVERIFY(defaultConnection()->isConnected());
     QVERIFY(dlg.years()->count() >= 2);
@@ -234,7 +241,7 @@ void tst_Shell::defaultConnectionSelects()
                       entry(QStringLiteral("A")) + u';' + entry(QStringLiteral("B")));
     m_settings->write(applicationKey(), QStringLiteral("DefConnection"), def);
     TLogIn dlg;
-    QCOMPARE(dlg.connections()->currentIndex(), selected);
+    QCOMPARE(dlg.connections()->item(), selected + 1);
     QCOMPARE(dlg.labelState() == TLogIn::LabelState::Failed, selected < 0);
 }
 
@@ -244,7 +251,7 @@ void tst_Shell::refusedLogin()
     dlg.userName()->setText(QStringLiteral("admin"));
     dlg.password()->setText(QStringLiteral("pogresna"));
     dlg.provera();
-    QCOMPARE(dlg.result(), 0);
+    QCOMPARE(dlg.modalResult(), 0);
     QVERIFY(m_modal.seen().isEmpty()); // refused without a message
     QVERIFY(m_settings->read(applicationKey(), QStringLiteral("DefConnection")).isEmpty());
 }
@@ -275,8 +282,8 @@ void tst_Shell::newYear()
     // A user outside the administrators' group (or a wrong password) is refused by the server.
     dlg.userName()->setText(QStringLiteral("ADMIN"));
     dlg.password()->setText(QStringLiteral("x"));
-    m_modal.answer(QMessageBox::Yes);
-    m_modal.answer(QMessageBox::Ok);
+    m_modal.answer(kYes);
+    m_modal.answer(kOk);
     dlg.godina();
     QCOMPARE(m_modal.seen().at(0).text, QStringLiteral("Otvoriti Novu ") + next + QStringLiteral(", poslovnu godinu"));
     QVERIFY2(m_modal.seen().at(1).text.contains(QStringLiteral("administrator")),
@@ -285,12 +292,12 @@ void tst_Shell::newYear()
 
     // No leaves the database untouched.
     dlg.password()->setText(QStringLiteral("admin"));
-    m_modal.answer(QMessageBox::No);
+    m_modal.answer(kNo);
     dlg.godina();
     QCOMPARE(dlg.years()->itemText(0), newest);
 
-    m_modal.answer(QMessageBox::Yes);
-    m_modal.answer(QMessageBox::Ok);
+    m_modal.answer(kYes);
+    m_modal.answer(kOk);
     dlg.godina();
     QCOMPARE(m_modal.seen().last().text, QStringLiteral("Otvaranje Nove poslovne godine uspesno izvedeno."));
     QCOMPARE(dlg.years()->itemText(0), next);
@@ -319,7 +326,7 @@ void tst_Shell::afterLoginSetUp()
     // A missing row keeps 40; a missing firm empties SysKli and says so.
     PGEXEC(pg.get(), QStringLiteral("delete from postavke where sifra='artikli.duzina';"));
     rec(u"SysApp")->set(u"DefKlijent", QStringLiteral("9'9"));
-    m_modal.answer(QMessageBox::Ok);
+    m_modal.answer(kOk);
     afterLogin();
     QCOMPARE(rec(u"SysApp")->get(u"ArtLength").toInt(), 40);
     QCOMPARE(m_modal.seen().last().text,
@@ -390,8 +397,10 @@ void tst_Shell::menuExpressions_data()
     QTest::addColumn<int>("answer");    // the button pressed in the box it opens
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("modalResult");
-    QTest::newRow("Odjava, yes") << "Odjava" << int(QMessageBox::Yes) << "Izlaz iz programa" << 2;
-    QTest::newRow("Odjava, no") << "Odjava" << int(QMessageBox::No) << "Izlaz iz programa" << 0;
+    QTest::newRow("Odjava, yes") << "Odjava" << kYes << "Izlaz iz programa" << 2;
+    QTest::newRow("Odjava, no") << "Odjava" << kNo << "Izlaz iz programa" << 0;
+    QTest::newRow("O programu") << "O programu" << kOk << "ZPV Veltana 2.0" << 0;
+    QTest::newRow("Kalkulator: a window, no box") << "Kalkulator" << -1 << "" << 0;
 }
 
 void tst_Shell::menuExpressions()
@@ -410,13 +419,23 @@ void tst_Shell::menuExpressions()
 
     TMain w;
     rec(u"SysApp")->set(u"App", Value(borrowObject(&w)));
-    m_modal.answer(answer);
+    if (answer >= 0)
+        m_modal.answer(answer);
     const Result<Value> r = runMenuAction(a.value());
     rec(u"SysApp")->set(u"App", Value());
     QVERIFY2(r.ok(), qPrintable(r.ok() ? QString() : r.error().message));
-    QCOMPARE(m_modal.seen().size(), 1);
-    QCOMPARE(m_modal.seen().last().text, shown);
+    QCOMPARE(m_modal.seen().size(), shown.isEmpty() ? 0 : 1);
+    if (!shown.isEmpty())
+        QCOMPARE(m_modal.seen().last().text, shown);
     QCOMPARE(w.modalResult(), modalResult);
+    if (naziv == u"Kalkulator") {
+        QList<gui::Kalkulator *> open;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *k = qobject_cast<gui::Kalkulator *>(top); k && k->isVisible())
+                open << k;
+        QCOMPARE(open.size(), 1);
+        delete open.first();
+    }
 }
 
 void tst_Shell::menuExpressionErrorReportedOnce()
@@ -508,21 +527,21 @@ void tst_Shell::errorHandlerAnswers()
     e.args = {Value(10), Value(5)};
     e.canRetry = true;
     e.canDefault = false;
-    m_modal.answer(QMessageBox::Retry);
+    m_modal.answer(1 /* Retry */);
     QCOMPARE(int(programErrorHandler(e)), int(ErrorAction::Retry));
     QCOMPARE(m_modal.seen().last().title, QStringLiteral("Lumarix Greška"));
     QCOMPARE(m_modal.seen().last().buttons, (QStringList{"Retry", "Cancel"}));
 
     // Cancel and No abandon the operation without a report.
-    m_modal.answer(QMessageBox::Cancel);
-    m_modal.answer(QMessageBox::No);
+    m_modal.answer(2 /* Cancel */);
+    m_modal.answer(kNo);
     QCOMPARE(int(programErrorHandler(e)), int(ErrorAction::Break));
     QCOMPARE(quits, 0);
 
     // OK writes the report, confirms it and quits.
     e.canRetry = false;
-    m_modal.answer(QMessageBox::Ok);
-    m_modal.answer(QMessageBox::Ok);
+    m_modal.answer(kOk);
+    m_modal.answer(kOk);
     programErrorHandler(e);
     QCOMPARE(quits, 1);
     QCOMPARE(m_modal.seen().last().text, QStringLiteral("Greška je zapisana u 'Application log'"));
