@@ -1,11 +1,9 @@
 #include "gui/controlsupport.h"
 
 #include "platform/gui/colors.h"
-#include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QWidget>
 
 namespace zpv::gui {
@@ -25,23 +23,6 @@ QColor controlColor(int number, const QWidget *context)
     if (c.isValid())
         return c;
     return context ? context->palette().color(QPalette::Window) : QColor(Qt::lightGray);
-}
-
-QPixmap numberedIcon(int number, QSize size)
-{
-    // Stand-in drawing: a rounded tile with the number, until the program's icon set is there.
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor hue = QColor::fromHsv((number * 47) % 360, 160, 200);
-    p.setBrush(hue);
-    p.setPen(hue.darker(150));
-    p.drawRoundedRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3), 4, 4);
-    p.setFont(platformFont(u"6.Arial Bold"));
-    p.setPen(Qt::white);
-    p.drawText(pm.rect(), Qt::AlignCenter, QString::number(number));
-    return pm;
 }
 
 QWidget *widgetOf(const Value &object)

@@ -4,7 +4,6 @@
 #include "platform/dyn.h"
 
 #include <QColor>
-#include <QPixmap>
 #include <QSize>
 
 #include <functional>
@@ -13,7 +12,7 @@ class QKeyEvent;
 class QWidget;
 
 // What the entry fields and controls share beyond the platform GUI layer (platform/gui/):
-// synchronous key events, the numbered icon, and class objects for the class functions.
+// synchronous key events and class objects for the class functions.
 namespace zpv::gui {
 
 // The Qt key press for a platform key code, for handing a key to a control's own handling now.
@@ -22,9 +21,6 @@ MODINA_EXPORT std::unique_ptr<QKeyEvent> keyEventFor(int platformKey);
 // The screen colour of a colour number (platform/gui/colors.h), the widget's own background
 // colour for a number that names nothing.
 MODINA_EXPORT QColor controlColor(int number, const QWidget *context = nullptr);
-
-// The program's numbered icon, drawn at the given size.
-MODINA_EXPORT QPixmap numberedIcon(int number, QSize size = QSize(24, 24));
 
 // The widget behind an object value (a control or a form), nullptr for anything else.
 MODINA_EXPORT QWidget *widgetOf(const Value &object);

@@ -10,6 +10,7 @@
 #include "gui/tflatchart.h"
 #include "gui/ticon.h"
 #include "gui/timage.h"
+#include "gui/timagemenu.h"
 #include "gui/ttime.h"
 #include "platform/functionregistry.h"
 #include "platform/gui/colors.h"
@@ -35,6 +36,12 @@ Value classObject(const char *name, QSize defaultSize)
     return Value(ObjectPtr(std::make_shared<ControlClass>(QString::fromLatin1(name), factory)));
 }
 
+Value menuClassObject()
+{
+    auto factory = [](QWidget *parent, std::span<const Value>) -> Dyn * { return new TImageMenu(parent); };
+    return Value(ObjectPtr(std::make_shared<ControlClass>(QStringLiteral("TImageMenu"), factory)));
+}
+
 } // namespace
 
 ZPV_FUNCTION(TDATE) { result = classObject<TDate>("TDate", {100, 20}); }
@@ -47,3 +54,4 @@ ZPV_FUNCTION(TIMAGE) { result = classObject<TImage>("TImage", {100, 100}); }
 ZPV_FUNCTION(TDATEPICKER) { result = classObject<TDatePicker>("TDatePicker", {100, 20}); }
 ZPV_FUNCTION(TCHART) { result = classObject<TChart>("TChart", {400, 200}); }
 ZPV_FUNCTION(TFLATCHART) { result = classObject<TFlatChart>("TFlatChart", {200, 136}); }
+ZPV_FUNCTION(TIMAGEMENU) { result = menuClassObject(); }

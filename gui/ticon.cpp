@@ -1,6 +1,7 @@
 #include "gui/ticon.h"
 
 #include "gui/controlsupport.h"
+#include "gui/icons.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
@@ -59,7 +60,7 @@ void TIcon::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), currentBackground());
     const int side = qMax(8, qMin(width(), height()) - 4);
-    const QPixmap pm = numberedIcon(m_caption, QSize(side, side));
+    const QPixmap pm = pixmap(m_caption, QSize(side, side));
     p.drawPixmap((width() - side) / 2, (height() - side) / 2, pm);
     if (hasFocus()) {
         QStyleOptionFocusRect opt;
