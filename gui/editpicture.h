@@ -4,15 +4,9 @@
 
 #include <QString>
 
-// What the text and number entry fields do with their pictures and keys, without widgets.
+// What the text and number entry fields add to the shared pictures (platform/picture.h):
+// their shown text is read back into the value, and their own key filter for numbers.
 namespace zpv::gui {
-
-struct NumberPictureDigits
-{
-    int celi = 0; // digit places before the point (the whole length without a point)
-    int dec = 0;  // digit places after the point
-};
-MODINA_EXPORT NumberPictureDigits numberPictureDigits(const QString &picture);
 
 // A number shown through a number picture ("999,999,999.99": 1234.5 shows as six blanks and
 // "1,234.50"). A number that does not fit shows in its plain form, so that it reads back.
@@ -27,9 +21,8 @@ MODINA_EXPORT double leadingNumber(const QString &text);
 // marked range in 1-based positions (both the caret position when nothing is marked).
 // Returns the key code to hand on (a comma becomes a point) or -1 when the key is refused.
 MODINA_EXPORT int filterNumberKey(int keyCode, const QString &text, int start, int end);
-// Key filter of the text field for its picture ("@N" digits only, "@A" no digits, "@!" upper).
-MODINA_EXPORT int filterTextKey(int keyCode, const QString &picture);
-// The text field's unfocused form of a text: the text itself, upper case with "@!".
+// The text field's unfocused form of a text: the picture's functions only ("@!" upper-cases);
+// a template is not applied, since the shown text is read back as the value.
 MODINA_EXPORT QString formatTextPicture(const QString &text, const QString &picture);
 
 } // namespace zpv::gui

@@ -2,6 +2,7 @@
 
 #include "gui/editpicture.h"
 #include "platform/moneyround.h"
+#include "platform/picture.h"
 
 namespace zpv::gui {
 
@@ -23,9 +24,9 @@ void TEditNumber::create()
 void TEditNumber::setPicture(const QString &picture)
 {
     m_picture = picture;
-    const NumberPictureDigits d = numberPictureDigits(picture);
-    m_celi = d.celi;
-    m_dec = d.dec;
+    const NumberPlaces places = numberPicturePlaces(picture);
+    m_celi = places.integer;
+    m_dec = places.decimals;
     setMaxLength(qMax(1, int(picture.size())));
 }
 

@@ -1,6 +1,7 @@
 #include "gui/teditstring.h"
 
 #include "gui/editpicture.h"
+#include "platform/picture.h"
 
 namespace zpv::gui {
 
@@ -40,7 +41,7 @@ Value TEditString::getData()
 
 int TEditString::filterKey(int platformKey)
 {
-    return filterTextKey(platformKey, m_picture);
+    return zpv::filterTextKey(m_picture, platformKey);
 }
 
 QString TEditString::focusedText() const

@@ -4,6 +4,7 @@
 
 #include "gui/editpicture.h"
 #include "platform/moneyround.h"
+#include "platform/picture.h"
 
 namespace zpv::modina2 {
 
@@ -18,9 +19,9 @@ TNumSelect::TNumSelect(QWidget *parent)
 void TNumSelect::setPicture(const QString &picture)
 {
     m_picture = picture;
-    const gui::NumberPictureDigits p = gui::numberPictureDigits(picture);
-    m_celi = p.celi;
-    m_dec = p.dec;
+    const NumberPlaces p = numberPicturePlaces(picture);
+    m_celi = p.integer;
+    m_dec = p.decimals;
     setMaxLength(std::max(1, int(picture.size())));
 }
 

@@ -65,7 +65,7 @@ QString TStrSelect::displayText() const
 
 QChar TStrSelect::filterChar(QChar typed) const
 {
-    const int key = gui::filterTextKey(typed.unicode(), m_picture);
+    const int key = filterTextKey(m_picture, typed.unicode());
     return key < 0 ? QChar() : QChar(key);
 }
 

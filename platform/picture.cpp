@@ -187,17 +187,16 @@ NumberPlaces numberPicturePlaces(const QString &picture)
 
 int filterTextKey(const QString &picture, int keyCode)
 {
-    if (!picture.contains(u'@') || keyCode < 31 || keyCode > 255)
+    // Characters are their Unicode codes here ("č" is 269); the other keys start at 65536.
+    if (!picture.contains(u'@') || keyCode < 31 || keyCode >= 65536)
         return keyCode;
-    const QChar c(char16_t(keyCode & 0xFF));
+    const QChar c{char16_t(keyCode)};
     if (picture.contains(u'N'))
         return c.isDigit() ? keyCode : -1;
     if (picture.contains(u'A'))
         return c.isDigit() ? -1 : keyCode;
-    if (picture.contains(u'!')) {
-        const QChar upper = c.toUpper();
-        return upper.unicode() <= 255 ? upper.unicode() : keyCode;
-    }
+    if (picture.contains(u'!'))
+        return c.toUpper().unicode();
     return keyCode;
 }
 

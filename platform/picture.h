@@ -42,8 +42,8 @@ struct NumberPlaces
 PLATFORM_EXPORT NumberPlaces numberPicturePlaces(const QString &picture);
 
 // A key typed into a text field with this picture: only a picture holding "@" filters, "N"
-// anywhere allows digits only, "A" refuses digits, "!" upper-cases. Codes up to 30 and above
-// 255 pass unchanged. Answers the key code to use, or -1 when the key is refused.
+// anywhere allows digits only, "A" refuses digits, "!" upper-cases. Codes up to 30 and the keys
+// that are no characters (65536 on) pass unchanged. Answers the key code to use, or -1 when the key is refused.
 PLATFORM_EXPORT int filterTextKey(const QString &picture, int keyCode);
 
 } // namespace zpv

@@ -5,6 +5,7 @@
 #include "gui/teditstring.h"
 #include "platform/codeblock.h"
 #include "platform/moneyround.h"
+#include "platform/picture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,28 +43,8 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QCOMPARE(formatNumberPicture(value, picture), shown);
         // What the field shows must read back as the value it holds.
-        const auto d = numberPictureDigits(picture);
         QCOMPARE(leadingNumber(formatNumberPicture(value, picture).remove(u',')),
-                 roundMoney(value, d.dec));
-    }
-
-    void pictureDigits_data()
-    {
-        QTest::addColumn<QString>("picture");
-        QTest::addColumn<int>("celi");
-        QTest::addColumn<int>("dec");
-        QTest::newRow("default") << "999,999,999.99" << 9 << 2;
-        QTest::newRow("no point counts separators") << "9,999" << 5 << 0;
-        QTest::newRow("four decimals") << "99.9999" << 2 << 4;
-    }
-
-    void pictureDigits()
-    {
-        QFETCH(QString, picture);
-        QFETCH(int, celi);
-        QFETCH(int, dec);
-        QCOMPARE(numberPictureDigits(picture).celi, celi);
-        QCOMPARE(numberPictureDigits(picture).dec, dec);
+                 roundMoney(value, numberPicturePlaces(picture).decimals));
     }
 
     // Minus and point rules of the number field's key filter (positions are 1-based).
@@ -101,31 +82,6 @@ private Q_SLOTS:
         QFETCH(int, end);
         QFETCH(int, passed);
         QCOMPARE(filterNumberKey(key, text, start, end), passed);
-    }
-
-    void textKeys_data()
-    {
-        QTest::addColumn<QString>("picture");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("passed");
-        QTest::newRow("@N digit") << "@N" << int('7') << int('7');
-        QTest::newRow("@N letter") << "@N" << int('x') << -1;
-        QTest::newRow("@N arrow") << "@N" << 65573 << 65573;
-        QTest::newRow("@N backspace") << "@N" << 8 << 8;
-        QTest::newRow("@A digit") << "@A" << int('7') << -1;
-        QTest::newRow("@A letter") << "@A" << int('x') << int('x');
-        QTest::newRow("@! letter") << "@!" << int('a') << int('A');
-        QTest::newRow("@! serbian letter") << "@!" << 0x161 << 0x160;
-        QTest::newRow("@! delete") << "@!" << 65582 << 65582;
-        QTest::newRow("no @") << "N!" << int('x') << int('x');
-    }
-
-    void textKeys()
-    {
-        QFETCH(QString, picture);
-        QFETCH(int, key);
-        QFETCH(int, passed);
-        QCOMPARE(filterTextKey(key, picture), passed);
     }
 
     void numberFieldTyping()

@@ -127,6 +127,10 @@ void tst_Picture::textKeys_data()
     QTest::newRow("@A letter") << "@A" << int('a') << int('a');
     QTest::newRow("@! upper") << "@!" << int('a') << int('A');
     QTest::newRow("@! arrow") << "@!" << arrowLeft << arrowLeft;
+    QTest::newRow("@! serbian letter") << "@!" << 0x161 << 0x160;
+    QTest::newRow("@N serbian letter refused") << "@N" << 0x10D << -1;
+    QTest::newRow("@A serbian letter") << "@A" << 0x10D << 0x10D;
+    QTest::newRow("@! delete") << "@!" << 65536 + 46 << 65536 + 46;
     QTest::newRow("no @ no filter") << "NA!" << int('7') << int('7');
     QTest::newRow("empty picture") << "" << int('a') << int('a');
 }
