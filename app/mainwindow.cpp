@@ -111,6 +111,19 @@ void TMain::resizeEvent(QResizeEvent *)
     m_statusBar->setGeometry(fromPlatformRect({0, 0}, {w, 20}, h));
 }
 
+void TMain::placeAsStrip()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Placed by hand: a window manager may ignore the maximum size when maximising, and
+    // without one nothing is maximised at all.
+    const QRect area = screen->availableGeometry();
+    const int frameWidth = frameGeometry().width() - width();
+    resize(qBound(minimumWidth(), area.width() - frameWidth, maximumWidth()), height());
+    move(area.topLeft());
+}
+
 void TMain::setModalResult(int result)
 {
     m_modalResult = result;
@@ -271,14 +284,14 @@ int mainDisp()
         window.loadMenu();
     }
     window.setInfo();
-    window.move(0, 0);
+
     TType *app = TType::from(globalVariable(u"SysApp"));
     if (app)
         app->set(u"App", Value(borrowObject(&window)));
     CalculatorKey f12;
     qApp->installEventFilter(&f12);
     window.show();
-    window.setWindowState(Qt::WindowMaximized);
+    window.placeAsStrip();
     window.activateWindow();
     QEventLoop loop;
     QObject::connect(&window, &TMain::modalResultChanged, &loop, [&loop](int r) {

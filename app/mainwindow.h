@@ -28,6 +28,8 @@ public:
     void loadMenu();
     void setInfo();
     void izlaz();
+    // The strip at the top of the screen: as wide as the screen, its height unchanged.
+    void placeAsStrip();
 
     int modalResult() const { return m_modalResult; }
     void setModalResult(int result);

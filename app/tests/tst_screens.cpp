@@ -1,0 +1,136 @@
+// The login dialog and the main window as the demo shows them: real rows, a real login, the
+// windows drawn offscreen. Captions must fit their controls and the strip must keep its
+// geometry. With ZPV_SCREENSHOT_DIR set, the windows are also written there as PNG files.
+
+#include "app/logindialog.h"
+#include "app/mainwindow.h"
+#include "app/shell.h"
+#include "app/startup.h"
+
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "gui/arkon/ttype.h"
+#include "gui/teditstring.h"
+#include "platform/geometry.h"
+#include "platform/globals.h"
+#include "platform/modalservice.h"
+#include "platform/settingsstore.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace zpv;
+using namespace zpv::shell;
+
+namespace {
+
+void save(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QVERIFY(w->grab().save(dir + u'/' + name + QStringLiteral(".png")));
+}
+
+// Every caption of a label or button inside `window` fits the control's width.
+QStringList clippedCaptions(QWidget *window)
+{
+    QStringList out;
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        if (!l->isVisible() || l->text().isEmpty())
+            continue;
+        if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+            out << l->text();
+    }
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (!b->isVisible() || b->text().isEmpty())
+            continue;
+        if (b->fontMetrics().horizontalAdvance(b->text()) + 4 > b->width())
+            out << b->text();
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_Screens : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void loginAndMainWindow();
+
+private:
+    test::TestDatabase m_db;
+    std::unique_ptr<SettingsStore> m_settings = makeMemorySettingsStore();
+    ScriptedModalService m_modal;
+};
+
+void tst_Screens::initTestCase()
+{
+    appSys();
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    setSettingsStore(m_settings.get());
+    setModalService(&m_modal);
+    m_settings->write(applicationKey(QStringLiteral("Database")), QStringLiteral("User"), m_db.role());
+    m_settings->write(applicationKey(), QStringLiteral("Connections"),
+                      QStringLiteral("Demo=") + m_db.name() + QStringLiteral("$001@")
+                          + qEnvironmentVariable("PGHOST", QStringLiteral("127.0.0.1")) + u':'
+                          + qEnvironmentVariable("PGPORT", QStringLiteral("5432")));
+    m_settings->write(applicationKey(), QStringLiteral("Language"), QStringLiteral("srb"));
+}
+
+void tst_Screens::loginAndMainWindow()
+{
+    QStringList clipped;
+    m_modal.act([&](ModalRequest &r) {
+        auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
+        QVERIFY(dlg);
+        QTest::keyClicks(dlg->userName(), QStringLiteral("admin"));
+        QTest::keyClicks(dlg->password(), QStringLiteral("admin"));
+        clipped = clippedCaptions(dlg);
+        save(dlg, QStringLiteral("login"));
+        QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+    });
+    QVERIFY(TLogIn::run());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", ")));
+    afterLogin();
+
+    TMain w;
+    w.loadMenu();
+    w.setInfo();
+    w.show();
+    w.placeAsStrip();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QStringList bar;
+    for (QAction *a : w.menuBar()->actions())
+        bar << a->text();
+    QCOMPARE(bar, (QStringList{"&Program", "&Pomoć"}));
+    QVERIFY(w.windowTitle().contains(QStringLiteral("Prva firma")));
+    QVERIFY(w.statusBar()->text().startsWith(QStringLiteral("Id:")));
+    // The strip stays 120 high (frame included) and as wide as the screen.
+    QCOMPARE(w.height(), clientSizeFromOuter({800, 120}).height());
+    QCOMPARE(w.frameGeometry().width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    QVERIFY2(clippedCaptions(&w).isEmpty(), qPrintable(clippedCaptions(&w).join(u", ")));
+    save(&w, QStringLiteral("main"));
+
+    QMenu *program = w.menuBar()->actions().at(0)->menu();
+    QVERIFY(program);
+    program->popup(w.mapToGlobal(w.menuBar()->actionGeometry(w.menuBar()->actions().at(0)).bottomLeft()));
+    QVERIFY(QTest::qWaitForWindowExposed(program));
+    save(program, QStringLiteral("main-menu"));
+    program->hide();
+    logout();
+}
+
+QTEST_MAIN(tst_Screens)
+#include "tst_screens.moc"
