@@ -3,6 +3,9 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/placement.h"
 
+#include <QPainter>
+#include <qdrawutil.h>
+
 namespace zpv::gui {
 
 namespace {
@@ -29,6 +32,32 @@ void TBoxGroup::disable()
     setEnabled(false);
     if (wasVisible || parentWidget() == nullptr || parentWidget()->isVisible())
         show();
+}
+
+QRect TBoxGroup::captionRect() const
+{
+    if (title().isEmpty())
+        return {};
+    const QFontMetrics fm(font());
+    return QRect(8, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+}
+
+void TBoxGroup::paintEvent(QPaintEvent *)
+{
+    // Qt's styles put the caption above the frame (Fusion, offscreen: with a margin the caption
+    // could be hidden under a control placed there); the forms are laid out for a caption that
+    // sits in the frame's top line.
+    QPainter p(this);
+    const QRect caption = captionRect();
+    p.save();
+    p.setClipRegion(QRegion(rect()) - caption);
+    // An etched line, as the platform drew group boxes.
+    qDrawShadeRect(&p, rect().adjusted(0, QFontMetrics(font()).height() / 2, 0, 0), palette(), true, 1, 0);
+    p.restore();
+    if (caption.isEmpty())
+        return;
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
 }
 
 TBoxRaised::TBoxRaised(QWidget *parent, QPoint lowerLeft, QSize size, const Value &presParams)

@@ -8,7 +8,8 @@
 
 namespace zpv::gui {
 
-// A captioned group box; Disable() disables it with everything created inside it.
+// A captioned group box: a frame line with the caption in its top edge. Disable() disables it
+// with everything created inside it.
 class MODINA_EXPORT TBoxGroup : public QGroupBox
 {
     Q_OBJECT
@@ -17,6 +18,11 @@ public:
                        const Value &presParams = {});
     // Hidden, disabled and shown again, so box and contents repaint in their new state.
     void disable();
+    // Where the caption is drawn, in the box's own coordinates (empty without a caption).
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A raised panel.

@@ -10,6 +10,7 @@
 #include "platform/codeblock.h"
 #include "platform/errorhandler.h"
 #include "platform/eventlog.h"
+#include "platform/gui/placement.h"
 #include "platform/gui/widgetmodalservice.h"
 #include "platform/modalservice.h"
 
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void busyBox();
     void recessedPanelAppendsWhiteGround();
     void groupBoxDisablesContents();
+    void groupBoxCaptionInTopEdge();
     void gradientRowsOfPanel();
     void gradientRecords();
     void progressBar();
@@ -411,6 +413,41 @@ void tst_Forms::groupBoxDisablesContents()
     QVERIFY(edit->text().isEmpty());
 }
 
+// The caption sits in the frame's top line, inside the box, and is drawn (also disabled).
+void tst_Forms::groupBoxCaptionInTopEdge()
+{
+    QWidget form;
+    form.resize(300, 200);
+    TBoxGroup group(&form, QPoint(10, 10), QSize(200, 150));
+    group.setTitle(QStringLiteral("Filter"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect caption = group.captionRect();
+    QVERIFY(QRect(QPoint(0, 0), group.size()).contains(caption));
+    const int lineY = QFontMetrics(group.font()).height() / 2;
+    QVERIFY(caption.top() <= lineY && lineY <= caption.bottom());
+    const QColor ground = group.palette().color(QPalette::Window);
+    const auto inkIn = [&](const QImage &img, QRect r) {
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ink += qGray(img.pixel(x, y)) < qGray(ground.rgb()) - 60;
+        return ink;
+    };
+    QImage img = group.grab().toImage();
+    const int enabledInk = inkIn(img, caption);
+    QVERIFY2(enabledInk > 20, "no caption drawn");
+    // The frame line runs on beside the caption.
+    QVERIFY(img.pixelColor(caption.right() + 10, lineY) != ground);
+    group.disable();
+    img = group.grab().toImage();
+    QVERIFY(inkIn(img, caption) < enabledInk); // greyed
+    int drawn = 0;
+    for (int x = caption.left(); x <= caption.right(); ++x)
+        drawn += img.pixelColor(x, lineY) != ground;
+    QVERIFY(drawn > 0); // yet drawn
+}
+
 void tst_Forms::gradientRowsOfPanel()
 {
     const QList<QColor> rows = gradientRows(QColor(230, 230, 230), QColor(130, 130, 130), 20);
@@ -506,36 +543,37 @@ void tst_Forms::screenshot()
     const QString file = qEnvironmentVariable("ZPV_SCREENSHOT");
     if (file.isEmpty())
         QSKIP("ZPV_SCREENSHOT not set");
+    // Everything is placed by its lower-left corner, as the forms do, so nothing overlaps.
     TDialog form(nullptr, {}, QSize(640, 420));
     form.setWindowTitle(QStringLiteral("Proba kontrola"));
-    TBoxGroup group(&form, QPoint(8, 200), QSize(300, 170));
-    group.setTitle(QStringLiteral("Filter"));
-    TArListBox list(&group);
-    list.setDataArray(Value::list(Value::list("Srpski", "SRB"), Value::list("English", "ENG")));
-    list.setData(Value("SRB"));
-    list.setGeometry(12, 30, 150, 24);
-    TBoxRaised raised(&form, QPoint(320, 200), QSize(300, 170));
-    TBoxRecessed recessed(&raised, QPoint(10, 10), QSize(280, 60));
-    auto *label = new QLabel(QStringLiteral("Čačak, Šabac, Đakovica, Žabalj"), &recessed);
-    label->move(8, 20);
     TGradPanel panel(&form);
-    panel.setGeometry(8, 8, 300, 22);
     panel.align = 0;
     panel.setCaption(QStringLiteral("  Pretraga  "));
+    placeChild(&panel, QPoint(8, 340), QSize(300, 22));
     TGradButton button(&form);
     button.caption = QStringLiteral("Traži");
-    button.setGeometry(320, 8, 84, 32);
+    placeChild(&button, QPoint(320, 334), QSize(84, 28));
     TProgBar bar(&form);
-    bar.setGeometry(8, 120, 300, 20);
     bar.setRange(0, 10);
     bar.setData(Value(6));
+    placeChild(&bar, QPoint(8, 300), QSize(300, 20));
     int x = 320;
     for (int n : {701, 702, 703, 653, 652, 651, 661, 671}) {
         auto *l = new QLabel(&form);
         l->setPixmap(pixmap(n));
-        l->setGeometry(x, 120, 24, 24);
+        placeChild(l, QPoint(x, 298), QSize(24, 24));
         x += 30;
     }
+    TBoxGroup group(&form, QPoint(8, 16), QSize(300, 260));
+    group.setTitle(QStringLiteral("Filter"));
+    TArListBox list(&group);
+    list.setDataArray(Value::list(Value::list("Srpski", "SRB"), Value::list("English", "ENG")));
+    list.setData(Value("SRB"));
+    placeChild(&list, QPoint(12, 200), QSize(150, 24));
+    TBoxRaised raised(&form, QPoint(320, 16), QSize(300, 260));
+    TBoxRecessed recessed(&raised, QPoint(10, 180), QSize(280, 60));
+    auto *label = new QLabel(QStringLiteral("Čačak, Šabac, Đakovica, Žabalj"), &recessed);
+    label->move(8, 20);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(form.grab().save(file));
