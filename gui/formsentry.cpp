@@ -1,14 +1,24 @@
-// The toolkit's forms, boxes and services reachable by name (deliverable MODINA).
+// The toolkit's forms, boxes and services reachable by name (deliverable MODINA). Each class
+// function returns a class object whose New(parent, owner, position, size, presentation
+// parameters, visibility) makes an instance.
 #include "gui/controlsupport.h"
+#include "gui/dynprops.h"
+#include "gui/elementdyn.h"
+#include "gui/frames.h"
+#include "gui/gradient.h"
 #include "gui/kalkulator.h"
 #include "gui/talert.h"
 #include "gui/tarlistbox.h"
+#include "gui/tbusybox.h"
 #include "gui/tdialog.h"
 #include "gui/thtml.h"
 #include "gui/tprogbar.h"
+#include "gui/ttooltip.h"
 #include "platform/functionregistry.h"
+#include "platform/gui/colors.h"
 #include "platform/gui/placement.h"
 
+#include <QPointer>
 #include <QStringList>
 
 using namespace zpv;
@@ -24,44 +34,166 @@ QStringList textList(const Value &array)
     return out;
 }
 
-Value classObject(const char *name, ControlClass::Factory factory)
+// A class object whose New(args) makes the value itself (windows, controls, plain objects).
+class FormClass final : public Dyn
 {
-    return Value(ObjectPtr(std::make_shared<ControlClass>(QString::fromLatin1(name), std::move(factory))));
+public:
+    using Factory = std::function<Value(std::span<const Value> args)>;
+    FormClass(QString name, Factory factory) : m_name(std::move(name)), m_factory(std::move(factory)) {}
+    QString className() const override { return m_name; }
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override
+    {
+        if (sameName(name, u"New"))
+            result = m_factory(args);
+        else if (sameName(name, u"ClassName"))
+            result = m_name;
+        else
+            return false;
+        return true;
+    }
+
+private:
+    QString m_name;
+    Factory m_factory;
+};
+
+Value formClass(const char *name, FormClass::Factory factory)
+{
+    return Value(ObjectPtr(std::make_shared<FormClass>(QString::fromLatin1(name), std::move(factory))));
+}
+
+// A control with a Qt parent is the parent's; a window without one belongs to the value, and
+// one that Destroy already deleted is not deleted again.
+template<typename T>
+Value widgetValue(T *widget)
+{
+    if (widget->parentWidget() && !widget->isWindow())
+        return Value(borrowObject(static_cast<Dyn *>(widget)));
+    return Value(ObjectPtr(static_cast<Dyn *>(widget), [guard = QPointer<QObject>(widget)](Dyn *) {
+        if (guard)
+            guard->deleteLater();
+    }));
+}
+
+// A window that closing destroys: the value reaches it while it lives and answers nothing after.
+class WindowRef final : public Dyn
+{
+public:
+    template<typename T>
+    explicit WindowRef(T *window) : m_window(window), m_dyn(window) {}
+    QString className() const override { return m_window ? m_dyn->className() : QString(); }
+    bool getMember(QStringView name, Value &out) const override
+    {
+        return m_window && m_dyn->getMember(name, out);
+    }
+    bool setMember(QStringView name, const Value &value) override
+    {
+        return m_window && m_dyn->setMember(name, value);
+    }
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override
+    {
+        if (!m_window)
+            return false;
+        const bool found = m_dyn->callMethod(name, args, result);
+        // Create answers the window itself; scripts keep this reference instead.
+        if (found && result.isObject() && result.object().get() == m_dyn)
+            result = Value(ObjectPtr(std::shared_ptr<Dyn>(), this));
+        return found;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    Dyn *m_dyn;
+};
+
+QPoint pointArg(std::span<const Value> a, size_t i)
+{
+    return QPoint(arg(a, i).at(0).toInt(), arg(a, i).at(1).toInt());
+}
+
+QSize sizeArg(std::span<const Value> a, size_t i)
+{
+    return arg(a, i).isArray() ? QSize(arg(a, i).at(0).toInt(), arg(a, i).at(1).toInt()) : QSize();
+}
+
+// Controls placed on a parent by the lower-left corner of position and size.
+template<typename T>
+Value controlClass(const char *name)
+{
+    return formClass(name, [](std::span<const Value> a) {
+        T *control = nullptr;
+        if constexpr (std::is_constructible_v<T, QWidget *, QPoint, QSize, Value>) {
+            control = new T(widgetOf(arg(a, 0)), pointArg(a, 2), sizeArg(a, 3), arg(a, 4));
+        } else {
+            control = new T(widgetOf(arg(a, 0)));
+            applyPresParams(control, arg(a, 4));
+            if (sizeArg(a, 3).isValid())
+                placeChild(control, pointArg(a, 2), sizeArg(a, 3));
+        }
+        if (arg(a, 5).isLogical() && !arg(a, 5).logical())
+            control->hide();
+        return widgetValue(control);
+    });
 }
 
 } // namespace
 
 ZPV_FUNCTION(TDIALOG)
 {
-    result = classObject("TDialog", [](QWidget *, std::span<const Value> a) -> Dyn * {
-        QWidget *owner = a.size() > 1 ? widgetOf(a[1]) : nullptr;
-        const QPoint pos = a.size() > 2 ? QPoint(a[2].at(0).toInt(), a[2].at(1).toInt()) : QPoint();
-        const QSize size = a.size() > 3 && a[3].isArray() ? QSize(a[3].at(0).toInt(), a[3].at(1).toInt())
-                                                          : QSize();
-        const bool ownerIsParent = a.size() > 1 && a[0].isObject() && a[0].identical(a[1]);
-        return new TDialog(owner, pos, size, ownerIsParent);
+    result = formClass("TDialog", [](std::span<const Value> a) {
+        const bool ownerIsParent = arg(a, 0).isObject() && arg(a, 0).identical(arg(a, 1));
+        return widgetValue(new TDialog(widgetOf(arg(a, 1)), pointArg(a, 2), sizeArg(a, 3), ownerIsParent));
     });
 }
 
-ZPV_FUNCTION(TARLISTBOX)
+ZPV_FUNCTION(TALERT)
 {
-    result = classObject("TArListBox", [](QWidget *parent, std::span<const Value> a) -> Dyn * {
-        auto *box = new TArListBox(parent);
-        if (a.size() > 3 && a[3].isArray())
-            placeChild(box, QPoint(a[2].at(0).toInt(), a[2].at(1).toInt()),
-                         QSize(a[3].at(0).toInt(), a[3].at(1).toInt()));
-        return box;
+    result = formClass("TAlert", [](std::span<const Value> a) {
+        return widgetValue(new TAlert(widgetOf(arg(a, 1)), QStringLiteral(" "), QString(),
+                                      {QStringLiteral("~Ok")}, 12));
     });
 }
 
-ZPV_FUNCTION(TPROGBAR)
+ZPV_FUNCTION(TBUSYBOX)
 {
-    result = classObject("TProgBar", [](QWidget *parent, std::span<const Value> a) -> Dyn * {
-        auto *bar = new TProgBar(parent);
-        if (a.size() > 3 && a[3].isArray())
-            placeChild(bar, QPoint(a[2].at(0).toInt(), a[2].at(1).toInt()),
-                         QSize(a[3].at(0).toInt(), a[3].at(1).toInt()));
-        return bar;
+    result = formClass("TBusyBox", [](std::span<const Value> a) {
+        QWidget *owner = widgetOf(arg(a, 1));
+        const bool ownerIsParent = owner && arg(a, 0).identical(arg(a, 1));
+        return widgetValue(new TBusyBox(owner, ownerIsParent));
+    });
+}
+
+ZPV_FUNCTION(THTML)
+{
+    result = formClass("THtml", [](std::span<const Value> a) {
+        auto *html = new THtml(widgetOf(arg(a, 1)));
+        if (sizeArg(a, 3).isValid())
+            setOuterSize(html, sizeArg(a, 3));
+        return Value(ObjectPtr(std::make_shared<WindowRef>(html)));
+    });
+}
+
+ZPV_FUNCTION(TARLISTBOX) { result = controlClass<TArListBox>("TArListBox"); }
+ZPV_FUNCTION(TPROGBAR) { result = controlClass<TProgBar>("TProgBar"); }
+ZPV_FUNCTION(TBOXGROUP) { result = controlClass<TBoxGroup>("TBoxGroup"); }
+ZPV_FUNCTION(TBOXRAISED) { result = controlClass<TBoxRaised>("TBoxRaised"); }
+ZPV_FUNCTION(TBOXRECESSED) { result = controlClass<TBoxRecessed>("TBoxRecessed"); }
+ZPV_FUNCTION(TGRADPANEL) { result = controlClass<TGradPanel>("TGradPanel"); }
+ZPV_FUNCTION(TGRADBUTTON) { result = controlClass<TGradButton>("TGradButton"); }
+
+ZPV_FUNCTION(TGRADIENT)
+{
+    result = formClass("TGradient", [](std::span<const Value> a) {
+        // Direction 0 (horizontal) when left out.
+        return Value(ObjectPtr(std::make_shared<TGradient>(arg(a, 0).toInt(), colorFromTriple(arg(a, 1)),
+                                                           colorFromTriple(arg(a, 2)))));
+    });
+}
+
+ZPV_FUNCTION(TTOOLTIP)
+{
+    result = formClass("TToolTip", [](std::span<const Value>) {
+        return Value(ObjectPtr(std::make_shared<TToolTip>()));
     });
 }
 

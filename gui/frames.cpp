@@ -1,5 +1,6 @@
 #include "gui/frames.h"
 
+#include "gui/elementdyn.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/placement.h"
 
@@ -60,6 +61,38 @@ void TBoxGroup::paintEvent(QPaintEvent *)
     p.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
 }
 
+bool TBoxGroup::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Caption")) {
+        out = title();
+        return true;
+    }
+    return elementGetMember(this, name, out);
+}
+
+bool TBoxGroup::setMember(QStringView name, const Value &value)
+{
+    if (sameName(name, u"Caption")) {
+        setTitle(value.text());
+        return true;
+    }
+    return elementSetMember(this, name, value);
+}
+
+bool TBoxGroup::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"Disable")) {
+        disable();
+        return true;
+    }
+    if (sameName(name, u"SetCaption")) {
+        setTitle(args.empty() ? QString() : args[0].text());
+        result = true;
+        return true;
+    }
+    return elementCallMethod(this, this, name, args, result);
+}
+
 TBoxRaised::TBoxRaised(QWidget *parent, QPoint lowerLeft, QSize size, const Value &presParams)
     : QFrame(parent)
 {
@@ -77,6 +110,36 @@ TBoxRecessed::TBoxRecessed(QWidget *parent, QPoint lowerLeft, QSize size, Value 
         presParams = Value::array();
     presParams.arrayPtr()->push_back(Value::list(pp::Background, clr::White));
     setUp(this, lowerLeft, size, presParams);
+}
+
+bool TBoxRaised::getMember(QStringView name, Value &out) const
+{
+    return elementGetMember(this, name, out);
+}
+
+bool TBoxRaised::setMember(QStringView name, const Value &value)
+{
+    return elementSetMember(this, name, value);
+}
+
+bool TBoxRaised::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return elementCallMethod(this, this, name, args, result);
+}
+
+bool TBoxRecessed::getMember(QStringView name, Value &out) const
+{
+    return elementGetMember(this, name, out);
+}
+
+bool TBoxRecessed::setMember(QStringView name, const Value &value)
+{
+    return elementSetMember(this, name, value);
+}
+
+bool TBoxRecessed::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return elementCallMethod(this, this, name, args, result);
 }
 
 } // namespace zpv::gui

@@ -1,5 +1,9 @@
 #include "gui/gradient.h"
 
+#include "gui/controlsupport.h"
+#include "gui/dynprops.h"
+#include "gui/elementdyn.h"
+#include "platform/codeblock.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
@@ -163,6 +167,10 @@ TGradButton::TGradButton(QWidget *parent)
 {
     setFont(platformFont(kCaptionFont));
     setMouseTracking(true);
+    connect(this, &TGradButton::activated, this, [this](QPoint pos) {
+        if (m_activate.isBlock())
+            evalValue(m_activate, std::array<Value, 2>{selfReference(this), Value::list(pos.x(), pos.y())});
+    });
 }
 
 void TGradButton::paintEvent(QPaintEvent *)
@@ -238,6 +246,127 @@ void TGradButton::focusOutEvent(QFocusEvent *)
 {
     m_focusMark = false;
     update();
+}
+
+bool TGradient::getMember(QStringView name, Value &out) const
+{
+    if (!sameName(name, u"Direction"))
+        return false;
+    out = m_direction;
+    return true;
+}
+
+bool TGradient::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"Create") || sameName(name, u"Init"))
+        result = Value(borrowObject(this));
+    else if (sameName(name, u"Fill"))
+        fill(widgetOf(arg(args, 0)), arg(args, 1).isArray()
+                                         ? QSize(arg(args, 1).at(0).toInt(), arg(args, 1).at(1).toInt())
+                                         : QSize());
+    else if (sameName(name, u"BuildVertEx"))
+        result = Value::bytes(buildVertices(QSize(arg(args, 0).at(0).toInt(), arg(args, 0).at(1).toInt())));
+    else if (sameName(name, u"TriVertEx"))
+        result = Value::bytes(triVertex(arg(args, 0).toInt(), arg(args, 1).toInt(), arg(args, 2).toInt()));
+    else if (!sameName(name, u"Destroy"))
+        return false;
+    return true;
+}
+
+bool TGradPanel::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"RGB_From"))
+        out = tripleFromColor(rgbFrom);
+    else if (sameName(name, u"RGB_To"))
+        out = tripleFromColor(rgbTo);
+    else if (sameName(name, u"Caption"))
+        out = m_caption;
+    else if (sameName(name, u"ClrText"))
+        out = colorNumber(textColor);
+    else if (sameName(name, u"Align"))
+        out = align;
+    else
+        return elementGetMember(this, name, out);
+    return true;
+}
+
+bool TGradPanel::setMember(QStringView name, const Value &value)
+{
+    if (sameName(name, u"RGB_From"))
+        rgbFrom = colorFromTriple(value);
+    else if (sameName(name, u"RGB_To"))
+        rgbTo = colorFromTriple(value);
+    else if (sameName(name, u"Caption"))
+        m_caption = value.text(); // kept as given; SetCaption trims
+    else if (sameName(name, u"ClrText"))
+        textColor = platformColor(value.toInt());
+    else if (sameName(name, u"Align"))
+        align = value.toInt();
+    else
+        return elementSetMember(this, name, value);
+    update();
+    return true;
+}
+
+bool TGradPanel::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"SetCaption"))
+        setCaption(arg(args, 0).text());
+    else if (sameName(name, u"GradFill"))
+        repaint();
+    else
+        return elementCallMethod(this, this, name, args, result);
+    result = selfReference(this);
+    return true;
+}
+
+bool TGradButton::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"RGB_From"))
+        out = tripleFromColor(rgbFrom);
+    else if (sameName(name, u"RGB_To"))
+        out = tripleFromColor(rgbTo);
+    else if (sameName(name, u"Caption"))
+        out = caption;
+    else if (sameName(name, u"Activate"))
+        out = m_activate;
+    else if (sameName(name, u"ClrDisplay"))
+        out = colorNumber(clrDisplay);
+    else if (sameName(name, u"ClrEnter"))
+        out = colorNumber(clrEnter);
+    else
+        return elementGetMember(this, name, out);
+    return true;
+}
+
+bool TGradButton::setMember(QStringView name, const Value &value)
+{
+    if (sameName(name, u"RGB_From"))
+        rgbFrom = colorFromTriple(value);
+    else if (sameName(name, u"RGB_To"))
+        rgbTo = colorFromTriple(value);
+    else if (sameName(name, u"Caption"))
+        caption = value.text();
+    else if (sameName(name, u"Activate"))
+        m_activate = value;
+    else if (sameName(name, u"ClrDisplay"))
+        clrDisplay = platformColor(value.toInt());
+    else if (sameName(name, u"ClrEnter"))
+        clrEnter = platformColor(value.toInt());
+    else
+        return elementSetMember(this, name, value);
+    update();
+    return true;
+}
+
+bool TGradButton::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"GradFill") || sameName(name, u"BoxFill") || sameName(name, u"GradFocusSet"))
+        update();
+    else
+        return elementCallMethod(this, this, name, args, result);
+    result = selfReference(this);
+    return true;
 }
 
 } // namespace zpv::gui

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/modina_export.h"
-#include "platform/value.h"
+#include "platform/dyn.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -16,7 +16,7 @@ MODINA_EXPORT QList<QColor> gradientRows(QColor top, QColor bottom, int height);
 
 // A two-colour linear gradient over a window (horizontal by default). The vertex and mesh
 // records keep the layout the platform's gradient call took.
-class MODINA_EXPORT TGradient
+class MODINA_EXPORT TGradient : public Dyn
 {
 public:
     TGradient(int direction, QColor first, QColor second);
@@ -27,13 +27,17 @@ public:
     void fill(QWidget *window, QSize size = QSize()) const;
     int direction() const { return m_direction; }
 
+    QString className() const override { return QStringLiteral("TGradient"); }
+    bool getMember(QStringView name, Value &out) const override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
 private:
     int m_direction;
     QColor m_colors[2];
 };
 
 // A caption panel on a grey gradient; Align 0 left, 2 right, 6 centred, anything else no caption.
-class MODINA_EXPORT TGradPanel : public QWidget
+class MODINA_EXPORT TGradPanel : public QWidget, public Dyn
 {
     Q_OBJECT
 public:
@@ -46,6 +50,11 @@ public:
     // Stores the text without surrounding blanks and repaints at once.
     void setCaption(const QString &text);
 
+    QString className() const override { return QStringLiteral("TGradPanel"); }
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -55,7 +64,7 @@ private:
 
 // A push button drawn as a gradient with a two-pixel frame that follows the pointer; Enter
 // acts as a click (position {0, 0}). Activate is called with the button and the position.
-class MODINA_EXPORT TGradButton : public QWidget
+class MODINA_EXPORT TGradButton : public QWidget, public Dyn
 {
     Q_OBJECT
 public:
@@ -67,6 +76,13 @@ public:
     QColor clrEnter;
     bool pressed() const { return m_pressed; }
     QColor frameColor() const { return m_frame; }
+    // The block run on each activation with the button and the position {x, y}.
+    void setActivate(const Value &block) { m_activate = block; }
+
+    QString className() const override { return QStringLiteral("TGradButton"); }
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 Q_SIGNALS:
     void activated(QPoint pos);
@@ -85,6 +101,7 @@ private:
     bool m_pressed = false;
     bool m_focusMark = false;
     QColor m_frame;
+    Value m_activate;
 };
 
 } // namespace zpv::gui

@@ -111,6 +111,10 @@ void TAlert::adjustPos(QPointF pos, QSizeF size)
 
 void TAlert::layout(const QString &text)
 {
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    delete m_icon;
+    m_icon = nullptr;
     const QSizeF iconSize = m_sysIcon >= 0 ? QSizeF(kIconSide, kIconSide) : QSizeF(0, 0);
 
     // The caption with the most characters sets every button's size ("~" counts).
@@ -139,7 +143,7 @@ void TAlert::layout(const QString &text)
     adjustPos(textPos, block);
 
     if (m_sysIcon >= 0) {
-        auto *icon = new QWidget(this);
+        auto *icon = m_icon = new QWidget(this);
         icon->setObjectName(QStringLiteral("Icon"));
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         const QPixmap pm = style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(kIconSide);
@@ -218,7 +222,50 @@ bool TAlert::getMember(QStringView name, Value &out) const
         out = m_select;
         return true;
     }
+    if (sameName(name, u"cText")) {
+        out = m_text;
+        return true;
+    }
+    if (sameName(name, u"aCaption")) {
+        out = Value::array();
+        for (const QString &c : m_captions)
+            out.arrayPtr()->push_back(Value(c));
+        return true;
+    }
+    if (sameName(name, u"nSysIcon")) {
+        out = m_sysIcon < 0 ? Value() : Value(m_sysIcon);
+        return true;
+    }
     return TDialog::getMember(name, out);
+}
+
+bool TAlert::setMember(QStringView name, const Value &value)
+{
+    if (sameName(name, u"cText")) {
+        m_text = value.text();
+    } else if (sameName(name, u"aCaption")) {
+        m_captions.clear();
+        for (int i = 0; i < value.size(); ++i)
+            m_captions << value.at(i).text();
+        if (m_captions.isEmpty())
+            m_captions << QStringLiteral("~Ok");
+    } else if (sameName(name, u"nSysIcon")) {
+        m_sysIcon = value.isNumber() ? value.toInt() : -1;
+    } else {
+        return TDialog::setMember(name, value);
+    }
+    return true;
+}
+
+bool TAlert::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"Create") || sameName(name, u"OnFormLoad")) {
+        layout(m_text);
+        m_text.clear();
+        result = Value(borrowObject(static_cast<Dyn *>(this)));
+        return true;
+    }
+    return TDialog::callMethod(name, args, result);
 }
 
 int alertBox(QWidget *owner, const QString &title, const QString &text, const QStringList &captions,

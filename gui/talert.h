@@ -35,6 +35,9 @@ public:
     QSize buttonSize() const { return m_buttonSize; }
     QString className() const override { return QStringLiteral("TAlert"); }
     bool getMember(QStringView name, Value &out) const override;
+    // Scripts set Title, cText, aCaption and nSysIcon after New; Create lays the box out again.
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
     // The part of `text` before the first `separator`; `text` keeps what follows it.
     static QString cutStr(const QString &separator, QString &text);
@@ -50,7 +53,9 @@ private:
     void layout(const QString &text);
 
     QStringList m_captions;
+    QString m_text; // set by scripts, consumed by the layout
     int m_sysIcon;
+    QWidget *m_icon = nullptr;
     int m_select = 0;
     QList<Line> m_lines;
     QList<QPushButton *> m_buttons;

@@ -101,4 +101,32 @@ void TBusyBox::paintEvent(QPaintEvent *)
     p.drawPixmap(fromPlatformRect(kPicturePos, kPictureSize, height()), m_pictures[m_frame]);
 }
 
+bool TBusyBox::getMember(QStringView name, Value &out) const
+{
+    if (!sameName(name, u"Busy"))
+        return false;
+    out = m_busy;
+    return true;
+}
+
+bool TBusyBox::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"Show")) {
+        if (!args.empty() && args[0].isCharacter())
+            showBusy(args[0].text());
+        else
+            showBusy(nullptr);
+    } else if (sameName(name, u"Hide")) {
+        hideBusy();
+    } else if (sameName(name, u"Destroy")) {
+        hideBusy();
+        deleteLater();
+        return true;
+    } else if (!sameName(name, u"Create") && !sameName(name, u"Init")) {
+        return false;
+    }
+    result = Value(borrowObject(this));
+    return true;
+}
+
 } // namespace zpv::gui

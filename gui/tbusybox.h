@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/modina_export.h"
+#include "platform/dyn.h"
 
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -16,7 +17,7 @@ namespace zpv::gui {
 // GUI thread is busy; the window under it is disabled meanwhile. The animation runs on the GUI
 // thread: a timer while events flow, and the modal service's busy tick while a statement
 // blocks the thread (the tick repaints this box only).
-class MODINA_EXPORT TBusyBox : public QWidget
+class MODINA_EXPORT TBusyBox : public QWidget, public Dyn
 {
     Q_OBJECT
 
@@ -39,6 +40,11 @@ public:
     int frame() const { return m_frame; }
     QString message() const;
     QLabel *infoLabel() const { return m_info; }
+
+    // Scripts: Busy; Create, Show(text), Hide, Destroy.
+    QString className() const override { return QStringLiteral("TBusyBox"); }
+    bool getMember(QStringView name, Value &out) const override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

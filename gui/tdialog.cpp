@@ -262,6 +262,7 @@ bool TDialog::callMethod(QStringView name, std::span<const Value> args, Value &r
         deleteLater();
     } else if (sameName(name, u"Create") || sameName(name, u"Init")) {
         // Layout happens in the constructor; the platform's two-step creation is one here.
+        result = Value(borrowObject(static_cast<Dyn *>(this)));
     } else if (sameName(name, u"SetTitle")) {
         setWindowTitle(args.empty() ? QString() : args[0].text());
     } else {

@@ -31,4 +31,35 @@ void installToolTipTiming()
     QApplication::setStyle(new ToolTipStyle(QApplication::style()->name()));
 }
 
+bool TToolTip::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Running"))
+        out = m_running;
+    else if (sameName(name, u"nTipSensitivity"))
+        out = 1;
+    else
+        return false;
+    return true;
+}
+
+bool TToolTip::setMember(QStringView name, const Value &value)
+{
+    if (!sameName(name, u"Running"))
+        return false;
+    m_running = value.logical();
+    return true;
+}
+
+bool TToolTip::callMethod(QStringView name, std::span<const Value>, Value &result)
+{
+    if (sameName(name, u"Start")) {
+        installToolTipTiming();
+        m_running = true;
+        result = true;
+    } else if (!sameName(name, u"Init") && !sameName(name, u"atEnd")) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace zpv::gui

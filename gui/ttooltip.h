@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/modina_export.h"
+#include "platform/dyn.h"
 
 namespace zpv::gui {
 
@@ -8,5 +9,19 @@ namespace zpv::gui {
 // than a second and switching at once to a neighbour within half a second of a hide. Qt's own
 // tooltips do the work on the GUI thread; this sets their timing for the whole application.
 MODINA_EXPORT void installToolTipTiming();
+
+// What the program's start creates by name: Start installs the timing; Running false at the end
+// has nothing to stop, as no thread of its own runs.
+class MODINA_EXPORT TToolTip final : public Dyn
+{
+public:
+    QString className() const override { return QStringLiteral("TToolTip"); }
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
+private:
+    bool m_running = false;
+};
 
 } // namespace zpv::gui

@@ -1,3 +1,5 @@
+#include "gui/controlsupport.h"
+#include "gui/elementdyn.h"
 #include "gui/frames.h"
 #include "gui/gradient.h"
 #include "gui/icons.h"
@@ -7,7 +9,10 @@
 #include "gui/tbusybox.h"
 #include "gui/tdialog.h"
 #include "gui/tprogbar.h"
+#include "gui/ttooltip.h"
 #include "platform/codeblock.h"
+#include "platform/dyn.h"
+#include "platform/functionregistry.h"
 #include "platform/errorhandler.h"
 #include "platform/eventlog.h"
 #include "platform/gui/placement.h"
@@ -57,6 +62,11 @@ private Q_SLOTS:
     void numberedPictures();
     void calculator_data();
     void calculator();
+    void framesByName();
+    void gradientsByName();
+    void alertByName();
+    void busyBoxByName();
+    void toolTipByName();
     void screenshot();
 
 private:
@@ -535,6 +545,134 @@ void tst_Forms::calculator()
             QTest::keyClicks(&calc, QString(c));
     }
     QCOMPARE(calc.display(), display);
+}
+
+static Value classFunction(const char *name)
+{
+    NativeFunction fn = FunctionRegistry::find(QString::fromLatin1(name));
+    return fn ? callNative(fn, std::span<const Value>()) : Value();
+}
+
+// {x, y} or {w, h} as a point for comparing.
+static QPoint pair(const Value &v)
+{
+    return QPoint(v.at(0).toInt(), v.at(1).toInt());
+}
+
+static Value newObject(const char *name, std::initializer_list<Value> args)
+{
+    const std::vector<Value> a(args);
+    return callMethod(classFunction(name), u"New", a);
+}
+
+void tst_Forms::framesByName()
+{
+    TDialog form(nullptr, {}, QSize(400, 300));
+    const Value self(borrowObject(static_cast<Dyn *>(&form)));
+    const Value group = newObject("TBOXGROUP", {self, self, Value::list(10, 10), Value::list(200, 120)});
+    QCOMPARE(callMethod(group, u"Create").object().get(), group.object().get());
+    setMember(group, u"caption", Value("Filter"));
+    QCOMPARE(member(group, u"Caption").text(), QStringLiteral("Filter"));
+    QCOMPARE(pair(callMethod(group, u"CurrentPos")), QPoint(10, 10));
+    auto *box = dynamic_cast<TBoxGroup *>(group.object().get());
+    QVERIFY(box && box->parentWidget() == &form);
+    auto *inside = new QLineEdit(box);
+    form.show();
+    callMethod(group, u"Disable");
+    QVERIFY(!inside->isEnabled() && box->isVisible());
+    // The recessed panel appends its white ground to the caller's array.
+    const Value pp = Value::array();
+    const Value recessed = newObject("TBOXRECESSED", {self, self, Value::list(220, 10), Value::list(100, 50), pp});
+    QCOMPARE(pp.size(), 1);
+    QCOMPARE(widgetOf(recessed)->palette().color(QPalette::Window), QColor(Qt::white));
+    const Value raised = newObject("TBOXRAISED", {self, self, Value::list(220, 100), Value::list(100, 4), Value(), false});
+    QVERIFY(!callMethod(raised, u"IsVisible").logical());
+    callMethod(raised, u"SetSize", std::array<Value, 1>{Value::list(150, 4)});
+    QCOMPARE(pair(callMethod(raised, u"CurrentSize")), QPoint(150, 4));
+    QCOMPARE(pair(callMethod(raised, u"CurrentPos")), QPoint(220, 100)); // keeps its lower-left corner
+}
+
+void tst_Forms::gradientsByName()
+{
+    TDialog form(nullptr, {}, QSize(400, 300));
+    const Value self(borrowObject(static_cast<Dyn *>(&form)));
+    const Value panel = newObject("TGRADPANEL", {self, self, Value::list(8, 8), Value::list(300, 20)});
+    callMethod(panel, u"SetCaption", std::array<Value, 1>{Value("  Pretraga  ")});
+    QCOMPARE(member(panel, u"Caption").text(), QStringLiteral("Pretraga"));
+    setMember(panel, u"RGB_From", Value::list(200, 100, 50));
+    QCOMPARE(colorFromTriple(member(panel, u"RGB_From")), QColor(200, 100, 50));
+    setMember(panel, u"Align", 0);
+    QCOMPARE(dynamic_cast<TGradPanel *>(panel.object().get())->align, 0);
+
+    const Value button = newObject("TGRADBUTTON", {self, self, Value::list(8, 40), Value::list(80, 24)});
+    QList<Value> calls;
+    setMember(button, u"Activate", makeBlock([&](std::span<const Value> a) {
+        calls << Value(a[0].object().get() == button.object().get()) << a[1];
+        return Value();
+    }));
+    form.show();
+    auto *b = dynamic_cast<TGradButton *>(button.object().get());
+    QVERIFY(b);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Return);
+    QTRY_COMPARE(calls.size(), 2);
+    QVERIFY(calls.at(0).logical());
+    QCOMPARE(pair(calls.at(1)), QPoint(0, 0));
+
+    const Value gradient = newObject("TGRADIENT", {Value(), Value::list(255, 255, 255), Value::list(0, 0, 0)});
+    QCOMPARE(member(gradient, u"Direction").toInt(), 0); // left out: horizontal
+    const Value v = callMethod(gradient, u"BuildVertEx", std::array<Value, 1>{Value::list(100, 50)});
+    QCOMPARE(v.byteData().mid(8, 8).toHex(), QByteArray("00ff00ff00ff0000"));
+}
+
+void tst_Forms::alertByName()
+{
+    ScriptedModalService script;
+    ScopedModalService scope(&script);
+    script.act([](ModalRequest &r) {
+        auto *alert = qobject_cast<TAlert *>(r.dialog.data());
+        QVERIFY(alert);
+        QCOMPARE(alert->buttons().size(), 2);
+        QTest::mouseClick(alert->buttons().at(1), Qt::LeftButton);
+    });
+    const Value alert = newObject("TALERT", {Value(), Value()});
+    setMember(alert, u"Title", Value("Pitanje"));
+    setMember(alert, u"cText", Value("Obrisati dokument 5 ?;Nema povratka."));
+    setMember(alert, u"aCaption", Value::list("~Ne", "~Da"));
+    callMethod(alert, u"Create");
+    QVERIFY(member(alert, u"cText").text().isEmpty()); // the layout consumes it
+    QCOMPARE(dynamic_cast<TAlert *>(alert.object().get())->lines().size(), 2);
+    callMethod(alert, u"ShowModal");
+    QCOMPARE(member(alert, u"nSelect").toInt(), 2);
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    callMethod(alert, u"Destroy");
+}
+
+void tst_Forms::busyBoxByName()
+{
+    TDialog form(nullptr, {}, QSize(400, 300));
+    form.show();
+    const Value self(borrowObject(static_cast<Dyn *>(&form)));
+    const Value busy = callMethod(newObject("TBUSYBOX", {Value(), self}), u"Create");
+    callMethod(busy, u"Show", std::array<Value, 1>{Value("Učitavanje ...")});
+    QVERIFY(member(busy, u"Busy").logical());
+    QVERIFY(!form.isEnabled());
+    QCOMPARE(dynamic_cast<TBusyBox *>(busy.object().get())->message(), QStringLiteral("Učitavanje ..."));
+    callMethod(busy, u"Hide");
+    QVERIFY(!member(busy, u"Busy").logical());
+    QVERIFY(form.isEnabled());
+    callMethod(busy, u"Destroy");
+}
+
+void tst_Forms::toolTipByName()
+{
+    const Value tip = newObject("TTOOLTIP", {});
+    QCOMPARE(member(tip, u"nTipSensitivity").toInt(), 1);
+    callMethod(tip, u"Start");
+    QVERIFY(member(tip, u"Running").logical());
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
+    setMember(tip, u"Running", false);
+    QVERIFY(!member(tip, u"Running").logical());
 }
 
 // Writes a picture of the controls for a person to look at (ZPV_SCREENSHOT=file.png).

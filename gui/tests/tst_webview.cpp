@@ -1,6 +1,8 @@
 // The web view window over the real browser engine, offscreen.
 #include "gui/thtml.h"
 #include "gui/webview.h"
+#include "platform/dyn.h"
+#include "platform/functionregistry.h"
 #include "webenginetestenv.h"
 
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QWebEngineView>
 
 using namespace zpv::gui;
+using zpv::NativeFunction;
+using zpv::Value;
 
 class tst_WebView : public QObject
 {
@@ -19,6 +23,7 @@ class tst_WebView : public QObject
 private Q_SLOTS:
     void localPageLoads_data();
     void localPageLoads();
+    void byName();
 };
 
 void tst_WebView::localPageLoads_data()
@@ -62,6 +67,33 @@ void tst_WebView::localPageLoads()
     QString text;
     engine->page()->toPlainText([&](const QString &t) { text = t; });
     QTRY_COMPARE_WITH_TIMEOUT(text.trimmed(), QStringLiteral("Čačak – Šabac"), 30000);
+}
+
+// THtml by name: the platform's calling order, and a value that outlives the closed window.
+void tst_WebView::byName()
+{
+    NativeFunction fn = zpv::FunctionRegistry::find(u"THTML");
+    QVERIFY(fn);
+    const Value cls = zpv::callNative(fn, std::span<const Value>());
+    const Value html = zpv::callMethod(cls, u"New");
+    const Value created = zpv::callMethod(html, u"Create");
+    QCOMPARE(created.object().get(), html.object().get());
+    zpv::setMember(html, u"Title", Value("Banka"));
+    zpv::callMethod(html, u"Show");
+    zpv::callMethod(html, u"SetUrl", std::array<Value, 1>{Value("/tmp/nema.html")});
+    THtml *window = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *h = qobject_cast<THtml *>(w); h && h->windowTitle() == u"Banka")
+            window = h;
+    QVERIFY(window);
+    QCOMPARE(window->addressField()->text(), QStringLiteral("/tmp/nema.html"));
+    QPointer<THtml> guard(window);
+    window->close();
+    QTRY_VERIFY(guard.isNull()); // closing destroys it
+    bool found = true;
+    zpv::callMethod(html, u"SetUrl", std::array<Value, 1>{Value("x")}, &found);
+    QVERIFY(!found);
+    QVERIFY(zpv::member(html, u"Title").isNil());
 }
 
 ZPV_WEBENGINE_TEST_MAIN(tst_WebView)
