@@ -23,6 +23,11 @@ QList<std::pair<QString, QString>> connectParams(const ConnectionEntry &entry)
     return p;
 }
 
+QString sessionSetUp()
+{
+    return QStringLiteral("set search_path to public, root, funkcije;set datestyle to sql, dmy;");
+}
+
 Result<bool> addConnection(const QString &entry, const QString &user)
 {
     const std::optional<ConnectionEntry> parsed = parseConnectionEntry(entry);

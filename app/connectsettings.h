@@ -17,6 +17,10 @@ namespace zpv::shell {
 // file than the default one).
 QList<std::pair<QString, QString>> connectParams(const ConnectionEntry &entry);
 
+// The statement that prepares every session the shell opens: the schemas every name is looked
+// up in and the date style.
+QString sessionSetUp();
+
 // Installs a connection without the editor (the demo's first run): appends `entry` to
 // "Connections" unless the list already holds it, and sets "Database\User" only while it is
 // empty, so an installation's own choices are kept. An entry that is not in the list's text

@@ -246,6 +246,8 @@ void TKonekcije::qryCl()
         gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Server se ne odaziva na zadatoj lokaciji."));
         return;
     }
+    // The firms' table is found as on the login's connection.
+    PGEXEC(pg.get(), sessionSetUp());
     PGTYPES(pg.get());
     ResultPtr r = PGUSE(pg.get(), QStringLiteral("select sifra||' '||naziv as naziv, sifra\r\n"
                                                  "from klijenti\r\n"

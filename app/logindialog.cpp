@@ -217,8 +217,7 @@ void TLogIn::makeConn()
     setLabelState(LabelState::Connecting);
     m_lblKonekcije->repaint();
     if (pg->connect(connectParams(m_conn))) {
-        PGEXEC(pg.get(), QStringLiteral("set search_path to public, root, funkcije;"
-                                        "set datestyle to sql, dmy;"));
+        PGEXEC(pg.get(), sessionSetUp());
         PGTYPES(pg.get());
         loadRGod();
         setLabelState(LabelState::Idle);

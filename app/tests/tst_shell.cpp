@@ -1,5 +1,6 @@
 #include "app/connectsettings.h"
 #include "app/keepalive.h"
+#include "app/konekcijedialog.h"
 #include "app/logindialog.h"
 #include "app/mainwindow.h"
 #include "app/programerrors.h"
@@ -14,6 +15,7 @@
 #include "gui/kalkulator.h"
 #include "gui/tarlistbox.h"
 #include "gui/teditstring.h"
+#include "gui/ticon.h"
 #include "platform/errorhandler.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -64,6 +67,8 @@ private Q_SLOTS:
     void cleanup();
     void addConnectionOnce_data();
     void addConnectionOnce();
+    void connectionEditor();
+    void connectionEditorFirms();
     void loginWithoutConnections();
     void loginToFailingServer();
     void defaultConnectionSelects_data();
@@ -188,6 +193,111 @@ void tst_Shell::addConnectionOnce()
         QCOMPARE(r.value(), before != after || userBefore != userAfter);
     QCOMPARE(store->read(applicationKey(), QStringLiteral("Connections")), after);
     QCOMPARE(store->read(applicationKey(QStringLiteral("Database")), QStringLiteral("User")), userAfter);
+}
+
+void tst_Shell::connectionEditor()
+{
+    const QString a = QStringLiteral("A=a$1@h:1");
+    const QString b = QStringLiteral("B=b$2@g:2");
+    m_settings->write(applicationKey(), QStringLiteral("Connections"), a + u';' + b);
+    m_settings->write(applicationKey(), QStringLiteral("DefConnection"), a);
+    m_settings->write(applicationKey(), QStringLiteral("Language"), QStringLiteral("ENG"));
+    auto texts = [](QListWidget *list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    };
+    {
+        TKonekcije dlg;
+        QCOMPARE(texts(dlg.list()), (QStringList{a, b}));
+        QCOMPARE(dlg.jezik()->getData().text(), QStringLiteral("ENG"));
+        QCOMPARE(dlg.baza()->count(), 0);
+
+        // Nothing typed: refused, but server and port show their defaults.
+        m_modal.answer(kOk);
+        dlg.add();
+        QCOMPARE(m_modal.seen().last().text, QStringLiteral("Naziv nije zadat."));
+        QCOMPARE(dlg.list()->count(), 2);
+        QCOMPARE(dlg.server()->text(), QStringLiteral("localhost"));
+        QCOMPARE(dlg.kanal()->text(), QStringLiteral("5432"));
+
+        // A name alone takes every default; the add icon runs the same action.
+        dlg.naziv()->setText(QStringLiteral("C"));
+        QTest::mouseClick(dlg.icons().at(0), Qt::LeftButton);
+        const QString c = QStringLiteral("C=zpv$001@localhost:5432");
+        QCOMPARE(texts(dlg.list()), (QStringList{a, b, c}));
+        QCOMPARE(dlg.list()->currentRow(), 2);
+        dlg.down(); // already last
+        QCOMPARE(texts(dlg.list()), (QStringList{a, b, c}));
+        dlg.up();
+        QCOMPARE(texts(dlg.list()), (QStringList{a, c, b}));
+        QCOMPARE(dlg.list()->currentRow(), 1);
+
+        // Taking an entry into the fields, then replacing it unchanged writes the same text.
+        dlg.list()->setCurrentRow(0);
+        dlg.onLstClick();
+        QCOMPARE(dlg.naziv()->text(), QStringLiteral("A"));
+        QCOMPARE(dlg.baza()->count(), 1);
+        QCOMPARE(dlg.baza()->getData().text(), QStringLiteral("a"));
+        QCOMPARE(dlg.klijent()->getData().text(), QStringLiteral("1"));
+        QCOMPARE(dlg.server()->text() + u':' + dlg.kanal()->text(), QStringLiteral("h:1"));
+        m_modal.answer(kYes);
+        dlg.upd();
+        QCOMPARE(m_modal.seen().last().text, QStringLiteral("Ispraviti konekciju\r\n") + a);
+        QCOMPARE(texts(dlg.list()), (QStringList{a, c, b}));
+        m_modal.answer(kNo);
+        dlg.del();
+        QCOMPARE(dlg.list()->count(), 3);
+        m_modal.answer(kYes);
+        dlg.del();
+        QCOMPARE(texts(dlg.list()), (QStringList{c, b}));
+
+        // Esc drops every change.
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QCOMPARE(dlg.modalResult(), 2);
+        QCOMPARE(m_settings->read(applicationKey(), QStringLiteral("Connections")), a + u';' + b);
+        QCOMPARE(m_settings->read(applicationKey(), QStringLiteral("DefConnection")), a);
+
+        dlg.onOkClick();
+        QCOMPARE(dlg.modalResult(), 1);
+        QCOMPARE(m_settings->read(applicationKey(), QStringLiteral("Connections")), c + u';' + b);
+        QVERIFY(m_settings->read(applicationKey(), QStringLiteral("DefConnection")).isEmpty());
+    }
+    {
+        // An emptied list is written as empty text.
+        TKonekcije dlg;
+        m_modal.answer(kYes);
+        m_modal.answer(kYes);
+        dlg.list()->setCurrentRow(0);
+        dlg.del();
+        dlg.list()->setCurrentRow(0);
+        dlg.del();
+        dlg.onOkClick();
+        QVERIFY(m_settings->contains(applicationKey(), QStringLiteral("Connections")));
+        QVERIFY(m_settings->read(applicationKey(), QStringLiteral("Connections")).isEmpty());
+    }
+    m_settings->write(applicationKey(), QStringLiteral("Language"), QString());
+}
+
+void tst_Shell::connectionEditorFirms()
+{
+    TKonekcije dlg;
+    dlg.list()->addItem(entry());
+    dlg.list()->setCurrentRow(dlg.list()->count() - 1);
+    dlg.onLstClick();
+    dlg.qryCl();
+    QCOMPARE(dlg.klijent()->getData().text(), QStringLiteral("001"));
+    QVERIFY(dlg.klijent()->count() >= 2);
+    QCOMPARE(dlg.klijent()->itemText(0), QStringLiteral("001 Prva firma d.o.o."));
+
+    // Nobody listens on port 1: the error, and no firm is left to choose.
+    dlg.kanal()->setText(QStringLiteral("1"));
+    m_modal.answer(kOk);
+    dlg.qryCl();
+    QCOMPARE(m_modal.seen().last().text, QStringLiteral("Server se ne odaziva na zadatoj lokaciji."));
+    QCOMPARE(dlg.klijent()->count(), 0);
+    QVERIFY(dlg.klijent()->getData().isNil());
 }
 
 void tst_Shell::loginWithoutConnections()
