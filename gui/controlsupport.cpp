@@ -25,6 +25,41 @@ QColor controlColor(int number, const QWidget *context)
     return context ? context->palette().color(QPalette::Window) : QColor(Qt::lightGray);
 }
 
+namespace {
+std::function<QDateTime()> &clock()
+{
+    static std::function<QDateTime()> c;
+    return c;
+}
+} // namespace
+
+QDateTime controlNow()
+{
+    return clock() ? clock()() : QDateTime::currentDateTime();
+}
+
+void setControlClock(std::function<QDateTime()> c)
+{
+    clock() = std::move(c);
+}
+
+int twoDigitsAt(const QString &text, int pos)
+{
+    const QString piece = text.mid(pos, 2).trimmed();
+    int n = 0;
+    for (QChar c : piece) {
+        if (!c.isDigit())
+            break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
 QWidget *widgetOf(const Value &object)
 {
     return object.isObject() ? dynamic_cast<QWidget *>(object.object().get()) : nullptr;

@@ -4,7 +4,7 @@
 #include "platform/dyn.h"
 
 #include <QColor>
-#include <QSize>
+#include <QDateTime>
 
 #include <functional>
 
@@ -12,7 +12,7 @@ class QKeyEvent;
 class QWidget;
 
 // What the entry fields and controls share beyond the platform GUI layer (platform/gui/):
-// synchronous key events and class objects for the class functions.
+// synchronous key events, the controls' clock, fixed-layout digits and class objects for the class functions.
 namespace zpv::gui {
 
 // The Qt key press for a platform key code, for handing a key to a control's own handling now.
@@ -21,6 +21,16 @@ MODINA_EXPORT std::unique_ptr<QKeyEvent> keyEventFor(int platformKey);
 // The screen colour of a colour number (platform/gui/colors.h), the widget's own background
 // colour for a number that names nothing.
 MODINA_EXPORT QColor controlColor(int number, const QWidget *context = nullptr);
+
+// "Now" for the date and time controls; tests set a fixed clock, an empty one restores the real.
+MODINA_EXPORT QDateTime controlNow();
+MODINA_EXPORT void setControlClock(std::function<QDateTime()> clock);
+
+// The leading number of the two characters at `pos` (0-based) of a fixed-layout date or time
+// text; none counts as 0.
+MODINA_EXPORT int twoDigitsAt(const QString &text, int pos);
+// A number as two digits with a leading zero ("05").
+MODINA_EXPORT QString twoDigits(int n);
 
 // The widget behind an object value (a control or a form), nullptr for anything else.
 MODINA_EXPORT QWidget *widgetOf(const Value &object);

@@ -15,12 +15,6 @@ bool isDateSeparator(int k)
 {
     return k == ',' || k == '.' || k == '/';
 }
-
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 TDate::TDate(QWidget *parent, QPoint lowerLeft, QSize size)

@@ -16,33 +16,6 @@
 
 namespace zpv::gui {
 
-namespace {
-
-std::function<QDateTime()> &clock()
-{
-    static std::function<QDateTime()> c = [] { return QDateTime::currentDateTime(); };
-    return c;
-}
-
-int numberAt(const QString &text, int pos)
-{
-    const QString piece = text.mid(pos, 2).trimmed();
-    int n = 0;
-    for (QChar c : piece) {
-        if (!c.isDigit())
-            break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
-
-QString two(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
-
 struct TDatePicker::Property
 {
     enum Kind { Number, Text, Date, Logical };
@@ -59,11 +32,6 @@ enum PropId { Format, CustomFormat, MinDate, MaxDate, Day, Month, Year, Hour, Mi
 }
 
 static const TDatePicker::Property *propertyTable(size_t &count);
-
-void TDatePicker::setClock(std::function<QDateTime()> c)
-{
-    clock() = c ? std::move(c) : [] { return QDateTime::currentDateTime(); };
-}
 
 TDatePicker::TDatePicker(QWidget *parent, QPoint lowerLeft, QSize size, const QString &type_)
     : QDateTimeEdit(parent), type(type_)
@@ -118,7 +86,7 @@ void TDatePicker::applyCalendarColors()
 
 Value TDatePicker::setData(const Value &value)
 {
-    const QDateTime now = clock()();
+    const QDateTime now = controlNow();
     if (type == u"date") {
         const QDate d = value.isNil() ? now.date() : value.date();
         // An empty date has no picture in the control: it keeps what it shows.
@@ -126,14 +94,14 @@ Value TDatePicker::setData(const Value &value)
             setDateTime(QDateTime(d, QTime(0, 0)));
     } else if (type == u"time") {
         const QString t = value.isNil() ? now.time().toString(QStringLiteral("HH:mm:ss")) : value.text();
-        setDateTime(QDateTime(now.date(), QTime(numberAt(t, 0) % 24, numberAt(t, 3) % 60, numberAt(t, 6) % 60)));
+        setDateTime(QDateTime(now.date(), QTime(twoDigitsAt(t, 0) % 24, twoDigitsAt(t, 3) % 60, twoDigitsAt(t, 6) % 60)));
     } else if (type == u"datetime") {
         // "dd.mm.yyyy HH:MM:SS", the shape GetData gives in this mode.
         const QString t = value.isNil()
             ? now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
             : value.text();
-        const QDate d(numberAt(t, 6) * 100 + numberAt(t, 8), numberAt(t, 3), numberAt(t, 0));
-        const QTime tm(numberAt(t, 11) % 24, numberAt(t, 14) % 60, numberAt(t, 17) % 60);
+        const QDate d(twoDigitsAt(t, 6) * 100 + twoDigitsAt(t, 8), twoDigitsAt(t, 3), twoDigitsAt(t, 0));
+        const QTime tm(twoDigitsAt(t, 11) % 24, twoDigitsAt(t, 14) % 60, twoDigitsAt(t, 17) % 60);
         if (d.isValid())
             setDateTime(QDateTime(d, tm));
     }
@@ -147,11 +115,11 @@ Value TDatePicker::getData() const
     if (type == u"date")
         return Value(QDate(d.year(), d.month(), d.day()));
     if (type == u"time")
-        return QString(two(t.hour()) + u':' + two(t.minute()) + u':' + two(t.second()));
+        return QString(twoDigits(t.hour()) + u':' + twoDigits(t.minute()) + u':' + twoDigits(t.second()));
     if (type == u"datetime")
-        return QString(two(d.day()) + u'.' + two(d.month()) + u'.'
-            + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0')) + u' ' + two(t.hour()) + u':'
-            + two(t.minute()) + u':' + two(t.second()));
+        return QString(twoDigits(d.day()) + u'.' + twoDigits(d.month()) + u'.'
+            + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0')) + u' ' + twoDigits(t.hour()) + u':'
+            + twoDigits(t.minute()) + u':' + twoDigits(t.second()));
     return {};
 }
 

@@ -36,9 +36,6 @@ public:
     bool setMember(QStringView name, const Value &value) override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
-    // The clock for "now" (tests replace it).
-    static void setClock(std::function<QDateTime()> clock);
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

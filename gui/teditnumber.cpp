@@ -80,9 +80,4 @@ bool TEditNumber::getMember(QStringView name, Value &out) const
     return TEditField::getMember(name, out);
 }
 
-bool TEditNumber::setMember(QStringView name, const Value &value)
-{
-    return TEditField::setMember(name, value);
-}
-
 } // namespace zpv::gui

@@ -23,7 +23,6 @@ public:
     void create() override;
 
     bool getMember(QStringView name, Value &out) const override;
-    bool setMember(QStringView name, const Value &value) override;
 
 protected:
     int filterKey(int platformKey) override;

@@ -9,34 +9,6 @@
 
 namespace zpv::gui {
 
-namespace {
-
-std::function<QTime()> &clock()
-{
-    static std::function<QTime()> c = [] { return QTime::currentTime(); };
-    return c;
-}
-
-int numberAt(const QString &text, int pos)
-{
-    // The leading number of two fixed characters; none counts as 0.
-    const QString piece = text.mid(pos, 2).trimmed();
-    int n = 0;
-    for (QChar c : piece) {
-        if (!c.isDigit())
-            break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
-
-} // namespace
-
-void TTime::setClock(std::function<QTime()> c)
-{
-    clock() = c ? std::move(c) : [] { return QTime::currentTime(); };
-}
-
 TTime::TTime(QWidget *parent, QPoint lowerLeft, QSize size)
     : ThreePartField(parent, lowerLeft, size,
                      {{{2, 20, 2, 0, 23}, {26, 20, 2, 0, 59}, {50, 34, 2, 0, 59}}}, u':', 84)
@@ -46,19 +18,19 @@ TTime::TTime(QWidget *parent, QPoint lowerLeft, QSize size)
 
 QString TTime::partsText() const
 {
-    const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return two(part(0)->typed()) + u':' + two(part(1)->typed()) + u':' + two(part(2)->typed());
+    return twoDigits(part(0)->typed()) + u':' + twoDigits(part(1)->typed()) + u':'
+           + twoDigits(part(2)->typed());
 }
 
 void TTime::setData(const Value &value)
 {
     Value v = value;
     if (v.isEmpty())
-        v = clock()().toString(QStringLiteral("HH:mm:ss"));
+        v = controlNow().time().toString(QStringLiteral("HH:mm:ss"));
     if (v.isText())
         m_buffer = v;
     const QString t = m_buffer.text();
-    setParts(numberAt(t, 0), numberAt(t, 3), numberAt(t, 6));
+    setParts(twoDigitsAt(t, 0), twoDigitsAt(t, 3), twoDigitsAt(t, 6));
 }
 
 Value TTime::getData()

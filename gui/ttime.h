@@ -2,10 +2,6 @@
 
 #include "gui/threepartfield.h"
 
-#include <QTime>
-
-#include <functional>
-
 namespace zpv::gui {
 
 // The time-of-day entry field: hours:minutes:seconds; its value is the text "HH:MM:SS".
@@ -22,9 +18,6 @@ public:
     Value getData() override;
     bool isValid() override;
     QString partsText() const;
-
-    // The clock that gives the current time (tests replace it).
-    static void setClock(std::function<QTime()> clock);
 
 protected:
     bool isSeparatorKey(int platformKey) const override;

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(Value, value);
         QFETCH(Value, expected);
         QFETCH(QString, shown);
-        TDatePicker::setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 15, 16)); });
+        setControlClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 15, 16)); });
         FieldTestHost host;
         TDatePicker picker(&host, {}, QSize(140, 20), type);
         picker.setData(value);
@@ -127,7 +127,7 @@ private Q_SLOTS:
             QCOMPARE(picker.text(), shown);
         if (type == u"date")
             QCOMPARE(picker.time(), QTime(0, 0));
-        TDatePicker::setClock({});
+        setControlClock({});
     }
 
     void pickerEnterMovesOnAndProperties()

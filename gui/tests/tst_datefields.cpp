@@ -1,5 +1,6 @@
 #include "fieldtesthost.h"
 
+#include "gui/controlsupport.h"
 #include "gui/tdate.h"
 #include "gui/ttime.h"
 #include "platform/codeblock.h"
@@ -280,24 +281,24 @@ private Q_SLOTS:
     {
         QFETCH(Value, value);
         QFETCH(QString, shown);
-        TTime::setClock([] { return QTime(10, 20, 30); });
+        setControlClock([] { return QDateTime(QDate(2024, 1, 1), QTime(10, 20, 30)); });
         FieldTestHost host;
         TTime time(&host);
         time.setData(QStringLiteral("08:09:10"));
         time.setData(value);
         QCOMPARE(time.getData().text(), shown);
         QVERIFY(time.valid());
-        TTime::setClock({});
+        setControlClock({});
     }
 
     void timeShowsCreationTime()
     {
-        TTime::setClock([] { return QTime(14, 5, 9); });
+        setControlClock([] { return QDateTime(QDate(2024, 1, 1), QTime(14, 5, 9)); });
         FieldTestHost host;
         TTime time(&host);
         QCOMPARE(partTexts(time), (QStringList{"14", "05", "09"}));
         QCOMPARE(time.buffer().text(), QStringLiteral("14:05:09"));
-        TTime::setClock({});
+        setControlClock({});
     }
 
     void timeTypedAndEnter()
