@@ -2,7 +2,6 @@
 
 #include "gui2/editlayout.h"
 #include "gui2/fieldcontrol.h"
-#include "gui2/scriptsupport.h"
 #include "gui2/tarrselect.h"
 #include "gui2/tentselect.h"
 #include "gui2/tnumselect.h"
@@ -12,6 +11,7 @@
 
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/browserservices.h"
 #include "gui/controlsupport.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -19,7 +19,9 @@
 #include "gui/ttime.h"
 #include "platform/errorhandler.h"
 #include "platform/geometry.h"
+#include "platform/script/script.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -64,6 +66,13 @@ bool given(const Value &v)
     return !v.isNil() && !(v.isCharacter() && v.text().isEmpty());
 }
 
+// The value of a "sel" field's picture text; NIL when it does not compile or fails.
+Value pictureValue(const QString &text)
+{
+    const Result<Value> v = script::evaluate(text);
+    return v.ok() ? *v : Value();
+}
+
 } // namespace
 
 struct TDialogEdit::Field
@@ -78,7 +87,7 @@ struct TDialogEdit::Field
 };
 
 TDialogEdit::TDialogEdit(QWidget *parent)
-    : QDialog(parent)
+    : gui::TDialog(parent, QPoint(317, 116), QSize(640, 480))
     , external(TType::newObject())
     , m_data(TType::newObject())
     , m_panel(new QFrame(this))
@@ -96,8 +105,14 @@ TDialogEdit::TDialogEdit(QWidget *parent)
     }
     m_ok->setFont(gui::platformFont(QStringLiteral("8.MS Sans Serif Bold")));
     m_ok->installEventFilter(this);
-    connect(m_ok, &QPushButton::clicked, this, [this] { done(1); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { done(2); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { setModalResult(1); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { setModalResult(2); });
+    // Hidden while active and shown again, a window keeps the platform's focus on some
+    // platforms without becoming the active window again, and no field would get the focus.
+    connect(this, &TDialog::modalRunStarted, this, [this] {
+        if (QApplication::activeWindow() != this && QGuiApplication::focusWindow() == windowHandle())
+            QApplication::setActiveWindow(this);
+    });
 }
 
 TDialogEdit::~TDialogEdit() = default;
@@ -117,9 +132,9 @@ void TDialogEdit::addCtrl(std::span<const Value> args)
 
     const FieldKind kind = fieldKindForName(name);
     if (kind == FieldKind::Count) {
-        showMessage(QStringLiteral("Paznja"),
-                    QStringLiteral("Nevalidna deklaracija edit objekta '") + name
-                        + QStringLiteral("' !"));
+        gui::showInformation(this, QStringLiteral("Paznja"),
+                             QStringLiteral("Nevalidna deklaracija edit objekta '") + name
+                                 + QStringLiteral("' !"));
         return;
     }
     auto field = std::make_unique<Field>();
@@ -206,7 +221,7 @@ void TDialogEdit::addCtrl(std::span<const Value> args)
     case FieldKind::Entity: {
         TSelSelect *c = kind == FieldKind::Select ? new TSelSelect(m_panel) : new TEntSelect(m_panel);
         if (kind == FieldKind::Select && given(picture))
-            c->picture = evaluateExpression(picture.text());
+            c->picture = pictureValue(picture.text());
         blocks(c, true);
         c->cargo = name;
         if (kind == FieldKind::Select) {
@@ -261,7 +276,7 @@ void TDialogEdit::create()
         rows.push_back(in);
     }
     const DialogGeometry g = layoutEditDialog(rows, w, aligned);
-    gui::setOuterSize(this, g.dialogSize);
+    setOuterSize(g.dialogSize);
     gui::placeChild(m_panel, g.panelPos, g.panelSize);
     m_panel->show();
     for (size_t i = 0; i < m_fields.size(); ++i) {
@@ -332,7 +347,7 @@ bool TDialogEdit::showModal(const Value &focusField)
         QWidget *first = n > 0 ? control(focus) : m_ok;
         if (auto *sel = dynamic_cast<TSelSelect *>(first))
             first = sel->codeEdit();
-        const int result = m_error.isEmpty() ? runModal(this, first) : 2;
+        const int result = m_error.isEmpty() ? TDialog::showModal(first) : 2;
         if (result == 1 && m_error.isEmpty()) {
             // Collected apart first: a failure while collecting leaves the record as it was.
             std::vector<Value> values;
@@ -355,7 +370,7 @@ bool TDialogEdit::showModal(const Value &focusField)
     m_running = false;
     if (!m_error.isEmpty()) {
         TType::from(m_data)->clear();
-        showMessage(QStringLiteral("Pažnja"), m_error);
+        gui::showInformation(this, QStringLiteral("Pažnja"), m_error);
         confirmed = false;
     }
     return confirmed;
@@ -365,8 +380,8 @@ void TDialogEdit::failRun(const QString &description, const QString &operation)
 {
     if (m_error.isEmpty())
         m_error = QStringLiteral("Opis:") + description + QStringLiteral("\r\nOperacija:") + operation;
-    if (isVisible())
-        done(2);
+    if (isModal())
+        setModalResult(2);
 }
 
 int TDialogEdit::idByItem(const Value &item) const
@@ -442,10 +457,10 @@ void TDialogEdit::setData(const Value &which, const Value &value)
 void TDialogEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        done(2);
+        setModalResult(2);
         return;
     }
-    QDialog::keyPressEvent(event);
+    TDialog::keyPressEvent(event);
 }
 
 bool TDialogEdit::eventFilter(QObject *watched, QEvent *event)
@@ -453,11 +468,11 @@ bool TDialogEdit::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_ok && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            done(1);
+            setModalResult(1);
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return TDialog::eventFilter(watched, event);
 }
 
 void TDialogEdit::changeEvent(QEvent *event)
@@ -470,7 +485,7 @@ void TDialogEdit::changeEvent(QEvent *event)
             rememberFocus();
         }
     }
-    QDialog::changeEvent(event);
+    TDialog::changeEvent(event);
 }
 
 void TDialogEdit::rememberFocus()
@@ -496,19 +511,15 @@ bool TDialogEdit::getMember(QStringView name, Value &out) const
         out = external;
     else if (sameName(name, u"Aligned"))
         out = aligned;
-    else if (sameName(name, u"Title"))
-        out = windowTitle();
     else if (sameName(name, u"Data"))
         out = m_data;
-    else if (sameName(name, u"ModalResult"))
-        out = result();
     else if (sameName(name, u"Items")) {
         ValueList rows;
         for (const auto &f : m_fields)
             rows.push_back(Value::list(Value::list(f->name, f->value), Value(borrowObject(f->dyn))));
         out = Value::array(std::move(rows));
-    } else
-        out = TType::from(m_data)->get(name);
+    } else if (!TDialog::getMember(name, out))
+        out = TType::from(m_data)->get(name); // a field name reads its confirmed value
     return true;
 }
 
@@ -520,10 +531,11 @@ bool TDialogEdit::setMember(QStringView name, const Value &value)
         external = value;
     else if (sameName(name, u"Aligned"))
         aligned = value.logical();
-    else if (sameName(name, u"Title"))
-        setWindowTitle(value.text());
+    else if (sameName(name, u"ModalResult") || sameName(name, u"Title")
+             || sameName(name, u"MinButton") || sameName(name, u"MaxButton"))
+        TDialog::setMember(name, value);
     else
-        setData(Value(name.toString()), value);
+        setData(Value(name.toString()), value); // a field name sets the value a run starts with
     return true;
 }
 
@@ -559,10 +571,8 @@ bool TDialogEdit::callMethod(QStringView name, std::span<const Value> args, Valu
         result = TType::from(m_data)->get(arg(0).text());
     else if (sameName(name, u"SetNoIVar"))
         setData(arg(0), arg(1));
-    else if (sameName(name, u"Destroy"))
-        deleteLater();
     else
-        return false;
+        return TDialog::callMethod(name, args, result);
     return true;
 }
 

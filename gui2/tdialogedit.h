@@ -2,9 +2,8 @@
 
 #include "gui2/modina2_export.h"
 
-#include "platform/dyn.h"
+#include "gui/tdialog.h"
 
-#include <QDialog>
 #include <QPointer>
 
 class QCheckBox;
@@ -18,11 +17,12 @@ namespace zpv::modina2 {
 // letters choose the control), Create lays the rows out in a recessed panel, ShowModal loads the
 // values, runs modally and on "Ok" collects one member per field name into the record GetData
 // returns. Field names read and assign like members of the dialog.
-class MODINA2_EXPORT TDialogEdit : public QDialog, public Dyn
+class MODINA2_EXPORT TDialogEdit : public gui::TDialog
 {
     Q_OBJECT
 
 public:
+    // Made at the platform's {317, 116}, 640 x 480 until create() sizes it to its fields.
     explicit TDialogEdit(QWidget *parent = nullptr);
     ~TDialogEdit() override;
 
