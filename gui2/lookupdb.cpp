@@ -1,32 +1,13 @@
 #include "gui2/lookupdb.h"
 
+#include "db/pgquery.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
 #include "gui/arkon/tquery.h"
+#include "gui/tbrwselect.h"
 #include "platform/dyn.h"
-#include "platform/eventlog.h"
-#include "platform/functionregistry.h"
 
 namespace zpv::modina2 {
-
-namespace {
-PickFunction &pickOverride()
-{
-    static PickFunction fn;
-    return fn;
-}
-
-Value callRegistered(QStringView name, std::span<const Value> args, bool *found)
-{
-    const NativeFunction fn = FunctionRegistry::find(name);
-    *found = fn != nullptr;
-    return fn ? callNative(fn, args) : Value();
-}
-
-Value queryObject(const TQuery &query)
-{
-    auto copy = std::make_shared<TQuery>(query);
-    return Value(ObjectPtr(copy));
-}
-} // namespace
 
 Value QueryRows::pairs(int row) const
 {
@@ -44,85 +25,56 @@ Value QueryRows::value(int row, const QString &name) const
 }
 
 namespace {
-QueryRows readResult(const Value &result)
+
+QueryRows readResult(const TResult &result)
 {
     QueryRows rows;
-    const Value names = member(result, u"FieldNames");
-    for (int i = 0; i < names.size(); ++i)
-        rows.names << names.at(i).text().toLower();
-    const int count = member(result, u"Rows").toInt();
-    for (int r = 0; r < count; ++r) {
-        const Value go[] = {Value(r)};
-        callMethod(result, u"GoTo", go);
+    rows.names = result.fieldNames();
+    for (int r = 0; r < result.rows(); ++r) {
         ValueList row;
-        for (int c = 1; c <= int(rows.names.size()); ++c) {
-            const Value col[] = {Value(c)};
-            row.push_back(callMethod(result, u"Get", col));
-        }
+        for (int c = 0; c < result.cols(); ++c)
+            row.push_back(result.cell(r, c));
         rows.rows.push_back(std::move(row));
     }
     return rows;
 }
 
-// PGUSE on the shared connection; NIL when the database layer is missing or gave no result.
-Value useQuery(const TQuery &query)
+// PGUSE on oPg; nullptr without a connection or when the client library gave no result.
+ResultPtr useQuery(const TQuery &query)
 {
-    bool found = false;
-    const Value args[] = {Value(), queryObject(query)};
-    const Value result = callRegistered(u"PGUSE", args, &found);
-    if (!found)
-        eventLog().write(EventLog::Type::Error, QStringLiteral("PGUSE is not available"));
-    return result.isObject() ? result : Value();
+    const std::shared_ptr<TPostGre> connection = defaultConnection();
+    if (!connection)
+        return nullptr;
+    return PGUSE(connection.get(), Value(query.result()));
 }
 
-void closeResult(const Value &result)
-{
-    bool found = false;
-    const Value close[] = {result};
-    callRegistered(u"PGCLOSE", close, &found);
-}
 } // namespace
 
 QueryRows runQuery(const TQuery &query)
 {
-    const Value result = useQuery(query);
-    if (result.isNil())
+    const ResultPtr result = useQuery(query);
+    if (!result)
         return {};
-    QueryRows rows = readResult(result);
-    closeResult(result);
+    QueryRows rows = readResult(*result);
+    PGCLOSE(result);
     return rows;
 }
 
 Value searchKey(const TQuery &query, const PickRequest &request)
 {
-    const Value result = useQuery(query);
-    if (result.isNil())
+    const ResultPtr result = useQuery(query);
+    if (!result)
         return Value();
-    const QueryRows rows = readResult(result);
     Value key;
-    if (rows.rows.size() == 1) {
-        key = rows.value(0, QStringLiteral("id"));
-    } else if (rows.rows.size() > 1) {
-        Value picked;
-        if (pickOverride()) {
-            picked = pickOverride()(request, rows);
-        } else {
-            bool found = false;
-            const Value args[] = {request.owner, request.anchor, result,
-                                  Value(request.fontSize), Value(request.width), request.picture};
-            picked = callRegistered(u"PSELECT", args, &found);
-            if (!found)
-                eventLog().write(EventLog::Type::Error, QStringLiteral("PSELECT is not available"));
-        }
+    if (result->rows() == 1) {
+        key = readResult(*result).value(0, QStringLiteral("id"));
+    } else if (result->rows() > 1) {
+        const Value picked = PSELECT(request.owner, request.anchor, Value(ObjectPtr(result)),
+                                     request.fontSize, request.width, request.picture);
         key = member(picked, u"Id");
     }
-    closeResult(result);
+    PGCLOSE(result);
     return key;
-}
-
-void setPickFunction(PickFunction fn)
-{
-    pickOverride() = std::move(fn);
 }
 
 } // namespace zpv::modina2

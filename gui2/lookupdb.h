@@ -6,16 +6,14 @@
 
 #include <QStringList>
 
-#include <functional>
-
 namespace zpv {
 class TQuery;
 }
 
 namespace zpv::modina2 {
 
-// The rows of one statement, read through PGUSE and freed with PGCLOSE. A rejected statement
-// (already reported by the database layer) gives no rows.
+// The rows of one statement, read through PGUSE on oPg and freed with PGCLOSE. A rejected
+// statement (already reported by the database layer) gives no rows.
 struct QueryRows
 {
     QStringList names;             // lower case, in column order
@@ -27,8 +25,7 @@ struct QueryRows
 
 MODINA2_EXPORT QueryRows runQuery(const TQuery &query);
 
-// Lets the user pick one of several rows; the pick dialog answers the record of the chosen
-// row, NIL when the user closed it without a choice.
+// Where and how the pick dialog opens for a search with several hits.
 struct PickRequest
 {
     Value owner;
@@ -37,11 +34,8 @@ struct PickRequest
     int width = 0;
     Value picture;
 };
-// Runs a search: one row gives its `id` at once, several open the pick dialog (its `Id`, NIL
-// on cancel), none gives NIL.
+// Runs a search: one row gives its `id` at once, several open PSELECT (the picked row's `Id`,
+// NIL when it was closed without a choice), none gives NIL.
 MODINA2_EXPORT Value searchKey(const TQuery &query, const PickRequest &request);
-using PickFunction = std::function<Value(const PickRequest &, const QueryRows &)>;
-// Replaces the pick dialog (tests); an empty function restores it.
-MODINA2_EXPORT void setPickFunction(PickFunction fn);
 
 } // namespace zpv::modina2
