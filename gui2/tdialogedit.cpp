@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,12 +67,27 @@ bool given(const Value &v)
     return !v.isNil() && !(v.isCharacter() && v.text().isEmpty());
 }
 
-// The value of a "sel" field's picture text; NIL when it does not compile or fails.
-Value pictureValue(const QString &text)
+
+// While the dialog runs, the close of a box or pick list that runs its own loop (a QDialog:
+// message boxes, PSELECT) must not reach the base form's run, which would take it for its own
+// and end the edit with the user's input lost. The close goes ahead: the event stays accepted.
+class NestedCloseGuard final : public QObject
 {
-    const Result<Value> v = script::evaluate(text);
-    return v.ok() ? *v : Value();
-}
+public:
+    explicit NestedCloseGuard(QWidget *dialog) : m_dialog(dialog) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && watched != m_dialog
+            && qobject_cast<QDialog *>(watched))
+            return true;
+        return false;
+    }
+
+private:
+    QWidget *m_dialog;
+};
 
 } // namespace
 
@@ -93,7 +109,9 @@ TDialogEdit::TDialogEdit(QWidget *parent)
     , m_panel(new QFrame(this))
     , m_ok(new QPushButton(QStringLiteral("Ok"), this))
     , m_cancel(new QPushButton(QStringLiteral("Odustani"), this))
+    , m_closeGuard(new NestedCloseGuard(this))
 {
+    m_closeGuard->setParent(this);
     setFont(gui::platformFont(QStringLiteral("8.MS Sans Serif")));
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_panel->hide();
@@ -112,6 +130,8 @@ TDialogEdit::TDialogEdit(QWidget *parent)
     connect(this, &TDialog::modalRunStarted, this, [this] {
         if (QApplication::activeWindow() != this && QGuiApplication::focusWindow() == windowHandle())
             QApplication::setActiveWindow(this);
+        // Installed after the base form's filter, so it sees the close events first.
+        qApp->installEventFilter(m_closeGuard);
     });
 }
 
@@ -220,8 +240,11 @@ void TDialogEdit::addCtrl(std::span<const Value> args)
     case FieldKind::Select:
     case FieldKind::Entity: {
         TSelSelect *c = kind == FieldKind::Select ? new TSelSelect(m_panel) : new TEntSelect(m_panel);
-        if (kind == FieldKind::Select && given(picture))
-            c->picture = pictureValue(picture.text());
+        if (kind == FieldKind::Select && given(picture)) {
+            // A text that does not compile or fails keeps the default.
+            if (const Result<Value> v = script::evaluate(picture.text()); v.ok())
+                c->picture = *v;
+        }
         blocks(c, true);
         c->cargo = name;
         if (kind == FieldKind::Select) {
@@ -348,6 +371,7 @@ bool TDialogEdit::showModal(const Value &focusField)
         if (auto *sel = dynamic_cast<TSelSelect *>(first))
             first = sel->codeEdit();
         const int result = m_error.isEmpty() ? TDialog::showModal(first) : 2;
+        qApp->removeEventFilter(m_closeGuard);
         if (result == 1 && m_error.isEmpty()) {
             // Collected apart first: a failure while collecting leaves the record as it was.
             std::vector<Value> values;

@@ -3,8 +3,14 @@
 #include "gui2/entitykinds.h"
 #include "gui2/lookupdb.h"
 
+#include "gui/arkon/thash.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/gridview.h"
+#include "gui/tdialog.h"
+#include "gui/tdsbrowse.h"
+#include "platform/gui/placement.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -104,6 +110,8 @@ void TSelSelect::setValue(const Value &value)
             }
         }
     }
+    // A look-up that finds nothing leaves no earlier entity behind to be confirmed.
+    data().clear();
     data().setData(found);
     if (m_valid) {
         setFieldLook(m_edit, 10, -47);
@@ -117,7 +125,9 @@ void TSelSelect::setValue(const Value &value)
         m_label->clear();
         m_label->setToolTip(QString());
     }
-    if (m_edit->hasFocus())
+    // Right after the pick list closed, the dialog is not yet active again: its focus widget
+    // counts as the focus.
+    if (m_edit->hasFocus() || (isVisible() && window()->focusWidget() == m_edit))
         focusNextChild();
 }
 
@@ -137,10 +147,64 @@ void TSelSelect::search()
     setValue(key);
 }
 
+namespace {
+
+// The information window: Esc ends its run with 2.
+class InfoWindow final : public gui::TDialog
+{
+public:
+    explicit InfoWindow(QWidget *owner) : gui::TDialog(owner, {}, QSize(640, 300)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            setModalResult(2);
+        else
+            gui::TDialog::keyPressEvent(event);
+    }
+};
+
+// Field names as the window lists them: "sifra" and "SIFRA" both read "Sifra".
+QString fieldCaption(const QString &name)
+{
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+} // namespace
+
 void TSelSelect::info()
 {
-    // The information window needs the grid browser; until it is there the row goes to the
-    // label's tool tip, which already lists every field.
+    if (data().count() == 0)
+        return;
+    auto table = std::make_shared<THash>(std::vector<THash::Field>{
+        {QStringLiteral("ID"), u'N', 2, 0},
+        {QStringLiteral("NAZIV"), u'C', 20, 0},
+        {QStringLiteral("T"), u'C', 1, 0},
+        {QStringLiteral("VREDNOST"), u'C', 60, 0}});
+    table->create();
+    const QStringList names{QStringLiteral("id"), QStringLiteral("naziv"), QStringLiteral("t"),
+                            QStringLiteral("vrednost")};
+    for (int i = 0; i < data().count(); ++i) {
+        const Value &v = data().valueAt(i);
+        table->append(names, {Value(i + 1), fieldCaption(data().nameAt(i)),
+                              QString(QChar::fromLatin1(v.valType())), v.toDisplayString()});
+    }
+    table->goTop();
+
+    InfoWindow window(widgetOf(parentDialog()));
+    window.setTitle(QStringLiteral("Info"));
+    auto *grid = new TDsBrowse(&window);
+    grid->colorSchema = QStringLiteral("MAGENTA");
+    grid->fntSize = 8;
+    grid->dataSet = Value(ObjectPtr(table));
+    grid->colNames = names;
+    grid->colPictures = Value::list(QStringLiteral("99"), 20, 1, 60);
+    gui::placeChild(grid, {4, 4}, {624, 258});
+    grid->create();
+    grid->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    centerOn(&window, window.parentWidget());
+    window.showModal(grid->view(), 5);
 }
 
 Value TSelSelect::getData()
