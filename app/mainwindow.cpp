@@ -9,6 +9,8 @@
 #include "gui/kalkulator.h"
 #include "gui/talert.h"
 #include "gui/tbusybox.h"
+#include "gui/timagemenu.h"
+#include "platform/codeblock.h"
 #include "platform/eventlog.h"
 #include "platform/geometry.h"
 #include "platform/globals.h"
@@ -196,42 +198,60 @@ void TMain::runAction(const MenuAction &action)
 
 void TMain::addItems(QWidget *target, int pripada, QSet<int> &visited, int depth)
 {
+    // The bar's items are drawn by the platform; every submenu is an image menu whose items
+    // it draws itself, without pictures.
     auto *bar = qobject_cast<QMenuBar *>(target);
-    auto *menu = qobject_cast<QMenu *>(target);
+    auto *menu = qobject_cast<gui::TImageMenu *>(target);
+    auto addRecord = [menu](const Value &caption, const Value &block, int style) {
+        menu->addItem(Value::list(caption, block, style, gui::TImageMenu::kOwnerDrawn));
+        return menu->actions().constLast();
+    };
     for (const MenuRow &row : menuRows(pripada)) {
         if (visited.contains(row.sifra))
             continue; // a cycle in the rows' parents
         visited.insert(row.sifra);
-        const QString caption = QString(row.naziv).replace(u'~', u'&');
         if (row.submeni && depth < kMaxMenuDepth) {
-            auto *sub = new QMenu(caption, target);
+            auto *sub = new gui::TImageMenu(target);
+            sub->barText = QString(row.naziv).remove(u'~'); // the mnemonic mark means nothing there
+            sub->setTitleText(row.naziv);
+            sub->create();
             addItems(sub, row.sifra, visited, depth + 1);
             if (bar)
                 bar->addMenu(sub);
             else
-                menu->addMenu(sub);
+                addRecord(sub->selfValue(), Value(), 0);
             continue;
         }
         if (row.tip == u"S") {
             if (menu)
-                menu->addSeparator();
+                addRecord(Value(), Value(), gui::TImageMenu::kSeparatorStyle);
             continue;
         }
         if (row.tip != u"M" && row.tip != u"B" && row.tip != u"D")
             continue;
-        QAction *a = bar ? bar->addAction(caption) : menu->addAction(caption);
-        if (row.tip == u"M")
-            continue;
-        Result<MenuAction> prepared = prepareMenuAction(row);
+        Result<MenuAction> prepared = row.tip == u"M" ? Result<MenuAction>(MenuAction())
+                                                      : prepareMenuAction(row);
+        Value block;
+        if (prepared && row.tip != u"M")
+            block = makeBlock([this, action = prepared.value()](std::span<const Value>) {
+                runAction(action);
+                return Value();
+            });
+        QAction *a = nullptr;
+        if (bar) {
+            a = bar->addAction(QString(row.naziv).replace(u'~', u'&'));
+            if (!block.isNil())
+                connect(a, &QAction::triggered, this, [block] { evalValue(block); });
+        } else {
+            a = addRecord(row.naziv, block, 0);
+        }
         if (!prepared) {
             // One bad row never stops the menu: it is shown disabled and logged.
             a->setEnabled(false);
             a->setToolTip(prepared.error().message);
             eventLog().write(EventLog::Type::Warning, prepared.error().message + u' '
                                                           + prepared.error().detail);
-            continue;
         }
-        connect(a, &QAction::triggered, this, [this, action = prepared.value()] { runAction(action); });
     }
 }
 

@@ -16,6 +16,7 @@
 #include "gui/tarlistbox.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
+#include "gui/timagemenu.h"
 #include "platform/errorhandler.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
@@ -454,7 +455,7 @@ void tst_Shell::menuTree()
     const QList<QAction *> bar = w.menuBar()->actions();
     QCOMPARE(titles(bar), (QStringList{"&Datoteka", "Test", "Isti red A", "Isti red B"}));
     QMenu *test = bar.at(1)->menu();
-    QVERIFY(test); // a "D" row with children is a submenu
+    QVERIFY(qobject_cast<gui::TImageMenu *>(test)); // a "D" row with children is a submenu
     const QList<QAction *> items = test->actions();
     QCOMPARE(titles(items), (QStringList{"Echo", "-", "Nema biblioteke", "Los", "Izraz", "Los izraz"}));
     QVERIFY(items.at(0)->isEnabled());
