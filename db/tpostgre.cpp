@@ -1,15 +1,14 @@
 #include "db/tpostgre.h"
 
 #include "db/busylock.h"
-
 #include "db/pgmessage.h"
 #include "db/pqapi_p.h"
-#include "db/socketwait.h"
 #include "db/tresult.h"
 
 #include "platform/eventlog.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
+#include "platform/socketwait.h"
 #include "platform/zassert.h"
 
 #include <QCoreApplication>
@@ -318,7 +317,7 @@ ExecOutcome TPostGre::finishStatement(bool gui)
     for (;;) {
         // Wait for the next result in short slices; the busy box repaints in between.
         while (pq->PQconsumeInput(m_conn) && pq->PQisBusy(m_conn)) {
-            detail::waitReadable(socket, kPollSliceMs);
+            waitSocketReadable(socket, kPollSliceMs);
             if (gui)
                 modalService().busyTick();
         }

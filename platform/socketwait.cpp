@@ -1,4 +1,4 @@
-#include "db/socketwait.h"
+#include "platform/socketwait.h"
 
 #if defined(_WIN32)
 #  include <winsock2.h>
@@ -6,9 +6,9 @@
 #  include <poll.h>
 #endif
 
-namespace zpv::detail {
+namespace zpv {
 
-bool waitReadable(int socket, int timeoutMs)
+bool waitSocketReadable(qintptr socket, int timeoutMs)
 {
     if (socket < 0)
         return false;
@@ -19,10 +19,10 @@ bool waitReadable(int socket, int timeoutMs)
     return WSAPoll(&fd, 1, timeoutMs) > 0;
 #else
     pollfd fd{};
-    fd.fd = socket;
+    fd.fd = int(socket);
     fd.events = POLLIN;
     return ::poll(&fd, 1, timeoutMs) > 0;
 #endif
 }
 
-} // namespace zpv::detail
+} // namespace zpv
