@@ -1,9 +1,12 @@
 #include "db/pgvalue.h"
 
+#include "db/pgcell_p.h"
+
 #include <QDate>
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace zpv {
 
@@ -54,9 +57,17 @@ QDate parseServerDate(const char *p, int n)
         m = digits(p + 3, 2);
         y = digits(p + 6, 4);
     }
-    if (d < 0 || m < 0 || y < 0)
+    static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d < 1 || m < 1 || m > 12 || y < 1)
         return {};
-    return QDate(y, m, d);
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kMonthDays[m - 1] + (m == 2 && leap ? 1 : 0))
+        return {};
+    // The day number straight from the parts; QDate(y, m, d) costs several times more.
+    const int a = (14 - m) / 12;
+    const qint64 yy = y + 4800 - a, mm = m + 12 * a - 3;
+    return QDate::fromJulianDay(d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400
+                                - 32045);
 }
 
 QString timestampText(const char *p, int n)
@@ -67,7 +78,46 @@ QString timestampText(const char *p, int n)
     return date.toString(u"dd.MM.yyyy") + QString::fromLatin1(p + 10, 9);
 }
 
-double leadingNumber(const char *p, int n)
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// "[-]digits[.digits]" with a mantissa below 2^53 and at most 22 decimals: mantissa and power
+// are exact doubles, so one division gives the correctly rounded value, as from_chars would.
+bool plainDecimal(const char *p, int n, double &out)
+{
+    const char *s = p;
+    const char *const end = p + n;
+    const bool negative = s < end && *s == '-';
+    s += negative ? 1 : 0;
+    const auto digit = [&] { return s < end && unsigned(*s - '0') < 10u; };
+    quint64 mantissa = 0; // wraps on too many digits; the count below refuses those
+    const char *const first = s;
+    while (digit())
+        mantissa = mantissa * 10 + unsigned(*s++ - '0');
+    long count = long(s - first);
+    int decimals = 0;
+    if (s < end && *s == '.') {
+        const char *const fraction = ++s;
+        while (digit())
+            mantissa = mantissa * 10 + unsigned(*s++ - '0');
+        decimals = int(s - fraction);
+        count += decimals;
+    }
+    if (s != end || count <= 0 || count > 19 || mantissa > (quint64(1) << 53) || decimals > 22)
+        return false;
+    double v = double(mantissa);
+    if (decimals > 0)
+        v /= kPowersOfTen[decimals];
+    out = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
+namespace detail {
+
+double serverNumber(const char *p, int n)
 {
     int i = 0;
     while (i < n && p[i] == ' ')
@@ -75,19 +125,53 @@ double leadingNumber(const char *p, int n)
     if (i < n && p[i] == '+')
         ++i;
     double v = 0;
+    if (plainDecimal(p + i, n - i, v))
+        return v;
     const auto r = std::from_chars(p + i, p + n, v, std::chars_format::fixed);
     return r.ec == std::errc() ? v : 0.0;
 }
 
-} // namespace
+QDate serverDate(const char *p, int n)
+{
+    return parseServerDate(p, n);
+}
+
+QString serverText(const char *p, int n)
+{
+    if (n <= 0)
+        return QString();
+    // Most cells are ASCII: widen them directly, leave the rest to the UTF-8 decoder.
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull)
+            return QString::fromUtf8(p, n);
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return QString::fromUtf8(p, n);
+    QString s(n, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(s.data());
+    for (i = 0; i < n; ++i)
+        out[i] = static_cast<unsigned char>(p[i]);
+    return s;
+}
+
+QString serverTimestamp(const char *p, int n)
+{
+    return timestampText(p, n);
+}
+
+} // namespace detail
 
 Value cellValue(const char *text, int length, PgTypeGroup group)
 {
     switch (group) {
     case PgTypeGroup::Number:
-        return Value(leadingNumber(text, length));
+        return Value(detail::serverNumber(text, length));
     case PgTypeGroup::Date:
-        return Value(parseServerDate(text, length));
+        return Value(detail::serverDate(text, length));
     case PgTypeGroup::Logical:
         if (length == 1 && text[0] == 't')
             return Value(true);
@@ -95,9 +179,9 @@ Value cellValue(const char *text, int length, PgTypeGroup group)
             return Value(false);
         return Value();
     case PgTypeGroup::Text:
-        return Value(QString::fromUtf8(text, length));
+        return Value(detail::serverText(text, length));
     case PgTypeGroup::Timestamp:
-        return Value(timestampText(text, length));
+        return Value(detail::serverTimestamp(text, length));
     case PgTypeGroup::None:
         break;
     }

@@ -171,10 +171,7 @@ TPgTable &TPgTable::load()
         if (!hasRows) {
             makeEmpty();
         } else {
-            m_data.reserve(size_t(r->rows()));
-            for (int row = 0; row < r->rows(); ++row)
-                m_data.push_back(rowFrom(*r, row, row + 1));
-            m_rows = r->rows();
+            loadRows(*r);
             m_curTuple = 1;
             m_eof = m_bof = false;
         }
@@ -192,22 +189,30 @@ void TPgTable::makeEmpty()
     m_eof = m_bof = true;
 }
 
-ArrayPtr TPgTable::rowFrom(const TResult &r, int resultRow, double recId) const
+std::vector<int> TPgTable::sourcesIn(const TResult &r) const
 {
-    auto row = std::make_shared<ValueList>();
+    // Re-reads take columns by name; the loader's own result has them in place.
     const int n = colCount() - 1;
-    row->reserve(size_t(n + 1));
     const QStringList &names = r.fieldNames();
     const bool samePlaces = names.size() == n;
-    for (int c = 0; c < n; ++c) {
-        // Re-reads take columns by name; the loader's own result has them in place.
-        const int source = samePlaces && names.at(c) == m_column.at(c)
-                               ? c
-                               : int(names.indexOf(m_column.at(c)));
-        row->push_back(source >= 0 ? r.cell(resultRow, source) : Value());
-    }
-    row->push_back(Value(recId));
-    return row;
+    std::vector<int> sources(size_t(std::max(n, 0)));
+    for (int c = 0; c < n; ++c)
+        sources[size_t(c)] = samePlaces && names.at(c) == m_column.at(c)
+                                 ? c
+                                 : int(names.indexOf(m_column.at(c)));
+    return sources;
+}
+
+ArrayPtr TPgTable::rowFrom(const TResult &r, int resultRow, double recId) const
+{
+    return r.rowArray(resultRow, sourcesIn(r), recId);
+}
+
+void TPgTable::loadRows(const TResult &r)
+{
+    m_data.clear();
+    r.appendRows(m_data, sourcesIn(r));
+    m_rows = r.rows();
 }
 
 QString TPgTable::colName(int n) const
@@ -515,11 +520,7 @@ void TPgTable::refresh()
 {
     const ResultPtr r = PGUSE(db(), m_query);
     if (r && r->exist()) {
-        m_data.clear();
-        m_data.reserve(size_t(r->rows()));
-        for (int row = 0; row < r->rows(); ++row)
-            m_data.push_back(rowFrom(*r, row, row + 1));
-        m_rows = r->rows();
+        loadRows(*r);
     } else {
         makeEmpty();
     }

@@ -93,7 +93,9 @@ private:
     TPgTable() = default;
     TPostGre *db() const;
     std::shared_ptr<TResult> requery(qint64 oid);
+    std::vector<int> sourcesIn(const TResult &r) const;
     ArrayPtr rowFrom(const TResult &r, int resultRow, double recId) const;
+    void loadRows(const TResult &r);
     int findOidRow(const TResult &r, qint64 oid) const;
     qint64 currentOid() const;
     bool refuseInViewMode() const;

@@ -2,6 +2,7 @@
 
 #include "db/pgmessage.h"
 #include "db/pqapi_p.h"
+#include "db/rowbuilder_p.h"
 #include "db/tpostgre.h"
 
 #include "platform/codeblock.h"
@@ -85,6 +86,27 @@ Value TResult::cell(int row, int col) const
     if (m_fieldTypes.isEmpty())
         return Value(QString::fromUtf8(text, length));
     return cellValue(text, length, m_groups[col]);
+}
+
+ArrayPtr TResult::rowArray(int row, std::span<const int> sources, double number) const
+{
+    if (!m_res || row < 0 || row >= m_rows)
+        return nullptr;
+    const std::span<const PgTypeGroup> groups =
+        m_fieldTypes.isEmpty() ? std::span<const PgTypeGroup>() : m_groups;
+    return detail::RowBuilder(m_res, sources, groups).row(row, number);
+}
+
+void TResult::appendRows(std::vector<ArrayPtr> &out, std::span<const int> sources) const
+{
+    if (!m_res)
+        return;
+    const std::span<const PgTypeGroup> groups =
+        m_fieldTypes.isEmpty() ? std::span<const PgTypeGroup>() : m_groups;
+    detail::RowBuilder builder(m_res, sources, groups);
+    out.reserve(out.size() + size_t(m_rows));
+    for (int row = 0; row < m_rows; ++row)
+        out.push_back(builder.row(row, row + 1));
 }
 
 bool TResult::isNull(int row, int col) const

@@ -30,6 +30,15 @@ void tableCursor(benchmark::State &state)
     }
 }
 
+void resultOnly(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const zpv::ResultPtr r = zpv::PGUSE(nullptr, zpv::Value(kQuery));
+        benchmark::DoNotOptimize(r->rows());
+        zpv::PGCLOSE(r);
+    }
+}
+
 void rawLibpq(benchmark::State &state)
 {
     const QByteArray name = g_db->name().toUtf8(), role = g_db->role().toUtf8();
@@ -73,6 +82,7 @@ int main(int argc, char **argv)
         " lpad((i % 99)::text, 2, '0'), 'Opis stavke broj ' || i"
         " from generate_series(1, %1) i;").arg(rows)));
     benchmark::RegisterBenchmark("TPgTable load", tableCursor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PGUSE result only", resultOnly)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("raw libpq PQexec+PQgetvalue", rawLibpq)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void structureAndValues();
+    void loadedRowsAgreeWithTypedReads();
     void emptyCursor();
     void navigation();
     void writesReReadOneRowAndNotifyInOrder();
@@ -134,6 +135,51 @@ void tst_Table::structureAndValues()
     QCOMPARE(ds->get(Value("opis")).text(), QStringLiteral("u memoriji"));
     ds->refresh();
     QCOMPARE(ds->get(Value("opis")).text(), QStringLiteral("treći"));
+}
+
+void tst_Table::loadedRowsAgreeWithTypedReads()
+{
+    // More distinct short codes than the loader shares at once, repeating, beside nulls of every
+    // kind: each loaded cell must be what the result set's own typed read gives.
+    const char *query =
+        "select i, 'k' || (i % 700) as kod, case when i % 3 = 0 then 'š' || (i % 5) end as slovo,"
+        " case when i % 4 <> 0 then -i * 0.05 end as iznos, case when i % 6 <> 0 then date"
+        " '2024-02-27' + i % 4 end as datum, case when i % 5 <> 0 then i % 2 = 0 end as da,"
+        " repeat('Opis ', 1 + i % 3) || i as opis, timestamp '2024-03-07 08:09:10' as kada"
+        " from generate_series(1, 3000) i order by i";
+    auto ds = TPgTable::create(nullptr, Value(query));
+    ds->load();
+    const ResultPtr r = PGUSE(nullptr, Value(query));
+    QVERIFY(r);
+    QCOMPARE(ds->rowCount(), 3000);
+    const int cols = r->cols();
+    for (int row = 0; row < r->rows(); ++row) {
+        ds->goTo(row + 1);
+        const Value loaded = ds->row();
+        QCOMPARE(loaded.size(), cols + 1);
+        for (int c = 0; c < cols; ++c) {
+            const Value expected = r->cell(row, c);
+            QVERIFY2(loaded.at(c).identical(expected),
+                     qPrintable(QStringLiteral("row %1 column %2: %3, expected %4")
+                                    .arg(row).arg(c).arg(loaded.at(c).toDisplayString(),
+                                                         expected.toDisplayString())));
+        }
+        QCOMPARE(loaded.at(cols).number(), double(row + 1));
+    }
+    PGCLOSE(r);
+    ds->goTo(1400); // i = 1400
+    QCOMPARE(ds->get(Value("kod")).text(), QStringLiteral("k0"));
+    QCOMPARE(ds->get(Value("slovo")).text(), QString());
+    QCOMPARE(ds->get(Value("iznos")).number(), 0.0);
+    QVERIFY(ds->get(Value("da")).isNil());
+    ds->goTo(1401);
+    QCOMPARE(ds->get(Value("kod")).text(), QStringLiteral("k1"));
+    QCOMPARE(ds->get(Value("iznos")).number(), -70.05);
+    QCOMPARE(ds->get(Value("datum")).date(), QDate(2024, 2, 28));
+    QCOMPARE(ds->get(Value("kada")).text(), QStringLiteral("07.03.2024 08:09:10"));
+    ds->goTo(1407);
+    QCOMPARE(ds->get(Value("slovo")).text(), QStringLiteral("š2"));
+    QCOMPARE(ds->get(Value("datum")).date(), QDate(2024, 3, 1));
 }
 
 void tst_Table::emptyCursor()

@@ -83,13 +83,42 @@ void tst_Values::cellConversion_data()
               T = int(PgTypeGroup::Timestamp), X = int(PgTypeGroup::None);
     QTest::newRow("numeric") << QByteArray("12.50") << N << Value(12.5);
     QTest::newRow("null number") << QByteArray("") << N << Value(0.0);
+    QTest::newRow("negative") << QByteArray("-1234.05") << N << Value(-1234.05);
+    QTest::newRow("tenth") << QByteArray("0.1") << N << Value(0.1);
+    QTest::newRow("no integer part") << QByteArray(".25") << N << Value(0.25);
+    QTest::newRow("blanks and plus") << QByteArray("  +3") << N << Value(3.0);
+    QTest::newRow("leading part only") << QByteArray("123abc") << N << Value(123.0);
+    QTest::newRow("exponent not read") << QByteArray("1e5") << N << Value(1.0);
+    QTest::newRow("beyond 2^53") << QByteArray("9007199254740993") << N
+                                 << Value(9007199254740992.0);
+    QTest::newRow("twenty digits") << QByteArray("12345678901234567890.5") << N
+                                   << Value(12345678901234567890.5);
+    QTest::newRow("many decimals") << QByteArray("0.000000000000000000001234") << N
+                                   << Value(0.000000000000000000001234);
+    QTest::newRow("sign alone") << QByteArray("-") << N << Value(0.0);
     QTest::newRow("sql dmy date") << QByteArray("07/03/2024") << D << Value(QDate(2024, 3, 7));
     QTest::newRow("iso date") << QByteArray("2024-03-07") << D << Value(QDate(2024, 3, 7));
     QTest::newRow("null date") << QByteArray("") << D << Value::emptyDate();
+    QTest::newRow("leap day") << QByteArray("29/02/2024") << D << Value(QDate(2024, 2, 29));
+    QTest::newRow("no leap day") << QByteArray("29/02/2023") << D << Value::emptyDate();
+    QTest::newRow("century leap day") << QByteArray("2000-02-29") << D
+                                      << Value(QDate(2000, 2, 29));
+    QTest::newRow("century without one") << QByteArray("1900-02-29") << D << Value::emptyDate();
+    QTest::newRow("31st of a short month") << QByteArray("31/04/2024") << D << Value::emptyDate();
+    QTest::newRow("day zero") << QByteArray("00/01/2024") << D << Value::emptyDate();
+    QTest::newRow("month 13") << QByteArray("01/13/2024") << D << Value::emptyDate();
+    QTest::newRow("first year") << QByteArray("0001-01-01") << D << Value(QDate(1, 1, 1));
+    QTest::newRow("last day") << QByteArray("31/12/9999") << D << Value(QDate(9999, 12, 31));
     QTest::newRow("t") << QByteArray("t") << L << Value(true);
     QTest::newRow("f") << QByteArray("f") << L << Value(false);
     QTest::newRow("null logical") << QByteArray("") << L << Value();
     QTest::newRow("bpchar keeps blanks") << QByteArray("ab   ") << C << Value("ab   ");
+    QTest::newRow("long ascii") << QByteArray("Opis stavke broj 12345") << C
+                                << Value("Opis stavke broj 12345");
+    QTest::newRow("utf-8 after eight ascii") << QByteArray("Artikal čćžšđ") << C
+                                            << Value(QStringLiteral("Artikal čćžšđ"));
+    QTest::newRow("utf-8 at the end") << QByteArray("abcdefghijklmnoš") << C
+                                      << Value(QStringLiteral("abcdefghijklmnoš"));
     QTest::newRow("timestamp") << QByteArray("07/03/2024 08:09:10.123456") << T
                                << Value("07.03.2024 08:09:10");
     QTest::newRow("unknown type") << QByteArray("x") << X << Value();
