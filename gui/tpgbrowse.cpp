@@ -1,0 +1,217 @@
+#include "gui/tpgbrowse.h"
+
+#include "db/pgquery.h"
+#include "gui/gridmodel.h"
+#include "platform/gui/colors.h"
+
+#include <QHeaderView>
+
+namespace zpv {
+
+using namespace gui;
+
+std::array<QColor, 3> pgBrowseColours(const QString &name)
+{
+    // Which components of cursor row (128), even rows (200) and odd rows (220) stay at 255.
+    static const struct
+    {
+        const char *name;
+        bool r, g, b;
+    } schemes[] = {{"red", true, false, false},    {"green", false, true, false},
+                   {"blue", false, false, true},   {"cyan", false, true, true},
+                   {"magenta", true, false, true}, {"yellow", true, true, false}};
+    bool r = false, g = false, b = false;
+    for (const auto &s : schemes) {
+        if (name == QLatin1String(s.name)) {
+            r = s.r;
+            g = s.g;
+            b = s.b;
+        }
+    }
+    const auto shade = [&](int level) {
+        return QColor(r ? 255 : level, g ? 255 : level, b ? 255 : level);
+    };
+    return {shade(128), shade(200), shade(220)};
+}
+
+TPgBrowse::TPgBrowse(QWidget *parent) : GridView(parent)
+{
+    gridHeader()->setStripsVisible(false);
+    setFooterVisible(false);
+}
+
+TPgBrowse::~TPgBrowse()
+{
+    destroyBrowse();
+}
+
+void TPgBrowse::create()
+{
+    reLoad();
+}
+
+void TPgBrowse::dropModel()
+{
+    setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+}
+
+void TPgBrowse::reLoad()
+{
+    const std::array<QColor, 3> colours = pgBrowseColours(color);
+    hide();
+    dropModel();
+    if (auto held = std::dynamic_pointer_cast<TResult>(m_ds.object()))
+        PGCLOSE(held);
+    const ResultPtr r = PGUSE(nullptr, query);
+    m_ds = r ? Value(ObjectPtr(r)) : Value();
+
+    QList<GridColumn> columns;
+    ValueList names;
+    std::unique_ptr<GridSource> source;
+    if (r) {
+        source = makeResultSource(m_ds);
+        const QStringList &types = r->fieldTypes();
+        for (int i = 0; i < r->cols(); ++i) {
+            const QString name = r->fieldNames().value(i);
+            names.emplace_back(name);
+            const bool numeric = types.value(i) == QLatin1String("_numeric");
+            const QString picture = aPicture.size() > 0 ? aPicture.at(i).text() : QString();
+            GridColumn c;
+            c.field = i + 1;
+            c.name = name;
+            c.type = numeric ? 'N' : 'C';
+            c.caption = name.left(1).toUpper() + name.mid(1).toLower();
+            if (!picture.isEmpty()) {
+                c.picture = picture;
+                c.width = int(picture.size());
+                if (c.caption.size() < picture.size())
+                    c.caption = numeric ? c.caption.rightJustified(picture.size())
+                                        : c.caption.leftJustified(picture.size());
+            }
+            columns.append(c);
+        }
+    } else {
+        // No answer from the server at all: a grid without columns.
+        source = makeArraySource({}, {});
+    }
+    m_columns = Value::array(std::move(names));
+
+    m_model = new GridModel(std::move(source), this);
+    m_model->setColumns(columns);
+    m_model->setColours(colours[1], colours[2], platformColor(clr::Blue));
+    setModel(m_model);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Highlight, colours[0]);
+    pal.setColor(QPalette::HighlightedText, platformColor(clr::Blue));
+    setPalette(pal);
+    const int charWidth = fontMetrics().averageCharWidth();
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].width)
+            setColumnWidth(i, *columns[i].width * charWidth + 8);
+    }
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && m_model)
+                    m_model->source()->goTo(current.row());
+            });
+    if (m_model->rowCount() > 0 && !columns.isEmpty())
+        setCurrentIndex(m_model->index(0, 0));
+    show();
+}
+
+void TPgBrowse::preView(const Value &statement, const Value &colour, const Value &columns,
+                        const Value &pictures)
+{
+    if (!statement.isNil())
+        query = statement;
+    if (!colour.isNil())
+        color = colour.text();
+    if (!columns.isNil())
+        m_columns = columns; // refilled from the result by the load
+    if (!pictures.isNil())
+        aPicture = pictures;
+    reLoad();
+}
+
+void TPgBrowse::refreshAll()
+{
+    viewport()->update();
+}
+
+void TPgBrowse::refreshCurrent()
+{
+    if (m_model)
+        m_model->applyChange(6);
+}
+
+void TPgBrowse::destroyBrowse()
+{
+    dropModel();
+    if (auto held = std::dynamic_pointer_cast<TResult>(m_ds.object()))
+        PGCLOSE(held);
+}
+
+bool TPgBrowse::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Ds"))
+        out = m_ds;
+    else if (sameName(name, u"Query"))
+        out = query;
+    else if (sameName(name, u"Color"))
+        out = color;
+    else if (sameName(name, u"aColumn"))
+        out = m_columns;
+    else if (sameName(name, u"aPicture"))
+        out = aPicture;
+    else
+        return false;
+    return true;
+}
+
+bool TPgBrowse::setMember(QStringView name, const Value &value)
+{
+    if (sameName(name, u"Query"))
+        query = value;
+    else if (sameName(name, u"Color"))
+        color = value.text();
+    else if (sameName(name, u"aColumn"))
+        m_columns = value;
+    else if (sameName(name, u"aPicture"))
+        aPicture = value.isArray() ? value : Value::array();
+    else
+        return false;
+    return true;
+}
+
+bool TPgBrowse::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
+    result = Value(borrowObject(this));
+    if (sameName(name, u"Create"))
+        create();
+    else if (sameName(name, u"ReLoad"))
+        reLoad();
+    else if (sameName(name, u"PreView"))
+        preView(arg(0), arg(1), arg(2), arg(3));
+    else if (sameName(name, u"Refresh"))
+        ; // redraws nothing and runs nothing
+    else if (sameName(name, u"RefreshAll"))
+        refreshAll();
+    else if (sameName(name, u"RefreshCurrent"))
+        refreshCurrent();
+    else if (sameName(name, u"Destroy")) {
+        destroyBrowse();
+        hide();
+        deleteLater();
+    } else if (sameName(name, u"Show"))
+        show();
+    else if (sameName(name, u"Hide"))
+        hide();
+    else
+        return false;
+    return true;
+}
+
+} // namespace zpv

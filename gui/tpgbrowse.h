@@ -1,0 +1,62 @@
+#pragma once
+
+#include "gui/gridview.h"
+#include "gui/modina_export.h"
+#include "platform/dyn.h"
+
+#include <array>
+
+namespace zpv::gui {
+class GridModel;
+}
+
+namespace zpv {
+
+// The three row colours of a named scheme of the SQL grid: cursor row, rows at even positions
+// (the first row is at 0), rows at odd positions. Names compare exactly; any other is grey.
+MODINA_EXPORT std::array<QColor, 3> pgBrowseColours(const QString &name);
+
+// A grid that runs its own statement and shows every field of the result as a column, in
+// result order. It owns its result: the previous one is closed before the statement runs
+// again, and the last one when the grid is destroyed. Only "_numeric" fields align right.
+class MODINA_EXPORT TPgBrowse : public gui::GridView, public Dyn
+{
+    Q_OBJECT
+
+public:
+    explicit TPgBrowse(QWidget *parent = nullptr);
+    ~TPgBrowse() override;
+
+    // Members a form sets between construction and create().
+    Value query = Value(QStringLiteral("select ''::char(1) as _;")); // SQL text or a TQuery
+    QString color;
+    Value aPicture = Value::array(); // display pictures by field position; "" for none
+
+    void create();
+    // Runs the statement again and rebuilds every column from the new result.
+    void reLoad();
+    // NIL arguments keep the member; the column list is refilled from the result anyway.
+    void preView(const Value &statement, const Value &colour, const Value &columns,
+                 const Value &pictures);
+    void refreshAll();
+    void refreshCurrent();
+    void destroyBrowse();
+
+    const Value &ds() const { return m_ds; }
+    const Value &aColumn() const { return m_columns; }
+    gui::GridModel *gridModel() const { return m_model; }
+
+    QString className() const override { return QStringLiteral("TPgBrowse"); }
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
+private:
+    void dropModel();
+
+    Value m_ds;
+    Value m_columns = Value::array();
+    gui::GridModel *m_model = nullptr;
+};
+
+} // namespace zpv
