@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -49,6 +50,14 @@ Value block(const QString &text)
 QString crlf(const QStringList &lines)
 {
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+// The dialog's run goes on once the events queued by a closed box or pick list are handled.
+void verifyStillRunning(TDialogEdit *dlg)
+{
+    QCoreApplication::processEvents();
+    QVERIFY(dlg->isModal());
+    QCOMPARE(dlg->modalResult(), 0);
 }
 
 int pickRuns(const ScriptedModalService &modal)
@@ -93,6 +102,7 @@ private Q_SLOTS:
     void firmKindsLookUp();
     void everyKindConfirmed();
     void escapeAfterLookUp();
+    void rejectedStatementFindsNothing();
     void infoWindowListsTheRow();
     void screenshot();
 
@@ -162,6 +172,7 @@ void tst_DialogEditDb::entitySearch()
         sel->codeEdit()->clear();
         QTest::keyClicks(sel->codeEdit(), typed);
         QTest::keyClick(sel->codeEdit(), Qt::Key_Return);
+        verifyStillRunning(dlg);
         QCOMPARE(sel->valid(), !code.isEmpty());
         QCOMPARE(sel->codeEdit()->text(), code.isEmpty() ? QString() : "ID:" + code);
         if (code.isEmpty())
@@ -356,6 +367,37 @@ void tst_DialogEditDb::escapeAfterLookUp()
     });
     QVERIFY(d.showModal());
     QCOMPARE(member(member(d.getData(), u"entBanka"), u"sifra").text(), QString("160"));
+}
+
+void tst_DialogEditDb::rejectedStatementFindsNothing()
+{
+    TDialogEdit d;
+    const Value structure = TType::newObject();
+    TType::from(structure)->set(u"QuerySearch", Value("select nema_kolone from partneri;\r\n"));
+    TType::from(structure)->set(u"QueryReturn", Value("select sifra from partneri where false;\r\n"));
+    add(d, {Value("selKupac"), Value(), structure});
+    d.create();
+    m_modal.act([&](ModalRequest &r) {
+        auto *dlg = qobject_cast<TDialogEdit *>(r.dialog.data());
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        auto *kupac = static_cast<TSelSelect *>(dlg->control(1));
+        QTest::keyClicks(kupac->codeEdit(), "alfa");
+        QTest::keyClick(kupac->codeEdit(), Qt::Key_Return); // the server's message, then nothing
+        verifyStillRunning(dlg);
+        QVERIFY(kupac->codeEdit()->text().isEmpty());
+        QVERIFY(!kupac->valid());
+        dlg->okButton()->click();
+    });
+    // The real box, closed with its button: the dialog keeps running.
+    m_modal.act([](ModalRequest &r) {
+        auto *box = qobject_cast<QMessageBox *>(r.dialog.data());
+        QVERIFY(box);
+        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+    });
+    QVERIFY(d.showModal());
+    QCOMPARE(m_modal.seen().at(1).title, QString("Greška"));
+    QVERIFY(m_modal.seen().at(1).text.contains("nema_kolone"));
+    QCOMPARE(TType::from(member(d.getData(), u"selKupac"))->count(), 0);
 }
 
 void tst_DialogEditDb::infoWindowListsTheRow()
