@@ -128,7 +128,8 @@ TDialogEdit::TDialogEdit(QWidget *parent)
     // Hidden while active and shown again, a window keeps the platform's focus on some
     // platforms without becoming the active window again, and no field would get the focus.
     connect(this, &TDialog::modalRunStarted, this, [this] {
-        if (QApplication::activeWindow() != this && QGuiApplication::focusWindow() == windowHandle())
+        if (QApplication::activeWindow() != this
+            && QGuiApplication::focusWindow() == windowHandle())
             QApplication::setActiveWindow(this);
         // Installed after the base form's filter, so it sees the close events first.
         qApp->installEventFilter(m_closeGuard);

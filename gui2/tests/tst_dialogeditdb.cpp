@@ -195,23 +195,29 @@ void tst_DialogEditDb::firmKindsLookUp_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pick"); // -1: no pick dialog; n: row n picked
     // Rows of the other firm ('002') are never offered.
     QTest::newRow("object") << "M" << "magacin" << "001"
-                            << "<Centralni magacin>, Industrijska 1, Beograd";
-    QTest::newRow("other firm's object") << "M" << "druge" << "" << "";
-    QTest::newRow("service customer") << "K" << "jovanovic" << "2" << "<0202985715002>, Jovanović Ana";
+                            << "<Centralni magacin>, Industrijska 1, Beograd" << -1;
+    QTest::newRow("other firm's object") << "M" << "druge" << "" << "" << -1;
+    QTest::newRow("service customer") << "K" << "jovanovic" << "2"
+                                      << "<0202985715002>, Jovanović Ana" << -1;
     QTest::newRow("employee, accents ignored") << "R" << "saric" << "00002"
-                                               << "<Jelena Šarić>, 0202985715022, Z";
-    QTest::newRow("place of sale") << "E" << "slavija" << "3" << "<Kiosk Slavija>";
+                                               << "<Jelena Šarić>, 0202985715022, Z" << -1;
+    QTest::newRow("place of sale") << "E" << "slavija" << "3" << "<Kiosk Slavija>" << -1;
+    // A group's code finds every place of sale of that group.
+    QTest::newRow("places of a group, second picked") << "E" << "12" << "2"
+                                                      << "<Radnja Dorćol>" << 2;
     QTest::newRow("current account") << "T" << "54321" << "002"
-                                     << "<205-0000000054321-11>, 205, RSD, 24100";
-    QTest::newRow("other account") << "L" << "blagajna" << "003" << "<Glavna blagajna>, , RSD, 24300";
+                                     << "<205-0000000054321-11>, 205, RSD, 24100" << -1;
+    QTest::newRow("other account") << "L" << "blagajna" << "003"
+                                   << "<Glavna blagajna>, , RSD, 24300" << -1;
     QTest::newRow("fixed asset") << "S" << "INV-002" << "000002"
-                                 << "<Štampač>, INV-002, 1, 20, 02300, 54010, 02390, 15";
+                                 << "<Štampač>, INV-002, 1, 20, 02300, 54010, 02390, 15" << -1;
     QTest::newRow("public revenue by account") << "V" << "711111843" << "84011"
-                                               << "<Porez na dohodak građana>";
-    QTest::newRow("tariff") << "F" << "oslobo" << "0" << "<Oslobođeno PDV>";
-    QTest::newRow("none") << "N" << "" << "" << "<Bez analitike>";
+                                               << "<Porez na dohodak građana>" << -1;
+    QTest::newRow("tariff") << "F" << "oslobo" << "0" << "<Oslobođeno PDV>" << -1;
+    QTest::newRow("none") << "N" << "" << "" << "<Bez analitike>" << -1;
 }
 
 void tst_DialogEditDb::firmKindsLookUp()
@@ -220,6 +226,7 @@ void tst_DialogEditDb::firmKindsLookUp()
     QFETCH(QString, typed);
     QFETCH(QString, code);
     QFETCH(QString, caption);
+    QFETCH(int, pick);
     const Value firm = TType::newObject();
     TType::from(firm)->set(u"Sifra", Value("001"));
     setGlobalVariable(u"SysKli", firm);
@@ -238,7 +245,10 @@ void tst_DialogEditDb::firmKindsLookUp()
         QCOMPARE(sel->label()->text(), caption);
         dlg->okButton()->click();
     });
+    if (pick >= 0)
+        pickRow(m_modal, pick);
     QVERIFY(d.showModal());
+    QCOMPARE(pickRuns(m_modal), pick >= 0 ? 1 : 0);
     QCOMPARE(member(member(d.getData(), u"entEntitet"), u"sifra").text(), code);
     setGlobalVariable(u"SysKli", Value());
 }
@@ -350,7 +360,8 @@ void tst_DialogEditDb::escapeAfterLookUp()
         auto *dlg = qobject_cast<TDialogEdit *>(r.dialog.data());
         QVERIFY(QTest::qWaitForWindowActive(dlg));
         auto *banka = static_cast<TEntSelect *>(dlg->control(1));
-        QCOMPARE(banka->label()->text(), QString("<Banka Intesa>, Milentija Popovića 7b, Beograd"));
+        QCOMPARE(banka->label()->text(),
+                 QString("<Banka Intesa>, Milentija Popovića 7b, Beograd"));
         banka->codeEdit()->clear();
         QTest::keyClicks(banka->codeEdit(), "raiff");
         QTest::keyClick(banka->codeEdit(), Qt::Key_Return);
@@ -374,7 +385,8 @@ void tst_DialogEditDb::rejectedStatementFindsNothing()
     TDialogEdit d;
     const Value structure = TType::newObject();
     TType::from(structure)->set(u"QuerySearch", Value("select nema_kolone from partneri;\r\n"));
-    TType::from(structure)->set(u"QueryReturn", Value("select sifra from partneri where false;\r\n"));
+    TType::from(structure)->set(u"QueryReturn",
+                                Value("select sifra from partneri where false;\r\n"));
     add(d, {Value("selKupac"), Value(), structure});
     d.create();
     m_modal.act([&](ModalRequest &r) {
