@@ -20,7 +20,9 @@ class RowBuilder
 public:
     // Value c of a row comes from result column sources[c] (NIL for a column the result does
     // not have); groups are the result's column groups, empty when every column reads as text.
-    RowBuilder(pg_result *res, std::span<const int> sources, std::span<const PgTypeGroup> groups);
+    // rowCount is how many rows will be asked for.
+    RowBuilder(pg_result *res, std::span<const int> sources, std::span<const PgTypeGroup> groups,
+               int rowCount);
 
     // The row's values with number appended last, in one array of exact size.
     ArrayPtr row(int resultRow, double number);
@@ -48,7 +50,17 @@ private:
 
     QString sharedText(Cache &cache, const char *text, int length);
 
+    ValueList &nextArray();
+
+    // Row arrays are carved from blocks that share one reference count: a row costs one
+    // allocation (its values) instead of two. A row kept elsewhere keeps its block alive.
+    static constexpr int kRowsPerBlock = 64;
+    using Block = std::vector<ValueList>;
+
     pg_result *m_res;
+    int m_left;
+    std::shared_ptr<Block> m_block;
+    size_t m_used = 0;
     std::vector<Column> m_columns;
     std::vector<Cache> m_caches;
 };

@@ -94,7 +94,7 @@ ArrayPtr TResult::rowArray(int row, std::span<const int> sources, double number)
         return nullptr;
     const std::span<const PgTypeGroup> groups =
         m_fieldTypes.isEmpty() ? std::span<const PgTypeGroup>() : m_groups;
-    return detail::RowBuilder(m_res, sources, groups).row(row, number);
+    return detail::RowBuilder(m_res, sources, groups, 1).row(row, number);
 }
 
 void TResult::appendRows(std::vector<ArrayPtr> &out, std::span<const int> sources) const
@@ -103,7 +103,7 @@ void TResult::appendRows(std::vector<ArrayPtr> &out, std::span<const int> source
         return;
     const std::span<const PgTypeGroup> groups =
         m_fieldTypes.isEmpty() ? std::span<const PgTypeGroup>() : m_groups;
-    detail::RowBuilder builder(m_res, sources, groups);
+    detail::RowBuilder builder(m_res, sources, groups, m_rows);
     out.reserve(out.size() + size_t(m_rows));
     for (int row = 0; row < m_rows; ++row)
         out.push_back(builder.row(row, row + 1));

@@ -180,6 +180,12 @@ void tst_Table::loadedRowsAgreeWithTypedReads()
     ds->goTo(1407);
     QCOMPARE(ds->get(Value("slovo")).text(), QStringLiteral("š2"));
     QCOMPARE(ds->get(Value("datum")).date(), QDate(2024, 3, 1));
+    // A row handed out outlives the cursor that loaded it.
+    const Value kept = ds->row();
+    ds.reset();
+    QCOMPARE(kept.at(1).text(), QStringLiteral("k7"));
+    QCOMPARE(kept.at(6).text(), QStringLiteral("Opis 1407"));
+    QCOMPARE(kept.at(8).number(), 1407.0);
 }
 
 void tst_Table::emptyCursor()
