@@ -1,0 +1,132 @@
+// The grid over a table cursor on the real server: opening, scrolling end to end, sorting by a
+// text column and changing one row through the cursor. ZPV_BENCH_ROWS sets the row count
+// (100000 unless given). Needs the test cluster (PG* variables) and its template database;
+// without them it says so and runs nothing.
+
+#include "db/pgquery.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "gui/gridview.h"
+#include "gui/tdsbrowse.h"
+#include "platform/modalservice.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace zpv;
+
+namespace {
+
+int rowCount()
+{
+    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
+    return n > 0 ? n : 100000;
+}
+
+std::shared_ptr<TPgTable> makeTable()
+{
+    return TPgTable::create(nullptr,
+                            Value(QStringLiteral("select sifra, naziv, iznos, oid from bench_grid "
+                                                 "order by sifra;")),
+                            QStringLiteral("public.bench_grid"));
+}
+
+struct Grid
+{
+    QWidget form;
+    TDsBrowse *grid;
+    explicit Grid(const std::shared_ptr<TPgTable> &table) : grid(new TDsBrowse(&form))
+    {
+        form.resize(640, 480);
+        grid->setGeometry(0, 0, 640, 480);
+        grid->dataSet = Value(ObjectPtr(table));
+        grid->create();
+        form.show();
+        QApplication::processEvents();
+    }
+    void paint() { grid->view()->viewport()->repaint(); }
+};
+
+void BM_OpenTableGrid(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Grid g{makeTable()}; // the grid runs the query and loads every row
+        g.paint();
+    }
+    state.counters["rows"] = rowCount();
+}
+
+void BM_ScrollTableEndToEnd(benchmark::State &state)
+{
+    Grid g{makeTable()};
+    QScrollBar *bar = g.grid->view()->verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(bar->maximum());
+        g.paint();
+        bar->setValue(0);
+        g.paint();
+    }
+}
+
+void BM_SortTableByText(benchmark::State &state)
+{
+    Grid g{makeTable()};
+    for (auto _ : state) {
+        g.grid->doSort(1, Qt::NoModifier); // Naziv: ascending, then descending
+        g.paint();
+    }
+}
+
+void BM_UpdateOneTableRow(benchmark::State &state)
+{
+    const auto table = makeTable();
+    Grid g{table};
+    table->goTo(rowCount() / 2);
+    int n = 0;
+    for (auto _ : state) {
+        table->update(Value::list(QStringLiteral("naziv")), Value::list(QString::number(++n)));
+        g.paint();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenTableGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollTableEndToEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortTableByText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateOneTableRow)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedModalService quiet; // a server message fails the run instead of waiting
+    setModalService(&quiet);
+    test::TestDatabase db;
+    if (!db.open()) {
+        std::fprintf(stderr, "bench_gui_pgtable: no test database (%s); nothing run\n",
+                     qPrintable(db.error()));
+        return 0;
+    }
+    const QString fill = QStringLiteral(
+        "create table bench_grid (sifra char(6), naziv char(30), iznos numeric(12,2), "
+        "oid bigint not null default nextval('public.oid_seq'));"
+        "insert into bench_grid (sifra, naziv, iznos) select lpad(((g::bigint * 7919) %% %1)::text, 6, '0'), "
+        "'Naziv ' || ((g::bigint * 104729) %% %1), g * 1.25 from generate_series(1, %1) g;"
+        "create index on bench_grid (oid);")
+                             .arg(rowCount());
+    if (!PGEXEC(nullptr, Value(QString(fill).replace(QStringLiteral("%%"), QStringLiteral("%"))))) {
+        std::fprintf(stderr, "bench_gui_pgtable: cannot fill the table: %s\n",
+                     quiet.seen().isEmpty() ? "" : qPrintable(quiet.seen().last().text));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    setModalService(nullptr);
+    return 0;
+}
