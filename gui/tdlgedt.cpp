@@ -155,12 +155,12 @@ void TDlgEdt::create()
                 d->create();
                 chars = 10;
                 extra = 24;
-            } else if (auto *a = qobject_cast<TArListBox *>(row.control)) {
-                chars = a->getMaxLength();
-                extra = 24;
             } else if (auto *q = qobject_cast<TDsListBox *>(row.control)) {
                 q->setData(Value()); // runs the query and fills the list
                 chars = q->getMaxLength();
+                extra = 24;
+            } else if (auto *a = qobject_cast<TArListBox *>(row.control)) {
+                chars = a->getMaxLength();
                 extra = 24;
             }
             // Drop-downs: the platform's {c * w + 24, 200} at y - 180 leaves the entry part

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "gui/modina_export.h"
-#include "platform/dyn.h"
-
-#include <QComboBox>
+#include "gui/tarlistbox.h"
 
 namespace zpv {
 
 // A drop-down list filled from a query: each row gives {trimmed column 1, column 2 as the
 // result types it, the further columns}. The query's text and parameters are set as members
 // of the list itself: "Query" (any case) sets the text, any other undeclared member a
-// parameter. Item is 1-based, 0 when nothing is chosen.
-class MODINA_EXPORT TDsListBox : public QComboBox, public Dyn
+// parameter. Choosing, Item, GetData and GetMaxLength are the array list's, over the
+// loaded entries; the form's ItemSelected gets (NIL, NIL, list) after a pick in the list.
+class MODINA_EXPORT TDsListBox : public gui::TArListBox
 {
     Q_OBJECT
 
@@ -19,17 +18,13 @@ public:
     explicit TDsListBox(QWidget *parent = nullptr);
 
     const Value &qry() const { return m_qry; }
-    const Value &data() const { return m_data; }
-    int item() const { return m_item; }
-    Value itemSelected; // the form's callback: (NIL, NIL, list) after a pick in the list
+    const Value &data() const { return dataArray(); }
 
     // Runs the query again when `reload`, then chooses the first entry whose code equals
     // `code` exactly (same kind, texts in full); no code chooses the first entry.
     void setData(const Value &code, bool reload = true);
-    Value getData() const;
     // Extra value `pos` (from 1) of the chosen entry; NIL when there is none.
     Value getExtra(int pos) const;
-    int getMaxLength() const;
 
     QString className() const override { return QStringLiteral("TDsListBox"); }
     bool getMember(QStringView name, Value &out) const override;
@@ -38,8 +33,6 @@ public:
 
 private:
     Value m_qry;
-    Value m_data = Value::array();
-    int m_item = 0;
 };
 
 } // namespace zpv

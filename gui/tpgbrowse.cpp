@@ -1,6 +1,7 @@
 #include "gui/tpgbrowse.h"
 
 #include "db/pgquery.h"
+#include "gui/browserules.h"
 #include "gui/gridmodel.h"
 #include "platform/gui/colors.h"
 
@@ -82,13 +83,10 @@ void TPgBrowse::reLoad()
             c.field = i + 1;
             c.name = name;
             c.type = numeric ? 'N' : 'C';
-            c.caption = name.left(1).toUpper() + name.mid(1).toLower();
+            c.caption = paddedTitle(name, picture, numeric);
             if (!picture.isEmpty()) {
                 c.picture = picture;
                 c.width = int(picture.size());
-                if (c.caption.size() < picture.size())
-                    c.caption = numeric ? c.caption.rightJustified(picture.size())
-                                        : c.caption.leftJustified(picture.size());
             }
             columns.append(c);
         }

@@ -36,6 +36,7 @@ TPgColBrowse::TPgColBrowse(QWidget *parent) : GridView(parent)
     gridHeader()->setStripsVisible(false);
     setFooterVisible(false);
     setFont(platformFont(u"8.Courier New CE"));
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
     showPairs();
 }
 

@@ -186,11 +186,11 @@ void tst_SqlBrowsers::listBoxUserPickAndFailedQuery()
     lb->setData(Value());
     int calls = 0;
     Value third;
-    lb->itemSelected = makeBlock([&](std::span<const Value> a) {
+    lb->setItemSelected(makeBlock([&](std::span<const Value> a) {
         ++calls;
         third = a.size() > 2 ? a[2] : Value();
         return Value();
-    });
+    }));
     lb->setFocus();
     lb->showPopup();
     QAbstractItemView *popup = lb->view();
