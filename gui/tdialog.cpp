@@ -191,9 +191,12 @@ void TDialog::hideEvent(QHideEvent *event)
 
 bool TDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    // A close event for any window ends the innermost run.
+    // A close event for any window ends the innermost run, but not the close of a box or pick
+    // list that runs a modal loop of its own (a QDialog's exec): that close belongs to its loop.
+    const auto *window = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
     if (event->type() == QEvent::Close && m_loop && !t_running.isEmpty() && t_running.last() == this
-        && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+        && window && window->isWindow()
+        && (window == this || window->windowModality() == Qt::NonModal)) {
         m_closeSeen = true;
         scheduleCheck();
     }

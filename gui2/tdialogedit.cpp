@@ -68,27 +68,6 @@ bool given(const Value &v)
 }
 
 
-// While the dialog runs, the close of a box or pick list that runs its own loop (a QDialog:
-// message boxes, PSELECT) must not reach the base form's run, which would take it for its own
-// and end the edit with the user's input lost. The close goes ahead: the event stays accepted.
-class NestedCloseGuard final : public QObject
-{
-public:
-    explicit NestedCloseGuard(QWidget *dialog) : m_dialog(dialog) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close && watched != m_dialog
-            && qobject_cast<QDialog *>(watched))
-            return true;
-        return false;
-    }
-
-private:
-    QWidget *m_dialog;
-};
-
 } // namespace
 
 struct TDialogEdit::Field
@@ -109,9 +88,7 @@ TDialogEdit::TDialogEdit(QWidget *parent)
     , m_panel(new QFrame(this))
     , m_ok(new QPushButton(QStringLiteral("Ok"), this))
     , m_cancel(new QPushButton(QStringLiteral("Odustani"), this))
-    , m_closeGuard(new NestedCloseGuard(this))
 {
-    m_closeGuard->setParent(this);
     setFont(gui::platformFont(QStringLiteral("8.MS Sans Serif")));
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_panel->hide();
@@ -131,8 +108,6 @@ TDialogEdit::TDialogEdit(QWidget *parent)
         if (QApplication::activeWindow() != this
             && QGuiApplication::focusWindow() == windowHandle())
             QApplication::setActiveWindow(this);
-        // Installed after the base form's filter, so it sees the close events first.
-        qApp->installEventFilter(m_closeGuard);
     });
 }
 
@@ -372,7 +347,6 @@ bool TDialogEdit::showModal(const Value &focusField)
         if (auto *sel = dynamic_cast<TSelSelect *>(first))
             first = sel->codeEdit();
         const int result = m_error.isEmpty() ? TDialog::showModal(first) : 2;
-        qApp->removeEventFilter(m_closeGuard);
         if (result == 1 && m_error.isEmpty()) {
             // Collected apart first: a failure while collecting leaves the record as it was.
             std::vector<Value> values;

@@ -70,7 +70,6 @@ private:
     QFrame *m_panel;
     QPushButton *m_ok;
     QPushButton *m_cancel;
-    QObject *m_closeGuard;
     QPointer<QWidget> m_focus;
     bool m_created = false;
     bool m_running = false;

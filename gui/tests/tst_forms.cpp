@@ -20,6 +20,7 @@
 #include "platform/modalservice.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -111,6 +112,8 @@ void tst_Forms::modalRunEnds_data()
     QTest::newRow("hide") << "hide" << 2;
     QTest::newRow("result set while closing wins") << "closeWithResult" << 7;
     QTest::newRow("faded in") << "fade" << 1;
+    QTest::newRow("another window closed") << "otherWindow" << 2;
+    QTest::newRow("nested box closed, run goes on") << "nestedBox" << 1;
 }
 
 void tst_Forms::modalRunEnds()
@@ -130,7 +133,17 @@ void tst_Forms::modalRunEnds()
                 form.close();
             else if (how == u"hide")
                 form.hide();
-            else {
+            else if (how == u"otherWindow") {
+                QWidget other;
+                other.show();
+                other.close();
+            } else if (how == u"nestedBox") {
+                // A pick list or box closing its own loop must not end the form's run.
+                QDialog box(&form);
+                QTimer::singleShot(0, &box, [&] { box.done(1); });
+                box.exec();
+                QTest::mouseClick(ok, Qt::LeftButton);
+            } else {
                 form.setModalResult(7);
                 form.close();
             }
