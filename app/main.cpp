@@ -1,6 +1,8 @@
 #include "app/connectsettings.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "gui/ttooltip.h"
+#include "platform/gui/widgetmodalservice.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +19,9 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zpv"));
+    // Every box the libraries ask for is shown through the widgets from here on.
+    zpv::gui::installWidgetModalService();
+    zpv::gui::installToolTipTiming();
     zpv::shell::appSys();
     zpv::shell::dbeSys();
     return zpv::shell::runMain();
