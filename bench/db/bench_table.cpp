@@ -30,6 +30,18 @@ void tableCursor(benchmark::State &state)
     }
 }
 
+// Totals over the rows held, with expression texts compiled once per call.
+void tableSum(benchmark::State &state)
+{
+    auto ds = zpv::TPgTable::create(nullptr, zpv::Value(kQuery), QStringLiteral("b_lista"));
+    ds->load();
+    const zpv::Value fields = zpv::Value::list("::iznos as Iznos", "::kolicina * ::cena");
+    const zpv::Value filter("::aktivan .AND. ::grupa != '00'");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ds->sum(fields, filter));
+    state.counters["rows"] = ds->rowCount();
+}
+
 void resultOnly(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -82,6 +94,8 @@ int main(int argc, char **argv)
         " lpad((i % 99)::text, 2, '0'), 'Opis stavke broj ' || i"
         " from generate_series(1, %1) i;").arg(rows)));
     benchmark::RegisterBenchmark("TPgTable load", tableCursor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TPgTable Sum with expressions", tableSum)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PGUSE result only", resultOnly)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("raw libpq PQexec+PQgetvalue", rawLibpq)
         ->Unit(benchmark::kMillisecond);

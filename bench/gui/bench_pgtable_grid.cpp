@@ -6,6 +6,7 @@
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
+#include "gui/arkon/tquery.h"
 #include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
 #include "platform/modalservice.h"
@@ -29,10 +30,11 @@ int rowCount()
 
 std::shared_ptr<TPgTable> makeTable()
 {
-    return TPgTable::create(nullptr,
-                            Value(QStringLiteral("select sifra, naziv, iznos, oid from bench_grid "
-                                                 "order by sifra;")),
-                            QStringLiteral("public.bench_grid"));
+    // An editable list query: "#OID" lets the cursor re-read only the written row.
+    Value query = TQuery::newObject();
+    TQuery::from(query)->setQuery(QStringLiteral(
+        "select sifra, naziv, iznos, oid from bench_grid where true #OID order by sifra;"));
+    return TPgTable::create(nullptr, query, QStringLiteral("public.bench_grid"));
 }
 
 struct Grid
