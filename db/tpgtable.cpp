@@ -316,6 +316,13 @@ Value TPgTable::get(const Value &column) const
     return m_data[size_t(m_curTuple - 1)]->at(size_t(pos - 1));
 }
 
+Value TPgTable::cell(int row, int column) const
+{
+    if (row < 1 || row > m_rows || column < 1 || column > colCount())
+        return Value();
+    return m_data[size_t(row - 1)]->at(size_t(column - 1));
+}
+
 void TPgTable::set(const QString &name, const Value &value)
 {
     const int pos = colPos(name);

@@ -55,6 +55,9 @@ public:
 
     // A column of the current row by name or number; the text "NIL" for a missing column.
     Value get(const Value &column) const;
+    // One cell of any row, both counted from 1 as RecNo and Get count them; NIL outside the
+    // rows and columns. Reads without moving the cursor or touching its Eof/Bof/Found marks.
+    Value cell(int row, int column) const;
     // Writes into the row held in memory only.
     void set(const QString &name, const Value &value);
     // The current row array itself (RecId last); NIL without rows.

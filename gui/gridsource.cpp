@@ -108,9 +108,8 @@ private:
     std::shared_ptr<ChangeListener> m_listener;
 };
 
-// The table cursor read through its own C++ calls: no look-up by name per cell. The cursor
-// has no read by row, so a cell of another row is read by moving there and back; the row and
-// its Eof/Bof marks are put back as they were (a cursor left past its last row stays there).
+// The table cursor read through its own C++ calls: no look-up by name per cell, and cells of
+// any row read in place, so painting leaves the cursor's row and its marks alone.
 class PgTableSource final : public GridSource
 {
 public:
@@ -119,22 +118,7 @@ public:
     {}
     int rowCount() const override { return m_table->rowCount(); }
     QList<FieldInfo> fields() const override { return m_byName->fields(); }
-    Value valueAt(int row, int field) const override
-    {
-        const int current = m_table->recNo();
-        if (current == row + 1)
-            return m_table->get(Value(field));
-        const bool eof = m_table->eof(), bof = m_table->bof();
-        m_table->goTo(row + 1);
-        Value v = m_table->get(Value(field));
-        if (eof && current == m_table->rowCount())
-            m_table->goBottom();
-        else if (bof && current == 1)
-            m_table->goTop();
-        else
-            m_table->goTo(current);
-        return v;
-    }
+    Value valueAt(int row, int field) const override { return m_table->cell(row + 1, field); }
     int currentRow() const override { return m_table->recNo() - 1; }
     void goTo(int row) override { m_table->goTo(row + 1); }
     void indexOn(const QString &field, const QString &direction) override

@@ -52,7 +52,8 @@ inline constexpr int DataSetChangeEvent = 134217828;
 
 // A source over any data set object that answers the table cursor's operations by name
 // (TPgTable, THASH, ...): RowCount, RecNo, GoTo, Get, ColCount, ColName, Structure, IndexOn,
-// RegisterEvent. Reading a row other than the current one moves the cursor and puts it back.
+// RegisterEvent. The table cursor and THASH are read in place; on any other object reading a
+// row other than the current one moves the cursor and puts it back.
 MODINA_EXPORT std::unique_ptr<GridSource> makeDataSetSource(const Value &dataSet);
 
 // A source over a result set (TResult): Rows, Cols, FieldNames, FieldTypes, Get, RecNo, GoTo;

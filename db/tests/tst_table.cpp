@@ -58,6 +58,7 @@ private Q_SLOTS:
     void loadedRowsAgreeWithTypedReads();
     void emptyCursor();
     void navigation();
+    void cellReadsAnyRowWithoutMoving();
     void writesReReadOneRowAndNotifyInOrder();
     void updateOfARowThatLeavesTheQueryKeepsTheWrittenValues();
     void plainTextQueryReReadsTheRightRow();
@@ -226,6 +227,39 @@ void tst_Table::navigation()
     for (ds->goTop(); !ds->eof(); ds->skip())
         ++visited;
     QCOMPARE(visited, 3);
+}
+
+void tst_Table::cellReadsAnyRowWithoutMoving()
+{
+    auto ds = open();
+    QCOMPARE(ds->indexOn(Value("sifra")), 1);
+    QVERIFY(!ds->seek(Value(9))); // not found: the mark is off, the row stays the first
+    // Every cell is what Get gives on that row; rows and columns count from 1.
+    QList<QList<Value>> viaCell;
+    for (int r = 1; r <= ds->rowCount(); ++r) {
+        QList<Value> row;
+        for (int c = 1; c <= ds->colCount(); ++c)
+            row.append(ds->cell(r, c));
+        viaCell.append(row);
+    }
+    QVERIFY(!ds->found());
+    QCOMPARE(ds->recNo(), 1);
+    QVERIFY(ds->bof() && !ds->eof());
+    QCOMPARE(viaCell[2][1].text(), QStringLiteral("Čačak"));
+    QCOMPARE(viaCell[0][2].number(), 1234.5);
+    for (int r = 1; r <= ds->rowCount(); ++r) {
+        ds->goTo(r);
+        for (int c = 1; c <= ds->colCount(); ++c)
+            QVERIFY2(viaCell[r - 1][c - 1].identical(ds->get(Value(c))),
+                     qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
+    }
+    // Outside the rows and columns: NIL, and still no move.
+    ds->goBottom();
+    for (const auto &[r, c] : {std::pair{0, 1}, {4, 1}, {1, 0}, {1, 9}, {-1, -1}})
+        QVERIFY(ds->cell(r, c).isNil());
+    QVERIFY(ds->eof() && ds->found());
+    QCOMPARE(ds->recNo(), 3);
+    QVERIFY(open(QStringLiteral("false"))->cell(1, 1).isNil());
 }
 
 void tst_Table::writesReReadOneRowAndNotifyInOrder()

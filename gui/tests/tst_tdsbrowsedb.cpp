@@ -169,6 +169,19 @@ void tst_TDsBrowseDb::paintingKeepsTheCursorsMarks()
     m_grid->grab();
     QVERIFY(!m_table->eof() && !m_table->bof());
     QCOMPARE(m_table->recNo(), 4);
+
+    // A failed seek leaves the row where it was with the found mark off; painting the other
+    // rows must not turn it back on.
+    QCOMPARE(m_table->indexOn(Value("sifra")), 1);
+    m_table->goTo(3);
+    QVERIFY(!m_table->seek(Value("nema takve šifre")));
+    m_grid->view()->scrollToBottom();
+    m_grid->grab();
+    m_grid->view()->scrollToTop();
+    m_grid->grab();
+    QVERIFY(!m_table->found());
+    QVERIFY(!m_table->eof() && !m_table->bof());
+    QCOMPARE(m_table->recNo(), 3);
 }
 
 void tst_TDsBrowseDb::headingSortsTheCursor()
