@@ -3,6 +3,8 @@
 #include "platform/codeblock.h"
 #include "platform/functionregistry.h"
 
+#include <algorithm>
+
 namespace zpv {
 
 void THash::setStructure(const Value &structure)
@@ -55,6 +57,7 @@ void THash::append(const QStringList &names, const ValueList &values)
         if (const int pos = colPos(names[i]))
             row[size_t(pos - 1)] = values[size_t(i)];
     }
+    row.push_back(Value(++m_appended)); // after the fields: the order of appending
     m_rows.push_back(std::move(row));
     m_recNo = rowCount();
     m_eof = false;
@@ -102,6 +105,39 @@ int THash::skip(int n)
 Value THash::get(int col) const
 {
     return m_eof && m_rows.empty() ? Value() : cell(m_recNo - 1, col - 1);
+}
+
+namespace {
+
+// Values of different kinds (a caller's odd append) are ordered by kind instead of failing.
+bool keyLess(const Value &a, const Value &b)
+{
+    if (const auto c = compareValues(a, b, true))
+        return *c < 0;
+    return (a.isNil() ? 0 : int(a.kind()) + 1) < (b.isNil() ? 0 : int(b.kind()) + 1);
+}
+
+} // namespace
+
+int THash::indexOn(const Value &key, QStringView order)
+{
+    int idx = 0;
+    if (key.isNumber() && key.toInt() >= 1 && key.toInt() <= colCount())
+        idx = key.toInt();
+    else if (key.isText())
+        idx = sameName(key.text(), u"RecId") && !colPos(key.text()) ? colCount() + 1
+                                                                    : colPos(key.text());
+    if (idx > 0)
+        m_idx = idx;
+    if (m_idx == 0)
+        return 0;
+    const bool descending = order.left(3).compare(u"DES", Qt::CaseInsensitive) == 0;
+    const size_t k = size_t(m_idx - 1);
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const ValueList &a, const ValueList &b) {
+        return descending ? keyLess(b[k], a[k]) : keyLess(a[k], b[k]);
+    });
+    goTop();
+    return m_idx;
 }
 
 QString THash::className() const
@@ -190,8 +226,12 @@ bool THash::callMethod(QStringView name, std::span<const Value> args, Value &res
             const Value v = t ? t->get(c) : Value();
             return Value(v.isNil() ? 20 : v.logical() ? 21 : 22);
         });
+    } else if (sameName(name, u"IndexOn")) {
+        result = indexOn(a0, a1.isNil() ? QStringView(u"ASCENDING") : QStringView(a1.text()));
     } else if (sameName(name, u"Destroy")) {
         m_rows.clear();
+        m_idx = 0;
+        m_appended = 0;
         m_created = false;
         goTop();
     } else if (sameName(name, u"ClassName")) {

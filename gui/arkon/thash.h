@@ -10,7 +10,8 @@ namespace zpv {
 // An in-memory table a grid browser can show. Fields come from a structure of
 // {name, type letter, length, decimals}; rows are appended by field names. Navigation follows
 // the table cursor: rows count from 1, RecNo is 1 on an empty table, Eof is true past the last
-// row or when there is none.
+// row or when there is none. Every row remembers its place in the order of appending, so that
+// sorting by "RecId" (the key the grid uses for "unsorted") gives that order back.
 class ARKON_EXPORT THash final : public Dyn, public std::enable_shared_from_this<THash>
 {
 public:
@@ -52,6 +53,15 @@ public:
     // Field col (1-based) of the current row.
     Value get(int col) const;
 
+    // Sorts the rows by one key and makes the first row current. The key is a field (name
+    // without regard to case, or number) or "RecId", the order of appending (key position
+    // colCount() + 1 unless a field has that name); an unknown key keeps the previous one.
+    // Text in COLAT852 order, NIL first; no second key. Direction by its first three letters:
+    // "DES" descending, anything else ascending. Returns the key position, 0 when there is
+    // none (rows and position then stay).
+    int indexOn(const Value &key, QStringView order = u"ASCENDING");
+    int indexKey() const { return m_idx; }
+
     QString className() const override;
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;
@@ -62,6 +72,8 @@ private:
 
     std::vector<Field> m_fields;
     std::vector<ValueList> m_rows;
+    int m_idx = 0;
+    int m_appended = 0;
     int m_recNo = 1;
     bool m_eof = true;
     bool m_created = false;
