@@ -1,5 +1,7 @@
 #include "gui/arkon/registry.h"
 
+#include "gui/arkon/dynclass.h"
+
 #include "platform/functionregistry.h"
 #include "platform/settingsstore.h"
 
@@ -74,23 +76,21 @@ QString TRegistry::className() const
 
 bool TRegistry::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const Value &a0 = args.empty() ? nilValue() : args[0];
-    const Value &a1 = args.size() < 2 ? nilValue() : args[1];
-    if (sameName(name, u"New")) {
-        open(a0.text());
-        result = Value(ObjectPtr(weak_from_this().lock()));
-    } else if (sameName(name, u"Status")) {
+    const Args a(args.data(), int(args.size()));
+    if (sameName(name, u"New"))
+        open(a[0].text());
+    if (answerClassMethod(*this, name, result))
+        return true;
+    if (sameName(name, u"Status")) {
         result = status();
     } else if (sameName(name, u"GetValue")) {
-        result = getValue(a0.text());
+        result = getValue(a[0].text());
     } else if (sameName(name, u"SetValue")) {
-        result = setValue(a0.text(), a1.text());
+        result = setValue(a[0].text(), a[1].text());
     } else if (sameName(name, u"ValueList")) {
         result = valueList();
     } else if (sameName(name, u"Destroy")) {
         result = Value();
-    } else if (sameName(name, u"ClassName")) {
-        result = className();
     } else {
         return false;
     }
@@ -103,7 +103,7 @@ using namespace zpv;
 
 ZPV_FUNCTION(TREGISTRY)
 {
-    result = Value(ObjectPtr(std::make_shared<TRegistry>()));
+    result = newClassObject<TRegistry>();
 }
 
 ZPV_FUNCTION(REGREADENTRY)

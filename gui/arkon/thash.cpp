@@ -1,5 +1,7 @@
 #include "gui/arkon/thash.h"
 
+#include "gui/arkon/dynclass.h"
+
 #include "platform/codeblock.h"
 #include "platform/functionregistry.h"
 
@@ -168,31 +170,31 @@ bool THash::setMember(QStringView name, const Value &value)
 
 bool THash::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const Value &a0 = args.empty() ? nilValue() : args[0];
-    const Value &a1 = args.size() < 2 ? nilValue() : args[1];
+    const Args a(args.data(), int(args.size()));
     auto column = [this](const Value &v) { return v.isNumber() ? v.toInt() : colPos(v.text()); };
+    if (sameName(name, u"New"))
+        setStructure(a[0]);
+    if (answerClassMethod(*this, name, result))
+        return true;
     result = Value();
-    if (sameName(name, u"New")) {
-        setStructure(a0);
-        result = Value(ObjectPtr(weak_from_this().lock()));
-    } else if (sameName(name, u"Create")) {
+    if (sameName(name, u"Create")) {
         create();
     } else if (sameName(name, u"IsCreated")) {
         result = isCreated();
     } else if (sameName(name, u"Append")) {
         QStringList names;
-        for (int i = 0; i < a0.size(); ++i)
-            names += a0.at(i).text();
-        append(names, a1.isArray() ? *a1.arrayPtr() : ValueList());
+        for (int i = 0; i < a[0].size(); ++i)
+            names += a[0].at(i).text();
+        append(names, a[1].isArray() ? *a[1].arrayPtr() : ValueList());
         result = true;
     } else if (sameName(name, u"GoTop")) {
         goTop();
     } else if (sameName(name, u"GoBottom")) {
         goBottom();
     } else if (sameName(name, u"GoTo")) {
-        goTo(a0.toInt());
+        goTo(a[0].toInt());
     } else if (sameName(name, u"Skip")) {
-        result = skip(a0.isNumber() ? a0.toInt() : 1);
+        result = skip(a[0].isNumber() ? a[0].toInt() : 1);
     } else if (sameName(name, u"RecNo")) {
         result = recNo();
     } else if (sameName(name, u"RowCount")) {
@@ -202,16 +204,16 @@ bool THash::callMethod(QStringView name, std::span<const Value> args, Value &res
     } else if (sameName(name, u"ColCount")) {
         result = colCount();
     } else if (sameName(name, u"ColName")) {
-        const int c = a0.toInt();
+        const int c = a[0].toInt();
         result = c >= 1 && c <= colCount() ? field(c - 1).name.toLower() : QString();
     } else if (sameName(name, u"ColPos")) {
-        result = colPos(a0.text());
+        result = colPos(a[0].text());
     } else if (sameName(name, u"Structure")) {
         result = structure();
     } else if (sameName(name, u"Get")) {
-        result = get(column(a0));
+        result = get(column(a[0]));
     } else if (sameName(name, u"Block")) {
-        const int c = column(a0);
+        const int c = column(a[0]);
         auto self = weak_from_this();
         result = makeBlock([self, c](std::span<const Value>) {
             const auto t = self.lock();
@@ -219,7 +221,7 @@ bool THash::callMethod(QStringView name, std::span<const Value> args, Value &res
         });
     } else if (sameName(name, u"ImgBlock")) {
         // The bitmap numbers of the table cursor: 22 false, 21 true, 20 nothing.
-        const int c = column(a0);
+        const int c = column(a[0]);
         auto self = weak_from_this();
         result = makeBlock([self, c](std::span<const Value>) {
             const auto t = self.lock();
@@ -227,15 +229,13 @@ bool THash::callMethod(QStringView name, std::span<const Value> args, Value &res
             return Value(v.isNil() ? 20 : v.logical() ? 21 : 22);
         });
     } else if (sameName(name, u"IndexOn")) {
-        result = indexOn(a0, a1.isNil() ? QStringView(u"ASCENDING") : QStringView(a1.text()));
+        result = indexOn(a[0], a[1].isNil() ? QStringView(u"ASCENDING") : QStringView(a[1].text()));
     } else if (sameName(name, u"Destroy")) {
         m_rows.clear();
         m_idx = 0;
         m_appended = 0;
         m_created = false;
         goTop();
-    } else if (sameName(name, u"ClassName")) {
-        result = className();
     } else {
         return false;
     }
@@ -246,5 +246,5 @@ bool THash::callMethod(QStringView name, std::span<const Value> args, Value &res
 
 ZPV_FUNCTION(THASH)
 {
-    result = zpv::Value(zpv::ObjectPtr(std::make_shared<zpv::THash>()));
+    result = zpv::newClassObject<zpv::THash>();
 }

@@ -1,5 +1,6 @@
 #include "gui/arkon/tquery.h"
 
+#include "gui/arkon/dynclass.h"
 #include "gui/arkon/sqlliteral.h"
 #include "platform/functionregistry.h"
 
@@ -213,7 +214,7 @@ private:
 
 Value TQuery::newObject()
 {
-    return Value(ObjectPtr(std::make_shared<TQuery>()));
+    return newClassObject<TQuery>();
 }
 
 TQuery *TQuery::from(const Value &v)
@@ -273,16 +274,14 @@ bool TQuery::setMember(QStringView name, const Value &value)
 
 bool TQuery::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const Value &a0 = args.empty() ? nilValue() : args[0];
+    if (answerClassMethod(*this, name, result))
+        return true;
+    const Value &a0 = Args(args.data(), int(args.size()))[0];
     if (sameName(name, u"SetNoIVar")) {
         result = args.size() < 2 ? Value() : args[1];
         setMember(a0.text(), result);
     } else if (sameName(name, u"GetNoIVar")) {
         getMember(a0.text(), result);
-    } else if (sameName(name, u"ClassName")) {
-        result = className();
-    } else if (sameName(name, u"New")) {
-        result = Value(ObjectPtr(weak_from_this().lock()));
     } else if (sameName(name, u"GetData") || sameName(name, u"SetData")
                || sameName(name, u"Exist")) {
         // The parameters are a record of their own.

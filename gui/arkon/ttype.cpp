@@ -1,5 +1,6 @@
 #include "gui/arkon/ttype.h"
 
+#include "gui/arkon/dynclass.h"
 #include "platform/functionregistry.h"
 
 namespace zpv {
@@ -16,7 +17,7 @@ QString foldName(QStringView name)
 
 Value TType::newObject()
 {
-    return Value(ObjectPtr(std::make_shared<TType>()));
+    return newClassObject<TType>();
 }
 
 TType *TType::from(const Value &v)
@@ -106,8 +107,10 @@ bool TType::setMember(QStringView name, const Value &value)
 
 bool TType::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const Value &a0 = args.empty() ? nilValue() : args[0];
-    const Value &a1 = args.size() < 2 ? nilValue() : args[1];
+    if (answerClassMethod(*this, name, result))
+        return true;
+    const Args a(args.data(), int(args.size()));
+    const Value &a0 = a[0], &a1 = a[1];
     if (sameName(name, u"GetData")) {
         result = getData(a0.text());
     } else if (sameName(name, u"SetData")) {
@@ -123,11 +126,6 @@ bool TType::callMethod(QStringView name, std::span<const Value> args, Value &res
     } else if (sameName(name, u"SetNoIVar")) {
         set(a0.text(), a1);
         result = a1;
-    } else if (sameName(name, u"ClassName")) {
-        result = className();
-    } else if (sameName(name, u"New")) {
-        // Scripts write TType():New(); the class function already made a fresh record.
-        result = Value(ObjectPtr(weak_from_this().lock()));
     } else {
         return false;
     }

@@ -1,19 +1,12 @@
 #include "gui/arkon/clipboard.h"
+#include "gui/arkon/tests/callarkon.h"
 #include "gui/arkon/ttype.h"
 #include "platform/dyn.h"
-#include "platform/functionregistry.h"
 
 #include <QApplication>
 #include <QTest>
 
 using namespace zpv;
-
-namespace {
-Value call(const char *name, std::vector<Value> args)
-{
-    return callNative(FunctionRegistry::find(u"ARKON", QString::fromLatin1(name)), args);
-}
-} // namespace
 
 class tst_Clipboard : public QObject
 {
@@ -29,13 +22,13 @@ private Q_SLOTS:
 
 void tst_Clipboard::putAndGet()
 {
-    call("CLIPBOARDPUT", {Value("Šifra\tNaziv\r\n")});
-    QCOMPARE(call("CLIPBOARDGET", {}).text(), QStringLiteral("Šifra\tNaziv\r\n"));
+    callArkon("CLIPBOARDPUT", {Value("Šifra\tNaziv\r\n")});
+    QCOMPARE(callArkon("CLIPBOARDGET", {}).text(), QStringLiteral("Šifra\tNaziv\r\n"));
 }
 
 void tst_Clipboard::exportLine()
 {
-    const Value line = call("EXPORTDATA", {Value::list("DATA", "001", 12.5, QDate(2025, 1, 2), true,
+    const Value line = callArkon("EXPORTDATA", {Value::list("DATA", "001", 12.5, QDate(2025, 1, 2), true,
                                                        Value(), "a\tb"),
                                            Value("C")});
     QCOMPARE(line.text(), QStringLiteral("DATA\t001\t12.5\t2025-01-02\ttrue\t\ta b\r\n"));
@@ -58,8 +51,8 @@ void tst_Clipboard::rowListReadsBack_data()
 void tst_Clipboard::rowListReadsBack()
 {
     QFETCH(QString, text);
-    call("CLIPBOARDPUT", {Value(text)});
-    const Value rec = call("CLIP2VALUE", {});
+    callArkon("CLIPBOARDPUT", {Value(text)});
+    const Value rec = callArkon("CLIP2VALUE", {});
     const Value def = member(rec, u"Def");
     QCOMPARE(member(def, u"Klijent").text(), QStringLiteral("001"));
     QCOMPARE(member(def, u"Objekat").text(), QStringLiteral("01"));
@@ -76,8 +69,7 @@ void tst_Clipboard::rowListReadsBack()
 void tst_Clipboard::notARowList()
 {
     for (const char *text : {"", "obican tekst", "DATA\t001\r\n"}) {
-        const Value rec = callNative(FunctionRegistry::find(u"ARKON", u"CLIP2VALUE"),
-                                     std::vector<Value>{Value(text)});
+        const Value rec = callArkon("CLIP2VALUE", {Value(text)});
         QVERIFY2(member(rec, u"Ds").text().isEmpty(), text);
     }
     // Names and values are quoted: a hostile header cannot inject SQL.

@@ -2,8 +2,8 @@
 #include "gui/arkon/datefuncs.h"
 #include "gui/arkon/filefuncs.h"
 #include "gui/arkon/registry.h"
+#include "gui/arkon/tests/callarkon.h"
 #include "gui/arkon/textfuncs.h"
-#include "platform/functionregistry.h"
 #include "platform/settingsstore.h"
 
 #include <QTemporaryDir>
@@ -12,15 +12,6 @@
 using namespace zpv;
 
 namespace {
-Value call(const char *name, std::initializer_list<Value> args)
-{
-    const NativeFunction fn = FunctionRegistry::find(u"ARKON", QString::fromLatin1(name));
-    if (!fn)
-        qFatal("ARKON function %s is not registered", name);
-    const std::vector<Value> v(args);
-    return callNative(fn, v);
-}
-
 QStringList texts(const Value &array)
 {
     QStringList out;
@@ -66,28 +57,28 @@ void tst_Helpers::parseString()
     QFETCH(QString, text);
     QFETCH(QString, separator);
     QFETCH(QStringList, parts);
-    const Value r = separator.isNull() ? call("PARSESTRING", {Value(text)})
-                                       : call("PARSESTRING", {Value(text), Value(separator)});
+    const Value r = separator.isNull() ? callArkon("PARSESTRING", {Value(text)})
+                                       : callArkon("PARSESTRING", {Value(text), Value(separator)});
     QCOMPARE(texts(r), parts);
 }
 
 void tst_Helpers::textFunctions()
 {
-    QCOMPARE(call("QUOTELITERAL", {Value("O'Br\\ien")}).text(), QStringLiteral("'O''Br\\ien'"));
-    QCOMPARE(call("QUOTEDOUBLE", {Value("DOKUMENT")}).text(), QStringLiteral("\"DOKUMENT\""));
-    QCOMPARE(call("NTRIM", {Value(1234.5)}).text(), QStringLiteral("1234.5"));
-    QCOMPARE(call("NTRIM", {Value(-7)}).text(), QStringLiteral("-7"));
-    QCOMPARE(call("NTRIM", {Value(1e16)}).text(), QStringLiteral("10000000000000000"));
-    QCOMPARE(call("SPACEREMOVE", {Value("  Mleko   1l  ")}).text(), QStringLiteral("Mleko 1l"));
-    QCOMPARE(call("SPACEREMOVE", {Value(" Hleb  beli "), Value(6)}).text(), QStringLiteral("Hleb b"));
-    QCOMPARE(call("SPACEREMOVE", {Value("So"), Value(4)}).text(), QStringLiteral("So  "));
-    QCOMPARE(call("DECTOHEX", {Value(10), Value(1)}).text(), QStringLiteral("0A"));
-    QCOMPARE(call("DECTOHEX", {Value(255)}).text(), QStringLiteral("FF"));
-    QCOMPARE(call("DECTOHEX", {Value(4660), Value(2)}).text(), QStringLiteral("1234"));
+    QCOMPARE(callArkon("QUOTELITERAL", {Value("O'Br\\ien")}).text(), QStringLiteral("'O''Br\\ien'"));
+    QCOMPARE(callArkon("QUOTEDOUBLE", {Value("DOKUMENT")}).text(), QStringLiteral("\"DOKUMENT\""));
+    QCOMPARE(callArkon("NTRIM", {Value(1234.5)}).text(), QStringLiteral("1234.5"));
+    QCOMPARE(callArkon("NTRIM", {Value(-7)}).text(), QStringLiteral("-7"));
+    QCOMPARE(callArkon("NTRIM", {Value(1e16)}).text(), QStringLiteral("10000000000000000"));
+    QCOMPARE(callArkon("SPACEREMOVE", {Value("  Mleko   1l  ")}).text(), QStringLiteral("Mleko 1l"));
+    QCOMPARE(callArkon("SPACEREMOVE", {Value(" Hleb  beli "), Value(6)}).text(), QStringLiteral("Hleb b"));
+    QCOMPARE(callArkon("SPACEREMOVE", {Value("So"), Value(4)}).text(), QStringLiteral("So  "));
+    QCOMPARE(callArkon("DECTOHEX", {Value(10), Value(1)}).text(), QStringLiteral("0A"));
+    QCOMPARE(callArkon("DECTOHEX", {Value(255)}).text(), QStringLiteral("FF"));
+    QCOMPARE(callArkon("DECTOHEX", {Value(4660), Value(2)}).text(), QStringLiteral("1234"));
     // The web-copy key is sixteen one-byte pieces: each must stay two digits.
     QString key;
     for (int b : {0, 1, 171, 16})
-        key += call("DECTOHEX", {Value(b), Value(1)}).text();
+        key += callArkon("DECTOHEX", {Value(b), Value(1)}).text();
     QCOMPARE(key, QStringLiteral("0001AB10"));
 }
 
@@ -95,13 +86,13 @@ void tst_Helpers::extractString()
 {
     const Value fields = Value::list(Value::list("Racun", 5, "C"), Value::list("Iznos", 6, "N"),
                                      Value::list("Opis", 10, "C"));
-    const Value r = call("EXTRACTSTRING", {Value("12-340123.5Uplata"), fields});
+    const Value r = callArkon("EXTRACTSTRING", {Value("12-340123.5Uplata"), fields});
     QCOMPARE(r.size(), 3);
     QCOMPARE(r.at(0).at(1).text(), QStringLiteral("12-34"));
     QCOMPARE(r.at(1).at(1).number(), 123.5);
     QCOMPARE(r.at(2).at(1).text(), QStringLiteral("Uplata"));
     // A short line gives empty fields rather than shifted ones.
-    const Value s = call("EXTRACTSTRING", {Value("12"), fields});
+    const Value s = callArkon("EXTRACTSTRING", {Value("12"), fields});
     QCOMPARE(s.at(0).at(1).text(), QStringLiteral("12"));
     QCOMPARE(s.at(1).at(1).number(), 0.0);
     QCOMPARE(s.at(2).at(1).text(), QString());
@@ -134,29 +125,29 @@ void tst_Helpers::codePageFunctions()
     QCOMPARE(toCodePage(u"a€b", 852), QByteArray("a?b"));
     // OEM text may arrive as code page 852 bytes from a file.
     const Value oemBytes = Value::bytes(toCodePage(serbian, 852));
-    QCOMPARE(call("OEMTOANSI", {oemBytes}).byteData(), toCodePage(serbian, 1250));
-    QCOMPARE(call("OEMTOUTF8", {Value(serbian)}).byteData(), serbian.toUtf8());
-    QCOMPARE(call("UTF8TOOEM", {Value::bytes(serbian.toUtf8())}).text(), serbian);
-    const Value wide = call("OEMTOWIDE", {oemBytes});
+    QCOMPARE(callArkon("OEMTOANSI", {oemBytes}).byteData(), toCodePage(serbian, 1250));
+    QCOMPARE(callArkon("OEMTOUTF8", {Value(serbian)}).byteData(), serbian.toUtf8());
+    QCOMPARE(callArkon("UTF8TOOEM", {Value::bytes(serbian.toUtf8())}).text(), serbian);
+    const Value wide = callArkon("OEMTOWIDE", {oemBytes});
     QCOMPARE(wide.byteData().size(), serbian.size() * 2); // no byte-order mark
-    QCOMPARE(call("WIDETOOEM", {wide}).text(), serbian);
-    QCOMPARE(call("RTFOEMESCAPE", {Value("{Č}\\")}).text(), QStringLiteral("\\{\\u268?\\}\\\\"));
-    QCOMPARE(call("URLESCAPE", {Value("a+b/=č")}).text(), QStringLiteral("a%2Bb%2F%3D%C4%8D"));
+    QCOMPARE(callArkon("WIDETOOEM", {wide}).text(), serbian);
+    QCOMPARE(callArkon("RTFOEMESCAPE", {Value("{Č}\\")}).text(), QStringLiteral("\\{\\u268?\\}\\\\"));
+    QCOMPARE(callArkon("URLESCAPE", {Value("a+b/=č")}).text(), QStringLiteral("a%2Bb%2F%3D%C4%8D"));
 }
 
 void tst_Helpers::dates()
 {
-    QCOMPARE(call("DAYNAME", {Value(QDate(2025, 6, 12))}).text(), QStringLiteral("Četvrtak"));
-    QCOMPARE(call("DAYNAME", {Value(QDate(2025, 6, 15))}).text(), QStringLiteral("Nedelja"));
-    QCOMPARE(call("DAYNAME", {Value::emptyDate()}).text(), QString());
-    QCOMPARE(call("TOTIMESTAMP", {Value(QDate(2025, 2, 3)), Value("07:05:09")}).text(),
+    QCOMPARE(callArkon("DAYNAME", {Value(QDate(2025, 6, 12))}).text(), QStringLiteral("Četvrtak"));
+    QCOMPARE(callArkon("DAYNAME", {Value(QDate(2025, 6, 15))}).text(), QStringLiteral("Nedelja"));
+    QCOMPARE(callArkon("DAYNAME", {Value::emptyDate()}).text(), QString());
+    QCOMPARE(callArkon("TOTIMESTAMP", {Value(QDate(2025, 2, 3)), Value("07:05:09")}).text(),
              QStringLiteral("2025-02-03 07:05:09"));
-    QCOMPARE(call("TOTIMESTAMP", {Value(QDate(2025, 2, 3)), Value("23:59")}).text(),
+    QCOMPARE(callArkon("TOTIMESTAMP", {Value(QDate(2025, 2, 3)), Value("23:59")}).text(),
              QStringLiteral("2025-02-03 23:59:00"));
-    QCOMPARE(call("TOTIMESTAMP", {Value::emptyDate(), Value("10:00:00")}).text(), timestampZero());
-    QCOMPARE(call("TOTIMESTAMP", {Value(QDate(2025, 2, 3)), Value("25:00:00")}).text(),
+    QCOMPARE(callArkon("TOTIMESTAMP", {Value::emptyDate(), Value("10:00:00")}).text(), timestampZero());
+    QCOMPARE(callArkon("TOTIMESTAMP", {Value(QDate(2025, 2, 3)), Value("25:00:00")}).text(),
              timestampZero());
-    const QDateTime now = QDateTime::fromString(call("TIMESTAMPNOW", {}).text(),
+    const QDateTime now = QDateTime::fromString(callArkon("TIMESTAMPNOW", {}).text(),
                                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     QVERIFY(now.isValid());
     QVERIFY(timestampZero() < timestampText(now));
@@ -168,37 +159,37 @@ void tst_Helpers::files()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("a.txt"));
     const QByteArray binary("\x00\xFF\r\n\x9A", 5);
-    QVERIFY(call("FILESAVE", {Value(path), Value::bytes(binary)}).logical());
-    const Value loaded = call("FILELOAD", {Value(path)});
+    QVERIFY(callArkon("FILESAVE", {Value(path), Value::bytes(binary)}).logical());
+    const Value loaded = callArkon("FILELOAD", {Value(path)});
     QVERIFY(loaded.isBytes());
     QCOMPARE(loaded.byteData(), binary);
     // Text is written as UTF-8 and replaces the old content.
-    QVERIFY(call("FILESAVE", {Value(path), Value("Šta")}).logical());
-    QCOMPARE(call("FILELOAD", {Value(path)}).byteData(), QStringLiteral("Šta").toUtf8());
-    QVERIFY(call("FILEDELETE", {Value(path)}).logical());
-    QVERIFY(!call("FILEDELETE", {Value(path)}).logical());
-    const Value missing = call("FILELOAD", {Value(path)});
+    QVERIFY(callArkon("FILESAVE", {Value(path), Value("Šta")}).logical());
+    QCOMPARE(callArkon("FILELOAD", {Value(path)}).byteData(), QStringLiteral("Šta").toUtf8());
+    QVERIFY(callArkon("FILEDELETE", {Value(path)}).logical());
+    QVERIFY(!callArkon("FILEDELETE", {Value(path)}).logical());
+    const Value missing = callArkon("FILELOAD", {Value(path)});
     QVERIFY(missing.isBytes() && missing.isEmpty());
-    QVERIFY(!call("FILESAVE", {Value(dir.filePath("no/such/dir/x")), Value("x")}).logical());
+    QVERIFY(!callArkon("FILESAVE", {Value(dir.filePath("no/such/dir/x")), Value("x")}).logical());
 
-    QCOMPARE(texts(call("FILETOARRAY", {Value("a\r\nb\r\n\r\nc\r\n")})),
+    QCOMPARE(texts(callArkon("FILETOARRAY", {Value("a\r\nb\r\n\r\nc\r\n")})),
              (QStringList{"a", "b", "", "c"}));
-    QCOMPARE(texts(call("FILETOARRAY", {Value("jedan")})), QStringList{"jedan"});
-    QCOMPARE(call("FILETOARRAY", {Value("")}).size(), 0);
+    QCOMPARE(texts(callArkon("FILETOARRAY", {Value("jedan")})), QStringList{"jedan"});
+    QCOMPARE(callArkon("FILETOARRAY", {Value("")}).size(), 0);
 }
 
 void tst_Helpers::iniData()
 {
-    const Value data = call("INIREADDATA", {Value("; komentar\r\n[Zaglavlje]\r\nsql = select 1=1\r\n"
+    const Value data = callArkon("INIREADDATA", {Value("; komentar\r\n[Zaglavlje]\r\nsql = select 1=1\r\n"
                                                   "drugi=x\r\n\r\n[Stavke]\r\nred=2\r\n")});
-    const Value hdr = call("INIREADSECTION", {data, Value("zaglavlje")});
+    const Value hdr = callArkon("INIREADSECTION", {data, Value("zaglavlje")});
     QCOMPARE(hdr.size(), 2);
     QCOMPARE(hdr.at(0).at(0).text(), QStringLiteral("sql"));
     QCOMPARE(hdr.at(0).at(1).text(), QStringLiteral("select 1=1"));
     QCOMPARE(hdr.at(1).at(1).text(), QStringLiteral("x"));
-    QCOMPARE(call("INIREADSECTION", {data, Value("Nema")}).size(), 0);
+    QCOMPARE(callArkon("INIREADSECTION", {data, Value("Nema")}).size(), 0);
     // A missing template row gives an empty text: no sections, no failure.
-    QCOMPARE(call("INIREADSECTION", {call("INIREADDATA", {Value("")}), Value("x")}).size(), 0);
+    QCOMPARE(callArkon("INIREADSECTION", {callArkon("INIREADDATA", {Value("")}), Value("x")}).size(), 0);
 }
 
 void tst_Helpers::registry()
@@ -206,17 +197,17 @@ void tst_Helpers::registry()
     auto store = makeMemorySettingsStore();
     setSettingsStore(store.get());
     const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\ZPV\\Test");
-    QCOMPARE(call("REGREADENTRY", {Value(key), Value("Nema")}).text(), QString());
-    call("REGWRITEENTRY", {Value(key), Value("Jezik"), Value("sr")});
-    call("REGWRITEENTRY", {Value(key), Value("Broj"), Value(42)});
-    call("REGWRITEENTRY", {Value(key), Value("Razlomak"), Value(1.5)});
-    QCOMPARE(call("REGREADENTRY", {Value(key), Value("JEZIK")}).text(), QStringLiteral("sr"));
-    const Value n = call("REGREADENTRY", {Value(key), Value("broj")});
+    QCOMPARE(callArkon("REGREADENTRY", {Value(key), Value("Nema")}).text(), QString());
+    callArkon("REGWRITEENTRY", {Value(key), Value("Jezik"), Value("sr")});
+    callArkon("REGWRITEENTRY", {Value(key), Value("Broj"), Value(42)});
+    callArkon("REGWRITEENTRY", {Value(key), Value("Razlomak"), Value(1.5)});
+    QCOMPARE(callArkon("REGREADENTRY", {Value(key), Value("JEZIK")}).text(), QStringLiteral("sr"));
+    const Value n = callArkon("REGREADENTRY", {Value(key), Value("broj")});
     QVERIFY(n.isNumber());
     QCOMPARE(n.number(), 42.0);
-    QCOMPARE(call("REGREADENTRY", {Value(key), Value("Razlomak")}).text(), QStringLiteral("1.5"));
+    QCOMPARE(callArkon("REGREADENTRY", {Value(key), Value("Razlomak")}).text(), QStringLiteral("1.5"));
 
-    const Value reg = call("TREGISTRY", {});
+    const Value reg = callArkon("TREGISTRY", {});
     const Value openArgs[] = {Value(key)};
     callMethod(reg, u"New", openArgs);
     QVERIFY(callMethod(reg, u"Status").logical());

@@ -1,8 +1,8 @@
 #include "gui/arkon/thash.h"
+#include "gui/arkon/tests/callarkon.h"
 #include "gui/gridsource.h"
 
 #include "platform/codeblock.h"
-#include "platform/functionregistry.h"
 
 #include <QTest>
 
@@ -29,7 +29,7 @@ Value callM(const Value &o, const char16_t *name, std::vector<Value> args = {})
 // order both sort differently, equal dates (rows 1 and 5), an empty date and a NIL date.
 Value sortFixture()
 {
-    const Value h = callNative(FunctionRegistry::find(u"ARKON", u"THASH"), {});
+    const Value h = callArkon("THASH");
     callM(h, u"New", {Value::list(Value::list("ID", "N", 2, 0), Value::list("NAZIV", "C", 10, 0),
                                   Value::list("DATUM", "D", 8, 0), Value::list("AKTIVAN", "L", 1, 0))});
     callM(h, u"Create");
@@ -55,7 +55,7 @@ QString idsInOrder(const Value &h)
 
 void tst_THash::infoWindowTable()
 {
-    const Value h = callNative(FunctionRegistry::find(u"ARKON", u"THASH"), {});
+    const Value h = callArkon("THASH");
     const Value structure = Value::list(Value::list("ID", "N", 2, 0), Value::list("NAZIV", "C", 20, 0),
                                         Value::list("T", "C", 1, 0), Value::list("VREDNOST", "C", 60, 0));
     QVERIFY(callM(h, u"New", {structure}).identical(h));

@@ -1,7 +1,7 @@
 #include "gui/arkon/windowplace.h"
 
+#include "gui/arkon/tests/callarkon.h"
 #include "platform/dyn.h"
-#include "platform/functionregistry.h"
 #include "platform/geometry.h"
 
 #include <QApplication>
@@ -28,11 +28,6 @@ Value obj(Form *f)
 {
     return Value(borrowObject(static_cast<Dyn *>(f)));
 }
-
-Value call(const char *name, std::vector<Value> args)
-{
-    return callNative(FunctionRegistry::find(u"ARKON", QString::fromLatin1(name)), args);
-}
 } // namespace
 
 class tst_WindowPlace : public QObject
@@ -49,7 +44,7 @@ private Q_SLOTS:
 
 void tst_WindowPlace::centerPos()
 {
-    const Value p = call("CENTERPOS", {Value::list(340, 140), Value::list(800, 600)});
+    const Value p = callArkon("CENTERPOS", {Value::list(340, 140), Value::list(800, 600)});
     QCOMPARE(p.at(0).number(), 230.0);
     QCOMPARE(p.at(1).number(), 230.0);
     QCOMPARE(zpv::centerPos(QSize(100, 51), QSize(100, 100)), QPoint(0, 24));
@@ -62,14 +57,14 @@ void tst_WindowPlace::centerOnParent()
     owner.show();
     Form dlg(QStringLiteral("TDlg"), &owner, Qt::Dialog);
     dlg.resize(200, 100);
-    call("CENTERTOOWNER", {obj(&dlg)});
+    callArkon("CENTERTOOWNER", {obj(&dlg)});
     const QSize outer = outerSizeFromClient(dlg.size());
     const QPoint ownerPos = owner.mapToGlobal(QPoint(0, 0));
     QCOMPARE(dlg.pos(), ownerPos + QPoint((800 - outer.width()) / 2, (600 - outer.height()) / 2));
     // A child control is centred inside its parent.
     Form ctl(QStringLiteral("TIcon"), &owner);
     ctl.resize(100, 50);
-    call("CENTERTOPARENT", {obj(&ctl)});
+    callArkon("CENTERTOPARENT", {obj(&ctl)});
     QCOMPARE(ctl.pos(), QPoint(350, 275));
 }
 
@@ -104,13 +99,13 @@ void tst_WindowPlace::anchors()
     ctl.setGeometry(fromPlatformRect(QPoint(10, 20), QSize(100, 30), 300));
     const Value list = Value::list(Value::list(obj(&ctl), Value::list(posX, posY),
                                                Value::list(sizeX, sizeY)));
-    call("ANCHORING", {list});
+    callArkon("ANCHORING", {list});
     parent.resize(500, 350);
-    call("ONRESIZE", {list});
+    callArkon("ONRESIZE", {list});
     QCOMPARE(ctl.geometry(), expected);
     // Back to the laid-out size gives the laid-out geometry again.
     parent.resize(400, 300);
-    call("ONRESIZE", {list});
+    callArkon("ONRESIZE", {list});
     QCOMPARE(ctl.geometry(), QRect(10, 250, 100, 30));
 }
 
@@ -119,17 +114,17 @@ void tst_WindowPlace::findChild()
     Form main(QStringLiteral("TMain"));
     Form a(QStringLiteral("TArtikli"), &main, Qt::Dialog);
     Form b(QStringLiteral("TPartneri"), &main, Qt::Dialog);
-    const Value found = call("APIFINDCHILD", {obj(&main), Value("tpartneri")});
+    const Value found = callArkon("APIFINDCHILD", {obj(&main), Value("tpartneri")});
     QVERIFY(found.object().get() == static_cast<Dyn *>(&b));
-    QVERIFY(call("APIFINDCHILD", {obj(&main), Value("TNema")}).isNil());
+    QVERIFY(callArkon("APIFINDCHILD", {obj(&main), Value("TNema")}).isNil());
 
     main.setWindowTitle(QStringLiteral("Glavni"));
     main.show();
-    const Value handle = call("APIFINDWINDOW", {Value("TMAIN"), Value("Glavni")});
+    const Value handle = callArkon("APIFINDWINDOW", {Value("TMAIN"), Value("Glavni")});
     QVERIFY(handle.number() != 0);
-    QCOMPARE(call("APIFINDWINDOW", {Value("TMAIN"), Value("Drugi")}).number(), 0.0);
-    QCOMPARE(call("APISETFOREGROUNDWINDOW", {handle}).number(), 1.0);
-    QCOMPARE(call("APIGETWINDOWSIZE", {handle}).at(0).number(), double(main.frameGeometry().width()));
+    QCOMPARE(callArkon("APIFINDWINDOW", {Value("TMAIN"), Value("Drugi")}).number(), 0.0);
+    QCOMPARE(callArkon("APISETFOREGROUNDWINDOW", {handle}).number(), 1.0);
+    QCOMPARE(callArkon("APIGETWINDOWSIZE", {handle}).at(0).number(), double(main.frameGeometry().width()));
 }
 
 QTEST_MAIN(tst_WindowPlace)
