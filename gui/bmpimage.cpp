@@ -71,7 +71,8 @@ QImage decodeBmp24(const QByteArray &bytes)
     if (bits != 24 || compression != 0 || w <= 0 || h <= 0 || w > 20000 || h > 20000)
         return {};
     const qint64 stride = rowStride(w);
-    if (offset < quint32(fileHeaderSize + infoHeaderSize) || offset + stride * h > quint64(bytes.size()))
+    if (offset < quint32(fileHeaderSize + infoHeaderSize)
+        || qint64(offset) + stride * h > qint64(bytes.size()))
         return {};
     QImage image(w, h, QImage::Format_RGB888);
     for (int y = 0; y < h; ++y) {
