@@ -4,6 +4,7 @@
 #include "db/tpostgre.h"
 
 #include "platform/dyn.h"
+#include "platform/modalservice.h"
 
 namespace zpv {
 
@@ -102,8 +103,7 @@ bool PGTYPES(TPostGre *connection)
                                          r->rawText(row, 1).trimmed()));
         ok = true;
     } else {
-        detail::messageBox(detail::titleAttention(),
-                           QStringLiteral("Ucitavanje tipova nije uspelo !"));
+        showMessage(detail::titleAttention(), QStringLiteral("Ucitavanje tipova nije uspelo !"));
     }
     PGCLOSE(r);
     return ok;

@@ -7,6 +7,8 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 
+#include "platform/modalservice.h"
+
 #include <QRegularExpression>
 
 namespace zpv {
@@ -39,7 +41,7 @@ bool tableAccepted(TPostGre &conn, const QString &table, const QStringList &fiel
             ok = ok || entry.at(1).text() == table;
     }
     if (!ok)
-        detail::messageBox(QStringLiteral("Greska"), msgNoTable(operation, table));
+        showMessage(QStringLiteral("Greska"), msgNoTable(operation, table));
     return ok;
 }
 
@@ -47,8 +49,8 @@ bool oidAccepted(qint64 oid, const QString &operation)
 {
     if (oid > 0)
         return true;
-    detail::messageBox(QStringLiteral("Greska"), QStringLiteral("Operacija.") + operation
-                                                     + QStringLiteral("\r\nZapis nema oid."));
+    showMessage(QStringLiteral("Greska"),
+                QStringLiteral("Operacija.") + operation + QStringLiteral("\r\nZapis nema oid."));
     return false;
 }
 
@@ -101,8 +103,8 @@ bool PGUPDATE(TPostGre *connection, const QString &table, qint64 oid, const QStr
     const bool hit = out.ok && out.result && out.result->cmdTuples() == QLatin1String("1");
     PGCLOSE(out.result);
     if (out.ok && !hit)
-        detail::messageBox(QStringLiteral("Greska"),
-                           QStringLiteral("Operacija.Update\r\nZapis više ne postoji."));
+        showMessage(QStringLiteral("Greska"),
+                    QStringLiteral("Operacija.Update\r\nZapis više ne postoji."));
     return hit;
 }
 
@@ -149,7 +151,7 @@ bool PGSCHEMA(TPostGre *connection, const QString &schema)
 {
     const auto conn = resolve(connection);
     if (schema.trimmed().isEmpty()) {
-        detail::messageBox(detail::titleAttention(), QStringLiteral("Naziv seme nije zadat !"));
+        showMessage(detail::titleAttention(), QStringLiteral("Naziv seme nije zadat !"));
         return false;
     }
     if (!conn)
@@ -164,7 +166,7 @@ bool PGSCHEMA(TPostGre *connection, const QString &schema)
         ok = isPlainIdentifier(schema)
              && PGEXEC(conn.get(), Value(QStringLiteral("CREATE SCHEMA ") + schema + u';'));
         if (!ok)
-            detail::messageBox(detail::titleAttention(), QStringLiteral("Sema nije kreirana !"));
+            showMessage(detail::titleAttention(), QStringLiteral("Sema nije kreirana !"));
     }
     PGCLOSE(r);
     return ok;

@@ -8,6 +8,7 @@
 
 #include "platform/codeblock.h"
 #include "platform/errorhandler.h"
+#include "platform/modalservice.h"
 #include "platform/script/script.h"
 
 #include <QObject>
@@ -143,7 +144,7 @@ TPgTable &TPgTable::load()
         m_data.clear();
         m_curTuple = m_rows = 0;
         m_eof = m_bof = true;
-        detail::messageBox(detail::titleAttention(), QStringLiteral("Zadati upit nije ispravan !"));
+        showMessage(detail::titleAttention(), QStringLiteral("Zadati upit nije ispravan !"));
     } else {
         const ResultPtr r = PGUSE(db(), m_query);
         const int cols = r ? r->cols() : 0;
@@ -370,8 +371,8 @@ bool TPgTable::refuseInViewMode() const
 {
     if (m_edit)
         return false;
-    detail::messageBox(detail::titleAttention(),
-                       QStringLiteral("Operacija nije dozvoljena u View modu !"));
+    showMessage(detail::titleAttention(),
+                QStringLiteral("Operacija nije dozvoljena u View modu !"));
     return true;
 }
 
@@ -584,8 +585,8 @@ int TPgTable::indexOn(const Value &column, const QString &order)
 bool TPgTable::seek(const Value &key)
 {
     if (m_idx <= 0) {
-        detail::messageBox(detail::titleAttention(),
-                           QStringLiteral("Nema aktivnog indeksa u DataSet-u !"));
+        showMessage(detail::titleAttention(),
+                    QStringLiteral("Nema aktivnog indeksa u DataSet-u !"));
         return m_found;
     }
     m_found = false;

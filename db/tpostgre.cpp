@@ -393,7 +393,7 @@ void TPostGre::recordOutcome(const ExecOutcome &outcome)
 
 void TPostGre::showError(const QString &text)
 {
-    detail::messageBox(detail::titleError(), text);
+    showMessage(detail::titleError(), text);
 }
 
 QStringList TPostGre::lastError() const

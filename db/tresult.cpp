@@ -6,6 +6,7 @@
 #include "db/tpostgre.h"
 
 #include "platform/codeblock.h"
+#include "platform/modalservice.h"
 
 namespace zpv {
 
@@ -128,9 +129,8 @@ Value TResult::fieldGet(const Value &field, int row) const
 {
     const int number = fieldNumber(field);
     if (number <= 0 || number > m_cols) {
-        detail::messageBox(detail::titleAttention(), QStringLiteral("Trazeno polje ne postoji [")
-                                                         + field.toDisplayString()
-                                                         + QStringLiteral("] !"));
+        showMessage(detail::titleAttention(), QStringLiteral("Trazeno polje ne postoji [") +
+                                                  field.toDisplayString() + QStringLiteral("] !"));
         return Value();
     }
     if (m_rows == 0)

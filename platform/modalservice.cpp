@@ -22,6 +22,21 @@ int ModalService::run(ModalRequest &request, const std::function<int()> &realRun
     return request.defaultResult;
 }
 
+int showMessage(const QString &title, const QString &text,
+                const std::function<int(ModalRequest &)> &show)
+{
+    ModalRequest request;
+    request.kind = ModalRequest::Kind::MessageBox;
+    request.title = title;
+    request.text = text;
+    request.buttons = {QStringLiteral("OK")};
+    request.defaultResult = 1;
+    std::function<int()> realRun;
+    if (show)
+        realRun = [&] { return show(request); };
+    return modalService().run(request, realRun);
+}
+
 void ScriptedModalService::answer(int result)
 {
     Step s;

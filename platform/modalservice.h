@@ -77,6 +77,12 @@ PLATFORM_EXPORT void setModalService(ModalService *service);
 // The service used when none is set (the GUI toolkit installs its widget service here).
 PLATFORM_EXPORT void setDefaultModalService(ModalService *service);
 
+// A titled message box with one OK button (answer 1) through the current service. `show` runs
+// the real box (the widget layer passes one that knows its owner window); without it the
+// service decides how the box is shown.
+PLATFORM_EXPORT int showMessage(const QString &title, const QString &text,
+                                const std::function<int(ModalRequest &)> &show = {});
+
 // Sets the process's service for a scope (tests).
 class ScopedModalService
 {
