@@ -4,6 +4,31 @@
 
 namespace zpv::gui {
 
+int exactEntry(const Value &entries, const Value &value)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        const Value candidate = entries.at(i).at(1);
+        if (candidate.kind() == value.kind() && valuesEqual(candidate, value, true).value_or(false))
+            return i + 1;
+    }
+    return 0;
+}
+
+void fillEntryTexts(QComboBox *box, const Value &entries)
+{
+    box->clear();
+    for (int i = 0; i < entries.size(); ++i)
+        box->addItem(entries.at(i).at(0).text());
+}
+
+int longestEntryText(const Value &entries)
+{
+    int longest = 0;
+    for (int i = 0; i < entries.size(); ++i)
+        longest = std::max(longest, int(entries.at(i).at(0).text().size()));
+    return longest;
+}
+
 TArListBox::TArListBox(QWidget *parent)
     : QComboBox(parent)
 {
@@ -19,24 +44,12 @@ TArListBox::TArListBox(QWidget *parent)
 void TArListBox::setData(const Value &value, bool refill)
 {
     const QSignalBlocker block(this);
-    if (refill) {
-        clear();
-        for (int i = 0; i < m_data.size(); ++i)
-            addItem(m_data.at(i).at(0).text());
-    }
-    m_item = 0;
-    if (!value.isNil()) {
-        for (int i = 0; i < m_data.size(); ++i) {
-            // Exact: same kind and same value, texts in full.
-            const Value candidate = m_data.at(i).at(1);
-            if (candidate.kind() == value.kind() && valuesEqual(candidate, value, true).value_or(false)) {
-                m_item = i + 1;
-                break;
-            }
-        }
-    } else if (m_data.size() > 0) {
-        m_item = 1;
-    }
+    if (refill)
+        fillEntryTexts(this, m_data);
+    if (!value.isNil())
+        m_item = exactEntry(m_data, value);
+    else
+        m_item = m_data.size() > 0 ? 1 : 0;
     if (m_item > 0)
         setCurrentIndex(m_item - 1);
     else if (refill)
@@ -52,10 +65,7 @@ Value TArListBox::getData() const
 
 int TArListBox::getMaxLength() const
 {
-    int longest = 0;
-    for (int i = 0; i < m_data.size(); ++i)
-        longest = std::max(longest, int(m_data.at(i).at(0).text().size()));
-    return longest;
+    return longestEntryText(m_data);
 }
 
 bool TArListBox::getMember(QStringView name, Value &out) const

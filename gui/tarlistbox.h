@@ -39,4 +39,13 @@ private:
     Value m_itemSelected;
 };
 
+// Over arrays of {text, value, ...} entries, as the drop-down lists hold them:
+// the 1-based position of the first entry whose value equals `value` exactly (same kind, texts
+// in full), 0 when none does;
+MODINA_EXPORT int exactEntry(const Value &entries, const Value &value);
+// the list's texts replaced by the entry texts;
+MODINA_EXPORT void fillEntryTexts(QComboBox *box, const Value &entries);
+// the length of the longest entry text.
+MODINA_EXPORT int longestEntryText(const Value &entries);
+
 } // namespace zpv::gui

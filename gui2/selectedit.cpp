@@ -31,6 +31,16 @@ bool SelectEdit::setMember(QStringView name, const Value &value)
     return FieldControl::setMember(name, value);
 }
 
+bool SelectEdit::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"SetPicture")) {
+        setPicture(args.empty() ? QString() : args[0].text());
+        result = Value();
+        return true;
+    }
+    return FieldControl::callMethod(name, args, result);
+}
+
 void SelectEdit::showValue()
 {
     setText(hasFocus() ? editText() : displayText());

@@ -18,6 +18,8 @@ public:
 
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;
+    // SetPicture(cPicture) beside the control's common methods.
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
     QString picture() const { return m_picture; }
     virtual void setPicture(const QString &picture) { m_picture = picture; }

@@ -257,14 +257,9 @@ void TDialogEdit::create()
         case FieldKind::Number:
             in.measure = int(static_cast<TNumSelect *>(f->widget)->picture().size());
             break;
-        case FieldKind::Array: {
-            auto *c = static_cast<TArrSelect *>(f->widget);
-            c->select(Value(), false);
-            in.measure = c->maxLength();
-            break;
-        }
+        case FieldKind::Array:
         case FieldKind::Query: {
-            auto *c = static_cast<TQrySelect *>(f->widget);
+            auto *c = static_cast<ComboField *>(f->widget);
             c->select(Value(), false);
             in.measure = c->maxLength();
             break;

@@ -89,14 +89,4 @@ bool TNumSelect::getMember(QStringView name, Value &out) const
     return true;
 }
 
-bool TNumSelect::callMethod(QStringView name, std::span<const Value> args, Value &result)
-{
-    if (sameName(name, u"SetPicture")) {
-        setPicture(args.empty() ? QString() : args[0].text());
-        result = Value();
-        return true;
-    }
-    return SelectEdit::callMethod(name, args, result);
-}
-
 } // namespace zpv::modina2

@@ -16,7 +16,6 @@ public:
 
     QString className() const override { return QStringLiteral("TNumSelect"); }
     bool getMember(QStringView name, Value &out) const override;
-    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
     void setPicture(const QString &picture) override;
     int decimals() const { return m_dec; }

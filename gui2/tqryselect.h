@@ -1,8 +1,6 @@
 #pragma once
 
-#include "gui2/fieldcontrol.h"
-
-#include <QComboBox>
+#include "gui2/combofield.h"
 
 namespace zpv {
 class TQuery;
@@ -13,7 +11,7 @@ namespace zpv::modina2 {
 // Drop-down list over the rows of the caller's query: column 1 is shown (trimmed), column 2
 // identifies a row, columns 2.. form the record GetData() returns. Assigning a member the
 // class does not have sets a query parameter ("Query" the template).
-class MODINA2_EXPORT TQrySelect : public QComboBox, public FieldControl
+class MODINA2_EXPORT TQrySelect : public ComboField
 {
     Q_OBJECT
 
@@ -24,28 +22,22 @@ public:
     QString className() const override { return QStringLiteral("TQrySelect"); }
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;
-    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
     TQuery &query() const;
     void load();
-    void select(const Value &id, bool hasId, bool reload = true);
-    int item() const { return m_item; }
-    int maxLength() const;
+    // At least 20 when the rows' texts are a character or shorter.
+    int maxLength() const override;
 
     Value getData() override;
-    void setData(std::span<const Value> args) override;
-    bool isValid() override;
 
 protected:
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void reload() override { load(); }
+    // A row shown but never chosen becomes the choice when the focus leaves.
+    void leaving() override;
 
 private:
     Value m_qry;
-    Value m_data = Value::array();
     Value m_colNames = Value::array();
-    int m_item = 0;
 };
 
 } // namespace zpv::modina2

@@ -91,14 +91,4 @@ bool TStrSelect::setMember(QStringView name, const Value &value)
     return SelectEdit::setMember(name, value);
 }
 
-bool TStrSelect::callMethod(QStringView name, std::span<const Value> args, Value &result)
-{
-    if (sameName(name, u"SetPicture")) {
-        setPicture(args.empty() ? QString() : args[0].text());
-        result = Value();
-        return true;
-    }
-    return SelectEdit::callMethod(name, args, result);
-}
-
 } // namespace zpv::modina2

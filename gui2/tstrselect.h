@@ -16,7 +16,6 @@ public:
     QString className() const override { return QStringLiteral("TStrSelect"); }
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;
-    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
     int length() const { return m_length; }
     void setLength(int length);

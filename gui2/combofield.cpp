@@ -1,0 +1,105 @@
+#include "gui2/combofield.h"
+
+#include "gui/arkon/ttype.h"
+#include "gui/tarlistbox.h"
+
+#include <QKeyEvent>
+
+namespace zpv::modina2 {
+
+ComboField::ComboField(QWidget *parent, bool editable)
+    : QComboBox(parent)
+    , FieldControl(this)
+{
+    setEditable(editable);
+    if (editable)
+        setInsertPolicy(QComboBox::NoInsert);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::activated, this, [this](int index) { m_item = index + 1; });
+}
+
+void ComboField::select(const Value &id, bool hasId, bool reload)
+{
+    if (reload)
+        this->reload();
+    if (hasId)
+        m_item = gui::exactEntry(m_data, id);
+    else
+        m_item = m_data.size() > 0 ? 1 : 0;
+    if (m_item > 0)
+        setCurrentIndex(m_item - 1);
+}
+
+int ComboField::maxLength() const
+{
+    return gui::longestEntryText(m_data);
+}
+
+void ComboField::setData(std::span<const Value> args)
+{
+    const bool hasId = !args.empty() && !args[0].isNil();
+    const bool reload = args.size() < 2 || args[1].isNil() || args[1].logical();
+    select(hasId ? args[0] : Value(), hasId, reload);
+}
+
+bool ComboField::isValid()
+{
+    const Value record = getData();
+    TType *t = TType::from(record);
+    m_valid = t && t->count() > 0 ? runBlock(doValid).logical() : false;
+    return m_valid;
+}
+
+void ComboField::focusInEvent(QFocusEvent *event)
+{
+    QComboBox::focusInEvent(event);
+    setFieldLook(this, 1, 7);
+    runBlock(onFocusIn);
+}
+
+void ComboField::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    leaving();
+    if (isValid())
+        setFieldLook(this, 1, -47);
+    else
+        setFieldLook(this, 0, 3);
+    runBlock(onFocusOut);
+}
+
+void ComboField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        enterPressed();
+        focusNextChild();
+        return;
+    }
+    const int before = currentIndex();
+    QComboBox::keyPressEvent(event);
+    // Moving the shown row with the arrow keys is the platform's item choice.
+    if (currentIndex() != before && currentIndex() >= 0)
+        m_item = currentIndex() + 1;
+}
+
+bool ComboField::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Data"))
+        out = m_data;
+    else if (sameName(name, u"Item"))
+        out = m_item;
+    else if (!FieldControl::getMember(name, out))
+        out = member(const_cast<ComboField *>(this)->getData(), name);
+    return true;
+}
+
+bool ComboField::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"GetMaxLength")) {
+        result = maxLength();
+        return true;
+    }
+    return FieldControl::callMethod(name, args, result);
+}
+
+} // namespace zpv::modina2
