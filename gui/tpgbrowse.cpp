@@ -35,11 +35,9 @@ std::array<QColor, 3> pgBrowseColours(const QString &name)
     return {shade(128), shade(200), shade(220)};
 }
 
-TPgBrowse::TPgBrowse(QWidget *parent) : GridView(parent)
-{
-    gridHeader()->setStripsVisible(false);
-    setFooterVisible(false);
-}
+TPgBrowse::TPgBrowse(QWidget *parent)
+    : SqlGrid(parent)
+{}
 
 TPgBrowse::~TPgBrowse()
 {
@@ -51,18 +49,11 @@ void TPgBrowse::create()
     reLoad();
 }
 
-void TPgBrowse::dropModel()
-{
-    setModel(nullptr);
-    delete m_model;
-    m_model = nullptr;
-}
-
 void TPgBrowse::reLoad()
 {
     const std::array<QColor, 3> colours = pgBrowseColours(color);
     hide();
-    dropModel();
+    replaceModel(nullptr);
     if (auto held = std::dynamic_pointer_cast<TResult>(m_ds.object()))
         PGCLOSE(held);
     const ResultPtr r = PGUSE(nullptr, query);
@@ -96,10 +87,10 @@ void TPgBrowse::reLoad()
     }
     m_columns = Value::array(std::move(names));
 
-    m_model = new GridModel(std::move(source), this);
-    m_model->setColumns(columns);
-    m_model->setColours(colours[1], colours[2], platformColor(clr::Blue));
-    setModel(m_model);
+    auto *model = new GridModel(std::move(source), this);
+    model->setColumns(columns);
+    model->setColours(colours[1], colours[2], platformColor(clr::Blue));
+    replaceModel(model);
     QPalette pal = palette();
     pal.setColor(QPalette::Highlight, colours[0]);
     pal.setColor(QPalette::HighlightedText, platformColor(clr::Blue));
@@ -111,11 +102,11 @@ void TPgBrowse::reLoad()
     }
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
-                if (current.isValid() && m_model)
-                    m_model->source()->goTo(current.row());
+                if (current.isValid() && gridModel())
+                    gridModel()->source()->goTo(current.row());
             });
-    if (m_model->rowCount() > 0 && !columns.isEmpty())
-        setCurrentIndex(m_model->index(0, 0));
+    if (model->rowCount() > 0 && !columns.isEmpty())
+        setCurrentIndex(model->index(0, 0));
     show();
 }
 
@@ -140,13 +131,13 @@ void TPgBrowse::refreshAll()
 
 void TPgBrowse::refreshCurrent()
 {
-    if (m_model)
-        m_model->applyChange(6);
+    if (gridModel())
+        gridModel()->applyChange(6);
 }
 
 void TPgBrowse::destroyBrowse()
 {
-    dropModel();
+    replaceModel(nullptr);
     if (auto held = std::dynamic_pointer_cast<TResult>(m_ds.object()))
         PGCLOSE(held);
 }
@@ -187,11 +178,7 @@ bool TPgBrowse::callMethod(QStringView name, std::span<const Value> args, Value 
 {
     const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
     result = Value(borrowObject(this));
-    if (sameName(name, u"Create"))
-        create();
-    else if (sameName(name, u"ReLoad"))
-        reLoad();
-    else if (sameName(name, u"PreView"))
+    if (sameName(name, u"PreView"))
         preView(arg(0), arg(1), arg(2), arg(3));
     else if (sameName(name, u"Refresh"))
         ; // redraws nothing and runs nothing
@@ -199,16 +186,8 @@ bool TPgBrowse::callMethod(QStringView name, std::span<const Value> args, Value 
         refreshAll();
     else if (sameName(name, u"RefreshCurrent"))
         refreshCurrent();
-    else if (sameName(name, u"Destroy")) {
-        destroyBrowse();
-        hide();
-        deleteLater();
-    } else if (sameName(name, u"Show"))
-        show();
-    else if (sameName(name, u"Hide"))
-        hide();
     else
-        return false;
+        return SqlGrid::callMethod(name, args, result);
     return true;
 }
 

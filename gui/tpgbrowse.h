@@ -1,14 +1,9 @@
 #pragma once
 
-#include "gui/gridview.h"
 #include "gui/modina_export.h"
-#include "platform/dyn.h"
+#include "gui/sqlgrid.h"
 
 #include <array>
-
-namespace zpv::gui {
-class GridModel;
-}
 
 namespace zpv {
 
@@ -19,7 +14,7 @@ MODINA_EXPORT std::array<QColor, 3> pgBrowseColours(const QString &name);
 // A grid that runs its own statement and shows every field of the result as a column, in
 // result order. It owns its result: the previous one is closed before the statement runs
 // again, and the last one when the grid is destroyed. Only "_numeric" fields align right.
-class MODINA_EXPORT TPgBrowse : public gui::GridView, public Dyn
+class MODINA_EXPORT TPgBrowse : public gui::SqlGrid
 {
     Q_OBJECT
 
@@ -32,19 +27,18 @@ public:
     QString color;
     Value aPicture = Value::array(); // display pictures by field position; "" for none
 
-    void create();
+    void create() override;
     // Runs the statement again and rebuilds every column from the new result.
-    void reLoad();
+    void reLoad() override;
     // NIL arguments keep the member; the column list is refilled from the result anyway.
     void preView(const Value &statement, const Value &colour, const Value &columns,
                  const Value &pictures);
     void refreshAll();
     void refreshCurrent();
-    void destroyBrowse();
+    void destroyBrowse() override;
 
     const Value &ds() const { return m_ds; }
     const Value &aColumn() const { return m_columns; }
-    gui::GridModel *gridModel() const { return m_model; }
 
     QString className() const override { return QStringLiteral("TPgBrowse"); }
     bool getMember(QStringView name, Value &out) const override;
@@ -52,11 +46,8 @@ public:
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
-    void dropModel();
-
     Value m_ds;
     Value m_columns = Value::array();
-    gui::GridModel *m_model = nullptr;
 };
 
 } // namespace zpv

@@ -31,10 +31,9 @@ QString nameValueText(const Value &value, const QString &typeName)
     return value.toDisplayString().trimmed();
 }
 
-TPgColBrowse::TPgColBrowse(QWidget *parent) : GridView(parent)
+TPgColBrowse::TPgColBrowse(QWidget *parent)
+    : SqlGrid(parent)
 {
-    gridHeader()->setStripsVisible(false);
-    setFooterVisible(false);
     setFont(platformFont(u"8.Courier New CE"));
     verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
     showPairs();
@@ -61,9 +60,7 @@ void TPgColBrowse::showPairs()
                                                 std::move(rows)),
                                 this);
     model->setColumns(columns);
-    setModel(model);
-    delete m_model;
-    m_model = model;
+    replaceModel(model);
     horizontalHeader()->setStretchLastSection(true);
     resizeColumnToContents(0);
 }
@@ -137,28 +134,16 @@ bool TPgColBrowse::setMember(QStringView name, const Value &value)
 
 bool TPgColBrowse::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
+    const Value arg = args.empty() ? Value() : args[0];
     result = Value(borrowObject(this));
-    if (sameName(name, u"Create"))
-        create();
-    else if (sameName(name, u"ReLoad"))
-        reLoad();
-    else if (sameName(name, u"SqlSet"))
-        sqlSet(arg(0));
+    if (sameName(name, u"SqlSet"))
+        sqlSet(arg);
     else if (sameName(name, u"TraSet"))
-        traSet(arg(0));
+        traSet(arg);
     else if (sameName(name, u"VarSet"))
-        varSet(arg(0));
-    else if (sameName(name, u"Destroy")) {
-        destroyBrowse();
-        hide();
-        deleteLater();
-    } else if (sameName(name, u"Show"))
-        show();
-    else if (sameName(name, u"Hide"))
-        hide();
+        varSet(arg);
     else
-        return false;
+        return SqlGrid::callMethod(name, args, result);
     return true;
 }
 

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "gui/gridview.h"
 #include "gui/modina_export.h"
-#include "platform/dyn.h"
-
-namespace zpv::gui {
-class GridModel;
-}
+#include "gui/sqlgrid.h"
 
 namespace zpv {
 
@@ -18,23 +13,22 @@ MODINA_EXPORT QString nameValueText(const Value &value, const QString &typeName)
 // "Vrednost". The record is the first row of a templated statement (Trans1.. fragments and
 // Var1.. values filled in at each load; the template itself is kept) or a list of
 // {name, value} pairs shown as they are. No result stays open after a load.
-class MODINA_EXPORT TPgColBrowse : public gui::GridView, public Dyn
+class MODINA_EXPORT TPgColBrowse : public gui::SqlGrid
 {
     Q_OBJECT
 
 public:
     explicit TPgColBrowse(QWidget *parent = nullptr);
 
-    void create();
-    void reLoad();
+    void create() override;
+    void reLoad() override;
     void sqlSet(const Value &query) { m_query = query; }
     void traSet(const Value &fragments) { m_tra = fragments; }
     void varSet(const Value &values) { m_var = values; }
-    void destroyBrowse();
+    void destroyBrowse() override;
 
     const Value &ds() const { return m_ds; }
     const Value &query() const { return m_query; }
-    gui::GridModel *gridModel() const { return m_model; }
 
     QString className() const override { return QStringLiteral("TPgColBrowse"); }
     bool getMember(QStringView name, Value &out) const override;
@@ -48,7 +42,6 @@ private:
     Value m_query = Value::array({Value::list(QString(), QString())});
     Value m_tra = Value::array();
     Value m_var = Value::array();
-    gui::GridModel *m_model = nullptr;
 };
 
 } // namespace zpv
