@@ -1,26 +1,14 @@
 // The grid over a large data set: opening, scrolling end to end, sorting by a text column and
 // changing one row. ZPV_BENCH_ROWS sets the row count (100000 unless given).
 
+#include "bench/gui/gridbench.h"
 #include "gui/arkon/thash.h"
-#include "gui/gridmodel.h"
-#include "gui/gridview.h"
-#include "gui/tdsbrowse.h"
 #include "gui/tests/memorycursor.h"
 
-#include <QApplication>
-#include <QScrollBar>
-
-#include <benchmark/benchmark.h>
-
 using namespace zpv;
+using namespace zpv::bench;
 
 namespace {
-
-int rowCount()
-{
-    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
-    return n > 0 ? n : 100000;
-}
 
 std::shared_ptr<test::MemoryCursor> makeCursor(int rows)
 {
@@ -47,22 +35,6 @@ Value makeHash(int rows)
     return Value(ObjectPtr(hash));
 }
 
-struct Grid
-{
-    QWidget form;
-    TDsBrowse *grid;
-    explicit Grid(const Value &dataSet) : grid(new TDsBrowse(&form))
-    {
-        form.resize(640, 480);
-        grid->setGeometry(0, 0, 640, 480);
-        grid->dataSet = dataSet;
-        grid->create();
-        form.show();
-        QApplication::processEvents();
-    }
-    void paint() { grid->view()->viewport()->repaint(); }
-};
-
 void BM_OpenCursorGrid(benchmark::State &state)
 {
     const auto cursor = makeCursor(rowCount());
@@ -86,22 +58,13 @@ void BM_OpenHashGrid(benchmark::State &state)
 void BM_ScrollEndToEnd(benchmark::State &state)
 {
     Grid g{Value(ObjectPtr(makeCursor(rowCount())))};
-    QScrollBar *bar = g.grid->view()->verticalScrollBar();
-    for (auto _ : state) {
-        bar->setValue(bar->maximum());
-        g.paint();
-        bar->setValue(0);
-        g.paint();
-    }
+    scrollEndToEnd(state, g);
 }
 
 void BM_SortByText(benchmark::State &state)
 {
     Grid g{Value(ObjectPtr(makeCursor(rowCount())))};
-    for (auto _ : state) {
-        g.grid->doSort(1, Qt::NoModifier); // Naziv: ascending, then descending
-        g.paint();
-    }
+    sortByText(state, g);
 }
 
 void BM_ChangeOneRow(benchmark::State &state)

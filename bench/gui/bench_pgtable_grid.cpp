@@ -3,30 +3,19 @@
 // (100000 unless given). Needs the test cluster (PG* variables) and its template database;
 // without them it says so and runs nothing.
 
+#include "bench/gui/gridbench.h"
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
-#include "gui/gridview.h"
-#include "gui/tdsbrowse.h"
 #include "platform/modalservice.h"
-
-#include <QApplication>
-#include <QScrollBar>
-
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 
 using namespace zpv;
+using namespace zpv::bench;
 
 namespace {
-
-int rowCount()
-{
-    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
-    return n > 0 ? n : 100000;
-}
 
 std::shared_ptr<TPgTable> makeTable()
 {
@@ -37,26 +26,10 @@ std::shared_ptr<TPgTable> makeTable()
     return TPgTable::create(nullptr, query, QStringLiteral("public.bench_grid"));
 }
 
-struct Grid
-{
-    QWidget form;
-    TDsBrowse *grid;
-    explicit Grid(const std::shared_ptr<TPgTable> &table) : grid(new TDsBrowse(&form))
-    {
-        form.resize(640, 480);
-        grid->setGeometry(0, 0, 640, 480);
-        grid->dataSet = Value(ObjectPtr(table));
-        grid->create();
-        form.show();
-        QApplication::processEvents();
-    }
-    void paint() { grid->view()->viewport()->repaint(); }
-};
-
 void BM_OpenTableGrid(benchmark::State &state)
 {
     for (auto _ : state) {
-        Grid g{makeTable()}; // the grid runs the query and loads every row
+        Grid g{Value(ObjectPtr(makeTable()))}; // the grid runs the query and loads every row
         g.paint();
     }
     state.counters["rows"] = rowCount();
@@ -64,29 +37,20 @@ void BM_OpenTableGrid(benchmark::State &state)
 
 void BM_ScrollTableEndToEnd(benchmark::State &state)
 {
-    Grid g{makeTable()};
-    QScrollBar *bar = g.grid->view()->verticalScrollBar();
-    for (auto _ : state) {
-        bar->setValue(bar->maximum());
-        g.paint();
-        bar->setValue(0);
-        g.paint();
-    }
+    Grid g{Value(ObjectPtr(makeTable()))};
+    scrollEndToEnd(state, g);
 }
 
 void BM_SortTableByText(benchmark::State &state)
 {
-    Grid g{makeTable()};
-    for (auto _ : state) {
-        g.grid->doSort(1, Qt::NoModifier); // Naziv: ascending, then descending
-        g.paint();
-    }
+    Grid g{Value(ObjectPtr(makeTable()))};
+    sortByText(state, g);
 }
 
 void BM_UpdateOneTableRow(benchmark::State &state)
 {
     const auto table = makeTable();
-    Grid g{table};
+    Grid g{Value(ObjectPtr(table))};
     table->goTo(rowCount() / 2);
     int n = 0;
     for (auto _ : state) {
