@@ -155,7 +155,8 @@ TPgTable &TPgTable::load()
         for (int c = 0; c < cols; ++c) {
             const QString kind = kindOf(r->fieldTypes().value(c));
             int width = 0, decimals = 0;
-            if (hasRows) {
+            // A type of none of the five kinds has no width.
+            if (hasRows && kind.size() == 1) {
                 const QString raw = r->rawText(0, c);
                 width = kind == QLatin1String("L") ? 1 : int(raw.size());
                 const int dot = int(raw.indexOf(u'.'));
