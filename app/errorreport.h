@@ -9,8 +9,8 @@
 
 namespace zpv::shell {
 
-// What the platform's error object carries beyond ErrorInfo; the program fills it where it
-// raises the error (an unhandled error is severity 2 on the thread that raised it).
+// What the report and the box need besides ErrorInfo; the handler takes the severity from the
+// error and names the thread it runs on.
 struct ErrorExtras
 {
     int severity = 2;

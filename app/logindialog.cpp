@@ -14,6 +14,7 @@
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
 #include "platform/codeblock.h"
+#include "platform/gui/colors.h"
 #include "platform/globals.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -153,6 +154,14 @@ void TLogIn::keyPressEvent(QKeyEvent *event)
     gui::TDialog::keyPressEvent(event);
 }
 
+bool TLogIn::event(QEvent *event)
+{
+    // Coming back to the dialog (after a box or the connection editor) the user types a name.
+    if (event->type() == QEvent::WindowActivate)
+        m_edtUserName->setFocus();
+    return gui::TDialog::event(event);
+}
+
 void TLogIn::onFormLoad()
 {
     // The logo sits at the top edge whatever the frame took from the drawing area.
@@ -170,12 +179,20 @@ void TLogIn::loadConn()
 {
     const QString def = settingsStore().read(applicationKey(), QStringLiteral("DefConnection"));
     ValueList rows;
+    QString first;
     for (const QString &entry : splitConnectionList(
-             settingsStore().read(applicationKey(), QStringLiteral("Connections"))))
+             settingsStore().read(applicationKey(), QStringLiteral("Connections")))) {
         rows.push_back(Value::list(entry.section(u'=', 0, 0), entry));
+        if (first.isEmpty())
+            first = entry;
+    }
     m_lstKonekcije->setDataArray(Value::array(std::move(rows)));
-    // No default chooses the first entry; a default that matches none chooses nothing.
-    m_lstKonekcije->setData(def.isEmpty() ? Value() : Value(def));
+    // No default chooses the first entry that is not empty; a default that matches none
+    // chooses nothing.
+    if (!def.isEmpty())
+        m_lstKonekcije->setData(Value(def));
+    else
+        m_lstKonekcije->setData(first.isEmpty() ? Value() : Value(first));
 }
 
 QString TLogIn::selectedEntry() const
@@ -186,12 +203,11 @@ QString TLogIn::selectedEntry() const
 void TLogIn::setLabelState(LabelState state)
 {
     m_state = state;
-    const char *colour = state == LabelState::Connecting ? "red"
-                         : state == LabelState::Failed   ? "#ff00ff"
-                                                         : "blue";
     m_lblKonekcije->setText(state == LabelState::Connecting ? QStringLiteral("Konektovanje ...")
                                                             : QStringLiteral("Konekcija"));
-    m_lblKonekcije->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+    gui::setForeground(m_lblKonekcije, state == LabelState::Connecting ? gui::clr::Red
+                                       : state == LabelState::Failed   ? gui::clr::Pink
+                                                                       : gui::clr::Blue);
 }
 
 void TLogIn::clearYears()

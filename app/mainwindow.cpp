@@ -6,6 +6,7 @@
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/icons.h"
 #include "gui/kalkulator.h"
 #include "gui/talert.h"
 #include "gui/tbusybox.h"
@@ -14,6 +15,8 @@
 #include "platform/eventlog.h"
 #include "platform/geometry.h"
 #include "platform/globals.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,10 +49,7 @@ QString menuQuery()
 
 QFont statusFont()
 {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(13);
-    f.setBold(true);
-    return f;
+    return gui::platformFont(u"10.MS Sans Serif Bold");
 }
 
 // F12 opens the calculator while this loop is the one waiting (no modal dialog runs). The key
@@ -77,7 +77,7 @@ public:
 
 TMain::TMain(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
+    setWindowIcon(gui::icon(100));
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int desktopWidth = screen ? screen->availableGeometry().width() : 1280;
     const int clientHeight = clientSizeFromOuter({800, kStripHeight}).height();
@@ -88,16 +88,17 @@ TMain::TMain(QWidget *parent) : QWidget(parent, Qt::Window)
 
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false);
-    auto makeLine = [this](Qt::Alignment align, const char *style) {
+    auto makeLine = [this](Qt::Alignment align, int foreground) {
         auto *l = new QLabel(this);
         l->setFont(statusFont());
         l->setAlignment(align);
-        l->setStyleSheet(QLatin1String(style));
+        gui::setForeground(l, foreground);
         return l;
     };
-    m_statInfo1 = makeLine(Qt::AlignCenter, "color: #000080;");
-    m_statInfo2 = makeLine(Qt::AlignCenter, "color: #000080;");
-    m_statusBar = makeLine(Qt::AlignLeft | Qt::AlignVCenter, "color: blue; background: white;");
+    m_statInfo1 = makeLine(Qt::AlignCenter, gui::clr::DarkBlue);
+    m_statInfo2 = makeLine(Qt::AlignCenter, gui::clr::DarkBlue);
+    m_statusBar = makeLine(Qt::AlignLeft | Qt::AlignVCenter, gui::clr::Blue);
+    gui::setBackground(m_statusBar, gui::clr::White);
     resizeEvent(nullptr);
 }
 
@@ -257,6 +258,9 @@ void TMain::addItems(QWidget *target, int pripada, QSet<int> &visited, int depth
 
 void TMain::loadMenu()
 {
+    // The old submenus go with their items; later, as an item of one may be running this.
+    for (auto *old : m_menuBar->findChildren<gui::TImageMenu *>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
     m_menuBar->clear();
     QSet<int> visited;
     addItems(m_menuBar, 0, visited, 0);

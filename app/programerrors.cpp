@@ -61,6 +61,7 @@ ErrorAction programErrorHandler(const ErrorInfo &info)
     if (auto silent = silentAnswer(info))
         return *silent;
     ErrorExtras extras;
+    extras.severity = info.severity;
     extras.thread = qulonglong(quintptr(QThread::currentThreadId()));
     QString text = errorMessage(info, extras);
     if (info.osCode != 0)
@@ -73,7 +74,7 @@ ErrorAction programErrorHandler(const ErrorInfo &info)
         eventLog().write(EventLog::Type::Error, text);
         return ErrorAction::Break;
     }
-    const gui::BoxIcon icon = extras.severity >= 2 ? gui::BoxIcon::Critical
+    const gui::BoxIcon icon = extras.severity == 2 || extras.severity == 3 ? gui::BoxIcon::Critical
                               : extras.severity == 1 ? gui::BoxIcon::Warning
                                                      : gui::BoxIcon::Information;
     const QString answer = runErrorBox(icon, text, buttonCaptions(boxButtons(info)));

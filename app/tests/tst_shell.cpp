@@ -19,6 +19,7 @@
 #include "gui/timagemenu.h"
 #include "platform/errorhandler.h"
 #include "platform/globals.h"
+#include "platform/gui/widgetmodalservice.h"
 #include "platform/modalservice.h"
 #include "platform/settingsstore.h"
 
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void logoutAndLoginAgain();
     void keepAliveNeverOverlaps();
     void errorHandlerAnswers();
+    void errorBoxFollowsTheError_data();
+    void errorBoxFollowsTheError();
 
 private:
     QString entry(const QString &name = QStringLiteral("T"), const QString &port = {}) const;
@@ -333,23 +336,32 @@ void tst_Shell::loginToFailingServer()
     QVERIFY(defaultConnection()->isConnected());
     QVERIFY(dlg.years()->count() >= 2);
     QCOMPARE(dlg.years()->itemText(0) > dlg.years()->itemText(1), true);
+
+    // Whatever had the focus, the dialog gives it to the user name when it is activated.
+    dlg.connections()->setFocus();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&dlg, &activate);
+    QCOMPARE(dlg.focusWidget(), static_cast<QWidget *>(dlg.userName()));
 }
 
 void tst_Shell::defaultConnectionSelects_data()
 {
+    QTest::addColumn<QString>("connections");
     QTest::addColumn<QString>("def");
     QTest::addColumn<int>("selected");
-    QTest::newRow("none: the first") << QString() << 0;
-    QTest::newRow("the second") << entry(QStringLiteral("B")) << 1;
-    QTest::newRow("matching nothing") << QStringLiteral("X=a$1@h:1") << -1;
+    const QString ab = entry(QStringLiteral("A")) + u';' + entry(QStringLiteral("B"));
+    QTest::newRow("none: the first") << ab << QString() << 0;
+    QTest::newRow("the second") << ab << entry(QStringLiteral("B")) << 1;
+    QTest::newRow("matching nothing") << ab << QStringLiteral("X=a$1@h:1") << -1;
+    QTest::newRow("none: the first that is not empty") << u';' + ab << QString() << 1;
 }
 
 void tst_Shell::defaultConnectionSelects()
 {
+    QFETCH(QString, connections);
     QFETCH(QString, def);
     QFETCH(int, selected);
-    m_settings->write(applicationKey(), QStringLiteral("Connections"),
-                      entry(QStringLiteral("A")) + u';' + entry(QStringLiteral("B")));
+    m_settings->write(applicationKey(), QStringLiteral("Connections"), connections);
     m_settings->write(applicationKey(), QStringLiteral("DefConnection"), def);
     TLogIn dlg;
     QCOMPARE(dlg.connections()->item(), selected + 1);
@@ -656,6 +668,56 @@ void tst_Shell::errorHandlerAnswers()
     programErrorHandler(e);
     QCOMPARE(quits, 1);
     QCOMPARE(m_modal.seen().last().text, QStringLiteral("Greška je zapisana u 'Application log'"));
+}
+
+void tst_Shell::errorBoxFollowsTheError_data()
+{
+    QTest::addColumn<int>("severity");
+    QTest::addColumn<bool>("retry");
+    QTest::addColumn<bool>("def");
+    QTest::addColumn<int>("button"); // pressed in the first box
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("quits");
+    const int retry = int(ErrorAction::Retry);
+    const int def = int(ErrorAction::Default);
+    const int stop = int(ErrorAction::Break);
+    QTest::newRow("warning, Ignore") << 1 << true << true << 3 << "Upozorenje " << int(gui::BoxIcon::Warning) << def << 0;
+    QTest::newRow("error, Retry") << 2 << true << true << 2 << "Greška " << int(gui::BoxIcon::Critical) << retry << 0;
+    QTest::newRow("severe, Abort") << 3 << true << true << 1 << "Greška " << int(gui::BoxIcon::Critical) << stop << 1;
+    QTest::newRow("severity 0, OK") << 0 << false << false << 1 << "Upozorenje " << int(gui::BoxIcon::Information) << stop << 1;
+}
+
+void tst_Shell::errorBoxFollowsTheError()
+{
+    QFETCH(int, severity);
+    QFETCH(bool, retry);
+    QFETCH(bool, def);
+    QFETCH(int, button);
+    QFETCH(QString, start);
+    QFETCH(int, icon);
+    QFETCH(int, action);
+    QFETCH(int, quits);
+    int quit = 0;
+    setQuitHandler([&] { ++quit; });
+    ErrorInfo e;
+    e.genCode = 2;
+    e.severity = severity;
+    e.canRetry = retry;
+    e.canDefault = def;
+    e.description = QStringLiteral("opis");
+    m_modal.answer(button);
+    if (quits)
+        m_modal.answer(kOk); // the report's confirmation
+    QCOMPARE(int(programErrorHandler(e)), action);
+    const ModalRequest &box = m_modal.seen().first();
+    QVERIFY2(box.text.startsWith(start), qPrintable(box.text));
+    QCOMPARE(box.payload.toInt(), icon);
+    QCOMPARE(quit, quits);
+    if (quits)
+        QCOMPARE(m_modal.seen().last().text, QStringLiteral("Greška je zapisana u 'Application log'"));
+    setQuitHandler([] {});
 }
 
 QTEST_MAIN(tst_Shell)
