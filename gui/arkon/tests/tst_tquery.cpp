@@ -95,6 +95,11 @@ void tst_TQuery::expand_data()
     row("hostile value in a pattern", "a like '@HOSTILE'",
         "a like 'x''$KLIJENT @GODINA #OID Var2 \\\\'''");
     row("fragment placeholders stay", "where true @FILTER", "where true and broj=$BROJ");
+    row("placeholders between the quotes of an argument text",
+        "saldo_gk('select 1\r\nwhere kid='$KLIJENT' and konto=''13400'' and rac_datum<='$DATUM'\r\n"
+        "order by rac_datum') s where kid=$KLIJENT",
+        "saldo_gk('select 1\r\nwhere kid=''001'' and konto=''13400'' and rac_datum<=''2025-01-31''\r\n"
+        "order by rac_datum') s where kid='001'");
     // What belongs to the server.
     row("dollar inside a template literal", "vp='$KLIJENT'", "vp='$KLIJENT'");
     row("bind parameter and dollar quoting", "select $1, $$a'b $KLIJENT$$, $KLIJENT",
