@@ -1,5 +1,6 @@
 #include "gui/controlsupport.h"
 
+#include "platform/errorhandler.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/keys.h"
 
@@ -63,6 +64,16 @@ QString twoDigits(int n)
 QWidget *widgetOf(const Value &object)
 {
     return object.isObject() ? dynamic_cast<QWidget *>(object.object().get()) : nullptr;
+}
+
+bool raiseParameterType(const Value &value, const QString &operation)
+{
+    ErrorInfo e;
+    e.description = QStringLiteral("Neispravan tip parametra");
+    e.operation = operation;
+    e.genCode = ErrorCode::Argument;
+    e.args = {Value::list(value)};
+    return raiseError(e) != ErrorAction::Break;
 }
 
 Value selfReference(Dyn *control)

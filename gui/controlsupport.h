@@ -35,6 +35,10 @@ MODINA_EXPORT QString twoDigits(int n);
 // The widget behind an object value (a control or a form), nullptr for anything else.
 MODINA_EXPORT QWidget *widgetOf(const Value &object);
 
+// The platform's parameter-type error for a property writer given a value of the wrong kind;
+// false when the handler abandons the operation, true when the value is to be handed on.
+MODINA_EXPORT bool raiseParameterType(const Value &value, const QString &operation);
+
 // A borrowed reference to a control: the Qt parent owns it.
 MODINA_EXPORT Value selfReference(Dyn *control);
 

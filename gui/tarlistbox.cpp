@@ -73,7 +73,7 @@ bool TArListBox::getMember(QStringView name, Value &out) const
     if (sameName(name, u"Data"))
         out = m_data;
     else if (sameName(name, u"Item"))
-        out = m_item;
+        out = m_destroyed ? Value() : Value(m_item);
     else if (sameName(name, u"ItemSelected"))
         out = m_itemSelected;
     else
@@ -108,6 +108,7 @@ bool TArListBox::callMethod(QStringView name, std::span<const Value> args, Value
     else if (sameName(name, u"Destroy")) {
         m_data = Value();
         m_item = 0;
+        m_destroyed = true;
         hide();
         deleteLater();
     } else

@@ -36,6 +36,7 @@ public:
 private:
     Value m_data = Value::array();
     int m_item = 0;
+    bool m_destroyed = false; // Data and Item read NIL from then on
     Value m_itemSelected;
 };
 

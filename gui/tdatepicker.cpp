@@ -8,7 +8,6 @@
 #include "platform/gui/posted.h"
 #include "gui/dynprops.h"
 #include "platform/codeblock.h"
-#include "platform/errorhandler.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -224,16 +223,8 @@ bool TDatePicker::writeProperty(const Property &p, const Value &value)
         || (p.kind == Property::Text && value.isCharacter())
         || (p.kind == Property::Date && value.isDate())
         || (p.kind == Property::Logical && value.isLogical());
-    if (!kindOk) {
-        ErrorInfo e;
-        e.description = QStringLiteral("Neispravan tip parametra");
-        e.operation = QString::fromLatin1(p.setter);
-        e.subSystem = QStringLiteral("BASE");
-        e.genCode = 1;
-        e.args = {Value::list(value)};
-        if (raiseError(e) == ErrorAction::Break)
-            return false;
-    }
+    if (!kindOk && !raiseParameterType(value, QString::fromLatin1(p.setter)))
+        return false;
     const QDate d = date();
     const QTime t = time();
     // Handed on after the error, a text is read as the number it holds, as the control would.

@@ -1,28 +1,9 @@
 #include "gui/tprogbar.h"
 
-#include "platform/errorhandler.h"
+#include "gui/controlsupport.h"
 #include "platform/gui/colors.h"
 
 namespace zpv::gui {
-
-namespace {
-
-// The platform's parameter-type error; when the handler lets the program go on, the caller
-// still hands the value on.
-bool checkNumber(const Value &value, const QString &property)
-{
-    if (value.isNumber())
-        return true;
-    ErrorInfo info;
-    info.description = QStringLiteral("Parameter has a wrong data type");
-    info.operation = property;
-    info.genCode = 33;
-    info.args = {value};
-    raiseError(info);
-    return false;
-}
-
-} // namespace
 
 TProgBar::TProgBar(QWidget *parent)
     : QProgressBar(parent)
@@ -34,7 +15,6 @@ TProgBar::TProgBar(QWidget *parent)
 
 Value TProgBar::setData(const Value &value)
 {
-    m_value = value;
     if (value.isNumber())
         setValue(std::clamp(value.toInt(), minimum(), maximum()));
     return value;
@@ -50,7 +30,40 @@ void TProgBar::setBarColor(int color)
     setPalette(p);
 }
 
-bool TProgBar::getMember(QStringView name, Value &out) const
+namespace {
+
+// Member name, its reading and writing methods' names, the control property named in errors.
+struct BarProperty
+{
+    const char16_t *member;
+    const char16_t *getter;
+    const char16_t *setter;
+    const char16_t *control;
+};
+
+constexpr BarProperty barProperties[] = {
+    {u"Min", u"GetMin", u"SetMin", u"Min"},
+    {u"Max", u"GetMax", u"SetMax", u"Max"},
+    {u"Appearance", u"GetAppearance", u"SetAppearance", u"Appearance"},
+    {u"Orientation", u"GetOrientation", u"SetOrientation", u"Orientation"},
+    {u"Scrolling", u"GetScrolling", u"SetScrolling", u"Scrolling"},
+    {u"BarColor", u"GetColor", u"SetColor", u"BackColor"},
+};
+
+const BarProperty *findBarProperty(QStringView name, bool *isGetter, bool *isSetter)
+{
+    for (const BarProperty &p : barProperties) {
+        *isGetter = sameName(name, QStringView(p.getter));
+        *isSetter = sameName(name, QStringView(p.setter));
+        if (*isGetter || *isSetter || sameName(name, QStringView(p.member)))
+            return &p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool TProgBar::readProperty(QStringView name, Value &out) const
 {
     if (sameName(name, u"Min"))
         out = minimum();
@@ -64,40 +77,70 @@ bool TProgBar::getMember(QStringView name, Value &out) const
         out = m_scrolling;
     else if (sameName(name, u"BarColor"))
         out = m_barColor;
-    else if (sameName(name, u"Value"))
-        out = m_value;
     else
         return false;
     return true;
+}
+
+bool TProgBar::writeProperty(QStringView name, const Value &value)
+{
+    bool g = false, s = false;
+    const BarProperty *p = findBarProperty(name, &g, &s);
+    if (!p)
+        return false;
+    // A value of the wrong kind raises the parameter-type error; when the handler lets the
+    // program go on, the value is still handed to the bar.
+    if (!value.isNumber() && !raiseParameterType(value, QString::fromUtf16(p->control)))
+        return true;
+    const int n = value.isCharacter() ? value.text().trimmed().toInt() : value.toInt();
+    const QStringView member(p->member);
+    if (sameName(member, u"Min"))
+        setMinimum(n);
+    else if (sameName(member, u"Max"))
+        setMaximum(n);
+    else if (sameName(member, u"Appearance"))
+        m_appearance = n;
+    else if (sameName(member, u"Orientation"))
+        setOrientation(n == 1 ? Qt::Vertical : Qt::Horizontal);
+    else if (sameName(member, u"Scrolling"))
+        m_scrolling = n;
+    else
+        setBarColor(n);
+    return true;
+}
+
+bool TProgBar::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Value")) {
+        out = editBuffer();
+        return true;
+    }
+    bool g = false, s = false;
+    const BarProperty *p = findBarProperty(name, &g, &s);
+    return p && !g && !s && readProperty(QStringView(p->member), out);
 }
 
 bool TProgBar::setMember(QStringView name, const Value &value)
 {
-    const auto typed = [&](const char *property) {
-        checkNumber(value, QString::fromLatin1(property));
-        return value.toInt();
-    };
-    if (sameName(name, u"Min"))
-        setMinimum(typed("Min"));
-    else if (sameName(name, u"Max"))
-        setMaximum(typed("Max"));
-    else if (sameName(name, u"Appearance"))
-        m_appearance = typed("Appearance");
-    else if (sameName(name, u"Orientation"))
-        setOrientation(typed("Orientation") == 1 ? Qt::Vertical : Qt::Horizontal);
-    else if (sameName(name, u"Scrolling"))
-        m_scrolling = typed("Scrolling");
-    else if (sameName(name, u"BarColor"))
-        setBarColor(typed("BackColor"));
-    else if (sameName(name, u"Value"))
+    if (sameName(name, u"Value")) {
         setData(value);
-    else
-        return false;
-    return true;
+        return true;
+    }
+    bool g = false, s = false;
+    const BarProperty *p = findBarProperty(name, &g, &s);
+    return p && !g && !s && writeProperty(name, value);
 }
 
 bool TProgBar::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
+    bool g = false, s = false;
+    if (const BarProperty *p = findBarProperty(name, &g, &s); p && (g || s)) {
+        if (g)
+            readProperty(QStringView(p->member), result);
+        else
+            result = writeProperty(name, args.empty() ? Value() : args[0]);
+        return true;
+    }
     if (sameName(name, u"SetData"))
         result = setData(args.empty() ? Value() : args[0]);
     else if (sameName(name, u"EditBuffer"))

@@ -17,7 +17,8 @@ public:
 
     // Moves the bar; returns the value given (not the bar's).
     Value setData(const Value &value);
-    Value editBuffer() const { return m_value; }
+    // The bar's own position, which may differ from the last value given.
+    Value editBuffer() const { return value(); }
     int barColor() const { return m_barColor; }
     void setBarColor(int color);
 
@@ -27,7 +28,10 @@ public:
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
-    Value m_value = 0;
+    // The six properties by member name, Get... or Set... name; false for any other name.
+    bool readProperty(QStringView name, Value &out) const;
+    bool writeProperty(QStringView name, const Value &value);
+
     int m_barColor = 0;
     int m_appearance = 1;
     int m_scrolling = 0;

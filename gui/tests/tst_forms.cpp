@@ -53,6 +53,7 @@ private Q_SLOTS:
     void listBoxSetData_data();
     void listBoxSetData();
     void listBoxUserChoiceRunsBlock();
+    void listBoxDestroyEmptiesDataAndItem();
     void busyBox();
     void recessedPanelAppendsWhiteGround();
     void groupBoxDisablesContents();
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void gradientRowsOfPanel();
     void gradientRecords();
     void progressBar();
+    void progressBarByName_data();
+    void progressBarByName();
     void numberedPictures();
     void calculator_data();
     void calculator();
@@ -369,6 +372,21 @@ void tst_Forms::listBoxUserChoiceRunsBlock()
     QCOMPARE(empty.getMaxLength(), 0);
 }
 
+void tst_Forms::listBoxDestroyEmptiesDataAndItem()
+{
+    auto *box = new TArListBox;
+    box->setDataArray(Value::list(Value::list("Srpski", "SRB")));
+    box->setData(Value("SRB"));
+    Value out;
+    QVERIFY(box->callMethod(u"Destroy", {}, out));
+    QVERIFY(box->getMember(u"Item", out));
+    QVERIFY(out.isNil());
+    QVERIFY(box->getMember(u"Data", out));
+    QVERIFY(out.isNil());
+    QVERIFY(box->getData().isNil());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void tst_Forms::busyBox()
 {
     QWidget owner;
@@ -518,6 +536,43 @@ void tst_Forms::progressBar()
     bar.setMember(u"BarColor", 2);
     QVERIFY(bar.getMember(u"barcolor", out));
     QCOMPARE(out.toInt(), 2);
+}
+
+void tst_Forms::progressBarByName_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<Value>("value");
+    QTest::addColumn<QString>("member");
+    QTest::newRow("SetMin") << "SetMin" << Value(2) << "Min";
+    QTest::newRow("SetMax") << "setmax" << Value(50) << "Max";
+    QTest::newRow("SetAppearance") << "SetAppearance" << Value(0) << "Appearance";
+    QTest::newRow("SetOrientation") << "SetOrientation" << Value(1) << "Orientation";
+    QTest::newRow("SetScrolling") << "SetScrolling" << Value(1) << "Scrolling";
+    QTest::newRow("SetColor") << "SetColor" << Value(2) << "BarColor";
+}
+
+// Each property's writing and reading methods are callable by name, beside the member.
+void tst_Forms::progressBarByName()
+{
+    QFETCH(QString, method);
+    QFETCH(Value, value);
+    QFETCH(QString, member);
+    TProgBar bar;
+    Value out;
+    QVERIFY(bar.callMethod(method, std::array{value}, out));
+    QVERIFY(bar.getMember(member, out));
+    QCOMPARE(out.toInt(), value.toInt());
+    const QString getter = member == u"BarColor" ? QStringLiteral("GetColor") : u"Get" + member;
+    QVERIFY(bar.callMethod(getter, {}, out));
+    QCOMPARE(out.toInt(), value.toInt());
+    // EditBuffer and Value read the bar's position, not the value last given.
+    bar.setMember(u"Min", 0);
+    bar.setMember(u"Max", 10);
+    QCOMPARE(bar.setData(Value(40)).toInt(), 40);
+    QVERIFY(bar.callMethod(u"EditBuffer", {}, out));
+    QCOMPARE(out.toInt(), 10);
+    QVERIFY(bar.getMember(u"Value", out));
+    QCOMPARE(out.toInt(), 10);
 }
 
 void tst_Forms::numberedPictures()
