@@ -11,7 +11,8 @@ namespace {
 class SyslogEventLog final : public EventLog
 {
 public:
-    SyslogEventLog() { openlog("ZPV", LOG_PID, LOG_USER); }
+    // The source name is the application identity joined by "_" (abbreviation, edition, version).
+    SyslogEventLog() { openlog("ZPV_Veltana_2.0", LOG_PID, LOG_USER); }
     void write(Type type, const QString &text) override
     {
         const int priority = type == Type::Error     ? LOG_ERR

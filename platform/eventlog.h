@@ -28,7 +28,7 @@ private:
     QStringList m_entries;
 };
 
-// The process's log; the source name is the application abbreviation.
+// The process's log, under the source name "ZPV_Veltana_2.0".
 PLATFORM_EXPORT EventLog &eventLog();
 // Replaces the log (tests); nullptr restores the default. The caller keeps ownership.
 PLATFORM_EXPORT void setEventLog(EventLog *log);
