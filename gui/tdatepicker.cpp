@@ -45,6 +45,9 @@ void TDatePicker::create()
     const int defaults[5] = {2, 0, 7, 8, 15};
     for (int i = 0; i < 5; ++i)
         m_colors[i] = defaults[i];
+    // A Type that names no mode leaves the control without a custom format.
+    m_customFormat.clear();
+    m_spin = false;
     if (type == u"date") {
         m_customFormat = QStringLiteral("dd.MM.yyyy");
         m_spin = false;

@@ -130,6 +130,22 @@ private Q_SLOTS:
         setControlClock({});
     }
 
+    // Create reads Type again: a Type changed after New to one that names no mode sets no
+    // custom format.
+    void pickerCreateAfterTypeChange()
+    {
+        FieldTestHost host;
+        TDatePicker picker(&host, {}, QSize(140, 20), QStringLiteral("date"));
+        Value out;
+        QVERIFY(picker.setMember(u"Type", Value("Date")));
+        QVERIFY(picker.callMethod(u"Create", {}, out));
+        QVERIFY(picker.getMember(u"CustomFormat", out));
+        QCOMPARE(out.text(), QString());
+        QVERIFY(picker.getMember(u"Format", out));
+        QCOMPARE(out.toInt(), 3);
+        QVERIFY(picker.getData().isNil());
+    }
+
     void pickerEnterMovesOnAndProperties()
     {
         FieldTestHost host;
