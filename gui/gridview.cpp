@@ -1,6 +1,7 @@
 #include "gui/gridview.h"
 
 #include "gui/gridmodel.h"
+#include "platform/gui/keys.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -198,9 +199,12 @@ void GridView::keyPressEvent(QKeyEvent *event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && currentIndex().isValid()) {
         Q_EMIT activatedRow(currentIndex().row());
-        return;
+        event->accept();
+    } else {
+        QTableView::keyPressEvent(event);
     }
-    QTableView::keyPressEvent(event);
+    if (const int code = platformKeyCode(event))
+        Q_EMIT keyTyped(code);
 }
 
 void GridView::contextMenuEvent(QContextMenuEvent *event)

@@ -70,6 +70,8 @@ public:
 
 Q_SIGNALS:
     void activatedRow(int row);
+    // Every key press with a platform key code, after the view moved its cursor.
+    void keyTyped(int platformKey);
     void contextMenuAt(const QPoint &globalPos);
     void focusChanged(bool in);
 

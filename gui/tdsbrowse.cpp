@@ -2,11 +2,13 @@
 
 #include "gui/arkon/clipboard.h"
 #include "gui/browserservices.h"
+#include "gui/controlsupport.h"
 #include "gui/gridmodel.h"
 #include "gui/gridview.h"
 #include "platform/codeblock.h"
 #include "platform/modalservice.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/picture.h"
 
@@ -85,6 +87,10 @@ TDsBrowse::TDsBrowse(QWidget *parent)
     connect(m_view, &GridView::activatedRow, this, [this](int r) {
         evalValue(itemSelected, std::vector<Value>{Value::list(r + 1, m_view->currentIndex().column() + 1),
                                                   Value(), Value(borrowObject(this))});
+    });
+    // The form's keys (Enter, Delete, Insert, ...) after the grid moved its cursor.
+    connect(m_view, &GridView::keyTyped, this, [this](int code) {
+        evalValue(keyBoard, std::vector<Value>{Value(code), Value(), Value(borrowObject(this))});
     });
     connect(m_view, &GridView::focusChanged, this, [this](bool in) {
         if (!parentWidget())
@@ -433,6 +439,14 @@ void TDsBrowse::refreshCurrent()
 
 void TDsBrowse::handleEvent(int event, const Value &mp1, const Value &)
 {
+    if (event == gui::event::Keyboard) {
+        // A key handed over by the form goes through the grid as if typed.
+        if (isVisible() && mp1.isNumber()) {
+            if (const auto key = keyEventFor(mp1.toInt()))
+                QApplication::sendEvent(m_view, key.get());
+        }
+        return;
+    }
     if (event != DataSetChangeEvent || !m_model)
         return;
     const int code = mp1.toInt();

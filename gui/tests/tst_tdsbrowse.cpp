@@ -30,6 +30,8 @@ private Q_SLOTS:
     void headingClicksSort_data();
     void headingClicksSort();
     void navigationKeysMoveTheCursor();
+    void formKeysAfterTheCursorMoved_data();
+    void formKeysAfterTheCursorMoved();
     void filterStripListsDistinctValues();
     void copies_data();
     void copies();
@@ -219,6 +221,40 @@ void tst_TDsBrowse::navigationKeysMoveTheCursor()
     QTest::keyClick(v, Qt::Key_Down);
     QTest::keyClick(v, Qt::Key_Return);
     QCOMPARE(selectedRow, 2);
+}
+
+void tst_TDsBrowse::formKeysAfterTheCursorMoved_data()
+{
+    QTest::addColumn<bool>("handed"); // through HandleEvent with the keyboard event
+    QTest::newRow("typed") << false;
+    QTest::newRow("handed over") << true;
+}
+
+void tst_TDsBrowse::formKeysAfterTheCursorMoved()
+{
+    QFETCH(bool, handed);
+    QList<int> keys, rows;
+    m_grid->keyBoard = makeBlock([&](std::span<const Value> a) {
+        keys.append(a[0].toInt());
+        rows.append(m_cursor->current);
+        if (a[2].object().get() != static_cast<Dyn *>(m_grid))
+            keys.append(-1);
+        return Value();
+    });
+    GridView *v = m_grid->view();
+    v->setFocus();
+    const int down = 65536 + 40, del = 65582;
+    for (const int key : {down, del}) {
+        if (handed) {
+            Value ignored;
+            m_grid->callMethod(u"HandleEvent", std::vector<Value>{1048580, key, Value()}, ignored);
+        } else {
+            QTest::keyClick(v, key == down ? Qt::Key_Down : Qt::Key_Delete);
+        }
+    }
+    QCOMPARE(keys, QList<int>({down, del}));
+    // The form's handler sees the row the key moved to.
+    QCOMPARE(rows, QList<int>({1, 1}));
 }
 
 void tst_TDsBrowse::filterStripListsDistinctValues()
