@@ -75,7 +75,11 @@ void TLstSearch::setData(const Value &source, const Value &trs, const Value &var
         for (int i = 0; i < m_query.size(); ++i) {
             const Value row = m_query.at(i);
             const QString code = row.at(0).text();
-            m_lista->addItem(row.at(1).text().trimmed());
+            // The list shows the name as given, only its trailing blanks cut.
+            QString name = row.at(1).text();
+            while (name.endsWith(u' '))
+                name.chop(1);
+            m_lista->addItem(name);
             rows.push_back(Value::list(code, code + u'-' + row.at(1).text().trimmed()));
         }
         m_data = Value::array(std::move(rows));

@@ -1,6 +1,7 @@
 #include "gui/tpgbrowse.h"
 
 #include "db/pgquery.h"
+#include "gui/browsecolors.h"
 #include "gui/browserules.h"
 #include "gui/gridmodel.h"
 #include "platform/gui/colors.h"
@@ -10,30 +11,6 @@
 namespace zpv {
 
 using namespace gui;
-
-std::array<QColor, 3> pgBrowseColours(const QString &name)
-{
-    // Which components of cursor row (128), even rows (200) and odd rows (220) stay at 255.
-    static const struct
-    {
-        const char *name;
-        bool r, g, b;
-    } schemes[] = {{"red", true, false, false},    {"green", false, true, false},
-                   {"blue", false, false, true},   {"cyan", false, true, true},
-                   {"magenta", true, false, true}, {"yellow", true, true, false}};
-    bool r = false, g = false, b = false;
-    for (const auto &s : schemes) {
-        if (name == QLatin1String(s.name)) {
-            r = s.r;
-            g = s.g;
-            b = s.b;
-        }
-    }
-    const auto shade = [&](int level) {
-        return QColor(r ? 255 : level, g ? 255 : level, b ? 255 : level);
-    };
-    return {shade(128), shade(200), shade(220)};
-}
 
 TPgBrowse::TPgBrowse(QWidget *parent)
     : SqlGrid(parent)
@@ -51,7 +28,7 @@ void TPgBrowse::create()
 
 void TPgBrowse::reLoad()
 {
-    const std::array<QColor, 3> colours = pgBrowseColours(color);
+    const ShadeScheme shades = ShadeScheme::byName(color);
     hide();
     replaceModel(nullptr);
     if (auto held = std::dynamic_pointer_cast<TResult>(m_ds.object()))
@@ -89,10 +66,10 @@ void TPgBrowse::reLoad()
 
     auto *model = new GridModel(std::move(source), this);
     model->setColumns(columns);
-    model->setColours(colours[1], colours[2], platformColor(clr::Blue));
+    model->setColours(shades.even, shades.odd, platformColor(clr::Blue));
     replaceModel(model);
     QPalette pal = palette();
-    pal.setColor(QPalette::Highlight, colours[0]);
+    pal.setColor(QPalette::Highlight, shades.cursor);
     pal.setColor(QPalette::HighlightedText, platformColor(clr::Blue));
     setPalette(pal);
     const int charWidth = fontMetrics().averageCharWidth();

@@ -3,13 +3,7 @@
 #include "gui/modina_export.h"
 #include "gui/sqlgrid.h"
 
-#include <array>
-
 namespace zpv {
-
-// The three row colours of a named scheme of the SQL grid: cursor row, rows at even positions
-// (the first row is at 0), rows at odd positions. Names compare exactly; any other is grey.
-MODINA_EXPORT std::array<QColor, 3> pgBrowseColours(const QString &name);
 
 // A grid that runs its own statement and shows every field of the result as a column, in
 // result order. It owns its result: the previous one is closed before the statement runs

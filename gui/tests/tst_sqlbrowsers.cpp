@@ -488,7 +488,7 @@ void tst_SqlBrowsers::searchArray()
     QCOMPARE(platformPos(s->lista()).y() + s->lista()->height(), 28); // level with the button
     QVERIFY(s->getData().isNil());
     s->setData(Value::list(Value::list("AB", "Prvi  "), Value::list("X1", " Drugi ab ")));
-    QCOMPARE(s->lista()->itemText(1), "Drugi ab");
+    QCOMPARE(s->lista()->itemText(1), " Drugi ab"); // only trailing blanks cut in the list
     QCOMPARE(s->data().at(1).at(1).text(), "X1-Drugi ab");
 
     struct Case
