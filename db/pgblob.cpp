@@ -3,8 +3,6 @@
 #include "db/pqapi_p.h"
 #include "db/tpostgre.h"
 
-#include "platform/eventlog.h"
-
 namespace zpv {
 
 namespace {
@@ -19,37 +17,20 @@ std::shared_ptr<TPostGre> resolve(TPostGre *connection)
     return defaultConnection();
 }
 
-bool run(pg_conn *c, const char *sql)
-{
-    const pq::Api *pq = pq::api();
-    pg_result *r = pq->PQexec(c, sql);
-    const bool ok = r && pq->PQresultStatus(r) == PGRES_COMMAND_OK;
-    if (!ok)
-        eventLog().write(EventLog::Type::Error,
-                         QStringLiteral("large object: ") + QString::fromUtf8(sql) + u' '
-                             + QString::fromUtf8(pq->PQerrorMessage(c)).trimmed());
-    if (r)
-        pq->PQclear(r);
-    return ok;
-}
-
-// Runs work between BEGIN and COMMIT; anything but success rolls back.
+// Runs work between BEGIN and COMMIT; anything but success rolls back. BEGIN and COMMIT go
+// through exec, so a lost connection is shown in its box; the work holds the busy lock.
 bool inTransaction(TPostGre *connection, const std::function<bool(pg_conn *)> &work)
 {
     const auto conn = resolve(connection);
-    if (!conn)
+    if (!conn || !conn->exec(QStringLiteral("BEGIN TRANSACTION;")).ok)
         return false;
     bool ok = false;
-    conn->withLock([&](pg_conn *c) {
-        if (!run(c, "BEGIN TRANSACTION;"))
-            return;
-        ok = work(c);
-        if (ok)
-            ok = run(c, "COMMIT TRANSACTION;");
-        else
-            run(c, "ROLLBACK TRANSACTION;");
-    });
-    return ok;
+    conn->withLock([&](pg_conn *c) { ok = work(c); });
+    if (!ok) {
+        conn->exec(QStringLiteral("ROLLBACK TRANSACTION;"));
+        return false;
+    }
+    return conn->exec(QStringLiteral("COMMIT TRANSACTION;")).ok;
 }
 
 } // namespace
@@ -57,11 +38,11 @@ bool inTransaction(TPostGre *connection, const std::function<bool(pg_conn *)> &w
 qint64 PGBLOBNEW(TPostGre *connection)
 {
     unsigned oid = 0;
-    inTransaction(connection, [&](pg_conn *c) {
+    const bool made = inTransaction(connection, [&](pg_conn *c) {
         oid = pq::api()->lo_creat(c, kReadWrite);
         return oid != 0;
     });
-    return oid;
+    return made ? oid : 0; // an object whose transaction did not commit does not exist
 }
 
 bool PGBLOBEMPTY(TPostGre *connection, qint64 oid)

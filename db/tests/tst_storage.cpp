@@ -26,6 +26,7 @@ private Q_SLOTS:
     void everyKindRoundTrips();
     void largeObjects();
     void largeObjectRoundTrip10MB();
+    void largeObjectsOnALostConnectionSayWhy();
 
 private:
     test::TestDatabase m_db;
@@ -196,6 +197,25 @@ void tst_Storage::largeObjectRoundTrip10MB()
     QVERIFY(PGBLOBWRITE(nullptr, oid, data));
     QVERIFY(PGBLOBREAD(nullptr, oid) == data);
     QVERIFY(PGBLOBDELETE(nullptr, oid));
+}
+
+void tst_Storage::largeObjectsOnALostConnectionSayWhy()
+{
+    auto victim = m_db.connectAgain();
+    QVERIFY(victim);
+    auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin);
+    QVERIFY(admin->exec(QStringLiteral("select pg_terminate_backend(%1);").arg(victim->pid()), false)
+                .ok);
+    m_modal.answer(1);
+    QCOMPARE(PGBLOBNEW(victim.get()), 0);
+    QCOMPARE(m_modal.seen().size(), 1);
+    QCOMPARE(m_modal.seen().at(0).title, QStringLiteral("Greška"));
+    QVERIFY(!m_modal.seen().at(0).text.isEmpty());
+    QCOMPARE(victim->lastError().value(0), QStringLiteral("EXEC"));
+    m_modal.answer(1);
+    QVERIFY(!PGBLOBWRITE(victim.get(), 1, QByteArray("x")));
+    QCOMPARE(m_modal.seen().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_Storage)
