@@ -102,12 +102,8 @@ void tst_Connection::failedStatementShowsOneBoxUnlessQuiet()
 
 void tst_Connection::brokenConnection()
 {
-    auto victim = m_db.connectAgain();
+    const auto victim = m_db.lostConnection();
     QVERIFY(victim);
-    auto admin = m_db.connectAsSuperuser();
-    QVERIFY(admin);
-    QVERIFY(admin->exec(QStringLiteral("select pg_terminate_backend(%1);").arg(victim->pid()), false)
-                .ok);
     const ExecOutcome out = victim->exec(QStringLiteral("select 1;"), false);
     QVERIFY(!out.ok);
     QCOMPARE(victim->lastError().value(0), QStringLiteral("EXEC"));

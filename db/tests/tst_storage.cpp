@@ -201,12 +201,8 @@ void tst_Storage::largeObjectRoundTrip10MB()
 
 void tst_Storage::largeObjectsOnALostConnectionSayWhy()
 {
-    auto victim = m_db.connectAgain();
+    const auto victim = m_db.lostConnection();
     QVERIFY(victim);
-    auto admin = m_db.connectAsSuperuser();
-    QVERIFY(admin);
-    QVERIFY(admin->exec(QStringLiteral("select pg_terminate_backend(%1);").arg(victim->pid()), false)
-                .ok);
     m_modal.answer(1);
     QCOMPARE(PGBLOBNEW(victim.get()), 0);
     QCOMPARE(m_modal.seen().size(), 1);

@@ -103,4 +103,15 @@ std::shared_ptr<TPostGre> TestDatabase::connectAsSuperuser() const
     return c;
 }
 
+std::shared_ptr<TPostGre> TestDatabase::lostConnection() const
+{
+    auto victim = connectAgain();
+    const auto admin = connectAsSuperuser();
+    if (!victim || !admin
+        || !admin->exec(QStringLiteral("select pg_terminate_backend(%1);").arg(victim->pid()), false)
+                .ok)
+        return nullptr;
+    return victim;
+}
+
 } // namespace zpv::test

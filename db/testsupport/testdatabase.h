@@ -36,6 +36,8 @@ public:
     std::shared_ptr<TPostGre> connectAgain() const;
     // A superuser session on the same database (for pg_terminate_backend and the like).
     std::shared_ptr<TPostGre> connectAsSuperuser() const;
+    // A session whose server process has been ended: it still looks connected.
+    std::shared_ptr<TPostGre> lostConnection() const;
 
 private:
     bool prepare(const std::shared_ptr<TPostGre> &connection) const;
