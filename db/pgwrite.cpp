@@ -75,12 +75,14 @@ qint64 PGAPPEND(TPostGre *connection, const QString &table, const QStringList &f
         literals << PGDATA(i < int(values.size()) ? values[i] : Value());
     const QString sql = QStringLiteral("insert into ") + table + QStringLiteral(" (")
                         + fields.join(u',') + QStringLiteral(")\r\nvalues (")
-                        + literals.join(u',') + QStringLiteral(") returning oid;");
-    // PostgreSQL 15 reports no row oid; the shared oid column comes back instead.
+                        + literals.join(u',') + QStringLiteral(") returning *;");
+    // PostgreSQL 15 reports no row oid; the shared oid column comes back instead. A table
+    // without that column still takes the row and answers 0.
     const ResultPtr r = PGUSE(conn.get(), Value(sql));
     qint64 oid = 0;
-    if (r && r->exist())
-        oid = qint64(r->rawText(0, 0).toLongLong());
+    const int oidColumn = r ? int(r->fieldNames().indexOf(QStringLiteral("oid"))) : -1;
+    if (oidColumn >= 0 && r->exist())
+        oid = qint64(r->rawText(0, oidColumn).toLongLong());
     PGCLOSE(r);
     return oid;
 }

@@ -14,7 +14,8 @@ class TPostGre;
 // case); a schema-qualified name passes. Table and field names must be plain identifiers.
 // A null connection means oPg.
 
-// The new row's oid (insert ... returning oid), 0 when nothing was inserted.
+// The new row's oid (read back from its oid column), 0 when nothing was inserted or the
+// table has no oid column.
 POSTGRESQL_EXPORT qint64 PGAPPEND(TPostGre *connection, const QString &table,
                                   const QStringList &fields, const ValueList &values);
 // True only when exactly the row with that oid was changed.

@@ -40,7 +40,8 @@ void tst_Storage::initTestCase()
     QVERIFY(PGEXEC(nullptr, Value(
         "create table root.t_w (sifra int, naziv text,"
         " oid bigint not null default nextval('public.oid_seq') unique);"
-        "create table posl2024.t_g (a int, oid bigint not null default nextval('public.oid_seq'));")));
+        "create table posl2024.t_g (a int, oid bigint not null default nextval('public.oid_seq'));"
+        "create table root.t_nooid (x int);")));
 }
 
 void tst_Storage::init()
@@ -120,6 +121,12 @@ void tst_Storage::writesByOid()
     QCOMPARE(PGGET(nullptr, Value("select count(*) from t_w;")).number(), 0.0);
     m_modal.answer(1);
     QVERIFY(!PGDELETE(nullptr, QStringLiteral("t_w"), 0));
+    QCOMPARE(m_modal.seen().size(), 2);
+    // A table whose rows carry no oid takes the row; there is just no oid to answer.
+    QCOMPARE(PGAPPEND(nullptr, QStringLiteral("root.t_nooid"), {QStringLiteral("x")}, {Value(5)}),
+             0);
+    QCOMPARE(PGGET(nullptr, Value("select x from root.t_nooid;")).number(), 5.0);
+    QCOMPARE(m_modal.seen().size(), 2);
 }
 
 void tst_Storage::everyKindRoundTrips()
