@@ -497,6 +497,10 @@ bool TDsBrowse::getMember(QStringView name, Value &out) const
         out = itemMarked;
     else if (sameName(name, u"ItemSelected"))
         out = itemSelected;
+    else if (sameName(name, u"hScroll"))
+        out = m_view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    else if (sameName(name, u"vScroll"))
+        out = m_view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
     else if (sameName(name, u"lState"))
         out = m_filling;
     else
@@ -526,6 +530,12 @@ bool TDsBrowse::setMember(QStringView name, const Value &value)
         footter = value.logical();
     else if (sameName(name, u"SizeCols"))
         sizeCols = value.logical();
+    else if (sameName(name, u"hScroll"))
+        m_view->setHorizontalScrollBarPolicy(value.logical() ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
+    else if (sameName(name, u"vScroll"))
+        m_view->setVerticalScrollBarPolicy(value.logical() ? Qt::ScrollBarAlwaysOn
+                                                           : Qt::ScrollBarAlwaysOff);
     else if (sameName(name, u"KeyBoard"))
         keyBoard = value;
     else if (sameName(name, u"ItemMarked"))

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void hiddenGridKeepsItsPlace();
     void maximizeAndBack();
     void focusFrame();
+    void scrollBarSettings_data();
+    void scrollBarSettings();
     void destroysItsDataSet();
 
 private:
@@ -390,6 +392,31 @@ void tst_TDsBrowse::focusFrame()
     const QRect frame = focusFrameRect(QRect(10, 30, 300, 200));
     QCOMPARE(frame.topLeft(), QPoint(9, 29));
     QCOMPARE(frame.bottomRight(), QPoint(311, 231));
+}
+
+void tst_TDsBrowse::scrollBarSettings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("hScroll") << "hScroll" << true;
+    QTest::newRow("vScroll") << "VSCROLL" << false;
+}
+
+void tst_TDsBrowse::scrollBarSettings()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, horizontal);
+    GridView *v = m_grid->view();
+    const auto policy = [&] {
+        return horizontal ? v->horizontalScrollBarPolicy() : v->verticalScrollBarPolicy();
+    };
+    // Both bars are on until a form turns one off.
+    QVERIFY(member(Value(borrowObject(m_grid)), name).logical());
+    QVERIFY(m_grid->setMember(name, false));
+    QCOMPARE(policy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!member(Value(borrowObject(m_grid)), name).logical());
+    QVERIFY(m_grid->setMember(name, true));
+    QCOMPARE(policy(), Qt::ScrollBarAlwaysOn);
 }
 
 void tst_TDsBrowse::destroysItsDataSet()
