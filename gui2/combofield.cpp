@@ -28,6 +28,8 @@ void ComboField::select(const Value &id, bool hasId, bool reload)
         m_item = m_data.size() > 0 ? 1 : 0;
     if (m_item > 0)
         setCurrentIndex(m_item - 1);
+    else if (reload)
+        setCurrentIndex(-1); // refilled, no match: no shown row for Enter or leaving to take
 }
 
 int ComboField::maxLength() const

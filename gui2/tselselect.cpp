@@ -10,6 +10,7 @@
 #include "gui/gridview.h"
 #include "gui/tdialog.h"
 #include "gui/tdsbrowse.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 
 #include <QFocusEvent>
@@ -56,9 +57,10 @@ TSelSelect::TSelSelect(QWidget *parent)
     m_label->setGeometry(kCodeWidth + kIconWidth, 0, 400 - kCodeWidth - kIconWidth, kHeight);
     m_label->setAutoFillBackground(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont bold = m_label->font();
-    bold.setBold(true);
-    m_label->setFont(bold);
+    // Their own faces: the dialog's field font given to the frame must not reach them.
+    m_edit->setFont(gui::platformFont(QStringLiteral("8.Courier New CE")));
+    m_icon->setFont(gui::platformFont(QStringLiteral("8.MS Sans Serif Bold")));
+    m_label->setFont(gui::platformFont(QStringLiteral("8.MS Sans Serif Bold")));
     setFieldLook(m_label, 2, 15);
     resize(400, kHeight);
 }
@@ -125,10 +127,23 @@ void TSelSelect::setValue(const Value &value)
         m_label->clear();
         m_label->setToolTip(QString());
     }
-    // Right after the pick list closed, the dialog is not yet active again: its focus widget
-    // counts as the focus.
-    if (m_edit->hasFocus() || (isVisible() && window()->focusWidget() == m_edit))
+    if (m_edit->hasFocus()) {
         focusNextChild();
+    } else if (isVisible() && window()->focusWidget() == m_edit) {
+        // Right after the pick list closed the dialog is not active again yet: its focus widget
+        // moves on without a focus event, so the field is left here, with the chosen row.
+        focusNextChild();
+        leaveCode();
+    }
+}
+
+void TSelSelect::leaveCode()
+{
+    if (isValid())
+        setFieldLook(m_edit, 10, -47);
+    else
+        setFieldLook(m_edit, 0, 3);
+    runBlock(onFocusOut);
 }
 
 void TSelSelect::search()
@@ -258,11 +273,7 @@ bool TSelSelect::eventFilter(QObject *watched, QEvent *event)
             runBlock(onFocusIn);
             break;
         case QEvent::FocusOut:
-            if (isValid())
-                setFieldLook(m_edit, 10, -47);
-            else
-                setFieldLook(m_edit, 0, 3);
-            runBlock(onFocusOut);
+            leaveCode();
             break;
         case QEvent::KeyPress: {
             auto *key = static_cast<QKeyEvent *>(event);

@@ -57,6 +57,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void clearData();
+    // Leaving the code field: validity colours, then the caller's OnFocusOut.
+    void leaveCode();
 
 private:
     Value m_structure;

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void errorInBlockEndsRun();
     void numberFieldEditing();
     void classFunctionsByName();
+    void arrayChoice_data();
+    void arrayChoice();
     void screenshot();
 };
 
@@ -295,6 +297,46 @@ void tst_DialogEdit::numberFieldEditing()
     QVERIFY(d.showModal());
     QCOMPARE(member(d.getData(), u"numA").number(), 26.0);
     QCOMPARE(member(d.getData(), u"numB").number(), 1234.5);
+}
+
+void tst_DialogEdit::arrayChoice_data()
+{
+    QTest::addColumn<Value>("first");  // SetData arguments, in order
+    QTest::addColumn<Value>("second"); // NIL: no second call
+    QTest::addColumn<int>("item");     // Item before Enter
+    QTest::addColumn<Value>("id");     // Id after Enter, NIL for no record
+    const Value none;
+    QTest::newRow("id found") << Value::list("I") << none << 2 << Value("I");
+    QTest::newRow("no id: first row") << Value::array() << none << 1 << Value("O");
+    QTest::newRow("numeric id") << Value::list(100) << none << 4 << Value(100);
+    QTest::newRow("id with a trailing blank") << Value::list("O ") << none << 0 << none;
+    // Refilled without a match, no row is shown for Enter to take.
+    QTest::newRow("unknown id") << Value::list("X") << none << 0 << none;
+    // Without a refill the earlier row stays shown, and Enter takes it.
+    QTest::newRow("unknown id, no refill") << Value::list("S") << Value::list("X", false) << 0
+                                           << Value("S");
+}
+
+void tst_DialogEdit::arrayChoice()
+{
+    QFETCH(Value, first);
+    QFETCH(Value, second);
+    QFETCH(int, item);
+    QFETCH(Value, id);
+    TArrSelect box;
+    box.setRows(Value::list(Value::list("O - Osnovni", "O"), Value::list("I - Ispravka", "I"),
+                            Value::list("S - Storno", "S"), Value::list("   100", 100)));
+    for (const Value &call : {first, second}) {
+        if (!call.isNil())
+            box.setData(std::span<const Value>(call.arrayPtr()->data(), size_t(call.size())));
+    }
+    QCOMPARE(box.item(), item);
+    QTest::keyClick(&box, Qt::Key_Return);
+    const Value record = box.getData();
+    QCOMPARE(record.isNil(), id.isNil());
+    if (!id.isNil())
+        QVERIFY(valuesEqual(member(record, u"Id"), id, true).value_or(false));
+    QCOMPARE(box.isValid(), !id.isNil());
 }
 
 void tst_DialogEdit::screenshot()

@@ -15,6 +15,7 @@
 #include "gui/gridview.h"
 #include "gui/tbrwselect.h"
 #include "gui/tdsbrowse.h"
+#include "platform/codeblock.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
 #include "platform/script/script.h"
@@ -157,8 +158,14 @@ void tst_DialogEditDb::entitySearch()
     QFETCH(QString, typed);
     QFETCH(int, pick);
     QFETCH(QString, code);
+    // The caller's focus-out block passes the chosen code on (to a dependent list, say).
+    QStringList passedOn;
+    const Value focusOut = makeBlock([&](std::span<const Value> a) {
+        passedOn << member(callMethod(a[0], u"GetData"), u"sifra").text();
+        return Value();
+    });
     TDialogEdit d;
-    add(d, {Value("entPartner"), Value("P:00001")});
+    add(d, {Value("entPartner"), Value("P:00001"), {}, {}, {}, {}, {}, {}, {}, focusOut});
     add(d, {Value("strNapomena"), Value("     ")});
     d.create();
     auto *sel = static_cast<TEntSelect *>(d.control(1));
@@ -177,8 +184,10 @@ void tst_DialogEditDb::entitySearch()
         QCOMPARE(sel->codeEdit()->text(), code.isEmpty() ? QString() : "ID:" + code);
         if (code.isEmpty())
             QVERIFY(sel->label()->text().isEmpty());
-        // A look-up passes the focus on.
+        // A look-up passes the focus on, and leaving the field hands on what was chosen.
         QCOMPARE(dlg->focusWidget(), dlg->control(2));
+        QVERIFY(!passedOn.isEmpty());
+        QCOMPARE(passedOn.last(), code);
         QTest::keyClick(dlg->okButton(), Qt::Key_Return);
     });
     if (pick >= 0)
