@@ -39,6 +39,8 @@ private Q_SLOTS:
     void pgGet_data();
     void pgGet();
     void tableStructureOfAnUnlistedType();
+    void tableWithoutAQueryIsEmptyWithoutRows();
+    void typesListsTheFifteenArrayTypesInOidOrder();
 
 private:
     test::TestDatabase m_db;
@@ -241,6 +243,39 @@ void tst_Result::tableStructureOfAnUnlistedType()
     QCOMPARE(s.at(0).at(3).number(), 0.0);
     QCOMPARE(s.at(1).at(2).number(), 5.0);
     QCOMPARE(s.at(1).at(3).number(), 2.0);
+}
+
+void tst_Result::tableWithoutAQueryIsEmptyWithoutRows()
+{
+    auto ds = TPgTable::create(nullptr, Value(), QStringLiteral("t_x"));
+    m_modal.answer(1);
+    ds->load();
+    QCOMPARE(m_modal.seen().size(), 1);
+    QCOMPARE(m_modal.seen().at(0).title, QStringLiteral("Paznja"));
+    QCOMPARE(m_modal.seen().at(0).text, QStringLiteral("Zadati upit nije ispravan !"));
+    Value created;
+    QVERIFY(ds->getMember(u"Created", created) && created.logical());
+    Value data;
+    QVERIFY(ds->getMember(u"Data", data));
+    QCOMPARE(data.size(), 0); // not even the blank row
+    QCOMPARE(ds->rowCount(), 0);
+    QVERIFY(ds->eof() && ds->bof());
+    QVERIFY(evalValue(ds->block(1)).isNil());
+    QCOMPARE(ds->get(Value("x")).text(), QStringLiteral("NIL"));
+}
+
+void tst_Result::typesListsTheFifteenArrayTypesInOidOrder()
+{
+    auto conn = m_db.connectAgain(); // prepared like oPg: its list is loaded once
+    QVERIFY(conn);
+    const ValueList types = *conn->types();
+    QCOMPARE(int(types.size()), 15);
+    for (size_t i = 1; i < types.size(); ++i)
+        QVERIFY(types[i - 1].at(0).number() < types[i].at(0).number());
+    QCOMPARE(types[0].at(1).text(), QStringLiteral("_bool")); // oid 16
+    QVERIFY(PGTYPES(conn.get())); // appends, it does not start over
+    QCOMPARE(int(conn->types()->size()), 30);
+    QVERIFY(m_modal.seen().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Result)
