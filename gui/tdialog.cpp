@@ -137,6 +137,9 @@ Value TDialog::runModal(QWidget *focus, int fadeSteps)
     t_running.removeAll(this);
     m_loop = nullptr;
 
+    // Hidden while still modal: Qt drops a window from its modal list only when it is hidden
+    // as a modal window; a stale entry would outlive the form and crash the next window.
+    hide();
     if (appModal) {
         setWindowModality(Qt::NonModal);
         if (QWidget *owner = parentWidget())
@@ -145,7 +148,6 @@ Value TDialog::runModal(QWidget *focus, int fadeSteps)
     m_isModal = false;
     if (previousFocus && previousFocus != this)
         previousFocus->setFocus(Qt::OtherFocusReason);
-    hide();
     return m_modalResult;
 }
 

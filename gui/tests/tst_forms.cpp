@@ -42,6 +42,7 @@ private Q_SLOTS:
     void modalRunEnds_data();
     void modalRunEnds();
     void modalRunAnsweredAhead();
+    void formRunTwiceThenDestroyedLeavesNoModalWindow();
     void alertChoice_data();
     void alertChoice();
     void alertLines_data();
@@ -158,6 +159,23 @@ void tst_Forms::modalRunEnds()
     QVERIFY(!form.isModal());
     QVERIFY(!form.isVisible()); // hidden, not destroyed
     QCOMPARE(form.windowOpacity(), 1.0);
+}
+
+void tst_Forms::formRunTwiceThenDestroyedLeavesNoModalWindow()
+{
+    {
+        TDialog form(nullptr, {}, QSize(200, 100));
+        for (int run = 0; run < 2; ++run) {
+            QTimer::singleShot(0, &form, [&] { form.setModalResult(1); });
+            QCOMPARE(form.showModal(), 1);
+        }
+    }
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // A stale modal entry of the destroyed form would crash here.
+    QWidget next;
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QTest::mouseClick(&next, Qt::LeftButton);
 }
 
 void tst_Forms::modalRunAnsweredAhead()
