@@ -84,9 +84,9 @@ TBrwSelect::TBrwSelect(const Value &result, const Value &pictures, int fontSize,
     layout->setContentsMargins(5, 5, 5, 5); // the grid is the popup's size minus 10
     layout->setSpacing(0);
     layout->addWidget(m_view);
-    auto *grip = new QSizeGrip(this);
-    layout->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
-    grip->setFixedSize(8, 8);
+    // The sizing border's corner lies over the margin, so the grid keeps the size minus 10.
+    m_grip = new QSizeGrip(this);
+    m_grip->setFixedSize(8, 8);
 
     if (m_model->rowCount() > 0)
         m_view->setCurrentIndex(m_model->index(current, 0));
@@ -97,6 +97,13 @@ TBrwSelect::TBrwSelect(const Value &result, const Value &pictures, int fontSize,
             });
     connect(m_view, &GridView::activatedRow, this, [this](int) { done(1); });
     setFocusProxy(m_view);
+}
+
+void TBrwSelect::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    m_grip->move(width() - m_grip->width(), height() - m_grip->height());
+    m_grip->raise();
 }
 
 void TBrwSelect::keyPressEvent(QKeyEvent *event)

@@ -28,9 +28,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     gui::GridView *m_view;
+    QWidget *m_grip;
     gui::GridModel *m_model;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/settingsstore.h"
 
 #include <QAbstractItemModelTester>
+#include <QLayout>
 #include <QtTest>
 
 using namespace zpv;
@@ -135,6 +136,8 @@ void tst_BrowsersDb::pickByKeys()
         numberRight = popup->model()->index(0, 2).data(Qt::TextAlignmentRole).toInt()
                       & Qt::AlignRight;
         QCOMPARE(popup->height(), 208);
+        popup->layout()->activate();
+        QCOMPARE(popup->view()->size(), popup->size() - QSize(10, 10));
         for (int k : keys)
             QTest::keyClick(popup->view(), Qt::Key(k));
     });
