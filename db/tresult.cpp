@@ -8,9 +8,17 @@
 #include "platform/codeblock.h"
 #include "platform/modalservice.h"
 
+#include <algorithm>
+#include <system_error>
+#include <thread>
+
 namespace zpv {
 
 namespace {
+
+// Below this many rows per slice a helper thread costs more than it saves.
+constexpr int kRowsPerSlice = 4096;
+constexpr int kMaxSlices = 4;
 
 QString fromClient(const char *text)
 {
@@ -104,10 +112,34 @@ void TResult::appendRows(std::vector<ArrayPtr> &out, std::span<const int> source
         return;
     const std::span<const PgTypeGroup> groups =
         m_fieldTypes.isEmpty() ? std::span<const PgTypeGroup>() : m_groups;
-    detail::RowBuilder builder(m_res, sources, groups, m_rows);
-    out.reserve(out.size() + size_t(m_rows));
-    for (int row = 0; row < m_rows; ++row)
-        out.push_back(builder.row(row, row + 1));
+    const size_t first = out.size();
+    out.resize(first + size_t(m_rows));
+    // The result is complete and only read here, so a long one is converted in slices on
+    // several threads, each slice with its own builder (own text caches and row blocks).
+    const auto convert = [&](int from, int to) {
+        detail::RowBuilder builder(m_res, sources, groups, to - from);
+        for (int row = from; row < to; ++row)
+            out[first + size_t(row)] = builder.row(row, row + 1);
+    };
+    const int cores = std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxSlices);
+    const int slices = std::clamp(m_rows / kRowsPerSlice, 1, cores);
+    if (slices == 1) {
+        convert(0, m_rows);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    helpers.reserve(size_t(slices - 1));
+    const auto bound = [&](int slice) { return int(qint64(m_rows) * slice / slices); };
+    for (int slice = 1; slice < slices; ++slice) {
+        try {
+            helpers.emplace_back(convert, bound(slice), bound(slice + 1));
+        } catch (const std::system_error &) {
+            convert(bound(slice), bound(slice + 1)); // no thread to be had: this one does it
+        }
+    }
+    convert(0, bound(1));
+    for (std::thread &t : helpers)
+        t.join();
 }
 
 bool TResult::isNull(int row, int col) const

@@ -141,18 +141,19 @@ void tst_Table::structureAndValues()
 void tst_Table::loadedRowsAgreeWithTypedReads()
 {
     // More distinct short codes than the loader shares at once, repeating, beside nulls of every
-    // kind: each loaded cell must be what the result set's own typed read gives.
+    // kind, in enough rows to be converted in several slices: each loaded cell must be what the
+    // result set's own typed read gives, in the result's order.
     const char *query =
         "select i, 'k' || (i % 700) as kod, case when i % 3 = 0 then 'š' || (i % 5) end as slovo,"
         " case when i % 4 <> 0 then -i * 0.05 end as iznos, case when i % 6 <> 0 then date"
         " '2024-02-27' + i % 4 end as datum, case when i % 5 <> 0 then i % 2 = 0 end as da,"
         " repeat('Opis ', 1 + i % 3) || i as opis, timestamp '2024-03-07 08:09:10' as kada"
-        " from generate_series(1, 3000) i order by i";
+        " from generate_series(1, 20000) i order by i";
     auto ds = TPgTable::create(nullptr, Value(query));
     ds->load();
     const ResultPtr r = PGUSE(nullptr, Value(query));
     QVERIFY(r);
-    QCOMPARE(ds->rowCount(), 3000);
+    QCOMPARE(ds->rowCount(), 20000);
     const int cols = r->cols();
     for (int row = 0; row < r->rows(); ++row) {
         ds->goTo(row + 1);
