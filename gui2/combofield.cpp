@@ -84,12 +84,27 @@ void ComboField::keyPressEvent(QKeyEvent *event)
         m_item = currentIndex() + 1;
 }
 
+void ComboField::endField()
+{
+    clear();
+    hide();
+    setEnabled(false);
+    setFocusPolicy(Qt::NoFocus);
+    m_data = Value();
+    m_item = 0;
+    m_valid = false;
+    m_ended = true;
+    doValid = onFocusIn = onFocusOut = Value();
+}
+
 bool ComboField::getMember(QStringView name, Value &out) const
 {
     if (sameName(name, u"Data"))
         out = m_data;
     else if (sameName(name, u"Item"))
-        out = m_item;
+        out = m_ended ? Value() : Value(m_item);
+    else if (m_ended && sameName(name, u"Valid"))
+        out = Value();
     else if (!FieldControl::getMember(name, out))
         out = member(const_cast<ComboField *>(this)->getData(), name);
     return true;
@@ -99,6 +114,11 @@ bool ComboField::callMethod(QStringView name, std::span<const Value> args, Value
 {
     if (sameName(name, u"GetMaxLength")) {
         result = maxLength();
+        return true;
+    }
+    if (sameName(name, u"Destroy")) {
+        endField();
+        result = self();
         return true;
     }
     return FieldControl::callMethod(name, args, result);

@@ -29,6 +29,10 @@ public:
     bool getMember(QStringView name, Value &out) const override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
+    // Destroy: the window ends and every member but Parent becomes nothing. The dialog keeps
+    // its pointer to the control, so the object itself lives on until the dialog goes.
+    virtual void endField();
+
 protected:
     ComboField(QWidget *parent, bool editable);
 
@@ -43,6 +47,7 @@ protected:
 
     Value m_data = Value::array();
     int m_item = 0;
+    bool m_ended = false;
 };
 
 } // namespace zpv::modina2

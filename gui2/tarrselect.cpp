@@ -45,17 +45,4 @@ bool TArrSelect::setMember(QStringView name, const Value &value)
     return true;
 }
 
-bool TArrSelect::callMethod(QStringView name, std::span<const Value> args, Value &result)
-{
-    if (sameName(name, u"Destroy")) {
-        m_data = Value();
-        m_item = 0;
-        m_valid = false;
-        doValid = onFocusIn = onFocusOut = Value();
-        result = Value();
-        return true;
-    }
-    return ComboField::callMethod(name, args, result);
-}
-
 } // namespace zpv::modina2

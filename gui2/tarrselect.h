@@ -15,7 +15,6 @@ public:
 
     QString className() const override { return QStringLiteral("TArrSelect"); }
     bool setMember(QStringView name, const Value &value) override;
-    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
     // The rows (shared with the caller, as the platform shares arrays).
     void setRows(const Value &rows) { m_data = rows; }

@@ -13,6 +13,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
 #include "gui/controlsupport.h"
+#include "gui/elementdyn.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "gui/tdate.h"
@@ -62,6 +63,48 @@ protected:
     }
 };
 
+// A field's label, the platform's static text. Its Cargo {field name, value} is where the
+// dialog keeps the value a run starts with; openers reach it through Items.
+class FieldLabel final : public QLabel, public Dyn
+{
+public:
+    FieldLabel(const QString &caption, const QString &name, const Value &value, QWidget *parent)
+        : QLabel(caption, parent)
+        , cargo(Value::list(name, value))
+    {}
+    QString className() const override { return QStringLiteral("XbpStatic"); }
+    bool getMember(QStringView name, Value &out) const override
+    {
+        if (sameName(name, u"Caption"))
+            out = text();
+        else if (sameName(name, u"Cargo"))
+            out = cargo;
+        else
+            return gui::elementGetMember(this, name, out);
+        return true;
+    }
+    bool setMember(QStringView name, const Value &value) override
+    {
+        if (sameName(name, u"Caption"))
+            setText(value.text());
+        else if (sameName(name, u"Cargo"))
+            cargo = value;
+        else
+            return gui::elementSetMember(this, name, value);
+        return true;
+    }
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override
+    {
+        if (sameName(name, u"Destroy")) {
+            hide(); // the dialog keeps its rows until it goes
+            return true;
+        }
+        return gui::elementCallMethod(this, this, name, args, result);
+    }
+
+    Value cargo;
+};
+
 bool given(const Value &v)
 {
     return !v.isNil() && !(v.isCharacter() && v.text().isEmpty());
@@ -74,11 +117,20 @@ struct TDialogEdit::Field
 {
     QString name;
     QString caption;
-    Value value; // the second element of the label's Cargo
     FieldKind kind = FieldKind::Text;
-    QLabel *label = nullptr;
+    FieldLabel *label = nullptr;
     QWidget *widget = nullptr;
     Dyn *dyn = nullptr;
+
+    // The second element of the label's Cargo.
+    Value value() const { return label->cargo.at(1); }
+    void setValue(const Value &v)
+    {
+        if (label->cargo.size() >= 2)
+            (*label->cargo.arrayPtr())[1] = v;
+        else
+            label->cargo = Value::list(name, v);
+    }
 };
 
 TDialogEdit::TDialogEdit(QWidget *parent)
@@ -136,9 +188,8 @@ void TDialogEdit::addCtrl(std::span<const Value> args)
     auto field = std::make_unique<Field>();
     field->name = name;
     field->caption = caption;
-    field->value = value;
     field->kind = kind;
-    field->label = new QLabel(caption, m_panel);
+    field->label = new FieldLabel(caption, name, value, m_panel);
     field->label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->label->setFont(gui::platformFont(QStringLiteral("8.MS Sans Serif Bold")));
     field->label->setAutoFillBackground(true);
@@ -305,7 +356,6 @@ void TDialogEdit::create()
     if (previous)
         setTabOrder(previous, m_ok);
     setTabOrder(m_ok, m_cancel);
-    m_created = true;
 }
 
 bool TDialogEdit::showModal(const Value &focusField)
@@ -333,7 +383,7 @@ bool TDialogEdit::showModal(const Value &focusField)
         }
         for (const auto &f : m_fields) {
             const bool list = f->kind == FieldKind::Array || f->kind == FieldKind::Query;
-            Value args[] = {f->value, Value(false)};
+            Value args[] = {f->value(), Value(false)};
             Value ignored;
             f->dyn->callMethod(u"SetData", std::span<const Value>(args, list ? 2 : 1), ignored);
         }
@@ -352,7 +402,7 @@ bool TDialogEdit::showModal(const Value &focusField)
             }
             if (m_error.isEmpty()) {
                 for (size_t i = 0; i < m_fields.size(); ++i) {
-                    m_fields[i]->value = values[i];
+                    m_fields[i]->setValue(values[i]);
                     TType::from(m_data)->set(m_fields[i]->name, values[i]);
                 }
                 confirmed = true;
@@ -425,7 +475,7 @@ Value TDialogEdit::valueOf(int id) const
 
 Value TDialogEdit::cargoValue(int id) const
 {
-    return id >= 1 && id <= fieldCount() ? m_fields[size_t(id - 1)]->value : Value();
+    return id >= 1 && id <= fieldCount() ? m_fields[size_t(id - 1)]->value() : Value();
 }
 
 Value TDialogEdit::getData() const
@@ -440,12 +490,11 @@ void TDialogEdit::setData(const Value &which, const Value &value)
     const int id = idByItem(which);
     if (id == 0)
         return;
-    m_fields[size_t(id - 1)]->value = value;
-    if (m_created) {
-        Value ignored;
-        const Value args[] = {value};
-        controlDyn(id)->callMethod(u"SetData", args, ignored);
-    }
+    m_fields[size_t(id - 1)]->setValue(value);
+    // The control exists from AddCtrl on, so it takes the value before Create too.
+    Value ignored;
+    const Value args[] = {value};
+    controlDyn(id)->callMethod(u"SetData", args, ignored);
 }
 
 void TDialogEdit::keyPressEvent(QKeyEvent *event)
@@ -465,6 +514,7 @@ bool TDialogEdit::eventFilter(QObject *watched, QEvent *event)
             setModalResult(1);
             return true;
         }
+        setModalResult(0); // any other key takes back a result not yet acted on
     }
     return TDialog::eventFilter(watched, event);
 }
@@ -510,7 +560,8 @@ bool TDialogEdit::getMember(QStringView name, Value &out) const
     else if (sameName(name, u"Items")) {
         ValueList rows;
         for (const auto &f : m_fields)
-            rows.push_back(Value::list(Value::list(f->name, f->value), Value(borrowObject(f->dyn))));
+            rows.push_back(Value::list(Value(borrowObject(static_cast<Dyn *>(f->label))),
+                                       Value(borrowObject(f->dyn))));
         out = Value::array(std::move(rows));
     } else if (!TDialog::getMember(name, out))
         out = TType::from(m_data)->get(name); // a field name reads its confirmed value

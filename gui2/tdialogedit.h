@@ -71,7 +71,6 @@ private:
     QPushButton *m_ok;
     QPushButton *m_cancel;
     QPointer<QWidget> m_focus;
-    bool m_created = false;
     bool m_running = false;
     QString m_error;
 };

@@ -24,6 +24,8 @@ void TQrySelect::load()
 {
     m_data = Value::array();
     clear();
+    if (!TQuery::from(m_qry))
+        return; // destroyed: nothing to run
     const QueryRows rows = runQuery(query());
     ValueList names;
     for (const QString &n : rows.names)
@@ -55,6 +57,13 @@ Value TQrySelect::getData()
     return record;
 }
 
+void TQrySelect::endField()
+{
+    ComboField::endField();
+    m_qry = Value();
+    m_colNames = Value();
+}
+
 void TQrySelect::leaving()
 {
     if (m_item == 0 && currentIndex() >= 0)
@@ -78,10 +87,14 @@ bool TQrySelect::setMember(QStringView name, const Value &value)
         m_item = value.toInt();
     else if (sameName(name, u"Qry") && TQuery::from(value))
         m_qry = value;
-    else if (sameName(name, u"Query"))
-        query().setQuery(value.text());
-    else if (!FieldControl::setMember(name, value))
-        query().setParam(name, value);
+    else if (FieldControl::setMember(name, value))
+        return true;
+    else if (TQuery *q = TQuery::from(m_qry)) { // none left after Destroy
+        if (sameName(name, u"Query"))
+            q->setQuery(value.text());
+        else
+            q->setParam(name, value);
+    }
     return true;
 }
 

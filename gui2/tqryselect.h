@@ -23,8 +23,10 @@ public:
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;
 
+    // The query object; valid until Destroy.
     TQuery &query() const;
     void load();
+    void endField() override;
     // At least 20 when the rows' texts are a character or shorter.
     int maxLength() const override;
 

@@ -2,8 +2,10 @@
 #include "gui2/tarrselect.h"
 #include "gui2/tdialogedit.h"
 #include "gui2/tnumselect.h"
+#include "gui2/tqryselect.h"
 #include "gui2/tstrselect.h"
 
+#include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/controlsupport.h"
 #include "platform/codeblock.h"
@@ -65,6 +67,13 @@ private Q_SLOTS:
     void classFunctionsByName();
     void arrayChoice_data();
     void arrayChoice();
+    void okButtonKeys_data();
+    void okButtonKeys();
+    void setDataBeforeCreate_data();
+    void setDataBeforeCreate();
+    void itemsHoldLabels();
+    void listDestroy_data();
+    void listDestroy();
     void screenshot();
 };
 
@@ -337,6 +346,142 @@ void tst_DialogEdit::arrayChoice()
     if (!id.isNil())
         QVERIFY(valuesEqual(member(record, u"Id"), id, true).value_or(false));
     QCOMPARE(box.isValid(), !id.isNil());
+}
+
+void tst_DialogEdit::okButtonKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result"); // ModalResult after the key, starting from 2
+    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("letter") << int(Qt::Key_A) << 0;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0;
+    QTest::newRow("arrow") << int(Qt::Key_Down) << 0;
+}
+
+void tst_DialogEdit::okButtonKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, result);
+    TDialogEdit d;
+    add(d, args10("strA", Value("a")));
+    d.create();
+    QVERIFY(d.setMember(u"ModalResult", Value(2)));
+    QTest::keyClick(d.okButton(), Qt::Key(key));
+    QCOMPARE(member(Value(borrowObject(static_cast<Dyn *>(&d))), u"ModalResult").toInt(), result);
+}
+
+void tst_DialogEdit::setDataBeforeCreate_data()
+{
+    QTest::addColumn<Value>("field");   // AddCtrl arguments
+    QTest::addColumn<Value>("value");   // given to the dialog's SetData before Create
+    QTest::addColumn<QString>("part");  // the record member that holds a list's value
+    const Value rows = Value::list(Value::list("O - Osnovni", "O"), Value::list("I - Ispravka", "I"));
+    QTest::newRow("text") << Value::list("strNaziv", "abc  ") << Value("xyz  ") << QString();
+    QTest::newRow("number") << Value::list("numIznos", 1) << Value(7.5) << QString();
+    QTest::newRow("logical") << Value::list("logAktivan", false) << Value(true) << QString();
+    QTest::newRow("array") << Value::list("arrVrsta", "O", rows) << Value("I") << QString("Id");
+}
+
+void tst_DialogEdit::setDataBeforeCreate()
+{
+    QFETCH(Value, field);
+    QFETCH(Value, value);
+    QFETCH(QString, part);
+    TDialogEdit d;
+    add(d, field);
+    const Value name = field.at(0);
+    const Value args[] = {name, value};
+    Value ignored;
+    QVERIFY(d.callMethod(u"SetData", args, ignored));
+    // The control shows the new value at once...
+    Value live;
+    d.callMethod(u"ValByName", std::array{name}, live);
+    if (!part.isEmpty())
+        live = member(live, part);
+    QVERIFY2(valuesEqual(live, value, true).value_or(false), qPrintable(live.text()));
+    // ...and the label keeps it for the run.
+    const Value items = member(Value(borrowObject(static_cast<Dyn *>(&d))), u"Items");
+    QVERIFY(valuesEqual(member(items.at(0).at(0), u"Cargo").at(1), value, true).value_or(false));
+}
+
+void tst_DialogEdit::itemsHoldLabels()
+{
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    TDialogEdit d;
+    add(d, args10("strSifra", Value("001")));
+    add(d, args10("strNaziv", Value("Alfa "), {}, Value("Naziv partnera")));
+    d.create();
+    const Value self(borrowObject(static_cast<Dyn *>(&d)));
+    const Value items = member(self, u"Items");
+    QCOMPARE(items.size(), 2);
+    const Value row = items.at(1);
+    QVERIFY(row.at(0).isObject());
+    QCOMPARE(row.at(0).object()->className(), QString("XbpStatic"));
+    QCOMPARE(member(row.at(0), u"Caption").text(), QString("Naziv partnera"));
+    QCOMPARE(member(row.at(0), u"Cargo").at(0).text(), QString("strNaziv"));
+    QCOMPARE(member(row.at(0), u"Cargo").at(1).text(), QString("Alfa "));
+    QVERIFY(row.at(1).isObject());
+    QCOMPARE(row.at(1).object().get(), d.item(Value(2)).object().get());
+    // The label's Cargo is where the dialog keeps the value: the dialog's SetData changes it, and
+    // a value put there by the opener is the one the run starts with.
+    d.setData(Value("strNaziv"), Value("Beta "));
+    QCOMPARE(member(row.at(0), u"Cargo").at(1).text(), QString("Beta "));
+    const Value cargo = member(items.at(0).at(0), u"Cargo");
+    (*cargo.arrayPtr())[1] = Value("042");
+    whenShown(modal, [](TDialogEdit *d) {
+        QCOMPARE(d->valueOf(1).text(), QString("042"));
+        QTest::keyClicks(d->focusWidget(), "7");
+        d->okButton()->click();
+    });
+    QVERIFY(d.showModal());
+    // A confirmed run leaves the confirmed value in the Cargo.
+    QCOMPARE(member(items.at(0).at(0), u"Cargo").at(1).text(), QString("7  "));
+    QCOMPARE(member(d.getData(), u"strSifra").text(), QString("7  "));
+}
+
+void tst_DialogEdit::listDestroy_data()
+{
+    QTest::addColumn<Value>("field");      // AddCtrl arguments
+    QTest::addColumn<QStringList>("gone"); // members that read as nothing after Destroy
+    const QStringList common = {"Data", "Item", "Valid", "DoValid", "OnFocusIn", "OnFocusOut"};
+    const Value query = TQuery::newObject();
+    TQuery::from(query)->setQuery("select naziv, sifra from banke;");
+    QTest::newRow("array") << Value::list("arrVrsta", "O", Value::list(Value::list("O - Osnovni", "O")))
+                           << common;
+    QTest::newRow("query") << Value::list("qryBanka", "205", query)
+                           << common + QStringList{"Qry", "ColNames"};
+}
+
+void tst_DialogEdit::listDestroy()
+{
+    QFETCH(Value, field);
+    QFETCH(QStringList, gone);
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    TDialogEdit d;
+    add(d, field);
+    const Value name = field.at(0);
+    const Value control = d.item(name);
+    QWidget *widget = d.control(1);
+    widget->show();
+    QVERIFY(!widget->isHidden());
+    QCOMPARE(callMethod(control, u"Destroy").object().get(), control.object().get());
+    QVERIFY(widget->isHidden());
+    QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+    for (const QString &m : gone)
+        QVERIFY2(member(control, m).isNil(), qPrintable(m));
+    QCOMPARE(member(control, u"Parent").object().get(), static_cast<Dyn *>(&d));
+    // The dialog still holds the control: reaching it and running the dialog stay safe.
+    QVERIFY(zpv::setMember(control, u"Query", Value("select 1, 2;")));
+    QVERIFY(zpv::setMember(control, u"Klijent", Value(7)));
+    d.setData(name, field.at(1));
+    const Value after = d.valueOf(1);
+    QVERIFY(after.isNil() || TType::from(after)->count() == 0);
+    whenShown(modal, [](TDialogEdit *d) { d->okButton()->click(); });
+    QVERIFY(d.showModal());
+    QVERIFY(modal.failures().isEmpty());
 }
 
 void tst_DialogEdit::screenshot()
