@@ -184,7 +184,10 @@ void TGradButton::paintEvent(QPaintEvent *)
     p.setPen(m_frame);
     p.drawRect(0, 0, width() - 1, height() - 1);
     p.drawRect(1, 1, width() - 3, height() - 3);
+    // The focus rectangle is drawn once when the focus arrives; any later repaint of the
+    // face draws over it until the next focus gain.
     if (m_focusMark) {
+        m_focusMark = false;
         QStyleOptionFocusRect o;
         o.initFrom(this);
         o.rect = rect().adjusted(2, 2, -3, -3);
@@ -361,7 +364,10 @@ bool TGradButton::setMember(QStringView name, const Value &value)
 
 bool TGradButton::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"GradFill") || sameName(name, u"BoxFill") || sameName(name, u"GradFocusSet"))
+    if (sameName(name, u"GradFocusSet")) {
+        m_focusMark = arg(args, 1).logical();
+        update();
+    } else if (sameName(name, u"GradFill") || sameName(name, u"BoxFill"))
         update();
     else
         return elementCallMethod(this, this, name, args, result);

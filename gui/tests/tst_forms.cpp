@@ -61,6 +61,8 @@ private Q_SLOTS:
     void groupBoxCaptionInTopEdge();
     void gradientRowsOfPanel();
     void gradientRecords();
+    void gradientButtonFocusMark_data();
+    void gradientButtonFocusMark();
     void progressBar();
     void progressBarByName_data();
     void progressBarByName();
@@ -528,6 +530,65 @@ void tst_Forms::gradientRecords()
     QCOMPARE(v.mid(16, 8).toHex(), QByteArray("6400000032000000"));
     QCOMPARE(v.mid(24, 8).toHex(), QByteArray("0000000000000000"));
     QCOMPARE(TGradient::mesh().toHex(), QByteArray("0000000001000000"));
+}
+
+namespace {
+
+// With an empty caption every face row is one colour, so a pixel of the left inner column that
+// differs from the middle of its row belongs to the focus rectangle.
+bool focusMarkShown(const QImage &img)
+{
+    for (int y = 3; y < img.height() - 3; ++y) {
+        if (img.pixelColor(2, y) != img.pixelColor(img.width() / 2, y))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void tst_Forms::gradientButtonFocusMark_data()
+{
+    QTest::addColumn<QString>("repaint");
+    QTest::newRow("paint request") << "paint";
+    QTest::newRow("pointer leaves") << "leave";
+    QTest::newRow("button press") << "press";
+    QTest::newRow("button release") << "release";
+}
+
+void tst_Forms::gradientButtonFocusMark()
+{
+    QFETCH(QString, repaint);
+    TDialog form(nullptr, {}, QSize(200, 100));
+    TGradButton button(&form);
+    placeChild(&button, QPoint(20, 20), QSize(80, 24));
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(!focusMarkShown(button.grab().toImage()));
+
+    // As after a Tab key: the style draws focus rectangles for keyboard focus.
+    form.setAttribute(Qt::WA_KeyboardFocusChange);
+    button.setFocus(Qt::TabFocusReason);
+    QVERIFY(button.hasFocus());
+    QVERIFY(focusMarkShown(button.grab().toImage())); // drawn when the focus arrives
+    if (repaint == QLatin1String("leave")) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&button, &leave);
+    } else if (repaint == QLatin1String("press")) {
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(40, 12));
+    } else if (repaint == QLatin1String("release")) {
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(40, 12));
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(40, 12));
+    }
+    // Any later repaint of the face draws over it while the button keeps the focus.
+    QVERIFY(!focusMarkShown(button.grab().toImage()));
+    QVERIFY(button.hasFocus());
+
+    // Only the next focus gain draws it again.
+    button.clearFocus();
+    button.setFocus(Qt::TabFocusReason);
+    QVERIFY(focusMarkShown(button.grab().toImage()));
 }
 
 void tst_Forms::progressBar()
