@@ -236,5 +236,5 @@ ZPV_FUNCTION(URLGET)
 
 ZPV_FUNCTION(URLVIEW)
 {
-    urlView(args[0].text(), args[1].text(), widgetOf(args[3]));
+    urlView(args[0].text(), args[1].text(), widgetOf(args[3]), widgetOf(args[2]));
 }

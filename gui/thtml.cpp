@@ -3,6 +3,7 @@
 #include "db/pgquery.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
+#include "gui/arkon/windowplace.h"
 #include "gui/icons.h"
 #include "platform/dyn.h"
 #include "platform/geometry.h"
@@ -11,10 +12,8 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QToolButton>
 
 namespace zpv::gui {
@@ -125,7 +124,7 @@ Value urlGet(const QString &key)
     return out;
 }
 
-THtml *urlView(QString title, QString address, QWidget *owner)
+THtml *urlView(QString title, QString address, QWidget *owner, QWidget *parent)
 {
     if (!address.isEmpty() && !address.contains(QLatin1String("http"))) {
         const Value row = urlGet(address);
@@ -136,11 +135,9 @@ THtml *urlView(QString title, QString address, QWidget *owner)
     }
     auto *html = new THtml(owner);
     html->setWindowTitle(title);
-    const QRect area = owner ? owner->frameGeometry()
-                             : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                                 : QRect());
-    if (area.isValid())
-        html->move(centredIn(area, html->frameGeometry().size()));
+    // Centred on its parent, by default the desktop, not on the owner; placed before it is
+    // shown, so it never appears at the default position.
+    centerOn(html, parent);
     html->show();
     html->activateWindow();
     if (!address.isEmpty())

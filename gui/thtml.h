@@ -39,7 +39,9 @@ private:
 
 // URLGET(key): {title, address} of the settings row `key`, trimmed; an empty array when missing.
 MODINA_EXPORT Value urlGet(const QString &key);
-// URLVIEW(title, address or settings key, owner): opens a new web view window.
-MODINA_EXPORT THtml *urlView(QString title, QString address, QWidget *owner = nullptr);
+// URLVIEW(title, address or settings key, parent, owner): opens a new web view window centred
+// on `parent` (none: the desktop); `owner` owns the window.
+MODINA_EXPORT THtml *urlView(QString title, QString address, QWidget *owner = nullptr,
+                             QWidget *parent = nullptr);
 
 } // namespace zpv::gui

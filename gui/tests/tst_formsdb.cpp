@@ -2,10 +2,13 @@
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "gui/thtml.h"
+#include "platform/dyn.h"
 #include "platform/functionregistry.h"
+#include "platform/geometry.h"
 #include "webenginetestenv.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QTest>
 
@@ -22,6 +25,8 @@ private Q_SLOTS:
     void urlGet();
     void urlView_data();
     void urlView();
+    void urlViewCentresOnParent_data();
+    void urlViewCentresOnParent();
 
 private:
     test::TestDatabase m_db;
@@ -101,6 +106,58 @@ void tst_FormsDb::urlView()
     QCOMPARE(html->addressField()->text(), shownAddress);
     html->close();
     QTRY_VERIFY(html.isNull()); // closing destroys it
+}
+
+void tst_FormsDb::urlViewCentresOnParent_data()
+{
+    QTest::addColumn<bool>("byName");
+    QTest::addColumn<bool>("withParent"); // false: the desktop
+    QTest::newRow("desktop, owner off-centre") << false << false;
+    QTest::newRow("desktop by name, owner off-centre") << true << false;
+    QTest::newRow("parent window") << false << true;
+    QTest::newRow("parent window by name") << true << true;
+}
+
+void tst_FormsDb::urlViewCentresOnParent()
+{
+    QFETCH(bool, byName);
+    QFETCH(bool, withParent);
+    // The owner (the main window) sits far from the middle of the screen.
+    TDialog owner(nullptr, {}, QSize(300, 200));
+    owner.move(500, 400);
+    owner.show();
+    TDialog parent(nullptr, {}, QSize(400, 300));
+    parent.move(40, 30);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    QPointer<THtml> html;
+    if (byName) {
+        const auto self = [](TDialog &w) { return Value(borrowObject(static_cast<Dyn *>(&w))); };
+        NativeFunction urlViewByName = FunctionRegistry::find(u"URLVIEW");
+        QVERIFY(urlViewByName);
+        callNative(urlViewByName, std::array<Value, 4>{Value("Karta"), Value(""),
+                                                       withParent ? self(parent) : Value(), self(owner)});
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *h = qobject_cast<THtml *>(w); h && h->isVisible())
+                html = h;
+        }
+    } else {
+        html = zpv::gui::urlView(QStringLiteral("Karta"), QString(), &owner, withParent ? &parent : nullptr);
+    }
+    QVERIFY(html);
+    QVERIFY(html->isVisible());
+    const QPoint expected = withParent ? parent.geometry().center()
+                                       : html->screen()->availableGeometry().center();
+    // The window's outer rectangle as the platform frames it (the offscreen test screen draws
+    // no frames of its own).
+    const QPoint centre = QRect(html->pos(), outerSizeFromClient(html->size())).center();
+    QVERIFY2((centre - expected).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("centre %1,%2, expected %3,%4")
+                            .arg(centre.x()).arg(centre.y()).arg(expected.x()).arg(expected.y())));
+    html->close();
+    QTRY_VERIFY(html.isNull());
 }
 
 ZPV_WEBENGINE_TEST_MAIN(tst_FormsDb)
