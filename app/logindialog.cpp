@@ -67,7 +67,7 @@ gui::TArListBox *dropDown(QWidget *parent, QPoint lowerLeft, int width)
 TLogIn::TLogIn(QWidget *owner) : gui::TDialog(owner, {482, 237}, {300, 290})
 {
     setTitle(QStringLiteral("Prijava"));
-    setWindowIcon(gui::icon(100));
+    setWindowIcon(gui::icon(101));
     setFont(gui::platformFont(u"8.Arial"));
 
     m_bmpLogo = new QLabel(this);

@@ -12,6 +12,7 @@
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
+#include "gui/icons.h"
 #include "gui/kalkulator.h"
 #include "gui/tarlistbox.h"
 #include "gui/teditstring.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void defaultConnectionSelects_data();
     void defaultConnectionSelects();
     void refusedLogin();
+    void windowIcons();
     void goodLogin();
     void newYear();
     void afterLoginSetUp();
@@ -377,6 +379,31 @@ void tst_Shell::refusedLogin()
     QCOMPARE(dlg.modalResult(), 0);
     QVERIFY(m_modal.seen().isEmpty()); // refused without a message
     QVERIFY(m_settings->read(applicationKey(), QStringLiteral("DefConnection")).isEmpty());
+}
+
+namespace {
+
+// Which numbered picture a window icon shows: the icon is compared with each candidate.
+int iconNumber(const QIcon &icon)
+{
+    const QImage shown = icon.pixmap(QSize(24, 24)).toImage();
+    for (int n : {100, 101}) {
+        if (shown == gui::pixmap(n, QSize(24, 24)).toImage())
+            return n;
+    }
+    return 0;
+}
+
+} // namespace
+
+void tst_Shell::windowIcons()
+{
+    QVERIFY(gui::hasPicture(101));
+    QVERIFY(gui::pixmap(101).toImage() != gui::pixmap(100).toImage());
+    TLogIn dlg;
+    QCOMPARE(iconNumber(dlg.windowIcon()), 101);
+    TMain w;
+    QCOMPARE(iconNumber(w.windowIcon()), 100);
 }
 
 void tst_Shell::goodLogin()

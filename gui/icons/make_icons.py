@@ -131,6 +131,14 @@ def logo():
             'fill="#fff" text-anchor="middle">Z</text>')
 
 
+def key():
+    """The login window's picture: a gold key on the program's green ground."""
+    return ('<rect x="1" y="1" width="22" height="22" rx="4" fill="#2e7d32"/>'
+            '<circle cx="8" cy="12" r="4.5" fill="none" stroke="#fbc02d" stroke-width="2.5"/>'
+            '<path d="M12.5 12H20M17 12v3.5M19.5 12v2.5" stroke="#fbc02d" stroke-width="2.5" '
+            'stroke-linecap="round"/>')
+
+
 def busy_frame(k):
     """A ball striped green and white; the stripes turn a little further in each frame."""
     angle = k * 18
@@ -152,7 +160,7 @@ def busy_frame(k):
 PICTURES = {
     20: check(True), 21: check(False), 22: '<rect x="3" y="3" width="18" height="18" fill="#eceff1" stroke="#90a4ae" stroke-width="2"/>',
     50: logo(), 55: sort_mark("up"), 56: sort_mark("down"), 57: sort_mark("none"),
-    100: logo(), 510: plug(), 602: pages("#fff9c4"), 604: star(),
+    100: logo(), 101: key(), 510: plug(), 602: pages("#fff9c4"), 604: star(),
     611: pages(), 612: clipboard(), 651: gear(), 652: printer(), 653: magnifier(),
     654: magnifier('<path d="M7 10h6" stroke="#37474f" stroke-width="2"/>'),
     655: refresh(), 657: arrow("right"), 658: arrow("up"), 659: arrow("down"),
