@@ -1,5 +1,6 @@
 #include "gui/tarlistbox.h"
 
+#include "gui/elementdyn.h"
 #include "platform/codeblock.h"
 
 namespace zpv::gui {
@@ -77,7 +78,7 @@ bool TArListBox::getMember(QStringView name, Value &out) const
     else if (sameName(name, u"ItemSelected"))
         out = m_itemSelected;
     else
-        return false;
+        return elementGetMember(this, name, out);
     return true;
 }
 
@@ -90,7 +91,7 @@ bool TArListBox::setMember(QStringView name, const Value &value)
     else if (sameName(name, u"ItemSelected"))
         m_itemSelected = value;
     else
-        return false;
+        return elementSetMember(this, name, value);
     return true;
 }
 
@@ -112,7 +113,7 @@ bool TArListBox::callMethod(QStringView name, std::span<const Value> args, Value
         hide();
         deleteLater();
     } else
-        return false;
+        return elementCallMethod(this, this, name, args, result);
     return true;
 }
 

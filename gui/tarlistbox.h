@@ -8,7 +8,8 @@
 namespace zpv::gui {
 
 // A drop-down list over an array of {text, value} entries: the form sets and reads the value,
-// never the position. Item is 1-based, 0 when nothing is chosen.
+// never the position. Item is 1-based, 0 when nothing is chosen. The platform's window-element
+// members and calls (TabStop, ToolTipText, Show, Disable, ...) reach the control itself.
 class MODINA_EXPORT TArListBox : public QComboBox, public Dyn
 {
     Q_OBJECT

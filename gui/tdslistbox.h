@@ -7,8 +7,8 @@ namespace zpv {
 
 // A drop-down list filled from a query: each row gives {trimmed column 1, column 2 as the
 // result types it, the further columns}. The query's text and parameters are set as members
-// of the list itself: "Query" (any case) sets the text, any other undeclared member a
-// parameter. Choosing, Item, GetData and GetMaxLength are the array list's, over the
+// of the list itself: "Query" (any case) sets the text, any other member that neither the list
+// nor the platform control (TabStop, ToolTipText) knows a parameter. Choosing, Item, GetData and GetMaxLength are the array list's, over the
 // loaded entries; the form's ItemSelected gets (NIL, NIL, list) after a pick in the list.
 class MODINA_EXPORT TDsListBox : public gui::TArListBox
 {

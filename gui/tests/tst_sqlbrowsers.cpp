@@ -46,6 +46,8 @@ private Q_SLOTS:
     void listBoxParametersStayLiterals();
     void listBoxUserPickAndFailedQuery();
     void listBoxByName();
+    void listBoxPlatformMembers_data();
+    void listBoxPlatformMembers();
 
     void sqlGridDefaults();
     void sqlGridColumns_data();
@@ -177,6 +179,39 @@ void tst_SqlBrowsers::listBoxParametersStayLiterals()
     lb->setData(Value());
     QCOMPARE(lb->count(), 6);
     QCOMPARE(member(Value(borrowObject(lb)), u"Drzava").text(), "x' or sifra='688");
+}
+
+void tst_SqlBrowsers::listBoxPlatformMembers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Value>("value");
+    QTest::newRow("no tab stop") << "TabStop" << Value(false);
+    QTest::newRow("tab stop, any case") << "tabstop" << Value(true);
+    QTest::newRow("tool tip") << "ToolTipText" << Value("Izaberite drzavu");
+}
+
+// The form's platform settings reach the control and never become query parameters.
+void tst_SqlBrowsers::listBoxPlatformMembers()
+{
+    QFETCH(QString, name);
+    QFETCH(Value, value);
+    auto *lb = new TDsListBox(m_form);
+    const Value self(borrowObject(lb));
+    lb->setMember(u"Query", Value("select naziv, sifra from adr_drzave order by sifra;"));
+    if (value.isLogical())
+        lb->setFocusPolicy(value.logical() ? Qt::NoFocus : Qt::StrongFocus);
+    QVERIFY(lb->setMember(name, value));
+    QVERIFY(member(lb->qry(), name).isNil());
+    QCOMPARE(member(self, name).toDisplayString(), value.toDisplayString());
+    if (value.isLogical())
+        QCOMPARE(lb->focusPolicy() != Qt::NoFocus, value.logical());
+    else
+        QCOMPARE(lb->toolTip(), value.text());
+    lb->setData(Value("191"));
+    QCOMPARE(lb->getData().text(), "191");
+    // The platform's window calls reach it as well.
+    callMethod(self, u"Disable");
+    QVERIFY(!lb->isEnabled());
 }
 
 void tst_SqlBrowsers::listBoxUserPickAndFailedQuery()
