@@ -358,11 +358,18 @@ QString TDsBrowse::copyText(const QString &kind, int *count) const
         return values;
     };
     const GridColumn &current = m_model->columns().value(column);
-    const int here = src->currentRow();
+    // The current row through the data set's Get, which gives each type's empty value when
+    // there are no rows.
+    const auto get = [&](const QString &name) {
+        return zpv::callMethod(src->object(), u"Get", std::vector<Value>{Value(name)});
+    };
     QString text;
     *count = 0;
     if (kind == u"ROW") {
-        text = clipLine(names) + clipLine(rowValues(here));
+        QList<Value> values;
+        for (const QString &n : colNames)
+            values.append(get(n));
+        text = clipLine(names) + clipLine(values);
         *count = 1;
     } else if (kind == u"ALL") {
         text = clipLine(names);
@@ -373,8 +380,7 @@ QString TDsBrowse::copyText(const QString &kind, int *count) const
         for (int r = 0; r < src->rowCount(); ++r, ++*count)
             text += clipLine({src->valueAt(r, current.field)});
     } else if (kind == u"FLD") {
-        text = clipLine({Value(current.name)})
-               + clipLine({here >= 0 ? src->valueAt(here, current.field) : Value()});
+        text = clipLine({Value(current.name)}) + clipLine({get(current.name)});
         *count = 1;
     }
     return text;

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void headingSortsTheCursor();
     void filterListsTheColumnsValues();
     void copiesRowsAsStored();
+    void copiesOfNoRowsHoldEmptyValues_data();
+    void copiesOfNoRowsHoldEmptyValues();
     void writesThroughTheCursorReachTheGrid();
 
 private:
@@ -262,6 +264,34 @@ void tst_TDsBrowseDb::copiesRowsAsStored()
     QVERIFY(lines[3].startsWith("00003\tČačanska pekara"));
     QCOMPARE(modal.seen().last().text, "Kopirano 8 stavki.");
     QCOMPARE(m_table->recNo(), 5);
+}
+
+void tst_TDsBrowseDb::copiesOfNoRowsHoldEmptyValues_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("lines");
+    // The cursor's empty values: 0 for a number, the empty date and the empty text.
+    QTest::newRow("row") << "ROW" << QStringList{"saldo\tdatum\tnaziv", "0\t\t"};
+    // Without rows there is no cell to stand on: the first column is the current one.
+    QTest::newRow("field") << "FLD" << QStringList{"saldo", "0"};
+}
+
+// A row or a field of a cursor without rows is copied as the cursor's Get gives it.
+void tst_TDsBrowseDb::copiesOfNoRowsHoldEmptyValues()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, lines);
+    auto table = TPgTable::create(nullptr,
+                                  Value("select 0::numeric(12,2) as saldo, current_date as datum, "
+                                        "naziv, oid from grid_test where false;"),
+                                  "public.grid_test");
+    auto *grid = new TDsBrowse(m_form);
+    grid->dataSet = Value(ObjectPtr(table));
+    grid->create();
+    QCOMPARE(grid->model()->rowCount(), 0);
+    m_modal.answer(1);
+    QCOMPARE(grid->copy(kind), 1);
+    QCOMPARE(clipboardGet(), lines.join("\r\n") + "\r\n");
 }
 
 void tst_TDsBrowseDb::writesThroughTheCursorReachTheGrid()
