@@ -1,9 +1,90 @@
 #include "gui/gridmodel.h"
 
 #include "gui/browserules.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
 #include "platform/picture.h"
 
 namespace zpv::gui {
+
+namespace {
+
+QColor colourOf(const Value &v)
+{
+    return v.isNumber() ? platformColor(v.toInt()) : QColor();
+}
+
+void setColour(QColor &target, const Value &v)
+{
+    if (const QColor c = colourOf(v); c.isValid())
+        target = c;
+}
+
+void setFont(GridPartLook &part, const Value &v)
+{
+    if (v.isText() && !v.text().isEmpty())
+        part.font = platformFont(v.text());
+}
+
+void setAlign(GridPartLook &part, const Value &v)
+{
+    if (!v.isNumber())
+        return;
+    if (v.toInt() == 0)
+        part.align = Qt::AlignLeft | Qt::AlignVCenter;
+    else if (v.toInt() == 2)
+        part.align = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+void setHeight(GridPartLook &part, const Value &v)
+{
+    if (v.isNumber() && v.toInt() > 0)
+        part.height = v.toInt();
+}
+
+QVariant colourOrNone(const QColor &c)
+{
+    return c.isValid() ? QVariant(c) : QVariant();
+}
+
+int typeAlignment(char type)
+{
+    return int((type == 'N' ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+} // namespace
+
+void applyColumnAttributes(GridColumn &c, const Value &pairs)
+{
+    for (int i = 0; i < pairs.size(); ++i) {
+        const Value v = pairs.at(i).at(1);
+        switch (pairs.at(i).at(0).toInt()) {
+        case 101: setColour(c.data.fg, v); break;
+        case 102: setColour(c.data.bg, v); break;
+        case 103: setColour(c.cursorFg, v); break;
+        case 104: setColour(c.cursorBg, v); break;
+        case 105: setFont(c.data, v); break;
+        case 110: setAlign(c.data, v); break;
+        case 116:
+            if (v.isNumber() && v.toInt() > 0)
+                c.width = v.toInt();
+            break;
+        case 117: setColour(c.heading.fg, v); break;
+        case 118: setColour(c.heading.bg, v); break;
+        case 119: setFont(c.heading, v); break;
+        case 120: setHeight(c.heading, v); break;
+        case 121: setAlign(c.heading, v); break;
+        case 123: c.caption = v.toDisplayString(); break;
+        case 124: setColour(c.foot.fg, v); break;
+        case 125: setColour(c.foot.bg, v); break;
+        case 126: setFont(c.foot, v); break;
+        case 127: setHeight(c.foot, v); break;
+        case 128: setAlign(c.foot, v); break;
+        case 130: c.footer = v.toDisplayString(); break;
+        default: break;
+        }
+    }
+}
 
 GridModel::GridModel(std::unique_ptr<GridSource> source, QObject *parent)
     : QAbstractTableModel(parent), m_source(std::move(source))
@@ -196,13 +277,20 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return c.field > 0 ? QVariant::fromValue(m_source->valueAt(row, c.field))
                            : QVariant();
     case Qt::TextAlignmentRole:
-        return int((c.type == 'N' ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return c.data.align ? int(*c.data.align) : typeAlignment(c.type);
     case Qt::BackgroundRole:
+        // The row stripes come before the column's own background.
         if (!m_first.isValid())
-            return {};
+            return colourOrNone(c.data.bg);
         return index.row() % 2 == 0 ? m_first : m_second;
     case Qt::ForegroundRole:
-        return m_text.isValid() ? QVariant(m_text) : QVariant();
+        return colourOrNone(c.data.fg.isValid() ? c.data.fg : m_text);
+    case Qt::FontRole:
+        return c.data.font ? QVariant(*c.data.font) : QVariant();
+    case CursorForegroundRole:
+        return colourOrNone(c.cursorFg);
+    case CursorBackgroundRole:
+        return colourOrNone(c.cursorBg);
     case Qt::CheckStateRole:
     case ImageNumberRole: {
         if (c.type != 'L' || c.field <= 0)
@@ -234,9 +322,27 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     case Qt::ToolTipRole:
         return c.toolTip.isEmpty() ? QVariant() : QVariant(c.toolTip);
     case Qt::TextAlignmentRole:
-        return int((c.type == 'N' ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return c.heading.align ? int(*c.heading.align) : typeAlignment(c.type);
+    case Qt::FontRole:
+        return c.heading.font ? QVariant(*c.heading.font) : QVariant();
+    case Qt::ForegroundRole:
+        return colourOrNone(c.heading.fg);
+    case Qt::BackgroundRole:
+        return colourOrNone(c.heading.bg);
+    case HeadingHeightRole:
+        return c.heading.height ? QVariant(*c.heading.height) : QVariant();
     case FooterRole:
         return c.footer;
+    case FooterAlignmentRole:
+        return c.foot.align ? int(*c.foot.align) : typeAlignment(c.type);
+    case FooterFontRole:
+        return c.foot.font ? QVariant(*c.foot.font) : QVariant();
+    case FooterForegroundRole:
+        return colourOrNone(c.foot.fg);
+    case FooterBackgroundRole:
+        return colourOrNone(c.foot.bg);
+    case FooterHeightRole:
+        return c.foot.height ? QVariant(*c.foot.height) : QVariant();
     default:
         return {};
     }

@@ -5,12 +5,23 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 
 #include <memory>
 #include <optional>
 
 
 namespace zpv::gui {
+
+// How one part of a column (data, heading or footer) looks when the form's column attributes
+// say so; what is left unset keeps the grid's own look.
+struct GridPartLook
+{
+    QColor fg, bg;
+    std::optional<QFont> font;
+    std::optional<Qt::Alignment> align;
+    std::optional<int> height; // heading and footer
+};
 
 // One column of a grid: which field it shows and how.
 struct GridColumn
@@ -23,7 +34,17 @@ struct GridColumn
     std::optional<int> width;
     QString toolTip;
     QString footer;
+    GridPartLook data, heading, foot;
+    QColor cursorFg, cursorBg; // the cursor row's colours in this column
 };
+
+// Applies the platform's column presentation pairs {code, value} in order (later pairs win):
+// data 101 text colour, 102 background, 103/104 cursor row text/background, 105 font,
+// 110 alignment; 116 width in characters; heading 117 text colour, 118 background, 119 font,
+// 120 height, 121 alignment, 123 caption; footer 124 text colour, 125 background, 126 font,
+// 127 height, 128 alignment, 130 caption. Colours are colour numbers, fonts compound names,
+// alignments 0 left and 2 right. Other codes (the layout codes 111-115) are left out.
+MODINA_EXPORT void applyColumnAttributes(GridColumn &column, const Value &pairs);
 
 // The one model of every grid over a data set or result set. DisplayRole is formatted text,
 // EditRole/ValueRole the raw Value; rows are read through the source at paint time.
@@ -36,7 +57,15 @@ public:
         ValueRole = Qt::UserRole + 1,
         OidRole,        // the row's "oid" field, when the source has one
         ImageNumberRole, // the bitmap of a logical cell: 21 true, 22 false, 20 no value
-        FooterRole      // header data: the footer text of a column
+        FooterRole,     // header data: the footer text of a column
+        FooterAlignmentRole,
+        FooterFontRole,
+        FooterForegroundRole,
+        FooterBackgroundRole,
+        HeadingHeightRole, // header data: a height the column asks for, in pixels
+        FooterHeightRole,
+        CursorForegroundRole, // cell colours while the cell is in the cursor row
+        CursorBackgroundRole
     };
 
     explicit GridModel(std::unique_ptr<GridSource> source, QObject *parent = nullptr);

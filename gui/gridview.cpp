@@ -8,8 +8,45 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace zpv::gui {
+
+namespace {
+
+// Cells of the cursor row in the colours their column asks for.
+class CursorColourDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->state & QStyle::State_Selected))
+            return;
+        const QVariant fg = index.data(GridModel::CursorForegroundRole);
+        const QVariant bg = index.data(GridModel::CursorBackgroundRole);
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            if (fg.isValid())
+                option->palette.setColor(group, QPalette::HighlightedText, fg.value<QColor>());
+            if (bg.isValid())
+                option->palette.setColor(group, QPalette::Highlight, bg.value<QColor>());
+        }
+    }
+};
+
+// The greatest height the columns ask for with `role`, at least `least`.
+int askedHeight(const QHeaderView *header, int role, int least)
+{
+    const QAbstractItemModel *model = header->model();
+    for (int i = 0; model && i < header->count(); ++i)
+        least = std::max(least, model->headerData(i, Qt::Horizontal, role).toInt());
+    return least;
+}
+
+} // namespace
 
 GridHeader::GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
 {
@@ -42,7 +79,8 @@ QRect GridHeader::stripRect(int section) const
 QSize GridHeader::sectionSizeFromContents(int logicalIndex) const
 {
     QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
-    s.setHeight(std::max(18, fontMetrics().height() + 4) + (m_strips ? StripHeight : 0));
+    const int least = askedHeight(this, GridModel::HeadingHeightRole, 18);
+    s.setHeight(std::max(least, fontMetrics().height() + 4) + (m_strips ? StripHeight : 0));
     s.setWidth(s.width() + 16); // room for the sort mark
     return s;
 }
@@ -115,7 +153,8 @@ GridFooter::GridFooter(QHeaderView *header, QWidget *parent) : QWidget(parent), 
 
 QSize GridFooter::sizeHint() const
 {
-    return QSize(100, std::max(22, fontMetrics().height() + 8));
+    const int asked = askedHeight(m_header, GridModel::FooterHeightRole, 0);
+    return QSize(100, asked > 0 ? asked : std::max(22, fontMetrics().height() + 8));
 }
 
 void GridFooter::paintEvent(QPaintEvent *)
@@ -127,11 +166,17 @@ void GridFooter::paintEvent(QPaintEvent *)
     for (int i = 0; i < m_header->count(); ++i) {
         const int x = m_header->sectionViewportPosition(i);
         const QRect cell(x, 0, m_header->sectionSize(i), height());
+        const auto footer = [&](int role) { return model->headerData(i, Qt::Horizontal, role); };
+        if (const QVariant bg = footer(GridModel::FooterBackgroundRole); bg.isValid())
+            p.fillRect(cell, bg.value<QColor>());
         p.setPen(palette().color(QPalette::Mid));
         p.drawRect(cell.adjusted(0, 0, -1, -1));
-        const QString text = model->headerData(i, Qt::Horizontal, GridModel::FooterRole).toString();
-        const int align = model->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
-        p.setPen(palette().color(QPalette::WindowText));
+        const QString text = footer(GridModel::FooterRole).toString();
+        const int align = footer(GridModel::FooterAlignmentRole).toInt();
+        const QVariant fg = footer(GridModel::FooterForegroundRole);
+        p.setPen(fg.isValid() ? fg.value<QColor>() : palette().color(QPalette::WindowText));
+        const QVariant font = footer(GridModel::FooterFontRole);
+        p.setFont(font.isValid() ? font.value<QFont>() : this->font());
         p.drawText(cell.adjusted(3, 0, -3, 0), align, text);
     }
 }
@@ -149,6 +194,7 @@ GridView::GridView(QWidget *parent) : QTableView(parent), m_header(new GridHeade
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setItemDelegate(new CursorColourDelegate(this));
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { Q_EMIT activatedRow(i.row()); });
 }

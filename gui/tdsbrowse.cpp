@@ -151,8 +151,10 @@ void TDsBrowse::buildColumns()
     if (dataSet.isNil())
         return;
     auto source = makeDataSetSource(dataSet);
-    const QList<GridColumn> columns = GridModel::makeColumns(*source, colNames, colPictures,
-                                                             colToolTip);
+    QList<GridColumn> columns = GridModel::makeColumns(*source, colNames, colPictures,
+                                                       colToolTip);
+    for (GridColumn &c : columns)
+        applyColumnAttributes(c, colAttrib);
     colNames.clear();
     for (const GridColumn &c : columns)
         colNames.append(c.name);

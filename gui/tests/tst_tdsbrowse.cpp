@@ -5,6 +5,8 @@
 #include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
 #include "platform/codeblock.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
 #include "platform/modalservice.h"
 
 #include <QAbstractItemModelTester>
@@ -36,6 +38,9 @@ private Q_SLOTS:
     void copies_data();
     void copies();
     void footersAndCaptions();
+    void columnAttributes_data();
+    void columnAttributes();
+    void columnAttributeSizes();
     void hiddenGridKeepsItsPlace();
     void maximizeAndBack();
     void focusFrame();
@@ -328,6 +333,101 @@ void tst_TDsBrowse::copies()
     QCOMPARE(clipboardGet(), lines.join("\r\n") + "\r\n");
     if (!empty)
         QCOMPARE(m_cursor->current, 1);
+}
+
+namespace {
+
+// A grid over {sifra, iznos} whose columns get the form's attribute pairs.
+TDsBrowse *gridWithAttributes(QWidget *form, const Value &pairs)
+{
+    auto cursor = std::make_shared<MemoryCursor>(
+        QList<FieldInfo>{{"sifra", 'C', 5, 0}, {"iznos", 'N', 12, 2}},
+        QList<ValueList>{{Value("001"), Value(10.5)}, {Value("002"), Value(7)}});
+    auto *grid = new TDsBrowse(form);
+    grid->setGeometry(10, 10, 400, 200);
+    grid->dataSet = Value(ObjectPtr(cursor));
+    grid->colAttrib = pairs;
+    grid->create();
+    return grid;
+}
+
+} // namespace
+
+void tst_TDsBrowse::columnAttributes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Value>("value");
+    QTest::addColumn<bool>("heading"); // header data of the column, else its first cell
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("expected");
+    const QColor red(255, 0, 0);
+    const Value redNumber(makeRgbColor(255, 0, 0));
+    const QFont big = platformFont(u"12.Courier New CE Bold");
+    const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
+    const int right = int(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::newRow("101 data text") << 101 << redNumber << false << int(Qt::ForegroundRole) << QVariant(red);
+    QTest::newRow("103 cursor text") << 103 << redNumber << false << int(GridModel::CursorForegroundRole) << QVariant(red);
+    QTest::newRow("104 cursor background") << 104 << redNumber << false << int(GridModel::CursorBackgroundRole) << QVariant(red);
+    QTest::newRow("105 data font") << 105 << Value("12.Courier New CE Bold") << false << int(Qt::FontRole) << QVariant(big);
+    QTest::newRow("110 data right") << 110 << Value(2) << false << int(Qt::TextAlignmentRole) << QVariant(right);
+    QTest::newRow("117 heading text") << 117 << redNumber << true << int(Qt::ForegroundRole) << QVariant(red);
+    QTest::newRow("118 heading background") << 118 << redNumber << true << int(Qt::BackgroundRole) << QVariant(red);
+    QTest::newRow("119 heading font") << 119 << Value("12.Courier New CE Bold") << true << int(Qt::FontRole) << QVariant(big);
+    QTest::newRow("121 heading right") << 121 << Value(2) << true << int(Qt::TextAlignmentRole) << QVariant(right);
+    QTest::newRow("123 heading caption") << 123 << Value("Opis") << true << int(Qt::DisplayRole) << QVariant("Opis");
+    QTest::newRow("124 footer text") << 124 << redNumber << true << int(GridModel::FooterForegroundRole) << QVariant(red);
+    QTest::newRow("125 footer background") << 125 << redNumber << true << int(GridModel::FooterBackgroundRole) << QVariant(red);
+    QTest::newRow("126 footer font") << 126 << Value("12.Courier New CE Bold") << true << int(GridModel::FooterFontRole) << QVariant(big);
+    QTest::newRow("128 footer right") << 128 << Value(2) << true << int(GridModel::FooterAlignmentRole) << QVariant(right);
+    QTest::newRow("130 footer caption") << 130 << Value("Ukupno") << true << int(GridModel::FooterRole) << QVariant("Ukupno");
+    // A later pair wins, also over the grid's own left alignment of a text column.
+    QTest::newRow("last pair wins") << 110 << Value(0) << false << int(Qt::TextAlignmentRole) << QVariant(left);
+}
+
+// The form's column attributes reach every column, after the grid's own settings.
+void tst_TDsBrowse::columnAttributes()
+{
+    QFETCH(int, code);
+    QFETCH(Value, value);
+    QFETCH(bool, heading);
+    QFETCH(int, role);
+    QFETCH(QVariant, expected);
+    const bool lastWins = QByteArray(QTest::currentDataTag()) == "last pair wins";
+    const Value pairs = lastWins ? Value::list(Value::list(code, 2), Value::list(code, value))
+                                 : Value::list(Value::list(code, value));
+    TDsBrowse *grid = gridWithAttributes(m_form, pairs);
+    GridModel *m = grid->model();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QVariant got = heading ? m->headerData(c, Qt::Horizontal, role)
+                                     : m->index(0, c).data(role);
+        QCOMPARE(got, expected);
+    }
+    // Without pairs the grid keeps its own look.
+    TDsBrowse *plain = gridWithAttributes(m_form, Value::array());
+    if (role != Qt::DisplayRole && role != GridModel::FooterRole && role != Qt::TextAlignmentRole
+        && role != GridModel::FooterAlignmentRole && role != Qt::ForegroundRole) {
+        const QVariant own = heading ? plain->model()->headerData(0, Qt::Horizontal, role)
+                                     : plain->model()->index(0, 0).data(role);
+        QVERIFY(!own.isValid());
+    }
+}
+
+// Heights and widths the pairs ask for change the grid's layout, and the cursor row is painted
+// in the column's colours.
+void tst_TDsBrowse::columnAttributeSizes()
+{
+    TDsBrowse *plain = gridWithAttributes(m_form, Value::array());
+    TDsBrowse *grid = gridWithAttributes(
+        m_form, Value::list(Value::list(120, 40), Value::list(127, 50), Value::list(116, 40),
+                            Value::list(104, makeRgbColor(0, 128, 0))));
+    QVERIFY(QTest::qWaitForWindowExposed(grid));
+    QCOMPARE(grid->view()->gridHeader()->sizeHint().height(), 40 + GridHeader::StripHeight);
+    QCOMPARE(grid->view()->footer()->height(), 50);
+    QVERIFY(grid->view()->columnWidth(0) > plain->view()->columnWidth(0));
+    grid->view()->setCurrentIndex(grid->model()->index(1, 0));
+    const QRect cell = grid->view()->visualRect(grid->model()->index(1, 0));
+    const QImage shot = grid->view()->viewport()->grab().toImage();
+    QCOMPARE(shot.pixelColor(cell.center() + QPoint(cell.width() / 3, 0)), QColor(0, 128, 0));
 }
 
 void tst_TDsBrowse::footersAndCaptions()
