@@ -7,13 +7,13 @@
 #include "app/startup.h"
 
 #include "db/pgquery.h"
+#include "db/pgwrite.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/talert.h"
 #include "gui/tbusybox.h"
 #include "platform/eventlog.h"
-#include "platform/functionregistry.h"
 #include "platform/globals.h"
 
 #include <QDir>
@@ -30,15 +30,6 @@ int g_mainResult = 0;
 TType *record(const char16_t *name)
 {
     return TType::from(globalVariable(QStringView(name)));
-}
-
-// Runs a function of the database library by name when it has one (schema lists).
-void callDb(const char *name, const QString &schema)
-{
-    if (NativeFunction fn = FunctionRegistry::find(QString::fromLatin1(name))) {
-        const Value args[] = {Value(), Value(schema)};
-        callNative(fn, args);
-    }
 }
 
 // The number at the start of a text ("40 znakova" gives 40, "x" gives 0).
@@ -86,7 +77,7 @@ void afterLogin()
     if (!lengthText.trimmed().isEmpty())
         app->set(u"ArtLength", leadingNumber(lengthText));
 
-    callDb("PGSCHEMAADD", QStringLiteral("root"));
+    PGSCHEMAADD(nullptr, QStringLiteral("root"));
     if (TType *kli = record(u"SysKli"))
         kli->clear();
     const QString year = app->get(u"Godina").text();
@@ -94,7 +85,7 @@ void afterLogin()
     if (isYear(year)) {
         PGEXEC(pg.get(), QString(QStringLiteral("set search_path to public, root, funkcije, posl")
                                  + year + u';'));
-        callDb("PGSCHEMAADD", QStringLiteral("posl") + year);
+        PGSCHEMAADD(nullptr, QStringLiteral("posl") + year);
     } else {
         gui::myMsgBox(nullptr, gui::msg::Error, QStringLiteral("Neispravna poslovna godina: ") + year);
     }
@@ -126,8 +117,8 @@ void logout()
         return;
     PGEXEC(pg.get(), QStringLiteral("select logout();"));
     const QString year = record(u"SysApp") ? record(u"SysApp")->get(u"Godina").text() : QString();
-    callDb("PGSCHEMAREMOVE", QStringLiteral("posl") + year);
-    callDb("PGSCHEMAREMOVE", QStringLiteral("root"));
+    PGSCHEMAREMOVE(nullptr, QStringLiteral("posl") + year);
+    PGSCHEMAREMOVE(nullptr, QStringLiteral("root"));
 }
 
 void loginLoop(const LoopSteps &steps)
