@@ -32,7 +32,7 @@ zpv_build() {
     if [ ! -f "$ZPV_BUILD_DIR/build.ninja" ]; then
         cmake -S "$ZPV_ROOT" -B "$ZPV_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$buildtype" >/dev/null
     fi
-    cmake --build "$ZPV_BUILD_DIR" -j"$(nproc)"
+    cmake --build "$ZPV_BUILD_DIR" -j"${ZPV_JOBS:-$(nproc)}"
 }
 
 # The cluster: binaries of the installed server, a data folder outside root's home owned by the
