@@ -17,6 +17,7 @@ private Q_SLOTS:
     void login();
     void functions_data();
     void functions();
+    void passwordHashCost();
     void yearOpeningCopiesTheModelYear();
     void ddlForEveryYear();
 
@@ -91,6 +92,35 @@ void tst_Server::functions()
     const ExecOutcome out = m_db.connection()->exec(sql, false);
     QVERIFY2(out.ok, qPrintable(out.message));
     QCOMPARE(out.result->rawText(0, 0), expected);
+}
+
+// New hashes cost 10 or more; an older, cheaper hash is replaced by the next good login.
+void tst_Server::passwordHashCost()
+{
+    auto conn = m_db.connection();
+    const auto cost = [&] {
+        return PGGET(nullptr, Value("select substr(password, 1, 7) from korisnik where sifra = '01';"))
+            .text();
+    };
+    QVERIFY(PGEXEC(nullptr, Value("select korisnik_lozinka('01', 'tajna');")));
+    QCOMPARE(cost().left(4), QStringLiteral("$2a$"));
+    QVERIFY2(cost().mid(4, 2).toInt() >= 10, qPrintable(cost()));
+
+    QVERIFY(PGEXEC(nullptr, Value("update korisnik set password = crypt('TAJNA', gen_salt('bf', 6)) "
+                                  "where sifra = '01';")));
+    QCOMPARE(cost(), QStringLiteral("$2a$06$"));
+    ExecOutcome out = conn->execParams(QStringLiteral("select * from login($1, $2);"),
+                                       {QStringLiteral("admin"), QStringLiteral("pogresna")}, false);
+    QVERIFY(out.ok && out.result->rows() == 0);
+    QCOMPARE(cost(), QStringLiteral("$2a$06$"));
+    out = conn->execParams(QStringLiteral("select * from login($1, $2);"),
+                           {QStringLiteral("admin"), QStringLiteral("tajna")}, false);
+    QVERIFY(out.ok && out.result->rows() == 1);
+    QVERIFY2(cost().mid(4, 2).toInt() >= 10, qPrintable(cost()));
+    out = conn->execParams(QStringLiteral("select * from login($1, $2);"),
+                           {QStringLiteral("admin"), QStringLiteral("tajna")}, false);
+    QVERIFY(out.ok && out.result->rows() == 1);
+    QVERIFY(PGEXEC(nullptr, Value("select korisnik_lozinka('01', 'admin'); select logout();")));
 }
 
 void tst_Server::yearOpeningCopiesTheModelYear()

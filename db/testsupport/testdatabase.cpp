@@ -3,6 +3,7 @@
 #include "db/pgquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
+#include "platform/folders.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -24,8 +25,8 @@ QString cloneName()
 TestDatabase::TestDatabase(QString templateName)
     : m_template(std::move(templateName))
 {
-    const QByteArray role = qgetenv("ZPV_DB_USER");
-    m_role = role.isEmpty() ? QStringLiteral("zpv") : QString::fromUtf8(role);
+    const QString role = environmentVariable(QStringLiteral("ZPV_DB_USER"));
+    m_role = role.isEmpty() ? QStringLiteral("zpv") : role;
 }
 
 TestDatabase::~TestDatabase()

@@ -1,8 +1,11 @@
-// zpvdb: creates, clones and drops the system's databases. Connects as the superuser through
-// the standard PG* variables and the password file; never prints a password.
+// zpvdb: creates, upgrades, clones and drops the system's databases. Connects as the superuser
+// through the standard PG* variables and the password file; never prints a password.
 
+#include "db/tools/schemaupgrade.h"
+#include "db/tools/toolsupport.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
+#include "platform/folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +18,8 @@
 #include <cstdio>
 
 using namespace zpv;
+using zpv::tools::execOk;
+using zpv::tools::say;
 
 namespace {
 
@@ -31,16 +36,12 @@ struct Options
     bool replace = false;
 };
 
-void say(const QString &text)
-{
-    std::fprintf(stderr, "zpvdb: %s\n", qPrintable(text));
-}
-
 int usage()
 {
     std::fprintf(stderr,
                  "usage: zpvdb create --name N [--demo] [--template] [--if-missing] [--replace]\n"
                  "                    [--user ROLE] [--sql DIR]\n"
+                 "       zpvdb upgrade --name N [--sql DIR]\n"
                  "       zpvdb clone --from T --name N [--user ROLE]\n"
                  "       zpvdb drop --name N\n");
     return 2;
@@ -54,7 +55,7 @@ bool plainIdentifier(const QString &name)
 
 QString env(const char *name)
 {
-    return QString::fromLocal8Bit(qgetenv(name));
+    return environmentVariable(QString::fromLatin1(name));
 }
 
 class Tool
@@ -65,14 +66,14 @@ public:
 
 private:
     bool open(const std::shared_ptr<TPostGre> &conn, const QString &db);
-    bool exec(const std::shared_ptr<TPostGre> &conn, const QString &sql);
     bool exists(const QString &db);
     bool ensureRole();
-    bool canLogIn(const QString &password);
+    bool canLogIn();
     bool storePassword(const QString &password);
     bool dropDatabase(const QString &db);
+    bool limitConnect(const QString &db, const QString &role);
     bool create();
-    bool applyFolder(const std::shared_ptr<TPostGre> &conn, const QString &dir);
+    int upgrade();
     QString sqlRoot() const;
     QString q(const QString &id) const { return m_admin->quoteIdentifier(id); }
 
@@ -88,16 +89,6 @@ bool Tool::open(const std::shared_ptr<TPostGre> &conn, const QString &db)
     return false;
 }
 
-bool Tool::exec(const std::shared_ptr<TPostGre> &conn, const QString &sql)
-{
-    const ExecOutcome out = conn->exec(sql, false);
-    if (out.result)
-        out.result->destroy();
-    if (!out.ok)
-        say(out.message.trimmed());
-    return out.ok;
-}
-
 bool Tool::exists(const QString &db)
 {
     const ExecOutcome out = m_admin->execParams(
@@ -109,18 +100,24 @@ bool Tool::dropDatabase(const QString &db)
 {
     if (!exists(db))
         return true;
-    return exec(m_admin, QStringLiteral("alter database %1 is_template false;").arg(q(db)))
-           && exec(m_admin, QStringLiteral("drop database %1 with (force);").arg(q(db)));
+    return execOk(m_admin, QStringLiteral("alter database %1 is_template false;").arg(q(db)))
+           && execOk(m_admin, QStringLiteral("drop database %1 with (force);").arg(q(db)));
 }
 
-bool Tool::canLogIn(const QString &password)
+// The workstation role of one installation cannot open the other databases of the server.
+bool Tool::limitConnect(const QString &db, const QString &role)
+{
+    return execOk(m_admin, QStringLiteral("revoke connect on database %1 from public;"
+                                          "grant connect on database %1 to %2;")
+                               .arg(q(db), q(role)));
+}
+
+// Through the password file only, as the workstations connect.
+bool Tool::canLogIn()
 {
     auto probe = TPostGre::create();
-    ConnectParams params{{QStringLiteral("dbname"), QStringLiteral("postgres")},
-                         {QStringLiteral("user"), m_o.user}};
-    if (!password.isEmpty())
-        params << std::pair{QStringLiteral("password"), password};
-    const bool ok = probe->connect(params);
+    const bool ok = probe->connect({{QStringLiteral("dbname"), QStringLiteral("postgres")},
+                                    {QStringLiteral("user"), m_o.user}});
     probe->disconnect();
     return ok;
 }
@@ -131,11 +128,16 @@ QString passFilePath()
     return file.isEmpty() ? QDir::homePath() + QStringLiteral("/.pgpass") : file;
 }
 
-bool Tool::storePassword(const QString &password)
+QString passFilePrefix(const QString &user)
 {
     const QString host = env("PGHOST").isEmpty() ? QStringLiteral("*") : env("PGHOST");
     const QString port = env("PGPORT").isEmpty() ? QStringLiteral("*") : env("PGPORT");
-    const QString prefix = host + u':' + port + QStringLiteral(":*:") + m_o.user + u':';
+    return host + u':' + port + QStringLiteral(":*:") + user + u':';
+}
+
+bool Tool::storePassword(const QString &password)
+{
+    const QString prefix = passFilePrefix(m_o.user);
     const QString path = passFilePath();
     QStringList lines;
     QFile in(path);
@@ -160,14 +162,26 @@ bool Tool::storePassword(const QString &password)
     return true;
 }
 
-// An ordinary LOGIN role; its random password goes only into the password file.
+// An ordinary LOGIN role; a new one gets a random password that goes only into the password
+// file. The password of a role that exists is never changed: other workstations log in with it.
 bool Tool::ensureRole()
 {
     const ExecOutcome out = m_admin->execParams(
         QStringLiteral("select 1 from pg_roles where rolname = $1"), {m_o.user}, false);
-    const bool present = out.ok && out.result && out.result->rows() > 0;
-    if (present && canLogIn({}))
-        return true;
+    if (!out.ok) {
+        say(out.message.trimmed());
+        return false;
+    }
+    if (out.result && out.result->rows() > 0) {
+        if (canLogIn())
+            return true;
+        say(QStringLiteral("the role %1 exists, but the password file %2 has no line that logs it "
+                           "in; its password is left as it is, because other workstations use it.\n"
+                           "Add the line\n    %3PASSWORD\nto %2 (mode 0600), with the password the "
+                           "other workstations have for %1, and run zpvdb again.")
+                .arg(m_o.user, passFilePath(), passFilePrefix(m_o.user)));
+        return false;
+    }
     const QString password = QString::fromLatin1(
         QByteArray::number(QRandomGenerator::system()->generate64(), 16)
         + QByteArray::number(QRandomGenerator::system()->generate64(), 16));
@@ -176,13 +190,10 @@ bool Tool::ensureRole()
         say(QStringLiteral("cannot make the password verifier"));
         return false;
     }
-    const QString sql = present
-        ? QStringLiteral("alter role %1 with login nosuperuser password '%2';")
-        : QStringLiteral("create role %1 with login nosuperuser nocreatedb nocreaterole "
-                         "password '%2';");
-    if (!exec(m_admin, sql.arg(q(m_o.user), verifier)))
-        return false;
-    return storePassword(password) && canLogIn({});
+    return execOk(m_admin, QStringLiteral("create role %1 with login nosuperuser nocreatedb "
+                                          "nocreaterole password '%2';")
+                               .arg(q(m_o.user), verifier))
+           && storePassword(password) && canLogIn();
 }
 
 QString Tool::sqlRoot() const
@@ -196,24 +207,7 @@ QString Tool::sqlRoot() const
     return QStringLiteral(ZPV_SQL_DIR);
 }
 
-bool Tool::applyFolder(const std::shared_ptr<TPostGre> &conn, const QString &dir)
-{
-    const QStringList files = QDir(dir).entryList({QStringLiteral("*.sql")}, QDir::Files,
-                                                  QDir::Name);
-    for (const QString &file : files) {
-        QFile f(dir + u'/' + file);
-        if (!f.open(QIODevice::ReadOnly)) {
-            say(QStringLiteral("cannot read %1").arg(f.fileName()));
-            return false;
-        }
-        if (!exec(conn, QString::fromUtf8(f.readAll()))) {
-            say(QStringLiteral("in %1").arg(f.fileName()));
-            return false;
-        }
-    }
-    return true;
-}
-
+// A new database is the upgrade of an empty one.
 bool Tool::create()
 {
     const QString root = sqlRoot();
@@ -223,29 +217,59 @@ bool Tool::create()
     }
     if (!ensureRole())
         return false;
-    if (!exec(m_admin, QStringLiteral("create database %1 with owner %2 encoding 'WIN1250' "
-                                      "locale_provider icu icu_locale 'sr-Latn' "
-                                      "lc_collate 'C' lc_ctype 'C' template template0;")
-                           .arg(q(m_o.name), q(m_o.user))))
+    if (!execOk(m_admin, QStringLiteral("create database %1 with owner %2 encoding 'WIN1250' "
+                                        "locale_provider icu icu_locale 'sr-Latn' "
+                                        "lc_collate 'C' lc_ctype 'C' template template0;")
+                             .arg(q(m_o.name), q(m_o.user))))
         return false;
-    bool ok;
-    {
+    bool ok = limitConnect(m_o.name, m_o.user);
+    if (ok) {
         auto db = TPostGre::create();
         ok = open(db, m_o.name)
-             && exec(db, QStringLiteral("create extension if not exists tablefunc;"
-                                        "create extension if not exists pgcrypto;"))
-             && exec(db, QStringLiteral("set role %1;").arg(q(m_o.user)))
-             && applyFolder(db, root + QStringLiteral("/server"))
-             && (!m_o.demo || applyFolder(db, root + QStringLiteral("/demo")));
+             && tools::upgradeDatabase(db, m_o.user, root, m_o.demo) == tools::UpgradeStatus::Ok;
         db->disconnect();
     }
     if (ok && m_o.isTemplate)
-        ok = exec(m_admin, QStringLiteral("alter database %1 is_template true;").arg(q(m_o.name)));
+        ok = execOk(m_admin, QStringLiteral("alter database %1 is_template true;").arg(q(m_o.name)));
     if (!ok) {
         say(QStringLiteral("database %1 not created").arg(m_o.name));
         dropDatabase(m_o.name);
     }
     return ok;
+}
+
+// Exit codes: 0 done, 1 failed, 3 a database made before upgrades were recorded.
+int Tool::upgrade()
+{
+    if (!exists(m_o.name)) {
+        say(QStringLiteral("database %1 does not exist").arg(m_o.name));
+        return 1;
+    }
+    const QString root = sqlRoot();
+    bool ok = false;
+    const QString owner = tools::queryText(
+        m_admin, QStringLiteral("select pg_get_userbyid(datdba)::text from pg_database where datname = $1"),
+        {m_o.name}, &ok);
+    if (!ok || owner.isEmpty() || !limitConnect(m_o.name, owner))
+        return 1;
+    auto db = TPostGre::create();
+    if (!open(db, m_o.name))
+        return 1;
+    const tools::UpgradeStatus status = tools::upgradeDatabase(db, owner, root, false);
+    db->disconnect();
+    switch (status) {
+    case tools::UpgradeStatus::Ok:
+        return 0;
+    case tools::UpgradeStatus::Unrecorded:
+        say(QStringLiteral("database %1 has tables but no record of the files applied to it (it was "
+                           "made by an older zpvdb); make it again with zpvdb create --replace")
+                .arg(m_o.name));
+        return 3;
+    case tools::UpgradeStatus::Failed:
+        break;
+    }
+    say(QStringLiteral("database %1 not upgraded").arg(m_o.name));
+    return 1;
 }
 
 int Tool::run()
@@ -259,6 +283,8 @@ int Tool::run()
         return 1;
     if (m_o.command == QLatin1String("drop"))
         return dropDatabase(m_o.name) ? 0 : 1;
+    if (m_o.command == QLatin1String("upgrade"))
+        return upgrade();
     if (exists(m_o.name)) {
         if (m_o.ifMissing) {
             say(QStringLiteral("database %1 exists").arg(m_o.name));
@@ -273,8 +299,9 @@ int Tool::run()
     }
     if (m_o.command == QLatin1String("clone")) {
         return ensureRole()
-                       && exec(m_admin, QStringLiteral("create database %1 template %2 owner %3;")
-                                            .arg(q(m_o.name), q(m_o.from), q(m_o.user)))
+                       && execOk(m_admin, QStringLiteral("create database %1 template %2 owner %3;")
+                                              .arg(q(m_o.name), q(m_o.from), q(m_o.user)))
+                       && limitConnect(m_o.name, m_o.user)
                    ? 0
                    : 1;
     }
@@ -292,6 +319,7 @@ int main(int argc, char **argv)
     Options o;
     o.command = args.takeFirst();
     if (o.command != QLatin1String("create") && o.command != QLatin1String("clone")
+        && o.command != QLatin1String("upgrade")
         && o.command != QLatin1String("drop"))
         return usage();
     while (!args.isEmpty()) {

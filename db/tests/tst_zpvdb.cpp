@@ -1,0 +1,353 @@
+// zpvdb as an installation runs it: a separate process over the run's cluster.
+
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zpv;
+
+namespace {
+
+const QString fullSql = QStringLiteral(ZPV_SQL_DIR);
+
+struct Run
+{
+    int code = -1;
+    QString output;
+};
+
+Run zpvdb(const QStringList &args, const QString &passFile = {})
+{
+    QProcess p;
+    if (!passFile.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGPASSFILE"), passFile);
+        p.setProcessEnvironment(env);
+    }
+    p.start(QStringLiteral(ZPVDB_FILE), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+Run upgrade(const QString &db, const QString &root)
+{
+    return zpvdb({QStringLiteral("upgrade"), QStringLiteral("--name"), db, QStringLiteral("--sql"), root});
+}
+
+Run createFrom(const QString &db, const QString &root, const QStringList &more = {})
+{
+    return zpvdb(QStringList{QStringLiteral("create"), QStringLiteral("--replace"), QStringLiteral("--name"),
+                             db, QStringLiteral("--sql"), root}
+                 + more);
+}
+
+std::shared_ptr<TPostGre> superuser(const QString &db = QStringLiteral("postgres"))
+{
+    auto c = TPostGre::create();
+    return c->connect({{QStringLiteral("dbname"), db}}) ? c : nullptr;
+}
+
+QStringList rows(const std::shared_ptr<TPostGre> &conn, const QString &sql)
+{
+    QStringList out;
+    const ExecOutcome r = conn->exec(sql, false);
+    if (!r.ok || !r.result)
+        return {QStringLiteral("failed: ") + r.message};
+    for (int i = 0; i < r.result->rows(); ++i)
+        out << r.result->cell(i, 0).text();
+    r.result->destroy();
+    return out;
+}
+
+// Everything the files make, as sorted lines: schemas, relations with their columns,
+// constraints, indexes, views, functions, triggers, grants and the row count of every table.
+const char *const catalogueSql = R"(
+with ns as (
+    select oid, nspname from pg_namespace
+     where nspname not in ('pg_catalog', 'information_schema') and nspname not like 'pg_toast%'
+       and nspname not like 'pg_temp%'
+)
+select line from (
+    select 'schema ' || n.nspname || ' ' || pg_get_userbyid(n.nspowner) || ' ' || coalesce(n.nspacl::text, '')
+      from pg_namespace n join ns using (oid)
+    union all
+    select 'relation ' || ns.nspname || '.' || c.relname || ' ' || c.relkind::text || ' '
+           || pg_get_userbyid(c.relowner) || ' ' || coalesce(c.relacl::text, '')
+      from pg_class c join ns on ns.oid = c.relnamespace
+    union all
+    select 'column ' || ns.nspname || '.' || c.relname || ' ' || a.attnum || ' ' || a.attname || ' '
+           || format_type(a.atttypid, a.atttypmod) || ' ' || a.attnotnull::text || ' '
+           || coalesce(pg_get_expr(d.adbin, d.adrelid), '')
+      from pg_attribute a join pg_class c on c.oid = a.attrelid join ns on ns.oid = c.relnamespace
+      left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum
+     where a.attnum > 0 and not a.attisdropped
+    union all
+    select 'constraint ' || ns.nspname || '.' || conrelid::regclass::text || ' ' || conname || ' '
+           || pg_get_constraintdef(k.oid)
+      from pg_constraint k join ns on ns.oid = k.connamespace
+    union all
+    select 'index ' || pg_get_indexdef(i.indexrelid)
+      from pg_index i join pg_class c on c.oid = i.indexrelid join ns on ns.oid = c.relnamespace
+    union all
+    select 'view ' || ns.nspname || '.' || c.relname || ' ' || pg_get_viewdef(c.oid)
+      from pg_class c join ns on ns.oid = c.relnamespace where c.relkind in ('v', 'm')
+    union all
+    select 'function ' || ns.nspname || '.' || p.proname || '(' || pg_get_function_identity_arguments(p.oid)
+           || ') ' || pg_get_userbyid(p.proowner) || ' ' || md5(pg_get_functiondef(p.oid))
+      from pg_proc p join ns on ns.oid = p.pronamespace where p.prokind <> 'a'
+    union all
+    select 'trigger ' || pg_get_triggerdef(t.oid)
+      from pg_trigger t join pg_class c on c.oid = t.tgrelid join ns on ns.oid = c.relnamespace
+     where not t.tgisinternal
+    union all
+    select 'extension ' || extname from pg_extension
+    union all
+    select 'rows ' || table_schema || '.' || table_name || ' '
+           || (xpath('/row/c/text()', query_to_xml(format('select count(*) as c from %I.%I',
+                                                          table_schema, table_name),
+                                                   false, true, '')))[1]::text
+      from information_schema.tables
+     where table_type = 'BASE TABLE' and table_schema not in ('pg_catalog', 'information_schema')
+) lines (line) order by line collate "C";
+)";
+
+QStringList catalogue(const QString &db)
+{
+    auto c = superuser(db);
+    if (!c)
+        return {QStringLiteral("no connection to ") + db};
+    QStringList out = rows(c, QString::fromLatin1(catalogueSql));
+    out << rows(c, QStringLiteral("select folder || '/' || ime from zpvdb.fajl order by 1;"));
+    c->disconnect();
+    return out;
+}
+
+// A copy of the SQL folders with only the files that take is given for.
+QString copySql(const QTemporaryDir &tmp, const std::function<bool(const QString &)> &take)
+{
+    const QString root = tmp.path() + QStringLiteral("/sql");
+    for (const QString &folder : {QStringLiteral("server"), QStringLiteral("demo")}) {
+        QDir().mkpath(root + u'/' + folder);
+        const QDir from(fullSql + u'/' + folder);
+        for (const QString &name : from.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            if (take(folder + u'/' + name))
+                QFile::copy(from.filePath(name), root + u'/' + folder + u'/' + name);
+        }
+    }
+    return root;
+}
+
+void appendTo(const QString &file, const QByteArray &text)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::Append));
+    f.write(text);
+}
+
+QString dbName(const char *what)
+{
+    return QStringLiteral("t_zpvdb_%1_%2").arg(QLatin1String(what)).arg(QCoreApplication::applicationPid());
+}
+
+} // namespace
+
+class tst_Zpvdb : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void upgradeGivesTheFreshCatalogue_data();
+    void upgradeGivesTheFreshCatalogue();
+    void changedFileIsNamed();
+    void failedFileLeavesNoTrace();
+    void unrecordedDatabaseIsNotTouched();
+    void existingRoleKeepsItsPassword();
+    void onlyTheOwnRoleConnects();
+
+private:
+    std::shared_ptr<TPostGre> m_admin;
+    QStringList m_databases;
+    QString m_role = QStringLiteral("t_zpvdb_other_%1").arg(QCoreApplication::applicationPid());
+    const QString m_rolePassword = QStringLiteral("Druga-Lozinka-7");
+};
+
+void tst_Zpvdb::initTestCase()
+{
+    m_admin = superuser();
+    QVERIFY(m_admin);
+    QVERIFY(m_admin->exec(QStringLiteral("drop role if exists %1; create role %1 login password '%2';")
+                              .arg(m_role, m_rolePassword),
+                          false)
+                .ok);
+}
+
+void tst_Zpvdb::cleanupTestCase()
+{
+    for (const QString &db : std::as_const(m_databases))
+        zpvdb({QStringLiteral("drop"), QStringLiteral("--name"), db});
+    if (m_admin)
+        m_admin->exec(QStringLiteral("drop role if exists %1;").arg(m_role), false);
+}
+
+void tst_Zpvdb::upgradeGivesTheFreshCatalogue_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("installation") << false;
+    QTest::newRow("demo") << true;
+}
+
+// A database made from the first files only and upgraded equals one made from all of them:
+// tables, functions, grants and (for a demo database) every demo row.
+void tst_Zpvdb::upgradeGivesTheFreshCatalogue()
+{
+    QFETCH(bool, demo);
+    QTemporaryDir tmp;
+    const QString first = copySql(tmp, [](const QString &f) { return f.contains(u"/010_"); });
+    const QString old = dbName(demo ? "olddemo" : "old");
+    const QString fresh = dbName(demo ? "freshdemo" : "fresh");
+    m_databases << old << fresh;
+    const QStringList flags = demo ? QStringList{QStringLiteral("--demo")} : QStringList{};
+
+    Run r = createFrom(old, first, flags);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    QVERIFY(!catalogue(old).contains(QStringLiteral("server/030_zpv.sql")));
+    r = upgrade(old, fullSql);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    QVERIFY2(r.output.contains(u"server/030_zpv.sql") && !r.output.contains(u"server/010_"),
+             qPrintable(r.output));
+    QCOMPARE(r.output.contains(u"demo/030_zpv.sql"), demo);
+    r = createFrom(fresh, fullSql, flags);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+
+    const QStringList upgraded = catalogue(old);
+    const QStringList made = catalogue(fresh);
+    QVERIFY2(made.size() > 100, qPrintable(made.join(u'\n')));
+    QCOMPARE(upgraded, made);
+
+    // Nothing is left to do the second time.
+    r = upgrade(old, fullSql);
+    QVERIFY2(r.code == 0 && !r.output.contains(u"applying"), qPrintable(r.output));
+}
+
+void tst_Zpvdb::changedFileIsNamed()
+{
+    QTemporaryDir tmp;
+    const QString root = copySql(tmp, [](const QString &) { return true; });
+    const QString db = dbName("changed");
+    m_databases << db;
+    Run r = createFrom(db, root);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    appendTo(root + QStringLiteral("/server/030_zpv.sql"), "\n-- edited after it landed\n");
+    appendTo(root + QStringLiteral("/server/999_later.sql"), "create table root.kasnije (a int);\n");
+    r = upgrade(db, root);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.output.contains(u"server/030_zpv.sql"), qPrintable(r.output));
+    // Nothing ran: the later file waits until the changed one is put right.
+    auto c = superuser(db);
+    QCOMPARE(rows(c, QStringLiteral("select (to_regclass('root.kasnije') is null)::text;")),
+             QStringList{QStringLiteral("true")});
+}
+
+// A file that fails half-way leaves neither its objects nor its record; once mended it runs.
+void tst_Zpvdb::failedFileLeavesNoTrace()
+{
+    QTemporaryDir tmp;
+    const QString root = copySql(tmp, [](const QString &) { return true; });
+    const QString db = dbName("failed");
+    m_databases << db;
+    Run r = createFrom(db, root);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    const QString bad = root + QStringLiteral("/server/998_bad.sql");
+    appendTo(bad, "create table root.polovina (a int);\nselect 1 / 0;\n");
+    r = upgrade(db, root);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.output.contains(u"server/998_bad.sql"), qPrintable(r.output));
+    auto c = superuser(db);
+    QCOMPARE(rows(c, QStringLiteral("select (to_regclass('root.polovina') is null)::text "
+                                    "|| (select count(*) from zpvdb.fajl where ime = '998_bad.sql');")),
+             QStringList{QStringLiteral("true0")});
+
+    QVERIFY(QFile::remove(bad));
+    appendTo(bad, "create table root.polovina (a int);\n");
+    r = upgrade(db, root);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    QCOMPARE(rows(c, QStringLiteral("select pg_get_userbyid(relowner)::text from pg_class "
+                                    "where oid = 'root.polovina'::regclass;")),
+             QStringList{QStringLiteral("zpv")});
+}
+
+void tst_Zpvdb::unrecordedDatabaseIsNotTouched()
+{
+    const QString db = dbName("unrecorded");
+    m_databases << db;
+    QVERIFY(m_admin->exec(QStringLiteral("create database %1 owner zpv;").arg(db), false).ok);
+    auto c = superuser(db);
+    QVERIFY(c->exec(QStringLiteral("create table public.godina (godina text);"), false).ok);
+    const Run r = upgrade(db, fullSql);
+    QCOMPARE(r.code, 3);
+    QVERIFY2(r.output.contains(u"create --replace"), qPrintable(r.output));
+    QCOMPARE(rows(c, QStringLiteral("select (to_regnamespace('zpvdb') is null)::text;")),
+             QStringList{QStringLiteral("true")});
+}
+
+// Another workstation's role keeps its password when this password file has no line for it.
+void tst_Zpvdb::existingRoleKeepsItsPassword()
+{
+    QTemporaryDir tmp;
+    const QString passFile = tmp.path() + QStringLiteral("/pgpass");
+    QVERIFY(QFile::copy(qEnvironmentVariable("PGPASSFILE"), passFile));
+    QFile::setPermissions(passFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString db = dbName("otherrole");
+    m_databases << db;
+    const Run r = zpvdb({QStringLiteral("create"), QStringLiteral("--replace"), QStringLiteral("--name"),
+                         db, QStringLiteral("--user"), m_role},
+                        passFile);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.output.contains(QStringLiteral("Add the line")) && r.output.contains(passFile)
+                 && r.output.contains(u':' + m_role + u':'),
+             qPrintable(r.output));
+    auto probe = TPostGre::create();
+    QVERIFY(probe->connect({{QStringLiteral("dbname"), QStringLiteral("postgres")},
+                            {QStringLiteral("user"), m_role},
+                            {QStringLiteral("password"), m_rolePassword}}));
+    QFile f(passFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(!f.readAll().contains(m_role.toUtf8()));
+    QCOMPARE(rows(m_admin, QStringLiteral("select count(*)::text from pg_database where datname = '%1';")
+                               .arg(db)),
+             QStringList{QStringLiteral("0")});
+}
+
+// A database made by the tool opens only for its own role (and superusers).
+void tst_Zpvdb::onlyTheOwnRoleConnects()
+{
+    const QString db = dbName("connect");
+    const QString clone = dbName("connectclone");
+    m_databases << db << clone;
+    Run r = createFrom(db, fullSql);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    r = zpvdb({QStringLiteral("clone"), QStringLiteral("--replace"), QStringLiteral("--from"), db,
+               QStringLiteral("--name"), clone});
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    for (const QString &name : {db, clone}) {
+        auto own = TPostGre::create();
+        QVERIFY(own->connect({{QStringLiteral("dbname"), name}, {QStringLiteral("user"), QStringLiteral("zpv")}}));
+        auto other = TPostGre::create();
+        QVERIFY(!other->connect({{QStringLiteral("dbname"), name},
+                                 {QStringLiteral("user"), m_role},
+                                 {QStringLiteral("password"), m_rolePassword}}));
+        QVERIFY2(other->lastError().value(1).contains(u"permission denied"),
+                 qPrintable(other->lastError().value(1)));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_Zpvdb)
+#include "tst_zpvdb.moc"

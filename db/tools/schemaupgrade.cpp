@@ -1,0 +1,171 @@
+#include "db/tools/schemaupgrade.h"
+
+#include "db/tools/toolsupport.h"
+#include "db/tresult.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+namespace zpv::tools {
+
+namespace {
+
+struct SqlFile
+{
+    QString folder; // "server" or "demo"
+    QString name;
+    QByteArray text;
+    QString checksum;
+    QString label() const { return folder + u'/' + name; }
+};
+
+// The record of applied files belongs to the superuser: the workstations' role, which owns
+// everything else, cannot rewrite what an upgrade relies on.
+const char *const bootstrapSql = R"(
+create extension if not exists tablefunc;
+create extension if not exists pgcrypto;
+create schema zpvdb;
+revoke all on schema zpvdb from public;
+create table zpvdb.fajl (
+    folder         text not null,
+    ime            text not null,
+    kontrolni_zbir text not null,
+    primenjen      timestamptz not null default now(),
+    primary key (folder, ime)
+);
+create table zpvdb.baza (
+    demo bool not null
+);
+)";
+
+bool readFolder(const QString &root, const QString &folder, QList<SqlFile> &out)
+{
+    const QDir dir(root + u'/' + folder);
+    if (!dir.exists())
+        return true;
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) {
+            say(QStringLiteral("cannot read %1").arg(f.fileName()));
+            return false;
+        }
+        SqlFile file{folder, name, f.readAll(), {}};
+        file.checksum = QString::fromLatin1(
+            QCryptographicHash::hash(file.text, QCryptographicHash::Sha256).toHex());
+        out << file;
+    }
+    return true;
+}
+
+// Files the database has had, "folder/name" -> checksum.
+bool appliedFiles(const std::shared_ptr<TPostGre> &conn, QHash<QString, QString> &out)
+{
+    const ExecOutcome r = conn->exec(
+        QStringLiteral("select folder || '/' || ime, kontrolni_zbir from zpvdb.fajl;"), false);
+    if (!r.ok || !r.result) {
+        say(QStringLiteral("cannot read the applied files: %1").arg(r.message.trimmed()));
+        return false;
+    }
+    for (int i = 0; i < r.result->rows(); ++i)
+        out.insert(r.result->cell(i, 0).text(), r.result->cell(i, 1).text());
+    r.result->destroy();
+    return true;
+}
+
+// A database with no record of applied files is upgraded only while it holds nothing: one
+// made by an older tool has tables whose files cannot be told apart.
+UpgradeStatus bootstrap(const std::shared_ptr<TPostGre> &conn, bool markDemo)
+{
+    bool ok = false;
+    const bool recorded = queryText(conn, QStringLiteral("select (to_regclass('zpvdb.fajl') "
+                                                         "is not null)::text;"),
+                                    {}, &ok)
+                          == u"true";
+    if (!ok)
+        return UpgradeStatus::Failed;
+    if (recorded)
+        return UpgradeStatus::Ok;
+    const QString relations = queryText(
+        conn,
+        QStringLiteral("select count(*)::text from pg_class c join pg_namespace n "
+                       "on n.oid = c.relnamespace where n.nspname not in "
+                       "('pg_catalog', 'information_schema') and n.nspname not like 'pg_toast%';"),
+        {}, &ok);
+    if (!ok)
+        return UpgradeStatus::Failed;
+    if (relations != u"0")
+        return UpgradeStatus::Unrecorded;
+    const bool done = execOk(conn, QStringLiteral("begin;") + QString::fromLatin1(bootstrapSql)
+                                       + QStringLiteral("insert into zpvdb.baza (demo) values (%1);"
+                                                        "commit;")
+                                             .arg(markDemo ? u"true" : u"false"));
+    if (!done)
+        execOk(conn, QStringLiteral("rollback;"));
+    return done ? UpgradeStatus::Ok : UpgradeStatus::Failed;
+}
+
+// One file in one transaction: its statements as the owner, its record as the superuser.
+bool applyFile(const std::shared_ptr<TPostGre> &conn, const QString &role, const SqlFile &file)
+{
+    say(QStringLiteral("applying %1").arg(file.label()));
+    const bool ok = execOk(conn, QStringLiteral("begin; set local role %1;").arg(conn->quoteIdentifier(role)))
+                    && execOk(conn, QString::fromUtf8(file.text))
+                    && execOk(conn, QStringLiteral("reset role;"))
+                    && conn->execParams(QStringLiteral("insert into zpvdb.fajl (folder, ime, "
+                                                       "kontrolni_zbir) values ($1, $2, $3);"),
+                                        {file.folder, file.name, file.checksum}, false)
+                           .ok
+                    && execOk(conn, QStringLiteral("commit;"));
+    if (!ok) {
+        say(QStringLiteral("%1 not applied").arg(file.label()));
+        execOk(conn, QStringLiteral("rollback;"));
+    }
+    // A file's session settings (search path, role) never reach the next file.
+    execOk(conn, QStringLiteral("reset all;"));
+    return ok;
+}
+
+} // namespace
+
+UpgradeStatus upgradeDatabase(const std::shared_ptr<TPostGre> &conn, const QString &role,
+                              const QString &sqlRoot, bool markDemo)
+{
+    // Two upgrades of one database at once would both apply the same file.
+    if (!execOk(conn, QStringLiteral("select pg_advisory_lock(hashtext('zpvdb upgrade'));")))
+        return UpgradeStatus::Failed;
+    const UpgradeStatus status = bootstrap(conn, markDemo);
+    if (status != UpgradeStatus::Ok)
+        return status;
+    bool ok = false;
+    const bool demo = queryText(conn, QStringLiteral("select bool_or(demo)::text from zpvdb.baza;"),
+                                {}, &ok)
+                      == u"true";
+    QList<SqlFile> files;
+    QHash<QString, QString> applied;
+    if (!ok || !readFolder(sqlRoot, QStringLiteral("server"), files)
+        || (demo && !readFolder(sqlRoot, QStringLiteral("demo"), files))
+        || !appliedFiles(conn, applied))
+        return UpgradeStatus::Failed;
+
+    QStringList changed;
+    for (const SqlFile &file : files) {
+        const auto it = applied.constFind(file.label());
+        if (it != applied.cend() && *it != file.checksum)
+            changed << file.label();
+    }
+    if (!changed.isEmpty()) {
+        say(QStringLiteral("changed after they were applied: %1 (a landed file is never edited; "
+                           "put the change in a new file)")
+                .arg(changed.join(QStringLiteral(", "))));
+        return UpgradeStatus::Failed;
+    }
+    for (const SqlFile &file : files) {
+        if (!applied.contains(file.label()) && !applyFile(conn, role, file))
+            return UpgradeStatus::Failed;
+    }
+    return UpgradeStatus::Ok;
+}
+
+} // namespace zpv::tools
