@@ -13,12 +13,9 @@
 #include "gui/arkon/ttype.h"
 #include "gui/talert.h"
 #include "gui/tbusybox.h"
-#include "platform/eventlog.h"
 #include "platform/globals.h"
+#include "platform/updatehandover.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace zpv::shell {
@@ -135,19 +132,9 @@ void appExit()
     auto pg = defaultConnection();
     if (pg && pg->isConnected())
         pg->disconnect();
-    if (g_mainResult == -1) {
-        // The update library leaves its script in the program's Update folder; it is started
-        // with an argument list, never through a command line.
-        const QString script = QDir(record(u"SysApp") ? record(u"SysApp")->get(u"Path").text()
-                                                      : QString())
-                                   .filePath(QStringLiteral("Update/update.sh"));
-        if (QFileInfo::exists(script)) {
-            QProcess::startDetached(QStringLiteral("/bin/sh"), {script});
-            g_mainResult = 0;
-        } else {
-            eventLog().write(EventLog::Type::Warning, QStringLiteral("update script missing: ") + script);
-        }
-    }
+    // Only the installed program's own update script: SysApp:Path is open to every script.
+    if (g_mainResult == -1 && startUpdateScript())
+        g_mainResult = 0;
 }
 
 int runMain(int keepAliveMs)

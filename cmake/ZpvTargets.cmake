@@ -4,6 +4,7 @@
 set(ZPV_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 set(ZPV_LIB_DIR ${CMAKE_BINARY_DIR}/lib)
 set(ZPV_MODULE_DIR ${CMAKE_BINARY_DIR}/lib/modules)
+set(ZPV_TEST_MODULE_DIR ${CMAKE_BINARY_DIR}/lib/testmodules)
 set(ZPV_TEST_HOME ${CMAKE_BINARY_DIR}/testhome)
 
 function(_zpv_common target deliverable)
@@ -71,6 +72,14 @@ function(zpv_add_module name)
         INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
 endfunction()
 
+# zpv_add_test_module(name SOURCES ... [DEPENDS ...])
+# A deliverable only tests load: built into lib/testmodules, which the program never reads; a
+# test reaches it with setModulesDirForTest(ZPV_TEST_MODULES_DIR).
+function(zpv_add_test_module name)
+    zpv_add_module(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ZPV_TEST_MODULE_DIR})
+endfunction()
+
 # zpv_add_executable(name SOURCES ... [DEPENDS ...] [DEFINES ...])
 function(zpv_add_executable name)
     set(_zpv_options "")
@@ -99,7 +108,8 @@ function(zpv_add_test name)
     _zpv_common(${name} ${name})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_DEPENDS})
     target_compile_definitions(${name} PRIVATE ${T_DEFINES}
-        ZPV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+        ZPV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+        ZPV_TEST_MODULES_DIR="${ZPV_TEST_MODULE_DIR}")
     set_target_properties(${name} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${ZPV_BIN_DIR}
         INSTALL_RPATH "$ORIGIN/../lib")

@@ -1,8 +1,8 @@
 #include "db/pqapi_p.h"
 
 #include "platform/eventlog.h"
+#include "platform/nativelibrary.h"
 
-#include <QLibrary>
 #include <QMutex>
 
 #include <atomic>
@@ -40,21 +40,29 @@ void load(Loader &l)
 {
     l.tried = true;
     const QString name = l.fileName.isEmpty() ? defaultLibraryName() : l.fileName;
-    auto *lib = new QLibrary(name); // deliberately never deleted nor unloaded
-    if (!lib->load()) {
-        l.error = QStringLiteral("Biblioteka %1 nije učitana: %2").arg(name, lib->errorString());
+    const Result<NativeLibrary> lib = NativeLibrary::open(name);
+    if (!lib) {
+        QString reason = lib.error().detail;
+        if (reason.startsWith(name + u": "))
+            reason = reason.mid(name.size() + 2);
+        l.error = QStringLiteral("Biblioteka %1 nije učitana (%2).").arg(name, reason);
         eventLog().write(EventLog::Type::Error, l.error);
         return;
     }
     QStringList missing;
 #define ZPV_PQ_RESOLVE(fn) \
-    l.table.fn = reinterpret_cast<decltype(l.table.fn)>(lib->resolve(#fn)); \
+    l.table.fn = reinterpret_cast<decltype(l.table.fn)>(lib->symbol(#fn)); \
     if (!l.table.fn) \
         missing << QStringLiteral(#fn);
     ZPV_PQ_FUNCTIONS(ZPV_PQ_RESOLVE)
 #undef ZPV_PQ_RESOLVE
     if (!missing.isEmpty()) {
-        l.error = QStringLiteral("Biblioteka %1 nema funkcije: %2").arg(name, missing.join(u", "));
+        // One cause, not a list of every function: the file is not the client library (or a
+        // far older one).
+        l.error = QStringLiteral("Biblioteka %1 nije klijentska biblioteka PostgreSQL-a: nema "
+                                 "funkcije %2 (nedostaje %3 funkcija).")
+                      .arg(name, missing.first())
+                      .arg(missing.size());
         eventLog().write(EventLog::Type::Error, l.error);
         return;
     }

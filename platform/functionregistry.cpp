@@ -3,15 +3,13 @@
 #include "platform/errorhandler.h"
 #include "platform/eventlog.h"
 
+#include "platform/nativelibrary.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QLibrary>
 #include <QMutex>
 #include <QRegularExpression>
-
-#include <memory>
 
 namespace zpv {
 
@@ -21,8 +19,9 @@ struct Registry
 {
     QMutex mutex;
     QHash<QString, NativeFunction> byQualifiedName; // "DELIVERABLE:NAME"
-    QHash<QString, NativeFunction> byName;          // first registration wins
-    QHash<QString, std::shared_ptr<QLibrary>> loaded;
+    QHash<QString, NativeFunction> byName;          // nullptr once two deliverables have it
+    QHash<QString, QStringList> owners;             // NAME -> deliverables that registered it
+    QHash<QString, NativeLibrary> loaded;
     QString modulesDir;
 };
 
@@ -49,9 +48,33 @@ void FunctionRegistry::add(const char *deliverable, const char *name, NativeFunc
     Registry &r = registry();
     QMutexLocker lock(&r.mutex);
     const QString upperName = QString::fromLatin1(name).toUpper();
-    r.byQualifiedName.insert(qualified(QString::fromLatin1(deliverable), upperName), fn);
-    if (!r.byName.contains(upperName))
+    const QString owner = QString::fromLatin1(deliverable).toUpper();
+    r.byQualifiedName.insert(qualified(owner, upperName), fn);
+    QStringList &owners = r.owners[upperName];
+    if (owners.contains(owner))
+        return;
+    owners << owner;
+    if (owners.size() == 1) {
         r.byName.insert(upperName, fn);
+        return;
+    }
+    // Which one a script would reach must not depend on the order of loading.
+    r.byName.insert(upperName, nullptr);
+    eventLog().write(EventLog::Type::Error,
+                     QStringLiteral("function %1 registered by %2").arg(upperName, owners.join(u", ")));
+}
+
+QStringList FunctionRegistry::clashes()
+{
+    Registry &r = registry();
+    QMutexLocker lock(&r.mutex);
+    QStringList out;
+    for (auto it = r.owners.cbegin(); it != r.owners.cend(); ++it) {
+        if (it->size() > 1)
+            out << it.key() + u": " + it->join(u", ");
+    }
+    out.sort();
+    return out;
 }
 
 NativeFunction FunctionRegistry::find(QStringView name)
@@ -108,18 +131,12 @@ QString modulesDir()
 {
     Registry &r = registry();
     QMutexLocker lock(&r.mutex);
-    if (r.modulesDir.isEmpty()) {
-        const QString env = qEnvironmentVariable("ZPV_MODULES_DIR");
-        if (!env.isEmpty())
-            r.modulesDir = env;
-        else if (QCoreApplication::instance())
-            r.modulesDir = QDir(QCoreApplication::applicationDirPath() + u"/../lib/modules")
-                               .absolutePath();
-    }
+    if (r.modulesDir.isEmpty() && QCoreApplication::instance())
+        r.modulesDir = QDir(QCoreApplication::applicationDirPath() + u"/../lib/modules").absolutePath();
     return r.modulesDir;
 }
 
-void setModulesDir(const QString &dir)
+void setModulesDirForTest(const QString &dir)
 {
     Registry &r = registry();
     QMutexLocker lock(&r.mutex);
@@ -139,18 +156,26 @@ Result<void> loadDeliverable(const QString &name)
         if (r.loaded.contains(key))
             return {};
     }
-    const QString path = dir + u"/lib" + lib.toLower() + u".so";
-    auto library = std::make_shared<QLibrary>(path);
-    library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    if (!library->load()) {
-        const QString detail = path + u": " + library->errorString();
-        eventLog().write(EventLog::Type::Error, detail);
+    const QStringList clashesBefore = FunctionRegistry::clashes();
+    Result<NativeLibrary> library = NativeLibrary::open(moduleFilePath(dir, lib));
+    if (!library) {
+        eventLog().write(EventLog::Type::Error, library.error().detail);
         return makeError(QStringLiteral("Biblioteka \"%1\" nije pronađena ili se ne može učitati.")
                              .arg(lib),
-                         detail);
+                         library.error().detail);
     }
-    QMutexLocker lock(&r.mutex);
-    r.loaded.insert(key, library); // kept loaded for the life of the process
+    {
+        QMutexLocker lock(&r.mutex);
+        r.loaded.insert(key, library.value()); // kept loaded for the life of the process
+    }
+    QStringList clashes = FunctionRegistry::clashes();
+    for (const QString &c : clashesBefore)
+        clashes.removeAll(c);
+    if (!clashes.isEmpty())
+        return makeError(QStringLiteral("Biblioteka \"%1\" registruje funkcije koje već postoje u "
+                                        "drugoj biblioteci: %2.")
+                             .arg(lib, clashes.join(QStringLiteral("; "))),
+                         clashes.join(u'\n'));
     return {};
 }
 
@@ -164,11 +189,12 @@ Result<NativeFunction> resolveFunction(const QString &library, const QString &fu
         return makeError(msgBadName(QStringLiteral("funkcije"), function));
     if (NativeFunction f = FunctionRegistry::find(lib, fn))
         return f;
+    // A load that reports clashing names (event log) still serves calls by library name.
     Result<void> loaded = loadDeliverable(lib);
-    if (!loaded)
-        return loaded.error();
     if (NativeFunction f = FunctionRegistry::find(lib, fn))
         return f;
+    if (!loaded)
+        return loaded.error();
     const QString detail = lib + u':' + fn.toUpper();
     eventLog().write(EventLog::Type::Error, QStringLiteral("missing function ") + detail);
     return makeError(QStringLiteral("Funkcija \"%1\" ne postoji u biblioteci \"%2\".")

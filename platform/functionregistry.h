@@ -30,11 +30,14 @@ class PLATFORM_EXPORT FunctionRegistry
 {
 public:
     static void add(const char *deliverable, const char *name, NativeFunction fn);
-    // A function by name alone (the first deliverable that registered it).
+    // A function by name alone; nullptr when two deliverables registered the name.
     static NativeFunction find(QStringView name);
     // A function of one deliverable.
     static NativeFunction find(QStringView deliverable, QStringView name);
     static QStringList names(QStringView deliverable = {});
+    // Names registered by more than one deliverable, each as "NAME: A, B" (also written to the
+    // event log when the second deliverable registers it).
+    static QStringList clashes();
 };
 
 // Calls a native function with a span of arguments.
@@ -44,12 +47,15 @@ PLATFORM_EXPORT Value callNative(NativeFunction fn, std::span<const Value> args)
 // then only letters, digits and "_". Empty when the name is not acceptable.
 PLATFORM_EXPORT QString normalizeLibraryName(const QString &name);
 
-// The folder the program loads deliverables from (lib/modules beside the executable's lib/).
+// The folder the program loads deliverables from: lib/modules beside the executable's lib/,
+// nothing else outside tests.
 PLATFORM_EXPORT QString modulesDir();
-PLATFORM_EXPORT void setModulesDir(const QString &dir);
+// Tests only: the folder of the test deliverables (ZPV_TEST_MODULES_DIR of the build).
+PLATFORM_EXPORT void setModulesDirForTest(const QString &dir);
 
 // Loads a deliverable by name (once) from the modules folder; its functions register
-// themselves as it loads.
+// themselves as it loads. A name it registers that another deliverable has registered too is
+// an error naming both (the deliverable stays loaded; its functions answer by library name).
 PLATFORM_EXPORT Result<void> loadDeliverable(const QString &name);
 
 // Finds (loading the deliverable when needed) and calls a function of a deliverable.

@@ -19,12 +19,19 @@
 #include "gui/ticon.h"
 #include "gui/timagemenu.h"
 #include "platform/errorhandler.h"
+#include "platform/folders.h"
+#include "platform/updatehandover.h"
+#include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/gui/widgetmodalservice.h"
 #include "platform/modalservice.h"
 #include "platform/settingsstore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,6 +99,7 @@ private Q_SLOTS:
     void errorHandlerAnswers();
     void errorBoxFollowsTheError_data();
     void errorBoxFollowsTheError();
+    void exitStartsOnlyTheProgramsUpdateScript();
 
 private:
     QString entry(const QString &name = QStringLiteral("T"), const QString &port = {}) const;
@@ -112,6 +120,9 @@ QString tst_Shell::entry(const QString &name, const QString &port) const
 
 void tst_Shell::initTestCase()
 {
+    setModulesDirForTest(ZPV_TEST_MODULES_DIR);
+    // Every library the program links registered its names when it was loaded.
+    QVERIFY2(FunctionRegistry::clashes().isEmpty(), qPrintable(FunctionRegistry::clashes().join(u'\n')));
     appSys();
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     setSettingsStore(m_settings.get());
@@ -745,6 +756,28 @@ void tst_Shell::errorBoxFollowsTheError()
     if (quits)
         QCOMPARE(m_modal.seen().last().text, QStringLiteral("Greška je zapisana u 'Application log'"));
     setQuitHandler([] {});
+}
+
+// SysApp:Path is open to every script: the exit step ignores it and starts only the installed
+// program's own update script (none here). Last, because the exit closes oPg.
+void tst_Shell::exitStartsOnlyTheProgramsUpdateScript()
+{
+    QTemporaryDir planted;
+    QVERIFY(QDir(planted.path()).mkpath(QStringLiteral("Update")));
+    const QString marker = planted.path() + QStringLiteral("/ran");
+    QFile script(planted.path() + QStringLiteral("/Update/update.sh"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(("touch '" + marker + "'\n").toUtf8());
+    script.close();
+    QVERIFY(!QFileInfo::exists(updateScriptPath()));
+    rec(u"SysApp")->set(u"Path", planted.path());
+    setMainResult(-1);
+    appExit();
+    QTest::qWait(300);
+    QVERIFY(!QFileInfo::exists(marker));
+    QCOMPARE(mainResult(), -1); // nothing was handed over
+    setMainResult(0);
+    rec(u"SysApp")->set(u"Path", programDir());
 }
 
 QTEST_MAIN(tst_Shell)

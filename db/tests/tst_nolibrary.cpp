@@ -15,6 +15,8 @@ class tst_NoLibrary : public QObject
 
 private Q_SLOTS:
     void missingLibraryFailsWithAMessage();
+    void wrongLibraryGivesOneCause_data();
+    void wrongLibraryGivesOneCause();
     void libraryIsNotALinkDependency();
 };
 
@@ -36,6 +38,31 @@ void tst_NoLibrary::missingLibraryFailsWithAMessage()
     QCOMPARE(modal.seen().size(), 2); // one box per failed statement
     QVERIFY(conn->escapeString(QStringLiteral("x")).isEmpty());
     setDefaultConnection(nullptr);
+}
+
+void tst_NoLibrary::wrongLibraryGivesOneCause_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("missing path") << QStringLiteral("/nema/ovde/libpq-po-putanji.so.5")
+                                  << QStringLiteral("No such file");
+    QTest::newRow("not the client library") << QStringLiteral(ZPV_POSTGRESQL_FILE)
+                                            << QStringLiteral("nije klijentska biblioteka");
+}
+
+// The message names the file exactly as given and gives its cause once.
+void tst_NoLibrary::wrongLibraryGivesOneCause()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, cause);
+    setClientLibraryName(file);
+    auto conn = TPostGre::create();
+    QVERIFY(!conn->hasLibrary());
+    QVERIFY(!conn->connect({{QStringLiteral("dbname"), QStringLiteral("postgres")}}));
+    const QString message = conn->lastError().value(1);
+    QVERIFY2(message.contains(file + u' ') && message.contains(cause), qPrintable(message));
+    QVERIFY2(message.count(QStringLiteral("PQ")) <= 1, qPrintable(message));
+    setClientLibraryName({});
 }
 
 void tst_NoLibrary::libraryIsNotALinkDependency()

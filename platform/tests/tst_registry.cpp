@@ -1,5 +1,7 @@
 #include "platform/errorhandler.h"
+#include "platform/eventlog.h"
 #include "platform/functionregistry.h"
+#include "platform/nativelibrary.h"
 
 #include <QTest>
 
@@ -10,13 +12,26 @@ class tst_Registry : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void callsByName();
     void absentArgumentsArriveAsNil();
     void names_data();
     void names();
     void missingLibraryAndFunction();
     void errorsStayInsideTheEntryPoint();
+    void clashingNamesAreReported();
 };
+
+// The program's folder is the only one outside tests, whatever the environment says; the test
+// deliverables are not in it.
+void tst_Registry::initTestCase()
+{
+    qputenv("ZPV_MODULES_DIR", ZPV_TEST_MODULES_DIR);
+    QCOMPARE(modulesDir(), QDir(QCoreApplication::applicationDirPath() + "/../lib/modules").absolutePath());
+    QVERIFY(!QFile::exists(moduleFilePath(modulesDir(), "zpvtestmod")));
+    QVERIFY(QFile::exists(moduleFilePath(ZPV_TEST_MODULES_DIR, "zpvtestmod")));
+    setModulesDirForTest(ZPV_TEST_MODULES_DIR);
+}
 
 void tst_Registry::callsByName()
 {
@@ -86,6 +101,27 @@ void tst_Registry::errorsStayInsideTheEntryPoint()
     QVERIFY(r.ok());
     QVERIFY(r.value().isNil());
     QCOMPARE(seen, QString("namerna greška"));
+}
+
+// Two deliverables with one function name: the second load names both, the name alone reaches
+// neither, each still answers by its own library name.
+void tst_Registry::clashingNamesAreReported()
+{
+    QVERIFY(loadDeliverable("zpvtestmod").ok());
+    QVERIFY(FunctionRegistry::find(u"ADD"));
+    const Result<void> loaded = loadDeliverable("zpvtestclash");
+    QVERIFY(!loaded.ok());
+    QVERIFY2(loaded.error().message.contains("ADD: ZPVTESTMOD, ZPVTESTCLASH"),
+             qPrintable(loaded.error().message));
+    QCOMPARE(FunctionRegistry::clashes(), QStringList{"ADD: ZPVTESTMOD, ZPVTESTCLASH"});
+    QVERIFY(!FunctionRegistry::find(u"ADD"));
+    const QStringList logged = recordingEventLog()->entries();
+    QVERIFY(std::any_of(logged.cbegin(), logged.cend(), [](const QString &t) {
+        return t.contains("ADD") && t.contains("ZPVTESTMOD") && t.contains("ZPVTESTCLASH");
+    }));
+    const Value args[] = {Value(1), Value(2)};
+    QCOMPARE(callByName("zpvtestmod", "ADD", args).value().number(), 3.0);
+    QCOMPARE(callByName("zpvtestclash", "ADD", args).value().number(), 1003.0);
 }
 
 QTEST_GUILESS_MAIN(tst_Registry)

@@ -4,8 +4,12 @@
 #include "platform/globals.h"
 #include "platform/modalservice.h"
 #include "platform/settingsstore.h"
+#include "platform/updatehandover.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -24,6 +28,7 @@ private Q_SLOTS:
     void eventLogRecords();
     void scriptedModalAnswers();
     void environmentFallbacks();
+    void updateScriptOfTheProgramFolder();
 };
 
 void tst_Services::settingsStores_data()
@@ -119,4 +124,27 @@ void tst_Services::environmentFallbacks()
 }
 
 QTEST_GUILESS_MAIN(tst_Services)
+// The hand-over runs the one file of the program's own Update folder, and only when it is there.
+void tst_Services::updateScriptOfTheProgramFolder()
+{
+    const QString script = updateScriptPath();
+    QCOMPARE(script, programDir() + QStringLiteral("/Update/update.sh"));
+    const QDir update(programDir() + QStringLiteral("/Update"));
+    QVERIFY2(!update.exists(), "the build folder has an Update folder of its own");
+    QVERIFY(!startUpdateScript());
+    QVERIFY(recordingEventLog()->entries().last().contains(script));
+
+    QTemporaryDir out;
+    const QString marker = out.path() + QStringLiteral("/ran");
+    QVERIFY(QDir().mkpath(update.path()));
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(("touch '" + marker + "'\n").toUtf8());
+    file.close();
+    const bool started = startUpdateScript();
+    QTRY_VERIFY(QFileInfo::exists(marker) || !started);
+    QDir(update).removeRecursively();
+    QVERIFY(started);
+}
+
 #include "tst_services.moc"

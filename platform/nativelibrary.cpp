@@ -1,0 +1,80 @@
+#include "platform/nativelibrary.h"
+
+#if defined(_WIN32)
+#  include <windows.h>
+#else
+#  include <dlfcn.h>
+#endif
+
+namespace zpv {
+
+namespace {
+
+QString msgNotLoaded(const QString &file)
+{
+    return QStringLiteral("Biblioteka \"%1\" nije pronađena ili se ne može učitati.").arg(file);
+}
+
+} // namespace
+
+#if defined(_WIN32)
+
+Result<NativeLibrary> NativeLibrary::open(const QString &file)
+{
+    HMODULE handle = ::LoadLibraryExW(reinterpret_cast<const wchar_t *>(file.utf16()), nullptr,
+                                      LOAD_LIBRARY_SEARCH_DEFAULT_DIRS
+                                          | (file.contains(u'\\') || file.contains(u'/')
+                                                 ? LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR
+                                                 : 0));
+    if (!handle) {
+        wchar_t *text = nullptr;
+        const DWORD code = ::GetLastError();
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                             | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+        const QString reason = text ? QString::fromWCharArray(text).trimmed() : QString::number(code);
+        ::LocalFree(text);
+        return makeError(msgNotLoaded(file), file + u": " + reason);
+    }
+    return NativeLibrary(handle, file);
+}
+
+void *NativeLibrary::symbol(const char *name) const
+{
+    return reinterpret_cast<void *>(::GetProcAddress(static_cast<HMODULE>(m_handle), name));
+}
+
+QString moduleFilePath(const QString &dir, const QString &name)
+{
+    return dir + u'/' + name.toLower() + u".dll";
+}
+
+#else
+
+Result<NativeLibrary> NativeLibrary::open(const QString &file)
+{
+    const QByteArray path = file.toLocal8Bit();
+    void *handle = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char *reason = ::dlerror();
+        QString detail = reason ? QString::fromLocal8Bit(reason) : QStringLiteral("?");
+        if (!detail.contains(file))
+            detail = file + u": " + detail;
+        return makeError(msgNotLoaded(file), detail);
+    }
+    return NativeLibrary(handle, file);
+}
+
+void *NativeLibrary::symbol(const char *name) const
+{
+    return ::dlsym(m_handle, name);
+}
+
+QString moduleFilePath(const QString &dir, const QString &name)
+{
+    return dir + u"/lib" + name.toLower() + u".so";
+}
+
+#endif
+
+} // namespace zpv
