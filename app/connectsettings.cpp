@@ -1,5 +1,6 @@
 #include "app/connectsettings.h"
 
+#include "platform/folders.h"
 #include "platform/settingsstore.h"
 
 #include <cstdio>
@@ -16,9 +17,9 @@ QList<std::pair<QString, QString>> connectParams(const ConnectionEntry &entry)
                                               QStringLiteral("User"));
     if (!user.isEmpty())
         p.append({QStringLiteral("user"), user});
-    const QByteArray passfile = qgetenv("ZPV_PGPASSFILE");
+    const QString passfile = environmentVariable(QStringLiteral("ZPV_PGPASSFILE"));
     if (!passfile.isEmpty())
-        p.append({QStringLiteral("passfile"), QString::fromLocal8Bit(passfile)});
+        p.append({QStringLiteral("passfile"), passfile});
     p.append({QStringLiteral("connect_timeout"), QStringLiteral("10")});
     return p;
 }

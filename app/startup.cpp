@@ -6,11 +6,9 @@
 #include "platform/settingsstore.h"
 
 #include <QDate>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMessageAuthenticationCode>
 #include <QScreen>
-#include <QSysInfo>
 
 namespace zpv::shell {
 
@@ -39,20 +37,7 @@ QString userLanguage()
 
 QString workstationId()
 {
-    QByteArray machine;
-    for (const char *path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-        QFile f(QString::fromLatin1(path));
-        if (f.open(QIODevice::ReadOnly)) {
-            machine = f.readAll().trimmed();
-            if (!machine.isEmpty())
-                break;
-        }
-    }
-    if (machine.isEmpty())
-        machine = QSysInfo::machineUniqueId();
-    if (machine.isEmpty())
-        machine = QSysInfo::machineHostName().toUtf8();
-    const QByteArray mac = QMessageAuthenticationCode::hash(machine, "ZPV Veltana radna stanica",
+    const QByteArray mac = QMessageAuthenticationCode::hash(machineId(), "ZPV Veltana radna stanica",
                                                             QCryptographicHash::Sha256);
     return QString::fromLatin1(mac.toHex().toUpper().left(20));
 }

@@ -29,11 +29,7 @@ Loader &loader()
 
 QString defaultLibraryName()
 {
-#if defined(_WIN32)
-    return QStringLiteral("libpq.dll");
-#else
-    return QStringLiteral("libpq.so.5");
-#endif
+    return systemLibraryFile(QStringLiteral("libpq"), 5);
 }
 
 void load(Loader &l)

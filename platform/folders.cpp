@@ -67,4 +67,10 @@ QString environmentVariable(const QString &name)
     return {};
 }
 
+QByteArray machineId()
+{
+    const QByteArray id = QSysInfo::machineUniqueId();
+    return id.isEmpty() ? QSysInfo::machineHostName().toUtf8() : id;
+}
+
 } // namespace zpv

@@ -49,6 +49,11 @@ QString moduleFilePath(const QString &dir, const QString &name)
     return dir + u'/' + name.toLower() + u".dll";
 }
 
+QString systemLibraryFile(const QString &name, int)
+{
+    return name + u".dll";
+}
+
 #else
 
 Result<NativeLibrary> NativeLibrary::open(const QString &file)
@@ -73,6 +78,11 @@ void *NativeLibrary::symbol(const char *name) const
 QString moduleFilePath(const QString &dir, const QString &name)
 {
     return dir + u"/lib" + name.toLower() + u".so";
+}
+
+QString systemLibraryFile(const QString &name, int majorVersion)
+{
+    return name + u".so." + QString::number(majorVersion);
 }
 
 #endif

@@ -32,4 +32,8 @@ private:
 // Windows; the name in lower case.
 PLATFORM_EXPORT QString moduleFilePath(const QString &dir, const QString &name);
 
+// The file name of a system library of the given major version, for the loader to search:
+// ("libpq", 5) gives "libpq.so.5" here and "libpq.dll" on Windows.
+PLATFORM_EXPORT QString systemLibraryFile(const QString &name, int majorVersion);
+
 } // namespace zpv
