@@ -1,5 +1,7 @@
 #include "platform/nativelibrary.h"
 
+#include <QDir>
+
 #if defined(_WIN32)
 #  include <windows.h>
 #else
@@ -21,11 +23,13 @@ QString msgNotLoaded(const QString &file)
 
 Result<NativeLibrary> NativeLibrary::open(const QString &file)
 {
-    HMODULE handle = ::LoadLibraryExW(reinterpret_cast<const wchar_t *>(file.utf16()), nullptr,
-                                      LOAD_LIBRARY_SEARCH_DEFAULT_DIRS
-                                          | (file.contains(u'\\') || file.contains(u'/')
-                                                 ? LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR
-                                                 : 0));
+    // A path also finds the libraries it needs beside it; a bare name is searched as usual.
+    const QString native = QDir::toNativeSeparators(file);
+    const DWORD flags = QDir::isAbsolutePath(file)
+                            ? LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS
+                            : 0;
+    HMODULE handle = ::LoadLibraryExW(reinterpret_cast<const wchar_t *>(native.utf16()), nullptr,
+                                      flags);
     if (!handle) {
         wchar_t *text = nullptr;
         const DWORD code = ::GetLastError();

@@ -245,6 +245,17 @@ void tst_Zpvdb::changedFileIsNamed()
     m_databases << db;
     Run r = createFrom(db, root);
     QVERIFY2(r.code == 0, qPrintable(r.output));
+    // The same file checked out with CR LF line ends is not a change.
+    {
+        QFile f(root + QStringLiteral("/server/010_postgresql.sql"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray text = f.readAll();
+        f.close();
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.replace("\n", "\r\n"));
+    }
+    r = upgrade(db, root);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
     appendTo(root + QStringLiteral("/server/030_zpv.sql"), "\n-- edited after it landed\n");
     appendTo(root + QStringLiteral("/server/999_later.sql"), "create table root.kasnije (a int);\n");
     r = upgrade(db, root);

@@ -52,8 +52,11 @@ bool readFolder(const QString &root, const QString &folder, QList<SqlFile> &out)
             return false;
         }
         SqlFile file{folder, name, f.readAll(), {}};
+        // A checkout with CR LF line ends is the same file.
+        QByteArray lines = file.text;
+        lines.replace("\r\n", "\n");
         file.checksum = QString::fromLatin1(
-            QCryptographicHash::hash(file.text, QCryptographicHash::Sha256).toHex());
+            QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex());
         out << file;
     }
     return true;
