@@ -354,5 +354,8 @@ int main(int argc, char **argv)
     }
     if (o.name.isEmpty() || (o.command == QLatin1String("clone") && o.from.isEmpty()))
         return usage();
+    // Whether a database is a demo one was settled when it was made.
+    if (o.command == QLatin1String("upgrade") && (o.demo || o.isTemplate || o.ifMissing || o.replace))
+        return usage();
     return Tool(o).run();
 }
