@@ -150,6 +150,7 @@ private Q_SLOTS:
     void writesComeBackUnchanged();
     void nulIsRefused_data();
     void nulIsRefused();
+    void nulInANameIsRefused();
     void nanAndEmptyArrays();
     void schemaNamesStayNames();
 
@@ -286,7 +287,19 @@ void tst_HostileValues::nulIsRefused()
                         + QStringLiteral(" or true");
     QVERIFY(!PGEXEC(nullptr, Value(sql)));
     QCOMPARE(m_modal.seen().size(), 1);
+    QVERIFY(m_modal.seen().first().text.contains(QStringLiteral("0x00"))); // not cut short
     QCOMPARE(rowCount(), int(m_rows.size()));
+}
+
+void tst_HostileValues::nulInANameIsRefused()
+{
+    const QString text = QStringLiteral("DATA\t1\t2\t3\t4\t5\t6\r\n") + nulText()
+                         + QStringLiteral("\tb\r\n1\t2\r\n");
+    const ResultPtr r = PGUSE(nullptr, member(clipToValue(text), u"Ds"));
+    QVERIFY(!r || r->rows() == 0);
+    PGCLOSE(r);
+    QCOMPARE(m_modal.seen().size(), 1);
+    QVERIFY(m_modal.seen().first().text.contains(QStringLiteral("Unicode escape")));
 }
 
 void tst_HostileValues::nanAndEmptyArrays()
