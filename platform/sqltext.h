@@ -18,12 +18,16 @@
 //   logical                  true / false
 //   bytes                    E'\\x<hex>'::bytea
 //   array                    array[<elements>]; an empty array '{}' (the server takes it for
-//                            any array type, "array[]" it refuses)
+//                            any array type, "array[]" it refuses); in a LIKE pattern its
+//                            elements stay patterns ("like any($LIST)")
 //
 // Text filled into a quoted literal of a template gets the quoting of that literal ('...'
 // quotes doubled, E'...' and U&'...' also backslashes doubled), and when the literal or value
 // stands in the pattern of a LIKE/ILIKE (also built with "||" and wrapping functions) its "%",
-// "_" and "\" are escaped with "\" first. Text filled as code is raw, as the template asked.
+// "_" and "\" are escaped with "\" first (the default escape character; a template that names
+// another one with ESCAPE does its own). Text filled as code is raw, as the template asked.
+// A template's own '...' literals take a backslash as it is only with
+// standard_conforming_strings on, which every connection sets.
 //
 // PostgreSQL text cannot hold NUL: a NUL is written as the escape \000 (as an E'' literal, or
 // U&"\0000" in a name), which the server refuses for the whole statement, so a value with a NUL
