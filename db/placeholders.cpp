@@ -52,12 +52,6 @@ void fill(QString &text, QLatin1StringView prefix, int count, int width,
     text = sql::scanTemplate(text, filler);
 }
 
-// Raw as code, quoted for the literal it stands in.
-void appendText(QString &out, const QString &text, sql::Spot spot)
-{
-    out += spot.place == sql::Place::Code ? text : sql::insertText(text, spot);
-}
-
 } // namespace
 
 void toPgSet(QString &text, const ValueList &values)
@@ -76,14 +70,14 @@ void toPgVar(QString &text, const ValueList &values)
 {
     fill(text, QLatin1StringView("Var"), int(values.size()), 0,
          [&](int i, sql::Spot spot, QString &out) {
-             appendText(out, sql::plainText(values[i], true), spot);
+             out += sql::insertText(sql::plainText(values[i], true), spot);
          });
 }
 
 void toPgTra(QString &text, const QStringList &fragments)
 {
     fill(text, QLatin1StringView("Trans"), int(fragments.size()), 0,
-         [&](int i, sql::Spot spot, QString &out) { appendText(out, fragments.at(i), spot); });
+         [&](int i, sql::Spot spot, QString &out) { out += sql::insertText(fragments.at(i), spot); });
 }
 
 } // namespace zpv

@@ -151,6 +151,7 @@ private Q_SLOTS:
     void nulIsRefused_data();
     void nulIsRefused();
     void nulInANameIsRefused();
+    void nulInCodeIsRefused();
     void nanAndEmptyArrays();
     void schemaNamesStayNames();
 
@@ -300,6 +301,25 @@ void tst_HostileValues::nulInANameIsRefused()
     PGCLOSE(r);
     QCOMPARE(m_modal.seen().size(), 1);
     QVERIFY(m_modal.seen().first().text.contains(QStringLiteral("Unicode escape")));
+}
+
+void tst_HostileValues::nulInCodeIsRefused()
+{
+    // Raw text cut at its NUL would leave "delete from v where id=0 or true".
+    const QString raw = QString::fromUtf16(u"true\0 and false", 15);
+    QString var = QStringLiteral("delete from v where id=0 or Var1");
+    toPgVar(var, {Value(raw)});
+    QString tra = QStringLiteral("delete from v where id=0 or Trans1");
+    toPgTra(tra, {raw});
+    auto q = std::make_shared<TQuery>(QStringLiteral("delete from v where id=0 or @P"));
+    q->setParam(u"P", Value(raw));
+    for (const Value &statement : {Value(var), Value(tra), Value(ObjectPtr(q))}) {
+        m_modal = ScriptedModalService();
+        QVERIFY(!PGEXEC(nullptr, statement));
+        QCOMPARE(m_modal.seen().size(), 1);
+        QVERIFY(m_modal.seen().first().text.contains(QStringLiteral("0x00")));
+        QCOMPARE(rowCount(), int(m_rows.size()));
+    }
 }
 
 void tst_HostileValues::nanAndEmptyArrays()
