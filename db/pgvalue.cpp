@@ -2,6 +2,8 @@
 
 #include "db/pgcell_p.h"
 
+#include "platform/sqltext.h"
+
 #include <QDate>
 
 #include <charconv>
@@ -208,42 +210,7 @@ Value emptyValueOf(PgTypeGroup group)
 
 QString PGDATA(const Value &value)
 {
-    switch (value.kind()) {
-    case Value::Kind::Nil:
-        return QStringLiteral("NULL");
-    case Value::Kind::Text: {
-        QString s = value.text();
-        s.replace(u'\'', QLatin1String("''"));
-        return u'\'' + s + u'\'';
-    }
-    case Value::Kind::Bytes:
-        return QLatin1String("'\\x") + QString::fromLatin1(value.byteData().toHex())
-               + QLatin1String("'::bytea");
-    case Value::Kind::Number:
-        // NaN and infinity have no numeric literal; NULL keeps the statement sound.
-        return std::isfinite(value.number()) ? formatNumber(value.number())
-                                             : QStringLiteral("NULL");
-    case Value::Kind::Date:
-        return value.date().isValid()
-                   ? u'\'' + value.date().toString(u"yyyy-MM-dd") + u'\''
-                   : QStringLiteral("NULL");
-    case Value::Kind::Logical:
-        return value.logical() ? QStringLiteral("true") : QStringLiteral("false");
-    case Value::Kind::Array: {
-        QString out = QStringLiteral("array[");
-        const int n = value.size();
-        for (int i = 0; i < n; ++i) {
-            if (i)
-                out += u',';
-            out += PGDATA(value.at(i));
-        }
-        return out + u']';
-    }
-    case Value::Kind::Object:
-    case Value::Kind::Block:
-        break;
-    }
-    return QString();
+    return sql::literal(value);
 }
 
 namespace {

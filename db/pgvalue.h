@@ -19,8 +19,7 @@ POSTGRESQL_EXPORT Value cellValue(const char *text, int length, PgTypeGroup grou
 // A result set's value for a column when it has no rows.
 POSTGRESQL_EXPORT Value emptyValueOf(PgTypeGroup group);
 
-// The SQL literal of a value: NULL, quoted text with quotes doubled, plain numbers, ISO dates,
-// true/false, array[...], an escaped bytea literal for bytes; "" for objects and blocks.
+// The SQL literal of a value, as the SQL text layer writes it (platform/sqltext.h).
 POSTGRESQL_EXPORT QString PGDATA(const Value &value);
 
 // Two hexadecimal digits per byte; a character that is no digit counts as 0.

@@ -9,8 +9,6 @@
 
 #include "platform/modalservice.h"
 
-#include <QRegularExpression>
-
 namespace zpv {
 
 namespace {
@@ -55,14 +53,6 @@ bool oidAccepted(qint64 oid, const QString &operation)
 }
 
 } // namespace
-
-bool isPlainIdentifier(const QString &name, bool allowQualified)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    static const QRegularExpression qualified(
-        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
-    return (allowQualified ? qualified : plain).match(name).hasMatch();
-}
 
 qint64 PGAPPEND(TPostGre *connection, const QString &table, const QStringList &fields,
                 const ValueList &values)

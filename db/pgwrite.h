@@ -2,6 +2,7 @@
 
 #include "db/postgresql_export.h"
 
+#include "platform/sqltext.h"
 #include "platform/value.h"
 
 #include <QStringList>
@@ -29,7 +30,6 @@ POSTGRESQL_EXPORT bool PGSCHEMAREMOVE(TPostGre *connection, const QString &schem
 // Creates the schema when it is missing.
 POSTGRESQL_EXPORT bool PGSCHEMA(TPostGre *connection, const QString &schema);
 
-// A plain SQL name, optionally qualified by one schema name.
-POSTGRESQL_EXPORT bool isPlainIdentifier(const QString &name, bool allowQualified = false);
+using sql::isPlainIdentifier;
 
 } // namespace zpv

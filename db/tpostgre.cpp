@@ -9,6 +9,7 @@
 #include "platform/globals.h"
 #include "platform/modalservice.h"
 #include "platform/socketwait.h"
+#include "platform/sqltext.h"
 #include "platform/zassert.h"
 
 #include <QCoreApplication>
@@ -466,9 +467,7 @@ QByteArray TPostGre::unescapeBytea(const QString &text) const
 
 QString TPostGre::quoteIdentifier(const QString &name) const
 {
-    QString s = name;
-    s.replace(u'"', QLatin1String("\"\""));
-    return u'"' + s + u'"';
+    return sql::identifier(name);
 }
 
 QString TPostGre::encryptPassword(const QString &password, const QString &user) const

@@ -1,9 +1,20 @@
 #include "db/pgvalue.h"
 #include "db/placeholders.h"
 
+#include "platform/dyn.h"
+
 #include <QtTest>
 
+#include <cmath>
+
 using namespace zpv;
+
+namespace {
+struct Thing final : Dyn
+{
+    QString className() const override { return QStringLiteral("Thing"); }
+};
+} // namespace
 
 class tst_Values : public QObject
 {
@@ -29,18 +40,24 @@ void tst_Values::pgData_data()
         << Value("*BLOB_DATA*ab'c") << "'*BLOB_DATA*ab''c'";
     QTest::newRow("empty text") << Value("") << "''";
     QTest::newRow("blanks kept") << Value("  a  ") << "'  a  '";
-    QTest::newRow("backslash literal") << Value("a\\b") << "'a\\b'";
+    QTest::newRow("backslash in an E literal") << Value("a\\b'") << "E'a\\\\b'''";
+    QTest::newRow("NUL as an escape the server refuses")
+        << Value(QString::fromUtf16(u"a\0b", 3)) << "E'a\\000b'";
     QTest::newRow("nil") << Value() << "NULL";
     QTest::newRow("empty date") << Value::emptyDate() << "NULL";
     QTest::newRow("date") << Value(QDate(2024, 3, 7)) << "'2024-03-07'";
     QTest::newRow("true") << Value(true) << "true";
-    QTest::newRow("negative") << Value(-3.5) << "-3.5";
+    QTest::newRow("negative") << Value(-3.5) << "(-3.5)";
+    QTest::newRow("NaN") << Value(std::nan("")) << "NULL";
+    QTest::newRow("infinity") << Value(-HUGE_VAL) << "NULL";
+    QTest::newRow("object") << Value(ObjectPtr(std::make_shared<Thing>())) << "NULL";
     QTest::newRow("integer") << Value(15) << "15";
     QTest::newRow("cents") << Value(0.29) << "0.29";
     QTest::newRow("array") << Value::list("a", Value(), 2) << "array['a',NULL,2]";
-    QTest::newRow("empty array") << Value::array() << "array[]";
-    QTest::newRow("nested empty") << Value::list(Value::array()) << "array[array[]]";
-    QTest::newRow("bytes") << Value::bytes(QByteArray("\x00\x01'", 3)) << "'\\x000127'::bytea";
+    QTest::newRow("empty array") << Value::array() << "'{}'";
+    QTest::newRow("nested empty") << Value::list(Value::array()) << "array['{}']";
+    QTest::newRow("bytes") << Value::bytes(QByteArray("\x00\x01'", 3))
+                           << "E'\\\\x000127'::bytea";
 }
 
 void tst_Values::pgData()
@@ -144,7 +161,8 @@ void tst_Values::placeholders_data()
     QTest::newRow("set doubles quotes") << "set" << "x=Var1" << Value::list("O'Brien")
                                         << "x='O''Brien'";
     QTest::newRow("set kinds") << "set" << "Var1,Var2,Var3,Var4|"
-                               << Value::list(Value::emptyDate(), true, 7, Value()) << "null,true,7,|";
+                               << Value::list(Value::emptyDate(), true, 7, Value())
+                               << "NULL,true,7,NULL|";
     QTest::newRow("set width two digits")
         << "set" << "Var01 Var12 Var1 "
         << Value::list(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12) << "1 12 Var1 ";
@@ -155,6 +173,24 @@ void tst_Values::placeholders_data()
     QTest::newRow("tra keeps blanks") << "tra" << "select Trans1" << Value::list(" x") << "select  x";
     QTest::newRow("tra then set")
         << "traset" << "where Trans1" << Value::list("a=Var1") << "where a='v'";
+    // Inside a quoted literal of the template every kind gets that literal's quoting.
+    QTest::newRow("set inside a literal") << "set" << "x='Var1'" << Value::list(" O'Brien ")
+                                          << "x='O''Brien'";
+    QTest::newRow("set inside a search pattern")
+        << "set" << "naziv ilike '%Var1%'" << Value::list("50%_x'") << "naziv ilike '%50\\%\\_x''%'";
+    QTest::newRow("set in a concatenated pattern")
+        << "set" << "a like '%'||Var1||'%' and b=Var1" << Value::list("5%")
+        << "a like '%'||E'5\\\\%'||'%' and b='5%'";
+    QTest::newRow("set inside an E literal") << "set" << "E'Var1'" << Value::list("\\'")
+                                             << "E'\\\\'''";
+    QTest::newRow("set negative number") << "set" << "1-Var1" << Value::list(-1) << "1-(-1)";
+    QTest::newRow("var inside a literal")
+        << "var" << "in (Var1) or x='Var1'" << Value::list("x'); delete from godina; --")
+        << "in (x'); delete from godina; --) or x='x''); delete from godina; --'";
+    QTest::newRow("tra inside a literal") << "tra" << "'Trans1'" << Value::list("a'b") << "'a''b'";
+    QTest::newRow("comments, names and $$ bodies untouched")
+        << "set" << "-- Var1\r\n\"Var1\" /* Var1 */ $$Var1$$ Var1" << Value::list("v")
+        << "-- Var1\r\n\"Var1\" /* Var1 */ $$Var1$$ 'v'";
 }
 
 void tst_Values::placeholders()

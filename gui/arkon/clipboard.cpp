@@ -1,7 +1,7 @@
 #include "gui/arkon/clipboard.h"
 
 #include "gui/arkon/filefuncs.h"
-#include "gui/arkon/sqlliteral.h"
+#include "platform/sqltext.h"
 #include "gui/arkon/ttype.h"
 #include "platform/functionregistry.h"
 
@@ -32,7 +32,7 @@ QString exportLine(const Value &values)
         if (v.isDate())
             field = v.date().isNull() ? QString() : v.date().toString(QStringLiteral("yyyy-MM-dd"));
         else
-            field = plainText(v);
+            field = sql::plainText(v);
         for (QChar &c : field) {
             if (c == u'\t' || c == u'\r' || c == u'\n')
                 c = u' ';
@@ -52,11 +52,6 @@ QStringList splitClipboardLine(QStringView line)
 }
 
 namespace {
-
-QString quoteIdentifier(QString name)
-{
-    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
 
 class ClipRecord final : public Dyn
 {
@@ -93,7 +88,7 @@ Value clipToValue(QStringView text)
 
         QStringList columns;
         for (const QString &c : splitClipboardLine(lines[1]))
-            columns += quoteIdentifier(c.trimmed().toLower());
+            columns += sql::identifier(c.trimmed().toLower());
         if (columns.isEmpty())
             return Value(ObjectPtr(std::move(rec)));
         QStringList rows;
@@ -103,7 +98,7 @@ Value clipToValue(QStringView text)
             const QStringList fields = splitClipboardLine(lines[l]);
             QStringList literals;
             for (int c = 0; c < columns.size(); ++c)
-                literals += quoteLiteral(fields.value(c)) + QStringLiteral("::text");
+                literals += sql::textLiteral(fields.value(c)) + QStringLiteral("::text");
             rows += u'(' + literals.join(u',') + u')';
         }
         const QString alias = QStringLiteral(" as t(") + columns.join(u',') + u')';
@@ -131,7 +126,7 @@ ZPV_FUNCTION(CLIPBOARDGET)
 
 ZPV_FUNCTION(CLIPBOARDPUT)
 {
-    clipboardPut(plainText(args[0]));
+    clipboardPut(sql::plainText(args[0]));
     result = true;
 }
 
@@ -142,5 +137,5 @@ ZPV_FUNCTION(EXPORTDATA)
 
 ZPV_FUNCTION(CLIP2VALUE)
 {
-    result = clipToValue(args[0].isCharacter() ? plainText(args[0]) : clipboardGet());
+    result = clipToValue(args[0].isCharacter() ? sql::plainText(args[0]) : clipboardGet());
 }

@@ -1,7 +1,7 @@
 #include "gui/arkon/textfuncs.h"
 
 #include "gui/arkon/codepage.h"
-#include "gui/arkon/sqlliteral.h"
+#include "platform/sqltext.h"
 #include "platform/functionregistry.h"
 
 namespace zpv {
@@ -66,7 +66,7 @@ QString oemText(const Value &v)
 {
     if (v.isBytes())
         return fromCodePage(v.byteData(), 852);
-    return plainText(v);
+    return sql::plainText(v);
 }
 
 } // namespace zpv
@@ -75,7 +75,7 @@ using namespace zpv;
 
 ZPV_FUNCTION(QUOTELITERAL)
 {
-    result = quoteLiteral(oemText(args[0]));
+    result = sql::textLiteral(oemText(args[0]));
 }
 
 ZPV_FUNCTION(QUOTEDOUBLE)

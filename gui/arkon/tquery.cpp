@@ -1,8 +1,8 @@
 #include "gui/arkon/tquery.h"
 
 #include "gui/arkon/dynclass.h"
-#include "gui/arkon/sqlliteral.h"
 #include "platform/functionregistry.h"
+#include "platform/sqltext.h"
 
 namespace zpv {
 
@@ -13,83 +13,32 @@ bool isWordChar(QChar c)
     return c.isLetterOrNumber() || c == u'_';
 }
 
-bool isLikeWord(QStringView w)
-{
-    return w.compare(u"like", Qt::CaseInsensitive) == 0
-           || w.compare(u"ilike", Qt::CaseInsensitive) == 0;
-}
-
-// Reads backwards from just before pos over blanks and returns the word that ends there.
-QStringView wordBefore(QStringView t, qsizetype &pos)
-{
-    while (pos >= 0 && t[pos].isSpace())
-        --pos;
-    const qsizetype end = pos + 1;
-    while (pos >= 0 && isWordChar(t[pos]))
-        --pos;
-    return t.mid(pos + 1, end - pos - 1);
-}
-
-// Is the literal opening at quotePos the pattern of a LIKE or ILIKE? Opening parentheses and
-// the functions wrapping the pattern (to_ascii(, lower(, upper( ...) are looked through.
-bool isLikePattern(QStringView t, qsizetype quotePos)
-{
-    qsizetype p = quotePos - 1;
-    for (;;) {
-        while (p >= 0 && t[p].isSpace())
-            --p;
-        if (p < 0)
-            return false;
-        if (t[p] != u'(')
-            return isLikeWord(wordBefore(t, p));
-        --p;
-        const QStringView fn = wordBefore(t, p);
-        if (isLikeWord(fn))
-            return true;
-    }
-}
-
-class Expander
+// Fills $NAME, @NAME and #OID at the spots the template scanner asks about.
+class Filler
 {
 public:
-    Expander(const TType &params, const Value &oid, bool toSql, bool trimmed)
+    Filler(const TType &params, const Value &oid, bool toSql, bool trimmed)
         : m_params(params), m_oid(oid), m_toSql(toSql), m_trimmed(trimmed)
     {}
 
-    QString run(QStringView t)
+    qsizetype operator()(QStringView t, qsizetype i, sql::Spot spot, QString &out) const
     {
-        m_out.reserve(t.size() + t.size() / 2);
-        qsizetype i = 0;
-        const qsizetype n = t.size();
-        while (i < n) {
-            const QChar c = t[i];
-            if (m_toSql && c == u'\'') {
-                i = literal(t, i);
-            } else if (m_toSql && c == u'"') {
-                i = copyUntil(t, i, 1, u"\"");
-            } else if (m_toSql && c == u'-' && t.mid(i, 2) == u"--") {
-                i = copyUntil(t, i, 2, u"\n");
-            } else if (m_toSql && c == u'/' && t.mid(i, 2) == u"/*") {
-                i = copyUntil(t, i, 2, u"*/");
-            } else if (c == u'$') {
-                i = dollar(t, i);
-            } else if (c == u'@') {
-                i = at(t, i, Context::Raw);
-            } else if (c == u'#' && t.mid(i, 4).compare(u"#OID", Qt::CaseInsensitive) == 0
-                       && (i + 4 >= n || !isWordChar(t[i + 4]))) {
-                oidCondition();
-                i += 4;
-            } else {
-                m_out += c;
-                ++i;
-            }
+        const QChar c = t[i];
+        if (c == u'@')
+            return at(t, i, spot, out);
+        if (spot.place != sql::Place::Code)
+            return 0; // "$" inside a quoted literal is the template's own text
+        if (c == u'$')
+            return dollar(t, i, spot, out);
+        if (c == u'#' && t.mid(i, 4).compare(u"#OID", Qt::CaseInsensitive) == 0
+            && (i + 4 >= t.size() || !isWordChar(t[i + 4]))) {
+            oidCondition(out);
+            return 4;
         }
-        return std::move(m_out);
+        return 0;
     }
 
 private:
-    enum class Context { Raw, Literal, LikePattern };
-
     // Length of the longest parameter name standing whole at t[from].
     int match(QStringView t, qsizetype from, int &index) const
     {
@@ -110,104 +59,56 @@ private:
         return best;
     }
 
-    qsizetype dollar(QStringView t, qsizetype i)
+    qsizetype dollar(QStringView t, qsizetype i, sql::Spot spot, QString &out) const
     {
-        // "$1" (a bind parameter) and "$$...$$" (a quoted body) are the server's.
-        if (i + 1 < t.size() && t[i + 1].isDigit()) {
-            m_out += t.mid(i, 2);
-            return i + 2;
-        }
-        if (i + 1 < t.size() && t[i + 1] == u'$') {
-            qsizetype end = m_toSql ? t.indexOf(u"$$", i + 2) : -1;
-            end = end < 0 ? i + 2 : end + 2;
-            m_out += t.mid(i, end - i);
-            return end;
+        // "$1" (a bind parameter) and "$$" are the server's.
+        if (i + 1 < t.size() && (t[i + 1].isDigit() || t[i + 1] == u'$')) {
+            out += t.mid(i, 2);
+            return 2;
         }
         int k = -1;
         const int len = match(t, i + 1, k);
-        if (len == 0) {
-            m_out += u'$';
-            return i + 1;
-        }
+        if (len == 0)
+            return 0;
         const Value &v = m_params.valueAt(k);
-        m_out += m_toSql ? sqlLiteral(v, m_trimmed) : plainText(v, m_trimmed);
-        return i + 1 + len;
+        if (m_toSql)
+            sql::appendLiteral(out, sql::literal(v, m_trimmed, spot.pattern));
+        else
+            out += sql::plainText(v, m_trimmed);
+        return 1 + len;
     }
 
-    qsizetype at(QStringView t, qsizetype i, Context ctx)
+    qsizetype at(QStringView t, qsizetype i, sql::Spot spot, QString &out) const
     {
         int k = -1;
         const int len = match(t, i + 1, k);
-        if (len == 0) {
-            m_out += u'@';
-            return i + 1;
-        }
-        const QString text = plainText(m_params.valueAt(k), m_trimmed);
-        switch (ctx) {
-        case Context::Raw: m_out += text; break;
-        case Context::Literal: m_out += QString(text).replace(QStringLiteral("'"), QStringLiteral("''")); break;
-        case Context::LikePattern: m_out += likePatternText(text); break;
-        }
-        return i + 1 + len;
+        if (len == 0)
+            return 0;
+        const QString text = sql::plainText(m_params.valueAt(k), m_trimmed);
+        out += m_toSql ? sql::insertText(text, spot) : text;
+        return 1 + len;
     }
 
-    // A quoted literal of the template: copied, with "@" placeholders filled for inside it.
-    qsizetype literal(QStringView t, qsizetype open)
-    {
-        const bool escapes = open > 0 && (t[open - 1] == u'E' || t[open - 1] == u'e')
-                             && (open < 2 || !isWordChar(t[open - 2]));
-        const Context ctx = isLikePattern(t, open) ? Context::LikePattern : Context::Literal;
-        m_out += u'\'';
-        qsizetype i = open + 1;
-        while (i < t.size()) {
-            const QChar c = t[i];
-            if (escapes && c == u'\\' && i + 1 < t.size()) {
-                m_out += t.mid(i, 2);
-                i += 2;
-            } else if (c == u'\'') {
-                m_out += c;
-                if (i + 1 < t.size() && t[i + 1] == u'\'') {
-                    m_out += c;
-                    i += 2;
-                } else {
-                    return i + 1;
-                }
-            } else if (c == u'@') {
-                i = at(t, i, ctx);
-            } else {
-                m_out += c;
-                ++i;
-            }
-        }
-        return i;
-    }
-
-    // Copies from t[from] through the end mark, sought after the opening mark's skip
-    // characters, or to the end of the text, untouched.
-    qsizetype copyUntil(QStringView t, qsizetype from, qsizetype skip, QStringView endMark)
-    {
-        qsizetype end = t.indexOf(endMark, from + skip);
-        end = end < 0 ? t.size() : end + endMark.size();
-        m_out += t.mid(from, end - from);
-        return end;
-    }
-
-    void oidCondition()
+    void oidCondition(QString &out) const
     {
         if (!m_oid.isNumber() || m_oid.number() == 0)
             return;
-        qsizetype p = m_out.size() - 1;
-        const QStringView before = wordBefore(m_out, p);
-        const bool afterWhere = before.compare(u"where", Qt::CaseInsensitive) == 0;
-        m_out += afterWhere ? QStringLiteral(" oid=") : QStringLiteral(" and oid=");
-        m_out += formatNumber(m_oid.number());
+        qsizetype end = out.size();
+        while (end > 0 && out[end - 1].isSpace())
+            --end;
+        qsizetype start = end;
+        while (start > 0 && isWordChar(out[start - 1]))
+            --start;
+        const bool afterWhere
+            = QStringView(out).mid(start, end - start).compare(u"where", Qt::CaseInsensitive) == 0;
+        out += afterWhere ? QStringLiteral(" oid=") : QStringLiteral(" and oid=");
+        out += formatNumber(m_oid.number());
     }
 
     const TType &m_params;
     const Value &m_oid;
     bool m_toSql;
     bool m_trimmed;
-    QString m_out;
 };
 
 } // namespace
@@ -230,7 +131,8 @@ void TQuery::addLine(QStringView line)
 
 QString TQuery::expand(QStringView text) const
 {
-    return Expander(m_params, m_oid, m_toSql, m_trimmed).run(text);
+    const Filler filler(m_params, m_oid, m_toSql, m_trimmed);
+    return sql::scanTemplate(text, std::cref(filler), m_toSql);
 }
 
 QString TQuery::className() const

@@ -7,14 +7,17 @@ namespace zpv {
 
 // An SQL text template with named parameters. `Query` holds the template (lines ending in
 // CR LF); every other member assigned is a parameter. `Result` is the template expanded in one
-// left-to-right pass; inserted text is never expanded again:
-//   $NAME  the value as an SQL literal (plain text when ToSql is false);
-//   @NAME  the value's text as it is; inside a quoted literal of the template its quotes are
-//          doubled, and when that literal is a LIKE/ILIKE pattern "%", "_" and "\" are escaped;
+// left-to-right pass by the SQL text layer (platform/sqltext.h); inserted text is never
+// expanded again:
+//   $NAME  the value as an SQL literal (plain text when ToSql is false); in the pattern of a
+//          LIKE/ILIKE (also "like '%' || $NAME || '%'") a text's wildcards are escaped;
+//   @NAME  the value's text as it is; inside a quoted literal of the template it gets that
+//          literal's quoting, and in a LIKE/ILIKE pattern its wildcards are escaped;
 //   #OID   " and oid=<Oid>" when Oid is a number other than 0, else nothing.
 // The longest parameter name wins; a name must not run on into a letter, digit or "_", so
 // "$DATUM" never fills the start of "$DATUMOD"; a placeholder with no parameter stays as
-// written. "$" inside a quoted literal of the template, "$1" and "$$" are never touched.
+// written. "$" inside a quoted literal of the template, "$1" and "$$" are never touched, nor
+// anything in quoted names, comments and $$ bodies.
 class ARKON_EXPORT TQuery final : public Dyn, public std::enable_shared_from_this<TQuery>
 {
 public:

@@ -64,7 +64,7 @@ void tst_Helpers::parseString()
 
 void tst_Helpers::textFunctions()
 {
-    QCOMPARE(callArkon("QUOTELITERAL", {Value("O'Br\\ien")}).text(), QStringLiteral("'O''Br\\ien'"));
+    QCOMPARE(callArkon("QUOTELITERAL", {Value("O'Br\\ien")}).text(), QStringLiteral("E'O''Br\\\\ien'"));
     QCOMPARE(callArkon("QUOTEDOUBLE", {Value("DOKUMENT")}).text(), QStringLiteral("\"DOKUMENT\""));
     QCOMPARE(callArkon("NTRIM", {Value(1234.5)}).text(), QStringLiteral("1234.5"));
     QCOMPARE(callArkon("NTRIM", {Value(-7)}).text(), QStringLiteral("-7"));

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace zpv;
 
 namespace {
@@ -34,6 +36,11 @@ void fill(TQuery &q)
     q.setParam(u"Mesto", Value("Čačak"));
     q.setParam(u"Var1", Value("jedan"));
     q.setParam(u"Var10", Value("deset"));
+    q.setParam(u"Pct", Value("50%"));
+    q.setParam(u"Minus", Value(-2));
+    q.setParam(u"NaN", Value(std::nan("")));
+    q.setParam(u"Inf", Value(HUGE_VAL));
+    q.setParam(u"Nul", Value(QString::fromUtf16(u"a\0b", 3)));
 }
 
 } // namespace
@@ -63,7 +70,7 @@ void tst_TQuery::expand_data()
     };
     // Literals by kind.
     row("text quoted, quote doubled", "where naziv=$NAZIV", "where naziv='O''Brien'");
-    row("backslash kept as it is", "x=$SEARCH", "x='50%_off\\x'''");
+    row("backslash doubled in an E literal", "x=$SEARCH", "x=E'50%_off\\\\x'''");
     row("number, logical, NIL", "$IZNOS,$AKTIVAN,$PRAZNO", "0.29,true,NULL");
     row("large number without exponent", "$VELIKI", "100000000000000000000");
     row("dates ISO, empty date NULL", "$DATUMOD..$DATUM $BEZDATUMA",
@@ -89,8 +96,32 @@ void tst_TQuery::expand_data()
     row("not like through a parenthesis", "naziv not like ( '@SEARCH%')",
         "naziv not like ( '50\\%\\_off\\\\x''%')");
     row("E literal keeps its escapes", "E'it\\'s @NAZIV'", "E'it\\'s O''Brien'");
+    row("backslash doubled inside an E literal", "e'@SEARCH'", "e'50%_off\\\\x'''");
+    row("backslash doubled inside a U& literal", "U&'@SEARCH'", "U&'50%_off\\\\x'''");
+    row("E pattern escaped for both", "a like E'%@SEARCH'",
+        "a like E'%50\\\\%\\\\_off\\\\\\\\x'''");
+    row("word ending in e is no E prefix", "like'@SEARCH'", "like'50\\%\\_off\\\\x'''");
+    row("literal after a word kept apart", "like$SEARCH",
+        "like E'50\\\\%\\\\_off\\\\\\\\x'''");
+    row("concatenated pattern literal", "a like '%' || '@SEARCH' || '%'",
+        "a like '%' || '50\\%\\_off\\\\x''' || '%'");
+    row("concatenated pattern value", "a ilike '%'||$NAZIV||'%' and b=$NAZIV",
+        "a ilike '%'||'O''Brien'||'%' and b='O''Brien'");
+    row("concatenated pattern value escaped", "a like '%' || $PCT || '%'",
+        "a like '%' || E'50\\\\%' || '%'");
+    row("concatenated pattern through functions",
+        "upper(a) like upper('%' || trim($PCT) || '%') or b = $PCT",
+        "upper(a) like upper('%' || trim(E'50\\\\%') || '%') or b = '50%'");
+    row("pattern ends at a comma", "f(a like $PCT, $PCT)", "f(a like E'50\\\\%', '50%')");
+    row("pattern ends at its closing parenthesis", "(a like $PCT) or a = $PCT",
+        "(a like E'50\\\\%') or a = '50%'");
+    row("like inside a literal is no keyword", "'like' || $PCT", "'like' || '50%'");
+    row("negative number in parentheses", "$GODINA-$MINUS", "2025-(-2)");
+    row("NaN and infinity are NULL", "$NAN $INF", "NULL NULL");
+    row("NUL refused by the server in every spot", "$NUL '@NUL' E'@NUL' @NUL",
+        QStringLiteral("E'a\\000b' 'a' E'\\000' 'b' E'a\\000b' a E'\\000' b"));
     // Inserted text is never expanded again.
-    row("hostile value as literal", "$HOSTILE", "'x''$KLIJENT @GODINA #OID Var2 \\'''");
+    row("hostile value as literal", "$HOSTILE", "E'x''$KLIJENT @GODINA #OID Var2 \\\\'''");
     row("hostile value raw", "@HOSTILE", kHostile, 5);
     row("hostile value in a pattern", "a like '@HOSTILE'",
         "a like 'x''$KLIJENT @GODINA #OID Var2 \\\\'''");
