@@ -38,6 +38,24 @@ struct ListDeleter
     void operator()(curl_slist *l) const { curl_slist_free_all(l); }
 };
 
+// The reason in the user's words; libcurl's own text follows it for whoever looks further.
+QString reasonFor(CURLcode rc)
+{
+    switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("SMTP server nije pronađen");
+    case CURLE_COULDNT_CONNECT: return QStringLiteral("SMTP server nije dostupan");
+    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("SMTP server ne odgovara");
+    case CURLE_LOGIN_DENIED: return QStringLiteral("Server je odbio korisnika ili lozinku");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE: return QStringLiteral("Sertifikat servera nije ispravan");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_USE_SSL_FAILED: return QStringLiteral("Šifrovana veza sa serverom nije uspostavljena");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR: return QStringLiteral("Server je odbio poruku");
+    default: return QStringLiteral("Slanje nije uspelo");
+    }
+}
+
 } // namespace
 
 SmtpSettings &smtpSettings()
@@ -117,10 +135,10 @@ Result<void> sendSmtp(const SmtpAccount &account, const QString &envelopeFrom,
         return {};
     long response = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response);
-    QString reason = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
+    QString detail = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
     if (response >= 400)
-        reason += QStringLiteral(" (SMTP ") + QString::number(response) + u')';
-    return makeError(reason, QString::fromUtf8(curl_easy_strerror(rc)));
+        detail += QStringLiteral(", SMTP ") + QString::number(response);
+    return makeError(reasonFor(rc) + QStringLiteral(" (") + detail + u')', detail);
 }
 
 } // namespace zpv::mail

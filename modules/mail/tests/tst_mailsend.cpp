@@ -183,7 +183,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("sent");
-        QTest::addColumn<QString>("failure"); // the failed operation in the box
+        QTest::addColumn<QString>("failure"); // the failed operation and the reason in the box
         QTest::addColumn<bool>("tls");
         QTest::addColumn<bool>("auth");
         const QStringList tls{QStringLiteral("--starttls"), QStringLiteral("CERT"), QStringLiteral("KEY")};
@@ -191,16 +191,16 @@ private Q_SLOTS:
         QTest::newRow("authenticated")
             << QStringList{"--auth", "petar:tajna"} << false << "tajna" << "a@b.rs" << true << "" << false << true;
         QTest::newRow("wrong password")
-            << QStringList{"--auth", "petar:druga"} << false << "tajna" << "a@b.rs" << false << "Send" << false << false;
+            << QStringList{"--auth", "petar:druga"} << false << "tajna" << "a@b.rs" << false << "Send\r\nServer je odbio korisnika ili lozinku" << false << false;
         QTest::newRow("starttls required") << tls + QStringList{"--auth", "petar:tajna"} << true << "tajna"
                                            << "a@b.rs" << true << "" << true << true;
         QTest::newRow("starttls taken when offered")
             << tls + QStringList{"--auth", "petar:tajna"} << false << "tajna" << "a@b.rs" << true << "" << true << true;
         QTest::newRow("refused recipient")
-            << QStringList{"--refuse", "nema@b.rs"} << false << "tajna" << "nema@b.rs" << false << "Send" << false << false;
-        QTest::newRow("not an address") << QStringList() << false << "tajna" << "pera" << false << "To" << false << false;
+            << QStringList{"--refuse", "nema@b.rs"} << false << "tajna" << "nema@b.rs" << false << "Send\r\nServer je odbio poruku" << false << false;
+        QTest::newRow("not an address") << QStringList() << false << "tajna" << "pera" << false << "To\r\nNeispravna adresa: pera" << false << false;
         QTest::newRow("unreachable server") << QStringList{"UNREACHABLE"} << false << "tajna" << "a@b.rs" << false
-                                            << "Send" << false << false;
+                                            << "Send\r\nSMTP server nije dostupan" << false << false;
     }
     void delivery()
     {
@@ -243,7 +243,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(m_modal.boxes.size(), 1);
             const QString box = m_modal.boxes.constFirst();
-            QVERIFY2(box.startsWith(QStringLiteral("Greška|Greška pri slanju e-mail poruke\r\n") + failure + u'\r'),
+            QVERIFY2(box.startsWith(QStringLiteral("Greška|Greška pri slanju e-mail poruke\r\n") + failure),
                      qPrintable(box));
             QVERIFY(!box.contains(password));
             QCOMPARE(server.messages().size(), 0);
