@@ -39,11 +39,16 @@ public:
             }
             return realRun();
         }
+        if (request.kind == ModalRequest::Kind::FileDialog) {
+            request.payload = chosenFile; // the file a user picks; none: cancelled
+            return 0;
+        }
         boxes.append(request.title + u'|' + request.text);
         return 1;
     }
     std::function<void(QObject *)> onDialog;
     QStringList boxes;
+    QVariant chosenFile;
 };
 
 const QString kUser = QStringLiteral("91");
@@ -150,6 +155,25 @@ private Q_SLOTS:
         QCOMPARE(other.edtFrom()->data().size(), 1);
         QCOMPARE(other.edtFrom()->item(), 0);
         exec(QStringLiteral("update korisnik_identitet set acc_port=25"));
+    }
+
+    void attachmentChoice()
+    {
+        TMail dlg;
+        dlg.primalac = QStringLiteral("a@b.rs");
+        dlg.fajl = QStringLiteral("/tmp/a.pdf;/tmp/b.pdf");
+        dlg.create();
+        QCOMPARE(dlg.edtAttach()->text(), QStringLiteral("/tmp/a.pdf;/tmp/b.pdf"));
+        auto *dots = dlg.findChild<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(dots->text(), QStringLiteral("..."));
+        m_modal.chosenFile = QVariant();
+        QTest::mouseClick(dots, Qt::LeftButton); // cancelled: nothing changes
+        QCOMPARE(dlg.edtAttach()->text(), QStringLiteral("/tmp/a.pdf;/tmp/b.pdf"));
+        m_modal.chosenFile = QStringLiteral("/tmp/izvod.pdf");
+        QTest::mouseClick(dots, Qt::LeftButton);
+        QCOMPARE(dlg.edtAttach()->text(), QStringLiteral("/tmp/izvod.pdf"));
+        QCOMPARE(dlg.fajl, QStringLiteral("/tmp/izvod.pdf"));
+        m_modal.chosenFile = QVariant();
     }
 
     void checksBeforeSending_data()
@@ -276,6 +300,8 @@ private Q_SLOTS:
                  first + QStringLiteral(" ; ") + second);
         QCOMPARE(m_modal.boxes, QStringList());
         QCOMPARE(dlg.info()->text(), QStringLiteral("Poslato"));
+        if (!qEnvironmentVariableIsEmpty("ZPV_SCREENSHOT"))
+            dlg.grab().save(qEnvironmentVariable("ZPV_SCREENSHOT").replace(QStringLiteral(".png"), QStringLiteral("-sent.png")));
 
         const QList<ReceivedMail> got = server.messages();
         QCOMPARE(got.size(), 1);
