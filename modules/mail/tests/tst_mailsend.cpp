@@ -155,6 +155,18 @@ private Q_SLOTS:
         QCOMPARE(other.edtFrom()->data().size(), 1);
         QCOMPARE(other.edtFrom()->item(), 0);
         exec(QStringLiteral("update korisnik_identitet set acc_port=25"));
+
+        // After a firm change a new dialog offers the identity of the new firm.
+        exec(QStringLiteral("insert into korisnik_identitet values ('91', '002', '127.0.0.1', "
+                            "'petar@druga.rs', 'petar', 'tajna', 25, false)"));
+        setMember(globalVariable(u"SysKli"), u"Sifra", Value("002"));
+        TMail second;
+        second.create();
+        setMember(globalVariable(u"SysKli"), u"Sifra", Value(kFirm));
+        QCOMPARE(second.edtFrom()->data().size(), 2);
+        QCOMPARE(second.edtFrom()->item(), 2);
+        QCOMPARE(second.edtFrom()->getData().toInt(), 2);
+        QCOMPARE(second.edtFrom()->currentText(), QStringLiteral("Petar Petrović <petar@druga.rs>"));
     }
 
     void attachmentChoice()
