@@ -45,10 +45,11 @@ TestDatabase::~TestDatabase()
 
 bool TestDatabase::prepare(const std::shared_ptr<TPostGre> &connection) const
 {
-    return connection->exec(QStringLiteral("set search_path to public, root, funkcije;"
-                                           "set datestyle to sql, dmy;"),
-                            false)
-               .ok
+    return connection
+               ->addSessionStep(QStringLiteral("set-up"),
+                                QStringLiteral("set search_path to public, root, funkcije;"
+                                               "set datestyle to sql, dmy;"))
+               .ok()
            && PGTYPES(connection.get());
 }
 
