@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace zpv::test {
 
@@ -107,12 +108,26 @@ std::shared_ptr<TPostGre> TestDatabase::connectAsSuperuser() const
 std::shared_ptr<TPostGre> TestDatabase::lostConnection() const
 {
     auto victim = connectAgain();
-    const auto admin = connectAsSuperuser();
-    if (!victim || !admin
-        || !admin->exec(QStringLiteral("select pg_terminate_backend(%1);").arg(victim->pid()), false)
-                .ok)
+    if (!victim || !terminate(*victim))
         return nullptr;
     return victim;
+}
+
+bool TestDatabase::terminate(const TPostGre &victim) const
+{
+    const auto admin = connectAsSuperuser();
+    const int pid = victim.pid();
+    if (!admin || !admin->exec(QStringLiteral("select pg_terminate_backend(%1);").arg(pid)).ok)
+        return false;
+    // The signal is asynchronous: wait (bounded) until the process has left.
+    const QString left = QStringLiteral("select count(*) from pg_stat_activity where pid=%1;").arg(pid);
+    for (int i = 0; i < 500; ++i) {
+        const ExecOutcome out = admin->exec(left);
+        if (out.ok && out.result && out.result->rawText(0, 0) == QLatin1String("0"))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
 }
 
 } // namespace zpv::test
