@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <unistd.h>
+
 #include <thread>
 
 using namespace zpv;
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void lossInsideAGuardWritesNothing();
     void lossInsideAScriptTransactionWritesNothing();
     void sessionThatCannotBeRestoredSaysSo();
+    void serverRestartInTheMiddleOfWork();
 
 private:
     // A second session prepared as after a login: set-up, year, identity.
@@ -237,6 +240,52 @@ void tst_Reconnect::sessionThatCannotBeRestoredSaysSo()
     QVERIFY(conn->exec(QStringLiteral("select 1;")).ok);
     verifySession(*conn);
     QVERIFY(PGEXEC(nullptr, Value("drop table t_setup;")));
+}
+
+void tst_Reconnect::serverRestartInTheMiddleOfWork()
+{
+    const QString data = qEnvironmentVariable("ZPV_PGDATA");
+    QProcess config;
+    config.start(QStringLiteral("pg_config"), {QStringLiteral("--bindir")});
+    const bool found = config.waitForFinished(10000) && config.exitCode() == 0;
+    const QString pgCtl = QString::fromLocal8Bit(config.readAllStandardOutput()).trimmed()
+                          + QStringLiteral("/pg_ctl");
+    if (data.isEmpty() || !found || !QFileInfo(pgCtl).isExecutable())
+        QSKIP("the cluster is not known (ZPV_PGDATA, pg_config)");
+
+    const auto conn = loggedIn();
+    QVERIFY(conn);
+    QVERIFY(conn->exec(QStringLiteral("begin;")).ok);
+    QVERIFY(conn->exec(QStringLiteral("insert into t_rc values ('before');")).ok);
+
+    // The server refuses to run as root: pg_ctl runs as the data folder's owner.
+    QStringList command{pgCtl, QStringLiteral("-D"), data, QStringLiteral("-l"),
+                        data + QStringLiteral("/server.log"), QStringLiteral("-m"),
+                        QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("-t"),
+                        QStringLiteral("60"), QStringLiteral("restart")};
+    if (geteuid() == 0)
+        command = QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
+                              QStringLiteral("--")}
+                  + command;
+    QProcess restart;
+    restart.start(geteuid() == 0 ? QStringLiteral("runuser") : command.takeFirst(), command);
+    QVERIFY(restart.waitForFinished(90000));
+    QCOMPARE(restart.exitCode(), 0);
+
+    m_modal->answer(1);
+    QVERIFY(!PGEXEC(conn.get(), Value("insert into t_rc values ('during');")));
+    QCOMPARE(m_modal->seen().size(), 1);
+    QVERIFY(m_modal->seen().at(0).text.startsWith(u"Veza sa serverom baze podataka je prekinuta"));
+    QVERIFY(!conn->exec(QStringLiteral("commit;")).ok); // the open transaction is gone
+    const QString hostile = QStringLiteral("x\\'); insert into t_rc values ('injected'); --");
+    QVERIFY(PGEXEC(conn.get(), Value(QStringLiteral("insert into t_rc values (")
+                                     + PGDATA(Value(hostile)) + QStringLiteral(");"))));
+    verifySession(*conn);
+    // oPg was dropped too: it says so once, then reconnects as well.
+    m_modal->answer(1);
+    QVERIFY(!PGEXEC(nullptr, Value("select 1;")));
+    QCOMPARE(PGGET(nullptr, Value("select string_agg(a, '|') from t_rc;")).text(), hostile);
+    QCOMPARE(m_modal->seen().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_Reconnect)

@@ -36,10 +36,12 @@ TestDatabase::~TestDatabase()
             setDefaultConnection(nullptr);
         m_connection->disconnect();
     }
-    if (m_admin && m_admin->isConnected() && !m_name.isEmpty()) {
-        m_admin->exec(QStringLiteral("drop database if exists %1 with (force);")
-                          .arg(m_admin->quoteIdentifier(m_name)),
-                      false);
+    if (m_admin && !m_name.isEmpty()) {
+        const QString drop = QStringLiteral("drop database if exists %1 with (force);")
+                                 .arg(m_admin->quoteIdentifier(m_name));
+        // After a server restart the first statement only finds the connection lost.
+        if (m_admin->exec(drop).connectionLost)
+            m_admin->exec(drop);
         m_admin->disconnect();
     }
 }
