@@ -119,7 +119,7 @@ bool TPostGre::hasLibrary() const
 
 bool TPostGre::isConnected() const
 {
-    return m_connected.load() && !m_lost.load();
+    return m_connected.load();
 }
 
 bool TPostGre::connect(const ConnectParams &params)
@@ -287,7 +287,7 @@ ExecOutcome TPostGre::exec(const QString &sql, bool showErrors)
     const ExecOutcome out = run(sql, nullptr, Wait::Block);
     recordOutcome(out);
     if (!out.ok && showErrors)
-        showError(out.message); // the lock is free again: a box never blocks another statement
+        showError(out.message); // after the statement's own claim: a box never blocks another
     return out;
 }
 

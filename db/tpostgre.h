@@ -59,7 +59,8 @@ public:
     void disconnect();
     // Reconnects and replays the session set-up.
     bool reset();
-    // Connected and not known to be lost.
+    // Connected by connect() and not closed since; a link the server dropped still counts,
+    // as the next statement re-establishes it (isLost() tells).
     bool isConnected() const;
     // The server dropped the connection; the next statement tries to reconnect.
     bool isLost() const { return m_lost.load(); }

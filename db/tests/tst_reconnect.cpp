@@ -114,12 +114,12 @@ void tst_Reconnect::lossIsToldOnceAndTheNextStatementRestoresTheSession()
     QVERIFY2(box.startsWith(u"Veza sa serverom baze podataka je prekinuta."), qPrintable(box));
     QVERIFY2(box.contains(u"terminating connection due to administrator command"), qPrintable(box));
     QVERIFY(conn->isLost());
-    QVERIFY(!conn->isConnected());
+    QVERIFY(conn->isConnected()); // still meant to be: the next statement repairs it
 
     // The next statement reconnects quietly and finds the session as the login left it.
     QVERIFY(PGEXEC(conn.get(), Value("insert into t_rc values ('back');")));
     QCOMPARE(m_modal->seen().size(), 1);
-    QVERIFY(conn->isConnected());
+    QVERIFY(!conn->isLost());
     QVERIFY(conn->pid() != before);
     verifySession(*conn);
     QCOMPARE(PGGET(nullptr, Value("select string_agg(a, ',') from t_rc;")).text(),
@@ -136,7 +136,7 @@ void tst_Reconnect::keepAliveReconnects()
     std::thread tick([&] { alive = conn->keepAlive(); });
     tick.join();
     QVERIFY(alive);
-    QVERIFY(conn->isConnected());
+    QVERIFY(!conn->isLost());
     verifySession(*conn);
     QVERIFY(m_modal->seen().isEmpty());
 }

@@ -220,7 +220,7 @@ void tst_Storage::largeObjectsOnALostConnectionSayWhy()
     // The next call reconnects: a missing object is refused quietly, a new one is made.
     QVERIFY(!PGBLOBWRITE(victim.get(), 1, QByteArray("x")));
     QCOMPARE(m_modal.seen().size(), 1);
-    QVERIFY(victim->isConnected());
+    QVERIFY(!victim->isLost());
     const qint64 oid = PGBLOBNEW(victim.get());
     QVERIFY(oid > 0);
     QVERIFY(PGBLOBDELETE(victim.get(), oid));
