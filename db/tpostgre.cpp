@@ -12,6 +12,7 @@
 #include "platform/zassert.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <optional>
@@ -21,6 +22,7 @@ namespace zpv {
 namespace {
 
 constexpr int kPollSliceMs = 100;
+constexpr qint64 kReconnectMs = 10000;
 // The client library's access mode flags (libpq-fs.h).
 constexpr int kLoReadWrite = 0x00040000 | 0x00020000;
 
@@ -237,15 +239,17 @@ bool TPostGre::reset()
 Result<void> TPostGre::reconnectHeld(bool gui)
 {
     const pq::Api *pq = pq::api();
-    pq->PQreset(m_conn);
+    resetPolled(gui);
     m_serverInTransaction = false;
     const auto fail = [&](const QString &detail) {
         m_lost = true;
         eventLog().write(EventLog::Type::Error, msgNotRestored() + u' ' + detail);
         return Result<void>(makeError(msgNotRestored(), detail));
     };
-    if (pq->PQstatus(m_conn) != CONNECTION_OK)
-        return fail(fromClient(pq->PQerrorMessage(m_conn)).trimmed());
+    if (pq->PQstatus(m_conn) != CONNECTION_OK) {
+        const QString why = fromClient(pq->PQerrorMessage(m_conn)).trimmed();
+        return fail(why.isEmpty() ? QStringLiteral("timeout expired") : why);
+    }
     if (parameter("client_encoding") != QLatin1String("UTF8"))
         return fail(QStringLiteral("client_encoding ") + parameter("client_encoding"));
     m_pid = pq->PQbackendPID(m_conn);
@@ -270,6 +274,30 @@ Result<void> TPostGre::reconnectHeld(bool gui)
     eventLog().write(EventLog::Type::Information,
                      QStringLiteral("Veza sa serverom baze podataka je ponovo uspostavljena."));
     return {};
+}
+
+// PQreset in short slices, like a statement: the busy box goes on painting while a server
+// that does not answer is waited for (at most kReconnectMs).
+void TPostGre::resetPolled(bool gui)
+{
+    const pq::Api *pq = pq::api();
+    if (!pq->PQresetStart(m_conn))
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    PostgresPollingStatusType status = PGRES_POLLING_WRITING;
+    while (status == PGRES_POLLING_READING || status == PGRES_POLLING_WRITING) {
+        if (clock.elapsed() > kReconnectMs)
+            return;
+        const int socket = pq->PQsocket(m_conn);
+        const bool ready = status == PGRES_POLLING_READING
+                               ? waitSocketReadable(socket, kPollSliceMs)
+                               : waitSocketWritable(socket, kPollSliceMs);
+        if (gui)
+            modalService().busyTick();
+        if (ready)
+            status = pq->PQresetPoll(m_conn);
+    }
 }
 
 int TPostGre::serverVersion() const

@@ -149,6 +149,7 @@ private:
     ExecOutcome finishStatement(bool gui);
     ExecOutcome refusedAfterLossInTransaction(const QString &sql);
     Result<void> reconnectHeld(bool gui);
+    void resetPolled(bool gui);
     bool ownsTransaction() const;
     // Transaction levels (1 the outer BEGIN, above it savepoints).
     Result<int> beginLevel();

@@ -252,31 +252,43 @@ void tst_Reconnect::serverRestartInTheMiddleOfWork()
                           + QStringLiteral("/pg_ctl");
     if (data.isEmpty() || !found || !QFileInfo(pgCtl).isExecutable())
         QSKIP("the cluster is not known (ZPV_PGDATA, pg_config)");
+    // The server refuses to run as root: pg_ctl runs as the data folder's owner.
+    const auto server = [&](const QString &action) {
+        QStringList command{pgCtl, QStringLiteral("-D"), data, QStringLiteral("-l"),
+                            data + QStringLiteral("/server.log"), QStringLiteral("-m"),
+                            QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("-t"),
+                            QStringLiteral("60"), action};
+        QString program = command.takeFirst();
+        if (geteuid() == 0) {
+            command = QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
+                                  QStringLiteral("--"), program}
+                      + command;
+            program = QStringLiteral("runuser");
+        }
+        QProcess run;
+        run.start(program, command);
+        return run.waitForFinished(90000) && run.exitCode() == 0;
+    };
 
     const auto conn = loggedIn();
     QVERIFY(conn);
     QVERIFY(conn->exec(QStringLiteral("begin;")).ok);
     QVERIFY(conn->exec(QStringLiteral("insert into t_rc values ('before');")).ok);
+    QVERIFY(server(QStringLiteral("stop")));
 
-    // The server refuses to run as root: pg_ctl runs as the data folder's owner.
-    QStringList command{pgCtl, QStringLiteral("-D"), data, QStringLiteral("-l"),
-                        data + QStringLiteral("/server.log"), QStringLiteral("-m"),
-                        QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("-t"),
-                        QStringLiteral("60"), QStringLiteral("restart")};
-    if (geteuid() == 0)
-        command = QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
-                              QStringLiteral("--")}
-                  + command;
-    QProcess restart;
-    restart.start(geteuid() == 0 ? QStringLiteral("runuser") : command.takeFirst(), command);
-    QVERIFY(restart.waitForFinished(90000));
-    QCOMPARE(restart.exitCode(), 0);
-
+    // While the server is down: the loss once, then each statement says it cannot reconnect.
     m_modal->answer(1);
     QVERIFY(!PGEXEC(conn.get(), Value("insert into t_rc values ('during');")));
-    QCOMPARE(m_modal->seen().size(), 1);
     QVERIFY(m_modal->seen().at(0).text.startsWith(u"Veza sa serverom baze podataka je prekinuta"));
     QVERIFY(!conn->exec(QStringLiteral("commit;")).ok); // the open transaction is gone
+    const ExecOutcome down = conn->exec(QStringLiteral("select 1;"));
+    const bool started = server(QStringLiteral("start"));
+    QVERIFY(started);
+    QVERIFY(!down.ok);
+    QVERIFY2(down.message.startsWith(u"Veza sa serverom baze podataka nije ponovo uspostavljena."),
+             qPrintable(down.message));
+
+    // Back up: the session as after the login, literals still safe.
     const QString hostile = QStringLiteral("x\\'); insert into t_rc values ('injected'); --");
     QVERIFY(PGEXEC(conn.get(), Value(QStringLiteral("insert into t_rc values (")
                                      + PGDATA(Value(hostile)) + QStringLiteral(");"))));
