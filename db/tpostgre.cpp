@@ -336,8 +336,9 @@ bool TPostGre::keepAlive(const QString &sql)
 {
     if (!m_connected)
         return false;
+    const bool wasLost = m_lost;
     const ExecOutcome out = run(sql, nullptr, Wait::Try);
-    if (out.connectionLost) {
+    if (out.connectionLost && !wasLost) {
         // Noticed here: re-established at once, so the user's next statement finds it ready.
         BusyGuard guard(BusyGuard::Mode::Try);
         if (guard.acquired() && m_connected && m_lost && !m_lostInTransaction)

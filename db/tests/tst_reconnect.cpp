@@ -10,7 +10,9 @@
 
 #include <QtTest>
 
-#include <unistd.h>
+#ifdef Q_OS_UNIX
+#  include <unistd.h>
+#endif
 
 #include <thread>
 
@@ -259,7 +261,12 @@ void tst_Reconnect::serverRestartInTheMiddleOfWork()
                             QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("-t"),
                             QStringLiteral("60"), action};
         QString program = command.takeFirst();
-        if (geteuid() == 0) {
+#ifdef Q_OS_UNIX
+        const bool root = geteuid() == 0;
+#else
+        const bool root = false;
+#endif
+        if (root) {
             command = QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
                                   QStringLiteral("--"), program}
                       + command;
