@@ -1,6 +1,5 @@
 #include "app/keepalive.h"
 
-#include "db/busylock.h"
 #include "db/tpostgre.h"
 #include "platform/dyn.h"
 #include "platform/globals.h"
@@ -14,13 +13,9 @@ bool doTimeEvent(const Value &connection)
 {
     if (connection.isNil() || !connection.isObject() || !connection.object())
         return false;
-    if (connection.object()->className() != u"TPostGre")
-        return false;
-    auto pg = defaultConnection();
-    if (!pg || !pg->isConnected() || BusyLock::isHeld())
-        return false;
-    auto *target = static_cast<TPostGre *>(connection.object().get());
-    return target->keepAlive();
+    // The connection's own state is read inside keepAlive, under the busy lock.
+    const auto target = std::dynamic_pointer_cast<TPostGre>(connection.object());
+    return target && target->keepAlive();
 }
 
 KeepAlive::KeepAlive(int intervalMs) : m_thread(std::make_unique<QThread>())

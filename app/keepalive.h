@@ -12,7 +12,8 @@ class QThread;
 namespace zpv::shell {
 
 // The keep-alive action: "select 1;" on the connection when it is the connected TPostGre and
-// no statement runs; every failure is silent. True when the statement was sent.
+// no statement runs; a connection the server dropped is re-established with its session
+// set-up. Every failure is logged, never shown. True when the statement was sent.
 bool doTimeEvent(const Value &connection);
 
 // A timer on a thread of its own that runs doTimeEvent(oPg) every interval. It never waits for

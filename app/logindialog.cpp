@@ -233,7 +233,10 @@ void TLogIn::makeConn()
     setLabelState(LabelState::Connecting);
     m_lblKonekcije->repaint();
     if (pg->connect(connectParams(m_conn))) {
-        PGEXEC(pg.get(), sessionSetUp());
+        // Remembered by the connection: a reconnect replays it.
+        if (const Result<void> setUp = pg->addSessionStep(QStringLiteral("set-up"), sessionSetUp());
+            !setUp)
+            TPostGre::showError(setUp.error().message);
         PGTYPES(pg.get());
         loadRGod();
         setLabelState(LabelState::Idle);
@@ -285,7 +288,8 @@ void TLogIn::godina()
     // The server checks the administrator's name and password and the year, and runs the
     // whole opening as one transaction.
     const ExecOutcome r = pg->execParams(QStringLiteral("select godina_otvori($1, $2, $3);"),
-                                         {m_edtUserName->text(), m_edtPassWord->text(), next});
+                                         {m_edtUserName->text(), m_edtPassWord->text(), next},
+                                         true);
     if (!r.ok)
         return;
     gui::myMsgBox(this, gui::msg::Information,
@@ -313,9 +317,19 @@ void TLogIn::provera()
     }
     const ExecOutcome r = pg->execParams(QStringLiteral("select * from login($1, $2);"),
                                          {m_edtUserName->text().toUpper().trimmed(),
-                                          m_edtPassWord->text().toUpper().trimmed()});
+                                          m_edtPassWord->text().toUpper().trimmed()},
+                                         true);
     if (!r.ok || !r.result || r.result->rows() == 0)
         return;
+    // The identity login() gave this session; a reconnect restores it without the password.
+    const Value identity = PGGET(pg.get(), QStringLiteral("select current_setting('zpv.korisnik', true);"));
+    if (const Result<void> kept = pg->addSessionStep(
+            QStringLiteral("identity"), QStringLiteral("select set_config('zpv.korisnik', $1, false);"),
+            {identity.text()});
+        !kept) {
+        TPostGre::showError(kept.error().message);
+        return;
+    }
     r.result->goTop();
     TType *usr = TType::from(globalVariable(u"SysUsr"));
     if (!usr) {

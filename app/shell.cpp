@@ -80,8 +80,12 @@ void afterLogin()
     const QString year = app->get(u"Godina").text();
     // The year names a schema: only four digits ever reach the statement.
     if (isYear(year)) {
-        PGEXEC(pg.get(), QString(QStringLiteral("set search_path to public, root, funkcije, posl")
-                                 + year + u';'));
+        // Remembered by the connection: a reconnect replays it.
+        const Result<void> path = pg->addSessionStep(
+            QStringLiteral("year"),
+            QStringLiteral("set search_path to public, root, funkcije, posl") + year + u';');
+        if (!path)
+            TPostGre::showError(path.error().message);
         PGSCHEMAADD(nullptr, QStringLiteral("posl") + year);
     } else {
         gui::myMsgBox(nullptr, gui::msg::Error, QStringLiteral("Neispravna poslovna godina: ") + year);
@@ -113,6 +117,8 @@ void logout()
     if (!pg)
         return;
     PGEXEC(pg.get(), QStringLiteral("select logout();"));
+    pg->removeSessionStep(QStringLiteral("identity"));
+    pg->removeSessionStep(QStringLiteral("year"));
     const QString year = record(u"SysApp") ? record(u"SysApp")->get(u"Godina").text() : QString();
     PGSCHEMAREMOVE(nullptr, QStringLiteral("posl") + year);
     PGSCHEMAREMOVE(nullptr, QStringLiteral("root"));

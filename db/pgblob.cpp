@@ -2,6 +2,7 @@
 
 #include "db/pqapi_p.h"
 #include "db/tpostgre.h"
+#include "db/transaction.h"
 
 namespace zpv {
 
@@ -17,20 +18,26 @@ std::shared_ptr<TPostGre> resolve(TPostGre *connection)
     return defaultConnection();
 }
 
-// Runs work between BEGIN and COMMIT; anything but success rolls back. BEGIN and COMMIT go
-// through exec, so a lost connection is shown in its box; the work holds the busy lock.
+// Runs work in one transaction; anything but success rolls back. The transaction holds the
+// busy lock throughout, so the large-object calls inside run in it. A transaction that cannot
+// begin or commit (a lost connection) is shown in the database's error box.
 bool inTransaction(TPostGre *connection, const std::function<bool(pg_conn *)> &work)
 {
     const auto conn = resolve(connection);
-    if (!conn || !conn->exec(QStringLiteral("BEGIN TRANSACTION;")).ok)
+    if (!conn)
         return false;
-    bool ok = false;
-    conn->withLock([&](pg_conn *c) { ok = work(c); });
-    if (!ok) {
-        conn->exec(QStringLiteral("ROLLBACK TRANSACTION;"));
+    Transaction tx(conn);
+    if (!tx.isOpen()) {
+        TPostGre::showError(tx.error().message);
         return false;
     }
-    return conn->exec(QStringLiteral("COMMIT TRANSACTION;")).ok;
+    bool ok = false;
+    if (!conn->withLock([&](pg_conn *c) { ok = work(c); }) || !ok)
+        return false;
+    const Result<void> done = tx.commit();
+    if (!done)
+        TPostGre::showError(done.error().message);
+    return done.ok();
 }
 
 } // namespace

@@ -39,7 +39,7 @@ ResultPtr PGUSE(TPostGre *connection, const Value &statement)
     TPostGre *conn = resolve(connection, holder);
     if (!conn)
         return nullptr;
-    return conn->exec(statementText(statement)).result;
+    return conn->exec(statementText(statement), true).result;
 }
 
 void PGCLOSE(const ResultPtr &result)

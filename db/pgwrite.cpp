@@ -27,8 +27,8 @@ QString msgNoTable(const QString &operation, const QString &table)
 }
 
 // The catalogue check, plus names that could change the statement are refused the same way.
-bool tableAccepted(TPostGre &conn, const QString &table, const QStringList &fields,
-                   const QString &operation)
+Result<void> checkTable(TPostGre &conn, const QString &table, const QStringList &fields,
+                        const QString &operation)
 {
     bool ok = isPlainIdentifier(table, true);
     for (const QString &f : fields)
@@ -39,8 +39,17 @@ bool tableAccepted(TPostGre &conn, const QString &table, const QStringList &fiel
             ok = ok || entry.at(1).text() == table;
     }
     if (!ok)
-        showMessage(QStringLiteral("Greska"), msgNoTable(operation, table));
-    return ok;
+        return makeError(msgNoTable(operation, table));
+    return {};
+}
+
+bool tableAccepted(TPostGre &conn, const QString &table, const QStringList &fields,
+                   const QString &operation)
+{
+    const Result<void> checked = checkTable(conn, table, fields, operation);
+    if (!checked)
+        showMessage(QStringLiteral("Greska"), checked.error().message);
+    return checked.ok();
 }
 
 bool oidAccepted(qint64 oid, const QString &operation)
@@ -54,27 +63,46 @@ bool oidAccepted(qint64 oid, const QString &operation)
 
 } // namespace
 
-qint64 PGAPPEND(TPostGre *connection, const QString &table, const QStringList &fields,
-                const ValueList &values)
+Result<std::optional<qint64>> appendRow(TPostGre *connection, const QString &table,
+                                        const QStringList &fields, const ValueList &values)
 {
     const auto conn = resolve(connection);
-    if (!conn || !tableAccepted(*conn, table, fields, QStringLiteral("Append")))
-        return 0;
+    if (!conn)
+        return makeError(QStringLiteral("Veza sa bazom podataka nije otvorena."));
+    if (const Result<void> checked = checkTable(*conn, table, fields, QStringLiteral("Append"));
+        !checked)
+        return checked.error();
     QStringList literals;
     for (int i = 0; i < fields.size(); ++i)
         literals << PGDATA(i < int(values.size()) ? values[i] : Value());
     const QString sql = QStringLiteral("insert into ") + table + QStringLiteral(" (")
                         + fields.join(u',') + QStringLiteral(")\r\nvalues (")
                         + literals.join(u',') + QStringLiteral(") returning *;");
-    // PostgreSQL 15 reports no row oid; the shared oid column comes back instead. A table
-    // without that column still takes the row and answers 0.
-    const ResultPtr r = PGUSE(conn.get(), Value(sql));
-    qint64 oid = 0;
-    const int oidColumn = r ? int(r->fieldNames().indexOf(QStringLiteral("oid"))) : -1;
+    // PostgreSQL 15 reports no row oid; the shared oid column comes back instead.
+    const auto inserted = conn->query(sql);
+    if (!inserted)
+        return inserted.error();
+    const ResultPtr &r = *inserted;
+    std::optional<qint64> oid;
+    const int oidColumn = int(r->fieldNames().indexOf(QStringLiteral("oid")));
     if (oidColumn >= 0 && r->exist())
         oid = qint64(r->rawText(0, oidColumn).toLongLong());
     PGCLOSE(r);
     return oid;
+}
+
+qint64 PGAPPEND(TPostGre *connection, const QString &table, const QStringList &fields,
+                const ValueList &values)
+{
+    const auto conn = resolve(connection);
+    if (!conn || !tableAccepted(*conn, table, fields, QStringLiteral("Append")))
+        return 0;
+    const auto appended = appendRow(conn.get(), table, fields, values);
+    if (!appended) {
+        TPostGre::showError(appended.error().message);
+        return 0;
+    }
+    return appended->value_or(0);
 }
 
 bool PGUPDATE(TPostGre *connection, const QString &table, qint64 oid, const QStringList &fields,
@@ -91,7 +119,7 @@ bool PGUPDATE(TPostGre *connection, const QString &table, qint64 oid, const QStr
     const QString sql = QStringLiteral("update ") + table + QStringLiteral(" set ")
                         + pairs.join(u',') + QStringLiteral("\r\nwhere oid=")
                         + QString::number(oid) + u';';
-    const ExecOutcome out = conn->exec(sql);
+    const ExecOutcome out = conn->exec(sql, true);
     const bool hit = out.ok && out.result && out.result->cmdTuples() == QLatin1String("1");
     PGCLOSE(out.result);
     if (out.ok && !hit)

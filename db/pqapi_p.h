@@ -20,7 +20,7 @@ namespace zpv::pq {
     X(PQoidStatus) X(PQclear) X(PQfname) X(PQfnumber) X(PQftype) X(PQfmod) X(PQfsize) \
     X(PQgetvalue) X(PQgetlength) X(PQgetisnull) X(PQescapeString) X(PQescapeStringConn) \
     X(PQescapeBytea) X(PQescapeByteaConn) X(PQunescapeBytea) X(PQescapeLiteral) \
-    X(PQescapeIdentifier) X(PQfreemem) X(PQsendQuery) X(PQgetResult) X(PQconsumeInput) \
+    X(PQescapeIdentifier) X(PQfreemem) X(PQsendQuery) X(PQsendQueryParams) X(PQtransactionStatus) X(PQgetResult) X(PQconsumeInput) \
     X(PQisBusy) X(PQflush) X(PQsetnonblocking) X(PQisnonblocking) X(PQsocket) \
     X(PQrequestCancel) X(PQgetCancel) X(PQfreeCancel) X(PQcancel) X(PQputCopyEnd) \
     X(PQgetCopyData) X(PQnotifies) X(PQtrace) X(PQuntrace) X(PQencryptPasswordConn) \

@@ -13,13 +13,17 @@
 #include "platform/zassert.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
+
+#include <optional>
 
 namespace zpv {
 
 namespace {
 
 constexpr int kPollSliceMs = 100;
+constexpr qint64 kReconnectMs = 10000;
 // The client library's access mode flags (libpq-fs.h).
 constexpr int kLoReadWrite = 0x00040000 | 0x00020000;
 
@@ -42,6 +46,29 @@ QString msgNotConnected()
 QString msgReEntered()
 {
     return QStringLiteral("Veza sa bazom podataka je zauzeta upitom iste niti.");
+}
+
+QString msgLost()
+{
+    return QStringLiteral("Veza sa serverom baze podataka je prekinuta. Sledeća naredba će "
+                          "pokušati da je ponovo uspostavi.");
+}
+
+QString msgNotRestored()
+{
+    return QStringLiteral("Veza sa serverom baze podataka nije ponovo uspostavljena.");
+}
+
+QString msgLostInTransaction()
+{
+    return QStringLiteral("Veza sa serverom baze podataka je prekinuta usred transakcije: "
+                          "ništa od transakcije nije upisano. Naredbe se ne izvršavaju dok "
+                          "se transakcija ne završi.");
+}
+
+QString withDetail(const QString &message, const QString &detail)
+{
+    return detail.isEmpty() ? message : message + QStringLiteral("\r\n") + detail;
 }
 
 QString msgNoLibrary()
@@ -95,21 +122,25 @@ bool TPostGre::hasLibrary() const
 
 bool TPostGre::isConnected() const
 {
-    return m_connected;
+    return m_connected.load();
 }
 
 bool TPostGre::connect(const ConnectParams &params)
 {
     m_types->clear();
     m_tables->clear();
+    {
+        std::lock_guard lock(m_stateMutex);
+        m_session.clear(); // a new session has its own set-up
+    }
     const pq::Api *pq = pq::api();
     if (!pq) {
-        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), msgNoLibrary(), {}});
+        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), msgNoLibrary(), {}, {}});
         return false;
     }
     BusyGuard guard;
     if (!guard.acquired()) {
-        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), msgReEntered(), {}});
+        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), msgReEntered(), {}, {}});
         return false;
     }
     if (m_conn) {
@@ -117,6 +148,9 @@ bool TPostGre::connect(const ConnectParams &params)
         m_conn = nullptr;
     }
     m_connected = false;
+    m_lost = false;
+    m_lostInTransaction = false;
+    m_serverInTransaction = false;
 
     QList<QByteArray> keys, values;
     for (const auto &[key, value] : params) {
@@ -139,7 +173,7 @@ bool TPostGre::connect(const ConnectParams &params)
         const QString message = fromClient(pq->PQerrorMessage(conn)).trimmed();
         pq->PQfinish(conn); // a failed connection object is finished too
         guard.release();
-        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), message, {}});
+        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), message, {}, {}});
         return false;
     }
     if (qstrcmp(pq->PQparameterStatus(conn, "client_encoding"), "UTF8") != 0) {
@@ -147,7 +181,7 @@ bool TPostGre::connect(const ConnectParams &params)
                                     .arg(fromClient(pq->PQparameterStatus(conn, "client_encoding")));
         pq->PQfinish(conn);
         guard.release();
-        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), message, {}});
+        recordOutcome({false, nullptr, QStringLiteral("CONNECT"), message, {}, {}});
         return false;
     }
     pq->PQsetNoticeProcessor(conn, &noticeToLog, nullptr);
@@ -187,18 +221,84 @@ void TPostGre::disconnect()
         pq::api()->PQfinish(m_conn);
     m_conn = nullptr;
     m_connected = false;
+    m_lost = false;
 }
 
 bool TPostGre::reset()
 {
-    const pq::Api *pq = pq::api();
-    if (!pq || !m_conn)
+    if (!pq::api() || !m_conn || ownsTransaction())
         return false;
     BusyGuard guard;
     if (!guard.acquired())
         return false;
-    pq->PQreset(m_conn);
-    return pq->PQstatus(m_conn) == CONNECTION_OK;
+    const bool ok = reconnectHeld(onGuiThread()).ok();
+    if (!ok)
+        m_lost = true;
+    return ok;
+}
+
+Result<void> TPostGre::reconnectHeld(bool gui)
+{
+    const pq::Api *pq = pq::api();
+    resetPolled(gui);
+    m_serverInTransaction = false;
+    const auto fail = [&](const QString &detail) {
+        m_lost = true;
+        eventLog().write(EventLog::Type::Error, msgNotRestored() + u' ' + detail);
+        return Result<void>(makeError(msgNotRestored(), detail));
+    };
+    if (pq->PQstatus(m_conn) != CONNECTION_OK) {
+        const QString why = fromClient(pq->PQerrorMessage(m_conn)).trimmed();
+        return fail(why.isEmpty() ? QStringLiteral("timeout expired") : why);
+    }
+    if (parameter("client_encoding") != QLatin1String("UTF8"))
+        return fail(QStringLiteral("client_encoding ") + parameter("client_encoding"));
+    m_pid = pq->PQbackendPID(m_conn);
+    QList<SessionStep> steps;
+    {
+        std::lock_guard lock(m_stateMutex);
+        steps = m_session;
+    }
+    // The same order as after the login; literals rely on standard strings, whatever the
+    // database's defaults say.
+    steps.prepend({QString(), QStringLiteral("set standard_conforming_strings to on;"), {}});
+    for (const SessionStep &step : steps) {
+        const ExecOutcome out = sendAndFinish(step.sql, step.params.isEmpty() ? nullptr
+                                                                              : &step.params, gui);
+        if (!out.ok)
+            return fail(step.key + u": " + (out.detail.isEmpty() ? out.message : out.detail));
+    }
+    if (parameter("standard_conforming_strings") != QLatin1String("on"))
+        return fail(QStringLiteral("standard_conforming_strings ")
+                    + parameter("standard_conforming_strings"));
+    m_lost = false;
+    eventLog().write(EventLog::Type::Information,
+                     QStringLiteral("Veza sa serverom baze podataka je ponovo uspostavljena."));
+    return {};
+}
+
+// PQreset in short slices, like a statement: the busy box goes on painting while a server
+// that does not answer is waited for (at most kReconnectMs).
+void TPostGre::resetPolled(bool gui)
+{
+    const pq::Api *pq = pq::api();
+    if (!pq->PQresetStart(m_conn))
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    PostgresPollingStatusType status = PGRES_POLLING_WRITING;
+    while (status == PGRES_POLLING_READING || status == PGRES_POLLING_WRITING) {
+        if (clock.elapsed() > kReconnectMs)
+            return;
+        const int socket = pq->PQsocket(m_conn);
+        const bool ready = status == PGRES_POLLING_READING
+                               ? waitSocketReadable(socket, kPollSliceMs)
+                               : waitSocketWritable(socket, kPollSliceMs);
+        if (gui)
+            modalService().busyTick();
+        if (ready)
+            status = pq->PQresetPoll(m_conn);
+    }
 }
 
 int TPostGre::serverVersion() const
@@ -213,99 +313,183 @@ QString TPostGre::parameter(const char *name) const
 
 ExecOutcome TPostGre::exec(const QString &sql, bool showErrors)
 {
-    const bool gui = onGuiThread();
-    ExecOutcome out;
-    {
-        BusyGuard guard;
-        if (guard.claim() == BusyLock::Claim::ReEntered) {
-            ZPV_ASSERT(false, (void)0);
-            eventLog().write(EventLog::Type::Error, msgReEntered() + u' ' + sql.left(200));
-            out = {false, nullptr, QStringLiteral("EXEC"), msgReEntered(), {}};
-        } else {
-            if (gui)
-                modalService().setWaitCursor(true);
-            out = runLocked(sql.toUtf8(), gui);
-            if (gui)
-                modalService().setWaitCursor(false);
-        }
-    }
+    const ExecOutcome out = run(sql, nullptr, Wait::Block);
     recordOutcome(out);
     if (!out.ok && showErrors)
-        showError(out.message); // the lock is free again: a box never blocks another statement
+        showError(out.message); // after the statement's own claim: a box never blocks another
     return out;
 }
 
 ExecOutcome TPostGre::execParams(const QString &sql, const QStringList &params, bool showErrors)
 {
-    const bool gui = onGuiThread();
-    QList<QByteArray> bytes;
-    for (const QString &p : params)
-        bytes << p.toUtf8();
-    ExecOutcome out;
-    {
-        BusyGuard guard;
-        if (!guard.acquired())
-            out = {false, nullptr, QStringLiteral("EXEC"), msgReEntered(), {}};
-        else
-            out = runParamsLocked(sql.toUtf8(), bytes, gui);
-    }
+    const ExecOutcome out = run(sql, &params, Wait::Block);
     if (!out.ok && showErrors)
         showError(out.message);
     return out;
 }
 
+Result<std::shared_ptr<TResult>> TPostGre::query(const QString &sql, const QStringList &params)
+{
+    return toResult(run(sql, params.isEmpty() ? nullptr : &params, Wait::Block));
+}
+
 bool TPostGre::keepAlive(const QString &sql)
 {
-    BusyGuard guard(BusyGuard::Mode::Try);
-    if (!guard.acquired() || !m_connected)
+    if (!m_connected)
         return false;
-    const ExecOutcome out = runLocked(sql.toUtf8(), false);
+    const bool wasLost = m_lost;
+    const ExecOutcome out = run(sql, nullptr, Wait::Try);
+    if (out.connectionLost && !wasLost) {
+        // Noticed here: re-established at once, so the user's next statement finds it ready.
+        BusyGuard guard(BusyGuard::Mode::Try);
+        if (guard.acquired() && m_connected && m_lost && !m_lostInTransaction)
+            return reconnectHeld(false).ok();
+    }
     return out.ok;
 }
 
-ExecOutcome TPostGre::runLocked(const QByteArray &sql, bool gui)
+Result<void> TPostGre::addSessionStep(const QString &key, const QString &sql,
+                                      const QStringList &params)
 {
-    const pq::Api *pq = pq::api();
-    if (!pq)
-        return {false, nullptr, QStringLiteral("EXEC"), msgNoLibrary(), {}};
-    if (!m_conn)
-        return {false, nullptr, QStringLiteral("EXEC"), msgNotConnected(), {}};
-    if (!pq->PQsendQuery(m_conn, sql.constData()))
-        return {false, nullptr, QStringLiteral("EXEC"),
-                fromClient(pq->PQerrorMessage(m_conn)).trimmed(), {}};
-    return finishStatement(gui);
+    const auto done = query(sql, params);
+    if (!done)
+        return done.error();
+    std::lock_guard lock(m_stateMutex);
+    const SessionStep step{key, sql, params};
+    for (SessionStep &s : m_session) {
+        if (s.key == key) {
+            s = step;
+            return {};
+        }
+    }
+    m_session.append(step);
+    return {};
 }
 
-ExecOutcome TPostGre::runParamsLocked(const QByteArray &sql, const QList<QByteArray> &params,
-                                      bool gui)
+void TPostGre::removeSessionStep(const QString &key)
+{
+    std::lock_guard lock(m_stateMutex);
+    m_session.removeIf([&](const SessionStep &s) { return s.key == key; });
+}
+
+bool TPostGre::ownsTransaction() const
+{
+    return m_txThread.load() == QThread::currentThreadId();
+}
+
+ExecOutcome TPostGre::run(const QString &sql, const QStringList *params, Wait wait)
+{
+    const bool gui = onGuiThread();
+    std::optional<BusyGuard> guard;
+    // The thread that owns an open transaction already holds the lock: its statements run
+    // inside that transaction. Everybody else waits for it to end.
+    const bool inside = ownsTransaction() && !m_running;
+    if (!inside) {
+        guard.emplace(wait == Wait::Try ? BusyGuard::Mode::Try : BusyGuard::Mode::Wait);
+        if (guard->claim() == BusyLock::Claim::Busy)
+            return {false, nullptr, QStringLiteral("EXEC"), msgReEntered(), {}, {}};
+        if (guard->claim() == BusyLock::Claim::ReEntered) {
+            ZPV_ASSERT(false, (void)0);
+            eventLog().write(EventLog::Type::Error, msgReEntered() + u' ' + sql.left(200));
+            return {false, nullptr, QStringLiteral("EXEC"), msgReEntered(), {}, {}};
+        }
+    }
+    if (gui)
+        modalService().setWaitCursor(true);
+    ExecOutcome out = runHeld(sql, params, gui);
+    if (gui)
+        modalService().setWaitCursor(false);
+    return out;
+}
+
+ExecOutcome TPostGre::runHeld(const QString &sql, const QStringList *params, bool gui)
 {
     const pq::Api *pq = pq::api();
     if (!pq)
-        return {false, nullptr, QStringLiteral("EXEC"), msgNoLibrary(), {}};
-    if (!m_conn)
-        return {false, nullptr, QStringLiteral("EXEC"), msgNotConnected(), {}};
-    std::vector<const char *> values;
-    for (const QByteArray &p : params)
-        values.push_back(p.constData());
-    // PQexecParams is blocking; parameters are only used for short statements such as a login.
-    pg_result *res = pq->PQexecParams(m_conn, sql.constData(), int(values.size()), nullptr,
-                                      values.data(), nullptr, nullptr, 0);
-    Q_UNUSED(gui)
-    if (!res || pq->PQstatus(m_conn) == CONNECTION_BAD) {
-        if (res)
-            pq->PQclear(res);
-        return {false, nullptr, QStringLiteral("EXEC"),
-                fromClient(pq->PQerrorMessage(m_conn)).trimmed(), {}};
+        return {false, nullptr, QStringLiteral("EXEC"), msgNoLibrary(), {}, {}};
+    if (!m_conn || !m_connected)
+        return {false, nullptr, QStringLiteral("EXEC"), msgNotConnected(), {}, {}};
+    if (m_lostInTransaction)
+        return refusedAfterLossInTransaction(sql);
+    if (m_lost) {
+        const Result<void> back = reconnectHeld(gui);
+        if (!back) {
+            ExecOutcome out{false, nullptr, QStringLiteral("EXEC"),
+                            withDetail(back.error().message, back.error().detail),
+                            back.error().detail, {}};
+            out.connectionLost = true;
+            return out;
+        }
     }
-    ExecOutcome out;
-    const ExecStatusType status = pq->PQresultStatus(res);
-    out.stage = fromClient(pq->PQresStatus(status));
-    out.sqlState = fromClient(pq->PQresultErrorField(res, PG_DIAG_SQLSTATE));
-    out.ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK
-             || status == PGRES_NONFATAL_ERROR;
-    if (status == PGRES_FATAL_ERROR)
-        out.message = fatalText(fromClient(pq->PQresultErrorMessage(res)), out.sqlState);
-    out.result = std::make_shared<TResult>(shared_from_this(), res, m_types);
+    ExecOutcome out = sendAndFinish(sql, params, gui);
+    if (pq->PQstatus(m_conn) == CONNECTION_BAD) {
+        // Whatever was open on the server is gone with it; statements of that transaction
+        // must not run outside it after a reconnect.
+        m_lostInTransaction = m_txDepth > 0 || m_serverInTransaction;
+        m_lost = true;
+        m_serverInTransaction = false;
+        if (out.result)
+            out.result->destroy();
+        out = {false, nullptr, QStringLiteral("EXEC"), {},
+               fromClient(pq->PQerrorMessage(m_conn)).trimmed(), {}};
+        out.message = withDetail(m_lostInTransaction ? msgLostInTransaction() : msgLost(),
+                                 out.detail);
+        out.connectionLost = true;
+        eventLog().write(EventLog::Type::Warning, out.message);
+    } else {
+        m_serverInTransaction = pq->PQtransactionStatus(m_conn) != PQTRANS_IDLE;
+    }
+    return out;
+}
+
+// After a loss inside a transaction only its end is accepted: ROLLBACK answers success (the
+// server already rolled back), COMMIT answers failure, everything else is refused.
+ExecOutcome TPostGre::refusedAfterLossInTransaction(const QString &sql)
+{
+    const QString head = sql.trimmed().section(u';', 0, 0).simplified().toUpper();
+    const auto starts = [&](const char *word) {
+        return head == QLatin1String(word) || head.startsWith(QLatin1String(word) + u' ');
+    };
+    const bool toSavepoint = head.startsWith(QLatin1String("ROLLBACK TO"))
+                             || head.startsWith(QLatin1String("ROLLBACK TRANSACTION TO"))
+                             || head.startsWith(QLatin1String("ROLLBACK WORK TO"));
+    ExecOutcome out{false, nullptr, QStringLiteral("EXEC"), msgLostInTransaction(), {}, {}};
+    out.connectionLost = true;
+    if (!toSavepoint && (starts("ROLLBACK") || starts("ABORT"))) {
+        m_lostInTransaction = false;
+        out.ok = true;
+        out.stage = QStringLiteral("PGRES_COMMAND_OK");
+        out.message.clear();
+    } else if (starts("COMMIT") || starts("END")) {
+        m_lostInTransaction = false;
+    }
+    return out;
+}
+
+ExecOutcome TPostGre::sendAndFinish(const QString &sql, const QStringList *params, bool gui)
+{
+    const pq::Api *pq = pq::api();
+    const QByteArray text = sql.toUtf8();
+    int sent = 0;
+    if (params) {
+        QList<QByteArray> bytes;
+        std::vector<const char *> values;
+        for (const QString &p : *params)
+            bytes << p.toUtf8();
+        for (const QByteArray &b : bytes)
+            values.push_back(b.constData());
+        sent = pq->PQsendQueryParams(m_conn, text.constData(), int(values.size()), nullptr,
+                                     values.data(), nullptr, nullptr, 0);
+    } else {
+        sent = pq->PQsendQuery(m_conn, text.constData());
+    }
+    if (!sent) {
+        const QString detail = fromClient(pq->PQerrorMessage(m_conn)).trimmed();
+        return {false, nullptr, QStringLiteral("EXEC"), detail, detail, {}};
+    }
+    m_running = true;
+    ExecOutcome out = finishStatement(gui);
+    m_running = false;
     return out;
 }
 
@@ -348,23 +532,20 @@ ExecOutcome TPostGre::finishStatement(bool gui)
             pq->PQclear(last);
         last = res;
     }
-    if (pq->PQstatus(m_conn) == CONNECTION_BAD) {
+    if (pq->PQstatus(m_conn) == CONNECTION_BAD || !last) {
         if (last)
             pq->PQclear(last);
-        return {false, nullptr, QStringLiteral("EXEC"),
-                fromClient(pq->PQerrorMessage(m_conn)).trimmed(), {}};
-    }
-    if (!last) {
         if (!copyError.isEmpty())
-            return {false, nullptr, QStringLiteral("PGRES_BAD_RESPONSE"), copyError, {}};
-        return {false, nullptr, QStringLiteral("EXEC"),
-                fromClient(pq->PQerrorMessage(m_conn)).trimmed(), {}};
+            return {false, nullptr, QStringLiteral("PGRES_BAD_RESPONSE"), copyError, {}, {}};
+        const QString detail = fromClient(pq->PQerrorMessage(m_conn)).trimmed();
+        return {false, nullptr, QStringLiteral("EXEC"), detail, detail, {}};
     }
     ExecOutcome out;
     const ExecStatusType status = pq->PQresultStatus(last);
     out.stage = fromClient(pq->PQresStatus(status));
     out.message = fromClient(pq->PQresultErrorMessage(last));
     out.sqlState = fromClient(pq->PQresultErrorField(last, PG_DIAG_SQLSTATE));
+    out.detail = fromClient(pq->PQresultErrorField(last, PG_DIAG_MESSAGE_PRIMARY));
     switch (status) {
     case PGRES_EMPTY_QUERY:
     case PGRES_BAD_RESPONSE:
@@ -486,10 +667,21 @@ QString TPostGre::encryptPassword(const QString &password, const QString &user) 
 
 bool TPostGre::withLock(const std::function<void(pg_conn *)> &work)
 {
-    BusyGuard guard;
-    if (!guard.acquired() || !m_conn || !pq::api())
+    std::optional<BusyGuard> guard;
+    if (!ownsTransaction() || m_running) {
+        guard.emplace();
+        if (!guard->acquired())
+            return false;
+    }
+    if (!m_conn || !pq::api() || m_lost || !m_connected)
         return false;
+    m_running = true;
     work(m_conn);
+    m_running = false;
+    if (pq::api()->PQstatus(m_conn) == CONNECTION_BAD) {
+        m_lostInTransaction = m_txDepth > 0 || m_serverInTransaction;
+        m_lost = true;
+    }
     return true;
 }
 
@@ -630,9 +822,9 @@ bool TPostGre::getMember(QStringView name, Value &out) const
     else if (is(u"ConnId"))
         out = Value(qint64(reinterpret_cast<quintptr>(m_conn)));
     else if (is(u"Connected"))
-        out = Value(m_connected);
+        out = Value(isConnected());
     else if (is(u"Pid"))
-        out = Value(m_pid);
+        out = Value(pid());
     else if (is(u"Ip"))
         out = Value(m_ip);
     else if (is(u"Version"))
@@ -697,7 +889,8 @@ bool TPostGre::callMethod(QStringView name, std::span<const Value> args, Value &
                                                            : args[i].text()};
         } else {
             recordOutcome({false, nullptr, QStringLiteral("CONNECT"),
-                           QStringLiteral("Parametri veze moraju biti zadati pojedinačno."), {}});
+                           QStringLiteral("Parametri veze moraju biti zadati pojedinačno."), {},
+                           {}});
             result = Value(false);
             return true;
         }
@@ -764,6 +957,88 @@ bool TPostGre::callMethod(QStringView name, std::span<const Value> args, Value &
     else
         return false;
     return true;
+}
+
+Result<std::shared_ptr<TResult>> toResult(const ExecOutcome &outcome)
+{
+    if (outcome.ok)
+        return outcome.result;
+    Error error = makeError(outcome.message, outcome.detail);
+    error.sqlState = outcome.sqlState;
+    if (outcome.result)
+        outcome.result->destroy();
+    return error;
+}
+
+Result<int> TPostGre::beginLevel()
+{
+    // A failed BEGIN is the script's LastError too, as any failed statement.
+    const auto failed = [this](const ExecOutcome &out) {
+        recordOutcome(out);
+        return Result<int>(toResult(out).error());
+    };
+    if (ownsTransaction()) {
+        if (m_running)
+            return makeError(msgReEntered());
+        const int level = m_txDepth + 1;
+        const ExecOutcome out = run(QStringLiteral("SAVEPOINT zpv_%1;").arg(level), nullptr,
+                                    Wait::Block);
+        if (!out.ok)
+            return failed(out);
+        m_txDepth = level;
+        return level;
+    }
+    const BusyLock::Claim claim = BusyLock::acquire();
+    if (claim != BusyLock::Claim::Acquired) {
+        eventLog().write(EventLog::Type::Error, msgReEntered() + QStringLiteral(" BEGIN"));
+        return makeError(msgReEntered());
+    }
+    m_txThread = QThread::currentThreadId(); // BEGIN itself runs under the claim just made
+    const ExecOutcome out = run(QStringLiteral("BEGIN;"), nullptr, Wait::Block);
+    if (!out.ok) {
+        m_txThread = nullptr;
+        BusyLock::release();
+        return failed(out);
+    }
+    m_txDepth = 1;
+    return 1;
+}
+
+Result<void> TPostGre::endLevel(int level, bool commit)
+{
+    ZPV_ASSERT(ownsTransaction() && level == m_txDepth, return makeError(msgReEntered()));
+    const QString savepoint = QStringLiteral("zpv_%1").arg(level);
+    QString sql;
+    if (level == 1)
+        sql = commit ? QStringLiteral("COMMIT;") : QStringLiteral("ROLLBACK;");
+    else
+        sql = commit ? QStringLiteral("RELEASE SAVEPOINT %1;").arg(savepoint)
+                     : QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1;")
+                           .arg(savepoint);
+    ExecOutcome out = run(sql, nullptr, Wait::Block);
+    Result<void> done;
+    if (!out.ok) {
+        recordOutcome(out);
+        done = toResult(out).error();
+        if (level > 1 && commit) // the savepoint still stands: undo it so the outer level goes on
+            run(QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1;").arg(savepoint),
+                nullptr, Wait::Block);
+    } else if (commit && level == 1 && out.result
+               && out.result->cmdStatus() == QLatin1String("ROLLBACK")) {
+        // COMMIT of a transaction that had failed answers success with ROLLBACK.
+        done = makeError(QStringLiteral("Transakcija nije upisana: jedna od njenih naredbi "
+                                        "nije uspela."),
+                         QStringLiteral("COMMIT ended in ROLLBACK"));
+    }
+    if (out.result)
+        out.result->destroy();
+    m_txDepth = level - 1;
+    if (level == 1) {
+        m_lostInTransaction = false; // whatever the server had is gone or written
+        m_txThread = nullptr;
+        BusyLock::release();
+    }
+    return done;
 }
 
 std::shared_ptr<TPostGre> defaultConnection()

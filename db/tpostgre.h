@@ -3,9 +3,11 @@
 #include "db/postgresql_export.h"
 
 #include "platform/dyn.h"
+#include "platform/result.h"
 
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,15 +26,22 @@ struct ExecOutcome
     bool ok = false;
     std::shared_ptr<TResult> result; // none when the client library gave no result at all
     QString stage;
-    QString message;
+    QString message; // the text of the error box
+    QString detail;  // the server's or the client library's own words
     QString sqlState;
+    bool connectionLost = false;
 };
+
+// The C++ form of an outcome: the result set, or the error with its SQLSTATE.
+POSTGRESQL_EXPORT Result<std::shared_ptr<TResult>> toResult(const ExecOutcome &outcome);
 
 using ConnectParams = QList<std::pair<QString, QString>>;
 
 // The system's database connection (oPg). Statements run under the process-wide BusyLock,
-// sent with PQsendQuery and waited for in short slices that call the modal service's busy
-// tick; a failure is shown in a "Greška" box after the lock has been released.
+// sent with PQsendQuery/PQsendQueryParams and waited for in short slices that call the modal
+// service's busy tick. The C++ layer shows no box unless asked (showErrors): the script-facing
+// PG* functions ask. A connection the server dropped is noticed; the next statement (or the
+// keep-alive) reconnects and replays the session set-up, never inside an open transaction.
 class POSTGRESQL_EXPORT TPostGre final : public Dyn, public std::enable_shared_from_this<TPostGre>
 {
 public:
@@ -48,17 +57,32 @@ public:
     // client_encoding UTF8 is added and checked after connecting. Empties Types and Tables.
     bool connect(const ConnectParams &params);
     void disconnect();
+    // Reconnects and replays the session set-up.
     bool reset();
+    // Connected by connect() and not closed since; a link the server dropped still counts,
+    // as the next statement re-establishes it (isLost() tells).
     bool isConnected() const;
+    // The server dropped the connection; the next statement tries to reconnect.
+    bool isLost() const { return m_lost.load(); }
 
     // Runs SQL text (one or several statements); Result and LastError describe it afterwards.
-    ExecOutcome exec(const QString &sql, bool showErrors = true);
+    ExecOutcome exec(const QString &sql, bool showErrors = false);
     // Runs one statement with text parameters bound ($1, $2, ...): for secrets such as a login.
     // Touches neither Result nor LastError.
-    ExecOutcome execParams(const QString &sql, const QStringList &params, bool showErrors = true);
-    // The keep-alive tick: skipped (false) while any statement runs; errors hidden; Result and
-    // LastError untouched.
+    ExecOutcome execParams(const QString &sql, const QStringList &params, bool showErrors = false);
+    // The C++ road: no box, Result and LastError untouched. Without params the text may hold
+    // several statements; with them it is one statement with $1, $2, ...
+    Result<std::shared_ptr<TResult>> query(const QString &sql, const QStringList &params = {});
+    // The keep-alive tick: skipped (false) while any statement runs; a lost connection is
+    // re-established here; errors are logged, never shown; Result and LastError untouched.
     bool keepAlive(const QString &sql = QStringLiteral("select 1;"));
+
+    // The session set-up: runs the statement now and remembers it under key (a later step of
+    // the same key replaces it in place); a reconnect replays the steps in order, then checks
+    // standard_conforming_strings. connect() forgets them all.
+    Result<void> addSessionStep(const QString &key, const QString &sql,
+                                const QStringList &params = {});
+    void removeSessionStep(const QString &key);
 
     QStringList lastError() const;
     std::shared_ptr<TResult> result() const;
@@ -66,7 +90,7 @@ public:
     // Shared arrays, changed in place by PGTYPES and the schema catalogue.
     const ArrayPtr &types() const { return m_types; }
     const ArrayPtr &tables() const { return m_tables; }
-    int pid() const { return m_pid; }
+    int pid() const { return m_pid.load(); }
     QString ip() const { return m_ip; }
     int serverVersion() const;
     QString parameter(const char *name) const;
@@ -79,7 +103,8 @@ public:
     // travels in a statement.
     QString encryptPassword(const QString &password, const QString &user) const;
 
-    // Large objects: each call claims the busy lock for itself.
+    // Large objects: each call claims the busy lock for itself (or runs inside the owning
+    // thread's Transaction).
     std::pair<int, int> loOpen(unsigned oid);
     int loClose(int fd);
     QByteArray loRead(int fd, bool *ok = nullptr);
@@ -106,16 +131,42 @@ public:
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
+    friend class Transaction;
+    struct SessionStep
+    {
+        QString key;
+        QString sql;
+        QStringList params;
+    };
+    enum class Wait { Block, Try };
+
     TPostGre();
-    ExecOutcome runLocked(const QByteArray &sql, bool gui);
-    ExecOutcome runParamsLocked(const QByteArray &sql, const QList<QByteArray> &params, bool gui);
+    // Claims the lock (or runs inside this thread's transaction) and runs the statement.
+    ExecOutcome run(const QString &sql, const QStringList *params, Wait wait);
+    // With the lock held: a lost connection first, then the statement.
+    ExecOutcome runHeld(const QString &sql, const QStringList *params, bool gui);
+    ExecOutcome sendAndFinish(const QString &sql, const QStringList *params, bool gui);
     ExecOutcome finishStatement(bool gui);
+    ExecOutcome refusedAfterLossInTransaction(const QString &sql);
+    Result<void> reconnectHeld(bool gui);
+    void resetPolled(bool gui);
+    bool ownsTransaction() const;
+    // Transaction levels (1 the outer BEGIN, above it savepoints).
+    Result<int> beginLevel();
+    Result<void> endLevel(int level, bool commit);
     void recordOutcome(const ExecOutcome &outcome);
     QString queryOneText(const QString &sql);
 
     pg_conn *m_conn = nullptr;
-    bool m_connected = false;
-    int m_pid = 0;
+    std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_lost{false};
+    bool m_lostInTransaction = false; // under the busy lock
+    bool m_serverInTransaction = false; // under the busy lock
+    bool m_running = false;           // a statement is on the wire (re-entry check)
+    std::atomic<Qt::HANDLE> m_txThread{nullptr};
+    int m_txDepth = 0;
+    QList<SessionStep> m_session;     // under m_stateMutex
+    std::atomic<int> m_pid{0};
     QString m_ip;
     ArrayPtr m_version;
     ArrayPtr m_types;

@@ -1,5 +1,7 @@
 #include "gui/webview.h"
 
+#include "platform/modalservice.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWebEngineView>
@@ -19,7 +21,10 @@ public:
     {
         auto printer = std::make_shared<QPrinter>();
         QPrintDialog dialog(printer.get(), m_view);
-        if (dialog.exec() != QDialog::Accepted)
+        ModalRequest request;
+        request.kind = ModalRequest::Kind::PrintDialog;
+        request.dialog = &dialog;
+        if (modalService().run(request, [&dialog] { return dialog.exec(); }) != QDialog::Accepted)
             return;
         // The printer must live until the page reports the end of printing.
         QObject::connect(m_view, &QWebEngineView::printFinished, m_view, [printer](bool) {},

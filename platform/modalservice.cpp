@@ -2,6 +2,8 @@
 
 #include "platform/eventlog.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 namespace zpv {
@@ -14,6 +16,18 @@ ModalService *g_default = nullptr;
 ModalService::~ModalService() = default;
 
 int ModalService::run(ModalRequest &request, const std::function<int()> &realRun)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        eventLog().write(EventLog::Type::Error,
+                         QStringLiteral("modal run refused off the GUI thread: ") + request.title
+                             + u": " + request.text);
+        return request.defaultResult;
+    }
+    return runOnGuiThread(request, realRun);
+}
+
+int ModalService::runOnGuiThread(ModalRequest &request, const std::function<int()> &realRun)
 {
     if (realRun)
         return realRun();
@@ -53,7 +67,8 @@ void ScriptedModalService::act(Action onShown, int timeoutMs)
     m_script.push_back(std::move(s));
 }
 
-int ScriptedModalService::run(ModalRequest &request, const std::function<int()> &realRun)
+int ScriptedModalService::runOnGuiThread(ModalRequest &request,
+                                         const std::function<int()> &realRun)
 {
     m_seen.append(request);
     if (m_script.empty()) {

@@ -34,11 +34,16 @@ class PLATFORM_EXPORT ModalService
 public:
     virtual ~ModalService();
     // Runs the request: `realRun` shows the real window and returns its result. Without a
-    // real run the default result is answered.
-    virtual int run(ModalRequest &request, const std::function<int()> &realRun);
+    // real run the default result is answered. A run asked for off the GUI thread is refused
+    // (logged as an error) and answers the default result: no window is built there.
+    int run(ModalRequest &request, const std::function<int()> &realRun);
     // Called from the database wait loop between socket polls; repaints only the busy box.
     virtual void busyTick() {}
     virtual void setWaitCursor(bool on) { Q_UNUSED(on) }
+
+protected:
+    // The run itself, on the GUI thread (or in a program without a Qt application).
+    virtual int runOnGuiThread(ModalRequest &request, const std::function<int()> &realRun);
 };
 
 // Answers modal runs ahead of time, in order: a fixed result, or a callback that acts on the
@@ -52,11 +57,12 @@ public:
 
     void answer(int result);
     void act(Action onShown, int timeoutMs = 10000);
-    int run(ModalRequest &request, const std::function<int()> &realRun) override;
-
     int pending() const { return int(m_script.size()); }
     const QList<ModalRequest> &seen() const { return m_seen; }
     QStringList failures() const { return m_failures; }
+
+protected:
+    int runOnGuiThread(ModalRequest &request, const std::function<int()> &realRun) override;
 
 private:
     struct Step

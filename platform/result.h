@@ -8,11 +8,13 @@
 namespace zpv {
 
 // An expected failure: the user's message (Serbian, shown as it stands) and a technical
-// detail for the log (SQLSTATE, server text, path, dlerror()).
+// detail for the log (server text, path, dlerror()); the server's SQLSTATE when a statement
+// failed there.
 struct Error
 {
     QString message;
     QString detail;
+    QString sqlState;
 };
 
 // A value or an Error. std::expected would do, but it needs C++23.
@@ -55,7 +57,7 @@ private:
 
 inline Error makeError(QString message, QString detail = {})
 {
-    return Error{std::move(message), std::move(detail)};
+    return Error{std::move(message), std::move(detail), {}};
 }
 
 } // namespace zpv

@@ -10,5 +10,7 @@ namespace zpv {
 // and for a negative socket. The database library waits for a statement's result in short
 // slices of this.
 PLATFORM_EXPORT bool waitSocketReadable(qintptr socket, int timeoutMs);
+// The same for room to write (a connection being made).
+PLATFORM_EXPORT bool waitSocketWritable(qintptr socket, int timeoutMs);
 
 } // namespace zpv

@@ -42,6 +42,7 @@ zpv_pg_setup_env() {
     ZPV_STATE=${ZPV_STATE:-/var/tmp/zpv-$(id -un)}
     ZPV_PGPORT=${ZPV_PGPORT:-$default_port}
     ZPV_PGDATA=${ZPV_PGDATA:-$ZPV_STATE/pg-$kind-$ZPV_PGPORT}
+    export ZPV_PGDATA # a test restarts the server with it
     PG_BIN=$(pg_config --bindir 2>/dev/null || true)
     if [ -z "$PG_BIN" ] || [ ! -x "$PG_BIN/initdb" ]; then
         PG_BIN=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n1)

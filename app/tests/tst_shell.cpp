@@ -88,6 +88,7 @@ private Q_SLOTS:
     void goodLogin();
     void newYear();
     void afterLoginSetUp();
+    void lostConnectionRestoresTheLogin();
     void menuTree();
     void menuDispatch_data();
     void menuDispatch();
@@ -493,6 +494,47 @@ void tst_Shell::afterLoginSetUp()
     QCOMPARE(m_modal.seen().last().text,
              QStringLiteral("Greška pri učitavanju podrazumevanog Klijenta '9''9' !"));
     QCOMPARE(rec(u"SysKli")->count(), 0);
+}
+
+void tst_Shell::lostConnectionRestoresTheLogin()
+{
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
+        QTest::keyClicks(dlg->userName(), QStringLiteral("admin"));
+        QTest::keyClicks(dlg->password(), QStringLiteral("admin"));
+        QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+    });
+    QVERIFY(TLogIn::run());
+    afterLogin();
+    auto pg = defaultConnection();
+    const QString year = rec(u"SysApp")->get(u"Godina").text();
+    const auto session = [&] {
+        return PGGET(pg.get(), QStringLiteral("select concat_ws('|', current_setting('search_path'), "
+                                              "current_setting('datestyle'), log(), current_user, "
+                                              "current_setting('standard_conforming_strings'));"))
+            .text();
+    };
+    const QString loggedIn = session();
+    QCOMPARE(loggedIn, QStringLiteral("public, root, funkcije, posl%1|SQL, DMY|01|%2|on")
+                           .arg(year, m_db.role()));
+
+    // The statement that meets the loss says so once; the next one finds the login's session.
+    QVERIFY(m_db.terminate(*pg));
+    m_modal.answer(kOk);
+    QVERIFY(!PGEXEC(pg.get(), QStringLiteral("select 1;")));
+    QVERIFY(m_modal.seen().last().text.startsWith(u"Veza sa serverom baze podataka je prekinuta."));
+    QCOMPARE(session(), loggedIn);
+
+    // The keep-alive does the same without a word.
+    QVERIFY(m_db.terminate(*pg));
+    QVERIFY(doTimeEvent(globalVariable(u"oPg")));
+    QCOMPARE(session(), loggedIn);
+
+    // After the logout a reconnect leaves the identity and the year out.
+    logout();
+    QVERIFY(m_db.terminate(*pg));
+    QVERIFY(doTimeEvent(globalVariable(u"oPg")));
+    QCOMPARE(session(), QStringLiteral("public, root, funkcije|SQL, DMY|%1|on").arg(m_db.role()));
 }
 
 void tst_Shell::menuTree()

@@ -216,9 +216,14 @@ void tst_Storage::largeObjectsOnALostConnectionSayWhy()
     QCOMPARE(m_modal.seen().at(0).title, QStringLiteral("Greška"));
     QVERIFY(!m_modal.seen().at(0).text.isEmpty());
     QCOMPARE(victim->lastError().value(0), QStringLiteral("EXEC"));
-    m_modal.answer(1);
+    QVERIFY(victim->isLost());
+    // The next call reconnects: a missing object is refused quietly, a new one is made.
     QVERIFY(!PGBLOBWRITE(victim.get(), 1, QByteArray("x")));
-    QCOMPARE(m_modal.seen().size(), 2);
+    QCOMPARE(m_modal.seen().size(), 1);
+    QVERIFY(!victim->isLost());
+    const qint64 oid = PGBLOBNEW(victim.get());
+    QVERIFY(oid > 0);
+    QVERIFY(PGBLOBDELETE(victim.get(), oid));
 }
 
 QTEST_GUILESS_MAIN(tst_Storage)

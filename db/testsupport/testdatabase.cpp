@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace zpv::test {
 
@@ -36,20 +37,23 @@ TestDatabase::~TestDatabase()
             setDefaultConnection(nullptr);
         m_connection->disconnect();
     }
-    if (m_admin && m_admin->isConnected() && !m_name.isEmpty()) {
-        m_admin->exec(QStringLiteral("drop database if exists %1 with (force);")
-                          .arg(m_admin->quoteIdentifier(m_name)),
-                      false);
+    if (m_admin && !m_name.isEmpty()) {
+        const QString drop = QStringLiteral("drop database if exists %1 with (force);")
+                                 .arg(m_admin->quoteIdentifier(m_name));
+        // After a server restart the first statement only finds the connection lost.
+        if (m_admin->exec(drop).connectionLost)
+            m_admin->exec(drop);
         m_admin->disconnect();
     }
 }
 
 bool TestDatabase::prepare(const std::shared_ptr<TPostGre> &connection) const
 {
-    return connection->exec(QStringLiteral("set search_path to public, root, funkcije;"
-                                           "set datestyle to sql, dmy;"),
-                            false)
-               .ok
+    return connection
+               ->addSessionStep(QStringLiteral("set-up"),
+                                QStringLiteral("set search_path to public, root, funkcije;"
+                                               "set datestyle to sql, dmy;"))
+               .ok()
            && PGTYPES(connection.get());
 }
 
@@ -107,12 +111,26 @@ std::shared_ptr<TPostGre> TestDatabase::connectAsSuperuser() const
 std::shared_ptr<TPostGre> TestDatabase::lostConnection() const
 {
     auto victim = connectAgain();
-    const auto admin = connectAsSuperuser();
-    if (!victim || !admin
-        || !admin->exec(QStringLiteral("select pg_terminate_backend(%1);").arg(victim->pid()), false)
-                .ok)
+    if (!victim || !terminate(*victim))
         return nullptr;
     return victim;
+}
+
+bool TestDatabase::terminate(const TPostGre &victim) const
+{
+    const auto admin = connectAsSuperuser();
+    const int pid = victim.pid();
+    if (!admin || !admin->exec(QStringLiteral("select pg_terminate_backend(%1);").arg(pid)).ok)
+        return false;
+    // The signal is asynchronous: wait (bounded) until the process has left.
+    const QString left = QStringLiteral("select count(*) from pg_stat_activity where pid=%1;").arg(pid);
+    for (int i = 0; i < 500; ++i) {
+        const ExecOutcome out = admin->exec(left);
+        if (out.ok && out.result && out.result->rawText(0, 0) == QLatin1String("0"))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
 }
 
 } // namespace zpv::test

@@ -36,8 +36,10 @@ public:
     std::shared_ptr<TPostGre> connectAgain() const;
     // A superuser session on the same database (for pg_terminate_backend and the like).
     std::shared_ptr<TPostGre> connectAsSuperuser() const;
-    // A session whose server process has been ended: it still looks connected.
+    // A session whose server process has been ended: it has not noticed yet.
     std::shared_ptr<TPostGre> lostConnection() const;
+    // Ends the session's server process (pg_terminate_backend) and waits until it is gone.
+    bool terminate(const TPostGre &victim) const;
 
 private:
     bool prepare(const std::shared_ptr<TPostGre> &connection) const;

@@ -3,6 +3,7 @@
 #include "gui/webview.h"
 #include "platform/dyn.h"
 #include "platform/functionregistry.h"
+#include "platform/modalservice.h"
 #include "webenginetestenv.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void localPageLoads_data();
     void localPageLoads();
     void byName();
+    void printDialogGoesThroughTheModalService();
 };
 
 void tst_WebView::localPageLoads_data()
@@ -94,6 +96,20 @@ void tst_WebView::byName()
     zpv::callMethod(html, u"SetUrl", std::array<Value, 1>{Value("x")}, &found);
     QVERIFY(!found);
     QVERIFY(zpv::member(html, u"Title").isNil());
+}
+
+void tst_WebView::printDialogGoesThroughTheModalService()
+{
+    if (!hasWebEngine())
+        QSKIP("built without the browser engine");
+    zpv::ScriptedModalService modal;
+    zpv::ScopedModalService scope(&modal);
+    modal.answer(0); // the user cancels the print dialog
+    THtml html;
+    html.view()->print();
+    QCOMPARE(modal.seen().size(), 1);
+    QCOMPARE(modal.seen().at(0).kind, zpv::ModalRequest::Kind::PrintDialog);
+    QVERIFY(modal.failures().isEmpty());
 }
 
 ZPV_WEBENGINE_TEST_MAIN(tst_WebView)

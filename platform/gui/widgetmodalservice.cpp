@@ -40,13 +40,14 @@ protected:
 
 } // namespace
 
-int WidgetModalService::run(ModalRequest &request, const std::function<int()> &realRun)
+int WidgetModalService::runOnGuiThread(ModalRequest &request,
+                                       const std::function<int()> &realRun)
 {
     if (realRun)
         return realRun();
     if (request.kind == ModalRequest::Kind::MessageBox || request.kind == ModalRequest::Kind::Alert)
         return showMessageBox(request);
-    return ModalService::run(request, realRun);
+    return ModalService::runOnGuiThread(request, realRun);
 }
 
 void WidgetModalService::busyTick()

@@ -17,13 +17,15 @@ namespace zpv::gui {
 class PLATFORMGUI_EXPORT WidgetModalService : public ModalService
 {
 public:
-    int run(ModalRequest &request, const std::function<int()> &realRun) override;
     void busyTick() override;
     void setWaitCursor(bool on) override;
 
     // A busy box registers its tick while it shows; busyTick calls it for a visible widget only.
     void addBusyTarget(QWidget *widget, std::function<void()> tick);
     void removeBusyTarget(QWidget *widget);
+
+protected:
+    int runOnGuiThread(ModalRequest &request, const std::function<int()> &realRun) override;
 
 private:
     struct BusyTarget

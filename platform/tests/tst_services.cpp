@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QTest>
 
+#include <thread>
+
 using namespace zpv;
 
 class tst_Services : public QObject
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void globalsIgnoreCase();
     void eventLogRecords();
     void scriptedModalAnswers();
+    void modalRunOffTheGuiThreadIsRefused();
     void environmentFallbacks();
     void updateScriptOfTheProgramFolder();
 };
@@ -111,6 +114,37 @@ void tst_Services::scriptedModalAnswers()
     // Nothing left to answer: the default result, and the test hears of it.
     QCOMPARE(modalService().run(box, {}), 1);
     QCOMPARE(service.failures().size(), 1);
+}
+
+void tst_Services::modalRunOffTheGuiThreadIsRefused()
+{
+    ScriptedModalService service;
+    ScopedModalService scope(&service);
+    service.answer(2);
+    RecordingEventLog *log = recordingEventLog();
+    QVERIFY(log);
+    log->clear();
+    int result = -1;
+    bool ranReal = false;
+    std::thread worker([&] {
+        ModalRequest box;
+        box.kind = ModalRequest::Kind::MessageBox;
+        box.title = "Greška";
+        box.text = "iz radne niti";
+        box.defaultResult = 1;
+        result = modalService().run(box, [&] { ranReal = true; return 7; });
+    });
+    worker.join();
+    // Nothing was built or answered there: the default result, an error in the log.
+    QCOMPARE(result, 1);
+    QVERIFY(!ranReal);
+    QVERIFY(service.seen().isEmpty());
+    QCOMPARE(service.pending(), 1);
+    QCOMPARE(log->entries().size(), 1);
+    QVERIFY(log->entries().at(0).startsWith(u"E "));
+    QVERIFY(log->entries().at(0).contains(u"iz radne niti"));
+    // The GUI thread still gets its answer.
+    QCOMPARE(showMessage("Greška", "na glavnoj niti"), 2);
 }
 
 void tst_Services::environmentFallbacks()

@@ -1,0 +1,58 @@
+#include "db/transaction.h"
+
+#include "db/tpostgre.h"
+
+namespace zpv {
+
+namespace {
+
+Error notOpen()
+{
+    return makeError(QStringLiteral("Transakcija nije otvorena."));
+}
+
+} // namespace
+
+Transaction::Transaction(std::shared_ptr<TPostGre> connection)
+    : m_connection(connection ? std::move(connection) : defaultConnection())
+{
+    if (!m_connection) {
+        m_error = makeError(QStringLiteral("Veza sa bazom podataka nije otvorena."));
+        return;
+    }
+    Result<int> level = m_connection->beginLevel();
+    if (level)
+        m_level = *level;
+    else
+        m_error = level.error();
+}
+
+Transaction::~Transaction()
+{
+    rollback();
+}
+
+Result<ResultPtr> Transaction::exec(const QString &sql, const QStringList &params)
+{
+    if (!isOpen())
+        return notOpen();
+    return m_connection->query(sql, params);
+}
+
+Result<void> Transaction::commit()
+{
+    if (!isOpen())
+        return notOpen();
+    const int level = std::exchange(m_level, 0);
+    return m_connection->endLevel(level, true);
+}
+
+void Transaction::rollback()
+{
+    if (!isOpen())
+        return;
+    const int level = std::exchange(m_level, 0);
+    (void)m_connection->endLevel(level, false);
+}
+
+} // namespace zpv
