@@ -17,7 +17,7 @@ public:
     BoxRecorder() { zpv::setModalService(this); }
     ~BoxRecorder() override { zpv::setModalService(nullptr); }
 
-    int run(zpv::ModalRequest &request, const std::function<int()> &) override
+    int runOnGuiThread(zpv::ModalRequest &request, const std::function<int()> &) override
     {
         boxes.append(request.title + u'|' + request.text);
         return 1;

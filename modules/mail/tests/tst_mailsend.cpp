@@ -30,7 +30,7 @@ namespace {
 class TestModal : public ModalService
 {
 public:
-    int run(ModalRequest &request, const std::function<int()> &realRun) override
+    int runOnGuiThread(ModalRequest &request, const std::function<int()> &realRun) override
     {
         if (request.kind == ModalRequest::Kind::Dialog && realRun) {
             if (onDialog) {
