@@ -1,6 +1,7 @@
 #include "platform/report/reportdata.h"
 
 #include "db/pgblob.h"
+#include "db/pgvalue.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
@@ -71,6 +72,20 @@ public:
     }
 
     const QStringList &fields() const override { return m_fields; }
+
+    std::vector<Value> emptyRow() const override
+    {
+        std::vector<Value> row(size_t(m_fields.size()));
+        for (int c = 0; c < m_fields.size(); ++c) {
+            switch (m_slice->group(c)) {
+            case PgTypeGroup::Number: row[size_t(c)] = Value(0); break;
+            case PgTypeGroup::Date: row[size_t(c)] = Value::emptyDate(); break;
+            case PgTypeGroup::Logical: row[size_t(c)] = Value(false); break;
+            default: row[size_t(c)] = Value(QString()); break;
+            }
+        }
+        return row;
+    }
 
     Result<bool> next(std::vector<Value> &row) override
     {

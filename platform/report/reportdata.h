@@ -25,6 +25,8 @@ public:
     virtual const QStringList &fields() const = 0;
     // The next row into `row` (one value per field); false after the last row.
     virtual Result<bool> next(std::vector<Value> &row) = 0;
+    // The values of a row that is not there: each field's empty value (NIL when unknown).
+    virtual std::vector<Value> emptyRow() const { return std::vector<Value>(size_t(fields().size())); }
 };
 
 // Rows made on demand (tests and benchmarks): `make` fills row `index` and answers false past

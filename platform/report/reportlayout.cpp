@@ -191,8 +191,8 @@ Result<void> ReportLayout::prepare()
         auto has = (*src)->next(rec->values);
         if (!has)
             return has.error();
-        if (!*has)
-            std::fill(rec->values.begin(), rec->values.end(), Value());
+        if (!*has) // no row: the fields read as empty values, so expressions still work
+            rec->values = (*src)->emptyRow();
         TType::from(m_ds)->set(m_def.datasets[i].name, Value(ObjectPtr(rec)));
     }
     return {};
