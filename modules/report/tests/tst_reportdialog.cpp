@@ -1,3 +1,5 @@
+#include "../../../platform/report/tests/stampfixture.h"
+
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
@@ -278,13 +280,22 @@ void TestReportDialog::previewShowsTheDocumentWithStamp()
     QVERIFY(dyn(dialog)->getMember(u"Ds", ds));
     const Value row[] = {Value(2)};
     callMethod(ds, u"GoTo", row);
+    QVERIFY(reportcheck::addStampAndSignature(m_db.connection()));
+    trigger(dialog, "Pecat");
+    trigger(dialog, "Potpis");
     int pages = 0;
+    bool stampShown = false;
     QString title;
     m_modal.act([&](ModalRequest &req) {
         auto *preview = qobject_cast<report::ReportPreview *>(req.dialog.data());
         QVERIFY(preview);
         title = preview->windowTitle();
         pages = preview->pageCount();
+        // The stamp's blue ring lies in the page's lower left quarter.
+        const QImage page = preview->pageImage(0, 1.0);
+        for (int y = page.height() / 2; y < page.height() && !stampShown; y += 2)
+            for (int x = 0; x < page.width() / 3 && !stampShown; x += 2)
+                stampShown = qBlue(page.pixel(x, y)) > 150 && qRed(page.pixel(x, y)) < 100;
         const QString shots = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {
             preview->resize(860, 1000);
@@ -296,9 +307,11 @@ void TestReportDialog::previewShowsTheDocumentWithStamp()
     trigger(dialog, "Print");
     QCOMPARE(title, QStringLiteral("Primer dokumenta"));
     QCOMPARE(pages, 1);
-    QCOMPARE(query(QStringLiteral("select tip || '|' || info from korisnik_act_print where sifra='PRIMER_DOKUMENT' "
-                                  "order by vreme desc, id desc limit 1;")),
-             QStringLiteral("VIEW|"));
+    // Logged as a preview; the toggles are not among the logged parameters.
+    QCOMPARE(query(QStringLiteral("select tip || '|' || info || '|' || (param like '%PECAT%') from korisnik_act_print "
+                                  "where sifra='PRIMER_DOKUMENT' order by id desc limit 1;")),
+             QStringLiteral("VIEW||false"));
+    QVERIFY(stampShown);
 }
 
 void TestReportDialog::mailNamesTheMissingLibrary()

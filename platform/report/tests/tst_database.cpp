@@ -1,4 +1,5 @@
 #include "outputcheck.h"
+#include "stampfixture.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zpv;
@@ -134,26 +136,7 @@ void TestReportDatabase::seedDefinitionsInEveryFormat()
 
 void TestReportDatabase::documentTotalsStampAndSignature()
 {
-    // The pictures live in arhiva as large objects (the table comes with the users' module).
-    if (query(QStringLiteral("select coalesce(to_regclass('root.arhiva')::text, '');")).isEmpty())
-        query(QStringLiteral("create table root.arhiva (klijent char(3), godina char(4), dokid text, naziv text, "
-                             "lo_oid oid, sifra int, tip char(1), pripada int, poredak int, ext char(3), info text, "
-                             "oid bigint not null default nextval('public.oid_seq') unique);"));
-    QImage stamp(200, 140, QImage::Format_RGB32);
-    stamp.fill(Qt::white);
-    {
-        QPainter p(&stamp);
-        p.setPen(QPen(Qt::blue, 6));
-        p.drawEllipse(10, 10, 180, 120);
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    stamp.save(&buffer, "PNG");
-    for (const auto &[owner, key, name] : {std::tuple{"KLI", "001", "PECAT"}, std::tuple{"USR", "01", "POTPIS"}})
-        query(QStringLiteral("insert into arhiva (klijent, godina, dokid, naziv, lo_oid, sifra, poredak, ext) "
-                             "values ('%1', '0000', '%2', '%3', lo_from_bytea(0, decode('%4', 'base64')), 1, 1, 'PNG');")
-                  .arg(QLatin1String(owner), QLatin1String(key), QLatin1String(name), QString::fromLatin1(png.toBase64())));
+    QVERIFY(reportcheck::addStampAndSignature(m_db.connection()));
 
     for (bool toggles : {false, true}) {
         auto e = engine(definition(QStringLiteral("PRIMER_DOKUMENT")));
@@ -172,7 +155,10 @@ void TestReportDatabase::documentTotalsStampAndSignature()
         QVERIFY(text.contains(QStringLiteral("8,359.40")));
         QVERIFY(text.contains(QStringLiteral("52,631.39")));
         const QString images = reportcheck::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-        QCOMPARE(int(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2, toggles ? 2 : 0);
+        // One picture each for the stamp and the signature (their transparency comes as masks).
+        const QRegularExpression imageRow(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\b"),
+                                          QRegularExpression::MultilineOption);
+        QVERIFY2(int(images.count(imageRow)) == (toggles ? 2 : 0), qPrintable(images));
     }
 }
 
