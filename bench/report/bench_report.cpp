@@ -95,11 +95,17 @@ double peakMegabytes()
     return 0;
 }
 
+// The test script runs every benchmark once at a tiny size.
+int pagesFor(const benchmark::State &state)
+{
+    return qEnvironmentVariableIsSet("ZPV_BENCH_ROWS") ? 2 : int(state.range(0));
+}
+
 QString outPath(const char *ext) { return QDir::tempPath() + QStringLiteral("/bench_report.") + QLatin1String(ext); }
 
 void runEngine(benchmark::State &state, bool pdf)
 {
-    const int pages = int(state.range(0));
+    const int pages = pagesFor(state);
     int made = 0;
     double peak = 0;
     for (auto _ : state) {
@@ -126,7 +132,7 @@ void BM_EngineXlsx(benchmark::State &state) { runEngine(state, false); }
 // The floor: the same strings, positions and lines painted straight onto a QPdfWriter.
 void BM_DirectPdf(benchmark::State &state)
 {
-    const int pages = int(state.range(0));
+    const int pages = pagesFor(state);
     double peak = 0;
     for (auto _ : state) {
         resetPeak();

@@ -48,7 +48,7 @@ Error sqlError(const QString &name, const ExecOutcome &outcome)
     return reportError(QStringLiteral("SQL ") + name, text.isEmpty() ? outcome.stage : text);
 }
 
-// Reads a cursor slice by slice inside its own transaction, closed when the source goes.
+// Reads a cursor slice by slice; the cursor is closed when the source goes.
 class CursorSource final : public DataSource
 {
 public:
@@ -56,7 +56,7 @@ public:
         : m_db(std::move(db)), m_name(std::move(name)), m_cursor(std::move(cursor)) {}
     ~CursorSource() override
     {
-        m_db->exec(QStringLiteral("close %1;commit;").arg(m_cursor), false);
+        m_db->exec(QStringLiteral("close %1;").arg(m_cursor), false);
     }
 
     Result<void> fetch()
@@ -128,12 +128,12 @@ public:
             return text.error();
         static int counter = 0;
         const QString cursor = QStringLiteral("zpv_report_%1").arg(++counter);
+        // A cursor WITH HOLD needs no transaction of its own, so the report neither opens nor
+        // ends one around a caller's work.
         const ExecOutcome out = m_db->exec(
-            QStringLiteral("begin;declare %1 no scroll cursor for %2;").arg(cursor, *text), false);
-        if (!out.ok) {
-            m_db->exec(QStringLiteral("rollback;"), false);
+            QStringLiteral("declare %1 no scroll cursor with hold for %2;").arg(cursor, *text), false);
+        if (!out.ok)
             return sqlError(name, out);
-        }
         auto source = std::make_unique<CursorSource>(m_db, name, cursor);
         if (auto r = source->fetch(); !r)
             return r.error();
@@ -147,7 +147,7 @@ public:
             return src.error();
         std::vector<Value> row;
         auto has = (*src)->next(row);
-        src = Error{}; // the cursor's transaction ends before the large object is read
+        src = Error{}; // the cursor is closed before the large object is read
         if (!has)
             return has.error();
         if (!*has || row.empty() || row[0].isEmpty())

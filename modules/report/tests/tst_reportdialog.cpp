@@ -63,6 +63,7 @@ private Q_SLOTS:
     void failedEngineRunKeepsItsLogRow();
     void previewShowsTheDocumentWithStamp();
     void mailNamesTheMissingLibrary();
+    void scriptWithoutInterpreterStopsTheAction();
 
 private:
     QWidget *open(const QString &vd, const QString &vid, const Value &params = {});
@@ -327,6 +328,24 @@ void TestReportDialog::mailNamesTheMissingLibrary()
     QVERIFY2(info.startsWith(QStringLiteral("ATTACHFILE='")) && info.endsWith(QStringLiteral("/Report.pdf'")), qPrintable(info));
     const QString attachment = info.mid(12).chopped(1);
     QVERIFY(!QFile::exists(attachment));
+}
+
+void TestReportDialog::scriptWithoutInterpreterStopsTheAction()
+{
+    if (resolveFunction(QStringLiteral("INTERPRETER"), QStringLiteral("RUNSCRIPT")))
+        QSKIP("the script interpreter is built: its own tests run report scripts");
+    query(QStringLiteral("insert into vd_report (sifra, naziv, sadrzaj, skript) "
+                         "select 'SKRIPTA', 'Sa skriptom', sadrzaj, 'OutParam:Ok := .T.' from vd_report where sifra='PRIMER_SIFARNIK';"
+                         "insert into vd_report_link (vd, vid, sifra, poredak) values ('SKRIPTA', '0', 'SKRIPTA', 1);"));
+    QWidget *dialog = open(QStringLiteral("SKRIPTA"), QStringLiteral("0"));
+    QVERIFY(dialog);
+    m_modal.answer(1);
+    trigger(dialog, "Print");
+    const ModalRequest &box = m_modal.seen().last();
+    QCOMPARE(box.title, QStringLiteral("Greška"));
+    QVERIFY2(box.text.contains(QStringLiteral("INTERPRETER")), qPrintable(box.text));
+    // The script could not say Ok: no log row, no engine.
+    QCOMPARE(query(QStringLiteral("select count(*) from korisnik_act_print where sifra='SKRIPTA';")), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestReportDialog)

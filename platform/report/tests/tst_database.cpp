@@ -41,6 +41,7 @@ private Q_SLOTS:
     void textParametersSelectOnlyTheirRows();
     void longResultIsReadInSlices();
     void failingStatementLeavesConnectionUsable();
+    void callersTransactionIsLeftAlone();
 
 private:
     QByteArray definition(const QString &sifra);
@@ -214,10 +215,23 @@ void TestReportDatabase::failingStatementLeavesConnectionUsable()
     QVERIFY(!r);
     QCOMPARE(operationOf(r.error()), QStringLiteral("SQL main"));
     QVERIFY2(descriptionOf(r.error()).contains(QStringLiteral("nema_tabele")), qPrintable(descriptionOf(r.error())));
-    // No transaction is left open: a statement after it runs and is committed.
+    // No transaction is left open and no cursor stays behind.
     QCOMPARE(query(QStringLiteral("select 1;")), QStringLiteral("1"));
     QCOMPARE(query(QStringLiteral("select count(*) from pg_stat_activity where pid=pg_backend_pid() and state like 'idle in%';")),
              QStringLiteral("0"));
+    QCOMPARE(query(QStringLiteral("select count(*) from pg_cursors;")), QStringLiteral("0"));
+}
+
+void TestReportDatabase::callersTransactionIsLeftAlone()
+{
+    query(QStringLiteral("begin;"));
+    query(QStringLiteral("insert into vd_report (sifra, naziv) values ('PRIVREMENI', 'x');"));
+    auto e = engine(testDefinition("long"));
+    auto r = e->saveToCsv(m_dir.filePath(QStringLiteral("t.csv")));
+    QVERIFY2(r, qPrintable(r.error().message));
+    // The caller's transaction is still open: its rollback takes its row away.
+    query(QStringLiteral("rollback;"));
+    QCOMPARE(query(QStringLiteral("select count(*) from vd_report where sifra='PRIVREMENI';")), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestReportDatabase)

@@ -10,6 +10,7 @@
 #include "platform/report/reportpreview.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -120,6 +121,7 @@ private Q_SLOTS:
     void yearSchemaAndLiterals();
     void fontsFollowTheReplacements();
     void previewShowsPagesAndZooms();
+    void printerGetsEveryPage();
 
 private:
     QTemporaryDir m_dir;
@@ -360,6 +362,21 @@ void TestReportEngine::previewShowsPagesAndZooms()
         for (int x = 0; x < shown.width(); x += 4)
             dark += qGray(shown.pixel(x, y)) < 128;
     QVERIFY(dark > 100);
+}
+
+void TestReportEngine::printerGetsEveryPage()
+{
+    auto engine = listEngine(100);
+    // A printer that writes a file stands in for a real one.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = m_dir.filePath(QStringLiteral("printer.pdf"));
+    printer.setOutputFileName(file);
+    auto sink = makePaintDeviceSink(&printer);
+    auto pages = engine->render(*sink);
+    QVERIFY2(pages, qPrintable(pages.error().message));
+    QCOMPARE(reportcheck::pdfPages(file), *pages);
+    QVERIFY(reportcheck::pdfText(file).contains(QStringLiteral("Čačanski artikal 77")));
 }
 
 QTEST_MAIN(TestReportEngine)
