@@ -127,6 +127,11 @@ void TReportDlg::onFormLoad()
     m_brw->dataSet = Value(ObjectPtr(m_ds));
     m_brw->create();
     m_brw->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // vd_report's columns are unbounded text, for which the grid takes no width from a
+    // numeric picture: the pictures' 20 and 40 characters are set here.
+    const int charWidth = m_brw->view()->fontMetrics().averageCharWidth();
+    m_brw->view()->setColumnWidth(0, 20 * charWidth + 8);
+    m_brw->view()->setColumnWidth(1, 40 * charWidth + 8);
 }
 
 QAction *TReportDlg::barAction(const QString &key) const

@@ -142,6 +142,10 @@ void TestReportDialog::opensAsItsMenuRowDoes()
     QCOMPARE(grid->model()->rowCount(), 2);
     QCOMPARE(grid->model()->index(0, 0).data().toString().trimmed(), QStringLiteral("PRIMER_SIFARNIK"));
     QCOMPARE(grid->model()->index(1, 1).data().toString().trimmed(), QStringLiteral("Primer dokumenta"));
+    if (const QString shots = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        first->grab().save(shots + QStringLiteral("/report-dialog.png"));
+    }
     // The dialog keeps its own copy of the caller's record.
     TType::from(params)->set(u"Partner", Value(QStringLiteral("99999")));
     Value copy;
