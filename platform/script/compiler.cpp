@@ -653,8 +653,9 @@ CompileOutput compile(const QString &text)
         Parser parser(text);
         out.code = parser.parseTop(text);
         if (const Node *deep = tooDeepNode(*out.code->body)) {
+            const auto pos = deep->pos; // the node goes with the tree
             out.code.reset();
-            throw Failure{QStringLiteral("izraz je previše složen"), deep->pos};
+            throw Failure{QStringLiteral("izraz je previše složen"), pos};
         }
     } catch (const Failure &f) {
         out.error = f.message;
