@@ -1,6 +1,6 @@
 #include "reportparams.h"
 
-#include "gui/arkon/sqlliteral.h"
+#include "platform/sqltext.h"
 #include "platform/dyn.h"
 #include "platform/globals.h"
 
@@ -75,12 +75,12 @@ QByteArray pdfFontDefinition(QByteArray definition)
 
 QString makeParam(const Session &session, const Value &pairs)
 {
-    QString text = QStringLiteral("KLIJENT=") + sqlLiteral(session.klijent) + QStringLiteral("\r\n")
-                   + QStringLiteral("POSLSHEMA=") + sqlLiteral(session.poslShema()) + QStringLiteral("\r\n")
-                   + QStringLiteral("KORISNIK=") + sqlLiteral(session.korisnik) + QStringLiteral("\r\n");
+    QString text = QStringLiteral("KLIJENT=") + sql::literal(Value(session.klijent)) + QStringLiteral("\r\n")
+                   + QStringLiteral("POSLSHEMA=") + sql::literal(Value(session.poslShema())) + QStringLiteral("\r\n")
+                   + QStringLiteral("KORISNIK=") + sql::literal(Value(session.korisnik)) + QStringLiteral("\r\n");
     forEachPair(pairs, [&](const QString &name, const Value &value) {
         if (!isOkPair(name))
-            text += name + QLatin1Char('=') + sqlLiteral(value) + QStringLiteral("\r\n");
+            text += name + QLatin1Char('=') + sql::literal(Value(value)) + QStringLiteral("\r\n");
     });
     return text;
 }

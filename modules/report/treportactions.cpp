@@ -4,7 +4,7 @@
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
-#include "gui/arkon/sqlliteral.h"
+#include "platform/sqltext.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
@@ -38,10 +38,13 @@ const char *const kLogInsert[] = {
     "from (select max(id) as id from korisnik_act_print where korisnik=$KORISNIK) k;",
 };
 
-// A path as the log keeps it: backslashes doubled, then quoted as an SQL text.
+// A path as the log keeps it: backslashes doubled, then in single quotes with quotes doubled.
+// It is a text of the log row, not SQL: the row gets it as a value.
 QString logPath(const QString &prefix, const QString &path)
 {
-    return prefix + quoteLiteral(QString(path).replace(QLatin1Char('\\'), QStringLiteral("\\\\")));
+    QString text = path;
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("''"));
+    return prefix + QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
 // The file of one action's definition: the user's own folder, a name nobody else has.
@@ -84,7 +87,7 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
     if (!script.trimmed().isEmpty()) {
         Value input = TType::newObject();
         TType::from(input)->set(u"Parent", member(globalVariable(u"SysApp"), u"DeskTop"));
-        TType::from(input)->set(u"Owner", Value(borrowObject(static_cast<Dyn *>(this))));
+        TType::from(input)->set(u"Owner", objectValue(this));
         TType::from(input)->set(u"Title", Value(naziv));
         const Value args[] = {Value(script), input, output};
         if (auto r = callByName(QStringLiteral("INTERPRETER"), QStringLiteral("RUNSCRIPT"), args); !r)
@@ -225,7 +228,7 @@ void TReportDlg::runAction(Kind kind, const QString &formatKey)
             if (done)
                 done = (*engine)->saveToPdf(output, false);
             if (done) {
-                const Value args[] = {Value(borrowObject(static_cast<Dyn *>(this))), Value(QString()),
+                const Value args[] = {objectValue(this), Value(QString()),
                                       Value(chosen.sifra + QLatin1Char(':') + chosen.naziv),
                                       Value(QStringLiteral("Prilog: PDF dokument")), Value(output)};
                 if (auto sent = callByName(QStringLiteral("MAIL"), QStringLiteral("SENDMAIL"), args); !sent)

@@ -184,7 +184,7 @@ bool TReportDlg::getMember(QStringView name, Value &out) const
     else if (sameName(name, u"Qry"))
         out = Value(ObjectPtr(m_qry));
     else if (sameName(name, u"Brw") && m_brw)
-        out = Value(borrowObject(m_brw));
+        out = objectValue(m_brw);
     else
         return gui::TDialog::getMember(name, out);
     return true;
