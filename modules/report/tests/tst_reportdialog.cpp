@@ -62,7 +62,7 @@ private Q_SLOTS:
     void emptyListSaysThereIsNoReport();
     void failedEngineRunKeepsItsLogRow();
     void previewShowsTheDocumentWithStamp();
-    void mailNamesTheMissingLibrary();
+    void mailOpensTheMailDialogWithTheReport();
     void scriptWithoutInterpreterStopsTheAction();
 
 private:
@@ -319,17 +319,24 @@ void TestReportDialog::previewShowsTheDocumentWithStamp()
     QVERIFY(stampShown);
 }
 
-void TestReportDialog::mailNamesTheMissingLibrary()
+void TestReportDialog::mailOpensTheMailDialogWithTheReport()
 {
     QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"));
     QVERIFY(dialog);
+    const qsizetype before = m_modal.seen().size();
     m_modal.answer(1);
     trigger(dialog, "Mail");
-    const ModalRequest &box = m_modal.seen().last();
-    QVERIFY2(box.text.startsWith(QStringLiteral("Greška pri izvršavanju reporta\r\nSENDMAIL\r\n")), qPrintable(box.text));
-    QVERIFY2(box.text.contains(QStringLiteral("MAIL")), qPrintable(box.text));
+    // The report went to the mail dialog of MAIL, with no error box on the way.
+    bool mailDialog = false;
+    for (qsizetype i = before; i < m_modal.seen().size(); ++i) {
+        const ModalRequest &r = m_modal.seen().at(i);
+        QVERIFY2(!r.text.startsWith(QStringLiteral("Greška pri izvršavanju reporta")), qPrintable(r.text));
+        mailDialog = mailDialog || r.kind == ModalRequest::Kind::Dialog;
+    }
+    QVERIFY(mailDialog);
     const QString info = query(QStringLiteral("select info from korisnik_act_print where tip='MAIL' order by id desc limit 1;"));
     QVERIFY2(info.startsWith(QStringLiteral("ATTACHFILE='")) && info.endsWith(QStringLiteral("/Report.pdf'")), qPrintable(info));
+    // The attachment lived only for the action.
     const QString attachment = info.mid(12).chopped(1);
     QVERIFY(!QFile::exists(attachment));
 }
