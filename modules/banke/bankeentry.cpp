@@ -11,16 +11,6 @@
 
 using namespace zpv;
 
-namespace {
-
-QWidget *parentArg(const Args &args)
-{
-    QWidget *w = widgetOf(args[0]);
-    return w ? w : sifarnik::desktop();
-}
-
-} // namespace
-
 ZPV_FUNCTION(BANKE)
 {
     sifarnik::openOrFocus(QStringLiteral("TBanke"), &banke::makeBanke);
@@ -28,12 +18,12 @@ ZPV_FUNCTION(BANKE)
 
 ZPV_FUNCTION(BANKEEDIT)
 {
-    result = banke::editBanka(parentArg(args), widgetOf(args[1]), args[2], args[3]);
+    result = banke::editBanka(sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]), args[2], args[3]);
 }
 
 ZPV_FUNCTION(BANKEEDITTR)
 {
-    result = sifarnik::editAccount(QStringLiteral("B"), parentArg(args), widgetOf(args[1]),
+    result = sifarnik::editAccount(QStringLiteral("B"), sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]),
                                    args[2], args[3], args[4]);
 }
 

@@ -22,6 +22,12 @@ QString currentFirm()
     return member(globalVariable(u"SysKli"), u"Sifra").text();
 }
 
+QWidget *parentOrDesktop(const Value &parent)
+{
+    QWidget *w = widgetOf(parent);
+    return w ? w : desktop();
+}
+
 Value windowValue(QWidget *window)
 {
     auto *d = dynamic_cast<Dyn *>(window);

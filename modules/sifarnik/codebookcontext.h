@@ -17,6 +17,8 @@ namespace zpv::sifarnik {
 SIFARNIK_EXPORT QWidget *desktop();
 SIFARNIK_EXPORT QWidget *mainWindow();
 SIFARNIK_EXPORT QString currentFirm();
+// A record edit function's parent argument: the window given, else the desktop.
+SIFARNIK_EXPORT QWidget *parentOrDesktop(const Value &parent);
 
 // The one way a window reaches scripts: a reference that does not own it (windows destroy
 // themselves when closed).

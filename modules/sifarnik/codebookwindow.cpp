@@ -161,7 +161,9 @@ void CodebookWindow::del()
 {
     if (m_ds->rowCount() == 0)
         return;
-    const QString text = m_spec.deletePrefix + currentKey().text() + u"] "
+    const Value key = currentKey();
+    const QString code = key.isNumber() ? QString::number(key.number()) : key.text();
+    const QString text = m_spec.deletePrefix + code + u"] "
         + m_ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
     if (gui::alertBox(this, QStringLiteral("Paznja"), text,
                       {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,24 +27,32 @@
 
 namespace zpv::test {
 
-// Calls a menu entry by name, as a "D" menu row does, and returns the newest window of the
-// class it opened.
+// Calls a menu entry by name, as a "D" menu row does, and returns the window of the class it
+// opened (a new one, else the open one it brought forward).
 template<typename Window>
 Window *openByName(const QString &library, const QString &function, const QString &className)
 {
+    const auto windows = [&className] {
+        QList<Window *> out;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *d = dynamic_cast<Window *>(w);
+            if (d && w->isVisible() && sameName(d->className(), className))
+                out << d;
+        }
+        return out;
+    };
+    const QList<Window *> before = windows();
     const Value noArgument[] = {Value()};
     const Result<Value> r = callByName(library, function, noArgument);
     if (!r.ok())
         qWarning("%s", qPrintable(r.error().message));
     Window *found = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *d = dynamic_cast<Window *>(w);
-        if (d && w->isVisible() && sameName(d->className(), className))
-            found = d; // the list holds windows in creation order
+    for (Window *w : windows()) {
+        if (!found || !before.contains(w))
+            found = w;
     }
-    if (found)
-        if (!QTest::qWaitForWindowActive(found))
-            qWarning("window not active");
+    if (found && !QTest::qWaitForWindowActive(found))
+        qWarning("the window did not become active");
     return found;
 }
 
@@ -173,6 +182,16 @@ inline bool clickRow(TDsBrowse *grid, const QString &code)
         }
     }
     return false;
+}
+
+// A picture of the window into ZPV_SCREENSHOT_DIR, when it is set.
+inline void saveScreenshot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QVERIFY(w->grab().save(dir + u'/' + name + QStringLiteral(".png")));
 }
 
 // A key pressed in a grid, as the user presses it.
