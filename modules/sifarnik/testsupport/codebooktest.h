@@ -172,7 +172,9 @@ inline bool clickRow(TDsBrowse *grid, const QString &code)
 {
     auto *ds = dynamic_cast<TPgTable *>(grid->dataSet.object().get());
     for (int r = 1; ds && r <= ds->rowCount(); ++r) {
-        if (ds->cell(r, 1).text().trimmed() == code) {
+        const Value cell = ds->cell(r, 1);
+        const QString text = cell.isNumber() ? QString::number(cell.number()) : cell.text();
+        if (text.trimmed() == code) {
             const QModelIndex index = grid->model()->index(r - 1, 0);
             grid->view()->setFocus();
             grid->view()->scrollTo(index);
