@@ -75,7 +75,12 @@ Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row, QWidg
             const qsizetype col = stored.names.indexOf(f.column.toLower());
             const Value v = stored.rows.empty() || col < 0 ? Value()
                                                            : stored.rows[0][size_t(col)];
-            start.push_back(fitWidth(v.isNil() ? f.insertValue : v, f.width));
+            Value shown = v.isNil() ? f.insertValue : v;
+            // A column stored empty still takes what the field takes on insert.
+            if (shown.isText() && f.insertValue.isText()
+                && shown.text().size() < f.insertValue.text().size())
+                shown = shown.text().leftJustified(f.insertValue.text().size(), u' ');
+            start.push_back(fitWidth(shown, f.width));
         }
     }
 

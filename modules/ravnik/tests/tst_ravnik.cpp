@@ -61,10 +61,7 @@ CodebookWindow *tst_Ravnik::openAndSearch(const QString &text)
     auto *w = openByName<CodebookWindow>(u"RAVNIK"_qs, u"RAVNIK"_qs, u"TRavnik"_qs);
     if (!w)
         return nullptr;
-    w->searchField()->setFocus();
-    w->searchField()->clear();
-    QTest::keyClicks(w->searchField(), text);
-    QTest::keyClick(w->searchField(), Qt::Key_Return);
+    searchFor(w, text);
     return w;
 }
 

@@ -12,6 +12,8 @@
 #include "gui/gridmodel.h"
 #include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
+#include "gui/teditstring.h"
+#include "modules/sifarnik/codebookwindow.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
@@ -184,6 +186,18 @@ inline bool clickRow(TDsBrowse *grid, const QString &code)
         }
     }
     return false;
+}
+
+// Types a search text into the window's search field and leaves it with Enter.
+inline void searchFor(sifarnik::CodebookWindow *w, const QString &text)
+{
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("the window did not become active");
+    w->searchField()->setFocus();
+    w->searchField()->clear();
+    QTest::keyClicks(w->searchField(), text);
+    QTest::keyClick(w->searchField(), Qt::Key_Return);
 }
 
 // A picture of the window into ZPV_SCREENSHOT_DIR, when it is set.
