@@ -113,6 +113,27 @@ $$;
 create trigger sredstva_sifra before insert on root.sredstva
     for each row execute function funkcije.sredstva_sifra();
 
+-- Local communities and streets are numbered within their place.
+create function funkcije.adresa_sifra() returns trigger
+language plpgsql as $$
+declare
+    w int := case tg_table_name when 'adr_mz' then 3 else 5 end;
+    m text;
+begin
+    if new.sifra is null or btrim(new.sifra) = '' then
+        perform pg_advisory_xact_lock(hashtext(tg_table_name || ':' || new.drzava || ':' || new.mesto));
+        execute format('select max(sifra) from root.%I where drzava = $1 and mesto = $2',
+                       tg_table_name) into m using new.drzava, new.mesto;
+        new.sifra := funkcije.sledeca_sifra(tg_table_name || ' ' || new.mesto, m, w);
+    end if;
+    return new;
+end
+$$;
+create trigger adr_mz_sifra before insert on root.adr_mz
+    for each row execute function funkcije.adresa_sifra();
+create trigger adr_ulice_sifra before insert on root.adr_ulice
+    for each row execute function funkcije.adresa_sifra();
+
 -- A bank's code changed in a correction reaches the accounts it keeps and its own accounts;
 -- a bank with accounts cannot be deleted.
 create function funkcije.banke_veze() returns trigger

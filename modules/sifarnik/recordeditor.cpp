@@ -88,7 +88,9 @@ Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row, QWidg
         modina2::TDialogEdit dialog(parent ? parent : owner);
         if (spec.coloured)
             gui::setBackground(&dialog, insert ? kInsertColour : kCorrectColour);
-        dialog.setTitle(spec.titleLead + (insert ? u"UNOS" : u"ISPRAVKA") + u']');
+        const QString own = insert ? spec.titleInsert : spec.titleCorrect;
+        dialog.setTitle(!own.isEmpty() ? own
+                                       : spec.titleLead + (insert ? u"UNOS" : u"ISPRAVKA") + u']');
         for (int i = 0; i < spec.fields.size(); ++i) {
             const EditField &f = spec.fields[i];
             Value leave;

@@ -44,6 +44,8 @@ struct EditField
 struct RecordSpec
 {
     QString titleLead;     // "Banke:[" ... then UNOS or ISPRAVKA and "]"
+    QString titleInsert;   // when set, the whole title of each mode
+    QString titleCorrect;
     bool coloured = true;  // light green on insert, light blue on correction
     QList<EditField> fields;
     // A text other than empty refuses the record: it is shown and the dialog opens again
