@@ -37,7 +37,7 @@ gui::TIcon *icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<v
 } // namespace
 
 CodebookWindow::CodebookWindow(CodebookSpec spec, QWidget *owner)
-    : gui::TDialog(owner, QPoint(305, 118), QSize(640, 480))
+    : gui::TDialog(owner, spec.position, QSize(640, 480))
     , m_spec(std::move(spec))
     , m_firm(currentFirm())
 {
@@ -142,8 +142,11 @@ void CodebookWindow::add()
         return;
     if (m_spec.firmBound)
         TType::from(record)->set(u"Klijent", m_firm);
-    if (!m_ds->append(record))
+    const bool appended = m_ds->append(record);
+    if (!appended && !m_spec.failInsert.isEmpty())
         gui::showInformation(this, QStringLiteral("Paznja"), m_spec.failInsert);
+    if (m_spec.afterAppend)
+        m_spec.afterAppend(*this, record);
 }
 
 void CodebookWindow::upd()
@@ -153,7 +156,7 @@ void CodebookWindow::upd()
     const Value record = m_spec.edit(*this, QStringLiteral("U"), currentKey());
     if (record.isNil())
         return;
-    if (!m_ds->update(record))
+    if (!m_ds->update(record) && !m_spec.failUpdate.isEmpty())
         gui::showInformation(this, QStringLiteral("Paznja"), m_spec.failUpdate);
 }
 

@@ -54,8 +54,11 @@ struct CodebookSpec
     std::function<Value(CodebookWindow &, const QString &mode, const Value &key)> edit;
     QString keyColumn = QStringLiteral("sifra");
     QString deletePrefix;       // "Obrisati Banke [" ... code "] " name " ?"
-    QString failInsert;
+    QString failInsert;         // empty: the database layer's box says it all
     QString failUpdate;
+    // After an append, stored or refused (the work places narrow the list to the row).
+    std::function<void(CodebookWindow &, const Value &record)> afterAppend;
+    QPoint position = QPoint(305, 118);
 };
 
 // The codebook window: search row, icons to add, correct and delete, the action menu and a

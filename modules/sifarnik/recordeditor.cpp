@@ -108,6 +108,12 @@ Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row, QWidg
             dialog.addCtrl(args);
         }
         dialog.create();
+        if (!insert) {
+            for (const QString &name : spec.fixedInCorrection) {
+                if (QWidget *w = dialog.control(dialog.idByItem(Value(name))))
+                    w->setEnabled(false);
+            }
+        }
         centerOn(&dialog, owner ? owner : parent);
         if (!dialog.showModal())
             return {};

@@ -5,6 +5,7 @@
 #include "platform/value.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
@@ -48,6 +49,7 @@ struct RecordSpec
     QString titleCorrect;
     bool coloured = true;  // light green on insert, light blue on correction
     QList<EditField> fields;
+    QStringList fixedInCorrection; // fields shown but disabled in a correction
     // A text other than empty refuses the record: it is shown and the dialog opens again
     // with what was typed.
     std::function<QString(const Value &record)> check;
