@@ -82,7 +82,9 @@ TKurs::TKurs(QWidget *owner)
     setSizeable(true);
     setFont(gui::platformFont(u"8.Arial"));
 
-    auto *filter = new gui::TBoxRaised(this, QPoint(4, 316), QSize(400, 40));
+    // Placed from the top of the client area, which the outer size leaves.
+    const int top = height();
+    auto *filter = new gui::TBoxRaised(this, QPoint(4, top - 44), QSize(400, 40));
     QList<QWidget *> keepTop{filter};
     label(filter, QStringLiteral("Valuta"), QPoint(8, 10), QSize(40, 20));
     m_edtValuta = new TDsListBox(filter);
@@ -101,7 +103,7 @@ TKurs::TKurs(QWidget *owner)
     m_ds = TPgTable::create(nullptr, m_qry, QStringLiteral("kurs"));
 
     m_brw = new TDsBrowse(this);
-    gui::placeChild(m_brw, QPoint(4, 4), QSize(356, 272));
+    gui::placeChild(m_brw, QPoint(4, 4), QSize(356, top - 52));
     m_brw->dataSet = Value(ObjectPtr(m_ds));
     m_brw->fntSize = 8;
     m_brw->footter = false;
@@ -111,12 +113,12 @@ TKurs::TKurs(QWidget *owner)
     m_brw->colPictures = Value::list(3, 30, u"999,999.9999"_qs);
     m_brw->create();
 
-    keepTop << icon(this, QPoint(368, 244), 701, [this] { add(); })
-            << icon(this, QPoint(368, 204), 702, [this] { upd(); })
-            << icon(this, QPoint(368, 164), 703, [this] { del(); });
+    keepTop << icon(this, QPoint(368, top - 84), 701, [this] { add(); })
+            << icon(this, QPoint(368, top - 124), 702, [this] { upd(); })
+            << icon(this, QPoint(368, top - 164), 703, [this] { del(); });
 
     m_web = gui::createWebView(this);
-    gui::placeChild(m_web->widget(), QPoint(412, 4), QSize(356, 316));
+    gui::placeChild(m_web->widget(), QPoint(412, 4), QSize(356, top - 8));
 
     // OnFormLoad: all currencies, today, the list searched, the bank's page opened once.
     m_edtValuta->setData(Value());
