@@ -66,8 +66,8 @@ sifarnik::CodebookWindow *makeBanke(QWidget *owner)
 
 Value editBanka(QWidget *parent, QWidget *owner, const Value &mode, const Value &sifra)
 {
-    const std::optional<sifarnik::EditMode> m = sifarnik::editMode(mode);
-    if (!m || (*m == sifarnik::EditMode::Correct && sifra.text().trimmed().isEmpty()))
+    const std::optional<sifarnik::EditMode> m = sifarnik::editCall(mode, sifra);
+    if (!m)
         return {};
     using sifarnik::textField;
     sifarnik::RecordSpec spec;

@@ -61,8 +61,8 @@ sifarnik::CodebookWindow *makeDabor(QWidget *owner)
 
 Value editDabor(QWidget *parent, QWidget *owner, const Value &mode, const Value &key)
 {
-    const std::optional<sifarnik::EditMode> m = sifarnik::editMode(mode);
-    if (!m || (*m == sifarnik::EditMode::Correct && key.text().trimmed().isEmpty()))
+    const std::optional<sifarnik::EditMode> m = sifarnik::editCall(mode, key);
+    if (!m)
         return {};
     using sifarnik::textField;
     sifarnik::RecordSpec spec;

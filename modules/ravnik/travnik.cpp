@@ -48,8 +48,8 @@ sifarnik::CodebookWindow *makeRavnik(QWidget *owner)
 
 Value editKonto(QWidget *parent, QWidget *owner, const Value &mode, const Value &sifra)
 {
-    const std::optional<sifarnik::EditMode> m = sifarnik::editMode(mode);
-    if (!m || (*m == sifarnik::EditMode::Correct && sifra.text().trimmed().isEmpty()))
+    const std::optional<sifarnik::EditMode> m = sifarnik::editCall(mode, sifra);
+    if (!m)
         return {};
     using sifarnik::textField;
     sifarnik::EditField tip = textField(u"arrTip"_qs, u"Tip"_qs, 1);

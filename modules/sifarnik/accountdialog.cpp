@@ -42,8 +42,8 @@ QString controlNumber(const QString &bank, const QString &account)
 Value editAccount(const QString &ownerKind, QWidget *parent, QWidget *owner, const Value &mode,
                   const Value &ownerId, const Value &sifra)
 {
-    const std::optional<EditMode> m = editMode(mode);
-    if (!m || (*m == EditMode::Correct && sifra.text().trimmed().isEmpty()))
+    const std::optional<EditMode> m = editCall(mode, sifra);
+    if (!m)
         return {};
 
     RecordSpec spec;

@@ -48,6 +48,15 @@ EditField textField(const QString &name, const QString &caption, int width,
     return f;
 }
 
+std::optional<EditMode> editCall(const Value &mode, const Value &key)
+{
+    const std::optional<EditMode> m = editMode(mode);
+    const bool noKey = key.isNil() || (key.isCharacter() && key.text().trimmed().isEmpty());
+    if (m == EditMode::Correct && noKey)
+        return std::nullopt;
+    return m;
+}
+
 Value chosenCode(const Value &fieldValue)
 {
     TType *t = TType::from(fieldValue);

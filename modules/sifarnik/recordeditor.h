@@ -25,6 +25,9 @@ enum class EditMode { Insert, Correct };
 
 // "I" or "U"; anything else refuses the call.
 SIFARNIK_EXPORT std::optional<EditMode> editMode(const Value &mode);
+// The mode of a record edit function's call; none (refused, nothing shown) for another mode,
+// or for "U" without the key of the row.
+SIFARNIK_EXPORT std::optional<EditMode> editCall(const Value &mode, const Value &key);
 
 // One field of a record dialog: its control name (the prefix picks the control), caption,
 // start value on insert, the column it shows on correction, picture, list source and the

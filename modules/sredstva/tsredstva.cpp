@@ -73,8 +73,8 @@ sifarnik::CodebookWindow *makeSredstva(QWidget *owner)
 Value editSredstvo(const QString &firm, QWidget *parent, QWidget *owner, const Value &mode,
                    const Value &sifra)
 {
-    const std::optional<sifarnik::EditMode> m = sifarnik::editMode(mode);
-    if (!m || (*m == sifarnik::EditMode::Correct && sifra.text().trimmed().isEmpty()))
+    const std::optional<sifarnik::EditMode> m = sifarnik::editCall(mode, sifra);
+    if (!m)
         return {};
     using sifarnik::EditField;
     using sifarnik::textField;

@@ -25,12 +25,6 @@ sifarnik::CodebookSpec groupWindow()
     return s;
 }
 
-bool refused(const std::optional<sifarnik::EditMode> &m, const Value &sifra)
-{
-    const bool blank = sifra.isNumber() ? false : sifra.text().trimmed().isEmpty();
-    return !m || (*m == sifarnik::EditMode::Correct && (sifra.isNil() || blank));
-}
-
 } // namespace
 
 sifarnik::CodebookWindow *makeGrupe(QWidget *owner)
@@ -79,8 +73,8 @@ sifarnik::CodebookWindow *makeStope(QWidget *owner)
 
 Value editGrupa(QWidget *parent, QWidget *owner, const Value &mode, const Value &sifra)
 {
-    const std::optional<sifarnik::EditMode> m = sifarnik::editMode(mode);
-    if (refused(m, sifra))
+    const std::optional<sifarnik::EditMode> m = sifarnik::editCall(mode, sifra);
+    if (!m)
         return {};
     using sifarnik::textField;
     sifarnik::EditField amort = textField(u"strKtoAmort"_qs, u"Amortizacija"_qs, 5);
@@ -102,8 +96,8 @@ Value editGrupa(QWidget *parent, QWidget *owner, const Value &mode, const Value 
 
 Value editStopa(QWidget *parent, QWidget *owner, const Value &mode, const Value &sifra)
 {
-    const std::optional<sifarnik::EditMode> m = sifarnik::editMode(mode);
-    if (refused(m, sifra))
+    const std::optional<sifarnik::EditMode> m = sifarnik::editCall(mode, sifra);
+    if (!m)
         return {};
     using sifarnik::textField;
     const auto number = [](const QString &name, const QString &caption, const QString &picture) {
