@@ -91,7 +91,8 @@ const sifarnik::AccountsSpec &bankeTrSpec()
         [](const QString &sifra, const QString &naziv) {
             return QStringLiteral("T.R. [%1] %2").arg(sifra, naziv);
         },
-        QStringLiteral("Banka"), true};
+        QStringLiteral("Banka"),
+        QStringLiteral("where entitet='B' and id=$BANKA and tip='0' #OID"), true};
     return spec;
 }
 

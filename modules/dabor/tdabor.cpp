@@ -83,7 +83,8 @@ const sifarnik::AccountsSpec &daborTrSpec()
         [](const QString &sifra, const QString &naziv) {
             return QStringLiteral("[%1] %2 - Tekuci racuni").arg(sifra, naziv);
         },
-        QStringLiteral("Dabor"), false};
+        QStringLiteral("Dabor"),
+        QStringLiteral("where entitet='V' and id=$DABOR and tip='0' #OID"), false};
     return spec;
 }
 

@@ -39,11 +39,18 @@ const QStringList kRoute = {
 };
 const QString kGreatest =
     QStringLiteral("select max(sifra) as sifra from trans_linije where klijent=$KLIJENT;");
+// The entry also finds a partner by its web address; the correction does not.
+const QString kSearchPartnerWeb = QStringLiteral(
+    "select naziv, pib, adresa, mesto, 'ID:'||sifra as id\r\n"
+    "from partneri\r\n"
+    "where 'ID:'||sifra=$BUFFER or sifra=$BUFFER or pib=$BUFFER or mb=$BUFFER or"
+    " to_ascii(naziv) ilike to_ascii('%@BUFFER%') or web=$BUFFER\r\n"
+    "order by oem2ansi(naziv);\r\n");
 const QString kSearchPartner = QStringLiteral(
     "select naziv, pib, adresa, mesto, 'ID:'||sifra as id\r\n"
     "from partneri\r\n"
     "where 'ID:'||sifra=$BUFFER or sifra=$BUFFER or pib=$BUFFER or mb=$BUFFER or"
-    " to_ascii(naziv) ilike to_ascii('%@BUFFER%')%1\r\n"
+    " to_ascii(naziv) ilike to_ascii('%@BUFFER%')\r\n"
     "order by oem2ansi(naziv);\r\n");
 const QString kReturnPartner = QStringLiteral(
     "select 'ID:'||sifra as sifra, pib, naziv, adresa, mesto, rb, mb, sd, pdv_zona, pdv_obv,"
@@ -221,7 +228,7 @@ Value TLinije::editRoute(bool insert)
 {
     Value partners = TType::newObject();
     TType *p = TType::from(partners);
-    p->set(u"QuerySearch", kSearchPartner.arg(insert ? u" or web=$BUFFER"_qs : QString()));
+    p->set(u"QuerySearch", insert ? kSearchPartnerWeb : kSearchPartner);
     p->set(u"QueryReturn", kReturnPartner);
     const QString storedPartner = insert ? QString() : m_dsRut->get(Value(u"psifra"_qs)).text();
     const QString storedUnit = insert ? QString() : m_dsRut->get(Value(u"osifra"_qs)).text();

@@ -48,8 +48,7 @@ AccountsWindow::AccountsWindow(AccountsSpec spec, QWidget *owner, QPoint lowerLe
     q->addLine(u"select sifra, csd, banka, (rn_banka||'-'||rn_racun||'-'||rn_kb)::char(20)"
                u" as tekuci, oid");
     q->addLine(u"from tekuci");
-    q->addLine(QStringLiteral("where entitet='%1' and id=$%2 and tip='0' #OID")
-                   .arg(m_spec.ownerKind, m_spec.param.toUpper()));
+    q->addLine(m_spec.ownerCondition);
     q->addLine(u"order by sifra;");
     q->setParam(m_spec.param, QString());
     m_ds = TPgTable::create(nullptr, m_qry, QStringLiteral("tekuci"));

@@ -22,6 +22,7 @@ struct AccountsSpec
     QString initTitle;
     std::function<QString(const QString &sifra, const QString &naziv)> title;
     QString param;              // the list's owner parameter: "Banka" or "Dabor"
+    QString ownerCondition;     // the list's condition line, over that parameter
     bool hScroll = true;
 };
 

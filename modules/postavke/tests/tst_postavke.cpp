@@ -11,6 +11,8 @@
 #include "gui/tests/webenginetestenv.h"
 #include "gui/ticon.h"
 #include "gui/webview.h"
+#include "gui/arkon/tquery.h"
+#include "gui2/lookupdb.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void menuRowsReachTheirEntries();
     void entriesFocusTheOpenWindow_data();
     void entriesFocusTheOpenWindow();
     void exchangeRates();
@@ -110,6 +113,23 @@ void tst_Postavke::cleanup()
     QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
     QCOMPARE(m_modal.pending(), 0);
     setModalService(nullptr);
+}
+
+// Every menu row of the settings and codebooks names a library and entry that exist, and the
+// administrators' group holds a right to it.
+void tst_Postavke::menuRowsReachTheirEntries()
+{
+    const modina2::QueryRows rows = modina2::runQuery(TQuery(
+        u"select btrim(lib) as lib, btrim(interfejs) as interfejs,"
+        u" exists (select 1 from korisnik_grupa_meni g where g.grupa='001' and g.meni=m.sifra"
+        u" and g.status) as pravo from meniji m where tip='D' and sifra between 900 and 1008"
+        u" order by sifra;"_qs));
+    QCOMPARE(int(rows.rows.size()), 11);
+    for (const ValueList &row : rows.rows) {
+        const Result<NativeFunction> f = resolveFunction(row[0].text(), row[1].text());
+        QVERIFY2(f.ok(), qPrintable(row[0].text() + u'.' + row[1].text()));
+        QVERIFY(row[2].logical());
+    }
 }
 
 void tst_Postavke::entriesFocusTheOpenWindow_data()
@@ -191,6 +211,22 @@ void tst_Postavke::exchangeRates()
              u"0"_qs);
     QCOMPARE(rows.rowCount(), 5); // the row leaves the grid until the next search
 
+    // Resized, the filter and the icons keep their place at the top, the grid grows in height
+    // and the web view takes the rest.
+    QWidget *web = nullptr;
+    for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (c->geometry().x() > 400)
+            web = c;
+    QVERIFY(web);
+    const QRect gridBefore = gridOf(w)->geometry();
+    const QRect webBefore = web->geometry();
+    const QPoint addBefore = icons.first()->pos();
+    w->resize(w->size() + QSize(100, 60));
+    QCoreApplication::processEvents();
+    QCOMPARE(icons.first()->pos(), addBefore);
+    QCOMPARE(gridOf(w)->geometry(), gridBefore.adjusted(0, 0, 0, 60));
+    QCOMPARE(web->geometry(), webBefore.adjusted(0, 0, 100, 60));
+
     // One currency on another day: only the search shows it.
     auto *valuta = w->findChildren<TDsListBox *>().value(0);
     QCOMPARE(valuta->currentText(), u"*** SVE VALUTE"_qs);
@@ -266,6 +302,7 @@ void tst_Postavke::transportLines()
     QCOMPARE(lines.rowCount(), 2);
     QCOMPARE(route.rowCount(), 2); // the first line's stops
     QCOMPARE(route.cell(1, 3).text().trimmed(), u"Alfa d.o.o."_qs);
+    setFirm(u"002"_qs); // the window keeps the firm it was opened for
 
     answerDialog(m_modal, {{u"strNaziv"_qs, u"Beograd - Pančevo"_qs}}, true,
                  [](modina2::TDialogEdit *d) {
@@ -293,10 +330,29 @@ void tst_Postavke::transportLines()
                     u" and linija='003'"_qs),
              u"000035"_qs);
 
+    // Insert changes the order number only.
+    answerDialog(m_modal, {{u"numPoredak"_qs, u"7"_qs}}, true, [](modina2::TDialogEdit *d) {
+        QCOMPARE(d->windowTitle(), u"Ruta - Ispravka"_qs);
+        QCOMPARE(d->fieldCount(), 1);
+    });
+    gridKey(gridOf(w, 1)->view(), Qt::Key_Insert);
+    QCOMPARE(scalar(u"select poredak from trans_rute where linija='003'"_qs), u"7"_qs);
+
     m_modal.answer(2);
     gridKey(gridOf(w, 1)->view(), Qt::Key_Delete);
     QCOMPARE(m_modal.seen().last().text, u"Obrisati rutu ?"_qs);
     QCOMPARE(scalar(u"select count(*) from trans_rute where linija='003'"_qs), u"0"_qs);
+
+    // The line's own correction: name, vehicle, driver and document; the code stays.
+    answerDialog(m_modal, {{u"strVozac"_qs, u"Marko Marković"_qs}}, true,
+                 [](modina2::TDialogEdit *d) {
+                     QCOMPARE(d->windowTitle(), u"Linija - Ispravka"_qs);
+                     QCOMPARE(d->idByItem(Value(u"strSifra"_qs)), 0);
+                 });
+    run(w, u"LinUpd"_qs);
+    QCOMPARE(scalar(u"select vozac from trans_linije where klijent='001' and sifra='003'"_qs),
+             u"Marko Marković"_qs);
+    QCOMPARE(scalar(u"select count(*) from trans_linije where klijent='002'"_qs), u"1"_qs);
 }
 
 ZPV_WEBENGINE_TEST_MAIN(tst_Postavke)
