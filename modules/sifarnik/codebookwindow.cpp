@@ -128,8 +128,10 @@ bool CodebookWindow::search()
         q.setParam(u"Search", text);
         // The condition's own placeholders are filled here: the list's "@FILTER" inserts
         // its text as it is and never expands it again.
-        q.setParam(u"Filter", text.isEmpty() ? QStringLiteral("true")
-                                             : q.expand(m_spec.searchCondition));
+        // In parentheses: the list's "#OID" adds an "and" after it.
+        q.setParam(u"Filter", text.isEmpty()
+                                  ? QStringLiteral("true")
+                                  : u'(' + q.expand(m_spec.searchCondition) + u')');
     }
     m_ds->refresh();
     return true;

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void bankWithAccountsIsNotDeleted();
     void accountControlNumber();
     void badModeIsRefused();
+    void classFunctionsMakeTheWindows();
 
 private:
     CodebookWindow *open();
@@ -236,6 +237,31 @@ void tst_Banke::badModeIsRefused()
         QVERIFY(r.value().isNil());
     }
     QVERIFY(m_modal.seen().isEmpty());
+}
+
+// As the bank-statement window makes them: New, InpParam, Create, Show, through names only.
+void tst_Banke::classFunctionsMakeTheWindows()
+{
+    const Result<Value> banks = callByName(u"BANKE"_qs, u"TBANKE"_qs, {});
+    QVERIFY(banks.ok());
+    const Value none[] = {Value(), Value()};
+    const Value w = callMethod(banks.value(), u"New", none);
+    callMethod(w, u"Create");
+    callMethod(w, u"Show");
+    QVERIFY(!zpv::findChild(nullptr, u"TBanke").isNil());
+    QCOMPARE(callMethod(w, u"Search").logical(), true);
+    QCOMPARE(member(member(w, u"Ds"), u"Sifra").text(), u"105"_qs);
+
+    const Result<Value> accounts = callByName(u"BANKE"_qs, u"TBANKETR"_qs, {});
+    QVERIFY(accounts.ok());
+    const Value owner[] = {Value(), w};
+    const Value tr = callMethod(accounts.value(), u"New", owner);
+    setMember(member(tr, u"InpParam"), u"Sifra", Value(u"160"_qs));
+    setMember(member(tr, u"InpParam"), u"Naziv", Value(u"Banca Intesa a.d. "_qs));
+    callMethod(tr, u"Create");
+    callMethod(tr, u"Show");
+    QCOMPARE(member(tr, u"Title").text(), u"T.R. [160] Banca Intesa a.d."_qs);
+    QCOMPARE(member(member(tr, u"Ds"), u"Sifra").text(), u"001"_qs);
 }
 
 QTEST_MAIN(tst_Banke)

@@ -109,6 +109,10 @@ void tst_Sredstva::concurrentAddsTakeDifferentCodes_data()
         << u"insert into root.tekuci (entitet, id, tip) values ('B', '205', '0') returning sifra;"_qs
         << u"select string_agg(sifra, ',' order by sifra) from tekuci"
            u" where entitet='B' and id='205'"_qs;
+    QTest::newRow("street of a place")
+        << u"insert into root.adr_ulice (drzava, mesto, naziv) values ('688', '21000', 'x')"
+           u" returning sifra;"_qs
+        << u"select string_agg(sifra, ',' order by sifra) from adr_ulice where mesto='21000'"_qs;
     QTest::newRow("fixed asset")
         << u"insert into root.sredstva (klijent, naziv) values ('002', 'x') returning sifra;"_qs
         << u"select string_agg(sifra, ',' order by sifra) from sredstva where klijent='002'"
