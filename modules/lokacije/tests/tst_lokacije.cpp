@@ -185,6 +185,7 @@ void tst_Lokacije::renameAndDelete()
     run(w, u"UliDel"_qs);
     QCOMPARE(scalar(u"select count(*) from adr_ulice where mesto='11000'"_qs), u"1"_qs);
     QCOMPARE(rows(w, Kind::Ulice).rowCount(), 1);
+    saveScreenshot(w, u"lokacije"_qs);
 }
 
 QTEST_MAIN(tst_Lokacije)
