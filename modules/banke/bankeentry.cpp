@@ -18,13 +18,14 @@ ZPV_FUNCTION(BANKE)
 
 ZPV_FUNCTION(BANKEEDIT)
 {
-    result = banke::editBanka(sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]), args[2], args[3]);
+    result =
+        banke::editBanka(sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]), args[2], args[3]);
 }
 
 ZPV_FUNCTION(BANKEEDITTR)
 {
-    result = sifarnik::editAccount(QStringLiteral("B"), sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]),
-                                   args[2], args[3], args[4]);
+    result = sifarnik::editAccount(QStringLiteral("B"), sifarnik::parentOrDesktop(args[0]),
+                                   widgetOf(args[1]), args[2], args[3], args[4]);
 }
 
 ZPV_FUNCTION(TBANKE)

@@ -87,12 +87,15 @@ Value editBanka(QWidget *parent, QWidget *owner, const Value &mode, const Value 
 const sifarnik::AccountsSpec &bankeTrSpec()
 {
     static const sifarnik::AccountsSpec spec{
-        QStringLiteral("TBankeTr"), QStringLiteral("B"), QStringLiteral("Tekuci racuni banaka"),
+        QStringLiteral("TBankeTr"),
+        QStringLiteral("B"),
+        QStringLiteral("Tekuci racuni banaka"),
         [](const QString &sifra, const QString &naziv) {
             return QStringLiteral("T.R. [%1] %2").arg(sifra, naziv);
         },
         QStringLiteral("Banka"),
-        QStringLiteral("where entitet='B' and id=$BANKA and tip='0' #OID"), true};
+        QStringLiteral("where entitet='B' and id=$BANKA and tip='0' #OID"),
+        true};
     return spec;
 }
 

@@ -19,13 +19,14 @@ ZPV_FUNCTION(DABOR)
 
 ZPV_FUNCTION(DABOREDIT)
 {
-    result = dabor::editDabor(sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]), args[2], args[3]);
+    result =
+        dabor::editDabor(sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]), args[2], args[3]);
 }
 
 ZPV_FUNCTION(DABOREDITTR)
 {
-    result = sifarnik::editAccount(QStringLiteral("V"), sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]),
-                                   args[2], args[3], args[4]);
+    result = sifarnik::editAccount(QStringLiteral("V"), sifarnik::parentOrDesktop(args[0]),
+                                   widgetOf(args[1]), args[2], args[3], args[4]);
 }
 
 ZPV_FUNCTION(TDABOR)

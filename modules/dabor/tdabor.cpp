@@ -78,13 +78,15 @@ Value editDabor(QWidget *parent, QWidget *owner, const Value &mode, const Value 
 const sifarnik::AccountsSpec &daborTrSpec()
 {
     static const sifarnik::AccountsSpec spec{
-        QStringLiteral("TDaborTr"), QStringLiteral("V"),
+        QStringLiteral("TDaborTr"),
+        QStringLiteral("V"),
         QStringLiteral("Tekuci racuni Javnih Prihoda"),
         [](const QString &sifra, const QString &naziv) {
             return QStringLiteral("[%1] %2 - Tekuci racuni").arg(sifra, naziv);
         },
         QStringLiteral("Dabor"),
-        QStringLiteral("where entitet='V' and id=$DABOR and tip='0' #OID"), false};
+        QStringLiteral("where entitet='V' and id=$DABOR and tip='0' #OID"),
+        false};
     return spec;
 }
 

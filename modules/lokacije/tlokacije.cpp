@@ -71,10 +71,20 @@ struct TLokacije::List
 
 TLokacije::TLokacije(QWidget *owner)
     : gui::TDialog(owner, QPoint(299, 131), QSize(640, 480))
-    , m_mz(new List{QStringLiteral("adr_mz"), QStringLiteral("M.Z."),
-                    QStringLiteral("Obrisati M.Z. ["), {}, {}, nullptr, nullptr})
-    , m_ulice(new List{QStringLiteral("adr_ulice"), QStringLiteral("Ulice"),
-                       QStringLiteral("Obrisati Ulicu ["), {}, {}, nullptr, nullptr})
+    , m_mz(new List{QStringLiteral("adr_mz"),
+                    QStringLiteral("M.Z."),
+                    QStringLiteral("Obrisati M.Z. ["),
+                    {},
+                    {},
+                    nullptr,
+                    nullptr})
+    , m_ulice(new List{QStringLiteral("adr_ulice"),
+                       QStringLiteral("Ulice"),
+                       QStringLiteral("Obrisati Ulicu ["),
+                       {},
+                       {},
+                       nullptr,
+                       nullptr})
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setClassName(QStringLiteral("TLokacije"));
@@ -195,8 +205,8 @@ void TLokacije::add(Kind kind)
     sifarnik::RecordSpec spec;
     spec.titleInsert = l.title + u" - Unos";
     spec.fields = {sifarnik::textField(u"strNaziv"_qs, u"Naziv"_qs, 40)};
-    const Value record = sifarnik::editRecord(spec, sifarnik::EditMode::Insert, nullptr,
-                                              sifarnik::desktop(), this);
+    const Value record =
+        sifarnik::editRecord(spec, sifarnik::EditMode::Insert, nullptr, sifarnik::desktop(), this);
     if (record.isNil())
         return;
     TType *t = TType::from(record);
@@ -215,8 +225,8 @@ void TLokacije::upd(Kind kind)
     sifarnik::EditField naziv = sifarnik::textField(u"strNaziv"_qs, u"Naziv"_qs, 40);
     naziv.insertValue = l.ds->get(Value(QStringLiteral("naziv")));
     spec.fields = {naziv};
-    const Value record = sifarnik::editRecord(spec, sifarnik::EditMode::Correct, nullptr,
-                                              sifarnik::desktop(), this);
+    const Value record =
+        sifarnik::editRecord(spec, sifarnik::EditMode::Correct, nullptr, sifarnik::desktop(), this);
     if (!record.isNil())
         l.ds->update(record);
 }
@@ -226,8 +236,8 @@ void TLokacije::del(Kind kind)
     List &l = list(kind);
     if (l.ds->rowCount() == 0)
         return;
-    const QString text = l.deleteLead + l.ds->get(Value(QStringLiteral("sifra"))).text() + u"] "
-        + l.ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
+    const QString text = l.deleteLead + l.ds->get(Value(QStringLiteral("sifra"))).text() + u"] " +
+                         l.ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
     if (gui::alertBox(this, QStringLiteral("Paznja"), text,
                       {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)
         l.ds->remove();
@@ -240,9 +250,10 @@ bool TLokacije::callMethod(QStringView name, std::span<const Value> args, Value 
         const char16_t *name;
         void (TLokacije::*run)(Kind);
         Kind kind;
-    } actions[] = {{u"MzAdd", &TLokacije::add, Kind::Mz},     {u"MzUpd", &TLokacije::upd, Kind::Mz},
-                   {u"MzDel", &TLokacije::del, Kind::Mz},     {u"UliAdd", &TLokacije::add, Kind::Ulice},
-                   {u"UliUpd", &TLokacije::upd, Kind::Ulice}, {u"UliDel", &TLokacije::del, Kind::Ulice}};
+    } actions[] = {
+        {u"MzAdd", &TLokacije::add, Kind::Mz},     {u"MzUpd", &TLokacije::upd, Kind::Mz},
+        {u"MzDel", &TLokacije::del, Kind::Mz},     {u"UliAdd", &TLokacije::add, Kind::Ulice},
+        {u"UliUpd", &TLokacije::upd, Kind::Ulice}, {u"UliDel", &TLokacije::del, Kind::Ulice}};
     for (const auto &a : actions) {
         if (sameName(name, a.name)) {
             (this->*a.run)(a.kind);

@@ -197,9 +197,9 @@ void TKurs::edit(bool insert)
     spec.fields = {valuta, datum, kurs};
     // Only the rate changes in a correction.
     spec.fixedInCorrection = {u"qryValuta"_qs, u"datDatum"_qs};
-    const Value record =
-        sifarnik::editRecord(spec, insert ? sifarnik::EditMode::Insert : sifarnik::EditMode::Correct,
-                             nullptr, sifarnik::desktop(), this);
+    const Value record = sifarnik::editRecord(
+        spec, insert ? sifarnik::EditMode::Insert : sifarnik::EditMode::Correct, nullptr,
+        sifarnik::desktop(), this);
     if (record.isNil())
         return;
     TQuery statement(insert ? kInsert : kUpdate);
@@ -227,8 +227,8 @@ void TKurs::del()
 {
     if (m_ds->rowCount() == 0 || m_ds->get(Value(QStringLiteral("oid"))).number() <= 0)
         return;
-    const QString text = u"Obrisati kurs [" + m_ds->get(Value(QStringLiteral("ozn"))).text()
-        + u"] " + m_ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
+    const QString text = u"Obrisati kurs [" + m_ds->get(Value(QStringLiteral("ozn"))).text() +
+                         u"] " + m_ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
     if (gui::alertBox(this, QStringLiteral("Paznja"), text,
                       {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)
         m_ds->remove();

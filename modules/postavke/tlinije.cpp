@@ -40,18 +40,18 @@ const QStringList kRoute = {
 const QString kGreatest =
     QStringLiteral("select max(sifra) as sifra from trans_linije where klijent=$KLIJENT;");
 // The entry also finds a partner by its web address; the correction does not.
-const QString kSearchPartnerWeb = QStringLiteral(
-    "select naziv, pib, adresa, mesto, 'ID:'||sifra as id\r\n"
-    "from partneri\r\n"
-    "where 'ID:'||sifra=$BUFFER or sifra=$BUFFER or pib=$BUFFER or mb=$BUFFER or"
-    " to_ascii(naziv) ilike to_ascii('%@BUFFER%') or web=$BUFFER\r\n"
-    "order by oem2ansi(naziv);\r\n");
-const QString kSearchPartner = QStringLiteral(
-    "select naziv, pib, adresa, mesto, 'ID:'||sifra as id\r\n"
-    "from partneri\r\n"
-    "where 'ID:'||sifra=$BUFFER or sifra=$BUFFER or pib=$BUFFER or mb=$BUFFER or"
-    " to_ascii(naziv) ilike to_ascii('%@BUFFER%')\r\n"
-    "order by oem2ansi(naziv);\r\n");
+const QString kSearchPartnerWeb =
+    QStringLiteral("select naziv, pib, adresa, mesto, 'ID:'||sifra as id\r\n"
+                   "from partneri\r\n"
+                   "where 'ID:'||sifra=$BUFFER or sifra=$BUFFER or pib=$BUFFER or mb=$BUFFER or"
+                   " to_ascii(naziv) ilike to_ascii('%@BUFFER%') or web=$BUFFER\r\n"
+                   "order by oem2ansi(naziv);\r\n");
+const QString kSearchPartner =
+    QStringLiteral("select naziv, pib, adresa, mesto, 'ID:'||sifra as id\r\n"
+                   "from partneri\r\n"
+                   "where 'ID:'||sifra=$BUFFER or sifra=$BUFFER or pib=$BUFFER or mb=$BUFFER or"
+                   " to_ascii(naziv) ilike to_ascii('%@BUFFER%')\r\n"
+                   "order by oem2ansi(naziv);\r\n");
 const QString kReturnPartner = QStringLiteral(
     "select 'ID:'||sifra as sifra, pib, naziv, adresa, mesto, rb, mb, sd, pdv_zona, pdv_obv,"
     " tip\r\nfrom partneri\r\nwhere 'ID:'||sifra=$BUFFER;\r\n");
@@ -59,9 +59,9 @@ const QString kFreeUnits = QStringLiteral(
     "select sifra||' '||naziv as naziv, sifra\r\nfrom oj\r\n"
     "where entitet='P' and id=$PARTNER and sifra not in (select oj from trans_rute where"
     " klijent=$KLIJENT and id=$PARTNER)\r\norder by sifra;\r\n");
-const QString kAllUnits = QStringLiteral(
-    "select sifra||' '||naziv as naziv, sifra\r\nfrom oj\r\n"
-    "where entitet='P' and id=$PARTNER\r\norder by sifra;\r\n");
+const QString kAllUnits =
+    QStringLiteral("select sifra||' '||naziv as naziv, sifra\r\nfrom oj\r\n"
+                   "where entitet='P' and id=$PARTNER\r\norder by sifra;\r\n");
 
 void icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> run)
 {
@@ -73,9 +73,8 @@ void icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> 
     ico->create();
 }
 
-TDsBrowse *grid(QWidget *parent, const std::shared_ptr<TPgTable> &ds, QPoint lowerLeft,
-                QSize size, const QString &scheme, const QStringList &columns,
-                const Value &pictures)
+TDsBrowse *grid(QWidget *parent, const std::shared_ptr<TPgTable> &ds, QPoint lowerLeft, QSize size,
+                const QString &scheme, const QStringList &columns, const Value &pictures)
 {
     auto *brw = new TDsBrowse(parent);
     gui::placeChild(brw, lowerLeft, size);
@@ -139,8 +138,7 @@ TLinije::TLinije(QWidget *owner)
     m_dsRut = TPgTable::create(nullptr, m_qryRut, QStringLiteral("trans_rute"));
 
     m_brwLin = grid(this, m_dsLin, QPoint(4, 332), QSize(584, 116), QStringLiteral("GRAY"),
-                    {u"stt"_qs, u"sifra"_qs, u"naziv"_qs, u"vozilo"_qs, u"vozac"_qs,
-                     u"isprava"_qs},
+                    {u"stt"_qs, u"sifra"_qs, u"naziv"_qs, u"vozilo"_qs, u"vozac"_qs, u"isprava"_qs},
                     Value::list(Value(), 3, 40, 10, 30, 10));
     m_brwLin->itemMarked = makeBlock([this](std::span<const Value>) {
         odaberi();
@@ -194,8 +192,8 @@ void TLinije::linAdd()
                    textField(u"strVozilo"_qs, u"Vozilo"_qs, 10),
                    textField(u"strVozac"_qs, u"Vozac"_qs, 30),
                    textField(u"strIsprava"_qs, u"Isprava"_qs, 10)};
-    const Value record = sifarnik::editRecord(spec, sifarnik::EditMode::Insert, nullptr,
-                                              sifarnik::desktop(), this);
+    const Value record =
+        sifarnik::editRecord(spec, sifarnik::EditMode::Insert, nullptr, sifarnik::desktop(), this);
     if (record.isNil())
         return;
     TType::from(record)->set(u"Klijent", m_firm);
@@ -218,8 +216,8 @@ void TLinije::linUpd()
         f.insertValue = m_dsLin->get(Value(f.column));
         spec.fields << f;
     }
-    const Value record = sifarnik::editRecord(spec, sifarnik::EditMode::Correct, nullptr,
-                                              sifarnik::desktop(), this);
+    const Value record =
+        sifarnik::editRecord(spec, sifarnik::EditMode::Correct, nullptr, sifarnik::desktop(), this);
     if (!record.isNil())
         m_dsLin->update(record);
 }
@@ -238,8 +236,8 @@ Value TLinije::editRoute(bool insert)
     TQuery::from(units)->setParam(u"Partner", storedPartner);
 
     sifarnik::EditField partner = sifarnik::textField(u"selPartner"_qs, u"Partner"_qs, 0);
-    partner.insertValue = storedPartner.trimmed().isEmpty() ? Value()
-                                                            : Value(u"ID:" + storedPartner);
+    partner.insertValue =
+        storedPartner.trimmed().isEmpty() ? Value() : Value(u"ID:" + storedPartner);
     partner.source = partners;
     partner.result = u"Id"_qs;
     partner.onLeave = [storedPartner, storedUnit](modina2::TDialogEdit &d) {
@@ -259,8 +257,8 @@ Value TLinije::editRoute(bool insert)
     sifarnik::EditField oj = sifarnik::textField(u"qryOj"_qs, u"Oj"_qs, 0);
     oj.insertValue = storedUnit;
     oj.source = units;
-    sifarnik::EditField poredak = sifarnik::textField(u"numPoredak"_qs, u"Poredak"_qs, 0,
-                                                      u"999"_qs);
+    sifarnik::EditField poredak =
+        sifarnik::textField(u"numPoredak"_qs, u"Poredak"_qs, 0, u"999"_qs);
     poredak.insertValue = insert ? Value(0) : m_dsRut->get(Value(u"rb"_qs));
 
     sifarnik::RecordSpec spec;
@@ -306,14 +304,14 @@ void TLinije::rutRut()
 {
     if (m_dsRut->rowCount() == 0)
         return;
-    sifarnik::EditField poredak = sifarnik::textField(u"numPoredak"_qs, u"Poredak"_qs, 0,
-                                                      u"999"_qs);
+    sifarnik::EditField poredak =
+        sifarnik::textField(u"numPoredak"_qs, u"Poredak"_qs, 0, u"999"_qs);
     poredak.insertValue = m_dsRut->get(Value(u"rb"_qs));
     sifarnik::RecordSpec spec;
     spec.titleCorrect = QStringLiteral("Ruta - Ispravka");
     spec.fields = {poredak};
-    const Value record = sifarnik::editRecord(spec, sifarnik::EditMode::Correct, nullptr,
-                                              sifarnik::desktop(), this);
+    const Value record =
+        sifarnik::editRecord(spec, sifarnik::EditMode::Correct, nullptr, sifarnik::desktop(), this);
     if (!record.isNil())
         m_dsRut->update(record);
 }
@@ -355,8 +353,8 @@ bool TLinije::callMethod(QStringView name, std::span<const Value> args, Value &r
     }
     if (sameName(name, u"RutKey"))
         rutKey(args.empty() ? 0 : args[0].toInt());
-    else if (sameName(name, u"LinDel") || sameName(name, u"RutPrn") || sameName(name, u"LinKey")
-             || sameName(name, u"OnFormLoad"))
+    else if (sameName(name, u"LinDel") || sameName(name, u"RutPrn") || sameName(name, u"LinKey") ||
+             sameName(name, u"OnFormLoad"))
         ;
     else if (sameName(name, u"Create"))
         result = sifarnik::windowValue(this);

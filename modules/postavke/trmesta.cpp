@@ -24,14 +24,14 @@ const QStringList kListQuery = {
 };
 const QString kSearch =
     QStringLiteral("(r.sifra=$SEARCH) or (to_ascii(r.naziv) ilike to_ascii('%@SEARCH%'))");
-const QString kGroups = QStringLiteral(
-    "select sifra||' '||naziv as naziv, sifra from rad_mesta_grupe order by sifra;");
+const QString kGroups =
+    QStringLiteral("select sifra||' '||naziv as naziv, sifra from rad_mesta_grupe order by sifra;");
 const QString kKinds = QStringLiteral(
     "select sifra||' '||naziv as naziv, sifra from rad_mesta_vrste where grupa=$GRUPA"
     " order by sifra;");
-const QString kPlaces = QStringLiteral(
-    "select sifra||' '||naziv as naziv, sifra from rad_mesta where grupa=$GRUPA and"
-    " vrsta=$VRSTA order by sifra;");
+const QString kPlaces =
+    QStringLiteral("select sifra||' '||naziv as naziv, sifra from rad_mesta where grupa=$GRUPA and"
+                   " vrsta=$VRSTA order by sifra;");
 const QString kFirstGroup =
     QStringLiteral("select sifra from rad_mesta_grupe order by sifra limit 1;");
 const QString kFirstKind =
@@ -80,9 +80,7 @@ Value addRadnoMesto(sifarnik::CodebookWindow &w)
     sifarnik::EditField grp = sifarnik::textField(u"qryGrp"_qs, u"Grupa"_qs, 0);
     grp.insertValue = Value();
     grp.source = query(kGroups, Value());
-    grp.onLeave = [](modina2::TDialogEdit &d) {
-        reload(d, u"qryVrs"_qs, chosen(d, u"qryGrp"_qs));
-    };
+    grp.onLeave = [](modina2::TDialogEdit &d) { reload(d, u"qryVrs"_qs, chosen(d, u"qryGrp"_qs)); };
     sifarnik::EditField vrs = sifarnik::textField(u"qryVrs"_qs, u"Vrsta"_qs, 0);
     vrs.insertValue = Value();
     vrs.source = query(kKinds, grupa);
@@ -93,8 +91,8 @@ Value addRadnoMesto(sifarnik::CodebookWindow &w)
     sif.insertValue = Value();
     sif.source = query(kPlaces, grupa, vrsta);
     sif.result = u"Radmesto"_qs;
-    sifarnik::EditField broj = sifarnik::textField(u"numBroj"_qs, u"Broj izvrsioca"_qs, 0,
-                                                   u"9999"_qs);
+    sifarnik::EditField broj =
+        sifarnik::textField(u"numBroj"_qs, u"Broj izvrsioca"_qs, 0, u"9999"_qs);
     broj.insertValue = 1;
 
     sifarnik::RecordSpec spec;
@@ -103,11 +101,11 @@ Value addRadnoMesto(sifarnik::CodebookWindow &w)
     // A group without kinds or a kind without work places leaves nothing to write.
     spec.check = [](const Value &record) {
         return member(record, u"Radmesto").text().trimmed().isEmpty()
-            ? QStringLiteral("Radno mesto nije izabrano.")
-            : QString();
+                   ? QStringLiteral("Radno mesto nije izabrano.")
+                   : QString();
     };
-    const Value out = sifarnik::editRecord(spec, sifarnik::EditMode::Insert, nullptr,
-                                           sifarnik::desktop(), &w);
+    const Value out =
+        sifarnik::editRecord(spec, sifarnik::EditMode::Insert, nullptr, sifarnik::desktop(), &w);
     if (out.isNil())
         return {};
     // Only the firm's row is written: the chosen work place and the number of performers.
@@ -119,8 +117,8 @@ Value addRadnoMesto(sifarnik::CodebookWindow &w)
 
 Value correctBroj(sifarnik::CodebookWindow &w)
 {
-    sifarnik::EditField broj = sifarnik::textField(u"numBroj"_qs, u"Broj izvrsioca"_qs, 0,
-                                                   u"9999"_qs);
+    sifarnik::EditField broj =
+        sifarnik::textField(u"numBroj"_qs, u"Broj izvrsioca"_qs, 0, u"9999"_qs);
     broj.insertValue = w.dataSet().get(Value(QStringLiteral("broj")));
     sifarnik::RecordSpec spec;
     spec.titleCorrect = QStringLiteral("Radna mesta - Ispravka");

@@ -17,8 +17,8 @@ ZPV_FUNCTION(RAVNIK)
 
 ZPV_FUNCTION(RAVNIKEDIT)
 {
-    result = ravnik::editKonto(sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]), args[2],
-                               args[3]);
+    result =
+        ravnik::editKonto(sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]), args[2], args[3]);
 }
 
 ZPV_FUNCTION(TRAVNIK)

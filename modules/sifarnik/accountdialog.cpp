@@ -12,8 +12,8 @@ namespace {
 
 const QString kCurrencies = QStringLiteral(
     "select sifra||' '||naziv as naziv, sifra from valute where status=true order by sifra;");
-const QString kBanks = QStringLiteral(
-    "select sifra||' '||naziv as naziv, sifra from banke order by sifra;");
+const QString kBanks =
+    QStringLiteral("select sifra||' '||naziv as naziv, sifra from banke order by sifra;");
 
 Value queryObject(const QString &text)
 {
@@ -26,8 +26,8 @@ Value queryObject(const QString &text)
 
 QString controlNumberInput(const QString &bank, const QString &account)
 {
-    return bank.trimmed().leftJustified(3, QLatin1Char(' '), true)
-        + account.trimmed().rightJustified(13, QLatin1Char('0'), true);
+    return bank.trimmed().leftJustified(3, QLatin1Char(' '), true) +
+           account.trimmed().rightJustified(13, QLatin1Char('0'), true);
 }
 
 QString controlNumber(const QString &bank, const QString &account)
@@ -35,8 +35,7 @@ QString controlNumber(const QString &bank, const QString &account)
     TQuery q(QStringLiteral("select modul97($BROJ)::char(2) as kb;"));
     q.setParam(u"Broj", controlNumberInput(bank, account));
     const modina2::QueryRows rows = modina2::runQuery(q);
-    return rows.rows.empty() || rows.rows[0].empty() ? QString()
-                                                     : rows.rows[0][0].text().trimmed();
+    return rows.rows.empty() || rows.rows[0].empty() ? QString() : rows.rows[0][0].text().trimmed();
 }
 
 Value editAccount(const QString &ownerKind, QWidget *parent, QWidget *owner, const Value &mode,
@@ -55,8 +54,7 @@ Value editAccount(const QString &ownerKind, QWidget *parent, QWidget *owner, con
     };
     const auto leaveAccount = [](modina2::TDialogEdit &d) {
         const QString bank = d.valueOf(d.idByItem(Value(QStringLiteral("strRnBanka")))).text();
-        const QString account =
-            d.valueOf(d.idByItem(Value(QStringLiteral("strRnRacun")))).text();
+        const QString account = d.valueOf(d.idByItem(Value(QStringLiteral("strRnRacun")))).text();
         d.setData(Value(QStringLiteral("strRnKb")), controlNumber(bank, account));
     };
     EditField csd = textField(u"qryCsd"_qs, u"Valuta"_qs, 3);

@@ -87,8 +87,8 @@ void AccountsWindow::onFormLoad()
 
 Value AccountsWindow::edit(const QString &mode, const Value &sifra)
 {
-    return editAccount(m_spec.ownerKind, desktop(), this, Value(mode),
-                       member(m_inpParam, u"Sifra"), sifra);
+    return editAccount(m_spec.ownerKind, desktop(), this, Value(mode), member(m_inpParam, u"Sifra"),
+                       sifra);
 }
 
 void AccountsWindow::add()
@@ -119,8 +119,9 @@ void AccountsWindow::del()
 {
     if (m_ds->rowCount() == 0)
         return;
-    const QString text = u"Obrisati tekuci [" + m_ds->get(Value(QStringLiteral("sifra"))).text()
-        + u"] " + m_ds->get(Value(QStringLiteral("tekuci"))).text().trimmed() + u" ?";
+    const QString text = u"Obrisati tekuci [" + m_ds->get(Value(QStringLiteral("sifra"))).text() +
+                         u"] " + m_ds->get(Value(QStringLiteral("tekuci"))).text().trimmed() +
+                         u" ?";
     if (gui::alertBox(this, QStringLiteral("Paznja"), text,
                       {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)
         m_ds->remove();

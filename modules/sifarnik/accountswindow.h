@@ -17,12 +17,12 @@ namespace zpv::sifarnik {
 // What differs between the accounts of a bank and of a public revenue.
 struct AccountsSpec
 {
-    QString className;          // "TBankeTr"
-    QString ownerKind;          // "B" or "V"
+    QString className; // "TBankeTr"
+    QString ownerKind; // "B" or "V"
     QString initTitle;
     std::function<QString(const QString &sifra, const QString &naziv)> title;
-    QString param;              // the list's owner parameter: "Banka" or "Dabor"
-    QString ownerCondition;     // the list's condition line, over that parameter
+    QString param;          // the list's owner parameter: "Banka" or "Dabor"
+    QString ownerCondition; // the list's condition line, over that parameter
     bool hScroll = true;
 };
 

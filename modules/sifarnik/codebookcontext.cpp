@@ -76,7 +76,10 @@ namespace {
 class WindowClass final : public Dyn
 {
 public:
-    WindowClass(QString name, WindowFactory make) : m_name(std::move(name)), m_make(std::move(make)) {}
+    WindowClass(QString name, WindowFactory make)
+        : m_name(std::move(name))
+        , m_make(std::move(make))
+    {}
     QString className() const override { return m_name; }
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override
     {

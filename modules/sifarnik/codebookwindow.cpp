@@ -127,11 +127,10 @@ bool CodebookWindow::search()
     } else {
         q.setParam(u"Search", text);
         // The condition's own placeholders are filled here: the list's "@FILTER" inserts
-        // its text as it is and never expands it again.
-        // In parentheses: the list's "#OID" adds an "and" after it.
-        q.setParam(u"Filter", text.isEmpty()
-                                  ? QStringLiteral("true")
-                                  : u'(' + q.expand(m_spec.searchCondition) + u')');
+        // its text as it is and never expands it again. In parentheses, since "#OID" adds
+        // an "and" after it.
+        q.setParam(u"Filter", text.isEmpty() ? QStringLiteral("true")
+                                             : u'(' + q.expand(m_spec.searchCondition) + u')');
     }
     m_ds->refresh();
     return true;
@@ -168,8 +167,8 @@ void CodebookWindow::del()
         return;
     const Value key = currentKey();
     const QString code = key.isNumber() ? QString::number(key.number()) : key.text();
-    const QString text = m_spec.deletePrefix + code + u"] "
-        + m_ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
+    const QString text = m_spec.deletePrefix + code + u"] " +
+                         m_ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
     if (gui::alertBox(this, QStringLiteral("Paznja"), text,
                       {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)
         m_ds->remove();

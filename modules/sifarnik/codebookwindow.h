@@ -38,23 +38,23 @@ struct CodebookSpec
 {
     QString className;
     QString title;
-    QStringList queryLines;     // "@FILTER" and "#OID" as the list needs them
+    QStringList queryLines; // "@FILTER" and "#OID" as the list needs them
     QString table;
     QStringList colNames;
     ValueList colPictures;
     // The condition of a non-blank search over $SEARCH and @SEARCH. Empty: the query itself
     // holds the condition over $BUFFER and @BUFFER, and a search only sets Buffer.
     QString searchCondition;
-    bool firmBound = false;     // the list and the rows written belong to the window's firm
+    bool firmBound = false; // the list and the rows written belong to the window's firm
     bool sizeCols = false;
-    bool actionMenu = true;     // IcoConfig and MnuAct
+    bool actionMenu = true; // IcoConfig and MnuAct
     QList<CodebookAction> actions;
     std::function<void(CodebookWindow &, const QString &code)> onAction;
     // The record edit function: mode "I" or "U" with the current row's key.
     std::function<Value(CodebookWindow &, const QString &mode, const Value &key)> edit;
     QString keyColumn = QStringLiteral("sifra");
-    QString deletePrefix;       // "Obrisati Banke [" ... code "] " name " ?"
-    QString failInsert;         // empty: the database layer's box says it all
+    QString deletePrefix; // "Obrisati Banke [" ... code "] " name " ?"
+    QString failInsert;   // empty: the database layer's box says it all
     QString failUpdate;
     // After an append, stored or refused (the work places narrow the list to the row).
     std::function<void(CodebookWindow &, const Value &record)> afterAppend;

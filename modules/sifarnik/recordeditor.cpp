@@ -35,8 +35,7 @@ std::optional<EditMode> editMode(const Value &mode)
     return std::nullopt;
 }
 
-EditField textField(const QString &name, const QString &caption, int width,
-                    const QString &picture)
+EditField textField(const QString &name, const QString &caption, int width, const QString &picture)
 {
     EditField f;
     f.name = name;
@@ -82,12 +81,11 @@ Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row, QWidg
         const modina2::QueryRows stored = modina2::runQuery(*row);
         for (const EditField &f : spec.fields) {
             const qsizetype col = stored.names.indexOf(f.column.toLower());
-            const Value v = stored.rows.empty() || col < 0 ? Value()
-                                                           : stored.rows[0][size_t(col)];
+            const Value v = stored.rows.empty() || col < 0 ? Value() : stored.rows[0][size_t(col)];
             Value shown = v.isNil() ? f.insertValue : v;
             // A column stored empty still takes what the field takes on insert.
-            if (shown.isText() && f.insertValue.isText()
-                && shown.text().size() < f.insertValue.text().size())
+            if (shown.isText() && f.insertValue.isText() &&
+                shown.text().size() < f.insertValue.text().size())
                 shown = shown.text().leftJustified(f.insertValue.text().size(), u' ');
             start.push_back(fitWidth(shown, f.width));
         }
@@ -111,8 +109,15 @@ Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row, QWidg
                     return Value();
                 });
             }
-            const Value args[] = {f.name, start[size_t(i)], f.source, f.caption, {}, {},
-                                  f.picture.isEmpty() ? Value() : Value(f.picture), {}, {},
+            const Value args[] = {f.name,
+                                  start[size_t(i)],
+                                  f.source,
+                                  f.caption,
+                                  {},
+                                  {},
+                                  f.picture.isEmpty() ? Value() : Value(f.picture),
+                                  {},
+                                  {},
                                   leave};
             dialog.addCtrl(args);
         }
@@ -133,8 +138,8 @@ Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row, QWidg
         for (int i = 0; i < spec.fields.size(); ++i) {
             const EditField &f = spec.fields[i];
             const Value v = member(collected, f.name);
-            const bool list = f.name.startsWith(u"qry", Qt::CaseInsensitive)
-                || f.name.startsWith(u"arr", Qt::CaseInsensitive);
+            const bool list = f.name.startsWith(u"qry", Qt::CaseInsensitive) ||
+                              f.name.startsWith(u"arr", Qt::CaseInsensitive);
             out->set(f.result, list ? chosenCode(v) : v);
         }
         const QString refusal = spec.check ? spec.check(record) : QString();

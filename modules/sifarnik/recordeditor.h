@@ -47,10 +47,10 @@ struct EditField
 
 struct RecordSpec
 {
-    QString titleLead;     // "Banke:[" ... then UNOS or ISPRAVKA and "]"
-    QString titleInsert;   // when set, the whole title of each mode
+    QString titleLead;   // "Banke:[" ... then UNOS or ISPRAVKA and "]"
+    QString titleInsert; // when set, the whole title of each mode
     QString titleCorrect;
-    bool coloured = true;  // light green on insert, light blue on correction
+    bool coloured = true; // light green on insert, light blue on correction
     QList<EditField> fields;
     QStringList fixedInCorrection; // fields shown but disabled in a correction
     // A text other than empty refuses the record: it is shown and the dialog opens again

@@ -25,10 +25,10 @@ const QString kRow =
 const QString kUnits = QStringLiteral(
     "select sifra||' '||naziv as naziv, sifra from oj where entitet='I' and id=$KLIJENT"
     " order by sifra;");
-const QString kGroups = QStringLiteral(
-    "select sifra||' '||naziv as naziv, sifra from sredstva_grupa order by sifra;");
-const QString kTaxGroups = QStringLiteral(
-    "select stopa||'% '||naziv as naziv, sifra from sredstva_stope order by sifra;");
+const QString kGroups =
+    QStringLiteral("select sifra||' '||naziv as naziv, sifra from sredstva_grupa order by sifra;");
+const QString kTaxGroups =
+    QStringLiteral("select stopa||'% '||naziv as naziv, sifra from sredstva_stope order by sifra;");
 
 Value listQuery(const QString &text, const QString &firm = {})
 {
@@ -48,9 +48,9 @@ sifarnik::CodebookWindow *makeSredstva(QWidget *owner)
     s.title = QStringLiteral("Sifarnik sredstava");
     s.queryLines = kListQuery;
     s.table = QStringLiteral("sredstva");
-    s.colNames = {QStringLiteral("sifra"),   QStringLiteral("naziv"), QStringLiteral("grupa"),
-                  QStringLiteral("oj"),      QStringLiteral("invbroj"), QStringLiteral("stopa"),
-                  QStringLiteral("status"),  QStringLiteral("info")};
+    s.colNames = {QStringLiteral("sifra"),  QStringLiteral("naziv"),   QStringLiteral("grupa"),
+                  QStringLiteral("oj"),     QStringLiteral("invbroj"), QStringLiteral("stopa"),
+                  QStringLiteral("status"), QStringLiteral("info")};
     s.colPictures = {6, 30, 3, 3, 10, u"99.9999"_qs, 1, 60};
     s.searchCondition = kSearch;
     s.firmBound = true;
@@ -104,8 +104,7 @@ Value editSredstvo(const QString &firm, QWidget *parent, QWidget *owner, const V
     sifarnik::RecordSpec spec;
     spec.titleLead = QStringLiteral("Sredstva:[");
     spec.fields = {
-        list(u"qryGrupa"_qs, u"Grupa"_qs, u"   "_qs, u"grupa"_qs, listQuery(kGroups),
-             u"Grupa"_qs),
+        list(u"qryGrupa"_qs, u"Grupa"_qs, u"   "_qs, u"grupa"_qs, listQuery(kGroups), u"Grupa"_qs),
         list(u"qryPorez"_qs, u"Porez"_qs, 0, u"portar"_qs, listQuery(kTaxGroups), u"PorTar"_qs),
         list(u"qryOj"_qs, u"Oj"_qs, u"   "_qs, u"oj"_qs, listQuery(kUnits, firm), u"Oj"_qs),
         textField(u"strNaziv"_qs, u"Naziv"_qs, 30),

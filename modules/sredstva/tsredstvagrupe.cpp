@@ -37,7 +37,7 @@ sifarnik::CodebookWindow *makeGrupe(QWidget *owner)
                     QStringLiteral("from sredstva_grupa"), QStringLiteral("where @FILTER #OID"),
                     QStringLiteral("order by sifra;")};
     s.table = QStringLiteral("sredstva_grupa");
-    s.colNames = {QStringLiteral("sifra"), QStringLiteral("naziv"), QStringLiteral("konto"),
+    s.colNames = {QStringLiteral("sifra"), QStringLiteral("naziv"),    QStringLiteral("konto"),
                   QStringLiteral("amort"), QStringLiteral("ispravka"), QStringLiteral("info")};
     s.colPictures = {3, 40, 5, 5, 5, 60};
     s.edit = [](sifarnik::CodebookWindow &w, const QString &mode, const Value &key) {
@@ -87,8 +87,12 @@ Value editGrupa(QWidget *parent, QWidget *owner, const Value &mode, const Value 
     info.width = 60;
     sifarnik::RecordSpec spec;
     spec.titleLead = QStringLiteral("Grupa sredstava:[");
-    spec.fields = {textField(u"strSifra"_qs, u"Sifra"_qs, 3), textField(u"strNaziv"_qs,
-                   u"Naziv"_qs, 40), textField(u"strKto"_qs, u"Stanje"_qs, 5), amort, ispr, info};
+    spec.fields = {textField(u"strSifra"_qs, u"Sifra"_qs, 3),
+                   textField(u"strNaziv"_qs, u"Naziv"_qs, 40),
+                   textField(u"strKto"_qs, u"Stanje"_qs, 5),
+                   amort,
+                   ispr,
+                   info};
     TQuery row(QStringLiteral("select * from sredstva_grupa where sifra=$SIFRA;"));
     row.setParam(u"Sifra", sifra.text());
     return sifarnik::editRecord(spec, *m, &row, parent, owner);

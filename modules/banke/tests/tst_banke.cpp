@@ -118,11 +118,12 @@ void tst_Banke::addCorrectDelete()
     CodebookWindow *w = open();
     QVERIFY(w);
     const int before = w->dataSet().rowCount();
-    answerDialog(m_modal, {{u"strSifra"_qs, u"777"_qs}, {u"strNaziv"_qs, u"Test banka"_qs},
-                           {u"strMesto"_qs, u"Čačak"_qs}},
-                 true, [](modina2::TDialogEdit *d) {
-                     QCOMPARE(d->windowTitle(), u"Banke:[UNOS]"_qs);
-                 });
+    answerDialog(m_modal,
+                 {{u"strSifra"_qs, u"777"_qs},
+                  {u"strNaziv"_qs, u"Test banka"_qs},
+                  {u"strMesto"_qs, u"Čačak"_qs}},
+                 true,
+                 [](modina2::TDialogEdit *d) { QCOMPARE(d->windowTitle(), u"Banke:[UNOS]"_qs); });
     gridKey(w->grid()->view(), Qt::Key_Return);
     QCOMPARE(scalar(u"select naziv from banke where sifra='777'"_qs), u"Test banka"_qs);
     QCOMPARE(w->dataSet().rowCount(), before + 1);
@@ -220,8 +221,9 @@ void tst_Banke::accountControlNumber()
         fillAndConfirm(d, {{u"strRnKb"_qs, kb}});
     });
     QTest::mouseClick(tr->findChildren<gui::TIcon *>().first(), Qt::LeftButton);
-    QVERIFY(m_modal.seen().at(m_modal.seen().size() - 2).text.startsWith(
-        u"Neispravan kontrolni broj računa 170-123456-"_qs));
+    QVERIFY(m_modal.seen()
+                .at(m_modal.seen().size() - 2)
+                .text.startsWith(u"Neispravan kontrolni broj računa 170-123456-"_qs));
     QCOMPARE(scalar(u"select sifra||rn_banka||btrim(rn_racun)||rn_kb from tekuci"
                     u" where entitet='B' and id='170'"_qs),
              u"001170123456"_qs + kb);

@@ -82,8 +82,7 @@ void tst_Dabor::search_data()
     QTest::newRow("key") << "71411" << QStringList{"71411 840-714111843-03"};
     QTest::newRow("name without accents")
         << "doprinos za slucaj" << QStringList{"72113 840-4848-37"};
-    QTest::newRow("account fragment")
-        << "711122843" << QStringList{"71112 840-711122843-32"};
+    QTest::newRow("account fragment") << "711122843" << QStringList{"71112 840-711122843-32"};
     QTest::newRow("quote") << "O'Brien" << QStringList{};
 }
 
@@ -95,8 +94,8 @@ void tst_Dabor::search()
     QVERIFY(w);
     QStringList found;
     for (int r = 1; r <= w->dataSet().rowCount(); ++r)
-        found << w->dataSet().cell(r, 1).text().trimmed() + u' '
-                + w->dataSet().cell(r, 3).text().remove(u' ');
+        found << w->dataSet().cell(r, 1).text().trimmed() + u' ' +
+                     w->dataSet().cell(r, 3).text().remove(u' ');
     QCOMPARE(found, rows);
 }
 
@@ -127,7 +126,8 @@ void tst_Dabor::revenueWithAccountsIsKept()
     QCOMPARE(scalar(u"select count(*) from dabor where grupa||sifra='71411'"_qs), u"1"_qs);
 
     // Without accounts it goes; entered through the window first.
-    answerDialog(m_modal, {{u"strGrupa"_qs, u"799"_qs}, {u"strSifra"_qs, u"01"_qs},
+    answerDialog(m_modal, {{u"strGrupa"_qs, u"799"_qs},
+                           {u"strSifra"_qs, u"01"_qs},
                            {u"strNaziv"_qs, u"Probni prihod"_qs}});
     gridKey(w->grid()->view(), Qt::Key_Return);
     QCOMPARE(scalar(u"select naziv from dabor where grupa='799'"_qs), u"Probni prihod"_qs);
@@ -154,8 +154,7 @@ void tst_Dabor::accountsOfARevenue()
         QCOMPARE(fieldText(d, u"strRnRacun"_qs).trimmed(), u"711211843"_qs);
     });
     tr->upd();
-    QCOMPARE(scalar(u"select dkonto from tekuci where entitet='V' and id='71121'"_qs),
-             u"45100"_qs);
+    QCOMPARE(scalar(u"select dkonto from tekuci where entitet='V' and id='71121'"_qs), u"45100"_qs);
 }
 
 QTEST_MAIN(tst_Dabor)

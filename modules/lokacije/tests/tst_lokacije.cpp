@@ -121,10 +121,14 @@ void tst_Lokacije::addTakesTheNextCode_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("code");
-    QTest::newRow("community after 001, 002, 007") << int(Kind::Mz) << "32000" << "008";
-    QTest::newRow("first community of a place") << int(Kind::Mz) << "21000" << "001";
-    QTest::newRow("street") << int(Kind::Ulice) << "32000" << "00004";
-    QTest::newRow("first street of a place") << int(Kind::Ulice) << "21000" << "00001";
+    QTest::newRow("community after 001, 002, 007") << int(Kind::Mz) << "32000"
+                                                   << "008";
+    QTest::newRow("first community of a place") << int(Kind::Mz) << "21000"
+                                                << "001";
+    QTest::newRow("street") << int(Kind::Ulice) << "32000"
+                            << "00004";
+    QTest::newRow("first street of a place") << int(Kind::Ulice) << "21000"
+                                             << "00001";
 }
 
 void tst_Lokacije::addTakesTheNextCode()

@@ -55,8 +55,8 @@ public:
                     const QByteArray body =
                         "<html><body><h1>Kursna lista</h1><p>EUR 117,1523</p></body></html>";
                     s->write("HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
-                             "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
-                             + body);
+                             "Content-Length: " +
+                             QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     s->disconnectFromHost();
                 });
             }
@@ -95,9 +95,12 @@ void tst_Postavke::initTestCase()
     prepareSession();
     QVERIFY(m_server.listen(QHostAddress::LocalHost));
     // The page's address is a setting; the bank's host is replaced by the local server.
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
-        "update postavke set sadrzaj='http://127.0.0.1:%1/kursnaListaModul/naZeljeniDan.faces"
-        "?lang=lat' where sifra='KURSNALISTA';").arg(m_server.serverPort()))));
+    QVERIFY(PGEXEC(
+        nullptr,
+        Value(QStringLiteral("update postavke set "
+                             "sadrzaj='http://127.0.0.1:%1/kursnaListaModul/naZeljeniDan.faces"
+                             "?lang=lat' where sifra='KURSNALISTA';")
+                  .arg(m_server.serverPort()))));
 }
 
 void tst_Postavke::init()
@@ -137,10 +140,18 @@ void tst_Postavke::entriesFocusTheOpenWindow_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("title");
-    QTest::newRow("rates") << "KURSNALISTA" << "TKurs" << "Kursne liste";
-    QTest::newRow("lines") << "TRANSPLINIJE" << "TLinije" << "Transportne linije";
-    QTest::newRow("groups") << "MPROMET" << "TMPromet" << "Mesta Prometa - Grupe";
-    QTest::newRow("work places, key in other case") << "RMESTA" << "TRmesta" << "Radna mesta";
+    QTest::newRow("rates") << "KURSNALISTA"
+                           << "TKurs"
+                           << "Kursne liste";
+    QTest::newRow("lines") << "TRANSPLINIJE"
+                           << "TLinije"
+                           << "Transportne linije";
+    QTest::newRow("groups") << "MPROMET"
+                            << "TMPromet"
+                            << "Mesta Prometa - Grupe";
+    QTest::newRow("work places, key in other case") << "RMESTA"
+                                                    << "TRmesta"
+                                                    << "Radna mesta";
 }
 
 void tst_Postavke::entriesFocusTheOpenWindow()
@@ -247,10 +258,9 @@ void tst_Postavke::salesPlaceGroupsKeepTheirFirm()
     searchFor(w, QString());
     QCOMPARE(w->dataSet().rowCount(), 2);
     setFirm(u"002"_qs);
-    answerDialog(m_modal, {{u"strSifra"_qs, u"3x0"_qs}, {u"strNaziv"_qs, u"Pijace"_qs}}, true,
-                 [](modina2::TDialogEdit *d) {
-                     QCOMPARE(d->windowTitle(), u"Mesta prometa - Unos"_qs);
-                 });
+    answerDialog(
+        m_modal, {{u"strSifra"_qs, u"3x0"_qs}, {u"strNaziv"_qs, u"Pijace"_qs}}, true,
+        [](modina2::TDialogEdit *d) { QCOMPARE(d->windowTitle(), u"Mesta prometa - Unos"_qs); });
     gridKey(w->grid()->view(), Qt::Key_Return);
     QCOMPARE(scalar(u"select klijent from mp_grupe where sifra='30'"_qs), u"001"_qs);
     QCOMPARE(w->dataSet().rowCount(), 3);
@@ -270,8 +280,8 @@ void tst_Postavke::workPlaces()
     searchFor(w, QString());
     QCOMPARE(w->dataSet().rowCount(), 2);
     // The kinds follow the group and the work places the kind, each when its field is left.
-    answerDialog(m_modal, {{u"qryGrp"_qs, u"03"_qs}, {u"qryVrs"_qs, u"01"_qs},
-                           {u"numBroj"_qs, u"3"_qs}},
+    answerDialog(m_modal,
+                 {{u"qryGrp"_qs, u"03"_qs}, {u"qryVrs"_qs, u"01"_qs}, {u"numBroj"_qs, u"3"_qs}},
                  true, [](modina2::TDialogEdit *d) {
                      QCOMPARE(fieldText(d, u"qryGrp"_qs), u"01 Administracija"_qs);
                      QCOMPARE(fieldText(d, u"qryVrs"_qs), u"01 Rukovodioci"_qs);

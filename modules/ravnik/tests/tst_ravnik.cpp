@@ -105,8 +105,11 @@ void tst_Ravnik::addAndCorrect()
     CodebookWindow *w = openAndSearch(u"99"_qs);
     QVERIFY(w);
     // Letters typed into the code are refused.
-    answerDialog(m_modal, {{u"strSifra"_qs, u"9a99x10"_qs}, {u"strNaziv"_qs, u"Probni konto"_qs},
-                           {u"arrTip"_qs, u"P"_qs}, {u"qryEntitet"_qs, u"P"_qs}},
+    answerDialog(m_modal,
+                 {{u"strSifra"_qs, u"9a99x10"_qs},
+                  {u"strNaziv"_qs, u"Probni konto"_qs},
+                  {u"arrTip"_qs, u"P"_qs},
+                  {u"qryEntitet"_qs, u"P"_qs}},
                  true, [](modina2::TDialogEdit *d) {
                      QCOMPARE(d->windowTitle(), u"Konto:[UNOS]"_qs);
                      QCOMPARE(fieldText(d, u"arrTip"_qs), u"D - Dugovni"_qs);

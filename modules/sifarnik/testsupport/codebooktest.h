@@ -31,7 +31,7 @@ namespace zpv::test {
 
 // Calls a menu entry by name, as a "D" menu row does, and returns the window of the class it
 // opened (a new one, else the open one it brought forward).
-template<typename Window>
+template <typename Window>
 Window *openByName(const QString &library, const QString &function, const QString &className)
 {
     const auto windows = [&className] {
@@ -58,8 +58,7 @@ Window *openByName(const QString &library, const QString &function, const QStrin
     return found;
 }
 
-template<typename Window>
-int openCount(const QString &className)
+template <typename Window> int openCount(const QString &className)
 {
     int n = 0;
     for (QWidget *w : QApplication::topLevelWidgets()) {

@@ -72,8 +72,10 @@ void tst_Sredstva::windowKeepsItsFirm()
     QCOMPARE(w->dataSet().rowCount(), 2); // firm 001's assets only
     setFirm(u"002"_qs);                   // the user switches firms with the window open
 
-    answerDialog(m_modal, {{u"qryGrupa"_qs, u"023"_qs}, {u"strNaziv"_qs, u"Viljuškar"_qs},
-                           {u"strInvbroj"_qs, u"INV-9"_qs}},
+    answerDialog(m_modal,
+                 {{u"qryGrupa"_qs, u"023"_qs},
+                  {u"strNaziv"_qs, u"Viljuškar"_qs},
+                  {u"strInvbroj"_qs, u"INV-9"_qs}},
                  true, [](modina2::TDialogEdit *d) {
                      QCOMPARE(d->windowTitle(), u"Sredstva:[UNOS]"_qs);
                      QCOMPARE(fieldText(d, u"arrStatus"_qs), u"A - Aktivan"_qs);
@@ -87,11 +89,10 @@ void tst_Sredstva::windowKeepsItsFirm()
     // The correction reads and writes the window's firm, not the current one.
     PGEXEC(nullptr, Value(u"insert into sredstva (klijent, sifra, naziv)"
                           u" values ('002', '000003', 'Tuđe sredstvo');"_qs));
-    answerDialog(m_modal, {{u"strNaziv"_qs, u"Viljuškar 2"_qs}}, true,
-                 [](modina2::TDialogEdit *d) {
-                     QCOMPARE(fieldText(d, u"strNaziv"_qs).trimmed(), u"Viljuškar"_qs);
-                     QCOMPARE(fieldText(d, u"qryGrupa"_qs), u"023 Postrojenja i oprema"_qs);
-                 });
+    answerDialog(m_modal, {{u"strNaziv"_qs, u"Viljuškar 2"_qs}}, true, [](modina2::TDialogEdit *d) {
+        QCOMPARE(fieldText(d, u"strNaziv"_qs).trimmed(), u"Viljuškar"_qs);
+        QCOMPARE(fieldText(d, u"qryGrupa"_qs), u"023 Postrojenja i oprema"_qs);
+    });
     gridKey(w->grid()->view(), Qt::Key_Insert);
     QCOMPARE(scalar(u"select naziv from sredstva where klijent='001' and sifra='000003'"_qs),
              u"Viljuškar 2"_qs);
@@ -148,11 +149,11 @@ void tst_Sredstva::groupCodeFollowsIntoAssets()
     CodebookWindow *w = openAndSearch(u"SREDSTVAGRP"_qs, u"TSredstvaGrp"_qs);
     QVERIFY(w);
     QVERIFY(!w->actionMenu());
-    answerDialog(m_modal, {{u"strSifra"_qs, u"030"_qs}, {u"strNaziv"_qs, u"Alat"_qs},
-                           {u"strKto"_qs, u"02300"_qs}},
-                 true, [](modina2::TDialogEdit *d) {
-                     QCOMPARE(d->windowTitle(), u"Grupa sredstava:[UNOS]"_qs);
-                 });
+    answerDialog(
+        m_modal,
+        {{u"strSifra"_qs, u"030"_qs}, {u"strNaziv"_qs, u"Alat"_qs}, {u"strKto"_qs, u"02300"_qs}},
+        true,
+        [](modina2::TDialogEdit *d) { QCOMPARE(d->windowTitle(), u"Grupa sredstava:[UNOS]"_qs); });
     gridKey(w->grid()->view(), Qt::Key_Return);
     PGEXEC(nullptr, Value(u"insert into sredstva (klijent, naziv, grupa) values"
                           u" ('001', 'Bušilica', '030');"_qs));
@@ -185,8 +186,8 @@ void tst_Sredstva::taxGroupQuestionShowsItsNumber()
 
 void tst_Sredstva::badCallsAreRefused()
 {
-    for (const QString &function : {u"SREDSTVAEDIT"_qs, u"SREDSTVAGRPEDIT"_qs,
-                                    u"SREDSTVAPOREDIT"_qs}) {
+    for (const QString &function :
+         {u"SREDSTVAEDIT"_qs, u"SREDSTVAGRPEDIT"_qs, u"SREDSTVAPOREDIT"_qs}) {
         for (const ValueList &args : {ValueList{{}, {}, Value(u"X"_qs), Value(u"1"_qs)},
                                       ValueList{{}, {}, Value(u"U"_qs), Value(u""_qs)}}) {
             const Result<Value> r = callByName(u"SREDSTVA"_qs, function, args);
