@@ -314,6 +314,20 @@ void tst_Postavke::transportLines()
     QCOMPARE(route.cell(1, 3).text().trimmed(), u"Alfa d.o.o."_qs);
     setFirm(u"002"_qs); // the window keeps the firm it was opened for
 
+    // A stop corrected: the stored partner and its stored unit come up, although that unit
+    // stands in a route; leaving the partner field keeps the unit.
+    answerDialog(m_modal, {{u"qryOj"_qs, u"002"_qs}, {u"numPoredak"_qs, u"15"_qs}}, true,
+                 [](modina2::TDialogEdit *d) {
+                     QCOMPARE(d->windowTitle(), u"Ruta - Ispravka"_qs);
+                     QCOMPARE(fieldText(d, u"qryOj"_qs), u"001 Centrala"_qs);
+                     QWidget *sel = d->control(d->idByItem(Value(u"selPartner"_qs)));
+                     QCOMPARE(sel->findChild<QLineEdit *>()->text(), u"ID:00001"_qs);
+                 });
+    run(w, u"RutUpd"_qs);
+    QCOMPARE(scalar(u"select id||oj||poredak from trans_rute where klijent='001'"
+                    u" and linija='001' order by poredak limit 1"_qs),
+             u"0000100215"_qs);
+
     answerDialog(m_modal, {{u"strNaziv"_qs, u"Beograd - Pančevo"_qs}}, true,
                  [](modina2::TDialogEdit *d) {
                      QCOMPARE(d->windowTitle(), u"Linija - Unos"_qs);
