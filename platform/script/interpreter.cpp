@@ -3,10 +3,17 @@
 #include "platform/dyn.h"
 #include "platform/errorhandler.h"
 #include "platform/eventlog.h"
+#include "platform/script/rtsupport.h"
 #include "platform/script/varstore.h"
 
 #include <array>
 #include <cmath>
+
+#if defined(Q_OS_LINUX)
+#include <pthread.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 namespace zpv::script::detail {
 
@@ -18,7 +25,65 @@ struct Unwind
 };
 
 constexpr int kMaxDepth = 400;
-thread_local int t_depth = 0;
+
+// Stack one level of a block's tree may take in the evaluator (with the native calls between),
+// and what is kept free for the error handler and the C++ code around the script.
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+#define ZPV_SCRIPT_BIG_FRAMES 1
+#endif
+#endif
+#ifdef ZPV_SCRIPT_BIG_FRAMES
+constexpr uintptr_t kStackPerLevel = 4096;
+constexpr uintptr_t kStackReserve = 1024 * 1024;
+#else
+constexpr uintptr_t kStackPerLevel = 1024;
+constexpr uintptr_t kStackReserve = 256 * 1024;
+#endif
+
+struct ThreadState
+{
+    int depth = 0;          // block activations running
+    uintptr_t stackLow = 0; // lowest usable stack address of the thread, 0 until known
+};
+thread_local ThreadState t_state;
+
+uintptr_t here()
+{
+    return uintptr_t(__builtin_frame_address(0));
+}
+
+uintptr_t findStackLow()
+{
+#if defined(Q_OS_LINUX)
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        void *addr = nullptr;
+        size_t size = 0;
+        const bool ok = pthread_attr_getstack(&attr, &addr, &size) == 0;
+        pthread_attr_destroy(&attr);
+        if (ok && addr)
+            return uintptr_t(addr);
+    }
+#elif defined(Q_OS_WIN)
+    ULONG_PTR low = 0, high = 0;
+    GetCurrentThreadStackLimits(&low, &high);
+    if (low)
+        return uintptr_t(low);
+#endif
+    // Unknown: assume a small stack below the first activation.
+    return here() - 512 * 1024;
+}
+
+// Whether an activation of `depth` tree levels still fits on this thread's stack.
+bool stackRoomFor(int depth)
+{
+    if (!t_state.stackLow)
+        t_state.stackLow = findStackLow();
+    const uintptr_t need = uintptr_t(depth + 2) * kStackPerLevel + kStackReserve;
+    const uintptr_t sp = here();
+    return sp > t_state.stackLow && sp - t_state.stackLow > need;
+}
 
 struct Frame
 {
@@ -65,6 +130,22 @@ Value raise(const Node &n, int genCode, const QString &description, ValueList ar
     return {};
 }
 
+// Calls nested too deep cannot be repaired by going on (the same nesting would follow, each
+// level doubling the work), so the script is abandoned whatever the handler answers.
+[[noreturn]] void abandonTooDeep(const QString &operation)
+{
+    ErrorInfo info;
+    info.genCode = ErrorCode::TooDeep;
+    info.description = QStringLiteral("Pozivi su ugnježdeni preduboko");
+    info.operation = operation;
+    info.canDefault = false;
+    if (raiseError(info) != ErrorAction::Break) {
+        ErrorTrap abandon; // answers Break: sets the request the callers unwind on
+        raiseError(info);
+    }
+    throw Unwind{};
+}
+
 Value raiseInfo(const ErrorInfo &info)
 {
     if (raiseError(info) == ErrorAction::Break)
@@ -101,11 +182,41 @@ QString kindMismatch()
     return QStringLiteral("Neispravan tip argumenta");
 }
 
-Value joinText(const Value &a, const Value &b)
+Value tooLong(const Node &n, const Value &a, const Value &b)
 {
-    if (a.isBytes() || b.isBytes())
-        return Value::bytes(a.byteData() + b.byteData());
-    return Value(a.text() + b.text());
+    return raise(n, ErrorCode::Argument, QStringLiteral("Tekst bi bio predugačak"), {a, b});
+}
+
+Value joinText(const Value &a, const Value &b, const Node &n)
+{
+    if (a.isBytes() || b.isBytes()) {
+        const QByteArray x = a.byteData();
+        const QByteArray y = b.byteData();
+        if (x.size() + y.size() > kMaxTextLength)
+            return tooLong(n, a, b);
+        return Value::bytes(x + y);
+    }
+    const QString x = a.text();
+    const QString y = b.text();
+    if (x.size() + y.size() > kMaxTextLength)
+        return tooLong(n, a, b);
+    return Value(x + y);
+}
+
+// A date moved by whole days. Outside the years 1 to 9999 it is an error, not a date whose
+// text no longer has eight digits.
+Value shiftDate(const Node &n, const Value &date, double days, const Value &a, const Value &b)
+{
+    const QDate d = date.date();
+    if (d.isNull())
+        return date;
+    constexpr double kSpan = 3700000; // more days than the years 1 to 9999 hold
+    if (std::fabs(days) < kSpan) { // NaN fails too
+        const QDate moved = d.addDays(qint64(days));
+        if (moved.year() >= 1 && moved.year() <= 9999)
+            return Value(moved);
+    }
+    return raise(n, ErrorCode::Argument, QStringLiteral("Datum je van opsega"), {a, b});
 }
 
 Value binaryOp(Op op, const Value &a, const Value &b, const Node &n)
@@ -115,11 +226,11 @@ Value binaryOp(Op op, const Value &a, const Value &b, const Node &n)
         if (a.isNumber() && b.isNumber())
             return Value(a.number() + b.number());
         if (a.isCharacter() && b.isCharacter())
-            return joinText(a, b);
+            return joinText(a, b, n);
         if (a.isDate() && b.isNumber())
-            return a.date().isNull() ? a : Value(a.date().addDays(qint64(b.number())));
+            return shiftDate(n, a, b.number(), a, b);
         if (a.isNumber() && b.isDate())
-            return b.date().isNull() ? b : Value(b.date().addDays(qint64(a.number())));
+            return shiftDate(n, b, a.number(), a, b);
         break;
     case Op::Sub:
         if (a.isNumber() && b.isNumber())
@@ -130,10 +241,12 @@ Value binaryOp(Op op, const Value &a, const Value &b, const Node &n)
             return Value(double(b.date().daysTo(a.date())));
         }
         if (a.isDate() && b.isNumber())
-            return a.date().isNull() ? a : Value(a.date().addDays(-qint64(b.number())));
+            return shiftDate(n, a, -b.number(), a, b);
         if (a.isText() && b.isText()) {
             // The left text's trailing blanks move to the end of the result.
             QString left = a.text();
+            if (left.size() + b.text().size() > kMaxTextLength)
+                return tooLong(n, a, b);
             int keep = int(left.size());
             while (keep > 0 && left[keep - 1] == u' ')
                 --keep;
@@ -373,17 +486,17 @@ private:
         if (current.isNumber())
             next = Value(current.number() + delta);
         else if (current.isDate())
-            next = current.date().isNull() ? current : Value(current.date().addDays(qint64(delta)));
+            next = shiftDate(n, current, delta, current, Value(delta));
         else
             return raise(n, ErrorCode::Argument, kindMismatch(), {current});
+        if (next.isNil())
+            return next; // the step failed: the variable keeps its value
         writeRef(t, r, next);
         return (n.op == Op::PreInc || n.op == Op::PreDec) ? next : current;
     }
 
-    static Value compare(const Node &n, Frame &f)
+    static Value compare(const Node &n, const Value &a, const Value &b)
     {
-        const Value a = eval(*n.kids[0], f);
-        const Value b = eval(*n.kids[1], f);
         switch (n.op) {
         case Op::Eq:
         case Op::ExactEq:
@@ -410,6 +523,35 @@ private:
         case Op::Gt: return Value(*c > 0);
         default: return Value(*c >= 0);
         }
+    }
+
+    // `a op rhs` for the operator node `op` (a binary node or a link of a chain); the right
+    // operand is evaluated only when the operator needs it.
+    static Value apply(const Node &op, const Value &a, const Node &rhs, Frame &f)
+    {
+        switch (op.op) {
+        case Op::And: return Value(logicalOperand(op, a) && logicalOperand(op, eval(rhs, f)));
+        case Op::Or: return Value(logicalOperand(op, a) || logicalOperand(op, eval(rhs, f)));
+        case Op::Eq:
+        case Op::ExactEq:
+        case Op::Ne:
+        case Op::Lt:
+        case Op::Le:
+        case Op::Gt:
+        case Op::Ge:
+        case Op::Contains: return compare(op, a, eval(rhs, f));
+        default: return binaryOp(op.op, a, eval(rhs, f), op);
+        }
+    }
+
+    static Value chain(const Node &n, Frame &f)
+    {
+        Value acc = eval(*n.kids[0], f);
+        for (size_t i = 1; i < n.kids.size(); ++i) {
+            const Node &link = *n.kids[i];
+            acc = apply(link, acc, *link.kids[0], f);
+        }
+        return acc;
     }
 };
 
@@ -449,20 +591,13 @@ Value Interp::eval(const Node &n, Frame &f)
     }
     case Op::Not: return Value(!logicalOperand(n, eval(*n.kids[0], f)));
     case Op::And:
-        return Value(logicalOperand(n, eval(*n.kids[0], f))
-                     && logicalOperand(n, eval(*n.kids[1], f)));
     case Op::Or:
-        return Value(logicalOperand(n, eval(*n.kids[0], f))
-                     || logicalOperand(n, eval(*n.kids[1], f)));
     case Op::Add:
     case Op::Sub:
     case Op::Mul:
     case Op::Div:
     case Op::Mod:
-    case Op::Pow: {
-        const Value a = eval(*n.kids[0], f);
-        return binaryOp(n.op, a, eval(*n.kids[1], f), n);
-    }
+    case Op::Pow:
     case Op::Eq:
     case Op::ExactEq:
     case Op::Ne:
@@ -470,7 +605,8 @@ Value Interp::eval(const Node &n, Frame &f)
     case Op::Le:
     case Op::Gt:
     case Op::Ge:
-    case Op::Contains: return compare(n, f);
+    case Op::Contains: return apply(n, eval(*n.kids[0], f), *n.kids[1], f);
+    case Op::Chain: return chain(n, f);
     case Op::Assign: return assign(n, f);
     case Op::PreInc:
     case Op::PreDec:
@@ -482,8 +618,8 @@ Value Interp::eval(const Node &n, Frame &f)
 
 struct DepthGuard
 {
-    DepthGuard() { ++t_depth; }
-    ~DepthGuard() { --t_depth; }
+    DepthGuard() { ++t_state.depth; }
+    ~DepthGuard() { --t_state.depth; }
 };
 
 } // namespace
@@ -492,11 +628,8 @@ Value CompiledBlock::eval(std::span<const Value> args)
 {
     DepthGuard guard;
     try {
-        if (t_depth > kMaxDepth) {
-            Node n;
-            n.name = m_source.isEmpty() ? QStringLiteral("Eval") : m_source;
-            return raise(n, ErrorCode::TooDeep, QStringLiteral("Pozivi su ugnježdeni preduboko"));
-        }
+        if (t_state.depth > kMaxDepth || !stackRoomFor(m_code->depth))
+            abandonTooDeep(m_source.isEmpty() ? QStringLiteral("Eval") : m_source);
         const size_t count = size_t(m_code->paramCount);
         const size_t given = std::min(count, args.size());
         if (m_code->heapFrame) {

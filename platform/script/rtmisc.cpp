@@ -24,9 +24,10 @@ std::pair<qsizetype, qsizetype> range(const char *function, const Args &args, qs
 {
     const double start = numberArg(function, args, startArg, 1);
     const double count = numberArg(function, args, startArg + 1, double(size));
-    const qsizetype first = qsizetype(std::max(1.0, std::trunc(start))) - 1;
-    const qsizetype last = std::min<qsizetype>(size, first + qsizetype(std::max(0.0, count)));
-    return {first, std::max(first, last)};
+    // Clamped while still doubles: any finite number is a valid start or count.
+    const double first = std::min(std::max(1.0, std::trunc(start)) - 1, double(size));
+    const double last = std::min(double(size), first + std::max(0.0, std::trunc(count)));
+    return {qsizetype(first), qsizetype(std::max(first, last))};
 }
 
 } // namespace
@@ -47,7 +48,7 @@ ZPV_FUNCTION(ASIZE)
 {
     const ArrayPtr &a = arrayArg("ASIZE", args, 0);
     const double n = numberArg("ASIZE", args, 1);
-    if (n > double(kMaxTextLength))
+    if (n > double(kMaxArrayLength))
         failArgs("ASIZE", args, QStringLiteral("Niz bi bio prevelik"));
     a->resize(size_t(std::max(0.0, n)));
     result = args[0];
