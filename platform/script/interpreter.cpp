@@ -6,8 +6,8 @@
 #include "platform/script/rtsupport.h"
 #include "platform/script/varstore.h"
 
-#include <array>
 #include <cmath>
+#include <memory>
 
 #if defined(Q_OS_LINUX)
 #include <pthread.h>
@@ -46,7 +46,12 @@ struct ThreadState
     int depth = 0;          // block activations running
     uintptr_t stackLow = 0; // lowest usable stack address of the thread, 0 until known
 };
+// Read on every block activation: the library is loaded with the program, so the fast model.
+#if defined(__GNUC__) && defined(Q_OS_LINUX)
+thread_local ThreadState t_state __attribute__((tls_model("initial-exec")));
+#else
 thread_local ThreadState t_state;
+#endif
 
 uintptr_t here()
 {
@@ -92,28 +97,39 @@ struct Frame
     const std::shared_ptr<Env> *own; // this activation's heap parameters, or null
 };
 
-// Arguments of a call without touching the heap for the usual few.
-class ArgBuffer
+// Up to `capacity` values (arguments of a call, parameters of an activation) without touching
+// the heap for the usual few; only the values added are ever constructed.
+class ValueBuffer
 {
 public:
-    explicit ArgBuffer(size_t n)
+    explicit ValueBuffer(size_t capacity)
+        : m_data(capacity <= kInline ? reinterpret_cast<Value *>(m_inline)
+                                     : static_cast<Value *>(::operator new(capacity * sizeof(Value))))
     {
-        if (n > m_inline.size()) {
-            m_heap.resize(n);
-            m_data = m_heap.data();
-        } else {
-            m_data = m_inline.data();
-        }
-        m_size = n;
     }
-    Value &operator[](size_t i) { return m_data[i]; }
+    ~ValueBuffer()
+    {
+        std::destroy_n(m_data, m_size);
+        if (m_data != reinterpret_cast<Value *>(m_inline))
+            ::operator delete(m_data);
+    }
+    ValueBuffer(const ValueBuffer &) = delete;
+    ValueBuffer &operator=(const ValueBuffer &) = delete;
+
+    template<typename... A>
+    void add(A &&...init)
+    {
+        std::construct_at(m_data + m_size, std::forward<A>(init)...);
+        ++m_size;
+    }
+    Value *data() { return m_data; }
     std::span<const Value> span() const { return {m_data, m_size}; }
 
 private:
-    std::array<Value, 6> m_inline;
-    std::vector<Value> m_heap;
+    static constexpr size_t kInline = 8;
+    alignas(Value) unsigned char m_inline[kInline * sizeof(Value)];
     Value *m_data;
-    size_t m_size;
+    size_t m_size = 0;
 };
 
 Value raise(const Node &n, int genCode, const QString &description, ValueList args = {})
@@ -301,6 +317,8 @@ private:
 
     static Value list(const Node &n, Frame &f)
     {
+        if (n.kids.size() == 1)
+            return eval(*n.kids[0], f);
         Value last;
         for (const auto &k : n.kids)
             last = eval(*k, f);
@@ -325,9 +343,9 @@ private:
                              QStringLiteral("Funkcija %1 ne postoji").arg(n.name));
             n.fn.store(fn, std::memory_order_relaxed);
         }
-        ArgBuffer args(n.kids.size());
-        for (size_t i = 0; i < n.kids.size(); ++i)
-            args[i] = eval(*n.kids[i], f);
+        ValueBuffer args(n.kids.size());
+        for (const auto &k : n.kids)
+            args.add(eval(*k, f));
         return callOut(n, [&] { return callNative(fn, args.span()); });
     }
 
@@ -363,9 +381,9 @@ private:
     static Value method(const Node &n, Frame &f)
     {
         const Value obj = eval(*n.kids[0], f);
-        ArgBuffer args(n.kids.size() - 1);
+        ValueBuffer args(n.kids.size() - 1);
         for (size_t i = 1; i < n.kids.size(); ++i)
-            args[i - 1] = eval(*n.kids[i], f);
+            args.add(eval(*n.kids[i], f));
         return send(n, obj, args.span(), false);
     }
 
@@ -495,8 +513,26 @@ private:
         return (n.op == Op::PreInc || n.op == Op::PreDec) ? next : current;
     }
 
+    static Value ordered(Op op, int c)
+    {
+        switch (op) {
+        case Op::Eq:
+        case Op::ExactEq: return Value(c == 0);
+        case Op::Ne: return Value(c != 0);
+        case Op::Lt: return Value(c < 0);
+        case Op::Le: return Value(c <= 0);
+        case Op::Gt: return Value(c > 0);
+        default: return Value(c >= 0);
+        }
+    }
+
     static Value compare(const Node &n, const Value &a, const Value &b)
     {
+        if (a.isNumber() && b.isNumber() && n.op != Op::Contains) {
+            // Numbers compare as compareValues does, without the call.
+            const double d = a.number() - b.number();
+            return ordered(n.op, d < 0 ? -1 : (d > 0 ? 1 : 0));
+        }
         switch (n.op) {
         case Op::Eq:
         case Op::ExactEq:
@@ -517,21 +553,41 @@ private:
         const std::optional<int> c = compareValues(a, b, false);
         if (!c)
             return raise(n, ErrorCode::Argument, kindMismatch(), {a, b});
-        switch (n.op) {
-        case Op::Lt: return Value(*c < 0);
-        case Op::Le: return Value(*c <= 0);
-        case Op::Gt: return Value(*c > 0);
-        default: return Value(*c >= 0);
+        return ordered(n.op, *c);
+    }
+
+    static bool isLeaf(const Node &n) { return n.op == Op::Const || n.op == Op::Param; }
+
+    // A constant or a parameter read in place; anything else is evaluated into `held`.
+    static const Value &operand(const Node &n, Frame &f, std::optional<Value> &held)
+    {
+        if (n.op == Op::Const)
+            return n.constant;
+        if (n.op == Op::Param)
+            return param(n, f);
+        return held.emplace(eval(n, f));
+    }
+
+    static Value binary(const Node &n, Frame &f)
+    {
+        const Node &left = *n.kids[0];
+        const Node &right = *n.kids[1];
+        // A parameter read in place must not change while the right side runs.
+        if (left.op == Op::Const || (left.op == Op::Param && isLeaf(right))) {
+            std::optional<Value> unused;
+            return apply(n, operand(left, f, unused), right, f);
         }
+        return apply(n, eval(left, f), right, f);
     }
 
     // `a op rhs` for the operator node `op` (a binary node or a link of a chain); the right
     // operand is evaluated only when the operator needs it.
     static Value apply(const Node &op, const Value &a, const Node &rhs, Frame &f)
     {
+        std::optional<Value> held;
         switch (op.op) {
-        case Op::And: return Value(logicalOperand(op, a) && logicalOperand(op, eval(rhs, f)));
-        case Op::Or: return Value(logicalOperand(op, a) || logicalOperand(op, eval(rhs, f)));
+        case Op::And: return Value(logicalOperand(op, a) && logicalOperand(op, operand(rhs, f, held)));
+        case Op::Or: return Value(logicalOperand(op, a) || logicalOperand(op, operand(rhs, f, held)));
         case Op::Eq:
         case Op::ExactEq:
         case Op::Ne:
@@ -539,8 +595,8 @@ private:
         case Op::Le:
         case Op::Gt:
         case Op::Ge:
-        case Op::Contains: return compare(op, a, eval(rhs, f));
-        default: return binaryOp(op.op, a, eval(rhs, f), op);
+        case Op::Contains: return compare(op, a, operand(rhs, f, held));
+        default: return binaryOp(op.op, a, operand(rhs, f, held), op);
         }
     }
 
@@ -605,7 +661,7 @@ Value Interp::eval(const Node &n, Frame &f)
     case Op::Le:
     case Op::Gt:
     case Op::Ge:
-    case Op::Contains: return apply(n, eval(*n.kids[0], f), *n.kids[1], f);
+    case Op::Contains: return binary(n, f);
     case Op::Chain: return chain(n, f);
     case Op::Assign: return assign(n, f);
     case Op::PreInc:
@@ -640,15 +696,12 @@ Value CompiledBlock::eval(std::span<const Value> args)
             Frame f{env->slots.data(), m_captured.get(), &env};
             return Interp::eval(*m_code->body, f);
         }
-        std::array<Value, 8> local;
-        std::vector<Value> heap;
-        Value *slots = local.data();
-        if (count > local.size()) {
-            heap.resize(count);
-            slots = heap.data();
-        }
-        std::copy_n(args.begin(), given, slots);
-        Frame f{slots, m_captured.get(), nullptr};
+        ValueBuffer slots(count);
+        for (size_t i = 0; i < given; ++i)
+            slots.add(args[i]);
+        for (size_t i = given; i < count; ++i)
+            slots.add();
+        Frame f{slots.data(), m_captured.get(), nullptr};
         return Interp::eval(*m_code->body, f);
     } catch (const Unwind &) {
         return {};
