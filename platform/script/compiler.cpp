@@ -1,5 +1,7 @@
 #include "platform/script/compiler.h"
 
+#include "platform/script/stackguard.h"
+
 #include <QCoreApplication>
 
 namespace zpv::script::detail {
@@ -201,7 +203,8 @@ public:
     public:
         explicit Nest(Parser &p) : m_p(p)
         {
-            if (++m_p.m_nesting > kMaxNesting)
+            // The stack check covers a compile started deep inside a running script.
+            if (++m_p.m_nesting > kMaxNesting || !stackRoom(kStackPerLevel))
                 m_p.fail(QStringLiteral("izraz je previše složen"));
         }
         ~Nest() { --m_p.m_nesting; }

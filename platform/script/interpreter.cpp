@@ -4,16 +4,11 @@
 #include "platform/errorhandler.h"
 #include "platform/eventlog.h"
 #include "platform/script/rtsupport.h"
+#include "platform/script/stackguard.h"
 #include "platform/script/varstore.h"
 
 #include <cmath>
 #include <memory>
-
-#if defined(Q_OS_LINUX)
-#include <pthread.h>
-#elif defined(Q_OS_WIN)
-#include <windows.h>
-#endif
 
 namespace zpv::script::detail {
 
@@ -26,69 +21,12 @@ struct Unwind
 
 constexpr int kMaxDepth = 400;
 
-// Stack one level of a block's tree may take in the evaluator (with the native calls between),
-// and what is kept free for the error handler and the C++ code around the script.
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
-#define ZPV_SCRIPT_BIG_FRAMES 1
-#endif
-#endif
-#ifdef ZPV_SCRIPT_BIG_FRAMES
-constexpr uintptr_t kStackPerLevel = 4096;
-constexpr uintptr_t kStackReserve = 1024 * 1024;
-#else
-constexpr uintptr_t kStackPerLevel = 1024;
-constexpr uintptr_t kStackReserve = 256 * 1024;
-#endif
-
-struct ThreadState
-{
-    int depth = 0;          // block activations running
-    uintptr_t stackLow = 0; // lowest usable stack address of the thread, 0 until known
-};
 // Read on every block activation: the library is loaded with the program, so the fast model.
 #if defined(__GNUC__) && defined(Q_OS_LINUX)
-thread_local ThreadState t_state __attribute__((tls_model("initial-exec")));
+thread_local int t_depth __attribute__((tls_model("initial-exec"))) = 0;
 #else
-thread_local ThreadState t_state;
+thread_local int t_depth = 0;
 #endif
-
-uintptr_t here()
-{
-    return uintptr_t(__builtin_frame_address(0));
-}
-
-uintptr_t findStackLow()
-{
-#if defined(Q_OS_LINUX)
-    pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-        void *addr = nullptr;
-        size_t size = 0;
-        const bool ok = pthread_attr_getstack(&attr, &addr, &size) == 0;
-        pthread_attr_destroy(&attr);
-        if (ok && addr)
-            return uintptr_t(addr);
-    }
-#elif defined(Q_OS_WIN)
-    ULONG_PTR low = 0, high = 0;
-    GetCurrentThreadStackLimits(&low, &high);
-    if (low)
-        return uintptr_t(low);
-#endif
-    // Unknown: assume a small stack below the first activation.
-    return here() - 512 * 1024;
-}
-
-// Whether an activation of `depth` tree levels still fits on this thread's stack.
-bool stackRoomFor(int depth)
-{
-    if (!t_state.stackLow)
-        t_state.stackLow = findStackLow();
-    const uintptr_t need = uintptr_t(depth + 2) * kStackPerLevel + kStackReserve;
-    const uintptr_t sp = here();
-    return sp > t_state.stackLow && sp - t_state.stackLow > need;
-}
 
 struct Frame
 {
@@ -674,8 +612,8 @@ Value Interp::eval(const Node &n, Frame &f)
 
 struct DepthGuard
 {
-    DepthGuard() { ++t_state.depth; }
-    ~DepthGuard() { --t_state.depth; }
+    DepthGuard() { ++t_depth; }
+    ~DepthGuard() { --t_depth; }
 };
 
 } // namespace
@@ -684,7 +622,7 @@ Value CompiledBlock::eval(std::span<const Value> args)
 {
     DepthGuard guard;
     try {
-        if (t_state.depth > kMaxDepth || !stackRoomFor(m_code->depth))
+        if (t_depth > kMaxDepth || !stackRoom(uintptr_t(m_code->depth + 2) * kStackPerLevel))
             abandonTooDeep(m_source.isEmpty() ? QStringLiteral("Eval") : m_source);
         const size_t count = size_t(m_code->paramCount);
         const size_t given = std::min(count, args.size());

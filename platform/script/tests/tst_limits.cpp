@@ -177,7 +177,10 @@ void tst_Limits::smallStacksHoldTheGuard()
         worker->setStackSize(stackSize);
         worker->start();
         QVERIFY(worker->wait(60000));
-        QCOMPARE(message, QStringLiteral("Pozivi su ugnježdeni preduboko"));
+        // Too small a stack for the text itself is a compile error instead.
+        QVERIFY2(message == QStringLiteral("Pozivi su ugnježdeni preduboko")
+                     || message.endsWith(QStringLiteral("izraz je previše složen")),
+                 qPrintable(message));
     }
 }
 
