@@ -3,6 +3,7 @@
 #include "platform/dyn.h"
 #include "platform/errorhandler.h"
 #include "platform/eventlog.h"
+#include "platform/script/cycles.h"
 #include "platform/script/rtsupport.h"
 #include "platform/script/stackguard.h"
 #include "platform/script/varstore.h"
@@ -398,8 +399,10 @@ private:
         }
         case Op::Index:
             // The right side may have shrunk the array meanwhile.
-            if (r.index >= 0 && r.index < r.container.size())
+            if (r.index >= 0 && r.index < r.container.size()) {
                 (*r.container.arrayPtr())[size_t(r.index)] = v;
+                noteStore(r.container.arrayPtr(), v);
+            }
             else if (r.index >= 0)
                 raise(t, ErrorCode::Bound, QStringLiteral("Indeks niza je van opsega"),
                       {r.container, Value(r.index + 1)});
@@ -561,7 +564,14 @@ Value Interp::eval(const Node &n, Frame &f)
         items.reserve(n.kids.size());
         for (const auto &k : n.kids)
             items.push_back(eval(*k, f));
-        return Value::array(std::move(items));
+        Value array = Value::array(std::move(items));
+        for (const Value &item : *array.arrayPtr()) {
+            if (item.isArray() || item.isBlock()) {
+                noteStore(array.arrayPtr(), item);
+                break;
+            }
+        }
+        return array;
     }
     case Op::BlockLit:
         return Value(BlockPtr(std::make_shared<CompiledBlock>(
@@ -618,7 +628,20 @@ struct DepthGuard
 
 } // namespace
 
+bool scriptRunning()
+{
+    return t_depth > 0;
+}
+
 Value CompiledBlock::eval(std::span<const Value> args)
+{
+    Value v = run(args);
+    if (t_depth == 0)
+        collectIfDue(); // the script and its activations are gone; v is the caller's now
+    return v;
+}
+
+Value CompiledBlock::run(std::span<const Value> args)
 {
     DepthGuard guard;
     try {
@@ -631,6 +654,20 @@ Value CompiledBlock::eval(std::span<const Value> args)
             env->slots.resize(count);
             std::copy_n(args.begin(), given, env->slots.begin());
             env->parent = m_captured;
+            // Blocks made here may outlive the activation (also when it is abandoned).
+            struct NoteIfEscaped
+            {
+                const std::shared_ptr<Env> &env;
+                ~NoteIfEscaped()
+                {
+                    if (env.use_count() > 1) {
+                        try {
+                            noteEscaped(env);
+                        } catch (...) {
+                        }
+                    }
+                }
+            } escaped{env};
             Frame f{env->slots.data(), m_captured.get(), &env};
             return Interp::eval(*m_code->body, f);
         }

@@ -1,6 +1,7 @@
 // Arrays, blocks, kinds and calls by name in the run-time library.
 #include "platform/codeblock.h"
 #include "platform/picture.h"
+#include "platform/script/cycles.h"
 #include "platform/script/rtsupport.h"
 #include "platform/script/script.h"
 
@@ -40,7 +41,9 @@ ZPV_FUNCTION(VALTYPE)
 // AAdd(array, value) → value.
 ZPV_FUNCTION(AADD)
 {
-    arrayArg("AADD", args, 0)->push_back(args[1]);
+    const ArrayPtr &a = arrayArg("AADD", args, 0);
+    a->push_back(args[1]);
+    noteStore(a, args[1]);
     result = args[1];
 }
 

@@ -1,5 +1,6 @@
 // Texts that once took the program down or gave wrong values: each gives a script error or the
 // right value, with the handler answering Default (the script goes on where it can).
+#include "platform/script/cycles.h"
 #include "platform/script/script.h"
 #include "platform/script/variables.h"
 
@@ -28,6 +29,26 @@ QString deepRecursion(int levels)
 
 const QString kCompile = QStringLiteral("compile");
 
+// Keeps only weak references to what scripts hand it ("w:seen := x"), to see it freed.
+class Watcher : public Dyn
+{
+public:
+    QString className() const override { return QStringLiteral("TWatcher"); }
+    bool setMember(QStringView, const Value &v) override
+    {
+        if (v.isArray())
+            seen.push_back(std::weak_ptr<void>(v.arrayPtr()));
+        else if (v.isBlock())
+            seen.push_back(std::weak_ptr<void>(v.block()));
+        return true;
+    }
+    bool allFreed() const
+    {
+        return std::all_of(seen.begin(), seen.end(), [](const auto &w) { return w.expired(); });
+    }
+    std::vector<std::weak_ptr<void>> seen;
+};
+
 } // namespace
 
 class tst_Limits : public QObject
@@ -39,6 +60,9 @@ private Q_SLOTS:
     void texts();
     void tooDeepStopsAtOnce();
     void smallStacksHoldTheGuard();
+    void cyclesAreFreed_data();
+    void cyclesAreFreed();
+    void liveCyclesStay();
 };
 
 void tst_Limits::texts_data()
@@ -182,6 +206,64 @@ void tst_Limits::smallStacksHoldTheGuard()
                      || message.endsWith(QStringLiteral("izraz je previše složen")),
                  qPrintable(message));
     }
+}
+
+void tst_Limits::cyclesAreFreed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("array holding itself, private")
+        << QStringLiteral("a := {}, AAdd(a, a), w:seen := a");
+    QTest::newRow("array holding itself, temporary")
+        << QStringLiteral("Eval({|x| AAdd(x, x), w:seen := x, 1}, {})");
+    QTest::newRow("element assigned the array")
+        << QStringLiteral("a := {1, 2}, a[2] := a, w:seen := a");
+    QTest::newRow("two arrays holding each other")
+        << QStringLiteral("a := {{}}, AAdd(a[1], a), w:seen := a, w:seen := a[1]");
+    QTest::newRow("block holding its own parameter")
+        << QStringLiteral("Eval({|a| a := {|| a}, w:seen := a, 1})");
+    QTest::newRow("array holding a block over it")
+        << QStringLiteral("Eval({|a| AAdd(a, {|| a}), w:seen := a, w:seen := a[1], 1}, {})");
+    QTest::newRow("block returned from its activation")
+        << QStringLiteral("b := Eval({|a| a := {|| a}}), w:seen := b");
+    QTest::newRow("abandoned activation")
+        << QStringLiteral("Eval({|a| a := {|| a}, w:seen := a, 1 + \"x\"})");
+}
+
+// A container that reaches itself is freed once nothing outside reaches it (here when the
+// private variables end), and is left alone while something does.
+void tst_Limits::cyclesAreFreed()
+{
+    QFETCH(QString, text);
+    auto watcher = std::make_shared<Watcher>();
+    {
+        script::PrivateScope scope;
+        scope.declare(QStringLiteral("w"), Value(ObjectPtr(watcher)));
+        scope.declare(QStringLiteral("a"));
+        scope.declare(QStringLiteral("b"));
+        RecordingHandler handler(ErrorAction::Break);
+        script::evaluate(text);
+        QVERIFY(!watcher->seen.empty());
+        // Still reachable from the variables: intact.
+        const Value a = *script::variable(u"a");
+        if (a.isArray())
+            QVERIFY(a.size() > 0);
+        QCOMPARE(script::evaluate(QStringLiteral("ValType(a) + ValType(b)")).value().text().size(), 2);
+    }
+    QVERIFY(watcher->allFreed());
+}
+
+// A live structure reached from a variable keeps its cycle through later passes.
+void tst_Limits::liveCyclesStay()
+{
+    script::PrivateScope scope;
+    scope.declare(QStringLiteral("a"));
+    QVERIFY(script::evaluate(QStringLiteral("a := {}, AAdd(a, a), AAdd(a, {|| a})")).ok());
+    for (int i = 0; i < 3; ++i)
+        script::detail::collectCycles();
+    QCOMPARE(script::evaluate(QStringLiteral("Len(a[1]) + Len(a[1][1]) + Len(Eval(a[2]))"))
+                 .value()
+                 .number(),
+             6.0);
 }
 
 QTEST_GUILESS_MAIN(tst_Limits)
