@@ -143,12 +143,13 @@ void BM_EvalSideBySideLua(benchmark::State &state)
         lua_close(L);
         return;
     }
-    // Stack: 1 the function, 2..7 the two argument sets, built once as the engine's are.
-    lua_pushinteger(L, 7);
-    lua_pushinteger(L, 3);
+    // Stack: 1 the function, 2..7 the two argument sets (numbers as doubles, as the engine's),
+    // built once as the engine's are.
+    lua_pushnumber(L, 7);
+    lua_pushnumber(L, 3);
     lua_pushstring(L, "Y");
-    lua_pushinteger(L, 2);
-    lua_pushinteger(L, 3);
+    lua_pushnumber(L, 2);
+    lua_pushnumber(L, 3);
     lua_pushstring(L, "abc");
     lua_gc(L, LUA_GCCOLLECT);
     double sum = 0;

@@ -306,6 +306,12 @@ private:
         return parseAssign();
     }
 
+    void markWrite(const Node &target)
+    {
+        if (target.op == Op::Param && target.depth == 0)
+            m_scopes.back().code->writesParams = true;
+    }
+
     static bool isLValue(const Node &n)
     {
         return n.op == Op::Param || n.op == Op::MemVar || n.op == Op::Member || n.op == Op::Index;
@@ -325,6 +331,7 @@ private:
             if (!isLValue(*lhs))
                 fail(QStringLiteral("levo od \"%1\" mora biti promenljiva, član ili element niza")
                          .arg(m_tok.text));
+            markWrite(*lhs);
             auto n = make(Op::Assign, m_tok.pos);
             n->sub = a.op;
             n->name = m_tok.text;
@@ -453,6 +460,7 @@ private:
             auto operand = parseUnary();
             if (!isLValue(*operand))
                 fail(QStringLiteral("\"%1\" traži promenljivu, član ili element niza").arg(text));
+            markWrite(*operand);
             result = make(op, pos);
             result->name = text;
             result->kids.push_back(std::move(operand));
@@ -520,6 +528,7 @@ private:
             } else if (isPunct(QLatin1StringView("++")) || isPunct(QLatin1StringView("--"))) {
                 if (!isLValue(*n))
                     return n;
+                markWrite(*n);
                 auto p = make(m_tok.text == u"++" ? Op::PostInc : Op::PostDec, pos);
                 p->name = m_tok.text;
                 advance();

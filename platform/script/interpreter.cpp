@@ -266,8 +266,13 @@ private:
 
     static bool logicalOperand(const Node &n, const Value &v)
     {
-        if (v.isLogical())
+        if (v.isLogical()) [[likely]]
             return v.logical();
+        return notLogical(n, v);
+    }
+
+    [[gnu::noinline]] static bool notLogical(const Node &n, const Value &v)
+    {
         raise(n, ErrorCode::Argument, kindMismatch(), {v});
         return false;
     }
@@ -454,25 +459,33 @@ private:
         return (n.op == Op::PreInc || n.op == Op::PreDec) ? next : current;
     }
 
-    static Value ordered(Op op, int c)
+    static bool ordered(Op op, int c)
     {
         switch (op) {
         case Op::Eq:
-        case Op::ExactEq: return Value(c == 0);
-        case Op::Ne: return Value(c != 0);
-        case Op::Lt: return Value(c < 0);
-        case Op::Le: return Value(c <= 0);
-        case Op::Gt: return Value(c > 0);
-        default: return Value(c >= 0);
+        case Op::ExactEq: return c == 0;
+        case Op::Ne: return c != 0;
+        case Op::Lt: return c < 0;
+        case Op::Le: return c <= 0;
+        case Op::Gt: return c > 0;
+        default: return c >= 0;
         }
+    }
+
+    static int sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+
+    // =, ==, !=, <, <=, >, >= (not $)
+    static bool isComparison(Op op)
+    {
+        return op == Op::Eq || op == Op::ExactEq || op == Op::Ne || op == Op::Lt || op == Op::Le
+               || op == Op::Gt || op == Op::Ge;
     }
 
     static Value compare(const Node &n, const Value &a, const Value &b)
     {
         if (a.isNumber() && b.isNumber() && n.op != Op::Contains) {
             // Numbers compare as compareValues does, without the call.
-            const double d = a.number() - b.number();
-            return ordered(n.op, d < 0 ? -1 : (d > 0 ? 1 : 0));
+            return Value(ordered(n.op, sign(a.number() - b.number())));
         }
         switch (n.op) {
         case Op::Eq:
@@ -494,7 +507,7 @@ private:
         const std::optional<int> c = compareValues(a, b, false);
         if (!c)
             return raise(n, ErrorCode::Argument, kindMismatch(), {a, b});
-        return ordered(n.op, *c);
+        return Value(ordered(n.op, *c));
     }
 
     static bool isLeaf(const Node &n) { return n.op == Op::Const || n.op == Op::Param; }
@@ -523,22 +536,55 @@ private:
 
     // `a op rhs` for the operator node `op` (a binary node or a link of a chain); the right
     // operand is evaluated only when the operator needs it.
+    // (.AND. and .OR. go through test().)
     static Value apply(const Node &op, const Value &a, const Node &rhs, Frame &f)
     {
         std::optional<Value> held;
-        switch (op.op) {
-        case Op::And: return Value(logicalOperand(op, a) && logicalOperand(op, operand(rhs, f, held)));
-        case Op::Or: return Value(logicalOperand(op, a) || logicalOperand(op, operand(rhs, f, held)));
-        case Op::Eq:
-        case Op::ExactEq:
-        case Op::Ne:
-        case Op::Lt:
-        case Op::Le:
-        case Op::Gt:
-        case Op::Ge:
-        case Op::Contains: return compare(op, a, operand(rhs, f, held));
-        default: return binaryOp(op.op, a, operand(rhs, f, held), op);
+        const Value &b = operand(rhs, f, held);
+        if (isComparison(op.op) || op.op == Op::Contains)
+            return compare(op, a, b);
+        if (a.isNumber() && b.isNumber()) {
+            switch (op.op) {
+            case Op::Add: return Value(a.number() + b.number());
+            case Op::Sub: return Value(a.number() - b.number());
+            case Op::Mul: return Value(a.number() * b.number());
+            default: break;
+            }
         }
+        return binaryOp(op.op, a, b, op);
+    }
+
+    // A condition as a bool, without making logical values on the way; an operand that is not
+    // logical is `owner`'s error, as when the condition is evaluated as a value.
+    static bool test(const Node &n, const Node &owner, Frame &f)
+    {
+        switch (n.op) {
+        case Op::And: return test(*n.kids[0], n, f) && test(*n.kids[1], n, f);
+        case Op::Or: return test(*n.kids[0], n, f) || test(*n.kids[1], n, f);
+        case Op::Not: return !test(*n.kids[0], n, f);
+        case Op::Chain: {
+            const Op kind = n.kids[1]->op;
+            if (kind != Op::And && kind != Op::Or)
+                break;
+            bool acc = test(*n.kids[0], *n.kids[1], f);
+            for (size_t i = 1; i < n.kids.size(); ++i) {
+                const Node &link = *n.kids[i];
+                acc = kind == Op::And ? acc && test(*link.kids[0], link, f)
+                                      : acc || test(*link.kids[0], link, f);
+            }
+            return acc;
+        }
+        default:
+            if (isComparison(n.op) && isLeaf(*n.kids[0]) && isLeaf(*n.kids[1])) {
+                std::optional<Value> unused;
+                const Value &a = operand(*n.kids[0], f, unused);
+                const Value &b = operand(*n.kids[1], f, unused);
+                if (a.isNumber() && b.isNumber())
+                    return ordered(n.op, sign(a.number() - b.number()));
+            }
+            break;
+        }
+        return logicalOperand(owner, eval(n, f));
     }
 
     static Value chain(const Node &n, Frame &f)
@@ -578,7 +624,7 @@ Value Interp::eval(const Node &n, Frame &f)
             n.block, f.own ? *f.own : std::shared_ptr<Env>())));
     case Op::Call: return call(n, f);
     case Op::Iif:
-        return logicalOperand(n, eval(*n.kids[0], f)) ? eval(*n.kids[1], f) : eval(*n.kids[2], f);
+        return test(*n.kids[0], n, f) ? eval(*n.kids[1], f) : eval(*n.kids[2], f);
     case Op::Member: return memberRead(n, eval(*n.kids[0], f));
     case Op::Method: return method(n, f);
     case Op::Index: {
@@ -593,9 +639,9 @@ Value Interp::eval(const Node &n, Frame &f)
             return raise(n, ErrorCode::Argument, kindMismatch(), {v});
         return Value(-v.number());
     }
-    case Op::Not: return Value(!logicalOperand(n, eval(*n.kids[0], f)));
+    case Op::Not:
     case Op::And:
-    case Op::Or:
+    case Op::Or: return Value(test(n, n, f));
     case Op::Add:
     case Op::Sub:
     case Op::Mul:
@@ -610,7 +656,10 @@ Value Interp::eval(const Node &n, Frame &f)
     case Op::Gt:
     case Op::Ge:
     case Op::Contains: return binary(n, f);
-    case Op::Chain: return chain(n, f);
+    case Op::Chain:
+        if (n.kids[1]->op == Op::And || n.kids[1]->op == Op::Or)
+            return Value(test(n, n, f));
+        return chain(n, f);
     case Op::Assign: return assign(n, f);
     case Op::PreInc:
     case Op::PreDec:
@@ -669,6 +718,11 @@ Value CompiledBlock::run(std::span<const Value> args)
                 }
             } escaped{env};
             Frame f{env->slots.data(), m_captured.get(), &env};
+            return Interp::eval(*m_code->body, f);
+        }
+        if (!m_code->writesParams && args.size() >= count) {
+            // Read only: the caller's arguments serve as the parameters.
+            Frame f{const_cast<Value *>(args.data()), m_captured.get(), nullptr};
             return Interp::eval(*m_code->body, f);
         }
         ValueBuffer slots(count);

@@ -62,6 +62,9 @@ struct BlockCode
     // capture them; otherwise they live on the C++ stack of the evaluation.
     bool heapFrame = false;
     int depth = 0; // of the body's tree, nested blocks not counted: the stack one activation needs
+    // Whether the body assigns its own parameters; if not, an activation reads the caller's
+    // arguments in place instead of copying them.
+    bool writesParams = false;
     std::unique_ptr<Node> body; // a List
     QString source;
 };

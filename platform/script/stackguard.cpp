@@ -8,19 +8,11 @@
 
 namespace zpv::script::detail {
 
-namespace {
-
-// Lowest usable stack address of the thread, 0 until known; read on every block activation.
 #if defined(__GNUC__) && defined(Q_OS_LINUX)
 thread_local uintptr_t t_stackLow __attribute__((tls_model("initial-exec"))) = 0;
 #else
 thread_local uintptr_t t_stackLow = 0;
 #endif
-
-uintptr_t here()
-{
-    return uintptr_t(__builtin_frame_address(0));
-}
 
 uintptr_t findStackLow()
 {
@@ -41,17 +33,7 @@ uintptr_t findStackLow()
         return uintptr_t(low);
 #endif
     // Unknown: assume a small stack below the first use.
-    return here() - 512 * 1024;
-}
-
-} // namespace
-
-bool stackRoom(uintptr_t bytes)
-{
-    if (!t_stackLow)
-        t_stackLow = findStackLow();
-    const uintptr_t sp = here();
-    return sp > t_stackLow && sp - t_stackLow > bytes + kStackReserve;
+    return uintptr_t(__builtin_frame_address(0)) - 512 * 1024;
 }
 
 } // namespace zpv::script::detail

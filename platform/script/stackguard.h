@@ -24,8 +24,24 @@ constexpr uintptr_t kStackPerLevel = 1024;
 constexpr uintptr_t kStackReserve = 256 * 1024;
 #endif
 
+// Lowest usable stack address of this thread, 0 until first asked; read on every block
+// activation, and the library is loaded with the program, so the fast model.
+#if defined(__GNUC__) && defined(Q_OS_LINUX)
+extern thread_local uintptr_t t_stackLow __attribute__((tls_model("initial-exec")));
+#else
+extern thread_local uintptr_t t_stackLow;
+#endif
+
+uintptr_t findStackLow();
+
 // Whether `bytes` more and the reserve still fit on this thread's stack, measured against the
 // stack the thread really has (a worker may have a small one).
-bool stackRoom(uintptr_t bytes);
+inline bool stackRoom(uintptr_t bytes)
+{
+    if (!t_stackLow) [[unlikely]]
+        t_stackLow = findStackLow();
+    const uintptr_t sp = uintptr_t(__builtin_frame_address(0));
+    return sp > t_stackLow && sp - t_stackLow > bytes + kStackReserve;
+}
 
 } // namespace zpv::script::detail

@@ -241,7 +241,7 @@ void tst_Limits::cyclesAreFreed()
         scope.declare(QStringLiteral("a"));
         scope.declare(QStringLiteral("b"));
         RecordingHandler handler(ErrorAction::Break);
-        script::evaluate(text);
+        (void)script::evaluate(text); // the last row ends in an error on purpose
         QVERIFY(!watcher->seen.empty());
         // Still reachable from the variables: intact.
         const Value a = *script::variable(u"a");
