@@ -1,5 +1,7 @@
 #include "platform/script/cycles.h"
 
+#include "platform/script/stackguard.h"
+
 #include <unordered_map>
 #include <variant>
 
@@ -16,12 +18,7 @@ struct Collector
     long long lastWork = 0; // containers and references the last pass visited
 };
 
-// Checked at the end of every script: the library is loaded with the program, so the fast model.
-#if defined(__GNUC__) && defined(Q_OS_LINUX)
-thread_local Collector t_collector __attribute__((tls_model("initial-exec")));
-#else
-thread_local Collector t_collector;
-#endif
+thread_local Collector t_collector ZPV_SCRIPT_FAST_TLS; // checked at the end of every script
 
 // A pass costs about as much as the graph it visits; it waits until this many times fewer
 // stores and drops happened since the last one.

@@ -22,12 +22,7 @@ struct Unwind
 
 constexpr int kMaxDepth = 400;
 
-// Read on every block activation: the library is loaded with the program, so the fast model.
-#if defined(__GNUC__) && defined(Q_OS_LINUX)
-thread_local int t_depth __attribute__((tls_model("initial-exec"))) = 0;
-#else
-thread_local int t_depth = 0;
-#endif
+thread_local int t_depth ZPV_SCRIPT_FAST_TLS = 0; // block activations running
 
 struct Frame
 {

@@ -8,11 +8,7 @@
 
 namespace zpv::script::detail {
 
-#if defined(__GNUC__) && defined(Q_OS_LINUX)
-thread_local uintptr_t t_stackLow __attribute__((tls_model("initial-exec"))) = 0;
-#else
-thread_local uintptr_t t_stackLow = 0;
-#endif
+thread_local uintptr_t t_stackLow ZPV_SCRIPT_FAST_TLS = 0;
 
 uintptr_t findStackLow()
 {

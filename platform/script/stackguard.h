@@ -24,13 +24,16 @@ constexpr uintptr_t kStackPerLevel = 1024;
 constexpr uintptr_t kStackReserve = 256 * 1024;
 #endif
 
-// Lowest usable stack address of this thread, 0 until first asked; read on every block
-// activation, and the library is loaded with the program, so the fast model.
+// Thread-local state read on every block activation: the library is loaded with the program,
+// so the fast model of access.
 #if defined(__GNUC__) && defined(Q_OS_LINUX)
-extern thread_local uintptr_t t_stackLow __attribute__((tls_model("initial-exec")));
+#define ZPV_SCRIPT_FAST_TLS __attribute__((tls_model("initial-exec")))
 #else
-extern thread_local uintptr_t t_stackLow;
+#define ZPV_SCRIPT_FAST_TLS
 #endif
+
+// Lowest usable stack address of this thread, 0 until first asked.
+extern thread_local uintptr_t t_stackLow ZPV_SCRIPT_FAST_TLS;
 
 uintptr_t findStackLow();
 
