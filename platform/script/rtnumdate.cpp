@@ -36,6 +36,18 @@ QString numberToStr(const char *function, const Args &args)
     return QString(width - text.size(), u' ') + text;
 }
 
+// 10^n for a whole n; the usual places from a table (pow is slow for them).
+double powerOfTen(double n)
+{
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (n >= 0 && n < 16)
+        return kExact[int(n)];
+    if (n < 0 && n > -16)
+        return 1.0 / kExact[int(-n)];
+    return std::pow(10.0, n);
+}
+
 // The years a date text of eight digits can hold.
 bool inDateRange(QDate d)
 {
@@ -93,10 +105,11 @@ ZPV_FUNCTION(ROUND)
 {
     const double n = numberArg("ROUND", args, 0);
     const double decimals = std::clamp(std::trunc(numberArg("ROUND", args, 1, 0)), -400.0, 400.0);
-    const double scaled = std::fabs(n) * std::pow(10.0, decimals);
+    const double scale = powerOfTen(decimals);
+    const double scaled = std::fabs(n) * scale;
     if (!std::isfinite(scaled) || scaled >= 1e15)
         result = Value(n); // no digit of the number lies that far right
-    else if (std::pow(10.0, decimals) == 0.0)
+    else if (scale == 0.0)
         result = Value(0.0); // that far left every digit rounds away
     else
         result = Value(roundMoney(n, int(decimals)));
