@@ -276,7 +276,7 @@ void tst_Fuzz::mutatedTexts()
         std::signal(sig, onFatalSignal);
     // No deliverable can be loaded: DllCall stays inside the engine.
     QTemporaryDir noModules;
-    setModulesDir(noModules.path());
+    setModulesDirForTest(noModules.path());
 
     const int seconds = envInt("ZPV_FUZZ_SECONDS", defaultSeconds);
     const quint32 seed = quint32(envInt("ZPV_FUZZ_SEED", 20261217));
