@@ -2,6 +2,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace zpv::gui {
@@ -27,6 +28,14 @@ public:
         m_view->print(printer.get());
     }
     QUrl url() const override { return m_view->url(); }
+    void restrictContent() override
+    {
+        QWebEngineSettings *s = m_view->settings();
+        s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    }
 
 private:
     QWebEngineView *m_view;

@@ -23,6 +23,9 @@ public:
     // Asks for a printer first (the print dialog), then prints the page.
     virtual void print() = 0;
     virtual QUrl url() const = 0;
+    // For pages made from outside content (attachments): no scripts, and the page reaches
+    // neither remote addresses nor local files other than those it embeds from its own folder.
+    virtual void restrictContent() {}
 };
 
 // A browser page when the program has the engine, else a plain text-and-HTML viewer.
