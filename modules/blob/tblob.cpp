@@ -140,7 +140,7 @@ void TBlob::create()
     anchor(m_bar, "XF", "YF", "XF", "YF");
 
     m_pan = gui::createWebView(this);
-    m_pan->restrictContent();
+    m_pan->restrictContent(folder());
     place(m_pan->widget(), 364, 4, 424, 596);
     m_panBase = m_pan->widget()->geometry();
     m_sizeBase = size();

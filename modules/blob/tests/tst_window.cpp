@@ -18,9 +18,15 @@
 #include "gui/tests/webenginetestenv.h"
 #include "gui/webview.h"
 #include "platform/functionregistry.h"
+#include "gui/arkon/filefuncs.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QWebEngineView>
+#include <QScreen>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -278,6 +284,71 @@ private Q_SLOTS:
         w->ds()->skip();
         w->odaberi();
         QCOMPARE(QDir(w->folder()).entryList(QDir::Files), QStringList({"arhiva.html", "FajlId_2.txt"}));
+    }
+
+    // What the pane shows, as on screen; the engine draws only on a real display (Xvfb).
+    static bool roofOnScreen(TBlob &w)
+    {
+        const QImage shot = w.screen()->grabWindow(w.winId()).toImage();
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = shot.width() / 2; x < shot.width(); x += 2) {
+                const QColor c = shot.pixelColor(x, y);
+                if (qAbs(c.red() - 180) < 6 && qAbs(c.green() - 50) < 6 && qAbs(c.blue() - 40) < 6)
+                    return true;
+            }
+        return false;
+    }
+    static bool drawsOnScreen() { return QGuiApplication::platformName() != u"offscreen"; }
+
+    std::unique_ptr<TBlob> showWindow(const Key &key)
+    {
+        auto w = open(key);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            return {};
+        return w;
+    }
+
+    // The pane shows the picture of the demo key: the red roof of the drawing is on screen.
+    void viewerShowsThePicture()
+    {
+        if (!drawsOnScreen())
+            QSKIP("the browser engine draws nothing offscreen; run under Xvfb");
+        auto w = showWindow({"KLI", "0000", "001"});
+        QVERIFY(w);
+        w->ds()->goTop();
+        w->odaberi();
+        QTRY_VERIFY_WITH_TIMEOUT(roofOnScreen(*w), 20000);
+        w->screen()->grabWindow(w->winId()).save(QDir::temp().filePath("tblob.png"));
+    }
+
+    // An HTML attachment reaches no other local file and no remote address, and runs no script.
+    void viewerKeepsAttachmentsInside()
+    {
+        QTcpServer remote;
+        QVERIFY(remote.listen(QHostAddress::LocalHost));
+        const QString outside = m_files.filePath("roof.png");
+        QImage roof(200, 200, QImage::Format_RGB32);
+        roof.fill(QColor(180, 50, 40));
+        QVERIFY(roof.save(outside, "PNG"));
+        const QString html = QStringLiteral(
+            "<html><body style=\"margin:0\"><img width=\"200\" height=\"200\" src=\"%1\">"
+            "<img width=\"20\" height=\"20\" src=\"http://127.0.0.1:%2/x.png\">"
+            "<script>document.body.style.background='rgb(180,50,40)'</script></body></html>")
+            .arg(QUrl::fromLocalFile(outside).toString()).arg(remote.serverPort());
+        auto w = showWindow({"PAR", "0000", "HTML"});
+        QVERIFY(w);
+        addFile(*w, "Stranica", "", makeFile("s.htm", html.toUtf8()));
+        auto *engine = qobject_cast<QWebEngineView *>(w->pan()->widget());
+        QVERIFY(engine);
+        QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
+        w->odaberi();
+        QVERIFY(loaded.wait(30000));
+        QTest::qWait(1500);
+        QVERIFY(!remote.hasPendingConnections());
+        QVERIFY(!remote.waitForNewConnection(500));
+        if (drawsOnScreen())
+            QVERIFY(!roofOnScreen(*w));
     }
 
     void viewRefusesUnknownKinds()
