@@ -19,6 +19,7 @@
 #include "gui/webview.h"
 #include "platform/functionregistry.h"
 #include "gui/arkon/filefuncs.h"
+#include "gui/arkon/windowplace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -131,6 +132,30 @@ private Q_SLOTS:
         QVERIFY(m_modal.seen().isEmpty()); // the frame template is installed
         // The folder of the window is its own.
         QCOMPARE(QFile::permissions(w->folder()) & 0x0077, QFileDevice::Permissions());
+    }
+
+    // As the owners' modules call it: by name, modal, returning once the window is closed.
+    void blobLinkByName()
+    {
+        QString title;
+        int rows = -1;
+        m_modal.act([&](ModalRequest &r) {
+            auto *w = qobject_cast<TBlob *>(r.dialog.data());
+            QVERIFY(w);
+            title = w->windowTitle();
+            rows = w->ds()->rowCount();
+            const bool active = QTest::qWaitForWindowActive(w);
+            QWidget *focus = QApplication::focusWidget();
+            w->close();
+            QVERIFY(active);
+            QVERIFY(focus && (focus == w->brw() || w->brw()->isAncestorOf(focus)));
+        });
+        const ValueList args{Value(), Value("KLI"), Value("0000"), Value("001")};
+        const Result<Value> called = callByName("BLOB", "BLOBLINK", args);
+        QVERIFY2(called.ok(), qPrintable(called.error().message));
+        QCOMPARE(title, QString("KLI:0000:001"));
+        QCOMPARE(rows, 2);
+        QVERIFY(zpv::findChild(nullptr, u"TBlob").isNil()); // destroyed after the run
     }
 
     void missingFrameTemplateIsStored_data()
@@ -303,6 +328,7 @@ private Q_SLOTS:
     std::unique_ptr<TBlob> showWindow(const Key &key)
     {
         auto w = open(key);
+        centerOn(w.get(), nullptr);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
             return {};
