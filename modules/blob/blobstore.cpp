@@ -11,10 +11,20 @@ namespace {
 
 bool g_failBeforeRow = false;
 
+// Whether the row's object is there: a row may point to one that was removed by hand.
+bool objectExists(TPostGre &db, qint64 oid)
+{
+    return oid > 0
+           && PGGET(&db, Value(QStringLiteral("select count(*)::int from pg_largeobject_metadata where oid=")
+                               + QString::number(oid) + u';'))
+                      .toInt()
+                  == 1;
+}
+
 // A new object with the bytes, or the existing one emptied and written; 0 when that failed.
 qint64 writeObject(TPostGre &db, qint64 oid, const QByteArray &bytes)
 {
-    if (oid <= 0)
+    if (!objectExists(db, oid))
         oid = db.loCreat();
     if (oid <= 0)
         return 0;
@@ -67,7 +77,7 @@ bool addAttachment(TPostGre &db, TPgTable &ds, const Key &key, const QString &na
 {
     bool appended = false;
     const bool done = inOneTransaction(db, [&] {
-        const qint64 oid = writeObject(db, 0, bytes);
+        const qint64 oid = writeObject(db, 0, bytes); // 0: a new object
         int sifra = 0;
         int poredak = 0;
         if (oid <= 0 || g_failBeforeRow || !nextNumbers(db, key, sifra, poredak))
@@ -112,7 +122,7 @@ bool deleteAttachment(TPostGre &db, TPgTable &ds)
     bool removed = false;
     const qint64 oid = qint64(ds.get(Value(QStringLiteral("lo_oid"))).number());
     const bool done = inOneTransaction(db, [&] {
-        if (oid > 0 && db.loUnlink(unsigned(oid)) != 1)
+        if (objectExists(db, oid) && db.loUnlink(unsigned(oid)) != 1)
             return false;
         removed = ds.remove();
         return removed;

@@ -33,9 +33,10 @@ BLOB_EXPORT bool inOneTransaction(TPostGre &db, const std::function<bool()> &wor
 BLOB_EXPORT bool addAttachment(TPostGre &db, TPgTable &ds, const Key &key, const QString &naziv,
                    const QString &info, const QString &ext, const QByteArray &bytes);
 // New content for the cursor's current row: its object emptied and written in place (a new one
-// when the row has none), then the row's ext and lo_oid.
+// when the row has none or its object is gone), then the row's ext and lo_oid.
 BLOB_EXPORT bool replaceContent(TPostGre &db, TPgTable &ds, const QString &ext, const QByteArray &bytes);
-// The cursor's current row and its object. A row without content is deleted as it stands.
+// The cursor's current row and its object. A row without content, or whose object is gone, is
+// deleted as it stands.
 BLOB_EXPORT bool deleteAttachment(TPostGre &db, TPgTable &ds);
 
 // Tests: a step that fails after the object was written and before its row is written.

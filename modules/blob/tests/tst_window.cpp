@@ -427,9 +427,14 @@ private Q_SLOTS:
         QCOMPARE(loOid(*w), oid);
         QCOMPARE(cell(*w, "ext"), QString("PDF"));
         QCOMPARE(PGBLOBREAD(nullptr, oid), QByteArray("kraće"));
-        // A row without content gets an object of its own.
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("update arhiva set lo_oid=0 where dokid='UPD';"))));
+        // A row whose object is gone, and a row without content, get an object of their own.
         QVERIFY(PGBLOBDELETE(nullptr, oid));
+        typeName(m_modal, "Novo ime", "");
+        chooseFile(m_modal, makeFile("d.png", "nov"));
+        w->upd();
+        QVERIFY(loOid(*w) > 0);
+        QCOMPARE(PGBLOBREAD(nullptr, loOid(*w)), QByteArray("nov"));
+        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("update arhiva set lo_oid=0 where dokid='UPD';"))));
         w->ds()->refresh();
         typeName(m_modal, "Novo ime", "");
         chooseFile(m_modal, makeFile("c.png", "png"));
@@ -457,6 +462,12 @@ private Q_SLOTS:
             "insert into arhiva (klijent,godina,dokid,sifra,poredak,naziv,ext,lo_oid) "
             "values ('PAR','0000','DEL',1,1,'Prazno','TXT',0);"))));
         w->ds()->refresh();
+        m_modal.answer(2);
+        w->del();
+        QCOMPARE(count("dokid='DEL'"), 0);
+        // So is a row whose object was removed by hand.
+        addFile(*w, "Bez objekta", "", makeFile("b.txt", "b"));
+        QVERIFY(PGBLOBDELETE(nullptr, loOid(*w)));
         m_modal.answer(2);
         w->del();
         QCOMPARE(count("dokid='DEL'"), 0);
