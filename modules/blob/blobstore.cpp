@@ -14,11 +14,11 @@ bool g_failBeforeRow = false;
 // Whether the row's object is there: a row may point to one that was removed by hand.
 bool objectExists(TPostGre &db, qint64 oid)
 {
-    return oid > 0
-           && PGGET(&db, Value(QStringLiteral("select count(*)::int from pg_largeobject_metadata where oid=")
-                               + QString::number(oid) + u';'))
-                      .toInt()
-                  == 1;
+    if (oid <= 0)
+        return false;
+    TQuery q(QStringLiteral("select count(*)::int from pg_largeobject_metadata where oid=$LOOID;"));
+    q.setParam(u"LoOid", double(oid));
+    return PGGET(&db, Value(q.result())).toInt() == 1;
 }
 
 // A new object with the bytes, or the existing one emptied and written; 0 when that failed.
