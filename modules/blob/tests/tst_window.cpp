@@ -68,6 +68,27 @@ qint64 loOid(TBlob &w)
     return qint64(w.ds()->get(Value(QStringLiteral("lo_oid"))).number());
 }
 
+// Stand-ins for the mail and report deliverables: what they were handed, and the mail's files
+// as they were while the mail dialog ran.
+ValueList g_handed;
+QList<QByteArray> g_mailedFiles;
+
+void fakeSendMail(const Value *argv, int argc, Value *result) noexcept
+{
+    g_handed.assign(argv, argv + argc);
+    for (const QString &path : argv[4].text().split(u';')) {
+        QFile f(path);
+        g_mailedFiles << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nema)"));
+    }
+    *result = Value();
+}
+
+void fakeViewReport(const Value *argv, int argc, Value *result) noexcept
+{
+    g_handed.assign(argv, argv + argc);
+    *result = Value();
+}
+
 } // namespace
 
 class TstBlobWindow : public QObject
@@ -525,6 +546,36 @@ private Q_SLOTS:
         m_modal.answer(1);
         w->prn2();
         QVERIFY(m_modal.seen().last().text.contains("REPORT"));
+    }
+
+    // With the libraries there: the mail gets the marked files, written whole and removed once
+    // the mail dialog closed; the report gets the oids of the marked pictures.
+    void mailAndReportGetTheMarkedAttachments()
+    {
+        FunctionRegistry::add("MAIL", "SENDMAIL", &fakeSendMail);
+        FunctionRegistry::add("REPORT", "VIEWREPORT", &fakeViewReport);
+        auto w = open({"KLI", "0000", "001"});
+        w->keyPressed(1);
+        m_modal.answer(2);
+        w->eml();
+        QCOMPARE(g_handed.size(), size_t(5));
+        QCOMPARE(g_handed[1].text(), QString());
+        QCOMPARE(g_handed[2].text(), QString("Dokumenta"));
+        QCOMPARE(g_handed[3].text(), QString("U prilogu Vam dostavljamo sledeća dokumenta:\r\n"
+                                             "Sedište firme.png\r\nNapomena.txt"));
+        const QString mail = QDir(w->folder()).filePath("posta");
+        QCOMPARE(g_handed[4].text(), mail + "/Sedište firme.png;" + mail + "/Napomena.txt");
+        QCOMPARE(g_mailedFiles.size(), 2);
+        QVERIFY(g_mailedFiles[0].startsWith("\x89PNG"));
+        QVERIFY(g_mailedFiles[1].startsWith("Radno vreme"));
+        QVERIFY(QDir(mail).entryList(QDir::Files).isEmpty());
+
+        w->prn2();
+        QCOMPARE(g_handed.size(), size_t(4));
+        QCOMPARE(g_handed[0].text(), QString("FOTO_ARHIVA"));
+        QCOMPARE(g_handed[1].text(), QString("0"));
+        w->ds()->goTop();
+        QCOMPARE(member(g_handed[2], u"Lista").text(), QString::number(loOid(*w))); // the PNG only
     }
 };
 
