@@ -7,6 +7,8 @@
 #include "modules/blob/tblob.h"
 #include "modules/blob/twscan.h"
 
+#include "platform/functionregistry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -119,6 +121,19 @@ private Q_SLOTS:
         QCOMPARE(lastText(), message);
         QCOMPARE(m_modal.seen().last().title, QString("Paznja"));
         QVERIFY(!QFile::exists(given));
+    }
+
+    // By name, as scripts call it: no mask scans in grey.
+    void byName()
+    {
+        m_modal.answer(1);
+        const ValueList args{Value(), Value(), Value(m_out.filePath("ime"))};
+        const Result<Value> called = callByName("BLOB", "TWSCAN", args);
+        QVERIFY(called.ok());
+        QCOMPARE(called.value().text(), m_out.filePath("ime.bmp"));
+        const QImage picture(called.value().text(), "BMP");
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.allGray());
     }
 
     void noLibraryShowsNothing()

@@ -14,6 +14,7 @@
 #include "db/tpostgre.h"
 #include "gui/tdsbrowse.h"
 #include "gui/gridview.h"
+#include "gui/ticon.h"
 #include "gui/tprogbar.h"
 #include "gui/tests/webenginetestenv.h"
 #include "gui/webview.h"
@@ -177,6 +178,22 @@ private Q_SLOTS:
         QCOMPARE(title, QString("KLI:0000:001"));
         QCOMPARE(rows, 2);
         QVERIFY(zpv::findChild(nullptr, u"TBlob").isNil()); // destroyed after the run
+    }
+
+    // Growing the window: icons stay at the top left, the list takes the height, the pane both.
+    void resizeFollowsTheAnchors()
+    {
+        auto w = showWindow({"KLI", "0000", "001"});
+        QVERIFY(w);
+        const QRect icon = w->icon(701)->geometry();
+        const QRect list = w->brw()->geometry();
+        const QRect pane = w->pan()->widget()->geometry();
+        const QRect bar = w->bar()->geometry();
+        w->resize(w->size() + QSize(100, 50));
+        QTRY_COMPARE(w->pan()->widget()->geometry(), pane.adjusted(0, 0, 100, 50));
+        QCOMPARE(w->icon(701)->geometry(), icon);
+        QCOMPARE(w->brw()->geometry(), list.adjusted(0, 0, 0, 50));
+        QCOMPARE(w->bar()->geometry(), bar.translated(0, 50));
     }
 
     void missingFrameTemplateIsStored_data()
