@@ -3,6 +3,7 @@
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
+#include "db/transaction.h"
 #include "gui/arkon/tquery.h"
 
 namespace zpv::blob {
@@ -62,14 +63,10 @@ void setFailBeforeRowForTest(bool fail)
 
 bool inOneTransaction(TPostGre &db, const std::function<bool()> &work)
 {
-    // Until the connection has a transaction guard of its own, BEGIN and COMMIT are sent here.
-    if (!db.exec(QStringLiteral("BEGIN TRANSACTION;")).ok)
-        return false;
-    if (!work()) {
-        db.exec(QStringLiteral("ROLLBACK TRANSACTION;"), false);
-        return false;
-    }
-    return db.exec(QStringLiteral("COMMIT TRANSACTION;")).ok;
+    Transaction tx(db.shared_from_this());
+    if (!tx.isOpen() || !work())
+        return false; // the guard rolls back
+    return bool(tx.commit());
 }
 
 bool addAttachment(TPostGre &db, TPgTable &ds, const Key &key, const QString &naziv,

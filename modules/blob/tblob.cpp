@@ -92,7 +92,7 @@ void TBlob::create()
         w->setGeometry(fromPlatformRect(QPoint(x, y), QSize(width, height), h));
     };
     const auto anchor = [this](QWidget *w, const char *px, const char *py, const char *sx, const char *sy) {
-        m_anchor.arrayPtr()->push_back(Value::list(gui::selfReference(dynamic_cast<Dyn *>(w)),
+        m_anchor.arrayPtr()->push_back(Value::list(objectValue(w),
                                                    Value::list(px, py), Value::list(sx, sy)));
     };
     m_anchor = Value::array();
@@ -324,9 +324,9 @@ bool TBlob::getMember(QStringView name, Value &out) const
     } else if (sameName(name, u"Anchor")) {
         out = m_anchor;
     } else if (sameName(name, u"Brw") && m_brw) {
-        out = gui::selfReference(m_brw);
+        out = objectValue(m_brw);
     } else if (sameName(name, u"Bar") && m_bar) {
-        out = gui::selfReference(m_bar);
+        out = objectValue(m_bar);
     } else {
         return TDialog::getMember(name, out);
     }
@@ -355,7 +355,7 @@ bool TBlob::callMethod(QStringView name, std::span<const Value> args, Value &res
     }
     if (sameName(name, u"Create")) {
         create();
-        result = gui::selfReference(this);
+        result = objectValue(this);
         return true;
     }
     return TDialog::callMethod(name, args, result);

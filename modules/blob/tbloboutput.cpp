@@ -66,7 +66,7 @@ void TBlob::eml()
     }
     progress(0);
     callOut(QStringLiteral("MAIL"), QStringLiteral("SENDMAIL"),
-            {gui::selfReference(this), QString(), QStringLiteral("Dokumenta"),
+            {objectValue(this), QString(), QStringLiteral("Dokumenta"),
              lines.join(QStringLiteral("\r\n")), paths.join(u';')});
     clearFiles(mail);
 }
@@ -126,7 +126,7 @@ void TBlob::prn2()
     const Value params = TType::newObject();
     TType::from(params)->set(u"Lista", oids.join(u','));
     callOut(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-            {QStringLiteral("FOTO_ARHIVA"), QStringLiteral("0"), params, gui::selfReference(this)});
+            {QStringLiteral("FOTO_ARHIVA"), QStringLiteral("0"), params, objectValue(this)});
 }
 
 } // namespace zpv::blob
