@@ -553,6 +553,9 @@ private Q_SLOTS:
 
     void mailAndReportNeedTheirLibraries()
     {
+        // A workstation without those deliverables: an empty modules folder.
+        QTemporaryDir noModules;
+        setModulesDirForTest(noModules.path());
         auto w = open({"KLI", "0000", "001"});
         w->keyPressed(1);
         m_modal.answer(2);
@@ -563,6 +566,7 @@ private Q_SLOTS:
         m_modal.answer(1);
         w->prn2();
         QVERIFY(m_modal.seen().last().text.contains("REPORT"));
+        setModulesDirForTest(QString());
     }
 
     // With the libraries there: the mail gets the marked files, written whole and removed once

@@ -52,7 +52,9 @@ bool addStampAndSignature(const std::shared_ptr<zpv::TPostGre> &db)
         {"KLI", "001", "PECAT", true}, {"USR", "01", "POTPIS", false}};
     for (const auto &r : rows)
         ok = ok && db->exec(QStringLiteral("insert into root.arhiva (klijent, godina, dokid, naziv, lo_oid, sifra, poredak, ext) "
-                                           "values ('%1', '0000', '%2', '%3', lo_from_bytea(0, decode('%4', 'base64')), 1, 1, 'PNG');")
+                                           "select '%1', '0000', '%2', '%3', lo_from_bytea(0, decode('%4', 'base64')), "
+                                           "coalesce(max(sifra), 0) + 1, 1, 'PNG' from root.arhiva "
+                                           "where klijent='%1' and godina='0000' and dokid='%2';")
                                 .arg(QLatin1String(r.owner), QLatin1String(r.key), QLatin1String(r.name),
                                      QString::fromLatin1(picture(r.stamp).toBase64())),
                             false)
