@@ -221,7 +221,7 @@ Value unitDialog(std::span<const Value> a)
     const Value code = f.value("strSifra");
     const bool root = code.text().trimmed() == u"000";
     return record({{"Nadredjena", root ? Value(QString()) : f.choice("qryNadr")},
-                   {"Tip", f.choice("qryTip")},
+                   {"Tip", keepStored(f.choice("qryTip"), row, "tip", ins)},
                    {"Sifra", code},
                    {"Naziv", f.value("strNaziv")},
                    {"Adresa", f.value("strAdresa")},

@@ -77,6 +77,11 @@ void press(TDsBrowse *grid, Qt::Key key)
     QTest::keyClick(grid->view(), key);
 }
 
+Result<Value> call(const char *function, const ValueList &args)
+{
+    return callByName(QStringLiteral("KLIJENTI"), QString::fromLatin1(function), args);
+}
+
 QStringList comboEntries(TDialogEdit *dlg, const char *field)
 {
     QStringList out;
@@ -99,6 +104,8 @@ private Q_SLOTS:
     void firmIsEnteredCorrectedListedAndPrinted();
     void setupWindowEntersUnitsObjectsRegistersAndAccounts();
     void treeRefusesACycle();
+    void unitMovesUnderAnotherParentAndUsedUnitStays();
+    void recordDialogsRefuseAndSwitchFieldSets();
     void firmDeleteTakesOwnedRowsAndIsRefusedWhileReferenced();
     void taxLookupOpensTheEncodedAddress();
     void choiceClosesWindowsFirstThenSwitchesYearAndFirm();
@@ -172,6 +179,7 @@ void TestKlijenti::fill(std::function<void(TDialogEdit *)> edit, bool ok)
     m_modal.act([edit, ok](ModalRequest &r) {
         auto *dlg = qobject_cast<TDialogEdit *>(r.dialog.data());
         QVERIFY2(dlg, qPrintable(r.title));
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
         edit(dlg);
         (ok ? dlg->okButton() : dlg->cancelButton())->click();
     });
@@ -445,6 +453,93 @@ void TestKlijenti::treeRefusesACycle()
     QVERIFY(!itemStarting(p.treeOj(), QStringLiteral("092")));
     QVERIFY(su->exec(QStringLiteral("set session_replication_role = replica; "
                                     "delete from root.oj where id='001' and sifra in ('090','091','092');")).ok);
+}
+
+void TestKlijenti::unitMovesUnderAnotherParentAndUsedUnitStays()
+{
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    auto *w = openWindow<TKlijenti>();
+    QVERIFY(w);
+    m_modal.act([&](ModalRequest &r) {
+        auto *p = qobject_cast<TKliPostavka *>(r.dialog.data());
+        QVERIFY(p);
+        QTreeWidget *tree = p->treeOj();
+        tree->setCurrentItem(itemStarting(tree, QStringLiteral("010 (OJ)")));
+        fill([](TDialogEdit *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("O.J. - Ispravka"));
+            QVERIFY(!d->control(d->idByItem(Value("strSifra")))->isEnabled());
+            d->setData(Value("qryNadr"), Value("020"));
+            // Leaving "Nadređena" offers the types that may stand under the chosen parent.
+            QWidget *nadr = d->control(d->idByItem(Value("qryNadr")));
+            QCOMPARE(d->focusWidget(), nadr);
+            QVERIFY(comboEntries(d, "qryTip").isEmpty());
+            QTest::keyClick(nadr, Qt::Key_Tab);
+            QCOMPARE(comboEntries(d, "qryTip"), (QStringList{"SK Skladište", "OD Odeljenje"}));
+            d->setData(Value("qryTip"), Value("OD"));
+            d->setData(Value("strNaziv"), Value("Uprava prodaje"));
+        });
+        p->ojUpd();
+        QTreeWidgetItem *moved = tree->currentItem();
+        QVERIFY(moved);
+        QCOMPARE(moved->text(0), QStringLiteral("010 (OD) Uprava prodaje"));
+        QVERIFY(moved->parent() && moved->parent()->text(0).startsWith(QStringLiteral("020 (RJ)")));
+        QCOMPARE(sql("select nadredjena||':'||tip from oj where entitet='I' and id='001' and sifra='010'"),
+                 QStringLiteral("020:OD"));
+        // A unit with sub-units is left alone; one with objects is refused by the server.
+        tree->setCurrentItem(moved->parent());
+        p->ojDel();
+        QCOMPARE(sql("select count(*) from oj where entitet='I' and id='001' and sifra='020'"), QStringLiteral("1"));
+        tree->setCurrentItem(itemStarting(tree, QStringLiteral("021 (SK)")));
+        m_modal.answer(2);
+        m_modal.answer(1);
+        p->ojDel();
+        QVERIFY2(m_modal.seen().last().text.contains(QStringLiteral("postoje objekti")), qPrintable(m_modal.seen().last().text));
+        QVERIFY(itemStarting(tree, QStringLiteral("021 (SK)")));
+        p->close();
+    });
+    w->kliAkcija(QStringLiteral("OJ"));
+}
+
+void TestKlijenti::recordDialogsRefuseAndSwitchFieldSets()
+{
+    // Refused calls open nothing.
+    const qsizetype shown = m_modal.seen().size();
+    for (const char *fn : {"KLIJENTIEDIT", "KLIJENTIEDITKO", "KLIJENTIEDITOBJ", "KLIJENTIEDITTR", "KLIJENTIEDITRO"}) {
+        const auto upd = call(fn, {Value(), Value(), Value("U"), Value(""), Value(""), Value(""), Value("")});
+        QVERIFY(upd && upd->isNil());
+        const auto other = call(fn, {Value(), Value(), Value("X"), Value("001")});
+        QVERIFY(other && other->isNil());
+    }
+    QVERIFY2(m_modal.seen().size() == shown, qPrintable(m_modal.seen().last().title + u'|' + m_modal.seen().last().text));
+    // A cash desk: the name applies, the bank fields do not.
+    fill([](TDialogEdit *d) {
+        QCOMPARE(d->valueOf(d->idByItem(Value("strKonto"))).text(), QStringLiteral("24100"));
+        d->setData(Value("qryTip"), Value("1"));
+        const ValueList args = {objectValue(d)};
+        QVERIFY(call("KLIJENTIEDITTRVALID", args));
+        QVERIFY(d->control(d->idByItem(Value("strNaziv")))->isEnabled());
+        QVERIFY(!d->control(d->idByItem(Value("qryBan")))->isEnabled());
+        d->setData(Value("strNaziv"), Value("Blagajna 2"));
+        d->setData(Value("strRnRacun"), Value("123"));
+        d->setData(Value("qryTip"), Value("0"));
+        QVERIFY(call("KLIJENTIEDITTRVALID", args));
+        QVERIFY(!d->control(d->idByItem(Value("strNaziv")))->isEnabled());
+        QVERIFY(d->control(d->idByItem(Value("qryBan")))->isEnabled());
+        d->setData(Value("qryTip"), Value("1"));
+    });
+    const auto rec = call("KLIJENTIEDITTR", {Value(), Value(), Value("I"), Value("001")});
+    QVERIFY(rec);
+    QCOMPARE(member(*rec, u"Tip").text(), QStringLiteral("1"));
+    QCOMPARE(member(*rec, u"Naziv").text().trimmed(), QStringLiteral("Blagajna 2"));
+    QCOMPARE(member(*rec, u"Rn_Racun").text(), QString());
+    QCOMPARE(member(*rec, u"Csd").text(), QStringLiteral("RSD"));
+    // A new object of kind 5 proposes only the stock account.
+    fill([](TDialogEdit *d) {
+        QCOMPARE(d->valueOf(d->idByItem(Value("strKonto"))).text(), QStringLiteral("13500"));
+        QCOMPARE(d->valueOf(d->idByItem(Value("strPrihoda"))).text(), QStringLiteral("     "));
+    }, false);
+    const auto obj = call("KLIJENTIEDITOBJ", {Value(), Value(), Value("I"), Value("001"), Value("5")});
+    QVERIFY(obj && obj->isNil());
 }
 
 void TestKlijenti::firmDeleteTakesOwnedRowsAndIsRefusedWhileReferenced()
