@@ -163,17 +163,6 @@ insert into root.valute (sifra, naziv, status) values
     ('EUR', 'Evro', true)
 on conflict do nothing;
 
--- The tax administration's and the national bank's look-ups: title and address template;
--- "$PIB" stands for the firm's tax number.
-insert into root.postavke (sifra, naziv, sadrzaj)
-select v.sifra, v.naziv, v.sadrzaj
-from (values
-    ('url.pib', 'Poreska uprava - obveznici PDV-a', 'https://eporezi.purs.gov.rs/pdv?pib=$PIB'),
-    ('url.nbstr', 'NBS - tekući računi', 'https://webappcenter.nbs.rs/WebApp/Pretraga?pib=$PIB'),
-    ('url.nbspn', 'NBS - prinudna naplata', 'https://webappcenter.nbs.rs/WebApp/PrinudnaNaplata?pib=$PIB')
-) v(sifra, naziv, sadrzaj)
-where not exists (select 1 from root.postavke p where p.sifra = v.sifra);
-
 -- New codes: the next free number within the owner, taken under a lock of that owner, so
 -- two workstations never take the same code.
 create function funkcije.kli_sledeca_sifra(p_tabela text, p_kljuc text, p_vlasnik text,

@@ -598,7 +598,9 @@ void TestKlijenti::taxLookupOpensTheEncodedAddress()
             }
         });
     });
-    sql(QStringLiteral("update postavke set sadrzaj='http://127.0.0.1:%1/pdv?pib=$PIB' where sifra='url.pib'")
+    // The installation's settings row: the window title and the address template.
+    sql(QStringLiteral("insert into postavke (sifra, naziv, sadrzaj) values ('url.pib', "
+                       "'Poreska uprava - obveznici PDV-a', 'http://127.0.0.1:%1/pdv?pib=$PIB')")
             .arg(server.serverPort()));
     sql("update klijenti set pib='100 200&x' where sifra='002'");
     trigger(QStringLiteral("Šifarnik klijenata"));
@@ -615,6 +617,9 @@ void TestKlijenti::taxLookupOpensTheEncodedAddress()
     QCOMPARE(reply->readAll(), QByteArray("<html>PDV obveznik</html>"));
     QVERIFY2(request.startsWith("GET /pdv?pib=100%20200%26x "), request.constData());
     delete reply;
+    // A look-up without its settings row does nothing and says nothing.
+    w->kliAkcija(QStringLiteral("WNBSTR"));
+    QCOMPARE(m_opened.size(), 1);
     // A template that is no web address, and a stored page with another scheme, open nothing.
     sql("update postavke set sadrzaj='file:///etc/passwd?$PIB' where sifra='url.pib'");
     m_modal.answer(1);
