@@ -662,6 +662,17 @@ void TestKlijenti::choiceClosesWindowsFirstThenSwitchesYearAndFirm()
     trigger(QStringLiteral("Izbor klijenta i godine"));
     QCOMPARE(openCount<TKliIzbor>(), 1);
 
+    // The status filter: its caption follows at once, the list at the next search.
+    izbor->chkTrazi()->setCheckState(Qt::Unchecked);
+    QCOMPARE(izbor->chkTrazi()->text(), QStringLiteral("Neaktivni"));
+    QCOMPARE(izbor->ds()->rowCount(), 1);
+    izbor->edtTrazi()->setData(Value(""));
+    izbor->trazi();
+    QCOMPARE(izbor->ds()->rowCount(), 0);
+    izbor->chkTrazi()->setCheckState(Qt::PartiallyChecked);
+    QCOMPARE(izbor->chkTrazi()->text(), QStringLiteral("Svi"));
+    izbor->trazi();
+    QCOMPARE(izbor->ds()->rowCount(), 3);
     izbor->edtTrazi()->setData(Value("002"));
     izbor->trazi();
     QCOMPARE(izbor->ds()->get(Value("sifra")).text(), QStringLiteral("002"));
