@@ -11,6 +11,44 @@ namespace zpv::klijenti {
 
 namespace {
 
+// The dialogs' statements; $NAME places are filled as literals.
+const QStringList kFirmRow = {"select sifra, naziv, (naziv1||naziv2)::char(80) as duginaziv, vlasnik, opstina, mesto, "
+    "adresa, mb, rb, sd, pib, pdv_obr, pdv_obv, pdv_broj, isplatilac, tel, fax, web, mail, "
+    "status from klijenti where sifra=$SIFRA;"};
+const QStringList kMunicipalities = {"select naziv||' '||spp as naziv, spp as sifra from adr_opstine "
+    "where drzava='688' order by oem2ansi(naziv);"};
+const QStringList kPayers = {"select sifra||' '||naziv as naziv, sifra as sifra "
+    "from klijenti_isplatioc order by sifra;"};
+const QStringList kContactRow = {"select * from kontakti where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
+const QStringList kUnitParents = {"select sifra||' '||naziv as naziv, sifra, tip from oj where entitet='I' and id=$KLIJENT",
+    "and sifra not in (with recursive pod as (select sifra from oj where entitet='I' and id=$KLIJENT and sifra=$SIFRA",
+    "union select o.sifra from oj o join pod p on o.nadredjena=p.sifra where o.entitet='I' and o.id=$KLIJENT)",
+    "select sifra from pod)",
+    "order by nadredjena, sifra;"};
+const QStringList kUnitTypes = {"select sifra||' '||naziv as naziv, sifra from oj_tip "
+    "where sifra<>'FR' and $PRIPADA=any (pripada) order by poredak;"};
+const QStringList kUnitRow = {"select * from oj where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
+const QStringList kCatalogues = {"select sifra||' '||naziv as naziv, sifra from artikli_msk "
+    "where status=true order by sifra;"};
+const QStringList kObjectRow = {"select * from magacini where klijent=$KLIJENT and vrsta=$VRSTA and sifra=$SIFRA;"};
+const QString kFirstCatalogue = QStringLiteral("select sifra from artikli_msk where status=true order by sifra limit 1;");
+const QStringList kFiscalModels = {"select naziv, naziv as sifra from uredjaj_model where tip='FIS' order by sifra;"};
+const QStringList kSalesPlaceRow = {"select * from mp where klijent=$KLIJENT and sifra=$SIFRA;"};
+const QStringList kSalesGroups = {"select sifra||' '||naziv as naziv, sifra from mp_grupe "
+    "where klijent=$KLIJENT order by sifra;"};
+const QStringList kWorkPlaceRow = {"select * from klijenti_rad_mesta_oj where klijent=$KLIJENT and oj=$OJ and radmesto=$RADMESTO;"};
+const QStringList kFirmWorkPlaces = {"select sifra||' '||naziv as naziv, sifra", "from rad_mesta",
+    "where sifra in (select radmesto from klijenti_rad_mesta where klijent=$KLIJENT)",
+    "order by sifra; "};
+const QStringList kQualifications = {"select sifra||' '||naziv, sifra from skole_spreme order by 1;"};
+const QStringList kAccountTypes = {"select sifra||' '||naziv as naziv, sifra, vid from tekuci_tip order by sifra;"};
+const QStringList kCurrencies = {"select sifra||' '||naziv as naziv, sifra from valute where status=true order by sifra;"};
+const QStringList kBanks = {"select sifra||' '||naziv as naziv, sifra from banke order by sifra;"};
+const QStringList kEbankSchemas = {"select naziv, cmd_write::bpchar as sifra from uredjaj_model where tip='EBN' order by sifra;"};
+const QStringList kAccountRow = {"select * from tekuci where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
+const QStringList kControlDigits = {"select modul97($BROJ)::char(2);"};
+
+
 Value arg(std::span<const Value> a, size_t i)
 {
     return i < a.size() ? a[i] : Value();
@@ -89,15 +127,11 @@ Value firmDialog(std::span<const Value> a)
         return {};
     const bool ins = mode == u"I";
     const Value row = readRow(
-        {"select sifra, naziv, (naziv1||naziv2)::char(80) as duginaziv, vlasnik, opstina, mesto, "
-         "adresa, mb, rb, sd, pib, pdv_obr, pdv_obv, pdv_broj, isplatilac, tel, fax, web, mail, "
-         "status from klijenti where sifra=$SIFRA;"},
+        kFirmRow,
         {{"Sifra", Value(sifra)}});
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Klijenti - "), ins);
-    const Value opstine = newQuery({"select naziv||' '||spp as naziv, spp as sifra from adr_opstine "
-                                    "where drzava='688' order by oem2ansi(naziv);"});
-    const Value isplatioci = newQuery({"select sifra||' '||naziv as naziv, sifra as sifra "
-                                       "from klijenti_isplatioc order by sifra;"});
+    const Value opstine = newQuery(kMunicipalities);
+    const Value isplatioci = newQuery(kPayers);
     auto txt = [&](const char *col, int w) { return ins ? blanks(w) : stored(row, col, w); };
     f.add("strNaziv", txt("naziv", 20), {}, "Naziv");
     f.add("strDugiNaziv", txt("duginaziv", 80), {}, "Dugi naziv");
@@ -153,7 +187,7 @@ Value contactDialog(std::span<const Value> a)
     if (!modeAccepted(mode, sifra))
         return {};
     const bool ins = mode == u"I";
-    const Value row = readRow({"select * from kontakti where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"},
+    const Value row = readRow(kContactRow,
                               {{"Klijent", Value(firm)}, {"Sifra", Value(sifra)}});
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Kontakt - "), ins);
     const std::tuple<const char *, const char *, const char *, int> fields[] = {
@@ -185,16 +219,11 @@ Value unitDialog(std::span<const Value> a)
     const bool ins = mode == u"I";
     // A unit's parent is offered only outside the unit's own subtree, so no cycle is chosen.
     const Value parents = newQuery(
-        {"select sifra||' '||naziv as naziv, sifra, tip from oj where entitet='I' and id=$KLIJENT",
-         "and sifra not in (with recursive pod as (select sifra from oj where entitet='I' and id=$KLIJENT and sifra=$SIFRA",
-         "union select o.sifra from oj o join pod p on o.nadredjena=p.sifra where o.entitet='I' and o.id=$KLIJENT)",
-         "select sifra from pod)",
-         "order by nadredjena, sifra;"},
+        kUnitParents,
         {{"Klijent", Value(firm)}, {"Sifra", Value(ins ? QString() : sifra)}});
-    const Value types = newQuery({"select sifra||' '||naziv as naziv, sifra from oj_tip "
-                                  "where sifra<>'FR' and $PRIPADA=any (pripada) order by poredak;"},
+    const Value types = newQuery(kUnitTypes,
                                  {{"Pripada", Value(ins ? parentType : QString())}});
-    const Value row = readRow({"select * from oj where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"},
+    const Value row = readRow(kUnitRow,
                               {{"Klijent", Value(firm)}, {"Sifra", Value(sifra)}});
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("O.J. - "), ins);
     modina2::TDialogEdit *dlg = f.dialog();
@@ -235,16 +264,14 @@ Value objectDialog(std::span<const Value> a)
     if (!modeAccepted(mode, sifra))
         return {};
     const bool ins = mode == u"I";
-    const Value catalogues = newQuery({"select sifra||' '||naziv as naziv, sifra from artikli_msk "
-                                       "where status=true order by sifra;"});
-    const Value row = readRow({"select * from magacini where klijent=$KLIJENT and vrsta=$VRSTA and sifra=$SIFRA;"},
+    const Value catalogues = newQuery(kCatalogues);
+    const Value row = readRow(kObjectRow,
                               {{"Klijent", Value(firm)}, {"Vrsta", Value(kind)}, {"Sifra", Value(sifra)}});
     const ObjectDefaults d = objectDefaults(kind);
     auto account = [&](const char *col, const QString &def) {
         return Value(fitted(ins ? def : text(row, QString::fromLatin1(col)), 5));
     };
-    const Value maska = ins ? PGGET(nullptr, Value(QStringLiteral(
-                                  "select sifra from artikli_msk where status=true order by sifra limit 1;")))
+    const Value maska = ins ? PGGET(nullptr, Value(kFirstCatalogue))
                             : member(row, u"maska");
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Objekat - "), ins);
     f.add("strNaziv", ins ? blanks(30) : stored(row, "naziv", 30), {}, "Naziv");
@@ -289,9 +316,9 @@ Value registerDialog(std::span<const Value> a)
     if (!modeAccepted(mode, sifra))
         return {};
     const bool ins = mode == u"I";
-    const Value row = readRow({"select * from magacini where klijent=$KLIJENT and vrsta=$VRSTA and sifra=$SIFRA;"},
+    const Value row = readRow(kObjectRow,
                               {{"Klijent", Value(firm)}, {"Vrsta", Value(kind)}, {"Sifra", Value(sifra)}});
-    const Value models = newQuery({"select naziv, naziv as sifra from uredjaj_model where tip='FIS' order by sifra;"});
+    const Value models = newQuery(kFiscalModels);
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Kasa - "), ins);
     f.add("strNaziv", ins ? blanks(30) : stored(row, "naziv", 30), {}, "Naziv");
     f.add("qryAdresa", ins ? Value(QString()) : member(row, u"adresa"), models, "Model");
@@ -311,10 +338,9 @@ Value salesPlaceDialog(std::span<const Value> a)
     if (!modeAccepted(mode, sifra))
         return {};
     const bool ins = mode == u"I";
-    const Value row = readRow({"select * from mp where klijent=$KLIJENT and sifra=$SIFRA;"},
+    const Value row = readRow(kSalesPlaceRow,
                               {{"Klijent", Value(firm)}, {"Sifra", Value(sifra)}});
-    const Value groups = newQuery({"select sifra||' '||naziv as naziv, sifra from mp_grupe "
-                                   "where klijent=$KLIJENT order by sifra;"},
+    const Value groups = newQuery(kSalesGroups,
                                   {{"Klijent", Value(firm)}});
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Mesta prometa - "), ins);
     f.add("qryGrp", ins ? Value(QString()) : member(row, u"grupa"), groups, "Grupa");
@@ -335,14 +361,12 @@ Value workPlaceDialog(std::span<const Value> a)
         return {};
     const bool ins = mode == u"I";
     const Value row = readRow(
-        {"select * from klijenti_rad_mesta_oj where klijent=$KLIJENT and oj=$OJ and radmesto=$RADMESTO;"},
+        kWorkPlaceRow,
         {{"Klijent", Value(firm)}, {"Oj", Value(oj)}, {"RadMesto", Value(radMesto)}});
     // The work places registered for the firm the unit belongs to.
-    const Value places = newQuery({"select sifra||' '||naziv as naziv, sifra", "from rad_mesta",
-                                   "where sifra in (select radmesto from klijenti_rad_mesta where klijent=$KLIJENT)",
-                                   "order by sifra; "},
+    const Value places = newQuery(kFirmWorkPlaces,
                                   {{"Klijent", Value(firm)}});
-    const Value levels = newQuery({"select sifra||' '||naziv, sifra from skole_spreme order by 1;"});
+    const Value levels = newQuery(kQualifications);
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Radna mesta - "), ins);
     f.add("qryRad", ins ? Value(QString()) : member(row, u"radmesto"), places, "Radno mesto");
     f.add("qrySpr", ins ? Value(QString()) : member(row, u"sprema"), levels, "Strucna sprema");
@@ -368,16 +392,16 @@ void accountFieldSet(const Value &dialog)
 Value accountDialog(std::span<const Value> a)
 {
     const QString mode = textArg(a, 2), firm = textArg(a, 3), sifra = textArg(a, 4);
-    const Value types = newQuery({"select sifra||' '||naziv as naziv, sifra, vid from tekuci_tip order by sifra;"});
-    const Value currencies = newQuery({"select sifra||' '||naziv as naziv, sifra from valute where status=true order by sifra;"});
-    const Value banks = newQuery({"select sifra||' '||naziv as naziv, sifra from banke order by sifra;"});
-    const Value schemas = newQuery({"select naziv, cmd_write::bpchar as sifra from uredjaj_model where tip='EBN' order by sifra;"});
+    const Value types = newQuery(kAccountTypes);
+    const Value currencies = newQuery(kCurrencies);
+    const Value banks = newQuery(kBanks);
+    const Value schemas = newQuery(kEbankSchemas);
     if (!modeAccepted(mode, sifra))
         return {};
     const bool ins = mode == u"I";
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Tekući račun - "), ins);
     modina2::TDialogEdit *dlg = f.dialog();
-    const Value row = readRow({"select * from tekuci where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"},
+    const Value row = readRow(kAccountRow,
                               {{"Klijent", Value(firm)}, {"Sifra", Value(sifra)}});
     const Value fieldSet = block([dlg](std::span<const Value>) { accountFieldSet(objectValue(dlg)); });
     // The bank's code goes into the bank part of the number.
@@ -388,7 +412,7 @@ Value accountDialog(std::span<const Value> a)
     const Value controlDigits = block([dlg](std::span<const Value>) {
         const QString number = valByName(dlg, "strRnBanka").toDisplayString().trimmed()
             + valByName(dlg, "strRnRacun").toDisplayString().trimmed().rightJustified(13, u'0');
-        const Value kb = PGGET(nullptr, Value(expand({"select modul97($BROJ)::char(2);"},
+        const Value kb = PGGET(nullptr, Value(expand(kControlDigits,
                                                      {{"Broj", Value(number)}})));
         dlg->setData(Value(QStringLiteral("strRnKb")), Value(kb.isNil() ? QString() : kb.toDisplayString()));
     });

@@ -25,6 +25,16 @@ const QStringList kUnits = {
     "left outer join (select nadredjena, count(*) as suboj from oj where entitet='I' and id=$KLIJENT group by nadredjena) s on s.nadredjena=m.sifra",
     "order by sifra;"};
 
+const QStringList kRootUnit = {"select *", "from oj",
+    "where entitet='I' and id=$KLIJENT and (sifra='000' or sifra='00000');"};
+const QStringList kMakeRoot = {"insert into oj (entitet,id,naziv,adresa,mesto,nadredjena,tip)",
+    "select 'I' as entitet, sifra as id, 'Firma' as naziv, adresa, mesto, '' as nadredjena, 'FR' as tip",
+    "from klijenti where sifra=$KLIJENT;"};
+const QStringList kUnitsOfFirm = {"select *, oid", "from oj", "where entitet='I' and id=$KLIJENT #OID;"};
+const QStringList kUnitOfFirm = {"select *, oid", "from oj",
+    "where entitet='I' and id=$KLIJENT and sifra=$SIFRA #OID;"};
+const QStringList kDeleteUnit = {"delete from oj", "where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
+
 // Chains deeper than this are broken data, not an organisation.
 constexpr int kMaxDepth = 64;
 
@@ -94,15 +104,12 @@ void TKliPostavka::create()
 
 void TKliPostavka::onFormLoad()
 {
-    const auto root = runQuery(expand({"select *", "from oj",
-                                       "where entitet='I' and id=$KLIJENT and (sifra='000' or sifra='00000');"},
+    const auto root = runQuery(expand(kRootUnit,
                                       {{"Klijent", Value(firm())}}));
     if (root && root->rows() == 0) {
         warn(QStringLiteral("Osnovna organizaciona jedinica ne postoji.\r\nProgram će izvršiti otvaranje."));
         const auto made = runQuery(expand(
-            {"insert into oj (entitet,id,naziv,adresa,mesto,nadredjena,tip)",
-             "select 'I' as entitet, sifra as id, 'Firma' as naziv, adresa, mesto, '' as nadredjena, 'FR' as tip",
-             "from klijenti where sifra=$KLIJENT;"},
+            kMakeRoot,
             {{"Klijent", Value(firm())}}));
         warn(made ? QStringLiteral("Osnovna organizaciona jedinica uspešno uneta")
                   : QStringLiteral("Greška prilikom otvaranja osnovne organizacione jedinice"));
@@ -200,7 +207,7 @@ void TKliPostavka::ojAdd()
         return;
     TType::from(rec)->set(u"Entitet", Value("I"));
     TType::from(rec)->set(u"Id", Value(firm()));
-    const auto cursor = newCursor(newQuery({"select *, oid", "from oj", "where entitet='I' and id=$KLIJENT #OID;"},
+    const auto cursor = newCursor(newQuery(kUnitsOfFirm,
                                            {{"Klijent", Value(firm())}}),
                                   QStringLiteral("oj"));
     cursor->load();
@@ -227,8 +234,7 @@ void TKliPostavka::ojUpd()
     const Value rec = unitDialog(args);
     if (rec.isNil())
         return;
-    const auto cursor = newCursor(newQuery({"select *, oid", "from oj",
-                                            "where entitet='I' and id=$KLIJENT and sifra=$SIFRA #OID;"},
+    const auto cursor = newCursor(newQuery(kUnitOfFirm,
                                            {{"Klijent", Value(firm())}, {"Sifra", Value(text(old, u"sifra"))}}),
                                   QStringLiteral("oj"));
     cursor->load();
@@ -257,7 +263,7 @@ void TKliPostavka::ojDel()
     if (!confirm(this, QStringLiteral("Obrisati [") + text(unit, u"sifra") + QStringLiteral("] ")
                            + text(unit, u"naziv").trimmed() + QStringLiteral(" ?")))
         return;
-    const auto done = runQuery(expand({"delete from oj", "where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"},
+    const auto done = runQuery(expand(kDeleteUnit,
                                       {{"Klijent", Value(firm())}, {"Sifra", Value(text(unit, u"sifra"))}}));
     if (done)
         delete item;

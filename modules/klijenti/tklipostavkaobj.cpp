@@ -29,6 +29,33 @@ const QString kAccountCols = QStringLiteral(
     "rn_banka||'-'||rn_racun||'-'||rn_kb else naziv end as naziv, '' as adresa, '' as mesto, konto, "
     "(select vid from tekuci_tip where sifra=tekuci.tip) as maska");
 
+const QStringList kObjectsOfKindAdd = {kObjectCols + QStringLiteral(", oid"), "from magacini",
+    "where klijent=$KLIJENT and vrsta=$VRSTA #OID", "order by sifra;"};
+const QStringList kWorkPlaceAdd = {kWorkPlaceCols + QStringLiteral(", r.oid"), "from (select *", "from klijenti_rad_mesta_oj",
+    "where klijent=$KLIJENT and oj=$OJ #OID) r", "left outer join rad_mesta m on m.sifra=r.radmesto",
+    "order by r.radmesto;"};
+const QStringList kSalesPlaceAdd = {kSalesCols + QStringLiteral(", oid"), "from mp", "where klijent=$KLIJENT and oj=$OJ #OID",
+    "order by sifra;"};
+const QStringList kAccountAdd = {kAccountCols + QStringLiteral(", oid"), "from tekuci",
+    "where entitet='I' and id=$KLIJENT and tip=$TIP and oj=$OJ #OID", "order by sifra;"};
+const QStringList kObjectUpd = {kObjectCols + QStringLiteral(", oid"), "from magacini",
+    "where klijent=$KLIJENT and vrsta=$VRSTA and sifra=$SIFRA #OID;"};
+const QStringList kWorkPlaceUpd = {kWorkPlaceCols + QStringLiteral(", r.oid"), "from (select *", "from klijenti_rad_mesta_oj",
+    "where klijent=$KLIJENT and oj=$OJ and radmesto=$SIFRA #OID) r",
+    "left outer join rad_mesta m on m.sifra=r.radmesto", "order by r.radmesto;"};
+const QStringList kSalesPlaceUpd = {kSalesCols + QStringLiteral(", oid"), "from mp", "where klijent=$KLIJENT and sifra=$SIFRA #OID",
+    "order by sifra;"};
+const QStringList kRegistersOfShop = {kObjectCols, "from magacini", "where klijent=$KLIJENT and vrsta=$VRSTA and oj=$OJ and pripada=$PRIPADA",
+    "order by sifra;"};
+const QStringList kAccountUpd = {
+    "select 'T'::char(1) as tip, tip as vrsta, oj, sifra, csd as pripada, case when tip='0' then "
+    "rn_banka||'-'||rn_racun||'-'||rn_kb else naziv end as naziv, '' as adresa, '' as mesto, konto, "
+    "(select vid from tekuci_tip where sifra=tekuci.tip) as maska, oid",
+    "from tekuci", "where entitet='I' and id=$KLIJENT and sifra=$SIFRA #OID", "order by sifra;"};
+// A shop's accounts for its fiscal register: codes are unique per firm, the kind says which row.
+const QStringList kShopKonto = {"select konto from magacini where klijent=$KLIJENT and vrsta='1' and sifra=$SIFRA;"};
+const QStringList kShopKtoPrihoda = {"select kto_prihoda from magacini where klijent=$KLIJENT and vrsta='1' and sifra=$SIFRA;"};
+
 // The rows of one group of the marked unit.
 QStringList groupQuery(const QString &code)
 {
@@ -95,8 +122,7 @@ void TKliPostavka::odaberiPodObj(QTreeWidgetItem *group, const Value &pairs)
     auto *item = new QTreeWidgetItem(group, {captionOf(shop)});
     setItemData(item, pairs);
     const QList<Value> rows = rowPairs(expand(
-        {kObjectCols, "from magacini", "where klijent=$KLIJENT and vrsta=$VRSTA and oj=$OJ and pripada=$PRIPADA",
-         "order by sifra;"},
+        kRegistersOfShop,
         {{"Klijent", Value(firm())}, {"Vrsta", Value("9")}, {"Oj", Value(text(shop, u"oj"))},
          {"Pripada", Value(text(shop, u"sifra"))}}));
     for (const Value &row : rows) {
@@ -144,24 +170,22 @@ void TKliPostavka::objAdd()
         const Value rec = registerDialog(args);
         if (rec.isNil())
             return;
-        // The shop's own row: codes are unique per firm, and the kind says which row is meant.
-        const QString account = QStringLiteral("select %1 from magacini where klijent=$KLIJENT and vrsta='1' and sifra=$SIFRA;");
+
         const std::initializer_list<std::pair<QString, Value>> key = {{"Klijent", Value(firm())},
                                                                        {"Sifra", Value(text(shop, u"sifra"))}};
         TType *r = TType::from(rec);
         r->set(u"Klijent", Value(firm()));
-        r->set(u"Konto", PGGET(nullptr, Value(expand({account.arg("konto")}, key))));
+        r->set(u"Konto", PGGET(nullptr, Value(expand(kShopKonto, key))));
         r->set(u"Kto_Razlike", Value(""));
         r->set(u"Kto_Poreza", Value(""));
-        r->set(u"Kto_Prihoda", PGGET(nullptr, Value(expand({account.arg("kto_prihoda")}, key))));
+        r->set(u"Kto_Prihoda", PGGET(nullptr, Value(expand(kShopKtoPrihoda, key))));
         for (const char16_t *empty : {u"Kto_Rashoda", u"Tip_U", u"Tip_I", u"Tip_A", u"Tip_C"})
             r->set(empty, Value(""));
         r->set(u"Vrsta", Value("9"));
         r->set(u"Oj", Value(text(shop, u"oj")));
         r->set(u"Pripada", Value(text(shop, u"sifra")));
         r->set(u"Maska", Value(""));
-        writeAdded(item, {kObjectCols + QStringLiteral(", oid"), "from magacini",
-                          "where klijent=$KLIJENT and vrsta=$VRSTA #OID", "order by sifra;"},
+        writeAdded(item, kObjectsOfKindAdd,
                    QStringLiteral("magacini"), {{"Klijent", Value(firm())}, {"Vrsta", Value("9")}}, rec,
                    QStringLiteral("Neuspeo pokušaj unosa Objekta."));
         return;
@@ -179,8 +203,7 @@ void TKliPostavka::objAdd()
         TType::from(rec)->set(u"Klijent", Value(firm()));
         TType::from(rec)->set(u"Vrsta", Value(code));
         TType::from(rec)->set(u"Oj", Value(oj));
-        writeAdded(item, {kObjectCols + QStringLiteral(", oid"), "from magacini",
-                          "where klijent=$KLIJENT and vrsta=$VRSTA #OID", "order by sifra;"},
+        writeAdded(item, kObjectsOfKindAdd,
                    QStringLiteral("magacini"), {{"Klijent", Value(firm())}, {"Vrsta", Value(code)}}, rec,
                    QStringLiteral("Neuspeo pokušaj unosa Objekta."));
     } else if (code == u"Q") {
@@ -190,9 +213,7 @@ void TKliPostavka::objAdd()
             return;
         TType::from(rec)->set(u"Klijent", Value(firm()));
         TType::from(rec)->set(u"Oj", Value(oj));
-        writeAdded(item, {kWorkPlaceCols + QStringLiteral(", r.oid"), "from (select *", "from klijenti_rad_mesta_oj",
-                          "where klijent=$KLIJENT and oj=$OJ #OID) r", "left outer join rad_mesta m on m.sifra=r.radmesto",
-                          "order by r.radmesto;"},
+        writeAdded(item, kWorkPlaceAdd,
                    QStringLiteral("klijenti_rad_mesta_oj"), {{"Klijent", Value(firm())}, {"Oj", Value(oj)}}, rec,
                    QStringLiteral("Neuspeo pokušaj unosa Radnih mesta."));
     } else if (code == u"E") {
@@ -202,8 +223,7 @@ void TKliPostavka::objAdd()
             return;
         TType::from(rec)->set(u"Klijent", Value(firm()));
         TType::from(rec)->set(u"Oj", Value(oj));
-        writeAdded(item, {kSalesCols + QStringLiteral(", oid"), "from mp", "where klijent=$KLIJENT and oj=$OJ #OID",
-                          "order by sifra;"},
+        writeAdded(item, kSalesPlaceAdd,
                    QStringLiteral("mp"), {{"Klijent", Value(firm())}, {"Oj", Value(oj)}}, rec,
                    QStringLiteral("Neuspeo pokušaj unosa Mesta prometa."));
     } else if (code == u"T") {
@@ -214,8 +234,7 @@ void TKliPostavka::objAdd()
         TType::from(rec)->set(u"Entitet", Value("I"));
         TType::from(rec)->set(u"Id", Value(firm()));
         TType::from(rec)->set(u"Oj", Value(oj));
-        writeAdded(item, {kAccountCols + QStringLiteral(", oid"), "from tekuci",
-                          "where entitet='I' and id=$KLIJENT and tip=$TIP and oj=$OJ #OID", "order by sifra;"},
+        writeAdded(item, kAccountAdd,
                    QStringLiteral("tekuci"),
                    {{"Klijent", Value(firm())}, {"Tip", member(rec, u"Tip")}, {"Oj", Value(oj)}}, rec,
                    QStringLiteral("Neuspeo pokušaj unosa Tekućeg računa."));
@@ -238,16 +257,13 @@ void TKliPostavka::objUpd()
     if (tip == u"M" && (isObjectKind(vrsta) || vrsta == u"9")) {
         const Value args[] = {desk, self, Value("U"), Value(firm()), Value(vrsta), Value(sifra)};
         rec = vrsta == u"9" ? registerDialog(args) : objectDialog(args);
-        query = {kObjectCols + QStringLiteral(", oid"), "from magacini",
-                 "where klijent=$KLIJENT and vrsta=$VRSTA and sifra=$SIFRA #OID;"};
+        query = kObjectUpd;
         table = QStringLiteral("magacini");
         failure = QStringLiteral("Neuspeo pokušaj ispravke Objekta.");
     } else if (tip == u"Q") {
         const Value args[] = {desk, self, Value("U"), Value(firm()), Value(text(row, u"oj")), Value(sifra)};
         rec = workPlaceDialog(args);
-        query = {kWorkPlaceCols + QStringLiteral(", r.oid"), "from (select *", "from klijenti_rad_mesta_oj",
-                 "where klijent=$KLIJENT and oj=$OJ and radmesto=$SIFRA #OID) r",
-                 "left outer join rad_mesta m on m.sifra=r.radmesto", "order by r.radmesto;"};
+        query = kWorkPlaceUpd;
         table = QStringLiteral("klijenti_rad_mesta_oj");
         failure = QStringLiteral("Neuspeo pokušaj ispravke Radnog mesta.");
         if (!rec.isNil())
@@ -255,17 +271,13 @@ void TKliPostavka::objUpd()
     } else if (tip == u"E") {
         const Value args[] = {desk, self, Value("U"), Value(firm()), Value(sifra)};
         rec = salesPlaceDialog(args);
-        query = {kSalesCols + QStringLiteral(", oid"), "from mp", "where klijent=$KLIJENT and sifra=$SIFRA #OID",
-                 "order by sifra;"};
+        query = kSalesPlaceUpd;
         table = QStringLiteral("mp");
         failure = QStringLiteral("Neuspeo pokušaj ispravke Mesta prometa.");
     } else if (tip == u"T") {
         const Value args[] = {desk, self, Value("U"), Value(firm()), Value(sifra)};
         rec = accountDialog(args);
-        QString cols = kAccountCols;
-        cols.replace(QStringLiteral("rn_banka<>''"), QStringLiteral("tip='0'"));
-        query = {cols + QStringLiteral(", oid"), "from tekuci", "where entitet='I' and id=$KLIJENT and sifra=$SIFRA #OID",
-                 "order by sifra;"};
+        query = kAccountUpd;
         table = QStringLiteral("tekuci");
         failure = QStringLiteral("Neuspeo pokušaj ispravke Tekućeg računa.");
     }

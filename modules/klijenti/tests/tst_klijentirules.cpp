@@ -4,7 +4,7 @@
 
 using namespace zpv::klijenti;
 
-class TestKlijentiRules : public QObject
+class tst_KlijentiRules : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private Q_SLOTS:
     void captionsAndDetailLines();
 };
 
-void TestKlijentiRules::objectDefaultsByKind_data()
+void tst_KlijentiRules::objectDefaultsByKind_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("expected"); // tip_u, konto, poreza, razlike, prihoda, rashoda
@@ -35,7 +35,7 @@ void TestKlijentiRules::objectDefaultsByKind_data()
     QTest::newRow("unknown") << "9" << QStringList{"", n, n, n, n, n};
 }
 
-void TestKlijentiRules::objectDefaultsByKind()
+void tst_KlijentiRules::objectDefaultsByKind()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, expected);
@@ -43,7 +43,7 @@ void TestKlijentiRules::objectDefaultsByKind()
     QCOMPARE((QStringList{d.tipU, d.konto, d.poreza, d.razlike, d.prihoda, d.rashoda}), expected);
 }
 
-void TestKlijentiRules::groupsByUnitType_data()
+void tst_KlijentiRules::groupsByUnitType_data()
 {
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QStringList>("groups");
@@ -54,14 +54,14 @@ void TestKlijentiRules::groupsByUnitType_data()
     QTest::newRow("other") << "OD" << QStringList{"Q", "O", "E"};
 }
 
-void TestKlijentiRules::groupsByUnitType()
+void tst_KlijentiRules::groupsByUnitType()
 {
     QFETCH(QString, tip);
     QFETCH(QStringList, groups);
     QCOMPARE(groupsForUnitType(tip), groups);
 }
 
-void TestKlijentiRules::printSortComesFromAllowedColumns_data()
+void tst_KlijentiRules::printSortComesFromAllowedColumns_data()
 {
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("sort");
@@ -74,14 +74,14 @@ void TestKlijentiRules::printSortComesFromAllowedColumns_data()
     QTest::newRow("injected direction") << "naziv asc, (select 1)" << "k.naziv asc";
 }
 
-void TestKlijentiRules::printSortComesFromAllowedColumns()
+void tst_KlijentiRules::printSortComesFromAllowedColumns()
 {
     QFETCH(QString, grid);
     QFETCH(QString, sort);
     QCOMPARE(printSort(grid), sort);
 }
 
-void TestKlijentiRules::lookupAddressEncodesAndRefuses_data()
+void tst_KlijentiRules::lookupAddressEncodesAndRefuses_data()
 {
     QTest::addColumn<QString>("tmpl");
     QTest::addColumn<QString>("pib");
@@ -96,7 +96,7 @@ void TestKlijentiRules::lookupAddressEncodesAndRefuses_data()
     QTest::newRow("javascript") << "javascript:alert($PIB)" << "1" << "";
 }
 
-void TestKlijentiRules::lookupAddressEncodesAndRefuses()
+void tst_KlijentiRules::lookupAddressEncodesAndRefuses()
 {
     QFETCH(QString, tmpl);
     QFETCH(QString, pib);
@@ -107,7 +107,7 @@ void TestKlijentiRules::lookupAddressEncodesAndRefuses()
         QCOMPARE(url->toString(QUrl::FullyEncoded), address);
 }
 
-void TestKlijentiRules::webAddressOpensOnlyHttp_data()
+void tst_KlijentiRules::webAddressOpensOnlyHttp_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("address"); // "-": refused
@@ -118,7 +118,7 @@ void TestKlijentiRules::webAddressOpensOnlyHttp_data()
     QTest::newRow("javascript") << "javascript:alert(1)" << "-";
 }
 
-void TestKlijentiRules::webAddressOpensOnlyHttp()
+void tst_KlijentiRules::webAddressOpensOnlyHttp()
 {
     QFETCH(QString, stored);
     QFETCH(QString, address);
@@ -128,7 +128,7 @@ void TestKlijentiRules::webAddressOpensOnlyHttp()
         QCOMPARE(url->toString(), address);
 }
 
-void TestKlijentiRules::captionsAndDetailLines()
+void tst_KlijentiRules::captionsAndDetailLines()
 {
     QCOMPARE(unitCaption("000", "FR", "  Firma  "), QStringLiteral("000 (FR) Firma"));
     QCOMPARE(recordCaption("Q", "000002", "5", "Prodavac "), QStringLiteral("000002 (5) Prodavac"));
@@ -140,5 +140,5 @@ void TestKlijentiRules::captionsAndDetailLines()
     QCOMPARE(groupCaption("T"), QStringLiteral("T Tekući računi-Blagajne"));
 }
 
-QTEST_GUILESS_MAIN(TestKlijentiRules)
+QTEST_GUILESS_MAIN(tst_KlijentiRules)
 #include "tst_klijentirules.moc"

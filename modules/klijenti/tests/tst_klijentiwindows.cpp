@@ -93,7 +93,7 @@ QStringList comboEntries(TDialogEdit *dlg, const char *field)
 
 } // namespace
 
-class TestKlijenti : public QObject
+class tst_KlijentiWindows : public QObject
 {
     Q_OBJECT
 
@@ -124,7 +124,7 @@ private:
     QList<QPair<QString, QUrl>> m_opened;
 };
 
-void TestKlijenti::setGlobals()
+void tst_KlijentiWindows::setGlobals()
 {
     Value app = TType::newObject();
     TType::from(app)->set(u"Godina", Value("2025"));
@@ -140,7 +140,7 @@ void TestKlijenti::setGlobals()
     setGlobalVariable(u"SysUsr", usr);
 }
 
-void TestKlijenti::initTestCase()
+void tst_KlijentiWindows::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     setModalService(&m_modal);
@@ -156,7 +156,7 @@ void TestKlijenti::initTestCase()
     setWebOpener([this](const QString &title, const QUrl &url, QWidget *) { m_opened << qMakePair(title, url); });
 }
 
-void TestKlijenti::cleanup()
+void tst_KlijentiWindows::cleanup()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<gui::TDialog *>(w) && w->isVisible())
@@ -166,7 +166,7 @@ void TestKlijenti::cleanup()
     QCOMPARE(m_modal.pending(), 0);
 }
 
-QString TestKlijenti::sql(const QString &statement)
+QString tst_KlijentiWindows::sql(const QString &statement)
 {
     const ExecOutcome out = m_db.connection()->exec(statement, false);
     if (!out.ok)
@@ -174,7 +174,7 @@ QString TestKlijenti::sql(const QString &statement)
     return out.result && out.result->rows() > 0 ? out.result->cell(0, 0).toDisplayString().trimmed() : QString();
 }
 
-void TestKlijenti::fill(std::function<void(TDialogEdit *)> edit, bool ok)
+void tst_KlijentiWindows::fill(std::function<void(TDialogEdit *)> edit, bool ok)
 {
     m_modal.act([edit, ok](ModalRequest &r) {
         auto *dlg = qobject_cast<TDialogEdit *>(r.dialog.data());
@@ -185,7 +185,7 @@ void TestKlijenti::fill(std::function<void(TDialogEdit *)> edit, bool ok)
     });
 }
 
-void TestKlijenti::trigger(const QString &caption)
+void tst_KlijentiWindows::trigger(const QString &caption)
 {
     for (QAction *top : m_main->menuBar()->actions()) {
         if (!top->menu())
@@ -200,7 +200,7 @@ void TestKlijenti::trigger(const QString &caption)
     QFAIL(qPrintable(QStringLiteral("no menu row ") + caption));
 }
 
-void TestKlijenti::menuOpensOneRegisterOnTheCurrentFirm()
+void tst_KlijentiWindows::menuOpensOneRegisterOnTheCurrentFirm()
 {
     trigger(QStringLiteral("Šifarnik klijenata"));
     auto *w = openWindow<TKlijenti>();
@@ -213,7 +213,7 @@ void TestKlijenti::menuOpensOneRegisterOnTheCurrentFirm()
     QCOMPARE(openCount<TKlijenti>(), 1);
 }
 
-void TestKlijenti::firmIsEnteredCorrectedListedAndPrinted()
+void tst_KlijentiWindows::firmIsEnteredCorrectedListedAndPrinted()
 {
     trigger(QStringLiteral("Šifarnik klijenata"));
     auto *w = openWindow<TKlijenti>();
@@ -303,7 +303,7 @@ void TestKlijenti::firmIsEnteredCorrectedListedAndPrinted()
     delete report;
 }
 
-void TestKlijenti::setupWindowEntersUnitsObjectsRegistersAndAccounts()
+void tst_KlijentiWindows::setupWindowEntersUnitsObjectsRegistersAndAccounts()
 {
     trigger(QStringLiteral("Šifarnik klijenata"));
     auto *w = openWindow<TKlijenti>();
@@ -424,7 +424,7 @@ void TestKlijenti::setupWindowEntersUnitsObjectsRegistersAndAccounts()
     w->kliAkcija(QStringLiteral("OJ"));
 }
 
-void TestKlijenti::treeRefusesACycle()
+void tst_KlijentiWindows::treeRefusesACycle()
 {
     // The server refuses a parent inside the unit's own subtree.
     QVERIFY(sql("update oj set nadredjena='021' where entitet='I' and id='001' and sifra='020'").startsWith(u"ERROR"));
@@ -455,7 +455,7 @@ void TestKlijenti::treeRefusesACycle()
                                     "delete from root.oj where id='001' and sifra in ('090','091','092');")).ok);
 }
 
-void TestKlijenti::unitMovesUnderAnotherParentAndUsedUnitStays()
+void tst_KlijentiWindows::unitMovesUnderAnotherParentAndUsedUnitStays()
 {
     trigger(QStringLiteral("Šifarnik klijenata"));
     auto *w = openWindow<TKlijenti>();
@@ -500,7 +500,7 @@ void TestKlijenti::unitMovesUnderAnotherParentAndUsedUnitStays()
     w->kliAkcija(QStringLiteral("OJ"));
 }
 
-void TestKlijenti::recordDialogsRefuseAndSwitchFieldSets()
+void tst_KlijentiWindows::recordDialogsRefuseAndSwitchFieldSets()
 {
     // Refused calls open nothing.
     const qsizetype shown = m_modal.seen().size();
@@ -542,7 +542,7 @@ void TestKlijenti::recordDialogsRefuseAndSwitchFieldSets()
     QVERIFY(obj && obj->isNil());
 }
 
-void TestKlijenti::firmDeleteTakesOwnedRowsAndIsRefusedWhileReferenced()
+void tst_KlijentiWindows::firmDeleteTakesOwnedRowsAndIsRefusedWhileReferenced()
 {
     trigger(QStringLiteral("Šifarnik klijenata"));
     auto *w = openWindow<TKlijenti>();
@@ -583,7 +583,7 @@ void TestKlijenti::firmDeleteTakesOwnedRowsAndIsRefusedWhileReferenced()
     QVERIFY(sql("delete from oj where entitet='I' and id='001' and sifra='020'").startsWith(u"ERROR"));
 }
 
-void TestKlijenti::taxLookupOpensTheEncodedAddress()
+void tst_KlijentiWindows::taxLookupOpensTheEncodedAddress()
 {
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
@@ -631,7 +631,7 @@ void TestKlijenti::taxLookupOpensTheEncodedAddress()
     QCOMPARE(m_opened.size(), 1);
 }
 
-void TestKlijenti::choiceClosesWindowsFirstThenSwitchesYearAndFirm()
+void tst_KlijentiWindows::choiceClosesWindowsFirstThenSwitchesYearAndFirm()
 {
     trigger(QStringLiteral("Šifarnik klijenata"));
     auto *reg = openWindow<TKlijenti>();
@@ -694,7 +694,7 @@ void TestKlijenti::choiceClosesWindowsFirstThenSwitchesYearAndFirm()
     QCOMPARE(sql("show search_path"), QStringLiteral("public, root, funkcije, posl2024"));
 }
 
-void TestKlijenti::missingYearKeepsTheOldYear()
+void tst_KlijentiWindows::missingYearKeepsTheOldYear()
 {
     auto su = m_db.connectAsSuperuser();
     QVERIFY(su->exec(QStringLiteral("insert into public.godina (godina) values ('2030');")).ok);
@@ -716,11 +716,11 @@ void TestKlijenti::missingYearKeepsTheOldYear()
     su->exec(QStringLiteral("delete from public.godina where godina='2030';"));
 }
 
-void TestKlijenti::screenshots()
+void tst_KlijentiWindows::screenshots()
 {
-    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOTS");
+    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
     if (dir.isEmpty())
-        QSKIP("ZPV_SCREENSHOTS names no folder");
+        QSKIP("ZPV_SCREENSHOT_DIR names no folder");
     trigger(QStringLiteral("Šifarnik klijenata"));
     auto *w = openWindow<TKlijenti>();
     w->edtPretraga()->setData(Value(""));
@@ -741,5 +741,5 @@ void TestKlijenti::screenshots()
     w->kliAkcija(QStringLiteral("OJ"));
 }
 
-QTEST_MAIN(TestKlijenti)
-#include "tst_klijenti.moc"
+QTEST_MAIN(tst_KlijentiWindows)
+#include "tst_klijentiwindows.moc"
