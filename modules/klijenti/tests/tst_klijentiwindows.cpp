@@ -1,0 +1,745 @@
+// The client-firm windows against the real server, opened through the menu rows as the user
+// opens them and driven through their controls.
+#include "app/mainwindow.h"
+#include "db/pgwrite.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
+#include "gui/gridview.h"
+#include "gui/tdsbrowse.h"
+#include "gui/tdslistbox.h"
+#include "gui/teditstring.h"
+#include "gui2/tdialogedit.h"
+#include "modules/klijenti/klijentidialogs.h"
+#include "modules/klijenti/tkliizbor.h"
+#include "modules/klijenti/tklijenti.h"
+#include "modules/klijenti/tklipostavka.h"
+#include "platform/functionregistry.h"
+#include "platform/globals.h"
+#include "platform/modalservice.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace zpv;
+using namespace zpv::klijenti;
+using modina2::TDialogEdit;
+
+namespace {
+
+template<typename T>
+T *openWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+template<typename T>
+int openCount()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<T *>(w) && w->isVisible())
+            ++n;
+    return n;
+}
+
+QTreeWidgetItem *itemStarting(QTreeWidget *tree, const QString &caption)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0).startsWith(caption))
+            return *it;
+    return nullptr;
+}
+
+void press(TDsBrowse *grid, Qt::Key key)
+{
+    grid->view()->setFocus();
+    QTest::keyClick(grid->view(), key);
+}
+
+Result<Value> call(const char *function, const ValueList &args)
+{
+    return callByName(QStringLiteral("KLIJENTI"), QString::fromLatin1(function), args);
+}
+
+QStringList comboEntries(TDialogEdit *dlg, const char *field)
+{
+    QStringList out;
+    auto *combo = qobject_cast<QComboBox *>(dlg->control(dlg->idByItem(Value(QString::fromLatin1(field)))));
+    for (int i = 0; combo && i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+} // namespace
+
+class tst_KlijentiWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void menuOpensOneRegisterOnTheCurrentFirm();
+    void firmIsEnteredCorrectedListedAndPrinted();
+    void setupWindowEntersUnitsObjectsRegistersAndAccounts();
+    void treeRefusesACycle();
+    void unitMovesUnderAnotherParentAndUsedUnitStays();
+    void recordDialogsRefuseAndSwitchFieldSets();
+    void firmDeleteTakesOwnedRowsAndIsRefusedWhileReferenced();
+    void taxLookupOpensTheEncodedAddress();
+    void choiceClosesWindowsFirstThenSwitchesYearAndFirm();
+    void missingYearKeepsTheOldYear();
+    void screenshots();
+
+private:
+    QString sql(const QString &statement);
+    void fill(std::function<void(TDialogEdit *)> edit, bool ok = true);
+    void trigger(const QString &caption);
+    void setGlobals();
+
+    zpv::test::TestDatabase m_db;
+    ScriptedModalService m_modal;
+    std::unique_ptr<shell::TMain> m_main;
+    QList<QPair<QString, QUrl>> m_opened;
+};
+
+void tst_KlijentiWindows::setGlobals()
+{
+    Value app = TType::newObject();
+    TType::from(app)->set(u"Godina", Value("2025"));
+    TType::from(app)->set(u"Ident", Value::list(Value("ZPV"), Value(""), Value("2.0")));
+    TType::from(app)->set(u"App", objectValue(m_main.get()));
+    setGlobalVariable(u"SysApp", app);
+    Value kli = TType::newObject();
+    TType::from(kli)->setData(Value::array({Value::list(Value("Sifra"), Value("001")),
+                                            Value::list(Value("Naziv"), Value("Prva firma d.o.o."))}));
+    setGlobalVariable(u"SysKli", kli);
+    Value usr = TType::newObject();
+    TType::from(usr)->set(u"Sifra", Value("01"));
+    setGlobalVariable(u"SysUsr", usr);
+}
+
+void tst_KlijentiWindows::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    setModalService(&m_modal);
+    auto pg = m_db.connection();
+    QVERIFY(pg->exec(QStringLiteral("select * from login('ADMIN', 'ADMIN');")).ok);
+    QVERIFY(pg->addSessionStep(QStringLiteral("year"),
+                               QStringLiteral("set search_path to public, root, funkcije, posl2025;")));
+    QVERIFY(PGSCHEMAADD(pg.get(), QStringLiteral("root")));
+    PGSCHEMAADD(pg.get(), QStringLiteral("posl2025"));
+    m_main = std::make_unique<shell::TMain>();
+    setGlobals();
+    m_main->loadMenu();
+    setWebOpener([this](const QString &title, const QUrl &url, QWidget *) { m_opened << qMakePair(title, url); });
+}
+
+void tst_KlijentiWindows::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<gui::TDialog *>(w) && w->isVisible())
+            w->close();
+    QCoreApplication::processEvents();
+    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join(u'\n')));
+    QCOMPARE(m_modal.pending(), 0);
+}
+
+QString tst_KlijentiWindows::sql(const QString &statement)
+{
+    const ExecOutcome out = m_db.connection()->exec(statement, false);
+    if (!out.ok)
+        return QStringLiteral("ERROR: ") + out.message;
+    return out.result && out.result->rows() > 0 ? out.result->cell(0, 0).toDisplayString().trimmed() : QString();
+}
+
+void tst_KlijentiWindows::fill(std::function<void(TDialogEdit *)> edit, bool ok)
+{
+    m_modal.act([edit, ok](ModalRequest &r) {
+        auto *dlg = qobject_cast<TDialogEdit *>(r.dialog.data());
+        QVERIFY2(dlg, qPrintable(r.title));
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        edit(dlg);
+        (ok ? dlg->okButton() : dlg->cancelButton())->click();
+    });
+}
+
+void tst_KlijentiWindows::trigger(const QString &caption)
+{
+    for (QAction *top : m_main->menuBar()->actions()) {
+        if (!top->menu())
+            continue;
+        for (QAction *a : top->menu()->actions()) {
+            if (a->text() == caption) {
+                a->trigger();
+                return;
+            }
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no menu row ") + caption));
+}
+
+void tst_KlijentiWindows::menuOpensOneRegisterOnTheCurrentFirm()
+{
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    auto *w = openWindow<TKlijenti>();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Šifarnik Klijenata"));
+    QCOMPARE(w->ds()->rowCount(), 1);
+    QCOMPARE(w->ds()->get(Value("sifra")).text(), QStringLiteral("001"));
+    QCOMPARE(w->dsKon()->rowCount(), 2);
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    QCOMPARE(openCount<TKlijenti>(), 1);
+}
+
+void tst_KlijentiWindows::firmIsEnteredCorrectedListedAndPrinted()
+{
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    auto *w = openWindow<TKlijenti>();
+    QVERIFY(w);
+    w->edtPretraga()->setData(Value(""));
+    QVERIFY(w->kliTrazi());
+    QCOMPARE(w->ds()->rowCount(), 3);
+
+    const QString longName = QStringLiteral("Četvrta firma za promet robe i usluge na veliko i");
+    fill([&](TDialogEdit *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Klijenti - Unos"));
+        QVERIFY(comboEntries(d, "qryOpstina").contains(QStringLiteral("Čačak 149")));
+        d->setData(Value("strNaziv"), Value("Četvrta d.o.o."));
+        d->setData(Value("strDugiNaziv"), Value(longName));
+        d->setData(Value("strPib"), Value("101202303"));
+        d->setData(Value("strMesto"), Value("Kraljevo"));
+        d->setData(Value("qryOpstina"), Value("149"));
+        d->setData(Value("arrPdv_Obr"), Value(3));
+        d->setData(Value("qryIsplatilac"), Value("1"));
+    });
+    press(w->brw(), Qt::Key_Return);
+    QCOMPARE(sql("select sifra||'|'||naziv1||'|'||trim(naziv2)||'|'||opstina||'|'||pdv_obr||'|'||pdv_obv "
+                 "from klijenti where pib='101202303'"),
+             QStringLiteral("004|") + longName.left(40) + u'|' + longName.mid(40).trimmed() + QStringLiteral("|149|3|D"));
+    QCOMPARE(w->ds()->get(Value("sifra")).text(), QStringLiteral("004"));
+
+    fill([](TDialogEdit *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Klijenti - Ispravka"));
+        QCOMPARE(d->valueOf(d->idByItem(Value("strPib"))).text().trimmed(), QStringLiteral("101202303"));
+        d->setData(Value("strTel"), Value("036/123-456"));
+    });
+    press(w->brw(), Qt::Key_Insert);
+    QCOMPARE(sql("select tel from klijenti where sifra='004'"), QStringLiteral("036/123-456"));
+    QCOMPARE(w->ds()->get(Value("tel")).text().trimmed(), QStringLiteral("036/123-456"));
+
+    // Contacts follow the marked firm.
+    w->kliOdaberi();
+    QCOMPARE(w->dsKon()->rowCount(), 0);
+    fill([](TDialogEdit *d) { d->setData(Value("strNaziv"), Value("Đorđe Đurić")); });
+    w->konAdd();
+    QCOMPARE(sql("select sifra||'|'||trim(naziv) from kontakti where entitet='I' and id='004'"),
+             QStringLiteral("001|Đorđe Đurić"));
+
+    // A search by part of the name, without accents; a quote is plain text.
+    w->edtPretraga()->setData(Value("cetvrta"));
+    w->kliTrazi();
+    QCOMPARE(w->ds()->rowCount(), 1);
+    w->edtPretraga()->setData(Value("x' or '1'='1"));
+    w->kliTrazi();
+    QCOMPARE(w->ds()->rowCount(), 0);
+    w->edtPretraga()->setData(Value(""));
+    w->kliTrazi();
+
+    // The print takes the grid's order through the allowed columns.
+    w->brw()->doSort(w->brw()->colNames.indexOf(QStringLiteral("naziv")), Qt::NoModifier);
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    w->kliPrn();
+    QWidget *report = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (!before.contains(t) && t->isVisible() && QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
+            report = t;
+    QVERIFY(report);
+    QCOMPARE(report->windowTitle(), QStringLiteral("Klijenti/0"));
+    const Value inp = member(objectValue(report, dynamic_cast<Dyn *>(report)), u"InpType");
+    const QString sort = member(inp, u"Sort").text();
+    QVERIFY2(sort == u"k.naziv asc" || sort == u"k.naziv desc", qPrintable(sort));
+    QCOMPARE(member(inp, u"Filter").text(), QStringLiteral(" and (true)"));
+    // Saved as CSV: every listed firm, in the grid's order.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("klijenti.csv"));
+    m_modal.act([file](ModalRequest &r) {
+        auto *fd = qobject_cast<QFileDialog *>(r.dialog.data());
+        QVERIFY(fd);
+        fd->selectFile(file);
+        static_cast<QDialog *>(fd)->accept();
+    });
+    auto *csv = report->findChild<QAction *>(QStringLiteral("CSV"));
+    QVERIFY(csv);
+    csv->trigger();
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QString printed = QString::fromUtf8(out.readAll());
+    const qsizetype druga = printed.indexOf(QStringLiteral("Druga firma"));
+    const qsizetype treca = printed.indexOf(QStringLiteral("Treća radnja"));
+    QVERIFY2(druga >= 0 && treca >= 0 && printed.contains(QStringLiteral("Četvrta d.o.o.")), qPrintable(printed));
+    QCOMPARE(druga < treca, sort.endsWith(u"asc"));
+    delete report;
+}
+
+void tst_KlijentiWindows::setupWindowEntersUnitsObjectsRegistersAndAccounts()
+{
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    auto *w = openWindow<TKlijenti>();
+    w->edtPretraga()->setData(Value("004"));
+    w->kliTrazi();
+    QCOMPARE(w->ds()->rowCount(), 1);
+    QVERIFY(sql("insert into rad_mesta (sifra, naziv) values ('000009', 'Kasir') on conflict do nothing; "
+                "insert into klijenti_rad_mesta (klijent, radmesto) values ('004', '000009'); select 1") == u"1");
+
+    m_modal.answer(1); // no root unit yet
+    m_modal.answer(1); // made
+    m_modal.act([&](ModalRequest &r) {
+        auto *p = qobject_cast<TKliPostavka *>(r.dialog.data());
+        QVERIFY(p);
+        QCOMPARE(p->windowTitle(), QStringLiteral("004 Četvrta d.o.o. - Postavka"));
+        QTreeWidget *tree = p->treeOj();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("000 (FR) Firma"));
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QCOMPARE(p->lstOj()->count(), 7);
+        QCOMPARE(p->treeObj()->topLevelItemCount(), 3);
+
+        // Units: a work unit under the root, a store under it.
+        fill([](TDialogEdit *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("O.J. - Unos"));
+            QVERIFY(!comboEntries(d, "qryTip").contains(QStringLiteral("FR Firma")));
+            d->setData(Value("qryTip"), Value("RJ"));
+            d->setData(Value("strSifra"), Value("020"));
+            d->setData(Value("strNaziv"), Value("Prodaja"));
+        });
+        p->ojAdd();
+        QTreeWidgetItem *rj = itemStarting(tree, QStringLiteral("020 (RJ) Prodaja"));
+        QVERIFY(rj);
+        tree->setCurrentItem(rj);
+        fill([](TDialogEdit *d) {
+            d->setData(Value("qryTip"), Value("SK"));
+            d->setData(Value("strSifra"), Value("021"));
+            d->setData(Value("strNaziv"), Value("Magacin"));
+        });
+        p->ojAdd();
+        QCOMPARE(sql("select string_agg(sifra||':'||coalesce(nadredjena,'')||':'||tip, ',' order by sifra) "
+                     "from oj where entitet='I' and id='004'"),
+                 QStringLiteral("000::FR,020:000:RJ,021:020:SK"));
+
+        // A shop in the work unit, then a fiscal register under the shop.
+        tree->setCurrentItem(rj);
+        QCOMPARE(p->treeObj()->topLevelItemCount(), 10);
+        p->treeObj()->setCurrentItem(itemStarting(p->treeObj(), QStringLiteral("1 Maloprodaja")));
+        fill([](TDialogEdit *d) {
+            QCOMPARE(d->valueOf(d->idByItem(Value("strKonto"))).text(), QStringLiteral("13400"));
+            d->setData(Value("strNaziv"), Value("Radnja Centar"));
+            d->setData(Value("arrVrsta"), Value("S"));
+        });
+        p->objAdd();
+        QTreeWidgetItem *shop = itemStarting(p->treeObj(), QStringLiteral("001 Radnja Centar"));
+        QVERIFY(shop);
+        p->treeObj()->setCurrentItem(shop);
+        QCOMPARE(p->lstObj()->count(), 11); // the row read back, oid included
+        fill([](TDialogEdit *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Kasa - Unos"));
+            d->setData(Value("strNaziv"), Value("Kasa 1"));
+            d->setData(Value("qryAdresa"), Value("Galeb FP-550"));
+            d->setData(Value("strMesto"), Value("GA123456"));
+        });
+        p->objAdd();
+        QVERIFY(itemStarting(p->treeObj(), QStringLiteral("002 Kasa 1")));
+        QCOMPARE(sql("select string_agg(sifra||':'||vrsta||':'||oj||':'||coalesce(pripada,'')||':'||coalesce(konto,'')"
+                     "||':'||coalesce(kto_prihoda,''), ',' order by sifra) from magacini where klijent='004'"),
+                 QStringLiteral("001:1:020::13400:60200,002:9:020:001:13400:60200"));
+
+        // Correct the shop.
+        p->treeObj()->setCurrentItem(shop);
+        fill([](TDialogEdit *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Objekat - Ispravka"));
+            d->setData(Value("strNaziv"), Value("Radnja Centar 2"));
+        });
+        p->objUpd();
+        QCOMPARE(shop->text(0), QStringLiteral("001 Radnja Centar 2"));
+
+        // Work place and sales place of the work unit.
+        p->treeObj()->setCurrentItem(itemStarting(p->treeObj(), QStringLiteral("Q Radna mesta")));
+        fill([](TDialogEdit *d) {
+            QCOMPARE(comboEntries(d, "qryRad"), QStringList{QStringLiteral("000009 Kasir")});
+            d->setData(Value("qryRad"), Value("000009"));
+            d->setData(Value("qrySpr"), Value("4"));
+            d->setData(Value("numBroj"), Value(3));
+        });
+        p->objAdd();
+        QVERIFY(itemStarting(p->treeObj(), QStringLiteral("000009 (3) Kasir")));
+        p->treeObj()->setCurrentItem(itemStarting(p->treeObj(), QStringLiteral("E Mesta prometa")));
+        fill([](TDialogEdit *d) { d->setData(Value("strNaziv"), Value("Pult 1")); });
+        p->objAdd();
+        QCOMPARE(sql("select sifra||':'||oj||':'||trim(naziv) from mp where klijent='004'"), QStringLiteral("1:020:Pult 1"));
+
+        // An account and a cash desk of the root unit.
+        tree->setCurrentItem(tree->topLevelItem(0));
+        p->treeObj()->setCurrentItem(itemStarting(p->treeObj(), QStringLiteral("T Tekući")));
+        fill([](TDialogEdit *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Tekući račun - Unos"));
+            d->setData(Value("qryBan"), Value("160"));
+            d->setData(Value("strRnBanka"), Value("160"));
+            d->setData(Value("strRnRacun"), Value("0000000055555"));
+            d->setData(Value("strRnKb"), Value("11"));
+            d->setData(Value("strNaziv"), Value("ne važi za račun"));
+        });
+        p->objAdd();
+        fill([](TDialogEdit *d) {
+            d->setData(Value("qryTip"), Value("1"));
+            d->setData(Value("strNaziv"), Value("Blagajna"));
+        });
+        p->objAdd();
+        QCOMPARE(sql("select string_agg(sifra||':'||tip||':'||oj||':'||trim(coalesce(naziv,''))||':'||coalesce(rn_banka,''), ',' "
+                     "order by sifra) from tekuci where entitet='I' and id='004'"),
+                 QStringLiteral("001:0:000::160,002:1:000:Blagajna:"));
+        QVERIFY(itemStarting(p->treeObj(), QStringLiteral("001 RSD 160-0000000055555-11")));
+        p->close();
+    });
+    w->kliAkcija(QStringLiteral("OJ"));
+}
+
+void tst_KlijentiWindows::treeRefusesACycle()
+{
+    // The server refuses a parent inside the unit's own subtree.
+    QVERIFY(sql("update oj set nadredjena='021' where entitet='I' and id='001' and sifra='020'").startsWith(u"ERROR"));
+    QVERIFY(sql("update oj set nadredjena='020' where entitet='I' and id='001' and sifra='020'").startsWith(u"ERROR"));
+    // The dialog offers only units outside it.
+    fill([](TDialogEdit *d) {
+        const QStringList parents = comboEntries(d, "qryNadr");
+        QVERIFY(parents.contains(QStringLiteral("000 Firma")));
+        QVERIFY(parents.contains(QStringLiteral("010 Uprava")));
+        QVERIFY(!parents.contains(QStringLiteral("020 Maloprodaja")));
+        QVERIFY(!parents.contains(QStringLiteral("021 Skladište Zemun")));
+    }, false);
+    const Value args[] = {Value(), Value(), Value("U"), Value("001"), Value("000"), Value(), Value("020")};
+    QVERIFY(unitDialog(args).isNil());
+    // A looping chain written past the checks never hangs the load.
+    auto su = m_db.connectAsSuperuser();
+    QVERIFY(su->exec(QStringLiteral("set session_replication_role = replica; "
+                                    "insert into root.oj (entitet, id, sifra, naziv, nadredjena, tip) values "
+                                    "('I', '001', '090', 'Petlja A', '091', 'OD'), ('I', '001', '091', 'Petlja B', '090', 'OD'), "
+                                    "('I', '001', '092', 'Sam sebi', '092', 'OD');")).ok);
+    TKliPostavka p;
+    TType::from(p.inpParam())->set(u"Sifra", Value("001"));
+    p.create();
+    QVERIFY(itemStarting(p.treeOj(), QStringLiteral("021 (SK)")));
+    QVERIFY(!itemStarting(p.treeOj(), QStringLiteral("090")));
+    QVERIFY(!itemStarting(p.treeOj(), QStringLiteral("092")));
+    QVERIFY(su->exec(QStringLiteral("set session_replication_role = replica; "
+                                    "delete from root.oj where id='001' and sifra in ('090','091','092');")).ok);
+}
+
+void tst_KlijentiWindows::unitMovesUnderAnotherParentAndUsedUnitStays()
+{
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    auto *w = openWindow<TKlijenti>();
+    QVERIFY(w);
+    m_modal.act([&](ModalRequest &r) {
+        auto *p = qobject_cast<TKliPostavka *>(r.dialog.data());
+        QVERIFY(p);
+        QTreeWidget *tree = p->treeOj();
+        tree->setCurrentItem(itemStarting(tree, QStringLiteral("010 (OJ)")));
+        fill([](TDialogEdit *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("O.J. - Ispravka"));
+            QVERIFY(!d->control(d->idByItem(Value("strSifra")))->isEnabled());
+            d->setData(Value("qryNadr"), Value("020"));
+            // Leaving "Nadređena" offers the types that may stand under the chosen parent.
+            QWidget *nadr = d->control(d->idByItem(Value("qryNadr")));
+            QCOMPARE(d->focusWidget(), nadr);
+            QVERIFY(comboEntries(d, "qryTip").isEmpty());
+            QTest::keyClick(nadr, Qt::Key_Tab);
+            QCOMPARE(comboEntries(d, "qryTip"), (QStringList{"SK Skladište", "OD Odeljenje"}));
+            d->setData(Value("qryTip"), Value("OD"));
+            d->setData(Value("strNaziv"), Value("Uprava prodaje"));
+        });
+        p->ojUpd();
+        QTreeWidgetItem *moved = tree->currentItem();
+        QVERIFY(moved);
+        QCOMPARE(moved->text(0), QStringLiteral("010 (OD) Uprava prodaje"));
+        QVERIFY(moved->parent() && moved->parent()->text(0).startsWith(QStringLiteral("020 (RJ)")));
+        QCOMPARE(sql("select nadredjena||':'||tip from oj where entitet='I' and id='001' and sifra='010'"),
+                 QStringLiteral("020:OD"));
+        // A unit with sub-units is left alone; one with objects is refused by the server.
+        tree->setCurrentItem(moved->parent());
+        p->ojDel();
+        QCOMPARE(sql("select count(*) from oj where entitet='I' and id='001' and sifra='020'"), QStringLiteral("1"));
+        tree->setCurrentItem(itemStarting(tree, QStringLiteral("021 (SK)")));
+        m_modal.answer(2);
+        m_modal.answer(1);
+        p->ojDel();
+        QVERIFY2(m_modal.seen().last().text.contains(QStringLiteral("postoje objekti")), qPrintable(m_modal.seen().last().text));
+        QVERIFY(itemStarting(tree, QStringLiteral("021 (SK)")));
+        p->close();
+    });
+    w->kliAkcija(QStringLiteral("OJ"));
+}
+
+void tst_KlijentiWindows::recordDialogsRefuseAndSwitchFieldSets()
+{
+    // Refused calls open nothing.
+    const qsizetype shown = m_modal.seen().size();
+    for (const char *fn : {"KLIJENTIEDIT", "KLIJENTIEDITKO", "KLIJENTIEDITOBJ", "KLIJENTIEDITTR", "KLIJENTIEDITRO"}) {
+        const auto upd = call(fn, {Value(), Value(), Value("U"), Value(""), Value(""), Value(""), Value("")});
+        QVERIFY(upd && upd->isNil());
+        const auto other = call(fn, {Value(), Value(), Value("X"), Value("001")});
+        QVERIFY(other && other->isNil());
+    }
+    QVERIFY2(m_modal.seen().size() == shown, qPrintable(m_modal.seen().last().title + u'|' + m_modal.seen().last().text));
+    // A cash desk: the name applies, the bank fields do not.
+    fill([](TDialogEdit *d) {
+        QCOMPARE(d->valueOf(d->idByItem(Value("strKonto"))).text(), QStringLiteral("24100"));
+        d->setData(Value("qryTip"), Value("1"));
+        const ValueList args = {objectValue(d)};
+        QVERIFY(call("KLIJENTIEDITTRVALID", args));
+        QVERIFY(d->control(d->idByItem(Value("strNaziv")))->isEnabled());
+        QVERIFY(!d->control(d->idByItem(Value("qryBan")))->isEnabled());
+        d->setData(Value("strNaziv"), Value("Blagajna 2"));
+        d->setData(Value("strRnRacun"), Value("123"));
+        d->setData(Value("qryTip"), Value("0"));
+        QVERIFY(call("KLIJENTIEDITTRVALID", args));
+        QVERIFY(!d->control(d->idByItem(Value("strNaziv")))->isEnabled());
+        QVERIFY(d->control(d->idByItem(Value("qryBan")))->isEnabled());
+        d->setData(Value("qryTip"), Value("1"));
+    });
+    const auto rec = call("KLIJENTIEDITTR", {Value(), Value(), Value("I"), Value("001")});
+    QVERIFY(rec);
+    QCOMPARE(member(*rec, u"Tip").text(), QStringLiteral("1"));
+    QCOMPARE(member(*rec, u"Naziv").text().trimmed(), QStringLiteral("Blagajna 2"));
+    QCOMPARE(member(*rec, u"Rn_Racun").text(), QString());
+    QCOMPARE(member(*rec, u"Csd").text(), QStringLiteral("RSD"));
+    // A new object of kind 5 proposes only the stock account.
+    fill([](TDialogEdit *d) {
+        QCOMPARE(d->valueOf(d->idByItem(Value("strKonto"))).text(), QStringLiteral("13500"));
+        QCOMPARE(d->valueOf(d->idByItem(Value("strPrihoda"))).text(), QStringLiteral("     "));
+    }, false);
+    const auto obj = call("KLIJENTIEDITOBJ", {Value(), Value(), Value("I"), Value("001"), Value("5")});
+    QVERIFY(obj && obj->isNil());
+}
+
+void tst_KlijentiWindows::firmDeleteTakesOwnedRowsAndIsRefusedWhileReferenced()
+{
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    auto *w = openWindow<TKlijenti>();
+    w->edtPretraga()->setData(Value(""));
+    w->kliTrazi();
+    // The current firm stays.
+    w->ds()->goTop();
+    QCOMPARE(w->ds()->get(Value("sifra")).text(), QStringLiteral("001"));
+    m_modal.answer(1);
+    press(w->brw(), Qt::Key_Delete);
+    QCOMPARE(m_modal.seen().last().text, QStringLiteral("Tekući klijent se ne može obrisati. Izaberite prvo drugog klijenta."));
+    QCOMPARE(sql("select count(*) from klijenti where sifra='001'"), QStringLiteral("1"));
+
+    // Refused while stock names the firm.
+    QVERIFY(!sql("create table if not exists posl2025.lager (kid char(3) not null, magacin char(3) not null, "
+                 "sifra char(6) not null); insert into posl2025.lager (kid, magacin, sifra) values ('004', '001', '000001'); "
+                 "select 1").startsWith(u"ERROR"));
+    w->ds()->goBottom();
+    QCOMPARE(w->ds()->get(Value("sifra")).text(), QStringLiteral("004"));
+    m_modal.answer(2); // "Da"
+    m_modal.answer(1); // the server's reason
+    w->kliDel();
+    QVERIFY2(m_modal.seen().last().text.contains(QStringLiteral("se ne može obrisati")), qPrintable(m_modal.seen().last().text));
+    QCOMPARE(sql("select count(*) from klijenti where sifra='004'"), QStringLiteral("1"));
+    QCOMPARE(sql("select count(*) from magacini where klijent='004'"), QStringLiteral("2"));
+
+    sql("delete from posl2025.lager where kid='004'");
+    m_modal.answer(2);
+    w->kliDel();
+    QCOMPARE(m_modal.seen().last().text, QStringLiteral("Obrisati Klijenta [004] Četvrta d.o.o. ?"));
+    QCOMPARE(w->ds()->rowCount(), 3);
+    QCOMPARE(sql("select (select count(*) from klijenti where sifra='004') + (select count(*) from kontakti where id='004' and entitet='I')"
+                 " + (select count(*) from oj where id='004' and entitet='I') + (select count(*) from magacini where klijent='004')"
+                 " + (select count(*) from tekuci where id='004' and entitet='I') + (select count(*) from mp where klijent='004')"
+                 " + (select count(*) from klijenti_rad_mesta_oj where klijent='004') + (select count(*) from klijenti_rad_mesta where klijent='004')"),
+             QStringLiteral("0"));
+    // A unit with objects is refused as well; its row stays.
+    QVERIFY(sql("delete from oj where entitet='I' and id='001' and sifra='020'").startsWith(u"ERROR"));
+}
+
+void tst_KlijentiWindows::taxLookupOpensTheEncodedAddress()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QByteArray request;
+    connect(&server, &QTcpServer::newConnection, &server, [&] {
+        QTcpSocket *s = server.nextPendingConnection();
+        connect(s, &QTcpSocket::readyRead, s, [&request, s] {
+            request += s->readAll();
+            if (request.contains("\r\n\r\n")) {
+                s->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<html>PDV obveznik</html>");
+                s->disconnectFromHost();
+            }
+        });
+    });
+    // The installation's settings row: the window title and the address template.
+    sql(QStringLiteral("insert into postavke (sifra, naziv, sadrzaj) values ('url.pib', "
+                       "'Poreska uprava - obveznici PDV-a', 'http://127.0.0.1:%1/pdv?pib=$PIB')")
+            .arg(server.serverPort()));
+    sql("update klijenti set pib='100 200&x' where sifra='002'");
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    auto *w = openWindow<TKlijenti>();
+    w->edtPretraga()->setData(Value("002"));
+    w->kliTrazi();
+    m_opened.clear();
+    w->kliAkcija(QStringLiteral("WPU"));
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.first().first, QStringLiteral("Poreska uprava - obveznici PDV-a"));
+    QNetworkAccessManager net;
+    QNetworkReply *reply = net.get(QNetworkRequest(m_opened.first().second));
+    QTRY_VERIFY(reply->isFinished());
+    QCOMPARE(reply->readAll(), QByteArray("<html>PDV obveznik</html>"));
+    QVERIFY2(request.startsWith("GET /pdv?pib=100%20200%26x "), request.constData());
+    delete reply;
+    // A look-up without its settings row does nothing and says nothing.
+    w->kliAkcija(QStringLiteral("WNBSTR"));
+    QCOMPARE(m_opened.size(), 1);
+    // A template that is no web address, and a stored page with another scheme, open nothing.
+    sql("update postavke set sadrzaj='file:///etc/passwd?$PIB' where sifra='url.pib'");
+    m_modal.answer(1);
+    w->kliAkcija(QStringLiteral("WPU"));
+    sql("update klijenti set web='javascript:alert(1)', pib='100200400' where sifra='002'");
+    w->kliTrazi();
+    m_modal.answer(1);
+    w->kliAkcija(QStringLiteral("WIS"));
+    QCOMPARE(m_opened.size(), 1);
+}
+
+void tst_KlijentiWindows::choiceClosesWindowsFirstThenSwitchesYearAndFirm()
+{
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    auto *reg = openWindow<TKlijenti>();
+    QVERIFY(reg);
+    // What the register sees when its close handler runs.
+    QString seenAtClose;
+    struct Watch : QObject
+    {
+        std::function<void()> onClose;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Close)
+                onClose();
+            return false;
+        }
+    } watch;
+    watch.onClose = [&] {
+        seenAtClose = member(globalVariable(u"SysKli"), u"Sifra").text() + u'|'
+                      + sql("show search_path");
+    };
+    reg->installEventFilter(&watch);
+
+    trigger(QStringLiteral("Izbor klijenta i godine"));
+    auto *izbor = openWindow<TKliIzbor>();
+    QVERIFY(izbor);
+    QCOMPARE(izbor->ds()->rowCount(), 1);
+    QCOMPARE(izbor->lstRg()->getData().text().trimmed(), QStringLiteral("2025"));
+    trigger(QStringLiteral("Izbor klijenta i godine"));
+    QCOMPARE(openCount<TKliIzbor>(), 1);
+
+    // The status filter: its caption follows at once, the list at the next search.
+    izbor->chkTrazi()->setCheckState(Qt::Unchecked);
+    QCOMPARE(izbor->chkTrazi()->text(), QStringLiteral("Neaktivni"));
+    QCOMPARE(izbor->ds()->rowCount(), 1);
+    izbor->edtTrazi()->setData(Value(""));
+    izbor->trazi();
+    QCOMPARE(izbor->ds()->rowCount(), 0);
+    izbor->chkTrazi()->setCheckState(Qt::PartiallyChecked);
+    QCOMPARE(izbor->chkTrazi()->text(), QStringLiteral("Svi"));
+    izbor->trazi();
+    QCOMPARE(izbor->ds()->rowCount(), 3);
+    izbor->edtTrazi()->setData(Value("002"));
+    izbor->trazi();
+    QCOMPARE(izbor->ds()->get(Value("sifra")).text(), QStringLiteral("002"));
+    izbor->lstRg()->setData(Value("2024"));
+    izbor->btnOdaberi()->click();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(seenAtClose, QStringLiteral("001|public, root, funkcije, posl2025"));
+    QCOMPARE(openCount<TKlijenti>(), 0);
+    QCOMPARE(openCount<TKliIzbor>(), 0);
+    QCOMPARE(member(globalVariable(u"SysKli"), u"Sifra").text(), QStringLiteral("002"));
+    QCOMPARE(member(globalVariable(u"SysApp"), u"Godina").text(), QStringLiteral("2024"));
+    QCOMPARE(sql("show search_path"), QStringLiteral("public, root, funkcije, posl2024"));
+    QVERIFY2(m_main->windowTitle().startsWith(QStringLiteral("2024 Druga firma (002)")), qPrintable(m_main->windowTitle()));
+    QVERIFY2(m_main->statInfo1()->text().startsWith(QStringLiteral("002, Druga firma")), qPrintable(m_main->statInfo1()->text()));
+    // A reconnect comes back to the chosen year.
+    QVERIFY(m_db.terminate(*m_db.connection()));
+    sql("select 1");
+    QCOMPARE(sql("show search_path"), QStringLiteral("public, root, funkcije, posl2024"));
+}
+
+void tst_KlijentiWindows::missingYearKeepsTheOldYear()
+{
+    auto su = m_db.connectAsSuperuser();
+    QVERIFY(su->exec(QStringLiteral("insert into public.godina (godina) values ('2030');")).ok);
+    trigger(QStringLiteral("Izbor klijenta i godine"));
+    auto *izbor = openWindow<TKliIzbor>();
+    QVERIFY(izbor);
+    const QString year = member(globalVariable(u"SysApp"), u"Godina").text();
+    izbor->lstRg()->setData(Value("2030"));
+    izbor->edtTrazi()->setData(Value("001"));
+    izbor->trazi();
+    m_modal.answer(1);
+    izbor->odaberi();
+    QVERIFY2(m_modal.seen().last().text.contains(QStringLiteral("nema svoju šemu")), qPrintable(m_modal.seen().last().text));
+    QCOMPARE(member(globalVariable(u"SysApp"), u"Godina").text(), year);
+    QCOMPARE(sql("show search_path"), QStringLiteral("public, root, funkcije, posl") + year);
+    // The firm still changes; the status lines follow it.
+    QCOMPARE(member(globalVariable(u"SysKli"), u"Sifra").text(), QStringLiteral("001"));
+    QVERIFY(m_main->statInfo1()->text().startsWith(QStringLiteral("001, ")));
+    su->exec(QStringLiteral("delete from public.godina where godina='2030';"));
+}
+
+void tst_KlijentiWindows::screenshots()
+{
+    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("ZPV_SCREENSHOT_DIR names no folder");
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    auto *w = openWindow<TKlijenti>();
+    w->edtPretraga()->setData(Value(""));
+    w->kliTrazi();
+    w->ds()->goTop();
+    w->kliOdaberi();
+    QVERIFY(w->grab().save(QDir(dir).filePath("klijenti.png")));
+    m_modal.act([&](ModalRequest &r) {
+        auto *p = qobject_cast<TKliPostavka *>(r.dialog.data());
+        QVERIFY(p);
+        p->treeOj()->expandAll();
+        p->treeOj()->setCurrentItem(itemStarting(p->treeOj(), QStringLiteral("020 (RJ)")));
+        p->treeObj()->expandAll();
+        p->treeObj()->setCurrentItem(itemStarting(p->treeObj(), QStringLiteral("002 Prodavnica")));
+        QVERIFY(p->grab().save(QDir(dir).filePath("klipostavka.png")));
+        p->close();
+    });
+    w->kliAkcija(QStringLiteral("OJ"));
+}
+
+QTEST_MAIN(tst_KlijentiWindows)
+#include "tst_klijentiwindows.moc"
