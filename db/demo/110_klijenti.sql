@@ -14,13 +14,13 @@ update root.klijenti set vlasnik = 'Jovana Jović', pdv_obr = 3, isplatilac = '1
 
 insert into root.adr_opstine (drzava, sifra, naziv, spp)
 select v.* from (values
-    ('688', '70106', 'Beograd-Stari grad', '106'),
-    ('688', '70149', 'Čačak', '149'),
-    ('688', '80284', 'Novi Sad', '284')) v(drzava, sifra, naziv, spp)
+    ('688', '70106', 'Stari grad', '013'),
+    ('688', '70149', 'Čačak', '064'),
+    ('688', '80284', 'Novi Sad', '128')) v(drzava, sifra, naziv, spp)
 where not exists (select 1 from root.adr_opstine o where o.drzava = v.drzava and o.sifra = v.sifra);
-update root.klijenti set opstina = '149' where sifra = '001';
-update root.klijenti set opstina = '284' where sifra = '002';
-update root.klijenti set opstina = '106' where sifra = '003';
+update root.klijenti set opstina = '064' where sifra = '001';
+update root.klijenti set opstina = '128' where sifra = '002';
+update root.klijenti set opstina = '013' where sifra = '003';
 
 insert into root.artikli_msk (sifra, naziv, status)
 select v.* from (values ('000001', 'Osnovni šifarnik', true), ('000002', 'Ugostiteljstvo', true))

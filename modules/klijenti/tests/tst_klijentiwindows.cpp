@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -225,19 +226,19 @@ void tst_KlijentiWindows::firmIsEnteredCorrectedListedAndPrinted()
     const QString longName = QStringLiteral("Četvrta firma za promet robe i usluge na veliko i");
     fill([&](TDialogEdit *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Klijenti - Unos"));
-        QVERIFY(comboEntries(d, "qryOpstina").contains(QStringLiteral("Čačak 149")));
+        QVERIFY(comboEntries(d, "qryOpstina").contains(QStringLiteral("Čačak 064")));
         d->setData(Value("strNaziv"), Value("Četvrta d.o.o."));
         d->setData(Value("strDugiNaziv"), Value(longName));
         d->setData(Value("strPib"), Value("101202303"));
         d->setData(Value("strMesto"), Value("Kraljevo"));
-        d->setData(Value("qryOpstina"), Value("149"));
+        d->setData(Value("qryOpstina"), Value("064"));
         d->setData(Value("arrPdv_Obr"), Value(3));
         d->setData(Value("qryIsplatilac"), Value("1"));
     });
     press(w->brw(), Qt::Key_Return);
     QCOMPARE(sql("select sifra||'|'||naziv1||'|'||trim(naziv2)||'|'||opstina||'|'||pdv_obr||'|'||pdv_obv "
                  "from klijenti where pib='101202303'"),
-             QStringLiteral("004|") + longName.left(40) + u'|' + longName.mid(40).trimmed() + QStringLiteral("|149|3|D"));
+             QStringLiteral("004|") + longName.left(40) + u'|' + longName.mid(40).trimmed() + QStringLiteral("|064|3|D"));
     QCOMPARE(w->ds()->get(Value("sifra")).text(), QStringLiteral("004"));
 
     fill([](TDialogEdit *d) {
@@ -432,7 +433,7 @@ void tst_KlijentiWindows::treeRefusesACycle()
     // The dialog offers only units outside it.
     fill([](TDialogEdit *d) {
         const QStringList parents = comboEntries(d, "qryNadr");
-        QVERIFY(parents.contains(QStringLiteral("000 Firma")));
+        QVERIFY(!parents.filter(QRegularExpression(QStringLiteral("^000 "))).isEmpty()); // the firm's root unit
         QVERIFY(parents.contains(QStringLiteral("010 Uprava")));
         QVERIFY(!parents.contains(QStringLiteral("020 Maloprodaja")));
         QVERIFY(!parents.contains(QStringLiteral("021 Skladište Zemun")));

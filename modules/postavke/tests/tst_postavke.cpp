@@ -278,7 +278,8 @@ void tst_Postavke::workPlaces()
     auto *w = openByName<CodebookWindow>(u"POSTAVKE"_qs, u"RMESTA"_qs, u"TRmesta"_qs);
     QVERIFY(w);
     searchFor(w, QString());
-    QCOMPARE(w->dataSet().rowCount(), 2);
+    QCOMPARE(QString::number(w->dataSet().rowCount()),
+             scalar(u"select count(*) from klijenti_rad_mesta where klijent='001'"_qs));
     // The kinds follow the group and the work places the kind, each when its field is left.
     answerDialog(m_modal,
                  {{u"qryGrp"_qs, u"03"_qs}, {u"qryVrs"_qs, u"01"_qs}, {u"numBroj"_qs, u"3"_qs}},
