@@ -93,7 +93,7 @@ public:
                 return t;
             }
         }
-        static const QString singles = QStringLiteral("+-*/%^=<>#$!(){}[],:|");
+        static const QString singles = QStringLiteral("+-*/%^=<>#$!(){}[],:|@");
         if (singles.contains(c)) {
             t.kind = Tok::Punct;
             t.text = c;
@@ -504,7 +504,7 @@ private:
                 if (accept(QLatin1StringView("("))) {
                     m = make(Op::Method, pos);
                     m->kids.push_back(std::move(n));
-                    parseArguments(*m);
+                    parseArguments(*m, false);
                 } else {
                     m = make(Op::Member, pos);
                     m->kids.push_back(std::move(n));
@@ -540,20 +540,41 @@ private:
         }
     }
 
-    // After "(": arguments up to ")"; an empty position is an absent argument (NIL).
-    void parseArguments(Node &call)
+    // After "(": arguments up to ")"; an empty position is an absent argument (NIL). A
+    // registered function also takes "@name", a variable passed by reference.
+    void parseArguments(Node &call, bool byRef)
     {
         if (accept(QLatin1StringView(")")))
             return;
         for (;;) {
-            if (isPunct(QLatin1StringView(",")) || isPunct(QLatin1StringView(")")))
+            if (isPunct(QLatin1StringView(",")) || isPunct(QLatin1StringView(")"))) {
                 call.kids.push_back(nil(m_tok.pos));
-            else
+            } else if (byRef && isPunct(QLatin1StringView("@"))) {
+                call.kids.push_back(parseReference());
+                call.refArgs = true;
+            } else {
                 call.kids.push_back(parseExpr());
+            }
             if (accept(QLatin1StringView(")")))
                 return;
             expect(QLatin1StringView(","));
         }
+    }
+
+    // "@name": a private, a public or a block parameter the called function may assign.
+    std::unique_ptr<Node> parseReference()
+    {
+        auto ref = make(Op::Ref, m_tok.pos);
+        ref->name = QStringLiteral("@");
+        advance();
+        std::unique_ptr<Node> target;
+        if (m_tok.kind == Tok::Ident)
+            target = parseIdentifier();
+        if (!target || (target->op != Op::Param && target->op != Op::MemVar))
+            throw Failure{QStringLiteral("posle \"@\" očekuje se ime promenljive"), ref->pos};
+        markWrite(*target);
+        ref->kids.push_back(std::move(target));
+        return ref;
     }
 
     std::unique_ptr<Node> parsePrimary()
@@ -651,7 +672,7 @@ private:
             auto call = make(lazy ? Op::Iif : Op::Call, pos);
             call->name = name;
             call->upperName = upper;
-            parseArguments(*call);
+            parseArguments(*call, !lazy);
             if (lazy) {
                 if (call->kids.size() < 2 || call->kids.size() > 3)
                     throw Failure{QStringLiteral("IIF traži tri argumenta"), pos};
