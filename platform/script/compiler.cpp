@@ -567,11 +567,12 @@ private:
         auto ref = make(Op::Ref, m_tok.pos);
         ref->name = QStringLiteral("@");
         advance();
-        std::unique_ptr<Node> target;
-        if (m_tok.kind == Tok::Ident)
-            target = parseIdentifier();
-        if (!target || (target->op != Op::Param && target->op != Op::MemVar))
+        const Token name = m_tok;
+        if (name.kind == Tok::Ident)
+            advance();
+        if (name.kind != Tok::Ident || name.text.toUpper() == u"NIL" || isPunct(QLatin1StringView("(")))
             throw Failure{QStringLiteral("posle \"@\" očekuje se ime promenljive"), ref->pos};
+        auto target = variable(name);
         markWrite(*target);
         ref->kids.push_back(std::move(target));
         return ref;
@@ -683,19 +684,27 @@ private:
         }
         if (upper == u"NIL")
             return nil(pos);
+        return variable(Token{Tok::Ident, name, 0, false, pos});
+    }
+
+    // A name as a variable: a parameter of this block or an enclosing one, else by name at
+    // run time.
+    std::unique_ptr<Node> variable(const Token &name)
+    {
+        const QString upper = name.text.toUpper();
         for (int d = int(m_scopes.size()) - 1; d >= 0; --d) {
             const int slot = int(m_scopes[size_t(d)].params.indexOf(upper));
             if (slot >= 0) {
-                auto n = make(Op::Param, pos);
+                auto n = make(Op::Param, name.pos);
                 n->slot = slot;
                 n->depth = int(m_scopes.size()) - 1 - d;
-                n->name = name;
+                n->name = name.text;
                 n->upperName = upper;
                 return n;
             }
         }
-        auto n = make(Op::MemVar, pos);
-        n->name = name;
+        auto n = make(Op::MemVar, name.pos);
+        n->name = name.text;
         n->upperName = upper;
         return n;
     }

@@ -50,6 +50,7 @@ void tst_Errors::compileErrors_data()
     QTest::newRow("reference to a constant") << "f(@1)" << 3;
     QTest::newRow("reference to NIL") << "f(@NIL)" << 3;
     QTest::newRow("reference to a call") << "f(@g())" << 3;
+    QTest::newRow("references to calls, nested") << QStringLiteral("f(@g(").repeated(5000) << 3;
     QTest::newRow("reference to an expression") << "f(@x + 1)" << 6;
     QTest::newRow("reference to an element") << "f(@a[1])" << 5;
     QTest::newRow("reference to a member") << "f(@o:x)" << 5;
