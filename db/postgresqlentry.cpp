@@ -167,24 +167,33 @@ ZPV_FUNCTION(PGBLOBREAD)
     result = Value::bytes(PGBLOBREAD(conn(args[0], h), args[1].toInt64()));
 }
 
-// The template comes back as the result (arguments are passed by value here).
-ZPV_FUNCTION(_TOPGSET)
+// The template is filled in the caller's variable when it is passed by reference
+// (`_TOPGSET(@cSql, aValues)`), and comes back as the result either way. A variable that holds
+// no text is left as it is.
+namespace {
+
+void fillTemplate(const Args &args, Value &result, void (*fill)(QString &, const Args &))
 {
     QString text = args[0].text();
-    toPgSet(text, items(args[1]));
+    fill(text, args);
     result = Value(text);
+    if (args[0].isText())
+        args.assign(0, result);
+}
+
+} // namespace
+
+ZPV_FUNCTION(_TOPGSET)
+{
+    fillTemplate(args, result, [](QString &text, const Args &a) { toPgSet(text, items(a[1])); });
 }
 
 ZPV_FUNCTION(_TOPGVAR)
 {
-    QString text = args[0].text();
-    toPgVar(text, items(args[1]));
-    result = Value(text);
+    fillTemplate(args, result, [](QString &text, const Args &a) { toPgVar(text, items(a[1])); });
 }
 
 ZPV_FUNCTION(_TOPGTRA)
 {
-    QString text = args[0].text();
-    toPgTra(text, texts(args[1]));
-    result = Value(text);
+    fillTemplate(args, result, [](QString &text, const Args &a) { toPgTra(text, texts(a[1])); });
 }

@@ -28,7 +28,7 @@ QString fromClient(const char *text)
 } // namespace
 
 TResult::TResult(std::shared_ptr<TPostGre> connection, pg_result *res, const ArrayPtr &types)
-    : m_connection(std::move(connection))
+    : m_connection(connection)
     , m_res(res)
 {
     const pq::Api *pq = pq::api();
@@ -359,7 +359,7 @@ bool TResult::getMember(QStringView name, Value &out) const
     else if (sameName(name, u"Handle"))
         out = Value(pq::api() ? 1 : 0);
     else if (sameName(name, u"connID"))
-        out = m_connection ? Value(ObjectPtr(m_connection)) : Value();
+        out = [&] { const auto c = connection(); return c ? Value(ObjectPtr(c)) : Value(); }();
     else if (sameName(name, u"message"))
         out = Value();
     else
@@ -439,12 +439,12 @@ bool TResult::callMethod(QStringView name, std::span<const Value> args, Value &r
         result = resultErrorMessage();
     else if (is(u"resultErrorField"))
         result = resultErrorField(arg(0).toInt());
-    else if (is(u"escapeString") && m_connection)
-        result = m_connection->escapeString(arg(0).text());
-    else if (is(u"escapeBytea") && m_connection)
-        result = m_connection->escapeBytea(arg(0).byteData());
-    else if (is(u"unescapeBytea") && m_connection)
-        result = Value::bytes(m_connection->unescapeBytea(arg(0).text()));
+    else if (const auto conn = connection(); is(u"escapeString") && conn)
+        result = conn->escapeString(arg(0).text());
+    else if (is(u"escapeBytea") && conn)
+        result = conn->escapeBytea(arg(0).byteData());
+    else if (is(u"unescapeBytea") && conn)
+        result = Value::bytes(conn->unescapeBytea(arg(0).text()));
     else
         return false;
     return true;

@@ -24,7 +24,8 @@ class POSTGRESQL_EXPORT TResult final : public Dyn, public std::enable_shared_fr
 {
 public:
     // Takes ownership of res (released by destroy() or the destructor). types is the
-    // connection's Types list at the time.
+    // connection's Types list at the time. The connection is only referred to, not kept: it
+    // holds its last result (Result), so owning it back would keep both alive for ever.
     TResult(std::shared_ptr<TPostGre> connection, pg_result *res, const ArrayPtr &types);
     ~TResult() override;
     TResult(const TResult &) = delete;
@@ -90,14 +91,15 @@ public:
     static QString resStatus(int status);
     QString resultErrorMessage() const;
     QString resultErrorField(int code) const;
-    std::shared_ptr<TPostGre> connection() const { return m_connection; }
+    // The connection that ran the statement; nullptr once it is gone.
+    std::shared_ptr<TPostGre> connection() const { return m_connection.lock(); }
 
     QString className() const override { return QStringLiteral("TResult"); }
     bool getMember(QStringView name, Value &out) const override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
-    std::shared_ptr<TPostGre> m_connection;
+    std::weak_ptr<TPostGre> m_connection;
     pg_result *m_res = nullptr;
     int m_rows = 0;
     int m_cols = 0;

@@ -109,10 +109,10 @@ QStringList FunctionRegistry::names(QStringView deliverable)
     return out;
 }
 
-Value callNative(NativeFunction fn, std::span<const Value> args)
+Value callNative(NativeFunction fn, std::span<const Value> args, ArgRefs *refs)
 {
     Value result;
-    fn(args.data(), int(args.size()), &result);
+    fn(args.data(), int(args.size()), &result, refs);
     return result;
 }
 
@@ -203,22 +203,22 @@ Result<NativeFunction> resolveFunction(const QString &library, const QString &fu
 }
 
 Result<Value> callByName(const QString &library, const QString &function,
-                         std::span<const Value> args)
+                         std::span<const Value> args, ArgRefs *refs)
 {
     Result<NativeFunction> fn = resolveFunction(library, function);
     if (!fn)
         return fn.error();
-    return callNative(fn.value(), args);
+    return callNative(fn.value(), args, refs);
 }
 
 namespace detail {
 
 void invokeGuarded(const char *name, void (*body)(const Args &, Value &), const Value *argv,
-                   int argc, Value *result) noexcept
+                   int argc, Value *result, ArgRefs *refs) noexcept
 {
     Value local;
     try {
-        body(Args(argv, argc), local);
+        body(Args(argv, argc, refs), local);
         if (result)
             *result = std::move(local);
         return;

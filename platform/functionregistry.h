@@ -7,21 +7,49 @@
 
 namespace zpv {
 
+// The caller's variables behind the arguments a script passed by reference (`f(@name)`);
+// valid only while the call runs. Ordinary calls pass none (nullptr), so they pay nothing.
+class ArgRefs
+{
+public:
+    // Whether argument i (0-based) was passed by reference.
+    virtual bool isRef(int i) const = 0;
+    // Assigns the variable behind argument i at once; false when it was passed by value.
+    virtual bool assign(int i, const Value &value) = 0;
+
+protected:
+    ~ArgRefs() = default;
+};
+
 // The C-linkage signature of every exported entry point of a deliverable.
-using NativeFunction = void (*)(const Value *argv, int argc, Value *result) noexcept;
+using NativeFunction = void (*)(const Value *argv, int argc, Value *result, ArgRefs *refs) noexcept;
 
 // Arguments of an entry point; a missing argument reads NIL, absent ones arrive as NIL.
 class Args
 {
 public:
-    Args(const Value *argv, int argc) : m_argv(argv), m_argc(argc) {}
+    Args(const Value *argv, int argc, ArgRefs *refs = nullptr)
+        : m_argv(argv), m_argc(argc), m_refs(refs)
+    {
+    }
     int count() const { return m_argc; }
     const Value &operator[](int i) const { return i >= 0 && i < m_argc ? m_argv[i] : nilValue(); }
     std::span<const Value> span() const { return {m_argv, size_t(m_argc)}; }
 
+    bool isByRef(int i) const { return m_refs && i >= 0 && i < m_argc && m_refs->isRef(i); }
+    // Assigns the caller's variable passed as argument i by reference; false, and nothing
+    // changed, for an argument passed by value. args[i] keeps the value it had at the call.
+    bool assign(int i, const Value &value) const
+    {
+        return m_refs && i >= 0 && i < m_argc && m_refs->assign(i, value);
+    }
+    // For passing the references on (DllCall); nullptr when there are none.
+    ArgRefs *refs() const { return m_refs; }
+
 private:
     const Value *m_argv;
     int m_argc;
+    ArgRefs *m_refs;
 };
 
 // Every function reachable by name: the run-time library, ARKON and every deliverable's entry
@@ -40,8 +68,10 @@ public:
     static QStringList clashes();
 };
 
-// Calls a native function with a span of arguments.
-PLATFORM_EXPORT Value callNative(NativeFunction fn, std::span<const Value> args);
+// Calls a native function with a span of arguments (and the variables behind those passed by
+// reference, if any).
+PLATFORM_EXPORT Value callNative(NativeFunction fn, std::span<const Value> args,
+                                 ArgRefs *refs = nullptr);
 
 // A library or function name of a menu row or a DllCall: trimmed, a trailing ".dll" dropped,
 // then only letters, digits and "_". Empty when the name is not acceptable.
@@ -61,7 +91,7 @@ PLATFORM_EXPORT Result<void> loadDeliverable(const QString &name);
 // Finds (loading the deliverable when needed) and calls a function of a deliverable.
 PLATFORM_EXPORT Result<NativeFunction> resolveFunction(const QString &library, const QString &function);
 PLATFORM_EXPORT Result<Value> callByName(const QString &library, const QString &function,
-                                         std::span<const Value> args);
+                                         std::span<const Value> args, ArgRefs *refs = nullptr);
 
 namespace detail {
 struct PLATFORM_EXPORT Registrar
@@ -73,7 +103,8 @@ struct PLATFORM_EXPORT Registrar
 };
 // Runs an entry point's body; no exception leaves it.
 PLATFORM_EXPORT void invokeGuarded(const char *name, void (*body)(const Args &, Value &),
-                                   const Value *argv, int argc, Value *result) noexcept;
+                                   const Value *argv, int argc, Value *result,
+                                   ArgRefs *refs) noexcept;
 } // namespace detail
 
 } // namespace zpv
@@ -89,9 +120,10 @@ PLATFORM_EXPORT void invokeGuarded(const char *name, void (*body)(const Args &, 
 #define ZPV_FUNCTION(NAME) \
     static void zpv_impl_##NAME(const ::zpv::Args &args, ::zpv::Value &result); \
     extern "C" ZPV_ENTRY_EXPORT void zpv_fn_##NAME(const ::zpv::Value *argv, int argc, \
-                                                   ::zpv::Value *result) noexcept \
+                                                   ::zpv::Value *result, \
+                                                   ::zpv::ArgRefs *refs) noexcept \
     { \
-        ::zpv::detail::invokeGuarded(#NAME, &zpv_impl_##NAME, argv, argc, result); \
+        ::zpv::detail::invokeGuarded(#NAME, &zpv_impl_##NAME, argv, argc, result, refs); \
     } \
     static const ::zpv::detail::Registrar zpv_registrar_##NAME(ZPV_DELIVERABLE, #NAME, \
                                                                 &zpv_fn_##NAME); \

@@ -110,9 +110,11 @@ ModalService &modalService()
 {
     if (g_override)
         return *g_override;
-    if (!g_default)
-        g_default = new ModalService;
-    return *g_default;
+    if (g_default)
+        return *g_default;
+    // The plain service until the GUI layer installs its own; never replaced, so never lost.
+    static ModalService fallback;
+    return fallback;
 }
 
 void setModalService(ModalService *service)

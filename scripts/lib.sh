@@ -107,9 +107,10 @@ zpv_pg_stop() {
 }
 
 # The run-time options of the sanitizer build's tests: the first fault stops the program with
-# its stack. LeakSanitizer is off: it reports objects kept for the whole process (the client
-# library's loader, Qt's caches) and reference cycles that are not memory errors.
+# its stack, and memory still unreachable at its end fails it (LeakSanitizer). Leaks inside
+# libraries outside the project are listed in scripts/lsan.supp.
 zpv_sanitizer_env() {
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=1}
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1}
+    export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ZPV_ROOT/scripts/lsan.supp:print_suppressions=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 }

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void twoThreadsNeverOverlap();
     void keepAliveSkipsWhileBusy();
     void reEntryFailsInsteadOfHanging();
+    void droppedConnectionIsDestroyed();
 
 private:
     test::TestDatabase m_db;
@@ -216,6 +217,33 @@ void tst_Connection::reEntryFailsInsteadOfHanging()
     QCOMPARE(out.stage, QStringLiteral("EXEC"));
     outer.release();
     QVERIFY(m_db.connection()->exec(QStringLiteral("select 1;"), false).ok);
+}
+
+// The connection keeps its last result and the result names its connection: dropping the
+// connection must still free it, while a result kept elsewhere stays readable.
+void tst_Connection::droppedConnectionIsDestroyed()
+{
+    std::weak_ptr<TPostGre> gone;
+    ResultPtr kept;
+    {
+        const auto conn = m_db.connectAgain();
+        QVERIFY(conn);
+        const ExecOutcome out = conn->exec(QStringLiteral("select 7 as n;"), false);
+        QVERIFY(out.ok);
+        QCOMPARE(conn->result(), out.result);
+        kept = out.result;
+        Value connId;
+        QVERIFY(kept->getMember(u"connID", connId));
+        QCOMPARE(connId.object().get(), static_cast<Dyn *>(conn.get()));
+        gone = conn;
+    }
+    QVERIFY(gone.expired());
+    QCOMPARE(kept->fieldGet(Value("n")).number(), 7.0);
+    Value connId(1);
+    QVERIFY(kept->getMember(u"connID", connId));
+    QVERIFY(connId.isNil());
+    Value escaped;
+    QVERIFY(!kept->callMethod(u"escapeString", std::array<Value, 1>{Value("a")}, escaped));
 }
 
 QTEST_GUILESS_MAIN(tst_Connection)

@@ -2,6 +2,8 @@
 #include "db/placeholders.h"
 
 #include "platform/dyn.h"
+#include "platform/script/script.h"
+#include "platform/script/variables.h"
 
 #include <QtTest>
 
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void cellConversion();
     void placeholders_data();
     void placeholders();
+    void placeholdersByReference_data();
+    void placeholdersByReference();
 };
 
 void tst_Values::pgData_data()
@@ -214,6 +218,45 @@ void tst_Values::placeholders()
         toPgSet(text, {Value("v")});
     }
     QCOMPARE(text, expected);
+}
+
+// Scripts call the three by name with the template variable passed by reference.
+void tst_Values::placeholdersByReference_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<Value>("initial");  // of the private cSql
+    QTest::addColumn<Value>("variable"); // cSql afterwards
+    QTest::addColumn<Value>("result");
+    const Value tpl("where nspname=Var1;");
+    const Value filled("where nspname='root';");
+    QTest::newRow("set fills the variable") << "_TOPGSET(@cSql, {' root '})" << tpl << filled << filled;
+    QTest::newRow("var fills the variable")
+        << "_TOPGVAR(@cSql, {' 1,2 '})" << Value("in (Var1)") << Value("in (1,2)") << Value("in (1,2)");
+    QTest::newRow("tra then set, as the search list does")
+        << "_TOPGTRA(@cSql, {'a=Var1', 'b=Var2'}), _TOPGSET(@cSql, {'x', 2})"
+        << Value("where Trans1 and Trans2") << Value("where a='x' and b=2") << Value("where a='x' and b=2");
+    QTest::newRow("by value leaves the variable") << "_TOPGSET(cSql, {'root'})" << tpl << tpl << filled;
+    QTest::newRow("block parameter")
+        << "Eval({|c| _TOPGSET(@c, {'root'}), c}, cSql)" << tpl << tpl << filled;
+    QTest::newRow("through DllCall")
+        << "DllCall('POSTGRESQL',, '_TOPGSET', @cSql, {'root'})" << tpl << filled << filled;
+    QTest::newRow("a variable without text is left alone")
+        << "_TOPGSET(@cSql, {'root'})" << Value() << Value() << Value("");
+}
+
+void tst_Values::placeholdersByReference()
+{
+    QFETCH(QString, script);
+    QFETCH(Value, initial);
+    QFETCH(Value, variable);
+    QFETCH(Value, result);
+    script::PrivateScope scope;
+    scope.declare(QStringLiteral("cSql"), initial);
+    const Result<Value> got = script::evaluate(script);
+    QVERIFY2(got.ok(), qPrintable(got.ok() ? QString() : got.error().message));
+    QVERIFY2(got.value().identical(result), qPrintable(got.value().toDisplayString()));
+    const Value now = script::variable(u"cSql").value_or(Value(false));
+    QVERIFY2(now.identical(variable), qPrintable(now.toDisplayString()));
 }
 
 QTEST_GUILESS_MAIN(tst_Values)

@@ -93,7 +93,7 @@ public:
                 return t;
             }
         }
-        static const QString singles = QStringLiteral("+-*/%^=<>#$!(){}[],:|");
+        static const QString singles = QStringLiteral("+-*/%^=<>#$!(){}[],:|@");
         if (singles.contains(c)) {
             t.kind = Tok::Punct;
             t.text = c;
@@ -504,7 +504,7 @@ private:
                 if (accept(QLatin1StringView("("))) {
                     m = make(Op::Method, pos);
                     m->kids.push_back(std::move(n));
-                    parseArguments(*m);
+                    parseArguments(*m, false);
                 } else {
                     m = make(Op::Member, pos);
                     m->kids.push_back(std::move(n));
@@ -540,20 +540,42 @@ private:
         }
     }
 
-    // After "(": arguments up to ")"; an empty position is an absent argument (NIL).
-    void parseArguments(Node &call)
+    // After "(": arguments up to ")"; an empty position is an absent argument (NIL). A
+    // registered function also takes "@name", a variable passed by reference.
+    void parseArguments(Node &call, bool byRef)
     {
         if (accept(QLatin1StringView(")")))
             return;
         for (;;) {
-            if (isPunct(QLatin1StringView(",")) || isPunct(QLatin1StringView(")")))
+            if (isPunct(QLatin1StringView(",")) || isPunct(QLatin1StringView(")"))) {
                 call.kids.push_back(nil(m_tok.pos));
-            else
+            } else if (byRef && isPunct(QLatin1StringView("@"))) {
+                call.kids.push_back(parseReference());
+                call.refArgs = true;
+            } else {
                 call.kids.push_back(parseExpr());
+            }
             if (accept(QLatin1StringView(")")))
                 return;
             expect(QLatin1StringView(","));
         }
+    }
+
+    // "@name": a private, a public or a block parameter the called function may assign.
+    std::unique_ptr<Node> parseReference()
+    {
+        auto ref = make(Op::Ref, m_tok.pos);
+        ref->name = QStringLiteral("@");
+        advance();
+        const Token name = m_tok;
+        if (name.kind == Tok::Ident)
+            advance();
+        if (name.kind != Tok::Ident || name.text.toUpper() == u"NIL" || isPunct(QLatin1StringView("(")))
+            throw Failure{QStringLiteral("posle \"@\" očekuje se ime promenljive"), ref->pos};
+        auto target = variable(name);
+        markWrite(*target);
+        ref->kids.push_back(std::move(target));
+        return ref;
     }
 
     std::unique_ptr<Node> parsePrimary()
@@ -651,7 +673,7 @@ private:
             auto call = make(lazy ? Op::Iif : Op::Call, pos);
             call->name = name;
             call->upperName = upper;
-            parseArguments(*call);
+            parseArguments(*call, !lazy);
             if (lazy) {
                 if (call->kids.size() < 2 || call->kids.size() > 3)
                     throw Failure{QStringLiteral("IIF traži tri argumenta"), pos};
@@ -662,19 +684,27 @@ private:
         }
         if (upper == u"NIL")
             return nil(pos);
+        return variable(Token{Tok::Ident, name, 0, false, pos});
+    }
+
+    // A name as a variable: a parameter of this block or an enclosing one, else by name at
+    // run time.
+    std::unique_ptr<Node> variable(const Token &name)
+    {
+        const QString upper = name.text.toUpper();
         for (int d = int(m_scopes.size()) - 1; d >= 0; --d) {
             const int slot = int(m_scopes[size_t(d)].params.indexOf(upper));
             if (slot >= 0) {
-                auto n = make(Op::Param, pos);
+                auto n = make(Op::Param, name.pos);
                 n->slot = slot;
                 n->depth = int(m_scopes.size()) - 1 - d;
-                n->name = name;
+                n->name = name.text;
                 n->upperName = upper;
                 return n;
             }
         }
-        auto n = make(Op::MemVar, pos);
-        n->name = name;
+        auto n = make(Op::MemVar, name.pos);
+        n->name = name.text;
         n->upperName = upper;
         return n;
     }

@@ -285,8 +285,37 @@ private:
         ValueBuffer args(n.kids.size());
         for (const auto &k : n.kids)
             args.add(eval(*k, f));
+        if (n.refArgs) [[unlikely]] {
+            CallRefs refs(n, f);
+            return callOut(n, [&] { return callNative(fn, args.span(), &refs); });
+        }
         return callOut(n, [&] { return callNative(fn, args.span()); });
     }
+
+    // The variables a call passed by reference, assigned as an assignment would; a private or
+    // public is found by its name when assigned.
+    class CallRefs final : public ArgRefs
+    {
+    public:
+        CallRefs(const Node &call, Frame &f) : m_call(call), m_frame(f) {}
+        bool isRef(int i) const override
+        {
+            return i >= 0 && size_t(i) < m_call.kids.size() && m_call.kids[size_t(i)]->op == Op::Ref;
+        }
+        bool assign(int i, const Value &value) override
+        {
+            if (!isRef(i))
+                return false;
+            const Node &target = *m_call.kids[size_t(i)]->kids[0];
+            LRef r = resolve(target, m_frame);
+            writeRef(target, r, value);
+            return true;
+        }
+
+    private:
+        const Node &m_call;
+        Frame &m_frame;
+    };
 
     // A message to an object: a member read (a method without arguments when no member has the
     // name) or a method call with arguments.
@@ -618,6 +647,7 @@ Value Interp::eval(const Node &n, Frame &f)
         return Value(BlockPtr(std::make_shared<CompiledBlock>(
             n.block, f.own ? *f.own : std::shared_ptr<Env>())));
     case Op::Call: return call(n, f);
+    case Op::Ref: return eval(*n.kids[0], f);
     case Op::Iif:
         return test(*n.kids[0], n, f) ? eval(*n.kids[1], f) : eval(*n.kids[2], f);
     case Op::Member: return memberRead(n, eval(*n.kids[0], f));

@@ -16,6 +16,7 @@ enum class Op : unsigned char {
     ArrayLit,
     BlockLit,
     Call,     // a registered function by name
+    Ref,      // @kids[0]: an argument of a Call passed by reference (a Param or a MemVar)
     Iif,      // IIF/IF, evaluated lazily
     List,     // e1, e2, ...: the value of the last
     Member,   // kids[0]:name
@@ -37,6 +38,7 @@ struct Node
 {
     Op op = Op::Const;
     Op sub = Op::Const;
+    bool refArgs = false; // a Call with arguments passed by reference
     int pos = 0;   // 1-based position in the source text
     int slot = 0;
     int depth = 0;

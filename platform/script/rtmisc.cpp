@@ -6,6 +6,7 @@
 #include "platform/script/script.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace zpv;
 using namespace zpv::script::detail;
@@ -114,14 +115,36 @@ ZPV_FUNCTION(TRANSFORM)
     result = Value(transformValue(args[0], args[1].text()));
 }
 
-// DllCall(library, , function, arguments...): a function of a deliverable, loaded by name.
+namespace {
+
+// The caller's references seen from an argument `shift` places on.
+class ShiftedRefs final : public ArgRefs
+{
+public:
+    ShiftedRefs(ArgRefs *inner, int shift) : m_inner(inner), m_shift(shift) {}
+    bool isRef(int i) const override { return m_inner->isRef(i + m_shift); }
+    bool assign(int i, const Value &value) override { return m_inner->assign(i + m_shift, value); }
+
+private:
+    ArgRefs *m_inner;
+    int m_shift;
+};
+
+} // namespace
+
+// DllCall(library, , function, arguments...): a function of a deliverable, loaded by name;
+// arguments passed by reference stay so.
 ZPV_FUNCTION(DLLCALL)
 {
     if (!args[0].isCharacter() || !args[2].isCharacter())
         failArgs("DLLCALL", args);
     const std::span<const Value> rest =
         args.count() > 3 ? args.span().subspan(3) : std::span<const Value>();
-    Result<Value> r = callByName(args[0].text(), args[2].text(), rest);
+    std::optional<ShiftedRefs> shifted;
+    if (args.refs())
+        shifted.emplace(args.refs(), 3);
+    Result<Value> r = callByName(args[0].text(), args[2].text(), rest,
+                                 shifted ? &*shifted : nullptr);
     if (!r) {
         ErrorInfo info;
         info.genCode = ErrorCode::NoFunction;

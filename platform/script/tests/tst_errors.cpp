@@ -46,6 +46,17 @@ void tst_Errors::compileErrors_data()
     QTest::newRow("stray character") << "1 @ 2" << 3;
     QTest::newRow("member without name") << "a:1" << 3;
     QTest::newRow("open block") << "{|a| a" << 7;
+    // Only a variable goes by reference, and only to a registered function.
+    QTest::newRow("reference to a constant") << "f(@1)" << 3;
+    QTest::newRow("reference to NIL") << "f(@NIL)" << 3;
+    QTest::newRow("reference to a call") << "f(@g())" << 3;
+    QTest::newRow("references to calls, nested") << QStringLiteral("f(@g(").repeated(5000) << 3;
+    QTest::newRow("reference to an expression") << "f(@x + 1)" << 6;
+    QTest::newRow("reference to an element") << "f(@a[1])" << 5;
+    QTest::newRow("reference to a member") << "f(@o:x)" << 5;
+    QTest::newRow("reference in a method call") << "o:m(@x)" << 5;
+    QTest::newRow("reference in IIF") << "IIF(@x, 1, 2)" << 5;
+    QTest::newRow("reference outside a call") << "@x" << 1;
     QTest::newRow("too deep") << QString(600, u'(') + u'1' + QString(600, u')') << 101;
     QTest::newRow("too long a postfix chain") << QStringLiteral("a") + QStringLiteral("[1]").repeated(300) << 0;
 }

@@ -11,12 +11,36 @@ using namespace scripttest;
 namespace {
 
 // The kinds of the arguments a call received, e.g. "NUN" for f(1,,3).
-void argKinds(const Value *argv, int argc, Value *result) noexcept
+void argKinds(const Value *argv, int argc, Value *result, ArgRefs *) noexcept
 {
     QString kinds;
     for (int i = 0; i < argc; ++i)
         kinds += QChar(argv[i].valType());
     *result = Value(kinds);
+}
+
+// SetRef(@target, value): assigns the target; answers whether it was passed by reference.
+void setRef(const Value *argv, int argc, Value *result, ArgRefs *refs) noexcept
+{
+    const Args args(argv, argc, refs);
+    *result = Value(args.assign(0, args[1]));
+}
+
+// SwapRef(@a, @b): each argument passed by reference gets the other's value.
+void swapRef(const Value *argv, int argc, Value *result, ArgRefs *refs) noexcept
+{
+    const Args args(argv, argc, refs);
+    args.assign(0, args[1]);
+    args.assign(1, args[0]);
+    *result = Value();
+}
+
+// RefThen(@target, value, block): assigns, then answers what the block sees.
+void refThen(const Value *argv, int argc, Value *result, ArgRefs *refs) noexcept
+{
+    const Args args(argv, argc, refs);
+    args.assign(0, args[1]);
+    *result = args[2].isBlock() ? args[2].block()->eval({}) : Value();
 }
 
 } // namespace
@@ -38,6 +62,9 @@ private Q_SLOTS:
     void newVariableWithoutScopeIsProcessWide();
     void blockBody_data();
     void blockBody();
+    void byReference_data();
+    void byReference();
+    void byReferenceKeepsTheCallersArguments();
 
 private:
     std::shared_ptr<TestObject> m_object;
@@ -46,6 +73,9 @@ private:
 void tst_Grammar::initTestCase()
 {
     FunctionRegistry::add("TESTGRAMMAR", "ARGKINDS", &argKinds);
+    FunctionRegistry::add("TESTGRAMMAR", "SETREF", &setRef);
+    FunctionRegistry::add("TESTGRAMMAR", "SWAPREF", &swapRef);
+    FunctionRegistry::add("TESTGRAMMAR", "REFTHEN", &refThen);
     m_object = std::make_shared<TestObject>();
     m_object->m_child = std::make_shared<TestObject>();
     m_object->m_members.insert(QStringLiteral("NAME"), Value("pera"));
@@ -287,6 +317,53 @@ void tst_Grammar::blockBody()
     script::PrivateScope scope;
     scope.declare(QStringLiteral("cTekst"), Value(script));
     QCOMPARE(script::evaluate(QStringLiteral("BlokCompile(cTekst)")).value().text(), body);
+}
+
+// Each row runs with the privates x = 1 and y = 2 and the public cRefJavni = "p".
+void tst_Grammar::byReference_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Value>("expected");
+    auto row = [](const char *name, const char *text, Value expected) {
+        QTest::newRow(name) << QString::fromUtf8(text) << expected;
+    };
+    row("private assigned", "SetRef(@x, 5), x", 5);
+    row("answers by reference", "SetRef(@x, 5)", true);
+    row("public assigned", "SetRef(@cRefJavni, 'q'), cRefJavni", "q");
+    row("by value untouched", "SetRef(x, 5), x", 1);
+    row("by value answers so", "SetRef(x, 5)", false);
+    row("blanks around the name", "SetRef( @ x , 6), x", 6);
+    row("block parameter", "Eval({|a| SetRef(@a, a + 1), a}, 41)", 42);
+    row("parameter of the enclosing block", "Eval({|a| Eval({|| SetRef(@a, 'in')}), a}, 'out')",
+        "in");
+    row("two references", "SwapRef(@x, @y), {x, y}", Value::list(2, 1));
+    row("reference beside a value", "SwapRef(@x, y), {x, y}", Value::list(2, 2));
+    row("assigned at once, seen inside the call", "RefThen(@x, 7, {|| x * 2})", 14);
+    row("absent value", "SetRef(@x,), ValType(x)", "U");
+    row("passed on by DllCall", "DllCall('TESTGRAMMAR',, 'SETREF', @x, 'd'), x", "d");
+    row("a function that ignores it", "Len(@cRefJavni)", 1);
+}
+
+void tst_Grammar::byReference()
+{
+    QFETCH(QString, text);
+    QFETCH(Value, expected);
+    setGlobalVariable(u"cRefJavni", Value("p"));
+    script::PrivateScope scope;
+    scope.declare(QStringLiteral("x"), Value(1));
+    scope.declare(QStringLiteral("y"), Value(2));
+    verifyEvaluates(text, expected);
+}
+
+// A block that reads its parameters in place must not write into the caller's array when it
+// passes one by reference.
+void tst_Grammar::byReferenceKeepsTheCallersArguments()
+{
+    Result<BlockPtr> b = script::compileBlock(QStringLiteral("{|a| SetRef(@a, 9), a}"));
+    QVERIFY(b.ok());
+    const Value args[] = {Value(1)};
+    QCOMPARE(b.value()->eval(args).number(), 9.0);
+    QCOMPARE(args[0].number(), 1.0);
 }
 
 QTEST_GUILESS_MAIN(tst_Grammar)

@@ -13,14 +13,14 @@ using namespace scripttest;
 namespace {
 
 // Stand-ins for the report interpreter's block-stack functions: push on the end, pop the last.
-void aPush(const Value *argv, int argc, Value *result) noexcept
+void aPush(const Value *argv, int argc, Value *result, ArgRefs *) noexcept
 {
     if (argc >= 2 && argv[0].isArray())
         argv[0].arrayPtr()->push_back(argv[1]);
     *result = argc >= 2 ? argv[1] : Value();
 }
 
-void aPop(const Value *argv, int argc, Value *result) noexcept
+void aPop(const Value *argv, int argc, Value *result, ArgRefs *) noexcept
 {
     *result = Value();
     if (argc >= 1 && argv[0].isArray() && !argv[0].arrayPtr()->empty()) {
