@@ -74,7 +74,7 @@ qint64 loOid(TBlob &w)
 ValueList g_handed;
 QList<QByteArray> g_mailedFiles;
 
-void fakeSendMail(const Value *argv, int argc, Value *result) noexcept
+void fakeSendMail(const Value *argv, int argc, Value *result, ArgRefs *) noexcept
 {
     g_handed.assign(argv, argv + argc);
     for (const QString &path : argv[4].text().split(u';')) {
@@ -84,7 +84,7 @@ void fakeSendMail(const Value *argv, int argc, Value *result) noexcept
     *result = Value();
 }
 
-void fakeViewReport(const Value *argv, int argc, Value *result) noexcept
+void fakeViewReport(const Value *argv, int argc, Value *result, ArgRefs *) noexcept
 {
     g_handed.assign(argv, argv + argc);
     *result = Value();
