@@ -1,0 +1,106 @@
+#include "modules/bezbednost/bezbednostdb.h"
+
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
+
+namespace zpv::bezbednost {
+
+std::shared_ptr<TPostGre> db()
+{
+    return defaultConnection();
+}
+
+bool forEachRow(const QString &sql, const std::function<void(const TResult &, int)> &row)
+{
+    const auto conn = db();
+    if (!conn)
+        return false;
+    const ExecOutcome out = conn->exec(sql);
+    if (!out.ok || !out.result)
+        return false;
+    for (int i = 0; i < out.result->rows(); ++i)
+        row(*out.result, i);
+    out.result->destroy();
+    return true;
+}
+
+Value rowRecord(const TResult &result, int row)
+{
+    Value record = TType::newObject();
+    TType *t = TType::from(record);
+    for (int c = 0; c < result.cols(); ++c)
+        t->set(result.fieldNames().at(c), result.cell(row, c));
+    return record;
+}
+
+Value firstRecord(const QString &sql)
+{
+    Value record;
+    forEachRow(sql, [&](const TResult &r, int row) {
+        if (record.isNil())
+            record = rowRecord(r, row);
+    });
+    return record;
+}
+
+QString firstText(const QString &sql)
+{
+    QString text;
+    bool first = true;
+    forEachRow(sql, [&](const TResult &r, int row) {
+        if (first && !r.isNull(row, 0))
+            text = r.rawText(row, 0);
+        first = false;
+    });
+    return text;
+}
+
+bool exec(const QString &sql)
+{
+    const auto conn = db();
+    return conn && conn->exec(sql).ok;
+}
+
+QString queryText(std::initializer_list<QStringView> lines,
+                  std::initializer_list<std::pair<QStringView, Value>> params)
+{
+    TQuery q;
+    for (QStringView line : lines)
+        q.addLine(line);
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    return q.result();
+}
+
+QString nextCode(const QString &table, int width)
+{
+    // The table name is one of this module's own, never typed text.
+    const QString top = firstText(QStringLiteral("select max(sifra) as sifra from %1;").arg(table));
+    bool ok = false;
+    const int next = (top.trimmed().isEmpty() ? 0 : top.trimmed().toInt(&ok)) + 1;
+    if (!top.trimmed().isEmpty() && !ok)
+        return {};
+    const QString code = QString::number(next).rightJustified(width, u'0');
+    return code.size() > width ? QString() : code;
+}
+
+bool isAdministrator()
+{
+    return firstText(QStringLiteral("select funkcije.administrator()::text;")) == u"true";
+}
+
+// The writes run between BEGIN and COMMIT of the shared connection; a transaction guard may
+// take this one place over.
+bool inTransaction(const std::function<bool()> &writes)
+{
+    const auto conn = db();
+    if (!conn || !conn->exec(QStringLiteral("begin;")).ok)
+        return false;
+    if (writes() && conn->exec(QStringLiteral("commit;")).ok)
+        return true;
+    conn->exec(QStringLiteral("rollback;"), false);
+    return false;
+}
+
+} // namespace zpv::bezbednost
