@@ -1,5 +1,6 @@
 #include "modules/bezbednost/bezbednostdb.h"
 
+#include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
@@ -83,6 +84,17 @@ QString nextCode(const QString &table, int width)
         return {};
     const QString code = QString::number(next).rightJustified(width, u'0');
     return code.size() > width ? QString() : code;
+}
+
+bool hasRow(const TPgTable &ds, const QString &column, const QString &value)
+{
+    const int col = ds.colPos(column);
+    for (int row = 1; row <= ds.rowCount(); ++row) {
+        const Value cell = ds.cell(row, col);
+        if ((cell.isNumber() ? QString::number(cell.number()) : cell.text().trimmed()) == value.trimmed())
+            return true;
+    }
+    return false;
 }
 
 bool isAdministrator()

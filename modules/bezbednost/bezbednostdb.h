@@ -11,6 +11,7 @@
 #include <memory>
 
 namespace zpv {
+class TPgTable;
 class TPostGre;
 class TResult;
 } // namespace zpv
@@ -36,6 +37,9 @@ QString queryText(std::initializer_list<QStringView> lines,
 // The code after the highest one of a table's `sifra`, left-padded with "0" to `width`;
 // empty when the highest possible code is taken.
 QString nextCode(const QString &table, int width);
+
+// True when a row of the cursor holds `value` in `column` (compared trimmed).
+bool hasRow(const TPgTable &ds, const QString &column, const QString &value);
 
 // True when the user logged in on the connection belongs to the administrators' group.
 bool isAdministrator();

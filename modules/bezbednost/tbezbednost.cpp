@@ -5,11 +5,14 @@
 #include "modules/bezbednost/tbezbkli.h"
 #include "modules/bezbednost/tbezbmeni.h"
 #include "modules/bezbednost/tbezbuser.h"
+#include "modules/bezbednost/tbezbuserident.h"
+#include "modules/bezbednost/tbezbvd.h"
 
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/icons.h"
+#include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "platform/codeblock.h"
 #include "platform/gui/colors.h"
@@ -265,18 +268,23 @@ void TBezbednost::openRights(const QString &code)
     if (!m_oItem)
         return;
     const Value rec = record(m_oItem);
-    if (code == u"GM") {
-        TBezbMeni dlg(this, rec);
-        centerOn(&dlg, this);
-        dlg.showModal();
-    } else if (code == u"GK") {
-        TBezbKli dlg(this, rec);
-        centerOn(&dlg, this);
-        dlg.showModal();
-    } else {
-        showMessage(QStringLiteral("Paznja"),
-                    QStringLiteral("Ovaj prozor još nije deo programa."));
+    if (code == u"KD") {
+        // The identities window lives on its own.
+        auto *ident = new TBezbUserIdent(this, rec);
+        centerOn(ident, this);
+        ident->show();
+        ident->browse()->setFocus();
+        return;
     }
+    std::unique_ptr<gui::TDialog> dlg;
+    if (code == u"GM")
+        dlg = std::make_unique<TBezbMeni>(this, rec);
+    else if (code == u"GK")
+        dlg = std::make_unique<TBezbKli>(this, rec);
+    else
+        dlg = std::make_unique<TBezbVd>(this, rec);
+    centerOn(dlg.get(), this);
+    dlg->showModal();
 }
 
 bool TBezbednost::pretraga(const QString &searchText)

@@ -157,12 +157,9 @@ void TBezbMeni::add()
         return;
     const int code = item->data(0, Qt::UserRole).toInt();
     // One right row per menu item: the second one would only hide the first.
-    for (int row = 1; row <= m_ds->rowCount(); ++row) {
-        if (m_ds->cell(row, m_ds->colPos(QStringLiteral("sifra"))).toInt() == code) {
-            showMessage(QStringLiteral("Paznja"),
-                        QStringLiteral("Grupa već ima pravo za ovu stavku menija."));
-            return;
-        }
+    if (hasRow(*m_ds, QStringLiteral("sifra"), QString::number(code))) {
+        showMessage(QStringLiteral("Paznja"), QStringLiteral("Grupa već ima pravo za ovu stavku menija."));
+        return;
     }
     m_ds->append(Value::list(QStringLiteral("grupa"), QStringLiteral("meni"), QStringLiteral("status")),
                  Value::list(m_grupa, code, false));

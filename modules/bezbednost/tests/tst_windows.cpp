@@ -10,6 +10,8 @@
 #include "modules/bezbednost/tbezbmeni.h"
 #include "modules/bezbednost/tbezbpoledit.h"
 #include "modules/bezbednost/tbezbuser.h"
+#include "modules/bezbednost/tbezbuserident.h"
+#include "modules/bezbednost/tbezbvd.h"
 
 #include "app/mainwindow.h"
 #include "db/tpgtable.h"
@@ -19,6 +21,7 @@
 #include "gui/teditnumber.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
+#include "gui2/tdialogedit.h"
 #include "platform/functionregistry.h"
 #include "platform/settingsstore.h"
 
@@ -56,6 +59,8 @@ private Q_SLOTS:
     void applyToAllIsOneTransaction();
     void unitAndPlaceRights();
     void menuRights();
+    void documentKindRights();
+    void mailIdentities();
     void limitedUserSeesOnlyItsMenu();
 
 private:
@@ -530,6 +535,113 @@ void tst_BezbednostWindows::menuRights()
     QTest::mouseClick(empty.delIcon(), Qt::LeftButton);
     QCOMPARE(column(QStringLiteral("select count(*) from korisnik_grupa_meni where grupa='004';")),
              QStringLiteral("0"));
+}
+
+void tst_BezbednostWindows::documentKindRights()
+{
+    const Value group = TType::newObject();
+    TType::from(group)->set(u"sifra", QStringLiteral("002"));
+    TType::from(group)->set(u"naziv", QStringLiteral("Komercijala"));
+    TBezbVd w(nullptr, group);
+    QCOMPARE(w.windowTitle(), QStringLiteral("[002] Komercijala - Grupa Vd"));
+    QCOMPARE(w.tree()->topLevelItemCount(), 5);
+    QCOMPARE(w.tree()->topLevelItem(0)->text(0).trimmed(), QStringLiteral("[*  ] Sva dokumenta"));
+    QCOMPARE(w.dataSet()->rowCount(), 3);
+    w.tree()->setCurrentItem(w.tree()->topLevelItem(1)); // 101
+    QTest::mouseClick(w.addIcon(), Qt::LeftButton);
+    QCOMPARE(w.tree()->currentItem(), w.tree()->topLevelItem(2));
+    QCOMPARE(column(QStringLiteral("select ievent||'/'||uevent||'/'||devent||'/'||status from korisnik_grupa_vd "
+                                   "where grupa='002' and vd='101';")),
+             QStringLiteral("U,N/UU,UN,NN,NK/U,N/true"));
+    w.tree()->setCurrentItem(w.tree()->topLevelItem(1));
+    m_modal.answer(1);
+    QTest::mouseClick(w.addIcon(), Qt::LeftButton); // the kind is there already
+    QCOMPARE(test::messages(m_modal), QStringList{QStringLiteral("Grupa već ima pravo za ovu vrstu dokumenta.")});
+    QCOMPARE(w.dataSet()->rowCount(), 4);
+
+    m_modal.act([](ModalRequest &r) {
+        auto *ed = qobject_cast<TBezbVdEdit *>(r.dialog.data());
+        QVERIFY(ed);
+        QCOMPARE(ed->kindField()->text(), QStringLiteral("101"));
+        QString ticks;
+        for (QCheckBox *b : ed->eventBoxes())
+            ticks += b->isChecked() ? u'1' : u'0';
+        QCOMPARE(ticks, QStringLiteral("110" "11110" "110"));
+        QVERIFY(!ed->applyButton()->isEnabled());
+        QTest::mouseClick(ed->eventBoxes().at(7), Qt::LeftButton); // K : K
+        QTest::mouseClick(ed->eventBoxes().at(2), Qt::LeftButton); // entering K
+        QVERIFY(ed->applyButton()->isEnabled());
+        QTest::mouseClick(ed->applyButton(), Qt::LeftButton);
+        QVERIFY(!ed->applyButton()->isEnabled());
+        QCOMPARE(column(QStringLiteral("select ievent||'/'||uevent from korisnik_grupa_vd where grupa='002' and vd='101';")),
+                 QStringLiteral("U,N,K/UU,UN,NN,NK,KK"));
+        for (QCheckBox *b : ed->eventBoxes())
+            b->setChecked(false);
+        ed->statusBox()->setChecked(false);
+        ed->primeni();
+        ed->setModalResult(2);
+    });
+    QTest::mouseClick(w.updIcon(), Qt::LeftButton);
+    QCOMPARE(column(QStringLiteral("select ievent||'/'||uevent||'/'||devent||'/'||status from korisnik_grupa_vd "
+                                   "where grupa='002' and vd='101';")),
+             QStringLiteral("///false"));
+    QTest::mouseClick(w.delIcon(), Qt::LeftButton);
+    QCOMPARE(column(QStringLiteral("select count(*) from korisnik_grupa_vd where grupa='002' and vd='101';")),
+             QStringLiteral("0"));
+}
+
+// Identities: the mail password is written as typed and never shown again: the list does not
+// select it and correcting starts with an empty password field that keeps it.
+void tst_BezbednostWindows::mailIdentities()
+{
+    const Value user = TType::newObject();
+    for (const auto &[name, value] : {std::pair<QStringView, QString>{u"sifra", "02"}, {u"username", "KOMERC    "},
+                                      {u"ime", "Milica"}, {u"prezime", "Petrović"}})
+        TType::from(user)->set(name, value);
+    auto *w = new TBezbUserIdent(nullptr, user);
+    QCOMPARE(w->windowTitle(), QStringLiteral("(KOMERC) Milica Petrović - Identitet korisnika"));
+    const auto ds = w->dataSet();
+    QCOMPARE(ds->rowCount(), 2);
+    QCOMPARE(ds->colPos(QStringLiteral("acc_pass")), 0);
+    QVERIFY(ds->get(Value(QStringLiteral("ident"))).logical());
+    w->add(); // the firm has an identity: nothing happens
+    ds->goTo(2);
+    w->upd(); // and this one has none
+    w->del();
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = qobject_cast<modina2::TDialogEdit *>(r.dialog.data());
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Identitet - UNOS"));
+        QCOMPARE(qobject_cast<QLineEdit *>(dlg->control(6))->echoMode(), QLineEdit::Password);
+        dlg->setData(Value(QStringLiteral("strMail")), QStringLiteral("druga@firma.rs"));
+        dlg->setData(Value(QStringLiteral("strServer")), QStringLiteral("smtp.firma.rs"));
+        dlg->setData(Value(QStringLiteral("strPass")), QStringLiteral("identitet-tajna"));
+        QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+    });
+    w->add();
+    QCOMPARE(column(QStringLiteral("select acc_mail||acc_server||acc_pass||acc_port from korisnik_identitet "
+                                   "where korisnik='02' and klijent='002';")),
+             QStringLiteral("druga@firma.rssmtp.firma.rsidentitet-tajna25"));
+    QCOMPARE(ds->recNo(), 2);
+    QCOMPARE(ds->get(Value(QStringLiteral("mail"))).text().trimmed(), QStringLiteral("druga@firma.rs"));
+
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = qobject_cast<modina2::TDialogEdit *>(r.dialog.data());
+        QVERIFY(dlg);
+        QVERIFY(dlg->valueOf(6).text().trimmed().isEmpty());
+        QCOMPARE(dlg->valueOf(2).text().trimmed(), QStringLiteral("smtp.firma.rs"));
+        dlg->setData(Value(QStringLiteral("numPort")), Value(587));
+        QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+    });
+    w->upd();
+    QCOMPARE(column(QStringLiteral("select acc_pass||acc_port from korisnik_identitet where korisnik='02' and klijent='002';")),
+             QStringLiteral("identitet-tajna587"));
+
+    m_modal.answer(2);
+    w->del();
+    QCOMPARE(m_modal.seen().last().text, QStringLiteral("Obrisati identitet [002] druga@firma.rs ?"));
+    QCOMPARE(column(QStringLiteral("select count(*) from korisnik_identitet where korisnik='02';")), QStringLiteral("1"));
+    w->close();
 }
 
 // The main window of the limited group's user shows the rows the group's preview shows.
