@@ -103,7 +103,7 @@ TBezbednost *tst_BezbednostWindows::openWindow()
         return nullptr;
     auto *w = test::topLevel<TBezbednost>();
     if (w)
-        QTest::qWaitForWindowExposed(w);
+        (void)QTest::qWaitForWindowExposed(w);
     return w;
 }
 
