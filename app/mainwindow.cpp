@@ -144,25 +144,13 @@ void TMain::setInfo()
     m_statInfo2->setText(s.info2);
 }
 
-void TMain::runAction(const MenuAction &action)
-{
-    const Result<Value> r = runMenuAction(action);
-    if (r)
-        return;
-    if (!r.error().detail.isEmpty())
-        eventLog().write(EventLog::Type::Error, r.error().detail);
-    // An expression's error has had its box from the error handler already.
-    if (!action.block)
-        gui::myMsgBox(this, gui::msg::Error, r.error().message);
-}
-
 void TMain::loadMenu()
 {
     // The old submenus go with their items; later, as an item of one may be running this.
     for (auto *old : m_menuBar->findChildren<gui::TImageMenu *>(Qt::FindDirectChildrenOnly))
         old->deleteLater();
     m_menuBar->clear();
-    addMenuItems(m_menuBar, 0, [this](const MenuAction &action) { runAction(action); });
+    addMenuItems(m_menuBar, 0, [this](const MenuAction &action) { runMenuItem(this, action); });
     resizeEvent(nullptr);
 }
 

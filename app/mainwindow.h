@@ -52,7 +52,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void runAction(const MenuAction &action);
 
     QMenuBar *m_menuBar = nullptr;
     QLabel *m_statInfo1 = nullptr;

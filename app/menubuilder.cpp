@@ -4,6 +4,7 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
+#include "gui/talert.h"
 #include "gui/timagemenu.h"
 #include "platform/codeblock.h"
 #include "platform/eventlog.h"
@@ -123,6 +124,17 @@ void addItems(QWidget *target, int pripada, const std::function<void(const MenuA
 }
 
 } // namespace
+
+void runMenuItem(QWidget *owner, const MenuAction &action)
+{
+    const Result<Value> r = runMenuAction(action);
+    if (r)
+        return;
+    if (!r.error().detail.isEmpty())
+        eventLog().write(EventLog::Type::Error, r.error().detail);
+    if (!action.block)
+        gui::myMsgBox(owner, gui::msg::Error, r.error().message);
+}
 
 void addMenuItems(QWidget *target, int pripada, const std::function<void(const MenuAction &)> &run)
 {

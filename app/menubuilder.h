@@ -21,4 +21,8 @@ QList<MenuRow> viewMenuRows(int pripada);
 // Picking an item hands its action to `run`.
 void addMenuItems(QWidget *target, int pripada, const std::function<void(const MenuAction &)> &run);
 
+// Runs a menu item's action for the window `owner`: a missing library or function is a
+// message box; an expression's error has had its box from the error handler already.
+void runMenuItem(QWidget *owner, const MenuAction &action);
+
 } // namespace zpv::shell

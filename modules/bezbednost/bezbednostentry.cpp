@@ -2,6 +2,7 @@
 
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/tbezbednost.h"
+#include "modules/bezbednost/tmeniji.h"
 
 #include "gui/arkon/ttype.h"
 #include "gui/controlsupport.h"
@@ -33,15 +34,24 @@ bool administratorOnly()
     return false;
 }
 
-} // namespace
-
-// Opens a new security window, centred on the desktop; it lives on its own.
-ZPV_FUNCTION(BEZBEDNOST)
+// A new window of the module, centred on the desktop; it lives on its own.
+void showCentred(QWidget *w)
 {
-    if (!administratorOnly())
-        return;
-    auto *w = new bezbednost::TBezbednost(mainWindow());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         w->move(gui::centredIn(screen->availableGeometry(), w->frameGeometry().size()));
     w->show();
+}
+
+} // namespace
+
+ZPV_FUNCTION(BEZBEDNOST)
+{
+    if (administratorOnly())
+        showCentred(new bezbednost::TBezbednost(mainWindow()));
+}
+
+ZPV_FUNCTION(MENIJI)
+{
+    if (administratorOnly())
+        showCentred(new bezbednost::TMeniji(mainWindow()));
 }

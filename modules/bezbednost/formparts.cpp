@@ -18,6 +18,18 @@ QLabel *rowLabel(const QString &caption, QWidget *parent, QPoint lowerLeft, QSiz
     return l;
 }
 
+QLabel *bandLabel(const QString &caption, QWidget *parent, QPoint lowerLeft, QSize size, const QColor &text)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    l->setPalette(p);
+    gui::placeChild(l, lowerLeft, size);
+    return l;
+}
+
 Value action(std::function<void()> fn)
 {
     return makeBlock([fn = std::move(fn)](std::span<const Value>) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QColor;
 class QLabel;
 class QWidget;
 
@@ -17,6 +18,9 @@ namespace zpv::bezbednost {
 
 // A caption right-aligned beside its field, in dark red.
 QLabel *rowLabel(const QString &caption, QWidget *parent, QPoint lowerLeft, QSize size);
+
+// A label on pale grey in the given text colour (the titles and captions of the windows).
+QLabel *bandLabel(const QString &caption, QWidget *parent, QPoint lowerLeft, QSize size, const QColor &text);
 
 // A control's Activate block that runs `fn`.
 Value action(std::function<void()> fn);

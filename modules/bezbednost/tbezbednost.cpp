@@ -1,6 +1,7 @@
 #include "modules/bezbednost/tbezbednost.h"
 
 #include "modules/bezbednost/bezbednostdb.h"
+#include "modules/bezbednost/formparts.h"
 #include "modules/bezbednost/tbezbgroup.h"
 #include "modules/bezbednost/tbezbkli.h"
 #include "modules/bezbednost/tbezbmeni.h"
@@ -42,18 +43,6 @@ QString userCaption(const Value &r)
                        text(r, u"ime").trimmed() + u' ' + text(r, u"prezime").trimmed());
 }
 
-QLabel *darkRedLabel(const QString &caption, QWidget *parent, QPoint lowerLeft, QSize size)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    l->setPalette(p);
-    gui::placeChild(l, lowerLeft, size);
-    return l;
-}
-
 // The action items: caption and code; an empty caption is a separator.
 struct ActionItem
 {
@@ -87,14 +76,14 @@ TBezbednost::TBezbednost(QWidget *owner) : gui::TDialog(owner, {538, 145}, {500,
     setFont(gui::platformFont(u"8.Arial"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_lblPretraga = darkRedLabel(QStringLiteral("Pretraga"), this, {4, 424}, {200, 20});
+    m_lblPretraga = bandLabel(QStringLiteral("Pretraga"), this, {4, 424}, {200, 20}, QColor(128, 0, 0));
     m_edtPretraga = new gui::TEditString(this, {4, 400}, {176, 20});
     m_edtPretraga->setLength(30);
     m_btnPretraga = new QPushButton(QStringLiteral("?"), this);
     gui::placeChild(m_btnPretraga, {180, 400}, {20, 20});
     m_btnKraj = new QPushButton(QStringLiteral("Zatvori"), this);
     gui::placeChild(m_btnKraj, {384, 408}, {100, 24});
-    m_lblKor = darkRedLabel(QStringLiteral("Korisnici"), this, {4, 372}, {484, 20});
+    m_lblKor = bandLabel(QStringLiteral("Korisnici"), this, {4, 372}, {484, 20}, QColor(128, 0, 0));
     m_tree = new QTreeWidget(this);
     m_tree->setHeaderHidden(true);
     m_tree->setFont(gui::platformFont(u"10.Courier New CE"));

@@ -67,14 +67,8 @@ TBezbPolEdit::TBezbPolEdit(QWidget *owner, PolicyScope scope)
     setClassName(QStringLiteral("TBezbPolEdit"));
     setTitle(QStringLiteral("Postavka dozvole"));
     setFont(gui::platformFont(u"8.Arial"));
-    m_lblKlijent = new QLabel(this);
+    m_lblKlijent = bandLabel(QString(), this, {4, 136}, {240, 20}, QColor(0, 0, 128));
     m_lblKlijent->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    m_lblKlijent->setAutoFillBackground(true);
-    QPalette p = m_lblKlijent->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    m_lblKlijent->setPalette(p);
-    gui::placeChild(m_lblKlijent, {4, 136}, {240, 20});
     new gui::TBoxRecessed(this, {4, 52}, {200, 80});
     const auto radio = [this](const QString &caption, int y) {
         auto *b = new QRadioButton(caption, this);

@@ -5,6 +5,7 @@
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
+#include "gui/arkon/ttype.h"
 #include "platform/modalservice.h"
 
 #include <QApplication>
@@ -30,6 +31,18 @@ inline QString column(const QString &sql)
     for (int i = 0; i < out.result->rows(); ++i)
         values << out.result->rawText(i, 0);
     return values.join(u',');
+}
+
+// The first row as a record (a TType value), NIL when there is none.
+inline Value firstRow(const QString &sql)
+{
+    const ExecOutcome out = defaultConnection()->exec(sql, false);
+    if (!out.ok || !out.result || out.result->rows() == 0)
+        return {};
+    Value record = TType::newObject();
+    for (int c = 0; c < out.result->cols(); ++c)
+        TType::from(record)->set(out.result->fieldNames().at(c), out.result->cell(0, c));
+    return record;
 }
 
 template <typename T>
