@@ -209,6 +209,9 @@ void TBezbUser::onFormLoad()
     m_chkStatus->setChecked(field(u"status").logical());
     showAttachment(QStringLiteral("FOTO"), m_chkFoto, m_imgFoto);
     showAttachment(QStringLiteral("POTPIS"), m_chkPotpis, m_imgPotpis);
+    // Filled fields show the beginning of their text.
+    for (auto *field : findChildren<gui::TEditString *>())
+        field->setCursorPosition(0);
 }
 
 void TBezbUser::showAttachment(const QString &naziv, QCheckBox *box, gui::TImage *image)

@@ -145,6 +145,8 @@ void TMenijiEdit::onFormLoad()
         m_edtDll->setData(in->get(u"Lib").text().trimmed());
         m_edtParametri->setData(in->get(u"PLista").text().trimmed());
         m_edtStatus->setChecked(in->get(u"Status").logical());
+        for (auto *field : findChildren<gui::TEditString *>())
+            field->setCursorPosition(0);
     }
     const auto yesNo = [in](const char16_t *name) {
         return in->get(QStringView(name)).logical() ? QStringLiteral("DA") : QStringLiteral("NE");

@@ -9,6 +9,7 @@
 #include "platform/modalservice.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <QWidget>
 
@@ -43,6 +44,16 @@ inline Value firstRow(const QString &sql)
     for (int c = 0; c < out.result->cols(); ++c)
         TType::from(record)->set(out.result->fieldNames().at(c), out.result->cell(0, c));
     return record;
+}
+
+// A picture of a window for the record, when ZPV_SCREENSHOT_DIR names a folder.
+inline void saveScreenshot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QVERIFY(w->grab().save(dir + u'/' + name + QStringLiteral(".png")));
 }
 
 template <typename T>

@@ -115,6 +115,9 @@ void tst_MenuEditor::openedByNameShowsTheStoredTree()
     QCOMPARE(tree->topLevelItem(2)->child(0)->text(0).trimmed(), QStringLiteral("Korisnici i grupe"));
     const TType *rec = TType::from(m_editor->record(tree->topLevelItem(2)));
     QCOMPARE(rec->get(u"Stara").toInt(), 600);
+    tree->expandAll();
+    tree->setCurrentItem(find(QStringLiteral("Korisnici i grupe")));
+    test::saveScreenshot(m_editor, QStringLiteral("meniji"));
 }
 
 // What the item dialog offers beside each kind of current row.
@@ -149,6 +152,10 @@ void tst_MenuEditor::itemDialogOffersWhatFits()
     QCOMPARE(dlg.vrsta(), QStringLiteral("M"));
     QCOMPARE(dlg.titleLabel()->text(), title);
     QVERIFY(dlg.activeBox()->isChecked());
+    if (sifra == 11) {
+        dlg.show();
+        test::saveScreenshot(&dlg, QStringLiteral("meniji-stavka"));
+    }
 }
 
 void tst_MenuEditor::addBeforeIntoAndAfter()

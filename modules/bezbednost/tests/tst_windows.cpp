@@ -48,6 +48,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void openedByNameForAdministratorsOnly();
+    void screenshots();
     void actionMenuFollowsTheNode();
     void groupEnteredAndCorrected();
     void userEnteredAndCorrected();
@@ -145,6 +146,44 @@ void tst_BezbednostWindows::openedByNameForAdministratorsOnly()
     const TType *rec = TType::from(w->record(user));
     QVERIFY(rec && !rec->exist(u"acc_pass") && !rec->exist(u"password"));
     QCOMPARE(rec->get(u"acc_server").text().trimmed(), QStringLiteral("smtp.primer.rs"));
+}
+
+void tst_BezbednostWindows::screenshots()
+{
+    TBezbednost *w = openWindow();
+    QVERIFY(w);
+    w->tree()->expandAll();
+    w->tree()->setCurrentItem(node(w, QStringLiteral("[KOMERC")));
+    test::saveScreenshot(w, QStringLiteral("bezbednost"));
+    rightClick(w, node(w, QStringLiteral("[KOMERC")));
+    m_modal.act([](ModalRequest &r) {
+        test::saveScreenshot(qobject_cast<QWidget *>(r.dialog.data()), QStringLiteral("bezbednost-korisnik"));
+        qobject_cast<gui::TDialog *>(r.dialog.data())->setModalResult(2);
+    });
+    w->setAkcija(QStringLiteral("KI"));
+    rightClick(w, node(w, QStringLiteral("[002]")));
+    m_modal.act([this](ModalRequest &r) {
+        auto *kli = qobject_cast<TBezbKli *>(r.dialog.data());
+        QVERIFY(kli);
+        test::saveScreenshot(kli, QStringLiteral("bezbednost-klijenti"));
+        m_modal.act([](ModalRequest &e) {
+            test::saveScreenshot(qobject_cast<QWidget *>(e.dialog.data()), QStringLiteral("bezbednost-polisa"));
+            qobject_cast<gui::TDialog *>(e.dialog.data())->setModalResult(2);
+        });
+        kli->polisa();
+        kli->setModalResult(2);
+    });
+    w->setAkcija(QStringLiteral("GK"));
+    rightClick(w, node(w, QStringLiteral("[002]")));
+    m_modal.act([](ModalRequest &r) {
+        auto *meni = qobject_cast<TBezbMeni *>(r.dialog.data());
+        QVERIFY(meni);
+        meni->tree()->expandAll();
+        meni->test();
+        test::saveScreenshot(meni, QStringLiteral("bezbednost-meni"));
+        meni->setModalResult(2);
+    });
+    w->setAkcija(QStringLiteral("GM"));
 }
 
 void tst_BezbednostWindows::actionMenuFollowsTheNode()
