@@ -51,6 +51,7 @@ public:
     QRadioButton *maleButton() const { return m_rbPolM; }
     QRadioButton *femaleButton() const { return m_rbPolZ; }
     QCheckBox *photoBox() const { return m_chkFoto; }
+    gui::TIcon *photoIcon() const { return m_icoFoto; }
     QPushButton *okButton() const { return m_btnOk; }
 
 private:

@@ -278,13 +278,18 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
     // user moves to another group.
     const QString hash = column(QStringLiteral("select password from korisnik where sifra='03';"));
     rightClick(w, pera);
-    m_modal.act([](ModalRequest &r) {
+    m_modal.act([this](ModalRequest &r) {
         auto *dlg = qobject_cast<TBezbUser *>(r.dialog.data());
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), QStringLiteral("[03] PERA - Ispravka korisnika"));
         QVERIFY(dlg->passwordField()->text().isEmpty());
         QVERIFY(dlg->mailPasswordField()->text().isEmpty());
         QVERIFY(dlg->maleButton()->isChecked());
+        // The attachments come from a deliverable called by name.
+        m_modal.answer(1);
+        QTest::mouseClick(dlg->photoIcon(), Qt::LeftButton);
+        QVERIFY2(test::messages(m_modal).last().contains(QStringLiteral("BLOBLINK")),
+                 qPrintable(test::messages(m_modal).last()));
         dlg->groupList()->setData(Value(QStringLiteral("001")));
         dlg->femaleButton()->setChecked(true);
         QCOMPARE(dlg->okButton()->text(), QStringLiteral("Izmeni"));
