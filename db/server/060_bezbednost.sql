@@ -110,7 +110,8 @@ $$;
 
 -- Stores a password as a bcrypt hash, upper-cased and trimmed as login() compares it. A user
 -- changes his own password; another user's only an administrator's session, or the installer
--- (a superuser session), or anyone while no administrator has a password yet (the first one).
+-- (a superuser session); while no administrator has a password yet, an administrator's first
+-- one may be set (a new installation).
 create or replace function funkcije.korisnik_lozinka(p_sifra text, p_password text)
 returns void
 language plpgsql volatile security definer set search_path = pg_catalog as $$
@@ -121,8 +122,10 @@ begin
     if not (coalesce(prijava.korisnik() = p_sifra, false)
             or prijava.administrator()
             or (select rolsuper from pg_roles where rolname = session_user)
-            or not exists (select 1 from root.korisnik
-                           where grupa = '001' and password is not null)) then
+            or (not exists (select 1 from root.korisnik
+                            where grupa = '001' and password is not null)
+                and exists (select 1 from root.korisnik
+                            where sifra = p_sifra and grupa = '001'))) then
         raise exception 'Lozinku drugog korisnika može da promeni samo administrator.'
             using errcode = '42501';
     end if;

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void loginIsPerSession();
     void passwordChanges_data();
     void passwordChanges();
+    void firstAdministratorPassword();
     void menuFollowsTheGroupsRights_data();
     void menuFollowsTheGroupsRights();
     void keysRefuseASecondRow_data();
@@ -133,6 +134,25 @@ void tst_BezbednostServer::passwordChanges()
     QVERIFY(m_db.connection()->execParams(QStringLiteral("select korisnik_lozinka($1, $2);"),
                                           {target, target == u"01" ? QStringLiteral("admin") : QStringLiteral("komerc")},
                                           false).ok);
+}
+
+// A new installation: while no administrator has a password, an administrator's first one may
+// be set from any session, nobody else's.
+void tst_BezbednostServer::firstAdministratorPassword()
+{
+    const auto admin = m_db.connectAsSuperuser();
+    const QString saved = text(QStringLiteral("select password from root.korisnik where sifra='01';"), admin);
+    QVERIFY(admin->exec(QStringLiteral("update root.korisnik set password=null where grupa='001';"), false).ok);
+    const auto set = [&](const QString &user) {
+        return m_db.connection()->execParams(QStringLiteral("select korisnik_lozinka($1, $2);"),
+                                             {user, QStringLiteral("prva")}, false).ok;
+    };
+    QVERIFY(!set(QStringLiteral("02")));
+    QVERIFY(set(QStringLiteral("01")));
+    QVERIFY(!set(QStringLiteral("01"))); // from now on the administrator has one
+    QVERIFY(admin->execParams(QStringLiteral("update root.korisnik set password=$1 where sifra='01';"), {saved},
+                              false).ok);
+    QVERIFY(login(QStringLiteral("admin"), QStringLiteral("admin")));
 }
 
 // The rows of the menu view for each demo user: the limited group loses the administration
