@@ -2,6 +2,7 @@
 
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
+#include "modules/bezbednost/listparts.h"
 
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
@@ -20,26 +21,16 @@ RightsList::RightsList(QWidget *owner, QPoint lowerLeft, QSize outer, const QStr
     : gui::TDialog(owner, lowerLeft, outer), m_grupa(grupa)
 {
     setFont(gui::platformFont(u"8.Arial"));
-    m_qry = TQuery::newObject();
-    for (QStringView line : query)
-        TQuery::from(m_qry)->addLine(line);
+    m_qry = queryObject(query);
     m_ds = TPgTable::create(db(), m_qry, table);
 }
 
 void RightsList::createGrid(const QString &scheme, int fntSize, const QStringList &columns,
                             const Value &pictures, QPoint lowerLeft, QSize size)
 {
-    m_brw = new TDsBrowse(this);
-    gui::placeChild(m_brw, lowerLeft, size);
-    m_brw->colorSchema = scheme;
-    m_brw->fntSize = fntSize;
-    m_brw->dataSet = Value(ObjectPtr(m_ds));
-    m_brw->colNames = columns;
-    m_brw->colPictures = pictures;
-    m_brw->footter = false;
-    m_brw->sizeCols = false;
+    m_brw = listGrid(this, m_ds, lowerLeft, size, {scheme, fntSize, columns, pictures, false});
+    // Double click or Enter on a row opens the policy editor.
     m_brw->itemSelected = action([this] { polisa(); });
-    m_brw->create();
     new gui::TBoxRecessed(this, {lowerLeft.x() + size.width() + 4, lowerLeft.y()}, {4, size.height()});
 }
 

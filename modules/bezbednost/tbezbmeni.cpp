@@ -2,6 +2,7 @@
 
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
+#include "modules/bezbednost/listparts.h"
 
 #include "db/tpgtable.h"
 #include "db/tresult.h"
@@ -62,32 +63,21 @@ TBezbMeni::TBezbMeni(QWidget *owner, const Value &group) : gui::TDialog(owner, {
     }
     m_menuBar = new QMenuBar(this);
     m_menuBar->setGeometry(0, 0, 692, 22);
-    m_tree = new QTreeWidget(this);
-    m_tree->setHeaderHidden(true);
-    m_tree->setFont(gui::platformFont(u"8.Courier New CE"));
-    gui::placeChild(m_tree, {8, 8}, {300, 324});
+    m_tree = itemTree(this, {8, 8}, {300, 324});
     m_icoAdd = new gui::TIcon(this, {312, 268}, {32, 32}, 661);
     m_icoDel = new gui::TIcon(this, {312, 220}, {32, 32}, 660);
     m_icoAdd->activate = action([this] { add(); });
     m_icoDel->activate = action([this] { del(); });
 
-    m_qry = TQuery::newObject();
-    TQuery *q = TQuery::from(m_qry);
-    for (QStringView line : {u"select m.sifra, m.naziv, g.status, g.oid",
-                             u"from (select * from korisnik_grupa_meni where grupa=$GRUPA #OID) g",
-                             u"left outer join meniji m on m.sifra=g.meni", u"order by g.meni;"})
-        q->addLine(line);
-    q->setParam(u"GRUPA", QString());
+    m_qry = queryObject({u"select m.sifra, m.naziv, g.status, g.oid",
+                         u"from (select * from korisnik_grupa_meni where grupa=$GRUPA #OID) g",
+                         u"left outer join meniji m on m.sifra=g.meni", u"order by g.meni;"});
+    TQuery::from(m_qry)->setParam(u"GRUPA", QString());
     m_ds = TPgTable::create(db(), m_qry, QStringLiteral("root.korisnik_grupa_meni"));
-    m_brw = new TDsBrowse(this);
-    gui::placeChild(m_brw, {348, 8}, {296, 324});
-    m_brw->colorSchema = QStringLiteral("GRAY");
-    m_brw->fntSize = 8;
-    m_brw->dataSet = Value(ObjectPtr(m_ds));
-    m_brw->colNames = {QStringLiteral("sifra"), QStringLiteral("status"), QStringLiteral("naziv")};
-    m_brw->colPictures = Value::list(QStringLiteral("99999"), QString(), 30);
-    m_brw->footter = false;
-    m_brw->create();
+    m_brw = listGrid(this, m_ds, {348, 8}, {296, 324},
+                     {QStringLiteral("GRAY"), 8,
+                      {QStringLiteral("sifra"), QStringLiteral("status"), QStringLiteral("naziv")},
+                      Value::list(QStringLiteral("99999"), QString(), 30)});
     m_icoUpd = new gui::TIcon(this, {652, 268}, {32, 32}, 702);
     m_icoTest = new gui::TIcon(this, {652, 220}, {32, 32}, 657);
     m_icoUpd->activate = action([this] { upd(); });
@@ -156,15 +146,10 @@ void TBezbMeni::add()
     if (!item)
         return;
     const int code = item->data(0, Qt::UserRole).toInt();
-    // One right row per menu item: the second one would only hide the first.
-    if (hasRow(*m_ds, QStringLiteral("sifra"), QString::number(code))) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Grupa već ima pravo za ovu stavku menija."));
-        return;
-    }
-    m_ds->append(Value::list(QStringLiteral("grupa"), QStringLiteral("meni"), QStringLiteral("status")),
-                 Value::list(m_grupa, code, false));
-    if (QTreeWidgetItem *next = m_tree->itemBelow(item))
-        m_tree->setCurrentItem(next);
+    addRightFor(*m_ds, m_tree, QStringLiteral("sifra"), QString::number(code),
+                QStringLiteral("Grupa već ima pravo za ovu stavku menija."),
+                Value::list(QStringLiteral("grupa"), QStringLiteral("meni"), QStringLiteral("status")),
+                Value::list(m_grupa, code, false));
 }
 
 void TBezbMeni::upd()

@@ -2,6 +2,7 @@
 
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
+#include "modules/bezbednost/listparts.h"
 
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
@@ -52,25 +53,17 @@ TBezbUserIdent::TBezbUserIdent(QWidget *owner, const Value &user) : gui::TDialog
     (new gui::TIcon(this, {504, 334}, {24, 24}, 702))->activate = action([this] { upd(); });
     (new gui::TIcon(this, {536, 334}, {24, 24}, 703))->activate = action([this] { del(); });
 
-    m_qry = TQuery::newObject();
-    for (QStringView line : {u"select k.sifra, k.naziv, k.status as stt, (i.korisnik is not null) as ident, i.acc_mail as mail",
-                             u"from klijenti k",
-                             u"left outer join korisnik_identitet i on i.korisnik=$KORISNIK and i.klijent=k.sifra",
-                             u"order by k.sifra;"})
-        TQuery::from(m_qry)->addLine(line);
+    m_qry = queryObject({u"select k.sifra, k.naziv, k.status as stt, (i.korisnik is not null) as ident, i.acc_mail as mail",
+                         u"from klijenti k",
+                         u"left outer join korisnik_identitet i on i.korisnik=$KORISNIK and i.klijent=k.sifra",
+                         u"order by k.sifra;"});
     TQuery::from(m_qry)->setParam(u"KORISNIK", QString());
     m_ds = TPgTable::create(db(), m_qry);
-    m_brw = new TDsBrowse(this);
-    gui::placeChild(m_brw, {4, 4}, {560, 324});
-    m_brw->fntSize = 10;
-    m_brw->footter = false;
-    m_brw->sizeCols = false;
-    m_brw->colorSchema = QStringLiteral("GRAY");
-    m_brw->dataSet = Value(ObjectPtr(m_ds));
-    m_brw->colNames = {QStringLiteral("stt"), QStringLiteral("sifra"), QStringLiteral("naziv"), QStringLiteral("ident"),
-                       QStringLiteral("mail")};
-    m_brw->colPictures = Value::list(QString(), 3, 20, QString(), 50);
-    m_brw->create();
+    m_brw = listGrid(this, m_ds, {4, 4}, {560, 324},
+                     {QStringLiteral("GRAY"), 10,
+                      {QStringLiteral("stt"), QStringLiteral("sifra"), QStringLiteral("naziv"), QStringLiteral("ident"),
+                       QStringLiteral("mail")},
+                      Value::list(QString(), 3, 20, QString(), 50), false});
 
     setTitle(u'(' + text(user, u"username").trimmed() + QStringLiteral(") ") + text(user, u"ime").trimmed() + u' '
              + text(user, u"prezime").trimmed() + QStringLiteral(" - Identitet korisnika"));

@@ -2,6 +2,7 @@
 
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
+#include "modules/bezbednost/listparts.h"
 
 #include "db/tpgtable.h"
 #include "db/tresult.h"
@@ -51,34 +52,25 @@ TBezbVd::TBezbVd(QWidget *owner, const Value &group) : gui::TDialog(owner, {284,
         m_grupa = g->get(u"sifra").text();
         naziv = g->get(u"naziv").text();
     }
-    m_tree = new QTreeWidget(this);
-    m_tree->setHeaderHidden(true);
+    m_tree = itemTree(this, {4, 4}, {228, 356});
     m_tree->setRootIsDecorated(false);
-    m_tree->setFont(gui::platformFont(u"8.Courier New CE"));
-    gui::placeChild(m_tree, {4, 4}, {228, 356});
     m_icoAdd = new gui::TIcon(this, {238, 284}, {32, 32}, 661);
     m_icoDel = new gui::TIcon(this, {238, 244}, {32, 32}, 660);
     m_icoAdd->activate = action([this] { add(); });
     m_icoDel->activate = action([this] { del(); });
 
-    m_qry = TQuery::newObject();
-    for (QStringView line : {u"select d.*, v.naziv",
-                             u"from (select grupa, vd, ievent::char(6) as unos, uevent::char(15) as ispr, "
-                             u"devent::char(6) as bris, status, oid",
-                             u"from korisnik_grupa_vd", u"where grupa=$GRUPA #OID) d",
-                             u"left outer join vd v on v.sifra=d.vd", u"order by d.vd;"})
-        TQuery::from(m_qry)->addLine(line);
+    m_qry = queryObject({u"select d.*, v.naziv",
+                         u"from (select grupa, vd, ievent::char(6) as unos, uevent::char(15) as ispr, "
+                         u"devent::char(6) as bris, status, oid",
+                         u"from korisnik_grupa_vd", u"where grupa=$GRUPA #OID) d",
+                         u"left outer join vd v on v.sifra=d.vd", u"order by d.vd;"});
     TQuery::from(m_qry)->setParam(u"GRUPA", QStringLiteral("***"));
     m_ds = TPgTable::create(db(), m_qry, QStringLiteral("root.korisnik_grupa_vd"));
-    m_brw = new TDsBrowse(this);
-    gui::placeChild(m_brw, {276, 4}, {316, 356});
-    m_brw->colorSchema = QStringLiteral("GRAY");
-    m_brw->dataSet = Value(ObjectPtr(m_ds));
-    m_brw->colNames = {QStringLiteral("vd"), QStringLiteral("unos"), QStringLiteral("ispr"), QStringLiteral("bris"),
-                       QStringLiteral("status")};
-    m_brw->colPictures = Value::list(3, 6, 15, 6, QString());
-    m_brw->footter = false;
-    m_brw->create();
+    m_brw = listGrid(this, m_ds, {276, 4}, {316, 356},
+                     {QStringLiteral("GRAY"), 8,
+                      {QStringLiteral("vd"), QStringLiteral("unos"), QStringLiteral("ispr"), QStringLiteral("bris"),
+                       QStringLiteral("status")},
+                      Value::list(3, 6, 15, 6, QString())});
     m_icoUpd = new gui::TIcon(this, {596, 284}, {32, 32}, 702);
     m_icoUpd->activate = action([this] { upd(); });
 
@@ -107,16 +99,12 @@ void TBezbVd::add()
     if (!item)
         return;
     const QString code = item->data(0, Qt::UserRole).toString();
-    if (hasRow(*m_ds, QStringLiteral("vd"), code)) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Grupa već ima pravo za ovu vrstu dokumenta."));
-        return;
-    }
-    m_ds->append(Value::list(QStringLiteral("grupa"), QStringLiteral("vd"), QStringLiteral("ievent"),
-                             QStringLiteral("uevent"), QStringLiteral("devent"), QStringLiteral("status")),
-                 Value::list(m_grupa, code, QStringLiteral("U,N"), QStringLiteral("UU,UN,NN,NK"), QStringLiteral("U,N"),
-                             true));
-    if (QTreeWidgetItem *next = m_tree->itemBelow(item))
-        m_tree->setCurrentItem(next);
+    addRightFor(*m_ds, m_tree, QStringLiteral("vd"), code,
+                QStringLiteral("Grupa već ima pravo za ovu vrstu dokumenta."),
+                Value::list(QStringLiteral("grupa"), QStringLiteral("vd"), QStringLiteral("ievent"),
+                            QStringLiteral("uevent"), QStringLiteral("devent"), QStringLiteral("status")),
+                Value::list(m_grupa, code, QStringLiteral("U,N"), QStringLiteral("UU,UN,NN,NK"), QStringLiteral("U,N"),
+                            true));
 }
 
 void TBezbVd::upd()

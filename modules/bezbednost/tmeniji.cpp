@@ -2,6 +2,7 @@
 
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
+#include "modules/bezbednost/listparts.h"
 #include "modules/bezbednost/tmenijiedit.h"
 
 
@@ -51,11 +52,8 @@ TMeniji::TMeniji(QWidget *owner) : gui::TDialog(owner, {279, 133}, {640, 480})
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false);
     m_menuBar->hide();
-    m_tree = new QTreeWidget(this);
-    m_tree->setHeaderHidden(true);
-    m_tree->setFont(gui::platformFont(u"8.Courier New CE"));
+    m_tree = itemTree(this, {4, 4}, {580, 440});
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    gui::placeChild(m_tree, {4, 4}, {580, 440});
     m_mnuAct = new QMenu(QStringLiteral("Akcije"), this);
     m_icoAdd = new gui::TIcon(this, {596, 412}, {32, 32}, 701);
     m_icoUpd = new gui::TIcon(this, {596, 376}, {32, 32}, 702);
