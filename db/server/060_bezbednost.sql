@@ -22,7 +22,8 @@ revoke all on schema prijava from public;
 create table prijava.sesija (
     pid      int primary key,
     pocetak  timestamptz not null,
-    korisnik char(2) not null
+    korisnik char(2) not null,
+    kljuc    text -- SHA-256 of the key a reconnect of this login presents (sesija_kljuc)
 );
 alter table prijava.sesija owner to zpv_prijava;
 
@@ -102,6 +103,44 @@ language sql volatile security definer set search_path = pg_catalog as $$
     delete from prijava.sesija where pid = pg_backend_pid();
 $$;
 
+-- A key for this login: a new connection that presents it (a reconnect after a lost link)
+-- continues the login without the password. Only the logged-in session gets one; the server
+-- keeps only its hash; a new key replaces the old one and logout() ends it.
+create function funkcije.sesija_kljuc()
+returns text
+language plpgsql volatile security definer set search_path = pg_catalog as $$
+declare
+    k text := encode(public.gen_random_bytes(32), 'hex');
+begin
+    update prijava.sesija set kljuc = encode(public.digest(k, 'sha256'), 'hex')
+     where pid = pg_backend_pid() and korisnik = prijava.korisnik();
+    if not found then
+        return null;
+    end if;
+    return k;
+end;
+$$;
+
+-- Continues on this connection the login that handed out the key; false for an unknown key.
+create function funkcije.sesija_nastavi(p_kljuc text)
+returns bool
+language plpgsql volatile security definer set search_path = pg_catalog as $$
+declare
+    h text := encode(public.digest(coalesce(p_kljuc, ''), 'sha256'), 'hex');
+    k char(2);
+begin
+    delete from prijava.sesija where kljuc = h returning korisnik into k;
+    delete from prijava.sesija where pid = pg_backend_pid();
+    if k is null then
+        return false;
+    end if;
+    insert into prijava.sesija (pid, pocetak, korisnik, kljuc)
+    select pg_backend_pid(), a.backend_start, k, h
+      from pg_stat_activity a where a.pid = pg_backend_pid();
+    return true;
+end;
+$$;
+
 create or replace function funkcije.log()
 returns char(2)
 language sql stable as $$
@@ -139,6 +178,8 @@ alter function prijava.korisnik() owner to zpv_prijava;
 alter function prijava.administrator() owner to zpv_prijava;
 alter function funkcije.login(text, text) owner to zpv_prijava;
 alter function funkcije.logout() owner to zpv_prijava;
+alter function funkcije.sesija_kljuc() owner to zpv_prijava;
+alter function funkcije.sesija_nastavi(text) owner to zpv_prijava;
 alter function funkcije.korisnik_lozinka(text, text) owner to zpv_prijava;
 revoke all on function prijava.korisnik(), prijava.administrator() from public;
 do $$

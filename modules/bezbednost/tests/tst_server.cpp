@@ -19,6 +19,7 @@ private Q_SLOTS:
     void identityIsSetOnlyByLogin_data();
     void identityIsSetOnlyByLogin();
     void loginIsPerSession();
+    void reconnectContinuesWithTheKeyOnly();
     void passwordChanges_data();
     void passwordChanges();
     void firstAdministratorPassword();
@@ -96,6 +97,28 @@ void tst_BezbednostServer::loginIsPerSession()
     QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), other), QStringLiteral("--"));
     QVERIFY(!login(QStringLiteral("admin"), QStringLiteral("pogresna")));
     QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');")), QStringLiteral("--"));
+}
+
+// A new connection continues a login only with the key that login handed out.
+void tst_BezbednostServer::reconnectContinuesWithTheKeyOnly()
+{
+    const auto plain = m_db.connectAgain();
+    const auto resume = [&](const QString &key) {
+        const ExecOutcome out = plain->execParams(QStringLiteral("select sesija_nastavi($1)::text;"), {key}, false);
+        return out.ok && out.result && out.result->rawText(0, 0) == u"true";
+    };
+    QVERIFY(text(QStringLiteral("select coalesce(sesija_kljuc(), '--');")) == u"--"); // nobody logged in
+    QVERIFY(login(QStringLiteral("KOMERC"), QStringLiteral("KOMERC")));
+    const QString key = text(QStringLiteral("select sesija_kljuc();"));
+    QCOMPARE(key.size(), 64);
+    QVERIFY(!resume(QStringLiteral("0123")));
+    QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), plain), QStringLiteral("--"));
+    QVERIFY(resume(key));
+    QCOMPARE(text(QStringLiteral("select log();"), plain), QStringLiteral("02"));
+    // The key moved on with the login; logging out ends it.
+    QVERIFY(plain->exec(QStringLiteral("select logout();"), false).ok);
+    QVERIFY(!resume(key));
+    QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), plain), QStringLiteral("--"));
 }
 
 void tst_BezbednostServer::passwordChanges_data()
