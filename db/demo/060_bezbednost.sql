@@ -1,12 +1,10 @@
--- Demo rows of users, groups and rights: a sales group that sees only the first firm, its units
--- and a few document kinds, and cannot reach the administration menu; one user in it
--- (KOMERC, password KOMERC).
+-- Demo rows of users, groups and rights: a sales group that sees only the first firm, its units,
+-- a few document kinds and the first menu; one user in it (KOMERC, password KOMERC).
 
+-- The firms' root units ('000') come with the settings codebooks' demo rows.
 insert into root.oj (entitet, id, sifra, naziv, nadredjena, tip, adresa, mesto) values
-    ('I', '001', '000', 'Prva firma d.o.o.', '', 'FR', 'Kralja Petra 12', 'Čačak'),
     ('I', '001', '001', 'Veleprodaja', '000', 'OJ', 'Kralja Petra 12', 'Čačak'),
-    ('I', '001', '002', 'Maloprodaja centar', '000', 'OJ', 'Gospodar Jovanova 3', 'Čačak'),
-    ('I', '002', '000', 'Druga firma', '', 'FR', 'Bulevar oslobođenja 5', 'Novi Sad');
+    ('I', '001', '002', 'Maloprodaja centar', '000', 'OJ', 'Gospodar Jovanova 3', 'Čačak');
 
 insert into root.vd (sifra, naziv, mbroj, klasa) values
     ('101', 'Ulazna faktura', 'O', 'R'),
@@ -33,8 +31,9 @@ insert into root.korisnik_grupa_vd (grupa, vd, ievent, uevent, devent, status) v
     ('002', '*', '', '', '', false),
     ('002', '201', 'U,N', 'UU,UN,NN,NK', 'U,N', true),
     ('002', '301', 'U', 'UU', '', true);
-insert into root.korisnik_grupa_meni (grupa, meni, status) values
-    ('002', 600, false), ('002', 2, false);
+-- The sales group keeps only the first menu of the bar.
+insert into root.korisnik_grupa_meni (grupa, meni, status)
+select '002', sifra, false from root.meniji where pripada = 0 and sifra <> 1;
 
 insert into root.korisnik_identitet (korisnik, klijent, acc_server, acc_mail, acc_user, acc_pass,
                                      acc_port, acc_ssl)

@@ -1,13 +1,14 @@
 -- Users, groups and rights: the rights of a group per firm, organisational unit, numbered place
 -- and document kind, the users' mail identities per firm, and what these lists read (units,
--- document kinds, attachments, the numbered places).
+-- document kinds, the numbered places).
 
-create table root.oj (
+-- Org units of a firm ('I') or a partner ('P'); the settings codebooks may have made it first.
+create table if not exists root.oj (
     entitet    char(1) not null,
     id         text not null,
     sifra      char(3) not null default '000',
     naziv      char(30),
-    nadredjena char(3) default '',
+    nadredjena char(3),
     tip        char(2),
     adresa     char(30),
     mesto      char(30),
@@ -25,21 +26,6 @@ create table root.vd (
     klasa   char(1)
 );
 
-create table root.arhiva (
-    klijent char(3) not null,
-    godina  char(4) not null,
-    dokid   text not null,
-    naziv   text,
-    lo_oid  oid,
-    sifra   int not null default 0,
-    tip     char(1),
-    pripada int,
-    poredak int,
-    ext     char(3),
-    info    text,
-    oid     bigint not null default nextval('public.oid_seq') unique,
-    primary key (klijent, godina, dokid, sifra)
-);
 
 -- A right row exists only with a status: no row is "not set" (the policy editor deletes it).
 create table root.korisnik_grupa_klijent (

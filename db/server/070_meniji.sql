@@ -3,7 +3,7 @@
 -- installation enters itself.
 
 insert into root.meniji (sifra, naziv, pripada, poredak, tip, lib, interfejs, plista, status) values
-    (600, '~Administracija', 0, 90, 'M', '', '', '', true),
+    (600, '~Administracija', 0, 80, 'M', '', '', '', true),
     (601, 'Korisnici i grupe', 600, 1, 'D', 'BEZBEDNOST', 'BEZBEDNOST', '', true),
     (602, 'Meniji', 600, 2, 'D', 'BEZBEDNOST', 'MENIJI', '', true);
 select setval('root.meniji_sifra_seq', greatest((select max(sifra) from root.meniji),

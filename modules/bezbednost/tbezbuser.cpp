@@ -216,14 +216,18 @@ void TBezbUser::onFormLoad()
 
 void TBezbUser::showAttachment(const QString &naziv, QCheckBox *box, gui::TImage *image)
 {
-    const QString id = firstText(queryText(
-        {u"select lo_oid from arhiva where klijent='USR' and godina='0000' and dokid=$SIFRA and naziv=$NAZIV",
-         u"order by sifra limit 1;"},
-        {{u"SIFRA", field(u"sifra")}, {u"NAZIV", naziv}}));
-    const qint64 oid = id.toLongLong();
+    // The attachments belong to their own deliverable; without its table there is no picture.
+    const auto conn = db();
+    const ExecOutcome out = conn ? conn->exec(queryText(
+                                       {u"select lo_oid from arhiva where klijent='USR' and godina='0000' and dokid=$SIFRA and naziv=$NAZIV",
+                                        u"order by sifra limit 1;"},
+                                       {{u"SIFRA", field(u"sifra")}, {u"NAZIV", naziv}}),
+                                   false)
+                                 : ExecOutcome();
+    const qint64 oid = out.ok && out.result && out.result->rows() > 0 ? out.result->rawText(0, 0).toLongLong() : 0;
     box->setChecked(oid > 0);
     if (oid > 0)
-        image->setData(PGBLOBREAD(db().get(), oid));
+        image->setData(PGBLOBREAD(conn.get(), oid));
 }
 
 void TBezbUser::openAttachments()

@@ -59,6 +59,23 @@ private:
 void tst_MenuEditor::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    // A menu of its own: the demo's first two menus and the administration menu, with the
+    // administrators' rights and the limited group's.
+    QVERIFY(m_db.connection()->exec(QStringLiteral(
+        "delete from korisnik_grupa_meni; delete from meniji;"
+        "insert into meniji (sifra, naziv, pripada, poredak, tip, lib, interfejs, plista, status) values"
+        " (1, '~Program', 0, 1, 'M', '', '', '', true),"
+        " (11, 'Kalkulator', 1, 1, 'B', '', 'KALKULATOR()', '', true),"
+        " (12, '', 1, 2, 'S', '', '', '', true),"
+        " (13, 'Odjava', 1, 3, 'B', '', 'SysApp:App:Izlaz()', '', true),"
+        " (2, '~Pomoć', 0, 2, 'M', '', '', '', true),"
+        " (21, 'O programu', 2, 1, 'B', '', 'MYMSGBOX(NIL, 150, \"ZPV\")', '', true),"
+        " (600, '~Administracija', 0, 80, 'M', '', '', '', true),"
+        " (601, 'Korisnici i grupe', 600, 1, 'D', 'BEZBEDNOST', 'BEZBEDNOST', '', true),"
+        " (602, 'Meniji', 600, 2, 'D', 'BEZBEDNOST', 'MENIJI', '', true);"
+        "insert into korisnik_grupa_meni (grupa, meni, status) values"
+        " ('001', 600, true), ('001', 601, true), ('001', 602, true), ('002', 2, false), ('002', 600, false);"
+        "select setval('meniji_sifra_seq', 602);")).ok);
     setSettingsStore(m_settings.get());
     setModalService(&m_modal);
 }

@@ -180,27 +180,31 @@ void tst_BezbednostServer::firstAdministratorPassword()
 
 // The rows of the menu view for each demo user: the limited group loses the administration
 // menu and the help menu with everything below them.
+// The rows of the menu view for each demo user: the administrators every active row, the
+// limited group only the first menu with what is below it.
 void tst_BezbednostServer::menuFollowsTheGroupsRights_data()
 {
     QTest::addColumn<QString>("user");
-    QTest::addColumn<QString>("rows");
-    QTest::newRow("administrator") << "ADMIN" << "1,2,11,12,13,21,600,601,602";
-    QTest::newRow("limited group") << "KOMERC" << "1,11,12,13";
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("administrator") << "ADMIN" << "select sifra from meniji where status";
+    QTest::newRow("limited group") << "KOMERC" << "select sifra from meniji where status and (sifra = 1 or pripada = 1)";
 }
 
 void tst_BezbednostServer::menuFollowsTheGroupsRights()
 {
     QFETCH(QString, user);
-    QFETCH(QString, rows);
+    QFETCH(QString, expected);
     QVERIFY(login(user, user));
     QCOMPARE(text(QStringLiteral("select string_agg(sifra::text, ',' order by sifra) from view_korisnik_grupa_meni;")),
-             rows);
+             text(QStringLiteral("select string_agg(sifra::text, ',' order by sifra) from (%1) r;").arg(expected)));
+    QVERIFY(text(QStringLiteral("select count(*) from view_korisnik_grupa_meni where sifra in (600, 601, 602);"))
+            == (user == u"ADMIN" ? u"3" : u"0"));
 }
 
 void tst_BezbednostServer::keysRefuseASecondRow_data()
 {
     QTest::addColumn<QString>("sql");
-    QTest::newRow("menu right") << "insert into korisnik_grupa_meni (grupa, meni, status) values ('002', 600, true);";
+    QTest::newRow("menu right") << "insert into korisnik_grupa_meni (grupa, meni, status) values ('001', 600, true);";
     QTest::newRow("document-kind right") << "insert into korisnik_grupa_vd (grupa, vd, status) values ('002', '201', true);";
     QTest::newRow("group code") << "insert into korisnik_grupa (sifra, naziv) values ('002', 'Druga');";
     QTest::newRow("user code") << "insert into korisnik (sifra, grupa, username) values ('02', '001', 'NOVI');";

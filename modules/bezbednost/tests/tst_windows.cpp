@@ -489,10 +489,11 @@ void tst_BezbednostWindows::applyToAllIsOneTransaction()
 
 void tst_BezbednostWindows::unitAndPlaceRights()
 {
-    TBezbKliOj units(nullptr, {300, 300}, QStringLiteral("002"), QStringLiteral("Komercijala"),
-                     QStringLiteral("001"), QStringLiteral("Prva firma d.o.o."));
-    QCOMPARE(units.windowTitle(), QStringLiteral("[002] Komercijala [001] Prva firma d.o.o. - Grupa Oj"));
-    QCOMPARE(units.dataSet()->rowCount(), 3);
+    const QString units = column(QStringLiteral("select sifra from oj where entitet='I' and id='001' order by sifra;"));
+    TBezbKliOj unitList(nullptr, {300, 300}, QStringLiteral("002"), QStringLiteral("Komercijala"),
+                        QStringLiteral("001"), QStringLiteral("Prva firma d.o.o."));
+    QCOMPARE(unitList.windowTitle(), QStringLiteral("[002] Komercijala [001] Prva firma d.o.o. - Grupa Oj"));
+    QCOMPARE(unitList.dataSet()->rowCount(), int(units.split(u',').size()));
     m_modal.act([&](ModalRequest &e) {
         auto *ed = qobject_cast<TBezbPolEdit *>(e.dialog.data());
         QVERIFY(ed);
@@ -500,19 +501,24 @@ void tst_BezbednostWindows::unitAndPlaceRights()
         QTest::mouseClick(ed->applyButton(), Qt::LeftButton);
         ed->setModalResult(2);
     });
-    units.polisa();
-    QCOMPARE(column(QStringLiteral("select oj||status from korisnik_grupa_oj where grupa='002' order by oj;")),
-             QStringLiteral("000false,001true,002true"));
+    unitList.polisa(); // on the first unit
+    QCOMPARE(column(QStringLiteral("select status from korisnik_grupa_oj where grupa='002' and klijent='001' "
+                                   "and oj=(select min(sifra) from oj where entitet='I' and id='001');")),
+             QStringLiteral("f"));
+    QCOMPARE(column(QStringLiteral("select status from korisnik_grupa_oj where grupa='002' and oj='002';")),
+             QStringLiteral("t"));
 
     TBezbKliMBroj places(nullptr, {300, 300}, QStringLiteral("002"), QStringLiteral("Komercijala"),
                          QStringLiteral("001"), QStringLiteral("Prva firma d.o.o."));
-    QCOMPARE(places.dataSet()->rowCount(), 1); // allowed places only
+    QCOMPARE(places.dataSet()->rowCount(), 1); // allowed places only: the demo's unit 001
+    QCOMPARE(places.dataSet()->get(Value(QStringLiteral("sifra"))).text(), QStringLiteral("001"));
     places.rightFilter()->setCheckState(Qt::PartiallyChecked); // places without a right
-    QCOMPARE(places.dataSet()->rowCount(), 1);
-    QCOMPARE(places.dataSet()->get(Value(QStringLiteral("sifra"))).text(), QStringLiteral("000"));
-    places.unitList()->setData(Value(QStringLiteral("001")), false);
+    QCOMPARE(places.dataSet()->rowCount(), int(units.split(u',').size()) - 2);
+    places.unitList()->setData(Value(QStringLiteral("002")), false);
     places.setOj();
     QCOMPARE(places.dataSet()->rowCount(), 0);
+    places.rightFilter()->setCheckState(Qt::Unchecked); // forbidden
+    QCOMPARE(places.dataSet()->rowCount(), 1);
     places.unitList()->setData(Value(QStringLiteral("***")), false);
     places.setOj();
     m_modal.act([&](ModalRequest &e) {
@@ -524,8 +530,9 @@ void tst_BezbednostWindows::unitAndPlaceRights()
         ed->setModalResult(2);
     });
     places.polisa();
-    QCOMPARE(column(QStringLiteral("select tip||mbroj||status from korisnik_grupa_mbroj where grupa='002' order by mbroj;")),
-             QStringLiteral("O000true,O001true,O002true"));
+    QCOMPARE(column(QStringLiteral("select mbroj from korisnik_grupa_mbroj where grupa='002' and tip='O' and status "
+                                   "order by mbroj;")),
+             units);
 }
 
 void tst_BezbednostWindows::menuRights()
@@ -535,13 +542,14 @@ void tst_BezbednostWindows::menuRights()
     TType::from(group)->set(u"naziv", QStringLiteral("Komercijala"));
     TBezbMeni w(nullptr, group);
     QCOMPARE(w.windowTitle(), QStringLiteral("[002] Komercijala - Grupni meni"));
-    QCOMPARE(w.dataSet()->rowCount(), 2);
+    const int rights = column(QStringLiteral("select count(*) from korisnik_grupa_meni where grupa='002';")).toInt();
+    QCOMPARE(w.dataSet()->rowCount(), rights);
     const QList<QTreeWidgetItem *> calc =
         w.tree()->findItems(QStringLiteral("[   11]"), Qt::MatchStartsWith | Qt::MatchRecursive);
     QCOMPARE(calc.size(), 1);
     w.tree()->setCurrentItem(calc.first());
     QTest::mouseClick(w.addIcon(), Qt::LeftButton);
-    QCOMPARE(w.dataSet()->rowCount(), 3);
+    QCOMPARE(w.dataSet()->rowCount(), rights + 1);
     QVERIFY(w.tree()->currentItem() != calc.first()); // on to the next item
     w.tree()->setCurrentItem(calc.first());
     m_modal.answer(1);
@@ -565,12 +573,13 @@ void tst_BezbednostWindows::menuRights()
     QCOMPARE(items, (QStringList{"Kalkulator", "-", "Odjava"}));
 
     QTest::mouseClick(w.delIcon(), Qt::LeftButton);
-    QCOMPARE(w.dataSet()->rowCount(), 2);
+    QCOMPARE(w.dataSet()->rowCount(), rights);
 
     // A group without rights: the two actions on the empty list do nothing.
     TType::from(group)->set(u"sifra", QStringLiteral("001"));
     TBezbMeni admin(nullptr, group);
-    QCOMPARE(admin.dataSet()->rowCount(), 3);
+    QCOMPARE(admin.dataSet()->rowCount(),
+             column(QStringLiteral("select count(*) from korisnik_grupa_meni where grupa='001';")).toInt());
     QVERIFY(m_db.connection()->exec(QStringLiteral("insert into korisnik_grupa values ('004', 'Prazna', true);")).ok);
     TType::from(group)->set(u"sifra", QStringLiteral("004"));
     TBezbMeni empty(nullptr, group);
@@ -713,7 +722,9 @@ void tst_BezbednostWindows::limitedUserSeesOnlyItsMenu()
     shown.clear();
     for (QAction *a : main.menuBar()->actions())
         shown << a->text().remove(u'&');
-    QCOMPARE(shown, (QStringList{"Program", "Pomoć", "Administracija"}));
+    QCOMPARE(shown.join(u','), column(QStringLiteral("select replace(btrim(naziv), '~', '') from meniji "
+                                                     "where pripada=0 and status and tip<>'S' order by poredak;")));
+    QVERIFY(shown.contains(QStringLiteral("Administracija")));
 }
 
 QTEST_MAIN(tst_BezbednostWindows)
