@@ -4,6 +4,7 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
+#include "platform/modalservice.h"
 
 namespace zpv::bezbednost {
 
@@ -102,16 +103,48 @@ bool isAdministrator()
     return firstText(QStringLiteral("select funkcije.administrator()::text;")) == u"true";
 }
 
-// The writes run between BEGIN and COMMIT of the shared connection; a transaction guard may
-// take this one place over.
-bool inTransaction(const std::function<bool()> &writes)
+bool Writes::failed(const QString &message)
+{
+    if (m_error.isEmpty())
+        m_error = message.trimmed();
+    return false;
+}
+
+bool Writes::exec(const QString &sql, const QStringList &params)
 {
     const auto conn = db();
-    if (!conn || !conn->exec(QStringLiteral("begin;")).ok)
-        return false;
-    if (writes() && conn->exec(QStringLiteral("commit;")).ok)
+    if (!conn)
+        return failed(QStringLiteral("Nema veze sa bazom."));
+    const ExecOutcome out = params.isEmpty() ? conn->exec(sql, false) : conn->execParams(sql, params, false);
+    if (out.result)
+        out.result->destroy();
+    return out.ok || failed(out.message);
+}
+
+bool Writes::rows(const QString &sql, const std::function<void(const TResult &, int)> &row)
+{
+    const auto conn = db();
+    if (!conn)
+        return failed(QStringLiteral("Nema veze sa bazom."));
+    const ExecOutcome out = conn->exec(sql, false);
+    if (!out.ok || !out.result)
+        return failed(out.message);
+    for (int i = 0; i < out.result->rows(); ++i)
+        row(*out.result, i);
+    out.result->destroy();
+    return true;
+}
+
+// BEGIN and COMMIT on the shared connection; a transaction guard may take this one place over.
+bool inTransaction(const std::function<bool(Writes &)> &writes)
+{
+    Writes w;
+    const bool done = w.exec(QStringLiteral("begin;")) && writes(w) && w.exec(QStringLiteral("commit;"));
+    if (done)
         return true;
-    conn->exec(QStringLiteral("rollback;"), false);
+    if (const auto conn = db())
+        conn->exec(QStringLiteral("rollback;"), false);
+    showMessage(QStringLiteral("Greška"), w.error());
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/value.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -44,8 +45,24 @@ bool hasRow(const TPgTable &ds, const QString &column, const QString &value);
 // True when the user logged in on the connection belongs to the administrators' group.
 bool isAdministrator();
 
-// Writes that belong together: BEGIN, `writes`, COMMIT; a false from `writes` or a refused
-// COMMIT rolls back, so the former rows stay whole.
-bool inTransaction(const std::function<bool()> &writes);
+// The statements of one transaction. They show no error box of their own: the first error is
+// kept and shown once, after the rollback.
+class Writes
+{
+public:
+    bool exec(const QString &sql, const QStringList &params = {});
+    // Each row of a statement's result goes to `row` (the result and a 0-based row).
+    bool rows(const QString &sql, const std::function<void(const TResult &, int)> &row);
+    const QString &error() const { return m_error; }
+
+private:
+    bool failed(const QString &message);
+    QString m_error;
+};
+
+// Writes that belong together: BEGIN, `writes`, COMMIT. A false from `writes` or a refused
+// COMMIT rolls back, so the former rows stay whole, and the error is shown ("Greška").
+// This is the one place where the module begins and ends transactions.
+bool inTransaction(const std::function<bool(Writes &)> &writes);
 
 } // namespace zpv::bezbednost

@@ -220,8 +220,8 @@ void TBezbPolEdit::primeniNaSve()
     const int recNo = m_scope.ds->recNo();
     const Value choice = getData();
     // The delete and the insert together: a failure leaves the group's former rights.
-    const bool done = inTransaction([&] {
-        return exec(scopeDelete()) && (choice.isNil() || exec(scopeInsert(choice)));
+    const bool done = inTransaction([&](Writes &w) {
+        return w.exec(scopeDelete()) && (choice.isNil() || w.exec(scopeInsert(choice)));
     });
     if (!done)
         return;

@@ -309,19 +309,12 @@ void TBezbUser::kraj()
               "status=$18::bool where sifra=$1;");
     const QString password = m_edtLoz->text().trimmed();
     const QString mailPassword = m_edtEmlPass->text().trimmed();
-    const auto conn = db();
-    const bool saved = conn && inTransaction([&] {
-        if (!conn->execParams(sql, params).ok)
-            return false;
-        if (!mailPassword.isEmpty()
-            && !conn->execParams(QStringLiteral("update korisnik set acc_pass=$2 where sifra=$1;"),
-                                 {sifra, mailPassword})
-                    .ok)
-            return false;
-        return password.isEmpty()
-               || conn->execParams(QStringLiteral("select funkcije.korisnik_lozinka($1, $2);"),
-                                   {sifra, password})
-                      .ok;
+    const bool saved = inTransaction([&](Writes &w) {
+        return w.exec(sql, params)
+               && (mailPassword.isEmpty()
+                   || w.exec(QStringLiteral("update korisnik set acc_pass=$2 where sifra=$1;"), {sifra, mailPassword}))
+               && (password.isEmpty()
+                   || w.exec(QStringLiteral("select funkcije.korisnik_lozinka($1, $2);"), {sifra, password}));
     });
     if (!saved) {
         showMessage(QStringLiteral("Paznja"), QStringLiteral("Korisnik neuspesno upisan !"));

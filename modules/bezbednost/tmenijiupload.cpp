@@ -60,13 +60,13 @@ bool TMeniji::upLoad()
         walk(m_tree->topLevelItem(i), i + 1, 0);
 
     // One transaction: a failure leaves the former menu and rights whole.
-    const bool done = inTransaction([&] {
-        if (!exec(QStringLiteral("lock table meniji, korisnik_grupa_meni in exclusive mode;"))
-            || !exec(QStringLiteral("delete from meniji;")))
+    const bool done = inTransaction([&](Writes &w) {
+        if (!w.exec(QStringLiteral("lock table meniji, korisnik_grupa_meni in exclusive mode;"))
+            || !w.exec(QStringLiteral("delete from meniji;")))
             return false;
         for (const NewRow &row : rows) {
             const TType *t = TType::from(row.record);
-            if (!exec(queryText({u"insert into meniji (sifra,tip,pripada,poredak,naziv,lib,interfejs,plista,status,stara)",
+            if (!w.exec(queryText({u"insert into meniji (sifra,tip,pripada,poredak,naziv,lib,interfejs,plista,status,stara)",
                                  u"values ($SIFRA,$TIP,$PRIPADA,$POREDAK,$NAZIV,$LIB,$INTERFEJS,$PLISTA,$STATUS,$STARA);"},
                                 {{u"SIFRA", t->get(u"Sifra")}, {u"TIP", t->get(u"Tip")},
                                  {u"PRIPADA", t->get(u"Pripada")}, {u"POREDAK", t->get(u"Poredak")},
@@ -78,23 +78,23 @@ bool TMeniji::upLoad()
         // A right whose row left the menu (or whose row never had an old code) is dropped:
         // it must not attach itself to another row later.
         QList<Value> rights;
-        if (!forEachRow(QStringLiteral("select g.grupa, m.sifra as meni, g.status\r\n"
+        if (!w.rows(QStringLiteral("select g.grupa, m.sifra as meni, g.status\r\n"
                                        "from korisnik_grupa_meni g\r\n"
                                        "join meniji m on m.stara=g.meni\r\n"
                                        "order by g.grupa, g.meni;"),
                         [&](const TResult &r, int row) { rights << rowRecord(r, row); })
-            || !exec(QStringLiteral("delete from korisnik_grupa_meni;")))
+            || !w.exec(QStringLiteral("delete from korisnik_grupa_meni;")))
             return false;
         for (const Value &right : rights) {
             const TType *t = TType::from(right);
-            if (!exec(queryText({u"insert into korisnik_grupa_meni (grupa,meni,status)",
+            if (!w.exec(queryText({u"insert into korisnik_grupa_meni (grupa,meni,status)",
                                  u"values ($GRUPA,$MENI,$STATUS);"},
                                 {{u"GRUPA", t->get(u"grupa")}, {u"MENI", t->get(u"meni")},
                                  {u"STATUS", t->get(u"status")}})))
                 return false;
         }
         // Rows the editor inserts later take codes after the rewritten ones.
-        return exec(QStringLiteral("select setval('root.meniji_sifra_seq', "
+        return w.exec(QStringLiteral("select setval('root.meniji_sifra_seq', "
                                    "coalesce((select max(sifra) from meniji), 0) + 1, false);"));
     });
     if (!done) {
