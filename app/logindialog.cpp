@@ -321,11 +321,10 @@ void TLogIn::provera()
                                          true);
     if (!r.ok || !r.result || r.result->rows() == 0)
         return;
-    // The identity login() gave this session; a reconnect restores it without the password.
-    const Value identity = PGGET(pg.get(), QStringLiteral("select current_setting('zpv.korisnik', true);"));
+    // A key for this login: a reconnect presents it and continues the login without the password.
+    const Value key = PGGET(pg.get(), QStringLiteral("select sesija_kljuc();"));
     if (const Result<void> kept = pg->addSessionStep(
-            QStringLiteral("identity"), QStringLiteral("select set_config('zpv.korisnik', $1, false);"),
-            {identity.text()});
+            QStringLiteral("identity"), QStringLiteral("select sesija_nastavi($1);"), {key.text()});
         !kept) {
         TPostGre::showError(kept.error().message);
         return;

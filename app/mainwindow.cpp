@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/menubuilder.h"
 #include "app/statusinfo.h"
 
 #include "db/pgquery.h"
@@ -32,20 +33,7 @@ namespace zpv::shell {
 
 namespace {
 
-constexpr int kMaxMenuDepth = 16;
 constexpr int kStripHeight = 120;
-
-QString menuQuery()
-{
-    return QStringLiteral(
-        "select m.*, case when s.submeni is not null then true else false end as submeni\r\n"
-        "from (select *\r\n"
-        "from view_korisnik_grupa_meni\r\n"
-        "where pripada=$PRIPADA) m\r\n"
-        "left outer join (select pripada, count(*) as submeni from view_korisnik_grupa_meni "
-        "group by pripada) s on s.pripada=m.sifra\r\n"
-        "order by m.poredak;\r\n");
-}
 
 QFont statusFont()
 {
@@ -156,114 +144,13 @@ void TMain::setInfo()
     m_statInfo2->setText(s.info2);
 }
 
-QList<MenuRow> TMain::menuRows(int pripada)
-{
-    QList<MenuRow> rows;
-    auto pg = defaultConnection();
-    if (!pg)
-        return rows;
-    const Value query = TQuery::newObject();
-    TQuery *q = TQuery::from(query);
-    q->setQuery(menuQuery());
-    q->setParam(u"Pripada", pripada);
-    ResultPtr r = PGUSE(pg.get(), query);
-    for (int row = 0; r && row < r->rows(); ++row) {
-        auto get = [&](const char *name) { return r->fieldGet(Value(name), row + 1); };
-        auto text = [&](const char *name) { return get(name).text(); };
-        MenuRow m;
-        m.sifra = get("sifra").toInt();
-        m.pripada = get("pripada").toInt();
-        m.naziv = text("naziv").trimmed();
-        m.tip = text("tip").trimmed();
-        m.lib = text("lib");
-        m.interfejs = text("interfejs");
-        m.plista = text("plista");
-        m.submeni = get("submeni").logical();
-        rows << m;
-    }
-    PGCLOSE(r);
-    return rows;
-}
-
-void TMain::runAction(const MenuAction &action)
-{
-    const Result<Value> r = runMenuAction(action);
-    if (r)
-        return;
-    if (!r.error().detail.isEmpty())
-        eventLog().write(EventLog::Type::Error, r.error().detail);
-    // An expression's error has had its box from the error handler already.
-    if (!action.block)
-        gui::myMsgBox(this, gui::msg::Error, r.error().message);
-}
-
-void TMain::addItems(QWidget *target, int pripada, QSet<int> &visited, int depth)
-{
-    // The bar's items are drawn by the platform; every submenu is an image menu whose items
-    // it draws itself, without pictures.
-    auto *bar = qobject_cast<QMenuBar *>(target);
-    auto *menu = qobject_cast<gui::TImageMenu *>(target);
-    auto addRecord = [menu](const Value &caption, const Value &block, int style) {
-        menu->addItem(Value::list(caption, block, style, gui::TImageMenu::kOwnerDrawn));
-        return menu->actions().constLast();
-    };
-    for (const MenuRow &row : menuRows(pripada)) {
-        if (visited.contains(row.sifra))
-            continue; // a cycle in the rows' parents
-        visited.insert(row.sifra);
-        if (row.submeni && depth < kMaxMenuDepth) {
-            auto *sub = new gui::TImageMenu(target);
-            sub->barText = QString(row.naziv).remove(u'~'); // the mnemonic mark means nothing there
-            sub->setTitleText(row.naziv);
-            sub->create();
-            addItems(sub, row.sifra, visited, depth + 1);
-            if (bar)
-                bar->addMenu(sub);
-            else
-                addRecord(objectValue(sub), Value(), 0);
-            continue;
-        }
-        if (row.tip == u"S") {
-            if (menu)
-                addRecord(Value(), Value(), gui::TImageMenu::kSeparatorStyle);
-            continue;
-        }
-        if (row.tip != u"M" && row.tip != u"B" && row.tip != u"D")
-            continue;
-        Result<MenuAction> prepared = row.tip == u"M" ? Result<MenuAction>(MenuAction())
-                                                      : prepareMenuAction(row);
-        Value block;
-        if (prepared && row.tip != u"M")
-            block = makeBlock([this, action = prepared.value()](std::span<const Value>) {
-                runAction(action);
-                return Value();
-            });
-        QAction *a = nullptr;
-        if (bar) {
-            a = bar->addAction(QString(row.naziv).replace(u'~', u'&'));
-            if (!block.isNil())
-                connect(a, &QAction::triggered, this, [block] { evalValue(block); });
-        } else {
-            a = addRecord(row.naziv, block, 0);
-        }
-        if (!prepared) {
-            // One bad row never stops the menu: it is shown disabled and logged.
-            a->setEnabled(false);
-            a->setToolTip(prepared.error().message);
-            eventLog().write(EventLog::Type::Warning, prepared.error().message + u' '
-                                                          + prepared.error().detail);
-        }
-    }
-}
-
 void TMain::loadMenu()
 {
     // The old submenus go with their items; later, as an item of one may be running this.
     for (auto *old : m_menuBar->findChildren<gui::TImageMenu *>(Qt::FindDirectChildrenOnly))
         old->deleteLater();
     m_menuBar->clear();
-    QSet<int> visited;
-    addItems(m_menuBar, 0, visited, 0);
+    addMenuItems(m_menuBar, 0, [this](const MenuAction &action) { runMenuItem(this, action); });
     resizeEvent(nullptr);
 }
 

@@ -52,9 +52,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QList<MenuRow> menuRows(int pripada);
-    void addItems(QWidget *menu, int pripada, QSet<int> &visited, int depth);
-    void runAction(const MenuAction &action);
 
     QMenuBar *m_menuBar = nullptr;
     QLabel *m_statInfo1 = nullptr;

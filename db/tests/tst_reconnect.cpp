@@ -76,12 +76,15 @@ void tst_Reconnect::cleanupTestCase()
 std::shared_ptr<TPostGre> tst_Reconnect::loggedIn()
 {
     auto conn = m_db.connectAgain();
-    if (!conn
+    if (!conn || !conn->execParams(QStringLiteral("select * from login($1, $2);"),
+                                   {QStringLiteral("ADMIN"), QStringLiteral("ADMIN")}, false).ok)
+        return nullptr;
+    const ExecOutcome key = conn->exec(QStringLiteral("select sesija_kljuc();"), false);
+    if (!key.ok || !key.result
         || !conn->addSessionStep(QStringLiteral("year"),
                                  QStringLiteral("set search_path to public, root, funkcije, posl;"))
-        || !conn->addSessionStep(QStringLiteral("identity"),
-                                 QStringLiteral("select set_config('zpv.korisnik', $1, false);"),
-                                 {QStringLiteral("01")}))
+        || !conn->addSessionStep(QStringLiteral("identity"), QStringLiteral("select sesija_nastavi($1);"),
+                                 {key.result->rawText(0, 0)}))
         return nullptr;
     return conn;
 }

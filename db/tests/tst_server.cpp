@@ -102,12 +102,16 @@ void tst_Server::passwordHashCost()
         return PGGET(nullptr, Value("select substr(password, 1, 7) from korisnik where sifra = '01';"))
             .text();
     };
-    QVERIFY(PGEXEC(nullptr, Value("select korisnik_lozinka('01', 'tajna');")));
+    // Another user's password is set only by a logged-in administrator.
+    QVERIFY(PGEXEC(nullptr, Value("select * from login('ADMIN', 'ADMIN');")));
+    QVERIFY(PGEXEC(nullptr, Value("select korisnik_lozinka('01', 'tajna'); select logout();")));
     QCOMPARE(cost().left(4), QStringLiteral("$2a$"));
     QVERIFY2(cost().mid(4, 2).toInt() >= 10, qPrintable(cost()));
 
-    QVERIFY(PGEXEC(nullptr, Value("update korisnik set password = crypt('TAJNA', gen_salt('bf', 6)) "
-                                  "where sifra = '01';")));
+    // The workstation role cannot write a hash; an old cheap one is put there by the installer.
+    QVERIFY(m_db.connectAsSuperuser()->exec(
+                QStringLiteral("update root.korisnik set password = crypt('TAJNA', gen_salt('bf', 6)) "
+                               "where sifra = '01';"), false).ok);
     QCOMPARE(cost(), QStringLiteral("$2a$06$"));
     ExecOutcome out = conn->execParams(QStringLiteral("select * from login($1, $2);"),
                                        {QStringLiteral("admin"), QStringLiteral("pogresna")}, false);

@@ -109,11 +109,23 @@ UpgradeStatus bootstrap(const std::shared_ptr<TPostGre> &conn, bool markDemo)
     return done ? UpgradeStatus::Ok : UpgradeStatus::Failed;
 }
 
-// One file in one transaction: its statements as the owner, its record as the superuser.
+// A server file that starts with this line runs as the superuser: it makes what the owner
+// itself must not be able to change (the login's session record and its role).
+const char *const superuserMark = "-- zpvdb: superuser";
+
+// One file in one transaction: its statements as the owner (or, when marked, as the
+// superuser), its record as the superuser. The owner's role is the file's setting "zpvdb.role".
 bool applyFile(const std::shared_ptr<TPostGre> &conn, const QString &role, const SqlFile &file)
 {
     say(QStringLiteral("applying %1").arg(file.label()));
-    const bool ok = execOk(conn, QStringLiteral("begin; set local role %1;").arg(conn->quoteIdentifier(role)))
+    const bool asSuperuser = file.folder == u"server" && file.text.startsWith(superuserMark);
+    const QString start = asSuperuser ? QStringLiteral("begin;")
+                                      : QStringLiteral("begin; set local role %1;")
+                                            .arg(conn->quoteIdentifier(role));
+    const bool ok = execOk(conn, start)
+                    && conn->execParams(QStringLiteral("select set_config('zpvdb.role', $1, true);"),
+                                        {role}, false)
+                           .ok
                     && execOk(conn, QString::fromUtf8(file.text))
                     && execOk(conn, QStringLiteral("reset role;"))
                     && conn->execParams(QStringLiteral("insert into zpvdb.fajl (folder, ime, "

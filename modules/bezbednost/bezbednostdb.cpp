@@ -1,0 +1,159 @@
+#include "modules/bezbednost/bezbednostdb.h"
+
+#include "db/tpgtable.h"
+#include "db/tpostgre.h"
+#include "db/transaction.h"
+#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
+#include "platform/modalservice.h"
+
+namespace zpv::bezbednost {
+
+std::shared_ptr<TPostGre> db()
+{
+    return defaultConnection();
+}
+
+bool forEachRow(const QString &sql, const std::function<void(const TResult &, int)> &row)
+{
+    const auto conn = db();
+    if (!conn)
+        return false;
+    const ExecOutcome out = conn->exec(sql);
+    if (!out.ok || !out.result)
+        return false;
+    for (int i = 0; i < out.result->rows(); ++i)
+        row(*out.result, i);
+    out.result->destroy();
+    return true;
+}
+
+Value rowRecord(const TResult &result, int row)
+{
+    Value record = TType::newObject();
+    TType *t = TType::from(record);
+    for (int c = 0; c < result.cols(); ++c)
+        t->set(result.fieldNames().at(c), result.cell(row, c));
+    return record;
+}
+
+Value firstRecord(const QString &sql)
+{
+    Value record;
+    forEachRow(sql, [&](const TResult &r, int row) {
+        if (record.isNil())
+            record = rowRecord(r, row);
+    });
+    return record;
+}
+
+QString firstText(const QString &sql)
+{
+    QString text;
+    bool first = true;
+    forEachRow(sql, [&](const TResult &r, int row) {
+        if (first && !r.isNull(row, 0))
+            text = r.rawText(row, 0);
+        first = false;
+    });
+    return text;
+}
+
+bool exec(const QString &sql)
+{
+    const auto conn = db();
+    return conn && conn->exec(sql).ok;
+}
+
+QString queryText(std::initializer_list<QStringView> lines,
+                  std::initializer_list<std::pair<QStringView, Value>> params)
+{
+    TQuery q;
+    for (QStringView line : lines)
+        q.addLine(line);
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    return q.result();
+}
+
+QString nextCode(const QString &table, int width)
+{
+    // The table name is one of this module's own, never typed text.
+    const QString top = firstText(QStringLiteral("select max(sifra) as sifra from %1;").arg(table));
+    bool ok = false;
+    const int next = (top.trimmed().isEmpty() ? 0 : top.trimmed().toInt(&ok)) + 1;
+    if (!top.trimmed().isEmpty() && !ok)
+        return {};
+    const QString code = QString::number(next).rightJustified(width, u'0');
+    return code.size() > width ? QString() : code;
+}
+
+bool hasRow(const TPgTable &ds, const QString &column, const QString &value)
+{
+    const int col = ds.colPos(column);
+    for (int row = 1; row <= ds.rowCount(); ++row) {
+        const Value cell = ds.cell(row, col);
+        if ((cell.isNumber() ? QString::number(cell.number()) : cell.text().trimmed()) == value.trimmed())
+            return true;
+    }
+    return false;
+}
+
+bool isAdministrator()
+{
+    return firstText(QStringLiteral("select funkcije.administrator()::text;")) == u"true";
+}
+
+bool Writes::failed(const QString &message)
+{
+    if (m_error.isEmpty())
+        m_error = message.trimmed();
+    return false;
+}
+
+bool Writes::exec(const QString &sql, const QStringList &params)
+{
+    const auto conn = db();
+    if (!conn)
+        return failed(QStringLiteral("Nema veze sa bazom."));
+    const ExecOutcome out = params.isEmpty() ? conn->exec(sql, false) : conn->execParams(sql, params, false);
+    if (out.result)
+        out.result->destroy();
+    return out.ok || failed(out.message);
+}
+
+bool Writes::rows(const QString &sql, const std::function<void(const TResult &, int)> &row)
+{
+    const auto conn = db();
+    if (!conn)
+        return failed(QStringLiteral("Nema veze sa bazom."));
+    const ExecOutcome out = conn->exec(sql, false);
+    if (!out.ok || !out.result)
+        return failed(out.message);
+    for (int i = 0; i < out.result->rows(); ++i)
+        row(*out.result, i);
+    out.result->destroy();
+    return true;
+}
+
+bool inTransaction(const std::function<bool(Writes &)> &writes)
+{
+    Writes w;
+    QString error;
+    {
+        Transaction tx(db());
+        if (!tx.isOpen())
+            error = tx.error().message;
+        else if (!writes(w))
+            error = w.error(); // the guard rolls back
+        else if (const Result<void> done = tx.commit(); !done)
+            error = done.error().message;
+        else
+            return true;
+    }
+    // The box comes once the transaction is over and the busy lock is free.
+    showMessage(QStringLiteral("Greška"), error);
+    return false;
+}
+
+} // namespace zpv::bezbednost

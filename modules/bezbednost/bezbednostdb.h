@@ -1,0 +1,68 @@
+#pragma once
+
+// The statements of the security windows: typed calls on the shared connection.
+
+#include "gui/arkon/tquery.h"
+#include "platform/value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace zpv {
+class TPgTable;
+class TPostGre;
+class TResult;
+} // namespace zpv
+
+namespace zpv::bezbednost {
+
+std::shared_ptr<TPostGre> db();
+
+// Runs a statement; each row goes to `row` (the result and a 0-based row). False when refused
+// (the database layer has shown the error).
+bool forEachRow(const QString &sql, const std::function<void(const TResult &, int)> &row);
+// One row as a record (a TType value) of its columns by name; NIL when there is none.
+Value rowRecord(const TResult &result, int row);
+Value firstRecord(const QString &sql);
+// A statement's first column of its first row, as text ("" when none or refused).
+QString firstText(const QString &sql);
+bool exec(const QString &sql);
+
+// A TQuery text made of lines, each with its CR LF, and its parameters.
+QString queryText(std::initializer_list<QStringView> lines,
+                  std::initializer_list<std::pair<QStringView, Value>> params);
+
+// The code after the highest one of a table's `sifra`, left-padded with "0" to `width`;
+// empty when the highest possible code is taken.
+QString nextCode(const QString &table, int width);
+
+// True when a row of the cursor holds `value` in `column` (compared trimmed).
+bool hasRow(const TPgTable &ds, const QString &column, const QString &value);
+
+// True when the user logged in on the connection belongs to the administrators' group.
+bool isAdministrator();
+
+// The statements of one transaction. They show no error box of their own: the first error is
+// kept and shown once, after the rollback.
+class Writes
+{
+public:
+    bool exec(const QString &sql, const QStringList &params = {});
+    // Each row of a statement's result goes to `row` (the result and a 0-based row).
+    bool rows(const QString &sql, const std::function<void(const TResult &, int)> &row);
+    const QString &error() const { return m_error; }
+
+private:
+    bool failed(const QString &message);
+    QString m_error;
+};
+
+// Writes that belong together, in one transaction guard. A false from `writes` or a refused
+// COMMIT rolls back, so the former rows stay whole, and the error is shown ("Greška").
+// This is the one place where the module begins and ends transactions.
+bool inTransaction(const std::function<bool(Writes &)> &writes);
+
+} // namespace zpv::bezbednost

@@ -1,0 +1,93 @@
+#include "modules/bezbednost/tbezbgroup.h"
+
+#include "modules/bezbednost/bezbednostdb.h"
+#include "modules/bezbednost/formparts.h"
+
+#include "gui/arkon/ttype.h"
+#include "gui/frames.h"
+#include "gui/teditstring.h"
+#include "platform/codeblock.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+#include "platform/modalservice.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace zpv::bezbednost {
+
+TBezbGroup::TBezbGroup(QWidget *owner, const QString &mode, const Value &group)
+    : gui::TDialog(owner, {384, 403}, {227, 155}), m_mode(mode), m_grupa(group)
+{
+    setClassName(QStringLiteral("TBezbGroup"));
+    setFont(gui::platformFont(u"8.Arial"));
+    rowLabel(QStringLiteral("Sifra"), this, {4, 100}, {40, 20});
+    m_edtSifra = new gui::TEditString(this, {52, 100}, {28, 20});
+    m_edtSifra->setLength(3);
+    m_edtSifra->setPicture(QStringLiteral("@N"));
+    rowLabel(QStringLiteral("Naziv"), this, {4, 76}, {40, 20});
+    m_edtNaziv = new gui::TEditString(this, {52, 76}, {160, 20});
+    m_edtNaziv->setLength(30);
+    m_edtNaziv->valid = makeBlock([](std::span<const Value> args) {
+        return Value(!args.empty() && !args[0].text().trimmed().isEmpty());
+    });
+    rowLabel(QStringLiteral("Status"), this, {4, 52}, {40, 20});
+    m_chkStatus = new QCheckBox(this);
+    gui::placeChild(m_chkStatus, {52, 52}, {160, 20});
+    new gui::TBoxRaised(this, {8, 40}, {204, 4});
+    m_btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    gui::placeChild(m_btnOk, {52, 8}, {80, 24});
+    m_btnCancel = new QPushButton(QStringLiteral("Odustani"), this);
+    gui::placeChild(m_btnCancel, {132, 8}, {80, 24});
+    connect(m_btnOk, &QPushButton::clicked, this, [this] { kraj(); });
+    connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(2); });
+    onFormLoad();
+}
+
+void TBezbGroup::onFormLoad()
+{
+    if (entering()) {
+        setTitle(QStringLiteral("Unos grupe"));
+        const QString code = nextCode(QStringLiteral("korisnik_grupa"), 3);
+        if (code.isEmpty())
+            showMessage(QStringLiteral("Paznja"),
+                        QStringLiteral("Sve šifre grupa su zauzete (999): upišite slobodnu šifru."));
+        m_edtSifra->setData(code);
+        m_chkStatus->setChecked(true);
+        return;
+    }
+    setTitle(QStringLiteral("Ispravka grupe"));
+    const TType *g = TType::from(m_grupa);
+    m_edtSifra->setData(g ? g->get(u"sifra").text() : QString());
+    m_edtNaziv->setData(g ? g->get(u"naziv").text() : QString());
+    m_chkStatus->setChecked(g && g->get(u"status").logical());
+    m_edtSifra->setEnabled(false);
+}
+
+void TBezbGroup::kraj()
+{
+    const Value sifra = m_edtSifra->getData();
+    const Value naziv = m_edtNaziv->getData();
+    // The name field checks itself only when it is left; Ok may come first.
+    if (sifra.text().trimmed().isEmpty() || naziv.text().trimmed().isEmpty()) {
+        showMessage(QStringLiteral("Paznja"), QStringLiteral("Šifra i naziv grupe su obavezni."));
+        return;
+    }
+    const QString sql = entering()
+        ? queryText({u"insert into korisnik_grupa (sifra,naziv,status)",
+                     u"values ($SIFRA,$NAZIV,$STATUS);"},
+                    {{u"SIFRA", sifra}, {u"NAZIV", naziv}, {u"STATUS", Value(m_chkStatus->isChecked())}})
+        : queryText({u"update korisnik_grupa", u"set naziv=$NAZIV, status=$STATUS", u"where sifra=$SIFRA;"},
+                    {{u"SIFRA", sifra}, {u"NAZIV", naziv}, {u"STATUS", Value(m_chkStatus->isChecked())}});
+    // The code's key refuses a code another workstation took first.
+    if (!exec(sql)) {
+        showMessage(QString(), QStringLiteral("Grupa neuspesno upisana !"));
+        return;
+    }
+    m_outParam = firstRecord(queryText({u"select sifra, naziv, status", u"from korisnik_grupa",
+                                        u"where sifra=$SIFRA;"},
+                                       {{u"SIFRA", sifra}}));
+    setModalResult(1);
+}
+
+} // namespace zpv::bezbednost

@@ -1,0 +1,235 @@
+#include "modules/bezbednost/tbezbpoledit.h"
+
+#include "modules/bezbednost/bezbednostdb.h"
+#include "modules/bezbednost/formparts.h"
+
+#include "db/tpgtable.h"
+#include "gui/frames.h"
+#include "gui/talert.h"
+#include "gui/tdsbrowse.h"
+#include "gui/ticon.h"
+#include "platform/codeblock.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+#include "platform/modalservice.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zpv::bezbednost {
+
+namespace {
+
+bool sameStatus(const Value &a, const Value &b)
+{
+    if (a.isNil() || b.isNil())
+        return a.isNil() && b.isNil();
+    return a.logical() == b.logical();
+}
+
+// The numbered places of the firm that pass the list's unit, type and kind filters.
+constexpr char16_t kPlaceFilter[] =
+    u"where klijent=$KLIJENT\r\n"
+    u"and case when $OJ<>'***' then oj=$OJ   else true end\r\n"
+    u"and case when $TIP<>'*'  then tip=$TIP else true end\r\n"
+    u"and case when $VID<>'*'  then vid=$VID else true end";
+
+// The statements of one right kind.
+struct KindSql
+{
+    const char16_t *table;
+    const char16_t *columns;
+    const char16_t *values;
+    const char16_t *key;
+};
+
+const KindSql &kindSql(const QString &vrsta)
+{
+    static const KindSql firm{u"korisnik_grupa_klijent", u"grupa,klijent,status",
+                              u"values ($GRUPA,$KLIJENT,$STATUS);",
+                              u"where grupa=$GRUPA and klijent=$KLIJENT;"};
+    static const KindSql unit{u"korisnik_grupa_oj", u"grupa,klijent,oj,status",
+                              u"values ($GRUPA,$KLIJENT,$OJ,$STATUS);",
+                              u"where grupa=$GRUPA and klijent=$KLIJENT and oj=$OJ;"};
+    static const KindSql place{u"korisnik_grupa_mbroj", u"grupa,klijent,tip,mbroj,status",
+                               u"values ($GRUPA,$KLIJENT,$TIP,$MBROJ,$STATUS);",
+                               u"where grupa=$GRUPA and klijent=$KLIJENT and tip=$TIP and mbroj=$MBROJ;"};
+    return vrsta == u"K" ? firm : vrsta == u"O" ? unit : place;
+}
+
+} // namespace
+
+TBezbPolEdit::TBezbPolEdit(QWidget *owner, PolicyScope scope)
+    : gui::TDialog(owner, {471, 386}, {255, 188}), m_scope(std::move(scope))
+{
+    setClassName(QStringLiteral("TBezbPolEdit"));
+    setTitle(QStringLiteral("Postavka dozvole"));
+    setFont(gui::platformFont(u"8.Arial"));
+    m_lblKlijent = bandLabel(QString(), this, {4, 136}, {240, 20}, QColor(0, 0, 128));
+    m_lblKlijent->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
+    new gui::TBoxRecessed(this, {4, 52}, {200, 80});
+    const auto radio = [this](const QString &caption, int y) {
+        auto *b = new QRadioButton(caption, this);
+        b->setFont(gui::platformFont(u"8.MS Sans Serif"));
+        gui::placeChild(b, {12, y}, {120, 20});
+        return b;
+    };
+    m_rbNeDef = radio(QStringLiteral("Nedefinisano"), 104);
+    m_rbDoz = radio(QStringLiteral("Dozvoljeno"), 82);
+    m_rbZab = radio(QStringLiteral("Zabranjeno"), 60);
+    m_rbNeDef->setChecked(true);
+    m_icoPrev = new gui::TIcon(this, {212, 100}, {32, 32}, 658);
+    m_icoNext = new gui::TIcon(this, {212, 52}, {32, 32}, 659);
+    new gui::TBoxRaised(this, {4, 44}, {240, 4});
+    m_btnPrim = new QPushButton(QStringLiteral("Primeni"), this);
+    gui::placeChild(m_btnPrim, {4, 8}, {88, 24});
+    m_btnPrimAll = new QPushButton(QStringLiteral("Primeni na sve"), this);
+    gui::placeChild(m_btnPrimAll, {96, 8}, {88, 24});
+    m_icoKraj = new gui::TIcon(this, {212, 4}, {32, 32}, 671);
+
+    m_icoPrev->activate = action([this] { primeni(-1); });
+    m_icoNext->activate = action([this] { primeni(1); });
+    m_icoKraj->activate = action([this] { setModalResult(2); });
+    connect(m_btnPrim, &QPushButton::clicked, this, [this] { primeni(0); });
+    connect(m_btnPrimAll, &QPushButton::clicked, this, [this] { primeniNaSve(); });
+    connect(this, &TDialog::modalRunStarted, this, [this] { setData(); });
+}
+
+bool TBezbPolEdit::event(QEvent *e)
+{
+    // Coming back to the window shows the stored right again.
+    if (e->type() == QEvent::WindowActivate)
+        setData();
+    return gui::TDialog::event(e);
+}
+
+Value TBezbPolEdit::current(const char16_t *column) const
+{
+    return m_scope.ds->get(Value(QString::fromUtf16(column)));
+}
+
+void TBezbPolEdit::setData()
+{
+    if (m_scope.ds->rowCount() == 0) {
+        m_lblKlijent->clear();
+        return;
+    }
+    m_lblKlijent->setText(current(u"sifra").text() + u' ' + current(u"naziv").text().trimmed());
+    const Value status = current(u"status");
+    if (!status.isNil() && !status.isLogical())
+        return;
+    m_rbNeDef->setChecked(status.isNil());
+    m_rbDoz->setChecked(status.isLogical() && status.logical());
+    m_rbZab->setChecked(status.isLogical() && !status.logical());
+}
+
+Value TBezbPolEdit::getData() const
+{
+    if (m_rbDoz->isChecked())
+        return Value(true);
+    if (m_rbZab->isChecked())
+        return Value(false);
+    return {};
+}
+
+void TBezbPolEdit::primeni(int step)
+{
+    // Over an empty list there is no entry to write.
+    if (m_scope.ds->rowCount() == 0)
+        return;
+    const Value choice = getData();
+    const Value status = current(u"status");
+    if (!sameStatus(choice, status)) {
+        const KindSql &k = kindSql(m_scope.vrsta);
+        const QString &v = m_scope.vrsta;
+        const std::initializer_list<std::pair<QStringView, Value>> params = {
+            {u"GRUPA", m_scope.grupa},
+            {u"KLIJENT", v == u"K" ? current(u"sifra") : Value(m_scope.klijent)},
+            {u"OJ", current(u"sifra")},
+            {u"TIP", current(u"tip")},
+            {u"MBROJ", current(u"sifra")},
+            {u"STATUS", choice},
+        };
+        const QString table = QString::fromUtf16(k.table);
+        const QString from = QStringLiteral("from ") + table;
+        const QString update = QStringLiteral("update ") + table;
+        const QStringView key(k.key);
+        const QString sql = status.isNil()
+            ? queryText({QStringLiteral("insert into %1 (%2)").arg(table, QString::fromUtf16(k.columns)),
+                         QString::fromUtf16(k.values)},
+                        params)
+            : choice.isNil() ? queryText({u"delete", from, key}, params)
+                             : queryText({update, u"set status=$STATUS", key},
+                                         params);
+        if (exec(sql))
+            m_scope.ds->refreshCurrent();
+        else
+            showMessage(QStringLiteral("Paznja"), QStringLiteral("Neuspesan upis postavke !"));
+    }
+    if ((step < 0 && !m_scope.ds->bof()) || (step > 0 && !m_scope.ds->eof())) {
+        m_scope.ds->skip(step);
+        setData();
+    }
+    if (m_scope.brw)
+        m_scope.brw->refreshAll();
+}
+
+QString TBezbPolEdit::scopeDelete() const
+{
+    const std::initializer_list<std::pair<QStringView, Value>> params = {
+        {u"GRUPA", m_scope.grupa}, {u"KLIJENT", m_scope.klijent}, {u"OJ", m_scope.oj},
+        {u"TIP", m_scope.tip},     {u"VID", m_scope.vid}};
+    if (m_scope.vrsta == u"K")
+        return queryText({u"delete", u"from korisnik_grupa_klijent", u"where grupa=$GRUPA"}, params);
+    if (m_scope.vrsta == u"O")
+        return queryText({u"delete", u"from korisnik_grupa_oj", u"where grupa=$GRUPA and klijent=$KLIJENT;"},
+                         params);
+    return queryText({u"delete", u"from korisnik_grupa_mbroj", u"where grupa=$GRUPA and klijent||tip||mbroj in",
+                      u"(select klijent||tip||sifra from view_korisnik_mbroj", kPlaceFilter, u");"},
+                     params);
+}
+
+QString TBezbPolEdit::scopeInsert(const Value &status) const
+{
+    const std::initializer_list<std::pair<QStringView, Value>> params = {
+        {u"GRUPA", m_scope.grupa}, {u"KLIJENT", m_scope.klijent}, {u"OJ", m_scope.oj},
+        {u"TIP", m_scope.tip},     {u"VID", m_scope.vid},         {u"STATUS", status}};
+    if (m_scope.vrsta == u"K")
+        return queryText({u"insert into korisnik_grupa_klijent (grupa,klijent,status)",
+                          u"select $GRUPA as grupa, sifra as klijent, $STATUS as status", u"from klijenti;"},
+                         params);
+    if (m_scope.vrsta == u"O")
+        return queryText({u"insert into korisnik_grupa_oj (grupa,klijent,oj,status)",
+                          u"select $GRUPA as grupa, id::char(3) as klijent, sifra as oj, $STATUS as status",
+                          u"from oj", u"where entitet='I' and id=$KLIJENT;"},
+                         params);
+    return queryText({u"insert into korisnik_grupa_mbroj (grupa,klijent,tip,mbroj,status)",
+                      u"select $GRUPA as grupa, klijent, tip, sifra, $STATUS as status",
+                      u"from view_korisnik_mbroj", kPlaceFilter, u";"},
+                     params);
+}
+
+void TBezbPolEdit::primeniNaSve()
+{
+    if (gui::alertBox(this, QStringLiteral("Paznja"), QStringLiteral("Primeniti polisu na sve ?"),
+                      {QStringLiteral("Ne"), QStringLiteral("Da")})
+        != 2)
+        return;
+    const int recNo = m_scope.ds->recNo();
+    const Value choice = getData();
+    // The delete and the insert together: a failure leaves the group's former rights.
+    const bool done = inTransaction([&](Writes &w) {
+        return w.exec(scopeDelete()) && (choice.isNil() || w.exec(scopeInsert(choice)));
+    });
+    if (!done)
+        return;
+    m_scope.ds->refresh();
+    m_scope.ds->goTo(recNo);
+    if (m_scope.brw)
+        m_scope.brw->refreshAll();
+    setData();
+}
+
+} // namespace zpv::bezbednost

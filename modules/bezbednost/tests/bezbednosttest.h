@@ -1,0 +1,79 @@
+#pragma once
+
+// What the window tests of BEZBEDNOST share: the demo database, logging in, and reading it.
+
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
+#include "platform/modalservice.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+
+namespace zpv::test {
+
+inline bool loginAs(const QString &user, const QString &password)
+{
+    const ExecOutcome out = defaultConnection()->execParams(
+        QStringLiteral("select sifra from login($1, $2);"), {user, password}, false);
+    return out.ok && out.result && out.result->rows() == 1;
+}
+
+// The first column of every row, joined with ",", or "ERROR ..." when refused.
+inline QString column(const QString &sql)
+{
+    const ExecOutcome out = defaultConnection()->exec(sql, false);
+    if (!out.ok || !out.result)
+        return QStringLiteral("ERROR ") + out.message;
+    QStringList values;
+    for (int i = 0; i < out.result->rows(); ++i)
+        values << out.result->rawText(i, 0);
+    return values.join(u',');
+}
+
+// The first row as a record (a TType value), NIL when there is none.
+inline Value firstRow(const QString &sql)
+{
+    const ExecOutcome out = defaultConnection()->exec(sql, false);
+    if (!out.ok || !out.result || out.result->rows() == 0)
+        return {};
+    Value record = TType::newObject();
+    for (int c = 0; c < out.result->cols(); ++c)
+        TType::from(record)->set(out.result->fieldNames().at(c), out.result->cell(0, c));
+    return record;
+}
+
+// A picture of a window for the record, when ZPV_SCREENSHOT_DIR names a folder.
+inline void saveScreenshot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QVERIFY(w->grab().save(dir + u'/' + name + QStringLiteral(".png")));
+}
+
+template <typename T>
+T *topLevel()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            return t;
+    }
+    return nullptr;
+}
+
+// A modal run that is a plain message: its text.
+inline QStringList messages(const ScriptedModalService &modal)
+{
+    QStringList out;
+    for (const ModalRequest &r : modal.seen())
+        if (r.kind != ModalRequest::Kind::Dialog)
+            out << r.text;
+    return out;
+}
+
+} // namespace zpv::test

@@ -1,0 +1,225 @@
+// The server's side of users and rights: who is logged in can be set only by login(), a
+// password only by its user or an administrator, and the menu follows the group's rights.
+
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+
+#include <QtTest>
+
+using namespace zpv;
+
+class tst_BezbednostServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void identityIsSetOnlyByLogin_data();
+    void identityIsSetOnlyByLogin();
+    void loginIsPerSession();
+    void reconnectContinuesWithTheKeyOnly();
+    void passwordChanges_data();
+    void passwordChanges();
+    void firstAdministratorPassword();
+    void menuFollowsTheGroupsRights_data();
+    void menuFollowsTheGroupsRights();
+    void keysRefuseASecondRow_data();
+    void keysRefuseASecondRow();
+
+private:
+    QString text(const QString &sql, const std::shared_ptr<TPostGre> &conn = {});
+    bool login(const QString &user, const QString &password);
+
+    test::TestDatabase m_db;
+};
+
+void tst_BezbednostServer::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+}
+
+void tst_BezbednostServer::cleanup()
+{
+    m_db.connection()->exec(QStringLiteral("rollback; select logout();"), false);
+}
+
+QString tst_BezbednostServer::text(const QString &sql, const std::shared_ptr<TPostGre> &conn)
+{
+    const ExecOutcome out = (conn ? conn : m_db.connection())->exec(sql, false);
+    if (!out.ok || !out.result || out.result->rows() == 0)
+        return out.ok ? QString() : QStringLiteral("ERROR ") + out.message;
+    return out.result->rawText(0, 0);
+}
+
+bool tst_BezbednostServer::login(const QString &user, const QString &password)
+{
+    const ExecOutcome out = m_db.connection()->execParams(QStringLiteral("select sifra from login($1, $2);"),
+                                                          {user, password}, false);
+    return out.ok && out.result && out.result->rows() == 1;
+}
+
+// Whatever a plain session writes, log() and the administrator check answer no one.
+void tst_BezbednostServer::identityIsSetOnlyByLogin_data()
+{
+    QTest::addColumn<QString>("attempt");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("set") << "set zpv.korisnik = '01';" << false;
+    QTest::newRow("set_config") << "select set_config('zpv.korisnik', '01', false);" << false;
+    QTest::newRow("session row") << "insert into prijava.sesija values (pg_backend_pid(), now(), '01');"
+                                 << true;
+    QTest::newRow("session table") << "delete from prijava.sesija;" << true;
+    QTest::newRow("password hash")
+        << "update root.korisnik set password = crypt('X', gen_salt('bf')) where sifra = '01';" << true;
+    QTest::newRow("new user with a hash")
+        << "insert into root.korisnik (sifra, grupa, username, password) values ('77', '001', 'X', 'h');"
+        << true;
+}
+
+void tst_BezbednostServer::identityIsSetOnlyByLogin()
+{
+    QFETCH(QString, attempt);
+    QFETCH(bool, refused);
+    const ExecOutcome out = m_db.connection()->exec(attempt, false);
+    QCOMPARE(!out.ok, refused);
+    if (refused)
+        QCOMPARE(out.sqlState, QStringLiteral("42501"));
+    QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');")), QStringLiteral("--"));
+    QCOMPARE(text(QStringLiteral("select administrator()::text;")), QStringLiteral("false"));
+}
+
+void tst_BezbednostServer::loginIsPerSession()
+{
+    QVERIFY(login(QStringLiteral("admin"), QStringLiteral("admin")));
+    QCOMPARE(text(QStringLiteral("select log();")), QStringLiteral("01"));
+    const auto other = m_db.connectAgain();
+    QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), other), QStringLiteral("--"));
+    QVERIFY(!login(QStringLiteral("admin"), QStringLiteral("pogresna")));
+    QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');")), QStringLiteral("--"));
+}
+
+// A new connection continues a login only with the key that login handed out.
+void tst_BezbednostServer::reconnectContinuesWithTheKeyOnly()
+{
+    const auto plain = m_db.connectAgain();
+    const auto resume = [&](const QString &key) {
+        const ExecOutcome out = plain->execParams(QStringLiteral("select sesija_nastavi($1)::text;"), {key}, false);
+        return out.ok && out.result && out.result->rawText(0, 0) == u"true";
+    };
+    QVERIFY(text(QStringLiteral("select coalesce(sesija_kljuc(), '--');")) == u"--"); // nobody logged in
+    QVERIFY(login(QStringLiteral("KOMERC"), QStringLiteral("KOMERC")));
+    const QString key = text(QStringLiteral("select sesija_kljuc();"));
+    QCOMPARE(key.size(), 64);
+    QVERIFY(!resume(QStringLiteral("0123")));
+    QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), plain), QStringLiteral("--"));
+    QVERIFY(resume(key));
+    QCOMPARE(text(QStringLiteral("select log();"), plain), QStringLiteral("02"));
+    // The key moved on with the login; logging out ends it.
+    QVERIFY(plain->exec(QStringLiteral("select logout();"), false).ok);
+    QVERIFY(!resume(key));
+    QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), plain), QStringLiteral("--"));
+}
+
+void tst_BezbednostServer::passwordChanges_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("nobody, administrator") << "" << "" << "01" << false;
+    QTest::newRow("nobody, user") << "" << "" << "02" << false;
+    QTest::newRow("user, administrator") << "KOMERC" << "KOMERC" << "01" << false;
+    QTest::newRow("user, himself") << "KOMERC" << "KOMERC" << "02" << true;
+    QTest::newRow("administrator, user") << "ADMIN" << "ADMIN" << "02" << true;
+}
+
+void tst_BezbednostServer::passwordChanges()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, target);
+    QFETCH(bool, allowed);
+    if (!user.isEmpty())
+        QVERIFY(login(user, password));
+    const QString before = text(QStringLiteral("select password from korisnik where sifra = '%1';").arg(target));
+    const ExecOutcome out = m_db.connection()->execParams(
+        QStringLiteral("select korisnik_lozinka($1, $2);"), {target, QStringLiteral("nova")}, false);
+    QCOMPARE(out.ok, allowed);
+    const QString after = text(QStringLiteral("select password from korisnik where sifra = '%1';").arg(target));
+    QCOMPARE(after != before, allowed);
+    if (!allowed) {
+        QCOMPARE(out.sqlState, QStringLiteral("42501"));
+        return;
+    }
+    // The new password logs in; the old one is put back for the next case.
+    QVERIFY(login(target == u"01" ? QStringLiteral("ADMIN") : QStringLiteral("KOMERC"), QStringLiteral("NOVA")));
+    QVERIFY(m_db.connection()->execParams(QStringLiteral("select korisnik_lozinka($1, $2);"),
+                                          {target, target == u"01" ? QStringLiteral("admin") : QStringLiteral("komerc")},
+                                          false).ok);
+}
+
+// A new installation: while no administrator has a password, an administrator's first one may
+// be set from any session, nobody else's.
+void tst_BezbednostServer::firstAdministratorPassword()
+{
+    const auto admin = m_db.connectAsSuperuser();
+    const QString saved = text(QStringLiteral("select password from root.korisnik where sifra='01';"), admin);
+    QVERIFY(admin->exec(QStringLiteral("update root.korisnik set password=null where grupa='001';"), false).ok);
+    const auto set = [&](const QString &user) {
+        return m_db.connection()->execParams(QStringLiteral("select korisnik_lozinka($1, $2);"),
+                                             {user, QStringLiteral("prva")}, false).ok;
+    };
+    QVERIFY(!set(QStringLiteral("02")));
+    QVERIFY(set(QStringLiteral("01")));
+    QVERIFY(!set(QStringLiteral("01"))); // from now on the administrator has one
+    QVERIFY(admin->execParams(QStringLiteral("update root.korisnik set password=$1 where sifra='01';"), {saved},
+                              false).ok);
+    QVERIFY(login(QStringLiteral("admin"), QStringLiteral("admin")));
+}
+
+// The rows of the menu view for each demo user: the limited group loses the administration
+// menu and the help menu with everything below them.
+// The rows of the menu view for each demo user: the administrators every active row, the
+// limited group only the first menu with what is below it.
+void tst_BezbednostServer::menuFollowsTheGroupsRights_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("administrator") << "ADMIN" << "select sifra from meniji where status";
+    QTest::newRow("limited group") << "KOMERC" << "select sifra from meniji where status and (sifra = 1 or pripada = 1)";
+}
+
+void tst_BezbednostServer::menuFollowsTheGroupsRights()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, expected);
+    QVERIFY(login(user, user));
+    QCOMPARE(text(QStringLiteral("select string_agg(sifra::text, ',' order by sifra) from view_korisnik_grupa_meni;")),
+             text(QStringLiteral("select string_agg(sifra::text, ',' order by sifra) from (%1) r;").arg(expected)));
+    QVERIFY(text(QStringLiteral("select count(*) from view_korisnik_grupa_meni where sifra in (600, 601, 602);"))
+            == (user == u"ADMIN" ? u"3" : u"0"));
+}
+
+void tst_BezbednostServer::keysRefuseASecondRow_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("menu right") << "insert into korisnik_grupa_meni (grupa, meni, status) values ('001', 600, true);";
+    QTest::newRow("document-kind right") << "insert into korisnik_grupa_vd (grupa, vd, status) values ('002', '201', true);";
+    QTest::newRow("group code") << "insert into korisnik_grupa (sifra, naziv) values ('002', 'Druga');";
+    QTest::newRow("user code") << "insert into korisnik (sifra, grupa, username) values ('02', '001', 'NOVI');";
+    QTest::newRow("login name as the login reads it")
+        << "insert into korisnik (sifra, grupa, username) values ('03', '001', ' komerc');";
+    QTest::newRow("firm right") << "insert into korisnik_grupa_klijent values ('002', '001', false);";
+}
+
+void tst_BezbednostServer::keysRefuseASecondRow()
+{
+    QFETCH(QString, sql);
+    const ExecOutcome out = m_db.connection()->exec(sql, false);
+    QVERIFY(!out.ok);
+    QCOMPARE(out.sqlState, QStringLiteral("23505"));
+}
+
+QTEST_GUILESS_MAIN(tst_BezbednostServer)
+#include "tst_server.moc"

@@ -1,0 +1,111 @@
+// The menu structure rewrite of the menu editor: the tree becomes the whole menu, numbered
+// anew, and the groups' menu rights follow their rows.
+
+#include "modules/bezbednost/tmeniji.h"
+
+#include "modules/bezbednost/bezbednostdb.h"
+
+#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
+#include "gui/talert.h"
+#include "platform/modalservice.h"
+
+#include <QTreeWidget>
+
+namespace zpv::bezbednost {
+
+namespace {
+
+struct NewRow
+{
+    QTreeWidgetItem *item;
+    Value record; // the item's record with its new code, parent, place and old code
+    Value stara;  // the code the stored rights know the row by
+};
+
+Value copyOf(const Value &record)
+{
+    Value copy = TType::newObject();
+    if (const TType *r = TType::from(record))
+        TType::from(copy)->setData(r->getData());
+    return copy;
+}
+
+} // namespace
+
+bool TMeniji::upLoad()
+{
+    if (gui::alertBox(this, QStringLiteral("Paznja"), QStringLiteral("Izvrsiti upis strukture menija u bazu ?"),
+                      {QStringLiteral("Ne"), QStringLiteral("Da")})
+        != 2)
+        return false;
+    // The whole tree is numbered in memory first: codes 1, 2, ... depth first, places from 1
+    // under every parent. The items get their new records only after the commit.
+    QList<NewRow> rows;
+    const std::function<void(QTreeWidgetItem *, int, int)> walk = [&](QTreeWidgetItem *item, int place,
+                                                                       int parentCode) {
+        Value rec = copyOf(record(item));
+        TType *t = TType::from(rec);
+        const int code = int(rows.size()) + 1;
+        const Value stara = t->get(u"Stara");
+        t->set(u"Sifra", Value(code));
+        t->set(u"Poredak", Value(place));
+        t->set(u"Pripada", Value(parentCode));
+        t->set(u"Stara", Value(code));
+        rows.push_back({item, rec, stara});
+        for (int c = 0; c < item->childCount(); ++c)
+            walk(item->child(c), c + 1, code);
+    };
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        walk(m_tree->topLevelItem(i), i + 1, 0);
+
+    // One transaction: a failure leaves the former menu and rights whole.
+    const bool done = inTransaction([&](Writes &w) {
+        if (!w.exec(QStringLiteral("lock table meniji, korisnik_grupa_meni in exclusive mode;"))
+            || !w.exec(QStringLiteral("delete from meniji;")))
+            return false;
+        for (const NewRow &row : rows) {
+            const TType *t = TType::from(row.record);
+            if (!w.exec(queryText({u"insert into meniji (sifra,tip,pripada,poredak,naziv,lib,interfejs,plista,status,stara)",
+                                 u"values ($SIFRA,$TIP,$PRIPADA,$POREDAK,$NAZIV,$LIB,$INTERFEJS,$PLISTA,$STATUS,$STARA);"},
+                                {{u"SIFRA", t->get(u"Sifra")}, {u"TIP", t->get(u"Tip")},
+                                 {u"PRIPADA", t->get(u"Pripada")}, {u"POREDAK", t->get(u"Poredak")},
+                                 {u"NAZIV", t->get(u"Naziv")}, {u"LIB", t->get(u"Lib")},
+                                 {u"INTERFEJS", t->get(u"Interfejs")}, {u"PLISTA", t->get(u"PLista")},
+                                 {u"STATUS", t->get(u"Status")}, {u"STARA", row.stara}})))
+                return false;
+        }
+        // A right whose row left the menu (or whose row never had an old code) is dropped:
+        // it must not attach itself to another row later.
+        QList<Value> rights;
+        if (!w.rows(QStringLiteral("select g.grupa, m.sifra as meni, g.status\r\n"
+                                       "from korisnik_grupa_meni g\r\n"
+                                       "join meniji m on m.stara=g.meni\r\n"
+                                       "order by g.grupa, g.meni;"),
+                        [&](const TResult &r, int row) { rights << rowRecord(r, row); })
+            || !w.exec(QStringLiteral("delete from korisnik_grupa_meni;")))
+            return false;
+        for (const Value &right : rights) {
+            const TType *t = TType::from(right);
+            if (!w.exec(queryText({u"insert into korisnik_grupa_meni (grupa,meni,status)",
+                                 u"values ($GRUPA,$MENI,$STATUS);"},
+                                {{u"GRUPA", t->get(u"grupa")}, {u"MENI", t->get(u"meni")},
+                                 {u"STATUS", t->get(u"status")}})))
+                return false;
+        }
+        // Rows the editor inserts later take codes after the rewritten ones.
+        return w.exec(QStringLiteral("select setval('root.meniji_sifra_seq', "
+                                   "coalesce((select max(sifra) from meniji), 0) + 1, false);"));
+    });
+    if (!done) {
+        showMessage(QStringLiteral("Paznja"),
+                    QStringLiteral("Struktura menija nije upisana: meni i prava grupa su ostali kakvi su bili."));
+        return false;
+    }
+    for (const NewRow &row : rows)
+        m_records.insert(row.item, row.record);
+    showMessage(QStringLiteral("Paznja"), QStringLiteral("Operacija zavrsena !"));
+    return true;
+}
+
+} // namespace zpv::bezbednost
