@@ -2,7 +2,7 @@
 -- price rows in the demo firm '001'; tax and registration numbers carry valid check digits.
 
 insert into root.partneri_tip (sifra, naziv, opseg_od, opseg_do) values
-    ('P', 'Pravno lice / Preduzetnik', '00', '49'),
+    ('P', 'Pravno lice / Preduzetnik', '01', '49'),
     ('F', 'Fizičko lice', '50', '69'),
     ('R', 'Poljoprivredni proizvođač', '70', '89'),
     ('O', 'Otkupno mesto', '90', '99');

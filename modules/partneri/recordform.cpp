@@ -9,7 +9,10 @@
 #include "gui2/tdialogedit.h"
 #include "modules/partneri/formsupport.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QPalette>
 
 namespace zpv::partneri {
@@ -39,22 +42,45 @@ void RecordForm::add(const QString &name, const Value &initial, const Value &sou
     m_captions.insert(name.toLower(), caption);
 }
 
+QStringList RecordForm::unchosen(const QStringList &lists) const
+{
+    QStringList missing;
+    for (const QString &name : lists) {
+        const Value live = m_dlg->valueOf(m_dlg->idByItem(Value(name)));
+        if (codeOf(name, live).isNil())
+            missing << m_captions.value(name.toLower(), name.mid(3));
+    }
+    return missing;
+}
+
 bool RecordForm::run(const QStringList &requiredLists)
 {
     m_dlg->create();
     centerOn(m_dlg.get(), m_centreOn);
-    while (m_dlg->showModal()) {
-        QStringList missing;
-        for (const QString &name : requiredLists) {
-            if (choice(name).isNil())
-                missing << m_captions.value(name.toLower(), name.mid(3));
-        }
-        if (missing.isEmpty())
-            return true;
-        gui::myMsgBox(m_dlg.get(), gui::msg::Warning,
-                      QStringLiteral("Izaberite: ") + missing.join(QStringLiteral(", ")) + u'.');
+    if (!requiredLists.isEmpty()) {
+        // "Ok" with a list left unchosen names the list and the run goes on with every entry
+        // as the user left it.
+        QPushButton *ok = m_dlg->okButton();
+        auto allChosen = [this, requiredLists] {
+            const QStringList missing = unchosen(requiredLists);
+            if (!missing.isEmpty())
+                gui::myMsgBox(m_dlg.get(), gui::msg::Warning,
+                              QStringLiteral("Izaberite: ") + missing.join(QStringLiteral(", "))
+                                  + u'.');
+            return missing.isEmpty();
+        };
+        QObject::disconnect(ok, &QPushButton::clicked, m_dlg.get(), nullptr);
+        QObject::connect(ok, &QPushButton::clicked, m_dlg.get(), [this, allChosen] {
+            if (allChosen())
+                m_dlg->setModalResult(1);
+        });
+        m_okGuard = std::make_unique<OkKeyGuard>(ok, allChosen);
+        // The dialog's run watches keys application-wide; filters run newest first, so the
+        // guard goes in as the run starts.
+        QObject::connect(m_dlg.get(), &gui::TDialog::modalRunStarted, m_okGuard.get(),
+                         [guard = m_okGuard.get()] { qApp->installEventFilter(guard); });
     }
-    return false;
+    return m_dlg->showModal();
 }
 
 Value RecordForm::value(const QString &name) const
@@ -64,9 +90,28 @@ Value RecordForm::value(const QString &name) const
 
 Value RecordForm::choice(const QString &name) const
 {
-    const Value v = value(name);
-    const Value code = member(v, name.startsWith(u"arr", Qt::CaseInsensitive) ? u"Id" : u"Sifra");
+    return codeOf(name, value(name));
+}
+
+Value RecordForm::codeOf(const QString &name, const Value &fieldValue)
+{
+    const Value code = member(fieldValue, name.startsWith(u"arr", Qt::CaseInsensitive) ? u"Id"
+                                                                                        : u"Sifra");
     return code.isCharacter() && code.text().trimmed().isEmpty() ? Value() : code;
+}
+
+OkKeyGuard::OkKeyGuard(QObject *ok, std::function<bool()> allowed)
+    : m_ok(ok), m_allowed(std::move(allowed))
+{}
+
+bool OkKeyGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ok && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_allowed())
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 Value readRow(const QString &statement, std::initializer_list<std::pair<QString, Value>> params)

@@ -332,13 +332,26 @@ void TPartneri::writeFailed(const QString &text)
                   text + QStringLiteral("\r\n") + (error.size() > 1 ? error.at(1) : QString()));
 }
 
+// The cursor re-reads a written row through the list's query: with the search's condition
+// ("false" before any search, or a name the correction changed) it would not come back and the
+// list would lose it although it was written, so the re-read takes the row by its oid alone.
+bool TPartneri::writeShown(const std::function<bool()> &write)
+{
+    TQuery *q = TQuery::from(m_qry);
+    const Value filter = q->param(u"Filter");
+    q->setParam(u"Filter", Value("true"));
+    const bool ok = write();
+    q->setParam(u"Filter", filter);
+    return ok;
+}
+
 void TPartneri::parAdd()
 {
     const Value desk = sysMember(u"SysApp", u"DeskTop");
     const Value rec = partnerDialog(std::array{desk, widgetRef(this), Value("I")});
     if (rec.isNil())
         return;
-    if (!m_ds->append(rec)) {
+    if (!writeShown([&] { return m_ds->append(rec); })) {
         writeFailed(QStringLiteral("Neuspeo pokusaj unosa Partnera."));
         return;
     }
@@ -353,7 +366,7 @@ void TPartneri::parUpd()
                                                Value("U"), Value(cursorText(*m_ds, "sifra"))});
     if (rec.isNil())
         return;
-    if (!m_ds->update(rec))
+    if (!writeShown([&] { return m_ds->update(rec); }))
         writeFailed(QStringLiteral("Neuspeo pokusaj ispravke Partnera."));
 }
 
@@ -497,7 +510,7 @@ void TPartneri::parAkcija(const QString &action)
             return;
         const Value rec = producerDialog(std::array{sysMember(u"SysApp", u"DeskTop"),
                                                     widgetRef(this), Value("U"), Value(sifra)});
-        if (!rec.isNil() && !m_ds->update(rec))
+        if (!rec.isNil() && !writeShown([&] { return m_ds->update(rec); }))
             warn(QStringLiteral("Neuspeo pokusaj ispravke Proizvodjaca."));
     } else if (QStringList{"US", "CN", "CP", "POS", "USL"}.contains(action)) {
         openWindow(action);

@@ -93,6 +93,7 @@ private:
     void addMenus();
     void anchor(QWidget *w, const char *x, const char *y, const char *width, const char *height);
     void writeFailed(const QString &text);
+    bool writeShown(const std::function<bool()> &write);
     void openWindow(const QString &action);
     void lookUp(const QString &key);
     bool hasPartner() const;
