@@ -308,7 +308,7 @@ Value conditionDialog(std::span<const Value> args)
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("POS Uslov prodaje - "), insert);
-    const Value row = readRow(sql::conditionRow, {{"Klijent", Value(firmCode())},
+    const Value row = insert ? Value() : readRow(sql::conditionRow, {{"Klijent", Value(firmCode())},
                                                   {"Objekat", Value(object)},
                                                   {"Sifra", Value(partner)},
                                                   {"Tip", Value(kind)}});
@@ -345,7 +345,8 @@ Value serviceDialog(std::span<const Value> args)
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Usluge - "), insert);
-    const Value row = readRow(sql::serviceRow, {{"Klijent", Value(firmCode())},
+    // A new line has no number to read by (the column is a number, '' is no value for it).
+    const Value row = insert ? Value() : readRow(sql::serviceRow, {{"Klijent", Value(firmCode())},
                                                 {"Sifra", Value(partner)},
                                                 {"Magacin", Value(object)},
                                                 {"Broj", Value(line)}});
