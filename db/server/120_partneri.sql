@@ -258,6 +258,9 @@ begin
 end;
 $$;
 
+-- A plan cached while the register was small would scan the whole table for every new code.
+alter function funkcije.partneri_nova_sifra() set plan_cache_mode = force_custom_plan;
+
 alter table root.partneri alter column sifra set default funkcije.partneri_nova_sifra();
 
 -- Codes of the rows owned by one party (contacts, accounts, partner units) number within the
@@ -302,6 +305,8 @@ begin
     return new;
 end;
 $$;
+
+alter function funkcije.partneri_usluge_broj() set plan_cache_mode = force_custom_plan;
 
 create trigger partneri_usluge_broj before insert on root.partneri_usluge
 for each row execute function funkcije.partneri_usluge_broj();
@@ -348,6 +353,10 @@ create index partneri_pib on root.partneri (pib);
 create index partneri_mb on root.partneri (mb);
 create index partneri_web on root.partneri (web);
 create index partneri_tip_idx on root.partneri (tip);
+-- What a partner's delete looks up.
+create index cenovnik_partner on root.cenovnik (entitet, id);
+create index partneri_uslovi_partner on root.partneri_uslovi (partner);
+create index partneri_usluge_partner on root.partneri_usluge (partner);
 
 -- Codebook rows every installation needs.
 insert into root.placanja (sifra, naziv) values
