@@ -78,11 +78,12 @@ int main(int argc, char **argv)
         return 0;
     }
     // Names of a few words (one in ten with "Šumadija"), some letters of a hash, tax numbers
-    // from 100000001 on; codes come from the register's own default.
+    // from 100000001 on; codes "A0001".. beside the numeric ones (five digits cannot number
+    // 100,000 partners).
     const QString fill = QStringLiteral(
         "set search_path to public, root, funkcije;"
-        "insert into partneri (naziv, pib, mb, mesto, tip) "
-        "select ((array['Šumadija', 'Morava', 'Zlatar', 'Đerdap', 'Čačak', 'Ibar', 'Drina', "
+        "insert into partneri (sifra, naziv, pib, mb, mesto, tip) "
+        "select chr(65 + g / 10000) || lpad((g %% 10000)::text, 4, '0'), ((array['Šumadija', 'Morava', 'Zlatar', 'Đerdap', 'Čačak', 'Ibar', 'Drina', "
         "'Kosmaj', 'Rudnik', 'Tara'])[g %% 10 + 1] || ' ' || substr(md5(g::text), 1, 6) || "
         "' d.o.o.')::char(20), (100000000 + g)::text, lpad(g::text, 8, '0'), 'Beograd', 'P' "
         "from generate_series(1, %1) g;"

@@ -248,10 +248,17 @@ create sequence root.partneri_sifra_seq;
 create function funkcije.partneri_nova_sifra() returns char(5)
 language plpgsql volatile as $$
 declare
+    n bigint;
     s char(5);
 begin
     loop
-        s := lpad(nextval('root.partneri_sifra_seq')::text, 5, '0');
+        n := nextval('root.partneri_sifra_seq');
+        -- Past five digits lpad would cut the number to a code already taken, forever.
+        if n > 99999 then
+            raise exception 'Nema više slobodnih šifara partnera (00001-99999).'
+                using errcode = 'sequence_generator_limit_exceeded';
+        end if;
+        s := lpad(n::text, 5, '0');
         exit when not exists (select 1 from root.partneri where sifra = s);
     end loop;
     return s;

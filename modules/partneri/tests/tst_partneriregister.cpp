@@ -161,6 +161,7 @@ private Q_SLOTS:
     void partnerEnteredCorrectedDeleted();
     void deleteRefusedWhileDocumentsNameThePartner();
     void unchosenKindIsRefused();
+    void exhaustedCodesAreReported();
     void sideListsRoundTrip();
     void printNamesTheMissingReportLibrary();
     void webActions();
@@ -450,6 +451,30 @@ void tst_PartneriRegister::unchosenKindIsRefused()
     QCOMPARE(cursorColumn(w->partners(), "naziv"), QStringList{"Bez tipa"});
     QCOMPARE(cursorColumn(w->partners(), "t"), QStringList{"F"});
     QVERIFY(PGEXEC(nullptr, Value("update partneri_tip set sifra='P' where sifra='L';")));
+}
+
+void tst_PartneriRegister::exhaustedCodesAreReported()
+{
+    // Past 99999 a five-character code cannot be formed: the insert fails with the server's
+    // reason (no code is cut to one already taken).
+    QVERIFY(PGEXEC(nullptr, Value("select setval('partneri_sifra_seq', 99999);")));
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        type(dlg, "strNaziv", "Previše");
+        dlg->okButton()->click();
+    });
+    m_modal.answer(1); // the database layer's box
+    m_modal.answer(1); // the register's own
+    w->parAdd();
+    QCOMPARE(m_modal.seen().size(), 3);
+    QVERIFY2(m_modal.seen().at(1).text.contains("Nema više slobodnih šifara"),
+             qPrintable(m_modal.seen().at(1).text));
+    QVERIFY(m_modal.seen().at(2).text.startsWith("Neuspeo pokusaj unosa Partnera.\r\n"));
+    QVERIFY(m_modal.seen().at(2).text.contains("Nema više slobodnih šifara"));
+    QCOMPARE(serverCount("select count(*) from partneri where naziv='Previše';"), 0);
+    QVERIFY(PGEXEC(nullptr, Value("select setval('partneri_sifra_seq', 1000);")));
 }
 
 void tst_PartneriRegister::sideListsRoundTrip()
