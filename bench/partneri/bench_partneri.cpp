@@ -50,8 +50,8 @@ void search(benchmark::State &state, const QString &text)
     state.counters["rows"] = rows;
 }
 
-// "hm4k" is a fragment of a few generated names; "Morava" stands in a tenth of them.
-void BM_SearchRarePartOfName(benchmark::State &state) { search(state, QStringLiteral("hm4k")); }
+// "827cc" is a fragment of a few generated names; "Šumadija" stands in a tenth of them.
+void BM_SearchRarePartOfName(benchmark::State &state) { search(state, QStringLiteral("827cc")); }
 void BM_SearchCommonPartWithoutAccents(benchmark::State &state)
 {
     search(state, QStringLiteral("sumadij"));
