@@ -2,6 +2,7 @@
 // the producer data, each opened from the register's action menu and driven as a user does;
 // mail through MAIL by name.
 #include "modules/partneri/tpartneri.h"
+#include "modules/partneri/tests/dialogdriver.h"
 #include "modules/partneri/tpartnerice.h"
 #include "modules/partneri/tpartneripos.h"
 #include "modules/partneri/tpartneriusl.h"
@@ -34,18 +35,9 @@
 using namespace zpv;
 using namespace zpv::partneri;
 using modina2::TDialogEdit;
+using namespace zpv::partneri::testing;
 
 namespace {
-
-TDialogEdit *dialogOf(ModalRequest &r)
-{
-    auto *dlg = qobject_cast<TDialogEdit *>(r.dialog.data());
-    if (!dlg)
-        qFatal("the modal run is not a record dialog: %s", qPrintable(r.title));
-    if (!QTest::qWaitForWindowActive(dlg))
-        qWarning("the record dialog is not active");
-    return dlg;
-}
 
 QWidget *field(TDialogEdit *dlg, const char *name)
 {
@@ -55,16 +47,6 @@ QWidget *field(TDialogEdit *dlg, const char *name)
     return w;
 }
 
-void type(TDialogEdit *dlg, const char *name, const QString &text)
-{
-    auto *e = qobject_cast<QLineEdit *>(field(dlg, name));
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Delete);
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Tab);
-}
-
 QStringList entries(TDialogEdit *dlg, const char *name)
 {
     auto *c = qobject_cast<QComboBox *>(field(dlg, name));
@@ -72,34 +54,6 @@ QStringList entries(TDialogEdit *dlg, const char *name)
     for (int i = 0; i < c->count(); ++i)
         out << c->itemText(i);
     return out;
-}
-
-// Chooses an entry with the arrow keys, as a user does, and leaves the field.
-void choose(TDialogEdit *dlg, const char *name, const QString &start)
-{
-    auto *c = qobject_cast<QComboBox *>(field(dlg, name));
-    c->setFocus();
-    int target = -1;
-    for (int i = 0; i < c->count(); ++i)
-        if (target < 0 && c->itemText(i).startsWith(start))
-            target = i;
-    if (target < 0)
-        qFatal("no entry %s in %s", qPrintable(start), name);
-    if (c->currentIndex() == target)
-        QTest::keyClick(c, target + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
-    while (c->currentIndex() < target)
-        QTest::keyClick(c, Qt::Key_Down);
-    while (c->currentIndex() > target)
-        QTest::keyClick(c, Qt::Key_Up);
-    QTest::keyClick(c, Qt::Key_Tab);
-}
-
-Value serverValue(const QString &sql)
-{
-    const ResultPtr r = PGUSE(nullptr, Value(sql));
-    const Value v = r && r->exist() ? r->cell(0, 0) : Value();
-    PGCLOSE(r);
-    return v;
 }
 
 QStringList column(TPgTable *t, const QString &name)
