@@ -31,7 +31,7 @@ insert into root.partneri (sifra, naziv, duginaziv, vlasnik, zemlja, opstina, me
     ('00102', 'Đerdap trgovina', 'Đerdap trgovina d.o.o.', 'Jelena Đorđević', 'Srbija', '017',
      'Beograd', '11000', 'Cara Lazara 9', '18101119', '2345678', '47110', '629923129', '0', 'D',
      '011/222-333', '', 'prodaja@djerdap.rs', 'http://djerdap.rs', 'P', true),
-    ('00103', 'Čačak mlekara', 'Mlekara Čačak a.d.', 'Milorad Čolić', 'Srbija', '023', 'Čačak',
+    ('00103', 'Mlekara Čačak', 'Mlekara Čačak a.d.', 'Milorad Čolić', 'Srbija', '023', 'Čačak',
      '32000', 'Ljubićska 4', '99906082', '3456789', '10510', '197222337', '0', 'D',
      '032/555-010', '032/555-011', 'info@mlekara-cacak.rs', 'https://mlekara-cacak.rs', 'P',
      true),
@@ -133,13 +133,3 @@ insert into posl2025.dokument (kid, objekat, vd, dok_tip, entitet, sifra, dokid,
 values
     ('001', '002', '262', 'I', 'P', '00101', '002262000001', '000001', '2025-02-10', 'K'),
     ('001', '001', '261', 'U', 'P', '00103', '001261000001', '000001', '2025-02-12', 'K');
-
--- Look-up addresses of the public registers ("$PIB" is the partner's tax number).
-insert into root.postavke (sifra, naziv, sadrzaj, pripada, poredak, status) values
-    ('url.pib', 'Poreska uprava - obveznici PDV-a',
-     'https://www.purs.gov.rs/pib.html?pib=$PIB', null, 1, true),
-    ('url.nbstr', 'NBS - tekući računi',
-     'https://www.nbs.rs/rir_pn/pn_rir.html.jsp?type=rir_results&pib=$PIB', null, 2, true),
-    ('url.nbspn', 'NBS - prinudna naplata',
-     'https://www.nbs.rs/rir_pn/pn_rir.html.jsp?type=pn&pib=$PIB', null, 3, true)
-on conflict do nothing;

@@ -23,6 +23,11 @@
 #include "platform/sqltext.h"
 
 #include <QAbstractItemModelTester>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -64,6 +69,47 @@ bool markRow(TPgTable *t, TDsBrowse *grid, const QString &column, const QString 
     return false;
 }
 
+// A page server on 127.0.0.1 that answers every request with one small page and keeps the
+// request lines it got.
+class PageServer : public QTcpServer
+{
+public:
+    PageServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    m_buffer += s->readAll();
+                    if (!m_buffer.contains("\r\n\r\n"))
+                        return;
+                    requests << QString::fromLatin1(m_buffer.left(m_buffer.indexOf("\r\n")));
+                    m_buffer.clear();
+                    s->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<p>PIB</p>");
+                    s->disconnectFromHost();
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QStringList requests;
+
+private:
+    QByteArray m_buffer;
+};
+
+// Opens an address as a browser would fetch it; the page's text.
+QString fetch(const QString &address)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(address)));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QString page = QString::fromUtf8(reply->readAll());
+    reply->deleteLater();
+    return page;
+}
+
 } // namespace
 
 class tst_PartneriRegister : public QObject
@@ -84,6 +130,7 @@ private Q_SLOTS:
     void sideListsRoundTrip();
     void printNamesTheMissingReportLibrary();
     void webActions();
+    void lookUpReachesALocalPage();
     void screenshots();
 
 private:
@@ -493,10 +540,11 @@ void tst_PartneriRegister::printNamesTheMissingReportLibrary()
 
 void tst_PartneriRegister::webActions()
 {
-    QVERIFY(PGEXEC(nullptr, Value("update postavke set sadrzaj='http://127.0.0.1:9/pib/$PIB' "
-                                  "where sifra='url.pib';"
-                                  "update postavke set sadrzaj='file:///etc/$PIB' "
-                                  "where sifra='url.nbstr';")));
+    QVERIFY(PGEXEC(nullptr, Value("insert into postavke (sifra, naziv, sadrzaj) values "
+                                  "('url.pib', 'Poreska uprava - obveznici PDV-a', "
+                                  "'http://127.0.0.1:9/pib/$PIB'), "
+                                  "('url.nbstr', 'NBS - tekući računi', 'file:///etc/$PIB') "
+                                  "on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;")));
     QStringList opened;
     setWebOpener([&](const QString &title, const QString &address, QWidget *) {
         opened << title + " | " + address;
@@ -519,6 +567,31 @@ void tst_PartneriRegister::webActions()
     w->parAkcija("WIS");
     QCOMPARE(opened.size(), 2);
     setWebOpener({});
+}
+
+void tst_PartneriRegister::lookUpReachesALocalPage()
+{
+    PageServer server;
+    QVERIFY(server.isListening());
+    const QString base = QString("http://127.0.0.1:%1").arg(server.serverPort());
+    QVERIFY(PGEXEC(nullptr, Value("insert into postavke (sifra, naziv, sadrzaj) values "
+                                  "('url.nbspn', 'NBS - prinudna naplata', "
+                                  + zpv::sql::literal(Value(base + "/pretraga?pib=$PIB&ponovo=$PIB"))
+                                  + ") on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;"
+                                  "update partneri set pib='1&x=2 #' where sifra='00110';")));
+    QStringList pages;
+    setWebOpener([&](const QString &, const QString &address, QWidget *) {
+        pages << fetch(address);
+    });
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    search("zlatibor");
+    w->parAkcija("WNBSPN");
+    setWebOpener({});
+    QCOMPARE(pages, QStringList{"<p>PIB</p>"});
+    // The stored tax number arrives encoded, so it cannot add parameters of its own.
+    QCOMPARE(server.requests,
+             QStringList{"GET /pretraga?pib=1%26x%3D2%20%23&ponovo=1%26x%3D2%20%23 HTTP/1.1"});
 }
 
 void tst_PartneriRegister::screenshots()
