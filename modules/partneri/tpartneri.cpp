@@ -393,111 +393,93 @@ void TPartneri::parPrn()
                     {Value("PARTNERI"), Value("0"), rec, widgetRef(this)});
 }
 
-void TPartneri::konAdd()
-{
-    if (!hasPartner())
-        return;
-    const Value rec = contactDialog(
-        std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this), Value("I")});
-    if (rec.isNil())
-        return;
-    TType::from(rec)->set(u"Entitet", Value("P"));
-    TType::from(rec)->set(u"Id", Value(cursorText(*m_ds, "sifra")));
-    if (!m_dsKon->append(rec))
-        warn(QStringLiteral("Nespeo pokusaj unosa Kontakta."));
-}
-
-void TPartneri::konUpd()
-{
-    if (m_dsKon->rowCount() == 0)
-        return;
-    const Value rec = contactDialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
-                                               Value("U"), Value(cursorText(*m_ds, "sifra")),
-                                               Value(cursorText(*m_dsKon, "sifra"))});
-    if (!rec.isNil() && !m_dsKon->update(rec))
-        warn(QStringLiteral("Nespeo pokusaj ispravke Kontakta."));
-}
-
-void TPartneri::konDel()
-{
-    if (m_dsKon->rowCount() == 0)
-        return;
-    if (confirmDelete(this, QStringLiteral("Obrisati kontakt [") + m_dsKon->get(Value("sifra")).text()
-                                + QStringLiteral("] ") + cursorText(*m_dsKon, "naziv")
-                                + QStringLiteral(" ?")))
-        m_dsKon->remove();
-}
-
-void TPartneri::tekAdd()
+// The contacts, accounts and units of the marked partner: one family of add, correct and
+// delete over the side list's cursor.
+void TPartneri::sideAdd(TPgTable &ds, Value (*dialog)(std::span<const Value>), bool account,
+                        const QString &failure)
 {
     if (!hasPartner())
         return;
     const QString partner = cursorText(*m_ds, "sifra");
-    const Value rec = accountDialog(
-        std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this), Value("I"), Value(partner)});
+    const Value desk = sysMember(u"SysApp", u"DeskTop");
+    // The account dialog reads the partner's code; the other two do not take it.
+    const Value rec = account ? dialog(std::array{desk, widgetRef(this), Value("I"), Value(partner)})
+                              : dialog(std::array{desk, widgetRef(this), Value("I")});
     if (rec.isNil())
         return;
     TType::from(rec)->set(u"Entitet", Value("P"));
     TType::from(rec)->set(u"Id", Value(partner));
-    TType::from(rec)->set(u"Tip", Value("0"));
-    if (!m_dsTek->append(rec))
-        warn(QStringLiteral("Nespeo pokusaj unosa Tekuceg racuna."));
+    if (account)
+        TType::from(rec)->set(u"Tip", Value("0"));
+    if (!ds.append(rec))
+        warn(failure);
+}
+
+void TPartneri::sideUpd(TPgTable &ds, Value (*dialog)(std::span<const Value>),
+                        const QString &failure)
+{
+    if (ds.rowCount() == 0)
+        return;
+    const Value rec = dialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
+                                        Value("U"), Value(cursorText(*m_ds, "sifra")),
+                                        Value(cursorText(ds, "sifra"))});
+    if (!rec.isNil() && !ds.update(rec))
+        warn(failure);
+}
+
+void TPartneri::sideDel(TPgTable &ds, const QString &what, const QString &nameColumn)
+{
+    if (ds.rowCount() == 0)
+        return;
+    if (confirmDelete(this, QStringLiteral("Obrisati ") + what + QStringLiteral(" [")
+                                + ds.get(Value("sifra")).text() + QStringLiteral("] ")
+                                + cursorText(ds, nameColumn) + QStringLiteral(" ?")))
+        ds.remove();
+}
+
+void TPartneri::konAdd()
+{
+    sideAdd(*m_dsKon, contactDialog, false, QStringLiteral("Nespeo pokusaj unosa Kontakta."));
+}
+
+void TPartneri::konUpd()
+{
+    sideUpd(*m_dsKon, contactDialog, QStringLiteral("Nespeo pokusaj ispravke Kontakta."));
+}
+
+void TPartneri::konDel()
+{
+    sideDel(*m_dsKon, QStringLiteral("kontakt"), QStringLiteral("naziv"));
+}
+
+void TPartneri::tekAdd()
+{
+    sideAdd(*m_dsTek, accountDialog, true, QStringLiteral("Nespeo pokusaj unosa Tekuceg racuna."));
 }
 
 void TPartneri::tekUpd()
 {
-    if (m_dsTek->rowCount() == 0)
-        return;
-    const Value rec = accountDialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
-                                               Value("U"), Value(cursorText(*m_ds, "sifra")),
-                                               Value(cursorText(*m_dsTek, "sifra"))});
-    if (!rec.isNil() && !m_dsTek->update(rec))
-        warn(QStringLiteral("Nespeo pokusaj ispravke Tekuceg racuna."));
+    sideUpd(*m_dsTek, accountDialog, QStringLiteral("Nespeo pokusaj ispravke Tekuceg racuna."));
 }
 
 void TPartneri::tekDel()
 {
-    if (m_dsTek->rowCount() == 0)
-        return;
-    if (confirmDelete(this, QStringLiteral("Obrisati tekuci [") + m_dsTek->get(Value("sifra")).text()
-                                + QStringLiteral("] ") + cursorText(*m_dsTek, "tekuci")
-                                + QStringLiteral(" ?")))
-        m_dsTek->remove();
+    sideDel(*m_dsTek, QStringLiteral("tekuci"), QStringLiteral("tekuci"));
 }
 
 void TPartneri::rjAdd()
 {
-    if (!hasPartner())
-        return;
-    const Value rec = unitDialog(
-        std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this), Value("I")});
-    if (rec.isNil())
-        return;
-    TType::from(rec)->set(u"Entitet", Value("P"));
-    TType::from(rec)->set(u"Id", Value(cursorText(*m_ds, "sifra")));
-    if (!m_dsRj->append(rec))
-        warn(QStringLiteral("Nespeo pokusaj unosa Radne jedinice."));
+    sideAdd(*m_dsRj, unitDialog, false, QStringLiteral("Nespeo pokusaj unosa Radne jedinice."));
 }
 
 void TPartneri::rjUpd()
 {
-    if (m_dsRj->rowCount() == 0)
-        return;
-    const Value rec = unitDialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
-                                            Value("U"), Value(cursorText(*m_ds, "sifra")),
-                                            Value(cursorText(*m_dsRj, "sifra"))});
-    if (!rec.isNil() && !m_dsRj->update(rec))
-        warn(QStringLiteral("Nespeo pokusaj ispravke Radne jedinice."));
+    sideUpd(*m_dsRj, unitDialog, QStringLiteral("Nespeo pokusaj ispravke Radne jedinice."));
 }
 
 void TPartneri::rjDel()
 {
-    if (m_dsRj->rowCount() == 0)
-        return;
-    if (confirmDelete(this, QStringLiteral("Obrisati Radnu jedinicu [")
-                                + m_dsRj->get(Value("sifra")).text() + QStringLiteral("] ")
-                                + cursorText(*m_dsRj, "naziv") + QStringLiteral(" ?")))
-        m_dsRj->remove();
+    sideDel(*m_dsRj, QStringLiteral("Radnu jedinicu"), QStringLiteral("naziv"));
 }
 
 void TPartneri::parAkcija(const QString &action)

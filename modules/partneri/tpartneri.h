@@ -93,6 +93,10 @@ private:
     void addMenus();
     void anchor(QWidget *w, const char *x, const char *y, const char *width, const char *height);
     void writeFailed(const QString &text);
+    void sideAdd(TPgTable &ds, Value (*dialog)(std::span<const Value>), bool account,
+                 const QString &failure);
+    void sideUpd(TPgTable &ds, Value (*dialog)(std::span<const Value>), const QString &failure);
+    void sideDel(TPgTable &ds, const QString &what, const QString &nameColumn);
     bool writeShown(const std::function<bool()> &write);
     void openWindow(const QString &action);
     void lookUp(const QString &key);
