@@ -17,7 +17,7 @@ create table if not exists root.oj (
     primary key (entitet, id, sifra)
 );
 
-create table root.vd (
+create table if not exists root.vd (
     sifra   char(3) primary key,
     naziv   char(30),
     mbroj   char(1),
@@ -53,7 +53,7 @@ create table root.korisnik_grupa_mbroj (
 );
 
 -- vd "*" is the group's default for every kind.
-create table root.korisnik_grupa_vd (
+create table if not exists root.korisnik_grupa_vd (
     grupa  char(3) not null references root.korisnik_grupa (sifra) on delete cascade,
     vd     char(3) not null,
     ievent text,

@@ -57,9 +57,11 @@ void tst_Storage::catalogue()
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("root")));
     const size_t rootCount = held->size();
     QVERIFY(rootCount >= 4);
+    const size_t yearTables = size_t(
+        PGGET(nullptr, Value("select count(*) from pg_tables where schemaname='posl2024';")).number());
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("posl2024")));
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("posl2024")));
-    QCOMPARE(held->size(), rootCount + 2);
+    QCOMPARE(held->size(), rootCount + 2 * yearTables);
     QVERIFY(PGSCHEMAREMOVE(nullptr, QStringLiteral("posl2024")));
     QCOMPARE(held->size(), rootCount); // the same array, emptied in place
     QCOMPARE(held->front().at(0).text(), QStringLiteral("root"));

@@ -59,7 +59,7 @@ void tst_TDsBrowseDb::init()
     // A fresh copy of the demo partners for every test, so writes do not leak between tests.
     QVERIFY(PGEXEC(nullptr, Value("drop table if exists grid_test; create table grid_test (like "
                                   "root.partneri including defaults); insert into grid_test "
-                                  "select * from root.partneri;")));
+                                  "select * from root.partneri where sifra < '00100';")));
     m_table = TPgTable::create(nullptr,
                                Value("select sifra, naziv, mesto, status, oid from grid_test "
                                      "order by sifra;"),

@@ -1,0 +1,103 @@
+// The partner register over a large register on the real server: opening the window, a
+// search by part of a name (few and many hits) and by tax number. ZPV_BENCH_ROWS sets the
+// number of partners added (100000 unless given). Needs the test cluster (PG* variables) and
+// its template database; without them it says so and runs nothing.
+
+#include "db/pgquery.h"
+#include "db/pgwrite.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "gui/teditstring.h"
+#include "modules/partneri/tpartneri.h"
+#include "platform/modalservice.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace zpv;
+using namespace zpv::partneri;
+
+namespace {
+
+int rowCount()
+{
+    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
+    return n > 0 ? n : 100000;
+}
+
+void BM_OpenRegister(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TPartneri w;
+        w.create();
+        benchmark::DoNotOptimize(w.partners()->rowCount());
+    }
+}
+
+void search(benchmark::State &state, const QString &text)
+{
+    TPartneri w;
+    w.create();
+    int rows = 0;
+    for (auto _ : state) {
+        w.searchField()->setText(text);
+        w.parTrazi();
+        rows = w.partners()->rowCount();
+    }
+    state.counters["rows"] = rows;
+}
+
+// "827cc" is a fragment of a few generated names; "Šumadija" stands in a tenth of them.
+void BM_SearchRarePartOfName(benchmark::State &state) { search(state, QStringLiteral("827cc")); }
+void BM_SearchCommonPartWithoutAccents(benchmark::State &state)
+{
+    search(state, QStringLiteral("sumadij"));
+}
+void BM_SearchByTaxNumber(benchmark::State &state) { search(state, QStringLiteral("100054321")); }
+
+} // namespace
+
+BENCHMARK(BM_OpenRegister)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchRarePartOfName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchCommonPartWithoutAccents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchByTaxNumber)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedModalService quiet; // a server message fails the run instead of waiting
+    setModalService(&quiet);
+    test::TestDatabase db;
+    if (!db.open()) {
+        std::fprintf(stderr, "bench_partneri: no test database (%s); nothing run\n",
+                     qPrintable(db.error()));
+        return 0;
+    }
+    // Names of a few words (one in ten with "Šumadija"), some letters of a hash, tax numbers
+    // from 100000001 on; codes "A0001".. beside the numeric ones (five digits cannot number
+    // 100,000 partners).
+    const QString fill = QStringLiteral(
+        "set search_path to public, root, funkcije;"
+        "insert into partneri (sifra, naziv, pib, mb, mesto, tip) "
+        "select chr(65 + g / 10000) || lpad((g %% 10000)::text, 4, '0'), ((array['Šumadija', 'Morava', 'Zlatar', 'Đerdap', 'Čačak', 'Ibar', 'Drina', "
+        "'Kosmaj', 'Rudnik', 'Tara'])[g %% 10 + 1] || ' ' || substr(md5(g::text), 1, 6) || "
+        "' d.o.o.')::char(20), (100000000 + g)::text, lpad(g::text, 8, '0'), 'Beograd', 'P' "
+        "from generate_series(1, %1) g;"
+        "analyze partneri;")
+                             .arg(rowCount());
+    if (!PGEXEC(nullptr, Value(QString(fill).replace(QStringLiteral("%%"), QStringLiteral("%"))))
+        || !PGSCHEMAADD(nullptr, QStringLiteral("root"))) {
+        std::fprintf(stderr, "bench_partneri: cannot fill the register: %s\n",
+                     quiet.seen().isEmpty() ? "" : qPrintable(quiet.seen().last().text));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    setModalService(nullptr);
+    return 0;
+}

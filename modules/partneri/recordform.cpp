@@ -1,0 +1,138 @@
+#include "modules/partneri/recordform.h"
+
+#include "db/pgquery.h"
+#include "db/tresult.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/talert.h"
+#include "gui2/tdialogedit.h"
+#include "modules/partneri/formsupport.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QPalette>
+
+namespace zpv::partneri {
+
+RecordForm::RecordForm(const Value &parent, const Value &owner, const QString &titlePrefix,
+                       bool insert)
+{
+    QWidget *ownerWidget = widgetOf(owner);
+    QWidget *parentWidget = parent.isNil() ? desktopWidget() : widgetOf(parent);
+    m_centreOn = ownerWidget ? ownerWidget : parentWidget;
+    m_dlg = std::make_unique<modina2::TDialogEdit>(ownerWidget ? ownerWidget : parentWidget);
+    m_dlg->setTitle(titlePrefix + (insert ? QStringLiteral("Unos") : QStringLiteral("Ispravka")));
+    m_dlg->setAutoFillBackground(true);
+    QPalette p = m_dlg->palette();
+    p.setColor(QPalette::Window, insert ? QColor(190, 255, 190) : QColor(190, 190, 255));
+    m_dlg->setPalette(p);
+}
+
+RecordForm::~RecordForm() = default;
+
+void RecordForm::add(const QString &name, const Value &initial, const Value &source,
+                     const QString &caption, const Value &picture, const Value &focusOut)
+{
+    const Value args[] = {Value(name), initial, source, Value(caption), Value(), Value(),
+                          picture, Value(), Value(), focusOut};
+    m_dlg->addCtrl(args);
+    m_captions.insert(name.toLower(), caption);
+}
+
+QStringList RecordForm::unchosen(const QStringList &lists) const
+{
+    QStringList missing;
+    for (const QString &name : lists) {
+        const Value live = m_dlg->valueOf(m_dlg->idByItem(Value(name)));
+        if (codeOf(name, live).isNil())
+            missing << m_captions.value(name.toLower(), name.mid(3));
+    }
+    return missing;
+}
+
+bool RecordForm::run(const QStringList &requiredLists)
+{
+    m_dlg->create();
+    centerOn(m_dlg.get(), m_centreOn);
+    if (!requiredLists.isEmpty()) {
+        // "Ok" with a list left unchosen names the list and the run goes on with every entry
+        // as the user left it.
+        QPushButton *ok = m_dlg->okButton();
+        auto allChosen = [this, requiredLists] {
+            const QStringList missing = unchosen(requiredLists);
+            if (!missing.isEmpty())
+                gui::myMsgBox(m_dlg.get(), gui::msg::Warning,
+                              QStringLiteral("Izaberite: ") + missing.join(QStringLiteral(", "))
+                                  + u'.');
+            return missing.isEmpty();
+        };
+        QObject::disconnect(ok, &QPushButton::clicked, m_dlg.get(), nullptr);
+        QObject::connect(ok, &QPushButton::clicked, m_dlg.get(), [this, allChosen] {
+            if (allChosen())
+                m_dlg->setModalResult(1);
+        });
+        m_okGuard = std::make_unique<OkKeyGuard>(ok, allChosen);
+        // The dialog's run watches keys application-wide; filters run newest first, so the
+        // guard goes in as the run starts.
+        QObject::connect(m_dlg.get(), &gui::TDialog::modalRunStarted, m_okGuard.get(),
+                         [guard = m_okGuard.get()] { qApp->installEventFilter(guard); });
+    }
+    return m_dlg->showModal();
+}
+
+Value RecordForm::value(const QString &name) const
+{
+    return member(m_dlg->getData(), name);
+}
+
+Value RecordForm::choice(const QString &name) const
+{
+    return codeOf(name, value(name));
+}
+
+Value RecordForm::codeOf(const QString &name, const Value &fieldValue)
+{
+    const Value code = member(fieldValue, name.startsWith(u"arr", Qt::CaseInsensitive) ? u"Id"
+                                                                                        : u"Sifra");
+    return code.isCharacter() && code.text().trimmed().isEmpty() ? Value() : code;
+}
+
+OkKeyGuard::OkKeyGuard(QObject *ok, std::function<bool()> allowed)
+    : m_ok(ok), m_allowed(std::move(allowed))
+{}
+
+bool OkKeyGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ok && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_allowed())
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+Value readRow(const QString &statement, std::initializer_list<std::pair<QString, Value>> params)
+{
+    TQuery q(statement);
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    Value row = TType::newObject();
+    const ResultPtr r = PGUSE(nullptr, Value(q.result()));
+    if (r && r->exist()) {
+        const Value pairs = r->getData();
+        for (int i = 0; i < pairs.size(); ++i)
+            TType::from(row)->set(pairs.at(i).at(0).text(), pairs.at(i).at(1));
+    }
+    PGCLOSE(r);
+    return row;
+}
+
+QString rowText(const Value &row, QStringView column)
+{
+    return member(row, column).text();
+}
+
+} // namespace zpv::partneri

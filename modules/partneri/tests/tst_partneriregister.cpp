@@ -1,0 +1,616 @@
+// The partner register on the demo database, opened as its menu row opens it and driven as a
+// user drives it: searches, entering, correcting and deleting partners and their contacts,
+// accounts and units, printing and the actions of the partner menu.
+#include "modules/partneri/tpartneri.h"
+#include "modules/partneri/tests/dialogdriver.h"
+
+#include "db/pgquery.h"
+#include "db/pgwrite.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
+#include "gui/gridmodel.h"
+#include "gui/gridview.h"
+#include "gui/tdsbrowse.h"
+#include "gui/tdslistbox.h"
+#include "gui/teditstring.h"
+#include "gui2/tdialogedit.h"
+#include "platform/functionregistry.h"
+#include "platform/globals.h"
+#include "platform/modalservice.h"
+#include "platform/settingsstore.h"
+#include "platform/sqltext.h"
+
+#include <QAbstractItemModelTester>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zpv;
+using namespace zpv::partneri;
+using modina2::TDialogEdit;
+using namespace zpv::partneri::testing;
+
+namespace {
+
+int serverCount(const QString &sql)
+{
+    return serverValue(sql).toInt();
+}
+
+QStringList cursorColumn(TPgTable *t, const QString &column)
+{
+    QStringList out;
+    for (int row = 1; row <= t->rowCount(); ++row)
+        out << t->cell(row, t->colPos(column)).text().trimmed();
+    return out;
+}
+
+bool markRow(TPgTable *t, TDsBrowse *grid, const QString &column, const QString &value)
+{
+    for (int row = 1; row <= t->rowCount(); ++row) {
+        if (t->cell(row, t->colPos(column)).text().trimmed() == value) {
+            grid->view()->setFocus();
+            grid->view()->setCurrentIndex(grid->model()->index(row - 1, 0));
+            return t->recNo() == row;
+        }
+    }
+    return false;
+}
+
+// A page server on 127.0.0.1 that answers every request with one small page and keeps the
+// request lines it got.
+class PageServer : public QTcpServer
+{
+public:
+    PageServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    m_buffer += s->readAll();
+                    if (!m_buffer.contains("\r\n\r\n"))
+                        return;
+                    requests << QString::fromLatin1(m_buffer.left(m_buffer.indexOf("\r\n")));
+                    m_buffer.clear();
+                    s->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<p>PIB</p>");
+                    s->disconnectFromHost();
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QStringList requests;
+
+private:
+    QByteArray m_buffer;
+};
+
+// Opens an address as a browser would fetch it; the page's text.
+QString fetch(const QString &address)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(address)));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QString page = QString::fromUtf8(reply->readAll());
+    reply->deleteLater();
+    return page;
+}
+
+} // namespace
+
+class tst_PartneriRegister : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menuRowOpensOneWindow();
+    void search_data();
+    void search();
+    void partnerEnteredCorrectedDeleted();
+    void deleteRefusedWhileDocumentsNameThePartner();
+    void unchosenKindIsRefused();
+    void exhaustedCodesAreReported();
+    void sideListsRoundTrip();
+    void printNamesTheMissingReportLibrary();
+    void webActions();
+    void lookUpReachesALocalPage();
+    void screenshots();
+
+private:
+    TPartneri *openRegister();
+    void search(const QString &text);
+
+    test::TestDatabase m_db;
+    ScriptedModalService m_modal;
+    std::unique_ptr<SettingsStore> m_store;
+    QPointer<TPartneri> m_window;
+};
+
+void tst_PartneriRegister::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    // As after a login to the demo firm and year 2025.
+    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
+    QVERIFY(PGSCHEMAADD(nullptr, "root"));
+    QVERIFY(PGSCHEMAADD(nullptr, "posl2025"));
+    const Value firm = TType::newObject();
+    TType::from(firm)->set(u"Sifra", Value("001"));
+    setGlobalVariable(u"SysKli", firm);
+    const Value user = TType::newObject();
+    TType::from(user)->set(u"Sifra", Value("01"));
+    setGlobalVariable(u"SysUsr", user);
+}
+
+void tst_PartneriRegister::init()
+{
+    m_modal = ScriptedModalService();
+    setModalService(&m_modal);
+    m_store = makeMemorySettingsStore();
+    setSettingsStore(m_store.get());
+}
+
+void tst_PartneriRegister::cleanup()
+{
+    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
+    QCOMPARE(m_modal.pending(), 0);
+    if (m_window)
+        m_window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setModalService(nullptr);
+    setSettingsStore(nullptr);
+}
+
+// Opens the register the way the menu row "Šifarnik partnera" does.
+TPartneri *tst_PartneriRegister::openRegister()
+{
+    const ResultPtr row = PGUSE(nullptr, Value("select lib, interfejs from meniji where "
+                                               "naziv='Šifarnik partnera' and tip='D';"));
+    if (!row || !row->exist())
+        qFatal("no menu row");
+    const QString lib = row->fieldGet(Value("lib")).text().trimmed();
+    const QString fn = row->fieldGet(Value("interfejs")).text().trimmed();
+    PGCLOSE(row);
+    const Value none[] = {Value()};
+    const Result<Value> r = callByName(lib, fn, none);
+    if (!r)
+        qFatal("%s", qPrintable(r.error().message));
+    TPartneri *found = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<TPartneri *>(w); p && p->isVisible())
+            found = p;
+    m_window = found;
+    if (found) {
+        new QAbstractItemModelTester(found->partnerGrid()->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest, found);
+        if (!QTest::qWaitForWindowExposed(found))
+            qWarning("the register is not shown");
+    }
+    return found;
+}
+
+void tst_PartneriRegister::search(const QString &text)
+{
+    gui::TEditString *field = m_window->searchField();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    keys(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void tst_PartneriRegister::menuRowOpensOneWindow()
+{
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString("Partneri - Sifarnik"));
+    // Nothing is read until a search; the kind list offers every kind first.
+    QCOMPARE(w->partners()->rowCount(), 0);
+    QCOMPARE(w->contacts()->rowCount(), 0);
+    QCOMPARE(w->accounts()->rowCount(), 0);
+    QCOMPARE(w->units()->rowCount(), 0);
+    QVERIFY(w->kindList());
+    QCOMPARE(w->kindList()->currentText(), QString("* Svi tipovi"));
+    QCOMPARE(w->kindList()->count(), 5);
+    QCOMPARE(w->partnerMenu()->actions().size(), 22);
+    QCOMPARE(w->contactMenu()->actions().size(), 2);
+    // A second call only focuses the open window.
+    QCOMPARE(openRegister(), w);
+    int registers = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        registers += qobject_cast<TPartneri *>(top) != nullptr;
+    QCOMPARE(registers, 1);
+    // Growing the window gives the partner list the height and the lists the width; the
+    // account list keeps its size.
+    const QSize grid = w->partnerGrid()->size();
+    const QSize accounts = w->accountGrid()->size();
+    w->resize(w->width() + 100, w->height() + 50);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->partnerGrid()->size(), grid + QSize(100, 50));
+    QCOMPARE(w->accountGrid()->size(), accounts);
+    QCOMPARE(w->unitGrid()->width(), 388 + 100);
+}
+
+void tst_PartneriRegister::search_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("codes");
+    const QStringList none;
+    QTest::newRow("part of a name, no accents") << "" << "cacak" << QStringList{"00103"};
+    QTest::newRow("accents and capitals") << "" << "ČAČAK" << QStringList{"00103"};
+    QTest::newRow("inner part") << "" << "umadij" << QStringList{"00101"};
+    QTest::newRow("tax number") << "" << "534640971" << QStringList{"00101"};
+    QTest::newRow("registration number") << "" << "18101119" << QStringList{"00102"};
+    QTest::newRow("code") << "" << "00105" << QStringList{"00105"};
+    QTest::newRow("web address") << "" << "https://nis-pivo.rs" << QStringList{"00105"};
+    QTest::newRow("percent is a character") << "" << "100%" << QStringList{"00012"};
+    QTest::newRow("percent alone") << "" << "%" << QStringList{"00012"};
+    QTest::newRow("underscore is a character") << "" << "i_B" << QStringList{"00014"};
+    QTest::newRow("quote") << "" << "O'Brien" << QStringList{"00013"};
+    QTest::newRow("typographic quotes") << "" << "„Đule“" << QStringList{"00111"};
+    QTest::newRow("statement text finds nothing")
+        << "" << "x'); delete from partneri; --" << none;
+    QTest::newRow("placeholder text finds nothing") << "" << "$TIP @FILTER #OID" << none;
+    QTest::newRow("backslash finds nothing") << "" << "\\" << none;
+    QTest::newRow("a kind, empty text") << "R" << "" << QStringList{"00107"};
+    QTest::newRow("a kind and a name") << "P" << "petar" << none;
+}
+
+void tst_PartneriRegister::search()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, codes);
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    if (!kind.isEmpty())
+        w->kindList()->setData(Value(kind), false);
+    search(typed);
+    QStringList found = cursorColumn(w->partners(), "sifra");
+    found.sort();
+    QCOMPARE(found, codes);
+    QCOMPARE(w->partnerGrid()->model()->rowCount(), codes.size());
+    QCOMPARE(serverCount("select count(*) from partneri;"), 19);
+}
+
+void tst_PartneriRegister::partnerEnteredCorrectedDeleted()
+{
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    // Enter in the list opens the empty partner dialog.
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        QCOMPARE(dlg->windowTitle(), QString("Partneri - Unos"));
+        QCOMPARE(combo(dlg, "arrTip")->currentText(), QString("P Pravno lice / Preduzetnik"));
+        QCOMPARE(combo(dlg, "arrPdv_Zona")->currentText(), QString("0-Srbija"));
+        QCOMPARE(combo(dlg, "arrPdv_Obv")->currentText(), QString("Da"));
+        type(dlg, "strNaziv", "Žarković i sinovi");
+        type(dlg, "strMesto", "Užice");
+        type(dlg, "strPib", "10a65b");   // letters are refused by the field
+        type(dlg, "strMb", "17543212");
+        choose(dlg, "qryOpstina", "Čačak");
+        dlg->okButton()->click();
+    });
+    QTest::keyClick(w->partnerGrid()->view(), Qt::Key_Return);
+    QCOMPARE(w->partners()->rowCount(), 1);
+    const QString code = cursorColumn(w->partners(), "sifra").value(0);
+    QCOMPARE(code.size(), 5);
+    QCOMPARE(serverValue("select pib from partneri where sifra=" + zpv::sql::literal(Value(code))).text().trimmed(),
+             QString("1065"));
+    QCOMPARE(serverValue("select opstina from partneri where sifra=" + zpv::sql::literal(Value(code))).text(),
+             QString("023"));
+    QCOMPARE(serverValue("select tip||pdv_zona||pdv_obv from partneri where sifra="
+                         + zpv::sql::literal(Value(code))).text(), QString("P0D"));
+    // Searching without accents finds it; Insert corrects it.
+    search("zarkovic");
+    QCOMPARE(cursorColumn(w->partners(), "sifra"), QStringList{code});
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        QCOMPARE(dlg->windowTitle(), QString("Partneri - Ispravka"));
+        QCOMPARE(edit(dlg, "strNaziv")->text().trimmed(), QString("Žarković i sinovi"));
+        type(dlg, "strNaziv", "Žarković d.o.o.");
+        choose(dlg, "arrTip", "F");
+        dlg->okButton()->click();
+    });
+    QTest::keyClick(w->partnerGrid()->view(), Qt::Key_Insert);
+    QCOMPARE(cursorColumn(w->partners(), "naziv"), QStringList{"Žarković d.o.o."});
+    QCOMPARE(cursorColumn(w->partners(), "t"), QStringList{"F"});
+    // A cancelled correction writes nothing.
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        type(dlg, "strNaziv", "Ne upisuje se");
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
+    QTest::keyClick(w->partnerGrid()->view(), Qt::Key_Insert);
+    QCOMPARE(cursorColumn(w->partners(), "naziv"), QStringList{"Žarković d.o.o."});
+    // Delete asks; "Ne" keeps the partner, "Da" deletes it.
+    m_modal.answer(1);
+    QTest::keyClick(w->partnerGrid()->view(), Qt::Key_Delete);
+    QCOMPARE(m_modal.seen().last().text, "Obrisati partnera [" + code + "] Žarković d.o.o. ?");
+    QCOMPARE(w->partners()->rowCount(), 1);
+    m_modal.answer(2);
+    QTest::keyClick(w->partnerGrid()->view(), Qt::Key_Delete);
+    QCOMPARE(w->partners()->rowCount(), 0);
+    QCOMPARE(serverCount("select count(*) from partneri where sifra=" + zpv::sql::literal(Value(code))), 0);
+    // The next partner gets another code from the sequence.
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        type(dlg, "strNaziv", "Drugi");
+        dlg->okButton()->click();
+    });
+    w->parAdd();
+    QVERIFY(cursorColumn(w->partners(), "sifra").value(0) > code);
+}
+
+void tst_PartneriRegister::deleteRefusedWhileDocumentsNameThePartner()
+{
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    // 00103 is named by a purchase document; 00102 by none: its side rows go with it.
+    search("00103");
+    m_modal.answer(2);
+    m_modal.answer(1);
+    w->parDel();
+    QVERIFY2(m_modal.seen().last().text.contains("postoje dokumenti"),
+             qPrintable(m_modal.seen().last().text));
+    QCOMPARE(serverCount("select count(*) from partneri where sifra='00103';"), 1);
+    QCOMPARE(serverCount("select count(*) from kontakti where entitet='P' and id='00103';"), 1);
+    QCOMPARE(w->partners()->rowCount(), 1);
+
+    search("00102");
+    QCOMPARE(w->contacts()->rowCount(), 1);
+    QCOMPARE(w->accounts()->rowCount(), 1);
+    QCOMPARE(w->units()->rowCount(), 1);
+    m_modal.answer(2);
+    w->parDel();
+    QCOMPARE(serverCount("select count(*) from partneri where sifra='00102';"), 0);
+    for (const char *table : {"kontakti", "tekuci", "oj"})
+        QCOMPARE(serverCount(QString("select count(*) from %1 where entitet='P' and id='00102';")
+                                 .arg(table)),
+                 0);
+    QCOMPARE(serverCount("select count(*) from partneri_uslovi where partner='00102';"), 0);
+    QCOMPARE(w->contacts()->rowCount(), 0);
+}
+
+void tst_PartneriRegister::unchosenKindIsRefused()
+{
+    // An installation whose kinds lack "P": a new partner starts with no kind chosen.
+    QVERIFY(PGEXEC(nullptr, Value("update partneri_tip set sifra='L' where sifra='P';")));
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    m_modal.act([this](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        type(dlg, "strNaziv", "Bez tipa");
+        // "Ok" is refused with a box naming the list; the run goes on with the entries kept.
+        dlg->okButton()->click();
+        QCOMPARE(m_modal.seen().size(), 2);
+        QCOMPARE(m_modal.seen().at(1).text, QString("Izaberite: Tip."));
+        QVERIFY(dlg->isModal());
+        QCOMPARE(edit(dlg, "strNaziv")->text().trimmed(), QString("Bez tipa"));
+        // Enter on "Ok" is refused alike.
+        dlg->okButton()->setFocus();
+        QTest::keyClick(dlg->okButton(), Qt::Key_Return);
+        QCOMPARE(m_modal.seen().size(), 3);
+        choose(dlg, "arrTip", "F");
+        dlg->okButton()->click();
+    });
+    m_modal.answer(1);
+    m_modal.answer(1);
+    w->parAdd();
+    QCOMPARE(cursorColumn(w->partners(), "naziv"), QStringList{"Bez tipa"});
+    QCOMPARE(cursorColumn(w->partners(), "t"), QStringList{"F"});
+    QVERIFY(PGEXEC(nullptr, Value("update partneri_tip set sifra='P' where sifra='L';")));
+}
+
+void tst_PartneriRegister::exhaustedCodesAreReported()
+{
+    // Past 99999 a five-character code cannot be formed: the insert fails with the server's
+    // reason (no code is cut to one already taken).
+    QVERIFY(PGEXEC(nullptr, Value("select setval('partneri_sifra_seq', 99999);")));
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        type(dlg, "strNaziv", "Previše");
+        dlg->okButton()->click();
+    });
+    m_modal.answer(1); // the database layer's box
+    m_modal.answer(1); // the register's own
+    w->parAdd();
+    QCOMPARE(m_modal.seen().size(), 3);
+    QVERIFY2(m_modal.seen().at(1).text.contains("Nema više slobodnih šifara"),
+             qPrintable(m_modal.seen().at(1).text));
+    QVERIFY(m_modal.seen().at(2).text.startsWith("Neuspeo pokusaj unosa Partnera.\r\n"));
+    QVERIFY(m_modal.seen().at(2).text.contains("Nema više slobodnih šifara"));
+    QCOMPARE(serverCount("select count(*) from partneri where naziv='Previše';"), 0);
+    QVERIFY(PGEXEC(nullptr, Value("select setval('partneri_sifra_seq', 1000);")));
+}
+
+void tst_PartneriRegister::sideListsRoundTrip()
+{
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    search("niska pivara");
+    QCOMPARE(cursorColumn(w->partners(), "sifra"), QStringList{"00105"});
+    QCOMPARE(w->contacts()->rowCount(), 0);
+
+    // A contact: added with Enter, corrected with Insert, deleted with Delete.
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        QCOMPARE(dlg->windowTitle(), QString("Kontakt - Unos"));
+        type(dlg, "strNaziv", "Nenad Stojković");
+        type(dlg, "strMail", "nenad@nis-pivo.rs");
+        type(dlg, "strFunkcija", "Direktor");
+        dlg->okButton()->click();
+    });
+    QTest::keyClick(w->contactGrid()->view(), Qt::Key_Return);
+    QCOMPARE(cursorColumn(w->contacts(), "sifra"), QStringList{"001"});
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        QCOMPARE(edit(dlg, "strMail")->text().trimmed(), QString("nenad@nis-pivo.rs"));
+        type(dlg, "strSluzba", "Uprava");
+        dlg->okButton()->click();
+    });
+    QTest::keyClick(w->contactGrid()->view(), Qt::Key_Insert);
+    QCOMPARE(cursorColumn(w->contacts(), "sluzba"), QStringList{"Uprava"});
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        type(dlg, "strNaziv", "Milan Ilić");
+        dlg->okButton()->click();
+    });
+    w->konAdd();
+    QCOMPARE(cursorColumn(w->contacts(), "sifra"), (QStringList{"001", "002"}));
+    QVERIFY(markRow(w->contacts(), w->contactGrid(), "sifra", "001"));
+    m_modal.answer(2);
+    QTest::keyClick(w->contactGrid()->view(), Qt::Key_Delete);
+    QCOMPARE(m_modal.seen().last().text, QString("Obrisati kontakt [001] Nenad Stojković ?"));
+    QCOMPARE(cursorColumn(w->contacts(), "sifra"), QStringList{"002"});
+
+    // An account: the bank fills the bank part, leaving the account part asks for the
+    // control digits.
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        QCOMPARE(dlg->windowTitle(), QString("Tekuci racun - Unos"));
+        QCOMPARE(combo(dlg, "qryCsd")->currentText(), QString("RSD Dinar"));
+        QCOMPARE(edit(dlg, "strDKonto")->text().trimmed(), QString("43500"));
+        QCOMPARE(edit(dlg, "strPKonto")->text().trimmed(), QString("20400"));
+        choose(dlg, "qryBan", "205");
+        QTest::keyClick(combo(dlg, "qryBan"), Qt::Key_Tab);
+        QCOMPARE(edit(dlg, "strRnBanka")->text(), QString("205"));
+        type(dlg, "strRnRacun", "12345");
+        dlg->okButton()->click();
+    });
+    QTest::keyClick(w->accountGrid()->view(), Qt::Key_Return);
+    const QString digits = serverValue("select modul97('2050000000012345')::char(2);").text();
+    QCOMPARE(cursorColumn(w->accounts(), "tekuci"), QStringList{"205-12345-" + digits});
+    QCOMPARE(serverValue("select banka||csd||dkonto||pkonto from tekuci where entitet='P' and id='00105';")
+                 .text(), QString("205RSD4350020400"));
+
+    // A unit: added and corrected.
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        type(dlg, "strNaziv", "Pogon Palilula");
+        type(dlg, "strMesto", "Niš");
+        dlg->okButton()->click();
+    });
+    QTest::keyClick(w->unitGrid()->view(), Qt::Key_Return);
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        QCOMPARE(dlg->windowTitle(), QString("O.J. - Ispravka"));
+        type(dlg, "strAdresa", "Bulevar Nemanjića 2");
+        dlg->okButton()->click();
+    });
+    QTest::keyClick(w->unitGrid()->view(), Qt::Key_Insert);
+    QCOMPARE(cursorColumn(w->units(), "adresa"), QStringList{"Bulevar Nemanjića 2"});
+    QCOMPARE(cursorColumn(w->units(), "sifra"), QStringList{"001"});
+
+    // Marking another partner follows it.
+    search("sumadija");
+    QCOMPARE(w->contacts()->rowCount(), 3);
+    QCOMPARE(w->accounts()->rowCount(), 2);
+    QCOMPARE(w->units()->rowCount(), 2);
+}
+
+void tst_PartneriRegister::printNamesTheMissingReportLibrary()
+{
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    search("a");
+    m_modal.answer(1);
+    w->parPrn();
+    QVERIFY2(m_modal.seen().last().text.contains("REPORT"), qPrintable(m_modal.seen().last().text));
+}
+
+void tst_PartneriRegister::webActions()
+{
+    QVERIFY(PGEXEC(nullptr, Value("insert into postavke (sifra, naziv, sadrzaj) values "
+                                  "('url.pib', 'Poreska uprava - obveznici PDV-a', "
+                                  "'http://127.0.0.1:9/pib/$PIB'), "
+                                  "('url.nbstr', 'NBS - tekući računi', 'file:///etc/$PIB') "
+                                  "on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;")));
+    QStringList opened;
+    setWebOpener([&](const QString &title, const QString &address, QWidget *) {
+        opened << title + " | " + address;
+    });
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    search("00101");
+    w->parAkcija("WPU");
+    w->parAkcija("WNBSTR"); // not http or https: nothing opens
+    w->parAkcija("WIS");
+    w->konAkcija("WIS");
+    search("00104");
+    w->parAkcija("WIS"); // no address: nothing opens
+    QCOMPARE(opened, (QStringList{"Poreska uprava - obveznici PDV-a | http://127.0.0.1:9/pib/534640971",
+                                  "00101 Šumadija promet - Internet stranica | "
+                                  "https://www.sumadija-promet.rs"}));
+    // A stored address of another scheme is never opened.
+    QVERIFY(PGEXEC(nullptr, Value("update partneri set web='javascript:alert(1)' where sifra='00104';")));
+    search("00104");
+    w->parAkcija("WIS");
+    QCOMPARE(opened.size(), 2);
+    setWebOpener({});
+}
+
+void tst_PartneriRegister::lookUpReachesALocalPage()
+{
+    PageServer server;
+    QVERIFY(server.isListening());
+    const QString base = QString("http://127.0.0.1:%1").arg(server.serverPort());
+    QVERIFY(PGEXEC(nullptr, Value("insert into postavke (sifra, naziv, sadrzaj) values "
+                                  "('url.nbspn', 'NBS - prinudna naplata', "
+                                  + zpv::sql::literal(Value(base + "/pretraga?pib=$PIB&ponovo=$PIB"))
+                                  + ") on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;"
+                                  "update partneri set pib='1&x=2 #' where sifra='00110';")));
+    QStringList pages;
+    setWebOpener([&](const QString &, const QString &address, QWidget *) {
+        pages << fetch(address);
+    });
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    search("zlatibor");
+    w->parAkcija("WNBSPN");
+    setWebOpener({});
+    QCOMPARE(pages, QStringList{"<p>PIB</p>"});
+    // The stored tax number arrives encoded, so it cannot add parameters of its own.
+    QCOMPARE(server.requests,
+             QStringList{"GET /pretraga?pib=1%26x%3D2%20%23&ponovo=1%26x%3D2%20%23 HTTP/1.1"});
+}
+
+void tst_PartneriRegister::screenshots()
+{
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    search("a");
+    QVERIFY(markRow(w->partners(), w->partnerGrid(), "sifra", "00101"));
+    QCoreApplication::processEvents();
+    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR", QDir::tempPath());
+    QVERIFY(w->grab().save(dir + "/partneri_register.png"));
+    m_modal.act([&](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        QCoreApplication::processEvents();
+        QVERIFY(dlg->grab().save(dir + "/partneri_dialog.png"));
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
+    w->parUpd();
+}
+
+QTEST_MAIN(tst_PartneriRegister)
+#include "tst_partneriregister.moc"

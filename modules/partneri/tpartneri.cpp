@@ -1,0 +1,632 @@
+#include "modules/partneri/tpartneri.h"
+
+#include "db/pgquery.h"
+#include "db/tpgtable.h"
+#include "db/tpostgre.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/talert.h"
+#include "gui/tdsbrowse.h"
+#include "gui/tdslistbox.h"
+#include "gui/teditstring.h"
+#include "gui/thtml.h"
+#include "gui/ticon.h"
+#include "modules/partneri/formsupport.h"
+#include "modules/partneri/partneridialogs.h"
+#include "modules/partneri/partnerirules.h"
+#include "modules/partneri/partnerisql.h"
+#include "modules/partneri/tpartnerice.h"
+#include "modules/partneri/tpartneripos.h"
+#include "modules/partneri/tpartneriusl.h"
+#include "platform/codeblock.h"
+#include "platform/functionregistry.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+
+#include <QMenu>
+
+namespace zpv::partneri {
+
+namespace {
+
+WebOpener &webOpener()
+{
+    static WebOpener opener = [](const QString &title, const QString &address, QWidget *owner) {
+        gui::urlView(title, address, owner);
+    };
+    return opener;
+}
+
+Value block(std::function<void(std::span<const Value>)> fn)
+{
+    return makeBlock([fn = std::move(fn)](std::span<const Value> a) {
+        fn(a);
+        return Value();
+    });
+}
+
+int keyOf(std::span<const Value> a)
+{
+    return a.empty() ? 0 : a[0].toInt();
+}
+
+} // namespace
+
+void setWebOpener(WebOpener opener)
+{
+    webOpener() = std::move(opener);
+}
+
+void openWeb(const QString &title, const QString &address, QWidget *owner)
+{
+    webOpener()(title, address, owner);
+}
+
+TPartneri::TPartneri(QWidget *owner, QPoint lowerLeft, QSize outer)
+    : gui::TDialog(owner, lowerLeft, outer)
+{
+    setClassName(QStringLiteral("TPartneri"));
+    setTitle(QStringLiteral("Partneri - Sifarnik"));
+    setFont(gui::platformFont(u"8.Arial"));
+    setMinMaxButtons(true, true);
+    setSizeable(true);
+    setMinimumSize(size());
+    m_parMnu = new QMenu(QStringLiteral("Akcije"), this);
+    m_konMnu = new QMenu(QStringLiteral("Akcije"), this);
+}
+
+TPartneri::~TPartneri() = default;
+
+void TPartneri::anchor(QWidget *w, const char *x, const char *y, const char *width,
+                       const char *height)
+{
+    m_anchor.arrayPtr()->push_back(
+        Value::list(widgetRef(w), Value::list(x, y), Value::list(width, height)));
+}
+
+void TPartneri::create()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    buildPartnerBar();
+    buildLists();
+    anchoring(m_anchor);
+    // The form load: the kind list starts on "* Svi tipovi"; no search runs.
+    if (m_lstTip)
+        m_lstTip->setData(Value());
+    addMenus();
+}
+
+void TPartneri::buildPartnerBar()
+{
+    m_lblPartneri = new ListBar(this, QStringLiteral("Partneri"), {4, 536}, {784, 24});
+    anchor(m_lblPartneri, "XF", "YR", "XR", "YF");
+    m_edtPretraga = new gui::TEditString(m_lblPartneri, {72, 0}, {200, 24});
+    m_edtPretraga->setFont(gui::platformFont(u"10.MS Sans Serif"));
+    QPalette p = m_edtPretraga->palette();
+    p.setColor(QPalette::Text, gui::platformColor(1));
+    m_edtPretraga->setPalette(p);
+    m_edtPretraga->create();
+    m_edtPretraga->keyBoard = block([this](std::span<const Value> a) {
+        if (keyOf(a) == gui::key::Enter)
+            parTrazi();
+    });
+    int searchX = 276;
+    if (!PGGET(nullptr, Value(sql::kindTableExists)).isEmpty()) {
+        m_lstTip = new TDsListBox(m_lblPartneri);
+        gui::placeChild(m_lstTip, {276, 0}, {200, 24});
+        m_lstTip->setFont(gui::platformFont(u"8.MS Sans Serif"));
+        zpv::setMember(m_lstTip->qry(), u"Query", Value(sql::lines(sql::kindList)));
+        searchX = 480;
+    }
+    newIcon(m_lblPartneri, 653, {searchX, 0}, {24, 24}, [this] { parTrazi(); });
+    const std::pair<int, std::function<void()>> icons[] = {
+        {701, [this] { parAdd(); }}, {702, [this] { parUpd(); }}, {703, [this] { parDel(); }},
+        {652, [this] { parPrn(); }}, {651, [this] {
+             const QWidget *ico = icon(QStringLiteral("Partneri"), 651);
+             m_parMnu->popup(ico->mapToGlobal(QPoint(0, ico->height())));
+         }}};
+    const int xs[] = {624, 652, 680, 720, 760};
+    for (int i = 0; i < 5; ++i)
+        anchor(newIcon(m_lblPartneri, icons[i].first, {xs[i], 0}, {24, 24}, icons[i].second),
+               "XR", "YF", "XF", "YF");
+}
+
+void TPartneri::buildLists()
+{
+    m_qry = newQuery(sql::partnerList, {{"Filter", Value("false")}});
+    m_ds = newCursor(m_qry, QStringLiteral("partneri"));
+    m_brw = newGrid(this, m_ds,
+                    {"GRAY",
+                     {"stt", "t", "sifra", "pib", "naziv", "z", "o", "mesto", "adresa", "tel",
+                      "fax", "web", "mail"},
+                     {Value(), 1, 5, 13, 20, 1, 1, 20, 30, 20, 20, 50, 50}},
+                    {4, 336}, {784, 200});
+    m_brw->keyBoard = block([this](std::span<const Value> a) { parKey(keyOf(a)); });
+    m_brw->itemMarked = block([this](std::span<const Value>) { parOdaberi(); });
+    m_brw->create();
+    anchor(m_brw, "XF", "YF", "XR", "YR");
+
+    m_lblKontakti = new ListBar(this, QStringLiteral("Kontakti"), {4, 308}, {784, 24});
+    anchor(m_lblKontakti, "XF", "YF", "XR", "YF");
+    const std::pair<int, std::function<void()>> konIcons[] = {
+        {701, [this] { konAdd(); }}, {702, [this] { konUpd(); }}, {703, [this] { konDel(); }},
+        {652, [] {}}, {651, [this] {
+             const QWidget *ico = icon(QStringLiteral("Kontakti"), 651);
+             m_konMnu->popup(ico->mapToGlobal(QPoint(0, ico->height())));
+         }}};
+    const int xs[] = {624, 652, 680, 720, 760};
+    for (int i = 0; i < 5; ++i)
+        anchor(newIcon(m_lblKontakti, konIcons[i].first, {xs[i], 0}, {24, 24}, konIcons[i].second),
+               "XR", "YF", "XF", "YF");
+    m_qryKon = newQuery(sql::contactList, {{"Partner", Value("")}});
+    m_dsKon = newCursor(m_qryKon, QStringLiteral("kontakti"));
+    m_brwKon = newGrid(this, m_dsKon,
+                       {"RED",
+                        {"sifra", "naziv", "telefon", "mobilni", "fax", "mail", "sluzba",
+                         "funkcija", "web"},
+                        {3, 50, 20, 20, 20, 50, 50, 50, 50}},
+                       {4, 172}, {784, 136});
+    m_brwKon->keyBoard = block([this](std::span<const Value> a) { konKey(keyOf(a)); });
+    m_brwKon->create();
+    anchor(m_brwKon, "XF", "YF", "XR", "YF");
+
+    const int sideXs[] = {228, 256, 284, 324};
+    m_lblRacuni = new ListBar(this, QStringLiteral("Tekući računi"), {4, 144}, {388, 24});
+    anchor(m_lblRacuni, "XF", "YF", "XF", "YF");
+    const std::pair<int, std::function<void()>> tekIcons[] = {
+        {701, [this] { tekAdd(); }}, {702, [this] { tekUpd(); }}, {703, [this] { tekDel(); }},
+        {652, [] {}}};
+    for (int i = 0; i < 4; ++i)
+        anchor(newIcon(m_lblRacuni, tekIcons[i].first, {sideXs[i], 0}, {24, 24}, tekIcons[i].second),
+               "XR", "YF", "XF", "YF");
+    m_qryTek = newQuery(sql::accountList, {{"Partner", Value("")}});
+    m_dsTek = newCursor(m_qryTek, QStringLiteral("tekuci"));
+    m_brwTek = newGrid(this, m_dsTek,
+                       {"BLUE", {"sifra", "csd", "banka", "tekuci", "dkonto", "pkonto"},
+                        {3, 3, 3, 20, 5, 5}},
+                       {4, 4}, {388, 140});
+    m_brwTek->keyBoard = block([this](std::span<const Value> a) { tekKey(keyOf(a)); });
+    m_brwTek->create();
+    anchor(m_brwTek, "XF", "YF", "XF", "YF");
+
+    m_lblRj = new ListBar(this, QStringLiteral("Radne jedinice"), {400, 144}, {388, 24});
+    anchor(m_lblRj, "XF", "YF", "XR", "YF");
+    const std::pair<int, std::function<void()>> rjIcons[] = {
+        {701, [this] { rjAdd(); }}, {702, [this] { rjUpd(); }}, {703, [this] { rjDel(); }},
+        {652, [] {}}};
+    for (int i = 0; i < 4; ++i)
+        anchor(newIcon(m_lblRj, rjIcons[i].first, {sideXs[i], 0}, {24, 24}, rjIcons[i].second),
+               "XR", "YF", "XF", "YF");
+    m_qryRj = newQuery(sql::unitList, {{"Partner", Value("")}});
+    m_dsRj = newCursor(m_qryRj, QStringLiteral("oj"));
+    m_brwRj = newGrid(this, m_dsRj,
+                      {"BLUE", {"stt", "sifra", "naziv", "adresa", "mesto"},
+                       {Value(), 3, 30, 30, 30}},
+                      {400, 4}, {388, 140});
+    m_brwRj->keyBoard = block([this](std::span<const Value> a) { rjKey(keyOf(a)); });
+    m_brwRj->create();
+    anchor(m_brwRj, "XF", "YF", "XR", "YF");
+}
+
+void TPartneri::addMenus()
+{
+    const std::pair<const char *, const char *> partnerEntries[] = {
+        {"Artikli", "AR"}, {nullptr, nullptr}, {"(Otk) Lista proizvodjaca", "OTKLP"},
+        {nullptr, nullptr}, {"(Pro) Maticni podaci", "PROMP"}, {nullptr, nullptr},
+        {"Masovne usluge", "US"}, {nullptr, nullptr}, {"Cenovnici - Nabavke", "CN"},
+        {"Cenovnici - Prodaje", "CP"}, {nullptr, nullptr}, {"Uslovi prodaje POS", "POS"},
+        {"Uslovi prodaje Ostalo", "USL"}, {nullptr, nullptr},
+        {"Web - PU  (Obveznik PDV-a)", "WPU"}, {"Web - NBS (Tekuci racuni)", "WNBSTR"},
+        {"Web - NBS (Prinudna naplata)", "WNBSPN"}, {nullptr, nullptr},
+        {"Internet stranica", "WIS"}, {"Posalji e-mail", "EML"}, {nullptr, nullptr}};
+    for (const auto &[caption, code] : partnerEntries) {
+        if (!caption) {
+            m_parMnu->addSeparator();
+            continue;
+        }
+        const QString action = QString::fromLatin1(code);
+        m_parMnu->addAction(QString::fromLatin1(caption), this, [this, action] { parAkcija(action); });
+    }
+    m_parMnu->addAction(QStringLiteral("Arhiva dokumenata"), this, [this] {
+        if (hasPartner())
+            callDeliverable(this, "BLOB", "BLOBLINK",
+                            {widgetRef(this), Value("PAR"), Value("0000"),
+                             Value(cursorText(*m_ds, "sifra"))});
+    });
+    m_konMnu->addAction(QStringLiteral("Internet stranica"), this, [this] { konAkcija("WIS"); });
+    m_konMnu->addAction(QStringLiteral("Posalji e-mail"), this, [this] { konAkcija("EML"); });
+}
+
+gui::TIcon *TPartneri::icon(const QString &bar, int picture) const
+{
+    for (ListBar *b : {m_lblPartneri, m_lblKontakti, m_lblRacuni, m_lblRj}) {
+        if (b && b->text().trimmed() == bar) {
+            for (gui::TIcon *i : b->findChildren<gui::TIcon *>())
+                if (i->caption() == picture)
+                    return i;
+        }
+    }
+    return nullptr;
+}
+
+bool TPartneri::hasPartner() const
+{
+    return m_ds && m_ds->rowCount() > 0;
+}
+
+bool TPartneri::parTrazi()
+{
+    TQuery *q = TQuery::from(m_qry);
+    const QString search = m_edtPretraga->getData().text().trimmed();
+    const QString tip = m_lstTip ? m_lstTip->getData().toDisplayString().trimmed()
+                                 : QStringLiteral("*");
+    q->setParam(u"Search", Value(search));
+    q->setParam(u"Tip", Value(tip));
+    // The condition's own placeholders are filled here, before it goes in raw: the typed text
+    // only ever reaches the statement as a parameter.
+    q->setParam(u"Filter", Value(q->expand(searchFilter(tip.isEmpty() ? "*" : tip, search))));
+    m_ds->refresh();
+    parOdaberi();
+    return true;
+}
+
+void TPartneri::parOdaberi()
+{
+    const Value partner(hasPartner() ? cursorText(*m_ds, "sifra") : QString());
+    for (const Value &q : {m_qryKon, m_qryTek, m_qryRj})
+        setQueryParam(q, u"Partner", partner);
+    m_dsKon->refresh();
+    m_dsTek->refresh();
+    m_dsRj->refresh();
+}
+
+void TPartneri::parKey(int key)
+{
+    if (key == gui::key::Enter)
+        parAdd();
+    else if (key == gui::key::Insert)
+        parUpd();
+    else if (key == gui::key::Delete)
+        parDel();
+}
+
+void TPartneri::konKey(int key)
+{
+    if (key == gui::key::Enter)
+        konAdd();
+    else if (key == gui::key::Insert)
+        konUpd();
+    else if (key == gui::key::Delete)
+        konDel();
+}
+
+void TPartneri::tekKey(int key)
+{
+    if (key == gui::key::Enter)
+        tekAdd();
+    else if (key == gui::key::Insert)
+        tekUpd();
+    else if (key == gui::key::Delete)
+        tekDel();
+}
+
+void TPartneri::rjKey(int key)
+{
+    if (key == gui::key::Enter)
+        rjAdd();
+    else if (key == gui::key::Insert)
+        rjUpd();
+    else if (key == gui::key::Delete)
+        rjDel();
+}
+
+void TPartneri::writeFailed(const QString &text)
+{
+    const QStringList error = defaultConnection() ? defaultConnection()->lastError() : QStringList();
+    gui::myMsgBox(this, gui::msg::Error,
+                  text + QStringLiteral("\r\n") + (error.size() > 1 ? error.at(1) : QString()));
+}
+
+// The cursor re-reads a written row through the list's query: with the search's condition
+// ("false" before any search, or a name the correction changed) it would not come back and the
+// list would lose it although it was written, so the re-read takes the row by its oid alone.
+bool TPartneri::writeShown(const std::function<bool()> &write)
+{
+    TQuery *q = TQuery::from(m_qry);
+    const Value filter = q->param(u"Filter");
+    q->setParam(u"Filter", Value("true"));
+    const bool ok = write();
+    q->setParam(u"Filter", filter);
+    return ok;
+}
+
+void TPartneri::parAdd()
+{
+    const Value desk = sysMember(u"SysApp", u"DeskTop");
+    const Value rec = partnerDialog(std::array{desk, widgetRef(this), Value("I")});
+    if (rec.isNil())
+        return;
+    if (!writeShown([&] { return m_ds->append(rec); })) {
+        writeFailed(QStringLiteral("Neuspeo pokusaj unosa Partnera."));
+        return;
+    }
+    parOdaberi();
+}
+
+void TPartneri::parUpd()
+{
+    if (!hasPartner())
+        return;
+    const Value rec = partnerDialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
+                                               Value("U"), Value(cursorText(*m_ds, "sifra"))});
+    if (rec.isNil())
+        return;
+    if (!writeShown([&] { return m_ds->update(rec); }))
+        writeFailed(QStringLiteral("Neuspeo pokusaj ispravke Partnera."));
+}
+
+void TPartneri::parDel()
+{
+    if (!hasPartner())
+        return;
+    if (!confirmDelete(this, QStringLiteral("Obrisati partnera [") + m_ds->get(Value("sifra")).text()
+                                 + QStringLiteral("] ") + cursorText(*m_ds, "naziv")
+                                 + QStringLiteral(" ?")))
+        return;
+    // The server takes the partner's contacts, accounts and units with it in the same
+    // statement, or refuses while documents name the partner (the database layer shows why).
+    m_ds->remove();
+    parOdaberi();
+}
+
+void TPartneri::parPrn()
+{
+    const Value rec = TType::newObject();
+    TType::from(rec)->set(u"Filter", TQuery::from(m_qry)->param(u"Filter"));
+    TType::from(rec)->set(u"Sort", Value(printSort(m_brw->getSort())));
+    callDeliverable(this, "REPORT", "VIEWREPORT",
+                    {Value("PARTNERI"), Value("0"), rec, widgetRef(this)});
+}
+
+// The contacts, accounts and units of the marked partner: one family of add, correct and
+// delete over the side list's cursor.
+void TPartneri::sideAdd(TPgTable &ds, Value (*dialog)(std::span<const Value>), bool account,
+                        const QString &failure)
+{
+    if (!hasPartner())
+        return;
+    const QString partner = cursorText(*m_ds, "sifra");
+    const Value desk = sysMember(u"SysApp", u"DeskTop");
+    // The account dialog reads the partner's code; the other two do not take it.
+    const Value rec = account ? dialog(std::array{desk, widgetRef(this), Value("I"), Value(partner)})
+                              : dialog(std::array{desk, widgetRef(this), Value("I")});
+    if (rec.isNil())
+        return;
+    TType::from(rec)->set(u"Entitet", Value("P"));
+    TType::from(rec)->set(u"Id", Value(partner));
+    if (account)
+        TType::from(rec)->set(u"Tip", Value("0"));
+    if (!ds.append(rec))
+        warn(failure);
+}
+
+void TPartneri::sideUpd(TPgTable &ds, Value (*dialog)(std::span<const Value>),
+                        const QString &failure)
+{
+    if (ds.rowCount() == 0)
+        return;
+    const Value rec = dialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
+                                        Value("U"), Value(cursorText(*m_ds, "sifra")),
+                                        Value(cursorText(ds, "sifra"))});
+    if (!rec.isNil() && !ds.update(rec))
+        warn(failure);
+}
+
+void TPartneri::sideDel(TPgTable &ds, const QString &what, const QString &nameColumn)
+{
+    if (ds.rowCount() == 0)
+        return;
+    if (confirmDelete(this, QStringLiteral("Obrisati ") + what + QStringLiteral(" [")
+                                + ds.get(Value("sifra")).text() + QStringLiteral("] ")
+                                + cursorText(ds, nameColumn) + QStringLiteral(" ?")))
+        ds.remove();
+}
+
+void TPartneri::konAdd()
+{
+    sideAdd(*m_dsKon, contactDialog, false, QStringLiteral("Nespeo pokusaj unosa Kontakta."));
+}
+
+void TPartneri::konUpd()
+{
+    sideUpd(*m_dsKon, contactDialog, QStringLiteral("Nespeo pokusaj ispravke Kontakta."));
+}
+
+void TPartneri::konDel()
+{
+    sideDel(*m_dsKon, QStringLiteral("kontakt"), QStringLiteral("naziv"));
+}
+
+void TPartneri::tekAdd()
+{
+    sideAdd(*m_dsTek, accountDialog, true, QStringLiteral("Nespeo pokusaj unosa Tekuceg racuna."));
+}
+
+void TPartneri::tekUpd()
+{
+    sideUpd(*m_dsTek, accountDialog, QStringLiteral("Nespeo pokusaj ispravke Tekuceg racuna."));
+}
+
+void TPartneri::tekDel()
+{
+    sideDel(*m_dsTek, QStringLiteral("tekuci"), QStringLiteral("tekuci"));
+}
+
+void TPartneri::rjAdd()
+{
+    sideAdd(*m_dsRj, unitDialog, false, QStringLiteral("Nespeo pokusaj unosa Radne jedinice."));
+}
+
+void TPartneri::rjUpd()
+{
+    sideUpd(*m_dsRj, unitDialog, QStringLiteral("Nespeo pokusaj ispravke Radne jedinice."));
+}
+
+void TPartneri::rjDel()
+{
+    sideDel(*m_dsRj, QStringLiteral("Radnu jedinicu"), QStringLiteral("naziv"));
+}
+
+void TPartneri::parAkcija(const QString &action)
+{
+    if (!hasPartner())
+        return;
+    const QString sifra = cursorText(*m_ds, "sifra");
+    if (action == u"PROMP") {
+        if (m_ds->get(Value("t")).text() != u"R")
+            return;
+        const Value rec = producerDialog(std::array{sysMember(u"SysApp", u"DeskTop"),
+                                                    widgetRef(this), Value("U"), Value(sifra)});
+        if (!rec.isNil() && !writeShown([&] { return m_ds->update(rec); }))
+            warn(QStringLiteral("Neuspeo pokusaj ispravke Proizvodjaca."));
+    } else if (QStringList{"US", "CN", "CP", "POS", "USL"}.contains(action)) {
+        openWindow(action);
+    } else if (action == u"WPU") {
+        lookUp(QStringLiteral("url.pib"));
+    } else if (action == u"WNBSTR") {
+        lookUp(QStringLiteral("url.nbstr"));
+    } else if (action == u"WNBSPN") {
+        lookUp(QStringLiteral("url.nbspn"));
+    } else if (action == u"WIS") {
+        const QString address = webAddress(m_ds->get(Value("web")).text());
+        if (!address.isEmpty())
+            openWeb(sifra + u' ' + cursorText(*m_ds, "naziv") + QStringLiteral(" - Internet stranica"),
+                    address, this);
+    } else if (action == u"EML") {
+        callDeliverable(this, "MAIL", "SENDMAIL",
+                        {widgetRef(this), Value(cursorText(*m_ds, "mail")), Value(""), Value(""),
+                         Value("")});
+    }
+}
+
+void TPartneri::konAkcija(const QString &action)
+{
+    if (!hasPartner() || m_dsKon->rowCount() == 0)
+        return;
+    if (action == u"WIS") {
+        const QString address = webAddress(m_dsKon->get(Value("web")).text());
+        if (!address.isEmpty())
+            openWeb(cursorText(*m_ds, "sifra") + u' ' + cursorText(*m_dsKon, "naziv")
+                        + QStringLiteral(" - Internet stranica"),
+                    address, this);
+    } else if (action == u"EML") {
+        callDeliverable(this, "MAIL", "SENDMAIL",
+                        {widgetRef(this), Value(cursorText(*m_dsKon, "mail")), Value(""),
+                         Value(""), Value("")});
+    }
+}
+
+void TPartneri::lookUp(const QString &key)
+{
+    const Value found = gui::urlGet(key);
+    if (found.size() < 2)
+        return;
+    // The tax number goes in percent-encoded; an address that is not http or https is refused.
+    const QString address = lookupAddress(found.at(1).text(), m_ds->get(Value("pib")).text());
+    if (!address.isEmpty())
+        openWeb(found.at(0).text(), address, this);
+}
+
+void TPartneri::openWindow(const QString &action)
+{
+    const QString title = cursorText(*m_ds, "sifra") + u' ' + cursorText(*m_ds, "naziv");
+    const Value sifra(cursorText(*m_ds, "sifra"));
+    gui::TDialog *w = nullptr;
+    if (action == u"US") {
+        auto *usl = new TPartneriUsl(this);
+        usl->setTitle(title + QStringLiteral(" - Masovne usluge"));
+        TType::from(usl->inpParam)->set(u"Sifra", sifra);
+        usl->create();
+        w = usl;
+    } else if (action == u"CN" || action == u"CP") {
+        auto *ce = new TPartneriCe(this);
+        const bool purchase = action == u"CN";
+        ce->setTitle(title + (purchase ? QStringLiteral(" - Cenovnici nabavke")
+                                       : QStringLiteral(" - Cenovnici Prodaje")));
+        TType::from(ce->inpParam)->set(u"Vd", Value(purchase ? "261" : "262"));
+        TType::from(ce->inpParam)->set(u"Tip", Value(purchase ? "U" : "I"));
+        TType::from(ce->inpParam)->set(u"Sifra", sifra);
+        ce->create();
+        w = ce;
+    } else {
+        auto *pos = new TPartneriPos(this);
+        const bool fiscal = action == u"POS";
+        pos->setTitle(title + (fiscal ? QStringLiteral(" - Uslovi prodaje (POS-Fiskalna prodaja)")
+                                      : QStringLiteral(" - Uslovi prodaje (Ostala prodaja)")));
+        TType::from(pos->inpParam)->set(u"Sifra", sifra);
+        TType::from(pos->inpParam)->set(u"Tip", Value(fiscal ? "F" : "P"));
+        pos->create();
+        w = pos;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    centerOn(w, this);
+    w->show();
+    w->activateWindow();
+}
+
+void TPartneri::resizeEvent(QResizeEvent *event)
+{
+    gui::TDialog::resizeEvent(event);
+    if (m_created)
+        onResize(m_anchor);
+}
+
+bool TPartneri::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Qry"))
+        out = m_qry;
+    else if (sameName(name, u"Ds"))
+        out = Value(ObjectPtr(m_ds));
+    else if (sameName(name, u"Anchor"))
+        out = m_anchor;
+    else
+        return gui::TDialog::getMember(name, out);
+    return true;
+}
+
+bool TPartneri::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    const QString action = args.empty() ? QString() : args[0].text();
+    const int key = args.empty() ? 0 : args[0].toInt();
+    const std::pair<const char16_t *, std::function<void()>> methods[] = {
+        {u"Create", [this] { create(); }}, {u"ParOdaberi", [this] { parOdaberi(); }},
+        {u"ParAdd", [this] { parAdd(); }}, {u"ParUpd", [this] { parUpd(); }},
+        {u"ParDel", [this] { parDel(); }}, {u"ParPrn", [this] { parPrn(); }},
+        {u"ParKey", [&] { parKey(key); }}, {u"ParAkcija", [&] { parAkcija(action); }},
+        {u"KonAdd", [this] { konAdd(); }}, {u"KonUpd", [this] { konUpd(); }},
+        {u"KonDel", [this] { konDel(); }}, {u"KonPrn", [] {}}, {u"KonKey", [&] { konKey(key); }},
+        {u"KonAkcija", [&] { konAkcija(action); }}, {u"TekAdd", [this] { tekAdd(); }},
+        {u"TekUpd", [this] { tekUpd(); }}, {u"TekDel", [this] { tekDel(); }}, {u"TekPrn", [] {}},
+        {u"TekKey", [&] { tekKey(key); }}, {u"RjAdd", [this] { rjAdd(); }},
+        {u"RjUpd", [this] { rjUpd(); }}, {u"RjDel", [this] { rjDel(); }}, {u"RjPrn", [] {}},
+        {u"RjKey", [&] { rjKey(key); }}};
+    if (sameName(name, u"ParTrazi")) {
+        result = parTrazi();
+        return true;
+    }
+    for (const auto &[method, run] : methods) {
+        if (sameName(name, QStringView(method))) {
+            run();
+            result = Value();
+            return true;
+        }
+    }
+    return gui::TDialog::callMethod(name, args, result);
+}
+
+} // namespace zpv::partneri
