@@ -52,7 +52,7 @@ QWidget *desktopWidget()
 
 Value widgetRef(QWidget *widget)
 {
-    return Value(borrowObject(dynamic_cast<Dyn *>(widget)));
+    return dynamic_cast<Dyn *>(widget) ? objectValue(widget) : Value();
 }
 
 Value newQuery(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params)
