@@ -30,8 +30,7 @@ QWidget *parentOrDesktop(const Value &parent)
 
 Value windowValue(QWidget *window)
 {
-    auto *d = dynamic_cast<Dyn *>(window);
-    return d ? Value(borrowObject(d)) : Value();
+    return dynamic_cast<Dyn *>(window) ? objectValue(window) : Value();
 }
 
 namespace {
