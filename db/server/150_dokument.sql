@@ -184,7 +184,7 @@ language sql stable as $$
     from root.magacini m
     where m.klijent = p_klijent and coalesce(m.vrsta, '0') <> '9' and coalesce(m.status, true)
     union all
-    select 4, case when t.tip = '1' then 'L' else 'T' end::char(1),
+    select case when t.tip = '1' then 5 else 4 end, case when t.tip = '1' then 'L' else 'T' end::char(1),
            case when t.tip = '1' then '9' else '0' end::char(1),
            coalesce(nullif(t.oj, ''), '000'), t.sifra,
            coalesce(nullif(btrim(t.naziv), ''), btrim(t.rn_banka) || '-' || btrim(t.rn_racun)

@@ -4,6 +4,8 @@
 // the browse column specifications, the right on a kind, the full-text search words, and the
 // shared helpers for running SQL templates and stored scripts.
 
+#include "modules/dokument/dokument_export.h"
+
 #include "platform/value.h"
 
 #include <QString>
@@ -29,7 +31,7 @@ std::shared_ptr<TResult> useQuery(const QStringList &lines,
 Value getValue(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params);
 
 // Line tables are named by a class letter: "rpromet", "fpromet", ...
-bool isLineTable(const QString &name);
+DOKUMENT_EXPORT bool isLineTable(const QString &name);
 
 QString nextDocumentNumber(const QString &firm, const QString &object, const QString &kind);
 // The next line number of a document; NIL (with a message) for a name that is no line table.
@@ -42,16 +44,16 @@ bool kindAllowed(const QString &kind);
 
 // {names, pictures} of a column specification. A picture expression that fails leaves its
 // column without a picture; its error is added to `errors` (when given).
-Value brwTranslate(const QString &spec, QStringList *errors = nullptr);
+DOKUMENT_EXPORT Value brwTranslate(const QString &spec, QStringList *errors = nullptr);
 // The header field lines {label, value} of one row.
-Value qbrTranslate(const Value &row, const Value &translated);
+DOKUMENT_EXPORT Value qbrTranslate(const Value &row, const Value &translated);
 
 // The user's search text as a text-search expression: the Serbian operator words become the
 // operators, and words the user left side by side are joined with "&".
-QString searchExpression(const QString &text);
+DOKUMENT_EXPORT QString searchExpression(const QString &text);
 
 // The document id shown as "@R XXX-XXX-XXXXXX" shows it.
-QString shownDokId(const QString &dokid);
+DOKUMENT_EXPORT QString shownDokId(const QString &dokid);
 
 // The plain titled box of the platform, over `owner`.
 void message(QWidget *owner, const QString &title, const QString &text);

@@ -64,6 +64,8 @@ void dokView(QWidget *parent, QWidget *owner, const QString &firmArg, const QStr
     }
     QPointer<TDokDokument> w = new TDokDokument(owner ? owner : sifarnik::mainWindow());
     w->setCloseQuietly(true);
+    // The modal run ends with the close; the window is deleted here, after the run.
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->create({kind.get(u"Tip").text(), kind.get(u"Sifra").text(), vd, kind.get(u"Vid").text()});
     if (const int code = w->definitionError()) {
         delete w;

@@ -449,7 +449,9 @@ QString TDokDokument::filterCondition(const QString &dokId) const
     add(!dokId.isEmpty(), "and dokid=$DOKID ");
     add(m_chkNalBroj->isChecked(), "and (broj>=$BROJOD and broj<=$BROJDO) ");
     add(m_chkNalDatum->isChecked(), "and (datum>=$DATUMOD and datum<=$DATUMDO) ");
-    add(m_chkRacun->isChecked(), "and rac_broj ilike $RACUN ");
+    // The text is contained in the invoice number; what the user typed is never a pattern.
+    add(m_chkRacun->isChecked(),
+        "and case when $RACUN='' then rac_broj='' else rac_broj ilike '%'||$RACUN||'%' end ");
     add(m_chkRacDatum->isChecked(), "and (rac_datum>=$RNDATUMOD and rac_datum<=$RNDATUMDO) ");
     add(m_chkOblik->isChecked(), "and oblik=$OBLIK ");
     add(m_chkIspravljen->isChecked(), "and ispravljen=$ISPRAVLJEN ");
@@ -482,7 +484,7 @@ void TDokDokument::setHeaderParams(const QString &dokId)
     q.setParam(u"DatumOd", m_edtNalDatOd->getData());
     q.setParam(u"DatumDo", m_edtNalDatDo->getData());
     const QString racun = m_edtRacun->value().trimmed();
-    q.setParam(u"Racun", racun.isEmpty() ? QString() : u'%' + racun + u'%');
+    q.setParam(u"Racun", racun);
     q.setParam(u"RnDatumOd", m_edtRnDatOd->getData());
     q.setParam(u"RnDatumDo", m_edtRnDatDo->getData());
     q.setParam(u"Stt", id(m_lstStatus));
@@ -625,15 +627,15 @@ void TDokDokument::keyPressEvent(QKeyEvent *event)
     const int key = keyOfEvent(event);
     if (key == gui::key::Esc)
         gui::postClose(this);
-    else if (key == gui::key::AltFlag + 'F' || key == gui::key::AltFlag + 'f')
+    else if (key == gui::key::AltFlag + gui::key::Virtual + 'F')
         showFlt();
-    else if (key == gui::key::AltFlag + 'D' || key == gui::key::AltFlag + 'd')
+    else if (key == gui::key::AltFlag + gui::key::Virtual + 'D')
         showDok();
-    else if (key == gui::key::AltFlag + 'N' || key == gui::key::AltFlag + 'n')
+    else if (key == gui::key::AltFlag + gui::key::Virtual + 'N')
         operation(QStringLiteral("HdrUnos"));
-    else if (key == gui::key::AltFlag + 'I' || key == gui::key::AltFlag + 'i')
+    else if (key == gui::key::AltFlag + gui::key::Virtual + 'I')
         operation(QStringLiteral("HdrIspr"));
-    else if (key == gui::key::AltFlag + 'S' || key == gui::key::AltFlag + 's')
+    else if (key == gui::key::AltFlag + gui::key::Virtual + 'S')
         operation(QStringLiteral("Report"));
     else
         gui::TDialog::keyPressEvent(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/dokument/dokument_export.h"
+
 #include "gui/tdialog.h"
 
 #include <QPointer>
@@ -37,7 +39,7 @@ namespace zpv::dokument {
 // firm, with the list view (filter panel, list, lines of the marked document) and the document
 // view (title, navigation, header fields, lines, sums). Everything that differs between kinds
 // comes from the kind's definitions, read once when the window is created.
-class TDokDokument : public gui::TDialog
+class DOKUMENT_EXPORT TDokDokument : public gui::TDialog
 {
     Q_OBJECT
 

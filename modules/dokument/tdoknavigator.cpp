@@ -85,9 +85,9 @@ const QStringList kPlaces = {
 
 constexpr int PlaceRole = Qt::UserRole + 1;
 
-QString field(const std::shared_ptr<TResult> &r, const char *name)
+QString field(const std::shared_ptr<TResult> &r, int row, const char *name)
 {
-    return r->fieldGet(Value(QString::fromLatin1(name)), r->recNo() - 1).text();
+    return r->fieldGet(Value(QString::fromLatin1(name)), row + 1).text();
 }
 
 } // namespace
@@ -166,8 +166,8 @@ void TDokNavigator::load()
     m_tree->clear();
     m_places.clear();
     if (auto r = useQuery(kTypes, {{QStringLiteral("Klijent"), sifarnik::currentFirm()}})) {
-        for (r->goTop(); !r->eof(); r->skip())
-            loadVid(m_tree->invisibleRootItem(), field(r, "tip"), field(r, "naziv"));
+        for (int i = 0; i < r->rows(); ++i)
+            loadVid(m_tree->invisibleRootItem(), field(r, i, "tip"), field(r, i, "naziv"));
         PGCLOSE(r);
     }
     m_tree->show();
@@ -178,8 +178,8 @@ void TDokNavigator::loadVid(QTreeWidgetItem *root, const QString &tip, const QSt
     QTreeWidgetItem *n = node(root, tip + u' ' + naziv.trimmed(), 601);
     if (auto r = useQuery(kSubKinds, {{QStringLiteral("Klijent"), sifarnik::currentFirm()},
                                       {QStringLiteral("Tip"), tip}})) {
-        for (r->goTop(); !r->eof(); r->skip())
-            loadTip(n, tip, field(r, "vid"), field(r, "naziv"));
+        for (int i = 0; i < r->rows(); ++i)
+            loadTip(n, tip, field(r, i, "vid"), field(r, i, "naziv"));
         PGCLOSE(r);
     }
 }
@@ -189,8 +189,8 @@ void TDokNavigator::loadTip(QTreeWidgetItem *parent, const QString &tip, const Q
 {
     QTreeWidgetItem *n = node(parent, vid + u' ' + naziv.trimmed(), 603);
     if (auto r = useQuery(kDirections, {{QStringLiteral("Tip"), tip}, {QStringLiteral("Vid"), vid}})) {
-        for (r->goTop(); !r->eof(); r->skip())
-            loadVd(n, tip, vid, field(r, "tip"), field(r, "naziv"));
+        for (int i = 0; i < r->rows(); ++i)
+            loadVd(n, tip, vid, field(r, i, "tip"), field(r, i, "naziv"));
         PGCLOSE(r);
     }
 }
@@ -203,8 +203,8 @@ void TDokNavigator::loadVd(QTreeWidgetItem *parent, const QString &tip, const QS
     if (auto r = useQuery(kKinds, {{QStringLiteral("Mbroj"), tip},
                                    {QStringLiteral("Vid"), vid},
                                    {QStringLiteral("Tip"), smer}})) {
-        for (r->goTop(); !r->eof(); r->skip())
-            loadMb(n, tip, vid, field(r, "sifra"), field(r, "naziv"));
+        for (int i = 0; i < r->rows(); ++i)
+            loadMb(n, tip, vid, field(r, i, "sifra"), field(r, i, "naziv"));
         PGCLOSE(r);
     }
 }
@@ -217,13 +217,14 @@ void TDokNavigator::loadMb(QTreeWidgetItem *parent, const QString &tip, const QS
                                     {QStringLiteral("Tip"), tip},
                                     {QStringLiteral("Vd"), vd},
                                     {QStringLiteral("Vid"), vid}})) {
-        for (r->goTop(); !r->eof(); r->skip()) {
+        for (int i = 0; i < r->rows(); ++i) {
+            r->goTo(i);
             Value place = TType::newObject();
             TType::from(place)->setData(r->getData());
             QTreeWidgetItem *leaf =
                 node(n,
-                     u'[' + field(r, "oj") + QStringLiteral("] ") + field(r, "sifra") + u' ' +
-                         field(r, "naziv").trimmed(),
+                     u'[' + field(r, i, "oj") + QStringLiteral("] ") + field(r, i, "sifra") +
+                         u' ' + field(r, i, "naziv").trimmed(),
                      604);
             leaf->setData(0, PlaceRole, int(m_places.size()));
             m_places << place;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/dokument/dokument_export.h"
+
 #include "gui/tdialog.h"
 
 class QTreeWidget;
@@ -16,7 +18,7 @@ class TDokDokument;
 
 // The document navigator: numbering-place types, sub-kinds, directions, the kinds the user's
 // group may see and the numbering places; activating a place opens a new document window.
-class TDokNavigator : public gui::TDialog
+class DOKUMENT_EXPORT TDokNavigator : public gui::TDialog
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/dokument/dokument_export.h"
+
 #include "gui/tdialog.h"
 
 #include <memory>
@@ -19,7 +21,7 @@ namespace zpv::dokument {
 
 // The full-text search of the firm's documents over every business year; a found document of
 // the current year opens in the document view.
-class TDokPretraga : public gui::TDialog
+class DOKUMENT_EXPORT TDokPretraga : public gui::TDialog
 {
     Q_OBJECT
 
