@@ -52,11 +52,11 @@ insert into posl2025.rpromet (kid, dokid, dokstav, magacin, sifra, ent_klasa, en
                               stt, vd, datum, tarifa, stopa, ulaz, ncena, rabprc, rabizn, pcena,
                               osnovica, porez, marizn, marprc, dcena)
 select d.kid, d.dokid, l.n, d.objekat, l.sifra, 'P', left(d.sifra, 5), 'U', d.stt, d.vd, d.datum,
-       l.tarifa, t.stopa, l.kol, l.cena, l.rab, round(l.cena * l.rab / 100, 6), l.pcena,
+       l.tarifa, t.stopa, l.kol, l.cena, l.rab, round(l.cena * l.rab / 100.0, 6), l.pcena,
        round(l.pcena * 100 / (100 + t.stopa), 6), round(l.pcena - l.pcena * 100 / (100 + t.stopa), 6),
-       round(l.pcena * 100 / (100 + t.stopa) - l.cena * (1 - l.rab / 100), 6),
-       round((l.pcena * 100 / (100 + t.stopa) - l.cena * (1 - l.rab / 100)) * 100
-             / (l.cena * (1 - l.rab / 100)), 3), l.cena
+       round(l.pcena * 100 / (100 + t.stopa) - l.cena * (1 - l.rab / 100.0), 6),
+       round((l.pcena * 100 / (100 + t.stopa) - l.cena * (1 - l.rab / 100.0)) * 100
+             / (l.cena * (1 - l.rab / 100.0)), 3), l.cena
 from (values
     ('001001000001', 1, '000101', 1, 120, 95.00, 0, 138.00),
     ('001001000001', 2, '000102', 1, 80, 210.00, 0, 299.00),
@@ -82,11 +82,11 @@ insert into posl2025.rpromet (kid, dokid, dokstav, magacin, sifra, ent_klasa, en
                               stt, vd, datum, tarifa, stopa, izlaz, rabprc, osnovica, porez, pcena)
 select d.kid, d.dokid, l.n, d.objekat, l.sifra, d.entitet, left(d.sifra, 5), 'I', d.stt, d.vd,
        d.datum, l.tarifa, t.stopa, l.kol, l.rab,
-       case when d.vd = '200' then round(l.cena * (1 - l.rab / 100), 6)
+       case when d.vd = '200' then round(l.cena * (1 - l.rab / 100.0), 6)
             else round(l.cena * 100 / (100 + t.stopa), 6) end,
-       case when d.vd = '200' then round(l.cena * (1 - l.rab / 100) * t.stopa / 100, 6)
+       case when d.vd = '200' then round(l.cena * (1 - l.rab / 100.0) * t.stopa / 100, 6)
             else round(l.cena - l.cena * 100 / (100 + t.stopa), 6) end,
-       case when d.vd = '200' then round(l.cena * (1 - l.rab / 100) * (100 + t.stopa) / 100, 2)
+       case when d.vd = '200' then round(l.cena * (1 - l.rab / 100.0) * (100 + t.stopa) / 100, 2)
             else l.cena end
 from (values
     ('001200000001', 1, '000101', 1, 200, 125.00, 5),

@@ -125,10 +125,10 @@ insert into root.qklase (class, name, init, lookup, caption, message, picture) v
 insert into root.qquery (sifra, upit, sum_upit, kolone, sum_kolone) values
 ('DS_RUH',
  'select false as sel, d.dokid, d.broj, d.datum, d.stt, d.oblik, d.sifra as par_sifra,
-  coalesce(p.naziv, '''')::char(30) as par_naziv, d.rac_broj::char(15) as rac_broj, d.rac_datum,
+  coalesce(btrim(p.naziv), '''') as par_naziv, d.rac_broj, d.rac_datum,
   d.rac_valuta, coalesce(s.nabavna, 0)::numeric(15,2) as nabavna,
   coalesce(s.prodajna, 0)::numeric(15,2) as prodajna, d.csd, d.valuta, d.placanje, d.prevoz,
-  d.linija, d.ispravljen, d.storniran, d.lnk_dokid, d.info::char(60) as info, d.oid
+  d.linija, d.ispravljen, d.storniran, d.lnk_dokid, btrim(d.info) as info, d.oid
 from (select * from dokument where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD @FILTER #OID) d
 left outer join partneri p on d.entitet=''P'' and p.sifra=d.sifra
 left outer join lateral (select sum(r.ulaz*(r.ncena-r.rabizn)) as nabavna,
@@ -142,11 +142,11 @@ order by d.broj
  null),
 ('DS_RIH',
  'select false as sel, d.dokid, d.broj, d.datum, d.stt, d.oblik, d.sifra as par_sifra,
-  coalesce(p.naziv, '''')::char(30) as par_naziv, d.otp_datum, d.rac_valuta,
+  coalesce(btrim(p.naziv), '''') as par_naziv, d.otp_datum, d.rac_valuta,
   coalesce(s.osnovica, 0)::numeric(15,2) as osnovica, coalesce(s.pdv, 0)::numeric(15,2) as pdv,
   coalesce(s.iznos, 0)::numeric(15,2) as iznos, d.rac_broj, d.rac_datum, d.csd, d.valuta,
   d.placanje, d.prevoz, d.linija, d.ispravljen, d.storniran, d.lnk_dokid,
-  d.info::char(60) as info, d.oid
+  btrim(d.info) as info, d.oid
 from (select * from dokument where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD @FILTER #OID) d
 left outer join partneri p on d.entitet=''P'' and p.sifra=d.sifra
 left outer join lateral (select sum(r.izlaz*r.osnovica) as osnovica,
@@ -163,7 +163,7 @@ order by d.broj
  'select false as sel, d.dokid, d.broj, d.datum, d.stt, d.oblik,
   coalesce(s.osnovica, 0)::numeric(15,2) as osnovica, coalesce(s.pdv, 0)::numeric(15,2) as pdv,
   coalesce(s.iznos, 0)::numeric(15,2) as iznos, d.rac_broj, d.rac_datum, d.csd, d.valuta,
-  d.placanje, d.prevoz, d.linija, d.ispravljen, d.storniran, d.info::char(60) as info, d.oid
+  d.placanje, d.prevoz, d.linija, d.ispravljen, d.storniran, btrim(d.info) as info, d.oid
 from (select * from dokument where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD @FILTER #OID) d
 left outer join lateral (select sum(r.izlaz*r.osnovica) as osnovica,
   sum(r.izlaz*r.porez) as pdv, sum(r.izlaz*r.pcena) as iznos
@@ -176,11 +176,11 @@ order by d.broj
  null),
 ('DS_FH',
  'select false as sel, d.dokid, d.broj, d.datum, d.stt, d.oblik, d.sifra as par_sifra,
-  coalesce(p.naziv, '''')::char(30) as par_naziv, d.rac_broj::char(15) as rac_broj, d.rac_datum,
+  coalesce(btrim(p.naziv), '''') as par_naziv, d.rac_broj, d.rac_datum,
   d.rac_valuta, d.lnk_dokid, coalesce(s.osnovica, 0)::numeric(15,2) as osnovica,
   coalesce(s.pdv, 0)::numeric(15,2) as pdv, coalesce(s.iznos, 0)::numeric(15,2) as iznos,
   d.csd, d.valuta, d.placanje, d.prevoz, d.linija, d.ispravljen, d.storniran,
-  d.info::char(60) as info, d.oid
+  btrim(d.info) as info, d.oid
 from (select * from dokument where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD @FILTER #OID) d
 left outer join partneri p on d.entitet=''P'' and p.sifra=d.sifra
 left outer join lateral (select sum(f.osnovica) as osnovica, sum(f.pdv) as pdv,
@@ -196,7 +196,7 @@ order by d.broj
  'select false as sel, d.dokid, d.broj, d.datum, d.stt, d.oblik,
   coalesce(s.duguje, 0)::numeric(15,2) as duguje, coalesce(s.potrazuje, 0)::numeric(15,2) as potrazuje,
   d.rac_broj, d.rac_datum, d.csd, d.valuta, d.placanje, d.prevoz, d.linija, d.ispravljen,
-  d.storniran, d.info::char(60) as info, d.oid
+  d.storniran, btrim(d.info) as info, d.oid
 from (select * from dokument where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD @FILTER #OID) d
 left outer join lateral (select sum(greatest(f.dug, 0)) as duguje,
   sum(greatest(-f.dug, 0)) as potrazuje from fpromet f
@@ -209,7 +209,7 @@ order by d.broj
  null),
 ('DS_RUB',
  'select false as sel, r.dokstav as rbroj, r.sifra,
-  funkcije.artikal_naziv($MASKA, r.sifra)::char(30) as naziv, r.tarifa, r.ulaz as kolicina,
+  funkcije.artikal_naziv($MASKA, r.sifra) as naziv, r.tarifa, r.ulaz as kolicina,
   r.ncena as nab_cena, r.rabprc as rabat, round(r.ulaz*(r.ncena-r.rabizn), 2) as nab_vred,
   r.marprc as marza, r.osnovica, r.stopa as pdv_stopa, r.pcena as prod_cena,
   round(r.ulaz*r.pcena, 2) as prod_vred, r.oid
@@ -233,7 +233,7 @@ where r.kid=$KLIJENT and r.dokid=$DOKID;',
   zad_pdv1:"999,999,999.99";zad_pdv2:"999,999,999.99";zad_vrd:"999,999,999.99"'),
 ('DS_RIB',
  'select false as sel, r.dokstav as rbroj, r.sifra,
-  funkcije.artikal_naziv($MASKA, r.sifra)::char(30) as naziv, r.tarifa, r.izlaz as kolicina,
+  funkcije.artikal_naziv($MASKA, r.sifra) as naziv, r.tarifa, r.izlaz as kolicina,
   r.osnovica as cena, r.rabprc as rabat, r.stopa as pdv_stopa,
   round(r.izlaz*r.osnovica, 2) as osnovica, round(r.izlaz*r.porez, 2) as pdv,
   round(r.izlaz*r.pcena, 2) as iznos, r.oid
@@ -253,7 +253,7 @@ where r.kid=$KLIJENT and r.dokid=$DOKID;',
   pdv:"999,999,999.99";za_uplatu:"999,999,999.99"'),
 ('DS_MPB',
  'select false as sel, r.dokstav as rbroj, r.sifra,
-  funkcije.artikal_naziv($MASKA, r.sifra)::char(30) as naziv, r.tarifa, r.izlaz as kolicina,
+  funkcije.artikal_naziv($MASKA, r.sifra) as naziv, r.tarifa, r.izlaz as kolicina,
   r.pcena as mp_cena, round(r.izlaz*r.pcena, 2) as iznos, r.stopa as pdv_stopa,
   round(r.izlaz*r.porez, 2) as pdv, r.oid
 from @TABELA r

@@ -3,6 +3,7 @@
 #include "modules/dokument/tdokdokument.h"
 
 #include "modules/dokument/dokservices.h"
+#include "modules/dokument/elements.h"
 
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
@@ -114,7 +115,7 @@ TDokDokument::TDokDokument(QWidget *owner, QPoint lowerLeft, QSize size)
     if (m_kont.isEmpty())
         m_kont = QStringLiteral("K");
 
-    m_info = new QLabel(this);
+    m_info = new Element<QLabel>(QStringLiteral("XbpStatic"), this);
     m_info->setObjectName(QStringLiteral("Info"));
     m_info->setFont(gui::platformFont(u"10.MS Sans Serif Bold"));
     m_info->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -161,7 +162,8 @@ void TDokDokument::buildFilterPanel()
 
     const auto check = [this, g](const char *name, const QString &caption, QPoint at, int w,
                                  bool look = true) {
-        auto *c = new QCheckBox(caption, g);
+        auto *c = new Element<QCheckBox>(QStringLiteral("XbpCheckBox"), g);
+        c->setText(caption);
         c->setObjectName(QString::fromLatin1(name));
         if (look) {
             c->setFont(gui::platformFont(kFontC));
@@ -211,7 +213,7 @@ void TDokDokument::buildFilterPanel()
         return l;
     };
     const auto plain = [&place, g](const char *name, QPoint at) {
-        auto *l = new QComboBox(g);
+        auto *l = new Element<QComboBox>(QStringLiteral("XbpCombobox"), g);
         place(l, name, at, 92);
         return l;
     };
@@ -279,7 +281,8 @@ void TDokDokument::buildFilterPanel()
 
     const auto button = [this, g](const char *name, const QString &caption, QPoint at, bool bold,
                                   std::function<void()> run) {
-        auto *b = new QPushButton(caption, g);
+        auto *b = new Element<QPushButton>(QStringLiteral("XbpPushButton"), g);
+        b->setText(caption);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(gui::platformFont(bold ? kFontBold : kFontC));
         gui::placeChild(b, at, QSize(60, 24));
@@ -301,7 +304,7 @@ void TDokDokument::buildDocumentView()
     addAnchor(m_panDok, "XF", "YF", "XR", "YR");
     QWidget *p = m_panDok;
 
-    m_lblDokTitle = new QLabel(p);
+    m_lblDokTitle = new Element<QLabel>(QStringLiteral("XbpStatic"), p);
     m_lblDokTitle->setObjectName(QStringLiteral("LblDokTitle"));
     m_lblDokTitle->setAlignment(Qt::AlignCenter);
     m_lblDokTitle->setFont(gui::platformFont(u"10.MS Sans Serif Bold"));
@@ -313,7 +316,8 @@ void TDokDokument::buildDocumentView()
 
     const auto push = [this, p](const char *name, const QString &caption, QPoint at, QSize size,
                                 std::function<void()> run) {
-        auto *b = new QPushButton(caption, p);
+        auto *b = new Element<QPushButton>(QStringLiteral("XbpPushButton"), p);
+        b->setText(caption);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(gui::platformFont(kFontBold));
         gui::placeChild(b, at, size);
@@ -504,6 +508,7 @@ void TDokDokument::showFlt()
 {
     m_panDok->hide();
     m_panFlt->show();
+    applyAnchors();
     if (m_brwBdy)
         m_brwBdy->refreshAll();
     if (m_brwHdr) {
@@ -516,6 +521,7 @@ void TDokDokument::showDok()
 {
     m_panFlt->hide();
     m_panDok->show();
+    applyAnchors();
     if (m_dsHdr)
         renewHeaderFields();
     if (m_dsBdy) {
@@ -547,6 +553,13 @@ void TDokDokument::anchoring()
 void TDokDokument::resizeEvent(QResizeEvent *event)
 {
     gui::TDialog::resizeEvent(event);
+    applyAnchors();
+}
+
+// A panel shown again gets the resize it missed while hidden, which puts its children back
+// where they were made; the anchors then place them for the window's size once more.
+void TDokDokument::applyAnchors()
+{
     if (m_anchored)
         zpv::onResize(m_anchor);
 }

@@ -127,6 +127,7 @@ private:
     void operation(const QString &name);
     void repostLeaving(const QString &leftId, const QString &leftStatus);
     int keyOfEvent(QKeyEvent *event) const;
+    void applyAnchors();
     void addAnchor(QWidget *w, const char *x, const char *y, const char *wr, const char *hr);
 
     Value m_anchor;

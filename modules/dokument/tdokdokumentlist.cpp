@@ -4,6 +4,7 @@
 
 #include "modules/dokument/dokforms.h"
 #include "modules/dokument/dokservices.h"
+#include "modules/dokument/elements.h"
 
 #include "modules/sifarnik/codebookcontext.h"
 
@@ -223,7 +224,7 @@ void TDokDokument::makeGrids()
     addAnchor(m_brwBdy, "XF", "YF", "XR", "YR");
     m_brwBdy->create();
 
-    m_brwDokHdr = new gui::GridView(dok);
+    m_brwDokHdr = new Element<gui::GridView>(QStringLiteral("XbpQuickBrowse"), dok);
     m_brwDokHdr->setObjectName(QStringLiteral("BrwDokHdr"));
     m_brwDokHdr->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     gui::placeChild(m_brwDokHdr, QPoint(4, 78), QSize(280, 398));

@@ -1,6 +1,7 @@
 #include "modules/dokument/tdoknavigator.h"
 
 #include "modules/dokument/dokservices.h"
+#include "modules/dokument/elements.h"
 #include "modules/dokument/tdokdokument.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -123,7 +124,7 @@ TDokNavigator::TDokNavigator(QWidget *owner)
         return Value();
     });
     m_icoMenu->create();
-    m_tree = new QTreeWidget(this);
+    m_tree = new Element<QTreeWidget>(QStringLiteral("XbpTreeView"), this);
     m_tree->setObjectName(QStringLiteral("Tree"));
     m_tree->setHeaderHidden(true);
     m_tree->setFont(gui::platformFont(u"8.Tahoma Bold"));

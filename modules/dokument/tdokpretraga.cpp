@@ -1,6 +1,7 @@
 #include "modules/dokument/tdokpretraga.h"
 
 #include "modules/dokument/dokservices.h"
+#include "modules/dokument/elements.h"
 
 #include "modules/sifarnik/codebookcontext.h"
 
@@ -86,7 +87,8 @@ TDokPretraga::TDokPretraga(QWidget *owner)
     grp->setObjectName(QStringLiteral("GrpFilter"));
     anchor(grp, "XF", "YR", "XR", "YF");
     const auto check = [&](const char *name, const char *caption, QPoint at, int w, bool on) {
-        auto *c = new QCheckBox(QString::fromUtf8(caption), grp);
+        auto *c = new Element<QCheckBox>(QStringLiteral("XbpCheckBox"), grp);
+        c->setText(QString::fromUtf8(caption));
         c->setObjectName(QString::fromLatin1(name));
         c->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
         c->setAutoFillBackground(true);
@@ -111,7 +113,8 @@ TDokPretraga::TDokPretraga(QWidget *owner)
     m_lstObj = list("LstObj", {208, -148}, 160, kPlaces);
     m_chkVd = check("ChkVd", "Vd", {372, 32}, 36, false);
     m_lstVd = list("LstVd", {412, -148}, 160, kKinds);
-    auto *lbl = new QLabel(QStringLiteral("Tekst"), grp);
+    auto *lbl = new Element<QLabel>(QStringLiteral("XbpStatic"), grp);
+    lbl->setText(QStringLiteral("Tekst"));
     lbl->setObjectName(QStringLiteral("LblTxt"));
     lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));

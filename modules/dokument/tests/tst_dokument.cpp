@@ -130,6 +130,7 @@ private Q_SLOTS:
     void formLoader();
     void storedScriptsCompile();
     void columnSpecifications();
+    void screenshots();
 
 private:
     void loginAs(const QString &user, const QString &password);
@@ -712,6 +713,37 @@ void tst_Dokument::columnSpecifications()
                                   u"Nema_je   |NIL                 "_qs};
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(lines.at(i).at(0).text() + u'|' + lines.at(i).at(1).text(), expected[i]);
+}
+
+// Pictures of the navigator and of the window on a goods receipt and an invoice, when asked.
+void tst_Dokument::screenshots()
+{
+    const QString shots = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        QSKIP("ZPV_SCREENSHOT_DIR not set");
+    TDokNavigator *n = openNavigator();
+    QVERIFY(n);
+    n->tree()->expandAll();
+    n->tree()->setCurrentItem(path(n, kKinds[1]));
+    QVERIFY(QTest::qWaitForWindowExposed(n));
+    n->grab().save(shots + u"/dokument-navigator.png"_qs);
+    const auto picture = [&shots](TDokDokument *w, const QString &name) {
+        w->setOuterSize(QSize(1000, 640));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        w->grab().save(shots + u'/' + name);
+    };
+    TDokDokument *r = openReceipts();
+    QVERIFY(r);
+    picture(r, u"dokument-kalkulacija-lista.png"_qs);
+    r->showDok();
+    picture(r, u"dokument-kalkulacija.png"_qs);
+    TDokDokument *f = openKind(kKinds[10]);
+    QVERIFY(f);
+    QTest::mouseClick(named<QPushButton>(f, "BtnFltTrazi"), Qt::LeftButton);
+    f->navDn();
+    f->showDok();
+    picture(f, u"dokument-faktura.png"_qs);
 }
 
 QTEST_MAIN(tst_Dokument)
