@@ -3,16 +3,16 @@
 -- payout in 2025, and one receipt of 2024 for the search across years. A limited group sees
 -- every kind but the payouts.
 
-insert into root.korisnik_grupa (sifra, naziv, status) values ('015', 'Komercijala', true)
+insert into root.korisnik_grupa (sifra, naziv, status) values ('015', 'Prodaja', true)
 on conflict (sifra) do nothing;
 insert into root.korisnik_grupa_vd (grupa, vd, ievent, uevent, devent, status) values
     ('015', '*', 'U,N', 'UU,UN,NN,NK', 'U,N', true),
     ('015', '340', '', '', '', false)
 on conflict (grupa, vd) do nothing;
 insert into root.korisnik (sifra, grupa, username, ime, prezime, status)
-values ('15', '015', 'KOMERC', 'Milan', 'Komercijalista', true)
+values ('15', '015', 'PRODAJA', 'Milan', 'Prodavac', true)
 on conflict (sifra) do nothing;
-select funkcije.korisnik_lozinka('15', 'komerc');
+select funkcije.korisnik_lozinka('15', 'prodaja');
 
 insert into root.postavke (sifra, naziv, sadrzaj, pripada, poredak, status)
 values ('kont.vid', 'Statusi dokumenata koji se knjiže pri izlasku', 'N', null, 1, true)

@@ -210,7 +210,7 @@ void tst_Dokument::navigatorTreeFollowsTheKindRight_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("seesPayouts");
     QTest::newRow("administrator") << u"ADMIN"_qs << u"admin"_qs << true;
-    QTest::newRow("group without the payouts") << u"KOMERC"_qs << u"komerc"_qs << false;
+    QTest::newRow("group without the payouts") << u"PRODAJA"_qs << u"prodaja"_qs << false;
 }
 
 void tst_Dokument::navigatorTreeFollowsTheKindRight()
@@ -444,7 +444,7 @@ void tst_Dokument::dokViewRefuses_data()
         << u"ADMIN"_qs << u"001100999999"_qs
         << u"Greska pri otvaranju dokumeta\r\nKod greske: [1] Nedefinisana forma zaglavlja dokumenta"_qs;
     QTest::newRow("kind without the right")
-        << u"KOMERC"_qs << u"003340000001"_qs << u"Nemate pravo pregleda dokumenata vrste 340."_qs;
+        << u"PRODAJA"_qs << u"003340000001"_qs << u"Nemate pravo pregleda dokumenata vrste 340."_qs;
 }
 
 void tst_Dokument::dokViewRefuses()
@@ -452,7 +452,7 @@ void tst_Dokument::dokViewRefuses()
     QFETCH(QString, user);
     QFETCH(QString, dokid);
     QFETCH(QString, text);
-    loginAs(user, user == u"ADMIN" ? u"admin"_qs : u"komerc"_qs);
+    loginAs(user, user == u"ADMIN" ? u"admin"_qs : u"prodaja"_qs);
     m_modal.answer(1);
     const Value args[] = {Value(), Value(), Value(), Value(dokid)};
     QVERIFY(callByName(u"DOKUMENT"_qs, u"DOKVIEW"_qs, args).ok());
@@ -501,7 +501,7 @@ void tst_Dokument::fullTextSearch_data()
     QTest::newRow("and not") << u"ADMIN"_qs << false << u"alfa i nije avans"_qs << 4;
     QTest::newRow("every year") << u"ADMIN"_qs << true << u"alfa"_qs << 6;
     QTest::newRow("payouts for the administrator") << u"ADMIN"_qs << false << u"isplata"_qs << 1;
-    QTest::newRow("payouts hidden from the group") << u"KOMERC"_qs << false << u"isplata"_qs << 0;
+    QTest::newRow("payouts hidden from the group") << u"PRODAJA"_qs << false << u"isplata"_qs << 0;
 }
 
 void tst_Dokument::fullTextSearch()
@@ -510,7 +510,7 @@ void tst_Dokument::fullTextSearch()
     QFETCH(bool, allYears);
     QFETCH(QString, text);
     QFETCH(int, found);
-    loginAs(user, user == u"ADMIN" ? u"admin"_qs : u"komerc"_qs);
+    loginAs(user, user == u"ADMIN" ? u"admin"_qs : u"prodaja"_qs);
     auto *w = openByName<TDokPretraga>(u"DOKUMENT"_qs, u"DOKPRETRAGA"_qs, u"TDokPretraga"_qs);
     QVERIFY(w);
     QCOMPARE(w->dataSet().rowCount(), 0); // opens empty
