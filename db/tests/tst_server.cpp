@@ -148,9 +148,10 @@ void tst_Server::yearOpeningCopiesTheModelYear()
     QVERIFY(PGEXEC(nullptr, Value("insert into posl2026.t_dok (kid, dokid) values ('001','X');")));
     QVERIFY(PGGET(nullptr, Value("select oid from posl2026.t_dok;")).number() > 0);
     QVERIFY(!PGEXEC(nullptr, Value("insert into posl2026.t_stav values ('001','Y',1);"), false));
-    QCOMPARE(PGGET(nullptr, Value("select count(*) from pg_indexes where schemaname='posl2026';"))
-                 .number(),
-             3.0);
+    const QString indexes =
+        QStringLiteral("select count(*) from pg_indexes where schemaname='%1';");
+    QCOMPARE(PGGET(nullptr, Value(indexes.arg(QStringLiteral("posl2026")))).number(),
+             PGGET(nullptr, Value(indexes.arg(QStringLiteral("posl2025")))).number());
 }
 
 void tst_Server::ddlForEveryYear()

@@ -59,7 +59,10 @@ void tst_Storage::catalogue()
     QVERIFY(rootCount >= 4);
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("posl2024")));
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("posl2024")));
-    QCOMPARE(held->size(), rootCount + 2);
+    // Each call adds the year's tables again (the year tables of every module).
+    const size_t yearTables = size_t(PGGET(nullptr, Value(QStringLiteral(
+        "select count(*) from pg_tables where schemaname='posl2024';"))).number());
+    QCOMPARE(held->size(), rootCount + 2 * yearTables);
     QVERIFY(PGSCHEMAREMOVE(nullptr, QStringLiteral("posl2024")));
     QCOMPARE(held->size(), rootCount); // the same array, emptied in place
     QCOMPARE(held->front().at(0).text(), QStringLiteral("root"));
