@@ -44,7 +44,14 @@ insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, en
     ('001', '002', '253', '1', '000001', '002253000001', '000', '2025-03-01', 'N', '', '', '2025-03-01', null, null, 'K', 'RSD', '03', '', '00', '', 'Platne kartice'),
     ('001', '002', '253', '1', '000002', '002253000002', '000', '2025-03-02', 'N', '', '', '2025-03-02', null, null, 'N', 'RSD', '03', '', '00', '', 'Platne kartice'),
     ('001', '001', '300', '0', '000001', '001300000001', '000', '2025-02-04', 'P', '', '1', '2025-02-04', null, null, 'N', 'RSD', '02', '', '00', '', 'Izvod br. 1, Banca Intesa'),
-    ('001', '003', '340', '9', '000001', '003340000001', '000', '2025-02-05', 'P', '00003', 'Otkup', '2025-02-05', null, null, 'N', 'RSD', '01', '', '00', '', 'Isplata za otkup');
+    ('001', '003', '340', '9', '000001', '003340000001', '000', '2025-02-05', 'P', '00003', 'Otkup', '2025-02-05', null, null, 'N', 'RSD', '01', '', '00', '', 'Isplata za otkup'),
+    ('001', '002', '260', '1', '000001', '002260000001', '000', '2025-03-05', 'N', '', '', null, null, null, 'K', 'RSD', '', '', '', '', 'Nove cene dobavljača Alfa');
+
+-- A price change in the shop: new and old retail price of two items.
+insert into posl2025.cpromet (kid, dokid, dokstav, tip, entitet, id, objekat, sifra, stt, trzisna,
+                              planska, rabat) values
+    ('001', '002260000001', 1, 'N', 'M', '002', '002', '000101', 'K', 179.00, 169.00, 0),
+    ('001', '002260000001', 2, 'N', 'M', '002', '002', '000201', 'K', 74.90, 79.90, 0);
 
 -- Goods receipts: purchase price, discount and the selling price with VAT; margin and tax
 -- worked out as the line form does.

@@ -66,6 +66,7 @@ insert into root.vd (sifra, naziv, mbroj, hdrform, bdyform, klasa) values
     ('226', 'Avans kupca', 'F', 'HDR_AV', 'STV_AV', 'F'),
     ('252', 'Dnevni izveštaj - gotovina', 'M', 'HDR_MP', 'STV_MP', 'R'),
     ('253', 'Dnevni izveštaj - kartice', 'M', 'HDR_MP', 'STV_MP', 'R'),
+    ('260', 'Nivelacija cena', 'M', 'HDR_NV', 'STV_NV', 'C'),
     ('300', 'Izvod banke', 'T', 'HDR_IZ', 'STV_IZ', 'F'),
     ('340', 'Isplata iz blagajne', 'L', 'HDR_IZ', 'STV_IZ', 'F')
 on conflict (sifra) do update
@@ -89,6 +90,8 @@ insert into root.vd_vid (sifra, vid, naziv, mbroj, klasa, tip, vrsta, osnov, kon
     ('226', '0', 'Avans kupca', 'F', 'F', 'I', 'A', 'Primljeni avans', '43000', 'P', '02', '', '00', '', 'F'),
     ('252', '1', 'Dnevni izveštaj - gotovina', 'M', 'R', 'I', 'M', 'Maloprodaja', '60400', 'N', '01', '', '00', '', 'R'),
     ('253', '1', 'Dnevni izveštaj - kartice', 'M', 'R', 'I', 'M', 'Maloprodaja', '60400', 'N', '03', '', '00', '', 'R'),
+    ('260', '1', 'Nivelacija maloprodajnih cena', 'M', 'C', 'N', 'C', 'Promena cena', '13400', 'N', '', '', '', '', 'C'),
+    ('260', '2', 'Nivelacija veleprodajnih cena', 'M', 'C', 'N', 'C', 'Promena cena', '13200', 'N', '', '', '', '', 'C'),
     ('300', '0', 'Izvod tekućeg računa', 'T', 'F', 'N', 'B', 'Banka', '24100', 'P', '02', '', '00', '', 'F'),
     ('340', '9', 'Isplata iz blagajne', 'L', 'F', 'I', 'G', 'Blagajna', '24300', 'P', '01', '', '00', '', 'F');
 
@@ -207,6 +210,35 @@ order by d.broj
  null,
  'broj;datum;stt;duguje:"999,999,999.99";potrazuje:"999,999,999.99";info:30',
  null),
+('DS_NVH',
+ 'select false as sel, d.dokid, d.broj, d.datum, d.stt, d.oblik, coalesce(s.stavki, 0) as stavki,
+  d.rac_broj, d.rac_datum, d.csd, d.valuta, d.placanje, d.prevoz, d.linija, d.ispravljen,
+  d.storniran, btrim(d.info) as info, d.oid
+from (select * from dokument where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD @FILTER #OID) d
+left outer join lateral (select count(*) as stavki from cpromet c
+  where c.kid=d.kid and c.dokid=d.dokid) s on true
+where $ENTITET='''' or d.info ilike ''%''||$ENTITET||''%''
+order by d.broj
+@LIMIT',
+ null,
+ 'broj;datum;stt;stavki:"9999";info:40',
+ null),
+('DS_NVB',
+ 'select false as sel, c.dokstav as rbroj, c.sifra,
+  funkcije.artikal_naziv($MASKA, c.sifra) as naziv, c.trzisna as nova_cena,
+  c.planska as stara_cena, round(c.trzisna - c.planska, 2) as razlika,
+  case when c.planska = 0 then 0 else round((c.trzisna - c.planska) * 100 / c.planska, 2) end
+  as promena, c.rabat, c.oid
+from @TABELA c
+where c.kid=$KLIJENT and c.dokid=$DOKID #OID
+order by c.dokstav',
+ 'select count(*) as stavki, count(*) filter (where c.trzisna > c.planska) as poskupljenja,
+  count(*) filter (where c.trzisna < c.planska) as pojeftinjenja
+from @TABELA c
+where c.kid=$KLIJENT and c.dokid=$DOKID;',
+ 'rbroj:"9999";sifra;naziv:24;nova_cena:"9,999,999.99";stara_cena:"9,999,999.99";
+  razlika:"9,999,999.99";promena:"9999.99";rabat:"99.999"',
+ 'stavki:"9999";poskupljenja:"9999";pojeftinjenja:"9999"'),
 ('DS_RUB',
  'select false as sel, r.dokstav as rbroj, r.sifra,
   funkcije.artikal_naziv($MASKA, r.sifra) as naziv, r.tarifa, r.ulaz as kolicina,
@@ -332,7 +364,8 @@ from (values
     ('HDR_ZT', 'Zavisni troškovi', 'AllTrim(bDlg:strPartner)', 'AllTrim(bDlg:strRacun)',
      'bDlg:datRacun', 'bDlg:datValuta', 'bDlg:datDatum', 'AllTrim(bDlg:strVeza)', 'DS_FH'),
     ('HDR_MP', 'Dnevni izveštaj', '""', '""', 'bDlg:datDatum', 'bDlg:datDatum', 'bDlg:datDatum', '""', 'DS_MPH'),
-    ('HDR_IZ', 'Izvod', '""', '""', 'bDlg:datDatum', 'bDlg:datDatum', 'bDlg:datDatum', '""', 'DS_IZH'))
+    ('HDR_IZ', 'Izvod', '""', '""', 'bDlg:datDatum', 'bDlg:datDatum', 'bDlg:datDatum', '""', 'DS_IZH'),
+    ('HDR_NV', 'Nivelacija', '""', '""', 'bDlg:datDatum', 'bDlg:datDatum', 'bDlg:datDatum', '""', 'DS_NVH'))
     f (sifra, naziv, partner, racun, racdat, valuta, promet, veza, ds);
 
 -- Line forms: goods lines compute the purchase calculation on the server from what was typed.
@@ -388,6 +421,17 @@ from (values
     -- a statement line is a debit (positive) or a credit (negative) amount
     ('STV_IZ', 'Stavke izvoda', '0', '0', 'iz', 'DS_IZB'))
     f (sifra, naziv, osnovica, pdv, dug, ds);
+
+-- A price change line: the item's new and old price in the object.
+insert into root.qform (sifra, klasa, tip, naziv, dobefore, doafter, doinsert, doupdate, dodelete, ds) values
+('STV_NV', 'B', 'F', 'Stavke nivelacije', '.T.', '.T.',
+ 'PGEXEC(, "insert into " + bVd:Tabela + " (kid, dokid, tip, entitet, id, objekat, sifra, stt, trzisna, planska, rabat) values ("'
+ || ' + PGDATA(bMb:Klijent) + "," + PGDATA(bDokId) + ",''N'',''M''," + PGDATA(bMb:Sifra) + "," + PGDATA(bMb:Sifra)'
+ || ' + "," + PGDATA(AllTrim(bDlg:strArtikal)) + "," + PGDATA(bHdr:Stt) + "," + PGDATA(bDlg:numProdajna)'
+ || ' + "," + PGDATA(bDlg:numCena) + "," + PGDATA(bDlg:numRabat) + ");")',
+ 'PGEXEC(, "update " + bVd:Tabela + " set trzisna=" + PGDATA(bDlg:numProdajna) + ", planska=" + PGDATA(bDlg:numCena) + ", rabat=" + PGDATA(bDlg:numRabat) + " where kid=" + PGDATA(bMb:Klijent) + " and dokid=" + PGDATA(bHdr:DokId) + " and dokstav=" + PGDATA(bBdy:RBroj) + ";")',
+ 'PGEXEC(, "delete from " + bVd:Tabela + " where kid=" + PGDATA(bMb:Klijent) + " and dokid=" + PGDATA(bHdr:DokId) + " and dokstav=" + PGDATA(bBdy:RBroj) + ";")',
+ 'DS_NVB');
 
 -- Fields of the forms. Captions that differ from the class's are the field's own.
 insert into root.qformdef (form, id, class, name, value, caption, picture, disabled)
@@ -462,6 +506,13 @@ from (values
     ('STV_AV', 2, 'str', 'Napomena', 'bDs:Opis', 'Opis', false),
     ('STV_AV', 3, 'num', 'Tarifa', 'bDs:Tarifa', null, false),
     ('STV_AV', 4, 'num', 'Iznos', 'bDs:Iznos', 'Iznos avansa', false),
+    ('HDR_NV', 1, 'str', 'Broj', 'bDs:Broj', 'Broj nivelacije', true),
+    ('HDR_NV', 2, 'dat', 'Datum', 'bDs:Datum', 'Važi od', false),
+    ('HDR_NV', 3, 'str', 'Napomena', 'bDs:Info', null, false),
+    ('STV_NV', 1, 'str', 'Artikal', 'bDs:Sifra', null, false),
+    ('STV_NV', 2, 'num', 'Prodajna', 'bDs:Nova_Cena', 'Nova cena', false),
+    ('STV_NV', 3, 'num', 'Cena', 'bDs:Stara_Cena', 'Stara cena', false),
+    ('STV_NV', 4, 'num', 'Rabat', 'bDs:Rabat', null, false),
     ('STV_IZ', 1, 'str', 'Konto', 'bDs:Konto', null, false),
     ('STV_IZ', 2, 'str', 'Napomena', 'bDs:Opis', 'Svrha', false),
     ('STV_IZ', 3, 'num', 'Tarifa', '0', null, true),

@@ -64,6 +64,7 @@ const Kind kKinds[] = {
     {"F Firma", "0 ", "I Izlazni", "226 ", "[000] 000 ", 1},
     {"M Objekti", "1 ", "I Izlazni", "252 ", "[000] 002 ", 3},
     {"M Objekti", "1 ", "I Izlazni", "253 ", "[000] 002 ", 2},
+    {"M Objekti", "1 ", "N Interni", "260 ", "[000] 002 ", 1},
     {"T Tekuci racuni", "0 ", "N Interni", "300 ", "[000] 001 ", 1},
     {"L Blagajne", "9 ", "I Izlazni", "340 ", "[000] 003 ", 1},
 };
@@ -232,7 +233,7 @@ void tst_Dokument::navigatorTreeFollowsTheKindRight()
     QVERIFY(receipts);
     QCOMPARE(receipts->text(0), u"[000] 001 Centralni magacin"_qs);
     QCOMPARE(receipts->parent()->text(0), u"100 Kalkulacija - prijem robe"_qs);
-    QCOMPARE(path(n, kKinds[15]) != nullptr, seesPayouts);
+    QCOMPARE(path(n, kKinds[16]) != nullptr, seesPayouts);
     // The direction stays, without the kind under it.
     QTreeWidgetItem *payouts = child(child(child(root, u"L "_qs), u"9 "_qs), u"I "_qs);
     QVERIFY(payouts);
@@ -494,12 +495,12 @@ void tst_Dokument::fullTextSearch_data()
     QTest::addColumn<bool>("allYears");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("found");
-    QTest::newRow("a partner's name") << u"ADMIN"_qs << false << u"alfa"_qs << 5;
+    QTest::newRow("a partner's name") << u"ADMIN"_qs << false << u"alfa"_qs << 6;
     QTest::newRow("not found") << u"ADMIN"_qs << false << u"nepostojeca"_qs << 0;
     QTest::newRow("two words without an operator") << u"ADMIN"_qs << false << u"alfa promet"_qs << 2;
     QTest::newRow("or") << u"ADMIN"_qs << false << u"zakup ili telefon"_qs << 2;
-    QTest::newRow("and not") << u"ADMIN"_qs << false << u"alfa i nije avans"_qs << 4;
-    QTest::newRow("every year") << u"ADMIN"_qs << true << u"alfa"_qs << 6;
+    QTest::newRow("and not") << u"ADMIN"_qs << false << u"alfa i nije avans"_qs << 5;
+    QTest::newRow("every year") << u"ADMIN"_qs << true << u"alfa"_qs << 7;
     QTest::newRow("payouts for the administrator") << u"ADMIN"_qs << false << u"isplata"_qs << 1;
     QTest::newRow("payouts hidden from the group") << u"PRODAJA"_qs << false << u"isplata"_qs << 0;
 }
