@@ -1,0 +1,193 @@
+// The document window on a large year: ZPV_BENCH_ROWS documents (100000 unless given) with
+// twenty lines each, half goods receipts and half invoices of one object. Opening the window
+// on a kind, the list filtered by a month with its footer totals, the list of the newest
+// hundred, stepping through the documents, and the full-text search. Needs the test cluster
+// (PG* variables) and its template database; without them it says so and runs nothing.
+
+#include "modules/dokument/tdokdokument.h"
+#include "modules/dokument/tdokpretraga.h"
+
+#include "db/pgquery.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "gui/arkon/ttype.h"
+#include "gui/teditstring.h"
+#include "gui2/tarrselect.h"
+#include "gui2/tstrselect.h"
+#include "gui/tdatepicker.h"
+#include "platform/globals.h"
+#include "platform/modalservice.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+
+#include <cstdio>
+
+using namespace zpv;
+using zpv::dokument::TDokDokument;
+using zpv::dokument::TDokPretraga;
+
+namespace {
+
+int documents()
+{
+    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
+    return n > 0 ? n : 100000;
+}
+
+const TDokDokument::Input kReceipts{QStringLiteral("M"), QStringLiteral("001"),
+                                    QStringLiteral("100"), QStringLiteral("2")};
+
+TDokDokument *openWindow()
+{
+    auto *w = new TDokDokument(nullptr);
+    w->create(kReceipts);
+    w->initFilter();
+    w->showFlt();
+    w->trazi(QStringLiteral("*"));
+    w->anchoring();
+    return w;
+}
+
+template <typename T> T *named(QWidget *w, const char *name)
+{
+    return w->findChild<T *>(QString::fromLatin1(name));
+}
+
+void BM_OpenWindowOnKind(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TDokDokument *w = openWindow();
+        delete w;
+    }
+}
+
+// A month of receipts (about a twelfth of them) with the lines of the first and the totals.
+void BM_ListOneMonth(benchmark::State &state)
+{
+    TDokDokument *w = openWindow();
+    named<QCheckBox>(w, "ChkFltNalDatum")->setChecked(true);
+    named<gui::TDatePicker>(w, "EdtFltNalDatOd")->setData(Value(QDate(2025, 3, 1)));
+    named<gui::TDatePicker>(w, "EdtFltNalDatDo")->setData(Value(QDate(2025, 3, 31)));
+    for (auto _ : state)
+        w->trazi();
+    state.counters["rows"] = w->dsHdr()->rowCount();
+    delete w;
+}
+
+// The list as it opens with the limit ticked: the hundred first of the kind.
+void BM_ListLimit100(benchmark::State &state)
+{
+    TDokDokument *w = openWindow();
+    named<QCheckBox>(w, "ChkFltLimit")->setChecked(true);
+    for (auto _ : state)
+        w->trazi();
+    state.counters["rows"] = w->dsHdr()->rowCount();
+    delete w;
+}
+
+// One step to the next document: its header fields, lines and sums.
+void BM_NextDocument(benchmark::State &state)
+{
+    TDokDokument *w = openWindow();
+    named<QCheckBox>(w, "ChkFltLimit")->setChecked(true);
+    named<modina2::TArrSelect>(w, "LstFltLimit")->select(Value(1000.0), true);
+    w->trazi();
+    w->showDok();
+    for (auto _ : state) {
+        w->navDn();
+        if (w->dsHdr()->recNo() == w->dsHdr()->rowCount())
+            w->navFirst();
+    }
+    delete w;
+}
+
+void search(benchmark::State &state, const QString &text)
+{
+    auto *w = new TDokPretraga(nullptr);
+    w->textField()->setData(Value(text));
+    for (auto _ : state)
+        w->trazi();
+    state.counters["rows"] = w->dataSet().rowCount();
+    delete w;
+}
+
+void BM_FullTextOneInvoice(benchmark::State &state)
+{
+    search(state, QStringLiteral("UF-%1").arg(documents() / 3));
+}
+
+void BM_FullTextPartnerAndWord(benchmark::State &state)
+{
+    search(state, QStringLiteral("alfa i napomena%1").arg(8 * (1 + documents() / 7 % 124)));
+}
+
+bool fill()
+{
+    const int n = documents();
+    const int half = n / 2;
+    const QString sql = QStringLiteral(
+        "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, entitet, sifra, "
+        "rac_broj, rac_datum, stt, info) "
+        "select '001', '001', v.vd, '2', lpad(g::text, 6, '0'), '001' || v.vd || lpad(g::text, 6, '0'), "
+        "date '2025-01-01' + (g * 365 / %1), 'P', "
+        "(array['00001','00002','00003','00012','00013','00014','00015','00016'])[1 + g %% 8], "
+        "'UF-' || (g + v.o), date '2025-01-01' + (g * 365 / %1), "
+        "(array['U','N','K'])[1 + g %% 3], 'Napomena' || (g %% 1000) "
+        "from generate_series(4, %1 + 3) g cross join (values ('100', 0), ('200', %1)) v (vd, o);"
+        "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, tarifa, stopa, ulaz, "
+        "izlaz, ncena, rabizn, pcena, osnovica, porez) "
+        "select '001', d.dokid, s, '001', lpad((1 + (g * 31 + s) %% 500)::text, 6, '0'), "
+        "case when d.vd = '100' then 'U' else 'I' end, d.vd, 1, 20, "
+        "case when d.vd = '100' then s else 0 end, case when d.vd = '200' then s else 0 end, "
+        "100 + s, 2, 150 + s, 125 + s, 25 "
+        "from (select dokid, vd, substr(dokid, 7)::int as g from dokument "
+        "where kid = '001' and objekat = '001' and vd in ('100', '200') and broj > '000003') d "
+        "cross join generate_series(1, 20) s;"
+        "analyze;").arg(half);
+    return PGEXEC(nullptr, Value(QString(sql).replace(QStringLiteral("%%"), QStringLiteral("%"))),
+                  false);
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenWindowOnKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListOneMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListLimit100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullTextOneInvoice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullTextPartnerAndWord)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedModalService quiet; // a server message fails the run instead of waiting
+    setModalService(&quiet);
+    test::TestDatabase db;
+    if (!db.open()) {
+        std::fprintf(stderr, "bench_dokument: no test database (%s); nothing run\n",
+                     qPrintable(db.error()));
+        return 0;
+    }
+    PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025;"
+                                         "select count(*) from login('ADMIN','admin');")));
+    Value firm = TType::newObject();
+    TType::from(firm)->set(u"Sifra", QStringLiteral("001"));
+    setGlobalVariable(u"SysKli", firm);
+    Value app_ = TType::newObject();
+    TType::from(app_)->set(u"Godina", QStringLiteral("2025"));
+    setGlobalVariable(u"SysApp", app_);
+    if (!fill()) {
+        std::fprintf(stderr, "bench_dokument: cannot fill the year: %s\n",
+                     qPrintable(PGGET(nullptr, Value(QStringLiteral("select 1"))).text()));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    setModalService(nullptr);
+    return 0;
+}

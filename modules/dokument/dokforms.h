@@ -1,0 +1,16 @@
+#pragma once
+
+// The loader of the forms stored in the definition tables (qform, qformdef, qklase, qquery).
+
+#include "platform/value.h"
+
+#include <QString>
+
+namespace zpv::dokument {
+
+// The form record as name/value pairs: code, class, type, name, the five scripts, the list and
+// sum dataset templates and the field rows (Detalji). `type` "F" (document forms) or "A"
+// (action parameter forms) decides how each field's initial value is formed.
+Value formLoad(const QString &form, const QString &type = QStringLiteral("F"));
+
+} // namespace zpv::dokument

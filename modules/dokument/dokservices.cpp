@@ -1,0 +1,250 @@
+#include "modules/dokument/dokservices.h"
+
+#include "db/pgquery.h"
+#include "db/tresult.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/browserservices.h"
+#include "platform/errorhandler.h"
+#include "platform/picture.h"
+#include "platform/script/script.h"
+
+#include <QRegularExpression>
+
+namespace zpv::dokument {
+
+namespace {
+
+const QStringList kNewNumber = {
+    QStringLiteral("select max(broj) as broj"),
+    QStringLiteral("from dokument"),
+    QStringLiteral("where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD;"),
+};
+
+const QStringList kNewLine = {
+    QStringLiteral("select max(dokstav) as rbroj"),
+    QStringLiteral("from @TABELA"),
+    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
+};
+
+const QStringList kIdTaken = {
+    QStringLiteral("select true"),
+    QStringLiteral("from dokument"),
+    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
+};
+
+const QStringList kKindRight = {
+    QStringLiteral("select vd_pravo($VD);"),
+};
+
+Value makeQuery(const QStringList &lines,
+                std::initializer_list<std::pair<QString, Value>> params)
+{
+    Value q = TQuery::newObject();
+    TQuery *query = TQuery::from(q);
+    query->setQuery(templateText(lines));
+    for (const auto &[name, value] : params)
+        query->setParam(name, value);
+    return q;
+}
+
+QString capitalised(const QString &name)
+{
+    const QString t = name.trimmed();
+    return t.isEmpty() ? t : t.left(1).toUpper() + t.mid(1).toLower();
+}
+
+QString fitted(const QString &text, int width)
+{
+    return text.left(width).leftJustified(width, u' ');
+}
+
+} // namespace
+
+QString templateText(const QStringList &lines)
+{
+    QString out;
+    for (const QString &line : lines)
+        out += line + QStringLiteral("\r\n");
+    return out;
+}
+
+std::shared_ptr<TResult> useQuery(const QStringList &lines,
+                                  std::initializer_list<std::pair<QString, Value>> params)
+{
+    return PGUSE(nullptr, makeQuery(lines, params));
+}
+
+Value getValue(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params)
+{
+    return PGGET(nullptr, makeQuery(lines, params));
+}
+
+bool isLineTable(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[a-z]promet$"));
+    return re.match(name).hasMatch();
+}
+
+QString nextDocumentNumber(const QString &firm, const QString &object, const QString &kind)
+{
+    const Value max = getValue(kNewNumber, {{QStringLiteral("Klijent"), firm},
+                                            {QStringLiteral("Objekat"), object},
+                                            {QStringLiteral("Vd"), kind}});
+    const int n = max.isNumber() ? max.toInt() : max.text().trimmed().toInt();
+    return QString::number(n + 1).rightJustified(6, u'0');
+}
+
+Value nextLineNumber(const QString &firm, const QString &table, const QString &dokid)
+{
+    // The table name goes into the statement as it is, so only a line table's name is taken.
+    if (!isLineTable(table)) {
+        message(nullptr, QStringLiteral("Paznja"),
+                QStringLiteral("Neispravan naziv tabele stavki: \"%1\".").arg(table));
+        return Value();
+    }
+    const Value max = getValue(kNewLine, {{QStringLiteral("Tabela"), table},
+                                          {QStringLiteral("Klijent"), firm},
+                                          {QStringLiteral("DokId"), dokid}});
+    return Value(double(max.toInt() + 1));
+}
+
+bool documentIdFree(const QString &firm, const QString &dokid)
+{
+    const Value taken = getValue(kIdTaken, {{QStringLiteral("Klijent"), firm},
+                                            {QStringLiteral("DokId"), dokid}});
+    if (taken.logical()) {
+        message(nullptr, QStringLiteral("Paznja"), QStringLiteral("Broj dokumenta zauzet"));
+        return false;
+    }
+    return true;
+}
+
+bool kindAllowed(const QString &kind)
+{
+    return getValue(kKindRight, {{QStringLiteral("Vd"), kind}}).logical();
+}
+
+Value brwTranslate(const QString &spec, QStringList *errors)
+{
+    QString text = spec.trimmed();
+    text.remove(u'\r');
+    text.remove(u'\n');
+    ValueList names;
+    ValueList pictures;
+    for (const QString &raw : text.split(u';')) {
+        const QString item = raw.trimmed();
+        if (item.isEmpty())
+            continue;
+        const QStringList parts = item.split(u':');
+        names.push_back(Value(parts[0].trimmed()));
+        if (parts.size() < 2) {
+            pictures.push_back(Value());
+            continue;
+        }
+        // A stored expression: a failing one leaves its column without a picture.
+        ErrorTrap trap;
+        const Result<Value> v = script::evaluate(parts[1]);
+        if (v.ok() && !trap.failed()) {
+            pictures.push_back(v.value());
+            continue;
+        }
+        pictures.push_back(Value());
+        if (errors) {
+            const QString why = trap.failed() ? trap.info().description : v.error().message;
+            *errors << QStringLiteral("%1: %2").arg(item, why);
+        }
+    }
+    return Value::list(Value::array(std::move(names)), Value::array(std::move(pictures)));
+}
+
+Value qbrTranslate(const Value &row, const Value &translated)
+{
+    TType record;
+    record.setData(row);
+    const Value names = translated.at(0);
+    const Value pictures = translated.at(1);
+    ValueList lines;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString name = names.at(i).text();
+        const Value v = record.get(name);
+        QString shown;
+        if (v.isNil() || (v.isText() && v.text().compare(u"NIL", Qt::CaseInsensitive) == 0))
+            shown = QStringLiteral("NIL");
+        else if (v.isCharacter())
+            shown = v.text();
+        else if (v.isNumber())
+            shown = pictures.at(i).isText() ? transformValue(v, pictures.at(i).text())
+                                            : QString::number(v.number(), 'f', 2);
+        else if (v.isDate())
+            shown = v.date().isNull() ? QString() : v.date().toString(u"dd.MM.yyyy");
+        else if (v.isLogical())
+            shown = v.logical() ? QStringLiteral("Tačno") : QStringLiteral("Netačno");
+        else
+            continue;
+        lines.push_back(Value::list(Value(fitted(capitalised(name), 10)),
+                                    Value(fitted(shown, 20))));
+    }
+    return Value::array(std::move(lines));
+}
+
+QString searchExpression(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(u'"', u'\'');
+    t.replace(QStringLiteral(" i "), QStringLiteral(" & "));
+    t.replace(QStringLiteral(" ili "), QStringLiteral(" | "));
+    t.replace(QStringLiteral(" nije"), QStringLiteral(" !"));
+    t.replace(QStringLiteral(" I "), QStringLiteral(" & "));
+    t.replace(QStringLiteral(" ILI "), QStringLiteral(" | "));
+    t.replace(QStringLiteral(" NIJE"), QStringLiteral(" !"));
+    // Words side by side are meant together: an operand that follows another operand gets "&"
+    // before it, where the server would refuse the text.
+    QString out;
+    bool afterOperand = false;
+    for (qsizetype i = 0; i < t.size();) {
+        const QChar c = t[i];
+        if (c.isSpace()) {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        bool operand = true;
+        bool opensOperand = true;
+        if (c == u'\'') {
+            while (end < t.size() && t[end] != u'\'')
+                ++end;
+            end = qMin(end + 1, t.size());
+        } else if (c == u'&' || c == u'|') {
+            operand = opensOperand = false;
+        } else if (c == u'!' || c == u'(') {
+            operand = false; // it opens an operand without ending one
+        } else if (c == u')') {
+            opensOperand = false;
+        } else {
+            while (end < t.size() && !t[end].isSpace()
+                   && !QStringView(u"&|!()'").contains(t[end]))
+                ++end;
+        }
+        if (opensOperand && afterOperand)
+            out += QStringLiteral("& ");
+        out += t.mid(i, end - i);
+        afterOperand = operand;
+        i = end;
+    }
+    return out;
+}
+
+QString shownDokId(const QString &dokid)
+{
+    const QString id = dokid.leftJustified(12, u' ');
+    return id.left(3) + u'-' + id.mid(3, 3) + u'-' + id.mid(6, 6);
+}
+
+void message(QWidget *owner, const QString &title, const QString &text)
+{
+    gui::showInformation(owner, title, text);
+}
+
+} // namespace zpv::dokument

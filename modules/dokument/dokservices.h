@@ -1,0 +1,61 @@
+#pragma once
+
+// The services of the document library that other code and stored scripts call: numbering,
+// the browse column specifications, the right on a kind, the full-text search words, and the
+// shared helpers for running SQL templates and stored scripts.
+
+#include "modules/dokument/dokument_export.h"
+
+#include "platform/value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+
+namespace zpv {
+class TResult;
+}
+
+namespace zpv::dokument {
+
+// Lines joined as the window's templates are: each followed by CR LF.
+QString templateText(const QStringList &lines);
+// Runs a template (lines, then name/value pairs) through PGUSE on the shared connection;
+// nullptr when the server gave no result at all. The caller closes it with PGCLOSE.
+std::shared_ptr<TResult> useQuery(const QStringList &lines,
+                                  std::initializer_list<std::pair<QString, Value>> params);
+// The first column of the first row (PGGET).
+Value getValue(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params);
+
+// Line tables are named by a class letter: "rpromet", "fpromet", ...
+DOKUMENT_EXPORT bool isLineTable(const QString &name);
+
+QString nextDocumentNumber(const QString &firm, const QString &object, const QString &kind);
+// The next line number of a document; NIL (with a message) for a name that is no line table.
+Value nextLineNumber(const QString &firm, const QString &table, const QString &dokid);
+// True when the id is free; a taken id is said in a box.
+bool documentIdFree(const QString &firm, const QString &dokid);
+
+// May the logged-in user's group see documents of the kind (the server's vd_pravo)?
+bool kindAllowed(const QString &kind);
+
+// {names, pictures} of a column specification. A picture expression that fails leaves its
+// column without a picture; its error is added to `errors` (when given).
+DOKUMENT_EXPORT Value brwTranslate(const QString &spec, QStringList *errors = nullptr);
+// The header field lines {label, value} of one row.
+DOKUMENT_EXPORT Value qbrTranslate(const Value &row, const Value &translated);
+
+// The user's search text as a text-search expression: the Serbian operator words become the
+// operators, and words the user left side by side are joined with "&".
+DOKUMENT_EXPORT QString searchExpression(const QString &text);
+
+// The document id shown as "@R XXX-XXX-XXXXXX" shows it.
+DOKUMENT_EXPORT QString shownDokId(const QString &dokid);
+
+// The plain titled box of the platform, over `owner`.
+void message(QWidget *owner, const QString &title, const QString &text);
+
+} // namespace zpv::dokument

@@ -1,0 +1,103 @@
+// The documents library: its menu entries, the services of the stored scripts and of other
+// modules, and its window classes.
+#include "modules/dokument/dokforms.h"
+#include "modules/dokument/dokservices.h"
+#include "modules/dokument/dokview.h"
+#include "modules/dokument/tdokdokument.h"
+#include "modules/dokument/tdoknavigator.h"
+#include "modules/dokument/tdokpretraga.h"
+
+#include "modules/sifarnik/codebookcontext.h"
+
+#include "gui/arkon/windowplace.h"
+#include "platform/functionregistry.h"
+
+using namespace zpv;
+using namespace zpv::dokument;
+
+namespace {
+
+QString firmOr(const Value &v)
+{
+    return v.isNil() || v.text().trimmed().isEmpty() ? sifarnik::currentFirm() : v.text();
+}
+
+} // namespace
+
+ZPV_FUNCTION(QUERYINTERFACE)
+{
+    result = Value::list(
+        Value::list(Value(QStringLiteral("DokNavigator")), Value(QString()), Value(QString())));
+}
+
+ZPV_FUNCTION(DOKVIEW)
+{
+    dokView(sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]), args[2].text(),
+            args[3].text());
+    result = Value();
+}
+
+ZPV_FUNCTION(DOKCTRLNEW)
+{
+    result = nextDocumentNumber(firmOr(args[0]), args[1].text(), args[2].text());
+}
+
+ZPV_FUNCTION(DOKCTRLNEWSTAV)
+{
+    result = nextLineNumber(firmOr(args[0]), args[1].text(), args[2].text());
+}
+
+ZPV_FUNCTION(DOKCTRLCHECK)
+{
+    result = documentIdFree(firmOr(args[0]), args[1].text());
+}
+
+ZPV_FUNCTION(DOKFORMLOAD)
+{
+    result = formLoad(args[0].text(), args[1].isNil() ? QStringLiteral("F") : args[1].text());
+}
+
+ZPV_FUNCTION(DOKBRWTRANSLATE)
+{
+    QStringList errors;
+    result = brwTranslate(args[0].text(), &errors);
+    if (!errors.isEmpty())
+        message(nullptr, QStringLiteral("Pažnja"),
+                QStringLiteral("Greška u definiciji kolona:\r\n") +
+                    errors.join(QStringLiteral("\r\n")));
+}
+
+ZPV_FUNCTION(DOKQBRTRANSLATE)
+{
+    result = qbrTranslate(args[0], args[1]);
+}
+
+ZPV_FUNCTION(DOKNAVIGATOR)
+{
+    openNavigator();
+    result = Value();
+}
+
+ZPV_FUNCTION(DOKPRETRAGA)
+{
+    openSearch();
+    result = Value();
+}
+
+ZPV_FUNCTION(TDOKDOKUMENT)
+{
+    result = sifarnik::windowClass(QStringLiteral("TDokDokument"),
+                                   [](QWidget *owner) { return new TDokDokument(owner); });
+}
+
+ZPV_FUNCTION(TDOKNAVIGATOR)
+{
+    result = sifarnik::windowClass(QStringLiteral("TDokNavigator"),
+                                   [](QWidget *owner) { return new TDokNavigator(owner); });
+}
+
+ZPV_FUNCTION(TDOKPRETRAGA)
+{
+    result = sifarnik::windowClass(QStringLiteral("TDokPretraga"),
+                                   [](QWidget *owner) { return new TDokPretraga(owner); });
+}

@@ -1,0 +1,112 @@
+#include "modules/dokument/dokview.h"
+
+#include "modules/dokument/dokservices.h"
+#include "modules/dokument/tdokdokument.h"
+#include "modules/dokument/tdoknavigator.h"
+#include "modules/dokument/tdokpretraga.h"
+
+#include "modules/sifarnik/codebookcontext.h"
+
+#include "db/pgquery.h"
+#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/tdsbrowse.h"
+#include "platform/gui/placement.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace zpv::dokument {
+
+namespace {
+
+const QStringList kDocumentKind = {
+    QStringLiteral("select v.mbroj as tip, d.objekat as sifra, d.vd, d.vid"),
+    QStringLiteral("from (select objekat, vd, vid from dokument where kid=$KLIJENT and "
+                   "dokid=$DOKID) d"),
+    QStringLiteral("left outer join vd v on v.sifra=d.vd;"),
+};
+
+bool firmChosen()
+{
+    if (!sifarnik::currentFirm().trimmed().isEmpty())
+        return true;
+    message(sifarnik::desktop(), QStringLiteral("Pažnja"),
+            QStringLiteral("Klijent mora biti odabran."));
+    return false;
+}
+
+} // namespace
+
+void dokView(QWidget *parent, QWidget *owner, const QString &firmArg, const QString &dokid)
+{
+    Q_UNUSED(parent);
+    const QString firm = firmArg.isEmpty() ? sifarnik::currentFirm() : firmArg;
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    const auto restore = qScopeGuard([&focused] {
+        if (focused)
+            focused->setFocus();
+    });
+    if (firm.trimmed().isEmpty() || dokid.trimmed().isEmpty())
+        return;
+    TType kind;
+    if (auto r = useQuery(kDocumentKind, {{QStringLiteral("Klijent"), firm},
+                                          {QStringLiteral("DokId"), dokid}})) {
+        kind.setData(r->getData());
+        PGCLOSE(r);
+    }
+    const QString vd = kind.get(u"Vd").text().trimmed();
+    if (!vd.isEmpty() && !kindAllowed(vd)) {
+        message(owner, QStringLiteral("Pažnja"),
+                QStringLiteral("Nemate pravo pregleda dokumenata vrste %1.").arg(vd));
+        return;
+    }
+    QPointer<TDokDokument> w = new TDokDokument(owner ? owner : sifarnik::mainWindow());
+    w->setCloseQuietly(true);
+    // The modal run ends with the close; the window is deleted here, after the run.
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->create({kind.get(u"Tip").text(), kind.get(u"Sifra").text(), vd, kind.get(u"Vid").text()});
+    if (const int code = w->definitionError()) {
+        delete w;
+        message(owner, QStringLiteral("Paznja"),
+                QStringLiteral("Greska pri otvaranju dokumeta\r\nKod greske: [%1] %2")
+                    .arg(code)
+                    .arg(TDokDokument::definitionErrorText(code)));
+        return;
+    }
+    if (QWidget *desk = sifarnik::desktop())
+        centerOn(w, desk);
+    w->initFilter();
+    w->showFlt();
+    w->filterOneDocument(dokid);
+    w->trazi();
+    w->anchoring();
+    w->showDok();
+    w->showModal(w->brwDokBdy());
+    delete w; // a window closed by its run has gone already
+}
+
+void openNavigator()
+{
+    if (!firmChosen())
+        return;
+    sifarnik::openOrFocus(QStringLiteral("TDokNavigator"), [](QWidget *owner) {
+        auto *n = new TDokNavigator(owner);
+        n->onFormLoad();
+        QWidget *main = sifarnik::mainWindow();
+        const int top = main ? main->frameGeometry().bottom() + 1 : 0;
+        n->move(0, top);
+        return n;
+    });
+}
+
+void openSearch()
+{
+    if (!firmChosen())
+        return;
+    sifarnik::openOrFocus(QStringLiteral("TDokPretraga"),
+                          [](QWidget *owner) { return new TDokPretraga(owner); });
+}
+
+} // namespace zpv::dokument

@@ -1,0 +1,347 @@
+#include "modules/dokument/tdoknavigator.h"
+
+#include "modules/dokument/dokservices.h"
+#include "modules/dokument/elements.h"
+#include "modules/dokument/tdokdokument.h"
+
+#include "modules/sifarnik/codebookcontext.h"
+
+#include "db/pgquery.h"
+#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
+#include "gui/icons.h"
+#include "gui/tbusybox.h"
+#include "gui/teditstring.h"
+#include "gui/ticon.h"
+#include "platform/codeblock.h"
+#include "platform/globals.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace zpv::dokument {
+
+namespace {
+
+const QStringList kTypes = {
+    QStringLiteral("select t.ord, t.tip, "),
+    QStringLiteral("case t.tip "),
+    QStringLiteral("when 'F' then 'Firma'"),
+    QStringLiteral("when 'O' then 'Radne jedinice' "),
+    QStringLiteral("when 'M' then 'Objekti' "),
+    QStringLiteral("when 'T' then 'Tekuci racuni' "),
+    QStringLiteral("when 'L' then 'Blagajne' "),
+    QStringLiteral("end::bpchar as naziv"),
+    QStringLiteral("from (select distinct ord, tip"),
+    QStringLiteral("from mbroj($KLIJENT) ) t"),
+    QStringLiteral("order by t.ord;"),
+};
+
+const QStringList kSubKinds = {
+    QStringLiteral("select m.ord, m.tip, m.vid, v.naziv"),
+    QStringLiteral("from (select distinct ord, tip, vid"),
+    QStringLiteral("from mbroj($KLIJENT)"),
+    QStringLiteral("where tip=$TIP) m"),
+    QStringLiteral("left outer join vidovi v on v.mbroj=m.tip and v.vid=m.vid"),
+    QStringLiteral("order by m.ord, m.vid"),
+};
+
+const QStringList kDirections = {
+    QStringLiteral("select t.tip,"),
+    QStringLiteral("case t.tip "),
+    QStringLiteral("when 'U' then 'Ulazni' "),
+    QStringLiteral("when 'N' then 'Interni' "),
+    QStringLiteral("when 'I' then 'Izlazni' "),
+    QStringLiteral("else 'Nepoznat'"),
+    QStringLiteral("end::bpchar as naziv"),
+    QStringLiteral("from (select distinct tip"),
+    QStringLiteral("from vd_vid"),
+    QStringLiteral("where mbroj=$TIP and vid=$VID) t"),
+    QStringLiteral("order by t.tip desc;"),
+};
+
+// The kinds of a direction the user's group may see: the right is the server's one rule.
+const QStringList kKinds = {
+    QStringLiteral("select v.sifra, v.naziv"),
+    QStringLiteral("from (select distinct sifra"),
+    QStringLiteral("from vd_vid"),
+    QStringLiteral("where mbroj=$MBROJ and vid=$VID and tip=$TIP) t"),
+    QStringLiteral("join vd v on v.sifra=t.sifra"),
+    QStringLiteral("where vd_pravo(v.sifra)"),
+    QStringLiteral("order by v.sifra;"),
+};
+
+const QStringList kPlaces = {
+    QStringLiteral("select oj, tip, sifra, $VD::char(3) as vd, vid, naziv"),
+    QStringLiteral("from mbroj($KLIJENT)"),
+    QStringLiteral("where tip=$TIP and vid=$VID"),
+    QStringLiteral("order by oj, sifra;"),
+};
+
+constexpr int PlaceRole = Qt::UserRole + 1;
+
+QString field(const std::shared_ptr<TResult> &r, int row, const char *name)
+{
+    return r->fieldGet(Value(QString::fromLatin1(name)), row + 1).text();
+}
+
+} // namespace
+
+TDokNavigator::TDokNavigator(QWidget *owner)
+    : gui::TDialog(owner, QPoint(0, 0), QSize(350, 600))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setClassName(QStringLiteral("TDokNavigator"));
+    setTitle(member(globalVariable(u"SysApp"), u"Godina").text() +
+             QStringLiteral(":Dokument navigator"));
+    setWindowIcon(gui::icon(602));
+    setMinMaxButtons(false, false);
+
+    m_edtSearch = new gui::TEditString(this, QPoint(2, 552), QSize(220, 20));
+    m_edtSearch->setObjectName(QStringLiteral("EdtSearch"));
+    m_edtSearch->valid = makeBlock([this](std::span<const Value>) {
+        pretraga(m_edtSearch->getData().text());
+        return Value(true);
+    });
+    m_edtSearch->create();
+    m_icoSearch = new gui::TIcon(this, QPoint(228, 552), QSize(24, 24), 653);
+    m_icoSearch->setObjectName(QStringLiteral("IcoSearch"));
+    m_icoSearch->activate = makeBlock([this](std::span<const Value>) {
+        pretraga(m_edtSearch->getData().text());
+        return Value();
+    });
+    m_icoSearch->create();
+    m_icoMenu = new gui::TIcon(this, QPoint(256, 552), QSize(24, 24), 651);
+    m_icoMenu->setObjectName(QStringLiteral("IcoMenu"));
+    m_icoMenu->activate = makeBlock([this](std::span<const Value>) {
+        lista();
+        return Value();
+    });
+    m_icoMenu->create();
+    m_tree = new Element<QTreeWidget>(QStringLiteral("XbpTreeView"), this);
+    m_tree->setObjectName(QStringLiteral("Tree"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setFont(gui::platformFont(u"8.Tahoma Bold"));
+    gui::placeChild(m_tree, QPoint(2, 2), QSize(342, 544));
+    connect(m_tree, &QTreeWidget::itemActivated, this, [this] { akcija(); });
+}
+
+void TDokNavigator::onFormLoad()
+{
+    QWidget *desk = sifarnik::desktop();
+    const QRect area = desk ? desk->rect() : QApplication::primaryScreen()->availableGeometry();
+    QWidget *main = sifarnik::mainWindow();
+    const int w = int(area.width() * 2.0 / 8.0 + 0.5);
+    int h = area.height() - (main ? main->frameGeometry().height() : 0) - 32;
+    if (h <= 600)
+        h = 600;
+    setOuterSize(QSize(w, h));
+    gui::movePlatform(m_edtSearch, QPoint(2, h - 52));
+    gui::movePlatform(m_icoSearch, QPoint(228, h - 54));
+    gui::movePlatform(m_icoMenu, QPoint(w - 32, h - 54));
+    gui::placeChild(m_tree, QPoint(2, 2), QSize(w - 10, h - 58));
+    load();
+    activateWindow();
+}
+
+QTreeWidgetItem *TDokNavigator::node(QTreeWidgetItem *parent, const QString &caption,
+                                     int picture)
+{
+    auto *item = new QTreeWidgetItem(parent, QStringList{caption});
+    if (picture > 0)
+        item->setIcon(0, gui::icon(picture));
+    return item;
+}
+
+void TDokNavigator::load()
+{
+    gui::TBusyBox busy(sifarnik::desktop());
+    busy.showBusy(QStringLiteral("Učitavanje dokumenata ..."));
+    m_tree->hide();
+    m_tree->clear();
+    m_places.clear();
+    if (auto r = useQuery(kTypes, {{QStringLiteral("Klijent"), sifarnik::currentFirm()}})) {
+        for (int i = 0; i < r->rows(); ++i)
+            loadVid(m_tree->invisibleRootItem(), field(r, i, "tip"), field(r, i, "naziv"));
+        PGCLOSE(r);
+    }
+    m_tree->show();
+}
+
+void TDokNavigator::loadVid(QTreeWidgetItem *root, const QString &tip, const QString &naziv)
+{
+    QTreeWidgetItem *n = node(root, tip + u' ' + naziv.trimmed(), 601);
+    if (auto r = useQuery(kSubKinds, {{QStringLiteral("Klijent"), sifarnik::currentFirm()},
+                                      {QStringLiteral("Tip"), tip}})) {
+        for (int i = 0; i < r->rows(); ++i)
+            loadTip(n, tip, field(r, i, "vid"), field(r, i, "naziv"));
+        PGCLOSE(r);
+    }
+}
+
+void TDokNavigator::loadTip(QTreeWidgetItem *parent, const QString &tip, const QString &vid,
+                            const QString &naziv)
+{
+    QTreeWidgetItem *n = node(parent, vid + u' ' + naziv.trimmed(), 603);
+    if (auto r = useQuery(kDirections, {{QStringLiteral("Tip"), tip}, {QStringLiteral("Vid"), vid}})) {
+        for (int i = 0; i < r->rows(); ++i)
+            loadVd(n, tip, vid, field(r, i, "tip"), field(r, i, "naziv"));
+        PGCLOSE(r);
+    }
+}
+
+void TDokNavigator::loadVd(QTreeWidgetItem *parent, const QString &tip, const QString &vid,
+                           const QString &smer, const QString &naziv)
+{
+    const int picture = smer == u"U" ? 661 : smer == u"N" ? 655 : smer == u"I" ? 660 : 0;
+    QTreeWidgetItem *n = node(parent, smer + u' ' + naziv.trimmed(), picture);
+    if (auto r = useQuery(kKinds, {{QStringLiteral("Mbroj"), tip},
+                                   {QStringLiteral("Vid"), vid},
+                                   {QStringLiteral("Tip"), smer}})) {
+        for (int i = 0; i < r->rows(); ++i)
+            loadMb(n, tip, vid, field(r, i, "sifra"), field(r, i, "naziv"));
+        PGCLOSE(r);
+    }
+}
+
+void TDokNavigator::loadMb(QTreeWidgetItem *parent, const QString &tip, const QString &vid,
+                           const QString &vd, const QString &naziv)
+{
+    QTreeWidgetItem *n = node(parent, vd + u' ' + naziv.trimmed(), 602);
+    if (auto r = useQuery(kPlaces, {{QStringLiteral("Klijent"), sifarnik::currentFirm()},
+                                    {QStringLiteral("Tip"), tip},
+                                    {QStringLiteral("Vd"), vd},
+                                    {QStringLiteral("Vid"), vid}})) {
+        for (int i = 0; i < r->rows(); ++i) {
+            r->goTo(i);
+            Value place = TType::newObject();
+            TType::from(place)->setData(r->getData());
+            QTreeWidgetItem *leaf =
+                node(n,
+                     u'[' + field(r, i, "oj") + QStringLiteral("] ") + field(r, i, "sifra") +
+                         u' ' + field(r, i, "naziv").trimmed(),
+                     604);
+            leaf->setData(0, PlaceRole, int(m_places.size()));
+            m_places << place;
+        }
+        PGCLOSE(r);
+    }
+}
+
+void TDokNavigator::pretraga(const QString &text)
+{
+    const QString needle = text.trimmed().toUpper();
+    if (needle.isEmpty())
+        return;
+    QTreeWidgetItem *root = m_tree->invisibleRootItem();
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QTreeWidgetItem *found = pretragaSub(root->child(i), needle)) {
+            m_tree->setCurrentItem(found);
+            m_tree->setFocus();
+            return;
+        }
+    }
+}
+
+QTreeWidgetItem *TDokNavigator::pretragaSub(QTreeWidgetItem *n, const QString &needle) const
+{
+    if (n->text(0).toUpper().contains(needle))
+        return n;
+    for (int i = 0; i < n->childCount(); ++i) {
+        if (QTreeWidgetItem *found = pretragaSub(n->child(i), needle))
+            return found;
+    }
+    return nullptr;
+}
+
+TDokDokument *TDokNavigator::akcija()
+{
+    QTreeWidgetItem *item = m_tree->currentItem();
+    if (!item || !item->data(0, PlaceRole).isValid())
+        return nullptr;
+    const TType &place = *TType::from(m_places.value(item->data(0, PlaceRole).toInt()));
+    const QPoint at = gui::platformPos(this) + QPoint(gui::outerSize(this).width(), 0);
+    auto *w = new TDokDokument(this, at);
+    w->create({place.get(u"tip").text(), place.get(u"sifra").text(), place.get(u"vd").text(),
+               place.get(u"vid").text()});
+    if (const int code = w->definitionError()) {
+        delete w;
+        message(this, QStringLiteral("Pažnja"),
+                QStringLiteral("Greška pri otvaranju dokumenta\r\nKod greške: [%1] %2")
+                    .arg(code)
+                    .arg(TDokDokument::definitionErrorText(code)));
+        return nullptr;
+    }
+    w->initFilter();
+    w->showFlt();
+    w->trazi(QStringLiteral("*"));
+    w->anchoring();
+    QWidget *desk = sifarnik::desktop();
+    const int deskWidth = desk ? desk->width() : QApplication::primaryScreen()->availableGeometry().width();
+    if (deskWidth > at.x() + gui::outerSize(w).width())
+        w->setOuterSize(QSize(deskWidth - at.x(), gui::outerSize(this).height()));
+    w->show();
+    w->activateWindow();
+    return w;
+}
+
+QList<TDokDokument *> TDokNavigator::openWindows() const
+{
+    return findChildren<TDokDokument *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TDokNavigator::lista()
+{
+    auto *menu = new QMenu(QStringLiteral("Akcije"), this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (TDokDokument *w : openWindows()) {
+        const QString id = w->id();
+        menu->addAction(id, this, [this, id] { listaDok(id); });
+    }
+    menu->popup(m_icoMenu->mapToGlobal(QPoint(12, 12)));
+}
+
+void TDokNavigator::listaDok(const QString &id)
+{
+    for (TDokDokument *w : openWindows()) {
+        if (w->id() == id) {
+            w->activateWindow();
+            w->raise();
+            return;
+        }
+    }
+}
+
+void TDokNavigator::keyPressEvent(QKeyEvent *event)
+{
+    if (gui::platformKeyCode(event) == gui::key::Esc)
+        close();
+    else
+        gui::TDialog::keyPressEvent(event);
+}
+
+bool TDokNavigator::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    result = Value();
+    if (sameName(name, u"Pretraga"))
+        pretraga(args.empty() ? QString() : args[0].text());
+    else if (sameName(name, u"Akcija"))
+        result = akcija() ? Value(true) : Value(false);
+    else if (sameName(name, u"Load"))
+        load();
+    else if (sameName(name, u"Lista"))
+        lista();
+    else if (sameName(name, u"ListaDok"))
+        listaDok(args.empty() ? QString() : args[0].text());
+    else
+        return gui::TDialog::callMethod(name, args, result);
+    return true;
+}
+
+} // namespace zpv::dokument
