@@ -225,8 +225,8 @@ alter function funkcije.partneri_nova_sifra() set plan_cache_mode = force_custom
 
 alter table root.partneri alter column sifra set default funkcije.partneri_nova_sifra();
 
--- Codes of the rows owned by one party (contacts, accounts, partner units) number within the
--- owner under a lock of that owner, so two workstations never take the same code.
+-- Codes of the units of a partner number within the partner under a lock of that partner, so
+-- two workstations never take the same code.
 create function funkcije.sifra_u_vlasniku() returns trigger
 language plpgsql as $$
 declare
@@ -247,10 +247,7 @@ begin
 end;
 $$;
 
-create trigger kontakti_sifra before insert on root.kontakti
-for each row execute function funkcije.sifra_u_vlasniku();
-create trigger tekuci_sifra before insert on root.tekuci
-for each row execute function funkcije.sifra_u_vlasniku();
+-- Contacts and accounts are numbered by the client firms' trigger (kli_sifra), the same way.
 create trigger oj_sifra before insert on root.oj
 for each row execute function funkcije.sifra_u_vlasniku();
 
