@@ -51,9 +51,9 @@ with osnova (grp, jm, tarifa, nazivi, varijante) as (values
     ('17', 'Kom', 1, array['Krema za ruke', 'Šampon', 'Pasta za zube', 'Gel za tuširanje', 'Dezodorans', 'Losion', 'Balzam', 'Sapun tečni'],
                      array['50 ml', '250 ml', '400 ml', 'za decu', 'bez mirisa', 'sa alojom', 'muški'])
 ), stavke as (
-    select o.grp, o.jm, o.tarifa, n, v, o.nazivi[n] || ' ' || o.varijante[v] as naziv,
+    select o.grp, o.jm, o.tarifa, n, v, left(o.nazivi[n] || ' ' || o.varijante[v], 30) as naziv,
            row_number() over (partition by o.grp order by n, v) as rb
-    from osnova o, generate_series(1, 8) n, generate_series(1, 5) v
+    from osnova o, generate_series(1, 8) n, generate_series(1, 7) v
 )
 insert into root.artikli (maska, orgsifra, naziv, jm, tarifa, tip, proizvodjac, tez_bruto, tez_neto,
                           zap_x_dim, zap_y_dim, zap_z_dim, zap_vred, status, aktivan)

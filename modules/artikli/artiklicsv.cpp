@@ -57,8 +57,9 @@ bool splitLine(const QString &line, QStringList &fields)
     qsizetype i = 0;
     const qsizetype n = line.size();
     while (true) {
-        current.clear();
+        current.clear(); // an unquoted empty field stays null: no value
         if (i < n && line[i] == u'"') {
+            current = QStringLiteral("");
             ++i;
             bool closed = false;
             while (i < n) {
@@ -113,6 +114,8 @@ QStringList fileLines(const QString &text)
 
 QString checkValue(const Column &c, const QString &v)
 {
+    if (v.isNull())
+        return {};
     static const QRegularExpression code(QStringLiteral("^[0-9]{6}$"));
     static const QRegularExpression orgCode(QStringLiteral("^[0-9]{2}[0-9 ]{0,4}$"));
     switch (c.kind) {
@@ -154,6 +157,10 @@ const QStringList &columns()
 
 QString field(const QString &value)
 {
+    if (value.isNull())
+        return {};
+    if (value.isEmpty())
+        return QStringLiteral("\"\"");
     if (!value.contains(u';') && !value.contains(u'"') && !value.contains(u'\n') && !value.contains(u'\r'))
         return value;
     QString quoted = value;
@@ -242,7 +249,7 @@ Result<int> write(const QString &maska, const Items &items,
         for (int r = from; r < to; ++r) {
             statement += u'(' + maskaLiteral;
             for (const QString &value : items.rows[r])
-                statement += u',' + sql::literal(Value(value));
+                statement += u',' + sql::literal(value.isNull() ? Value() : Value(value));
             statement += r + 1 < to ? QStringLiteral("),\r\n") : QStringLiteral(");");
         }
         if (auto r = tx.exec(statement); !r)
@@ -275,9 +282,13 @@ Result<ExportText> exportText(const QString &maska, const QStringList &codes)
             const Column &col = kColumns[c];
             const QString raw = rows.rawText(row, c);
             QString v;
+            if (rows.isNull(row, c)) {
+                fields << QString();
+                continue;
+            }
             switch (col.kind) {
             case Kind::Number:
-                v = rows.isNull(row, c) ? QStringLiteral("0") : number(raw.toDouble());
+                v = number(raw.toDouble());
                 break;
             case Kind::Logical:
                 v = raw == u"t" ? QStringLiteral("True") : QStringLiteral("False");

@@ -17,13 +17,14 @@ class TPgTable;
 
 // The item catalogue CSV file: ";" between fields, CR LF after every line, a header of column
 // names. A field that holds ";", a quote or a line break is written in double quotes (quotes
-// doubled), so every value comes back as it went out.
+// doubled), an empty text as "" and a missing value (NULL) as nothing, so every value comes
+// back as it went out.
 namespace zpv::artikli::csv {
 
 // The columns a file may carry, in the order the export writes them.
 ARTIKLI_EXPORT const QStringList &columns();
 
-// One field or one whole line as the file holds it.
+// One value as the file holds it (a null text: no value).
 ARTIKLI_EXPORT QString field(const QString &value);
 // A number without blanks and without trailing zeros, with a decimal point.
 ARTIKLI_EXPORT QString number(double value);

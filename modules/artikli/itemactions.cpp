@@ -81,15 +81,12 @@ QString printSort(const QString &gridSort)
 
 Value printItems(QWidget *owner, const Value &browseQuery, const QString &gridSort, const QString &maska)
 {
-    const TQuery *grid = TQuery::from(browseQuery);
-    TQuery filter(grid->param(u"Filter").toDisplayString());
-    for (const char *name : {"Maska", "Sifra", "Naziv", "Barkod", "Proizv", "OrgGrp", "Grupa", "Tip",
-                             "Tarifa", "Status", "Id"})
-        filter.setParam(QString::fromLatin1(name), grid->param(QString::fromLatin1(name)));
+    // The browse query holds its conditions already filled in with the search's values.
+    const QString filter = TQuery::from(browseQuery)->param(u"Filter").toDisplayString();
     Value params = TType::newObject();
     TType *t = TType::from(params);
     t->set(u"ArtShema", Value(maska));
-    t->set(u"Filter", Value(filter.result()));
+    t->set(u"Filter", Value(filter));
     t->set(u"Sort", Value(printSort(gridSort)));
     const Value args[] = {Value("ARTIKLI"), Value("0"), params,
                           Value(borrowObject(dynamic_cast<Dyn *>(owner)))};

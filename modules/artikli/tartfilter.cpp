@@ -8,6 +8,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/frames.h"
+#include "gui/gridview.h"
 #include "gui/tbrwselect.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
@@ -25,6 +26,7 @@
 #include "platform/gui/placement.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -102,7 +104,26 @@ void TArtFilter::create()
         return Value();
     });
     m_brw->create();
+    // Tab belongs to the marks here (it inverts them), not to the focus chain, and Enter adds an
+    // item rather than choosing the row.
+    m_brw->view()->installEventFilter(this);
     onFormLoad();
+}
+
+bool TArtFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_brw && watched == m_brw->view() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
+            brwKey(9);
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            brwKey(13);
+            return true;
+        }
+    }
+    return gui::TDialog::eventFilter(watched, event);
 }
 
 void TArtFilter::buildFilter()
@@ -264,7 +285,6 @@ void TArtFilter::search()
     for (const auto &[box, condition] : lines)
         if (box->isChecked())
             filter += *condition;
-    setParam(m_qry, u"Filter", Value(filter));
     setParam(m_qry, u"Maska", Value(maska));
     setParam(m_qry, u"Sifra", Value(f.edtSifra->text().trimmed()));
     setParam(m_qry, u"Naziv", Value(f.edtNaziv->text().trimmed()));
@@ -275,6 +295,8 @@ void TArtFilter::search()
     setParam(m_qry, u"Tip", listValue(f.lstTip));
     setParam(m_qry, u"Tarifa", listValue(f.lstTarifa));
     setParam(m_qry, u"Status", Value(f.aktivan->isChecked()));
+    // The conditions carry placeholders of their own: they are filled before they go in.
+    setParam(m_qry, u"Filter", Value(TQuery::from(m_qry)->expand(filter)));
     m_ds->refresh();
     m_brw->setFocus();
 }
@@ -357,8 +379,8 @@ void TArtFilter::artAdd()
     if (code.isNil())
         return;
     setParam(m_qry, u"Maska", Value(maska));
-    setParam(m_qry, u"Filter", Value(stmt::oneItem));
     setParam(m_qry, u"Id", code);
+    setParam(m_qry, u"Filter", Value(TQuery::from(m_qry)->expand(stmt::oneItem)));
     m_ds->refresh();
 }
 

@@ -94,6 +94,9 @@ public:
     // group, leave group, print.
     QList<gui::TIcon *> icons() const { return m_icons; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildFilter();
     void buildDisplay();
