@@ -593,6 +593,29 @@ private Q_SLOTS:
         QVERIFY(scalar("select count(*) from artikli_bkd").toInt() > 300);
     }
 
+    // The browser with the demo catalogue, for the eye: saved when ZPV_SCREENSHOT names a folder.
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("ZPV_SCREENSHOT");
+        if (folder.isEmpty())
+            QSKIP("ZPV_SCREENSHOT names no folder");
+        TArtFilter *b = openBrowser("000001", "Maloprodaja");
+        click(b->filter().status);
+        QTest::mouseClick(b->filter().icoTrazi, Qt::LeftButton);
+        QWidget *view = b->grid()->view();
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(view, Qt::Key_Space);
+            QTest::keyClick(view, Qt::Key_Down);
+            QTest::keyClick(view, Qt::Key_Down);
+        }
+        click(b->display().prosiren);
+        QApplication::processEvents();
+        QVERIFY(b->grab().save(folder + "/artikli_browser.png"));
+        QVERIFY(b->detailWindow(2)->grab().save(folder + "/artikli_foto.png"));
+        QVERIFY(b->detailWindow(0)->grab().save(folder + "/artikli_deklaracija.png"));
+        delete b;
+    }
+
     void cleanupTestCase()
     {
         delete m_browser.data();
