@@ -114,7 +114,7 @@ void tst_Screens::loginAndMainWindow()
     QStringList bar;
     for (QAction *a : w.menuBar()->actions())
         bar << a->text();
-    QCOMPARE(bar, (QStringList{"&Program", "&Pomoć"}));
+    QCOMPARE(bar.mid(0, 2), (QStringList{"&Program", "&Pomoć"})); // the modules' menus follow
     QVERIFY(w.windowTitle().contains(QStringLiteral("Prva firma")));
     QVERIFY(w.statusBar()->text().startsWith(QStringLiteral("Id:")));
     // The strip stays 120 high (frame included) and as wide as the screen.

@@ -11,7 +11,7 @@ update root.magacini set maska = '000001'
 where klijent = '001' and sifra in ('001', '002') and maska is null;
 update root.magacini set maska = '000002' where klijent = '002' and maska is null;
 insert into root.magacini (klijent, sifra, naziv, adresa, mesto, vrsta, maska) values
-    ('001', '098', 'Zatvoren magacin', 'Stara 1', 'Beograd', '9', '000003')
+    ('001', '098', 'Zatvoreno skladište', 'Stara 1', 'Beograd', '9', '000003')
 on conflict do nothing;
 
 insert into root.artikli_org (maska, sifra, naziv) values

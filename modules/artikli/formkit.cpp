@@ -124,6 +124,59 @@ void message(const QString &text, const QString &title)
     showMessage(title, text);
 }
 
+bool runAction(QStringView name, Actions actions)
+{
+    for (const auto &[actionName, run] : actions) {
+        if (name.compare(QLatin1String(actionName), Qt::CaseInsensitive) == 0) {
+            run();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool answerCreate(QStringView name, Dyn *self, const std::function<void()> &create, Value &result)
+{
+    if (!sameName(name, u"Create"))
+        return false;
+    create();
+    result = Value(borrowObject(self));
+    return true;
+}
+
+bool listMember(QStringView name, const Value &qry, const std::shared_ptr<TPgTable> &ds, Value &out)
+{
+    if (sameName(name, u"Qry"))
+        out = qry;
+    else if (sameName(name, u"Ds"))
+        out = Value(ObjectPtr(ds));
+    else
+        return false;
+    return true;
+}
+
+bool catalogueMember(QStringView name, const QString &maska, const QString &naziv, Value &out)
+{
+    if (sameName(name, u"Maska"))
+        out = Value(maska);
+    else if (sameName(name, u"Naziv"))
+        out = Value(naziv);
+    else
+        return false;
+    return true;
+}
+
+bool setCatalogueMember(QStringView name, QString &maska, QString &naziv, const Value &value)
+{
+    if (sameName(name, u"Maska"))
+        maska = value.toDisplayString();
+    else if (sameName(name, u"Naziv"))
+        naziv = value.toDisplayString();
+    else
+        return false;
+    return true;
+}
+
 QString cellText(const TPgTable &cursor, const QString &column)
 {
     return cursor.get(Value(column)).toDisplayString().trimmed();

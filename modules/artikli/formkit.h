@@ -50,6 +50,17 @@ bool askYes(QWidget *owner, const QString &text);
 // The plain box (text, title, one OK button).
 void message(const QString &text, const QString &title);
 
+// Stored scripts reach a window's operations by name: runs the one named `name` (any case).
+using Actions = std::initializer_list<std::pair<const char *, std::function<void()>>>;
+bool runAction(QStringView name, Actions actions);
+
+// What the item windows answer alike: Create (builds the controls, answers the window), the
+// list query and cursor (Qry, Ds), and the catalogue the opener sets (Maska, Naziv).
+bool answerCreate(QStringView name, Dyn *self, const std::function<void()> &create, Value &result);
+bool listMember(QStringView name, const Value &qry, const std::shared_ptr<TPgTable> &ds, Value &out);
+bool catalogueMember(QStringView name, const QString &maska, const QString &naziv, Value &out);
+bool setCatalogueMember(QStringView name, QString &maska, QString &naziv, const Value &value);
+
 // Trimmed text of a column of the cursor's current row.
 QString cellText(const TPgTable &cursor, const QString &column);
 // The codes (`column`) of the marked rows (`sel`), walking the cursor and returning to its row.

@@ -87,6 +87,39 @@ void TArtEditNew::create()
         load();
 }
 
+bool TArtEditNew::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Maska"))
+        out = Value(inpMaska);
+    else if (sameName(name, u"Mode"))
+        out = Value(inpMode);
+    else if (sameName(name, u"Sifra"))
+        out = Value(inpSifra);
+    else
+        return gui::TDialog::getMember(name, out);
+    return true;
+}
+
+bool TArtEditNew::setMember(QStringView name, const Value &value)
+{
+    if (sameName(name, u"Maska"))
+        inpMaska = value.toDisplayString();
+    else if (sameName(name, u"Mode"))
+        inpMode = value.toDisplayString();
+    else if (sameName(name, u"Sifra"))
+        inpSifra = value.toDisplayString();
+    else
+        return gui::TDialog::setMember(name, value);
+    return true;
+}
+
+bool TArtEditNew::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    result = Value();
+    return answerCreate(name, this, [this] { create(); }, result)
+        || gui::TDialog::callMethod(name, args, result);
+}
+
 void TArtEditNew::load()
 {
     auto r = defaultConnection()->query(

@@ -32,6 +32,10 @@ public:
     QString inpSifra;
 
     void create();
+
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
     bool save();
 
     gui::TEditString *edtOrgTrazi() const { return m_org; }

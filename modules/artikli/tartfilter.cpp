@@ -126,6 +126,57 @@ bool TArtFilter::eventFilter(QObject *watched, QEvent *event)
     return gui::TDialog::eventFilter(watched, event);
 }
 
+bool TArtFilter::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"cMnu")) {
+        out = Value(m_cMnu);
+        return true;
+    }
+    return catalogueMember(name, maska, naziv, out) || listMember(name, m_qry, m_ds, out)
+        || gui::TDialog::getMember(name, out);
+}
+
+bool TArtFilter::setMember(QStringView name, const Value &value)
+{
+    return setCatalogueMember(name, maska, naziv, value) || gui::TDialog::setMember(name, value);
+}
+
+bool TArtFilter::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
+    result = Value();
+    if (answerCreate(name, this, [this] { create(); }, result))
+        return true;
+    if (sameName(name, u"BrwKey")) {
+        brwKey(arg(0).toInt());
+        return true;
+    }
+    if (sameName(name, u"ArtGrp")) {
+        artGrp(m_cMnu, arg(1).toInt());
+        return true;
+    }
+    if (sameName(name, u"pPartner")) {
+        result = Value(pPartner(arg(1).toDisplayString()));
+        return true;
+    }
+    return runAction(name, {{"Search", [this] { search(); }},
+                            {"ArtAdd", [this] { artAdd(); }},
+                            {"ArtUpd", [this] { artUpd(); }},
+                            {"ArtDel", [this] { artDel(); }},
+                            {"ArtCfg", [this] { artCfg(); }},
+                            {"ArtExp", [this] { artExp(); }},
+                            {"ArtImp", [this] { artImp(); }},
+                            {"ArtPrn", [this] { artPrn(); }},
+                            {"ArtOrgGrupe", [this] { artOrgGrupe(); }},
+                            {"ArtTip", [this] { artTip(); }},
+                            {"ArtGrupe", [this] { artGrupe(); }},
+                            {"ShowDetail", [this] { showDetail(); }},
+                            {"HideDetail", [this] { hideDetail(); }},
+                            {"WinDetail", [this] { winDetail(); }},
+                            {"ArtDetail", [this] { artDetail(); }}})
+        || gui::TDialog::callMethod(name, args, result);
+}
+
 void TArtFilter::buildFilter()
 {
     m_grpFilter = new gui::TBoxGroup(this, QPoint(4, 376), QSize(632, 184));

@@ -44,6 +44,10 @@ public:
 
     void create();
 
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
     void search();
     bool pPartner(const QString &text);
     void brwKey(int key);

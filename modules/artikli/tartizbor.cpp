@@ -53,6 +53,27 @@ void TArtIzbor::create()
     m_brw->create();
 }
 
+bool TArtIzbor::getMember(QStringView name, Value &out) const
+{
+    return listMember(name, m_qry, m_ds, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TArtIzbor::setMember(QStringView name, const Value &value)
+{
+    return gui::TDialog::setMember(name, value);
+}
+
+bool TArtIzbor::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    result = Value();
+    return answerCreate(name, this, [this] { create(); }, result)
+        || runAction(name, {{"Add", [this] { add(); }},
+                            {"Upd", [this] { upd(); }},
+                            {"Del", [this] { del(); }},
+                            {"Odaberi", [this] { odaberi(); }}})
+        || gui::TDialog::callMethod(name, args, result);
+}
+
 QString TArtIzbor::proposedCode()
 {
     const Value max = PGGET(nullptr, Value(stmt::nextCatalogue));

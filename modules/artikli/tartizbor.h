@@ -28,6 +28,10 @@ public:
     ~TArtIzbor() override;
 
     void create();
+
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
     void add();
     void upd();
     void del();

@@ -105,6 +105,28 @@ void TSifarnik::create()
     }
 }
 
+bool TSifarnik::getMember(QStringView name, Value &out) const
+{
+    return catalogueMember(name, maska, naziv, out) || listMember(name, m_qry, m_ds, out)
+        || gui::TDialog::getMember(name, out);
+}
+
+bool TSifarnik::setMember(QStringView name, const Value &value)
+{
+    return setCatalogueMember(name, maska, naziv, value) || gui::TDialog::setMember(name, value);
+}
+
+bool TSifarnik::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    result = Value();
+    return answerCreate(name, this, [this] { create(); }, result)
+        || runAction(name, {{"GrpAdd", [this] { grpAdd(); }},
+                            {"GrpUpd", [this] { grpUpd(); }},
+                            {"GrpDel", [this] { grpDel(); }},
+                            {"GrpPrn", [] {}}})
+        || gui::TDialog::callMethod(name, args, result);
+}
+
 QString TSifarnik::proposedCode() const
 {
     if (m_kind != Codebook::Org)

@@ -33,6 +33,10 @@ public:
     QString naziv;
 
     void create();
+
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
     void grpAdd();
     void grpUpd();
     void grpDel();

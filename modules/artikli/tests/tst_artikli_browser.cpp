@@ -583,6 +583,55 @@ private Q_SLOTS:
         QCOMPARE(scalar("select count(*) from artikli_msk where sifra='000007'"), QString("0"));
     }
 
+    // The record-edit entry by name: a cancelled add is NIL; a mode other than exactly "I"
+    // corrects, with the focus on the name.
+    void artikliEditByName()
+    {
+        m_modal.act([](ModalRequest &r) {
+            auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
+            QVERIFY(dlg);
+            QCOMPARE(dlg->windowTitle(), QString("Unos"));
+            QTest::mouseClick(dlg->btnCancel(), Qt::LeftButton);
+        });
+        const Value none[] = {Value(), Value(), Value("I"), Value("000001")};
+        const Result<Value> cancelled = callByName("ARTIKLI", "ARTIKLIEDIT", none);
+        QVERIFY(cancelled.ok());
+        QVERIFY(cancelled->isNil());
+        bool focusOnName = false;
+        m_modal.act([&focusOnName](ModalRequest &r) {
+            auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
+            QVERIFY(dlg);
+            QCOMPARE(dlg->windowTitle(), QString("100001 Jogurt 0,5 l : Ispravka"));
+            focusOnName = QTest::qWaitFor([dlg] { return QApplication::focusWidget() == dlg->edtNaziv(); }, 2000);
+            QTest::mouseClick(dlg->btnOk(), Qt::LeftButton);
+        });
+        const Value correct[] = {Value(), Value(), Value("i"), Value("000001"), Value("000001")};
+        const Result<Value> code = callByName("ARTIKLI", "ARTIKLIEDIT", correct);
+        QVERIFY(focusOnName);
+        QCOMPARE(textOf(*code), QString("000001"));
+    }
+
+    // The class functions give the windows to stored scripts, which reach them by name.
+    void classFunctionsByName()
+    {
+        const std::pair<const char *, const char *> classes[] = {
+            {"TARTIZBOR", "TArtIzbor"},     {"TARTFILTER", "TArtFilter"},   {"TARTEDITNEW", "TArtEditNew"},
+            {"TARTIKLIORG", "TArtikliOrg"}, {"TARTIKLIGRP", "TArtikliGrp"}, {"TARTIKLITIP", "TArtikliTip"}};
+        for (const auto &[function, name] : classes) {
+            const Result<Value> cls = callByName("ARTIKLI", QString::fromLatin1(function), {});
+            QVERIFY(cls.ok());
+            const Value noOwner[] = {Value(), Value()};
+            const Value w = zpv::callMethod(*cls, u"New", noOwner);
+            QVERIFY2(w.isObject(), function);
+            QCOMPARE(w.object()->className(), QString(name));
+            if (QByteArray(function) == "TARTIKLITIP") {
+                zpv::callMethod(w, u"Create");
+                QCOMPARE(zpv::callMethod(member(w, u"Ds"), u"RowCount").toInt(), 6);
+            }
+            zpv::callMethod(w, u"Destroy");
+        }
+    }
+
     // Every demo barcode has its EAN-13 check digit.
     void demoBarcodesAreValid()
     {
