@@ -135,12 +135,18 @@ bool runAction(QStringView name, Actions actions)
     return false;
 }
 
+Value scriptRef(QWidget *widget)
+{
+    Dyn *dyn = dynamic_cast<Dyn *>(widget);
+    return dyn ? Value(borrowObject(dyn)) : Value();
+}
+
 bool answerCreate(QStringView name, Dyn *self, const std::function<void()> &create, Value &result)
 {
     if (!sameName(name, u"Create"))
         return false;
     create();
-    result = Value(borrowObject(self));
+    result = scriptRef(dynamic_cast<QWidget *>(self));
     return true;
 }
 
