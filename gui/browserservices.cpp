@@ -2,12 +2,32 @@
 
 #include "platform/gui/widgetmodalservice.h"
 
+#include <QDir>
+#include <QFileDialog>
+
 namespace zpv::gui {
 
 void showInformation(QWidget *owner, const QString &title, const QString &text)
 {
     zpv::showMessage(title, text,
                      [owner](ModalRequest &request) { return showMessageBox(request, owner); });
+}
+
+QString runFileDialog(QFileDialog &dialog)
+{
+    const QString current = QDir::currentPath();
+    ModalRequest req;
+    req.kind = ModalRequest::Kind::FileDialog;
+    req.title = dialog.windowTitle();
+    req.dialog = &dialog;
+    QString file;
+    if (modalService().run(req, [&dialog] { return dialog.exec(); }) == QDialog::Accepted
+        && !dialog.selectedFiles().isEmpty())
+        file = dialog.selectedFiles().constFirst();
+    else if (req.payload.canConvert<QString>())
+        file = req.payload.toString();
+    QDir::setCurrent(current);
+    return file;
 }
 
 } // namespace zpv::gui

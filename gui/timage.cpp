@@ -1,5 +1,7 @@
 #include "gui/timage.h"
 
+#include "gui/browserservices.h"
+
 #include "gui/bmpimage.h"
 #include "gui/controlsupport.h"
 #include "platform/gui/colors.h"
@@ -70,15 +72,7 @@ bool TImage::load(const QString &fileName)
                             QStringLiteral("JPG - Joined Photographic Experts Group (*.jpg *.JPG *.jpeg *.JPEG)"),
                             QStringLiteral("GIF - Graphics Interchange Format (*.gif *.GIF)"),
                             QStringLiteral("PNG - Portable Network Graphics (*.png *.PNG)")});
-        ModalRequest req;
-        req.kind = ModalRequest::Kind::FileDialog;
-        req.title = dlg.windowTitle();
-        req.dialog = &dlg;
-        if (modalService().run(req, [&dlg] { return dlg.exec(); }) == QDialog::Accepted
-            && !dlg.selectedFiles().isEmpty())
-            file = dlg.selectedFiles().constFirst();
-        else if (req.payload.canConvert<QString>())
-            file = req.payload.toString();
+        file = runFileDialog(dlg);
     }
     if (file.isEmpty())
         return false;

@@ -182,18 +182,7 @@ void TMail::open()
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setNameFilter(QStringLiteral("Svi fajlovi (*.*)"));
     centerOn(&dlg, this);
-    const QString current = QDir::currentPath();
-    ModalRequest req;
-    req.kind = ModalRequest::Kind::FileDialog;
-    req.title = dlg.windowTitle();
-    req.dialog = &dlg;
-    QString file;
-    if (modalService().run(req, [&dlg] { return dlg.exec(); }) == QDialog::Accepted
-        && !dlg.selectedFiles().isEmpty())
-        file = dlg.selectedFiles().constFirst();
-    else if (req.payload.canConvert<QString>())
-        file = req.payload.toString();
-    QDir::setCurrent(current);
+    const QString file = gui::runFileDialog(dlg);
     if (file.isEmpty())
         return;
     fajl = file;

@@ -1,0 +1,165 @@
+// The item browser over a large catalogue on the real server: opening the window, a search by a
+// part of the name and by an item group, and a CSV import of 50,000 rows (read, checked and
+// written in one transaction). ZPV_BENCH_ROWS sets the catalogue's items (200000 unless given;
+// the import takes a quarter of it). Needs the test cluster and its template database.
+
+#include "db/pgquery.h"
+#include "db/pgwrite.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "gui/tdslistbox.h"
+#include "gui/teditstring.h"
+#include "modules/artikli/artiklicsv.h"
+#include "modules/artikli/tartfilter.h"
+#include "platform/modalservice.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+
+#include <cstdio>
+
+using namespace zpv;
+using namespace zpv::artikli;
+
+namespace {
+
+const QString kMaska = QStringLiteral("900000");
+
+int itemCount()
+{
+    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
+    return n > 0 ? n : 200000;
+}
+
+TArtFilter *openBrowser()
+{
+    auto *b = new TArtFilter();
+    b->maska = kMaska;
+    b->naziv = QStringLiteral("Veliki katalog");
+    b->create();
+    return b;
+}
+
+void uncheckAll(TArtFilter &b)
+{
+    const TArtFilter::Filter &f = b.filter();
+    for (QCheckBox *c : {f.sifra, f.naziv, f.barkod, f.status, f.proizv, f.org, f.grupa, f.tip, f.tarifa})
+        c->setChecked(false);
+}
+
+void BM_OpenBrowser(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TArtFilter *b = openBrowser();
+        benchmark::DoNotOptimize(b);
+        delete b;
+    }
+}
+
+// "var lju" is part of the names of one item in 200.
+void BM_FilterByName(benchmark::State &state)
+{
+    TArtFilter *b = openBrowser();
+    uncheckAll(*b);
+    b->filter().naziv->setChecked(true);
+    b->filter().edtNaziv->setText(QStringLiteral("var lju"));
+    for (auto _ : state)
+        b->search();
+    state.counters["rows"] = b->cursor()->rowCount();
+    delete b;
+}
+
+// The group holds one item in 200.
+void BM_FilterByGroup(benchmark::State &state)
+{
+    TArtFilter *b = openBrowser();
+    uncheckAll(*b);
+    b->filter().grupa->setChecked(true);
+    b->filter().lstGrupa->setData(Value(QStringLiteral("B01")), false);
+    for (auto _ : state)
+        b->search();
+    state.counters["rows"] = b->cursor()->rowCount();
+    delete b;
+}
+
+QByteArray csvFile(int rows)
+{
+    QByteArray out = "orgsifra;naziv;barkod;jm;tarifa;tez_bruto;tez_neto;status;aktivan\r\n";
+    for (int i = 1; i <= rows; ++i) {
+        out += QStringLiteral("%1%2;Uvozni artikal „%3“ č;%4;Kom;1;%5;%6;True;False\r\n")
+                   .arg(10 + i / 9999, 2, 10, QChar(u'0'))
+                   .arg(i % 9999 + 1, 4, 10, QChar(u'0'))
+                   .arg(i)
+                   .arg(8600000000000LL + i)
+                   .arg(i % 100 * 0.125)
+                   .arg(i % 100 * 0.1)
+                   .toUtf8();
+    }
+    return out;
+}
+
+void BM_ImportCsv(benchmark::State &state)
+{
+    const QByteArray file = csvFile(int(state.range(0)));
+    int n = 0;
+    for (auto _ : state) {
+        const QString maska = QStringLiteral("8%1").arg(++n, 5, 10, QChar(u'0'));
+        const Result<csv::Items> items = csv::parse(file);
+        const Result<int> written = items ? csv::write(maska, *items) : Result<int>(items.error());
+        if (!written) {
+            state.SkipWithError(qPrintable(written.error().message + u' ' + written.error().detail));
+            break;
+        }
+    }
+    state.counters["rows"] = double(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenBrowser)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterByGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportCsv)->Arg(itemCount() / 4)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedModalService quiet; // a server message fails the run instead of waiting
+    setModalService(&quiet);
+    test::TestDatabase db;
+    if (!db.open()) {
+        std::fprintf(stderr, "bench_artikli: no test database (%s); nothing run\n", qPrintable(db.error()));
+        return 0;
+    }
+    PGSCHEMAADD(nullptr, QStringLiteral("root"));
+    // Names from two word lists and a number, so a pair of word parts picks one item in 200;
+    // fifty organisational groups; one item in 200 in the group B01.
+    const QString fill = QStringLiteral(
+        "insert into artikli_msk (sifra, naziv) values ('%2', 'Veliki katalog');"
+        "insert into artikli_grp (sifra, naziv) values ('B01', 'Bench grupa');"
+        "insert into artikli (maska, sifra, orgsifra, naziv, jm, tarifa, tip, tez_neto, status) "
+        "select '%2', lpad(g::text, 6, '0'), lpad((10 + g %% 50)::text, 2, '0') || lpad((g / 50 + 1)::text, 4, '0'), "
+        "(array['Ajvar','Burek','Čaj','Džem','Đevrek','Feta','Grašak','Hleb','Jogurt','Kafa'])[1 + g %% 10] || ' ' || "
+        "(array['ljuti','blagi','domaći','veliki','mali','bio','light','extra','classic','novi','stari','lux',"
+        "'mini','maxi','plus','premium','fini','sveži','zreli','tamni'])[1 + (g / 10) %% 20] || ' ' || "
+        "(g %% 9973)::text, 'Kom', 1, 'R', g %% 100 * 0.01, g %% 17 <> 0 "
+        "from generate_series(1, %1) g;"
+        "insert into artikli_lnk (maska, sifra, grupa) select '%2', sifra, 'B01' from artikli "
+        "where maska='%2' and sifra::int %% 200 = 0;"
+        "analyze artikli; analyze artikli_lnk;")
+                             .arg(itemCount())
+                             .arg(kMaska);
+    if (!PGEXEC(nullptr, Value(QString(fill).replace(QStringLiteral("%%"), QStringLiteral("%"))))) {
+        std::fprintf(stderr, "bench_artikli: cannot fill the catalogue: %s\n",
+                     quiet.seen().isEmpty() ? "" : qPrintable(quiet.seen().last().text));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    setModalService(nullptr);
+    return 0;
+}

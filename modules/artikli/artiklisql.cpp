@@ -1,0 +1,67 @@
+#include "modules/artikli/artiklisql.h"
+
+namespace zpv::artikli::stmt {
+
+const QStringList catalogueList = {
+    "select sifra, naziv, status, oid",
+    "from artikli_msk",
+    "where case when $SVOJI then sifra in (select distinct maska from magacini where klijent=$KLIJENT "
+    "and vrsta<>'9') else true end #OID",
+    "order by sifra;"};
+const QString nextCatalogue = "select max(sifra) as sifra from artikli_msk;";
+
+const QStringList browse = {
+    "select false as sel, sifra as id, orgsifra as sifra, naziv::char($ARTLEN) as naziv, barkod, jm, "
+    "tarifa, tip, tez_neto as masa, status as stt, oid",
+    "from artikli",
+    "where maska=$MASKA @FILTER #OID",
+    "order by orgsifra;"};
+const QStringList orgList = {"select sifra||' '||naziv as naziv, sifra", "from artikli_org",
+                             "where maska=$MASKA", "order by sifra;"};
+const QStringList groupList = {"select sifra||' '||naziv as naziv, sifra", "from artikli_grp",
+                               "order by sifra;"};
+const QStringList typeList = {"select sifra||' '||naziv as naziv, sifra", "from artikli_tip",
+                              "order by sifra;"};
+const QStringList tariffList = {"select sifra||' '||stopa||'% '||naziv as naziv, sifra", "from tarife",
+                                "order by sifra;"};
+const QString activeGroups =
+    "select sifra||' '||naziv as naziv from artikli_grp where status=true order by sifra;";
+
+const QString bySifra = " and orgsifra=$SIFRA";
+const QString byNaziv = " and to_ascii(naziv) ilike to_ascii('%@NAZIV%')";
+const QString byBarkod =
+    " and sifra in (select sifra from artikli_bkd where maska=$MASKA and barkod=$BARKOD)";
+const QString byProizv = " and proizvodjac=$PROIZV";
+const QString byOrgGrp = " and org_grp=$ORGGRP";
+const QString byGrupa =
+    " and sifra in (select sifra from artikli_lnk where maska=$MASKA and grupa=$GRUPA)";
+const QString byTip = " and tip=$TIP";
+const QString byTarifa = " and tarifa=$TARIFA";
+const QString byStatus = " and status=$STATUS";
+const QStringList producers = {
+    "select sifra, pib, naziv",
+    "from partneri",
+    "where sifra=$BUFFER or pib=$BUFFER or mb=$BUFFER or to_ascii(naziv) ilike to_ascii('%@BUFFER%')",
+    "order by naziv;"};
+const QString oneItem = "and sifra=$ID";
+
+const QStringList exportRows = {
+    "select sifra, orgsifra, naziv, barkod, jm, tarifa, tez_bruto, tez_neto, zap_x_dim, zap_y_dim, "
+    "zap_z_dim, zap_vred, proizvodjac, tip, status, aktivan",
+    "from artikli",
+    "where maska=$MASKA and sifra = any($LISTA)",
+    "order by sifra;"};
+const QStringList joinGroup = {
+    "insert into artikli_lnk (maska,sifra,grupa,status)",
+    "select $MASKA as maska, r.sifra, $GRUPA as grupa, true",
+    "from unnest($LISTA::text[]) r(sifra)",
+    "where r.sifra not in (select sifra from artikli_lnk where maska=$MASKA);"};
+const QStringList leaveGroup = {"delete from artikli_lnk",
+                                "where maska=$MASKA and sifra = any($LISTA) and grupa=$GRUPA"};
+const QStringList details = {"select case when $DEKL then deklaracija else '' end as dekl,",
+                             "case when $INFO then info else '' end as info,",
+                             "case when $FOTO then encode(slika,'hex') else '' end as foto",
+                             "from artikli_inf",
+                             "where maska=$MASKA and sifra=$SIFRA;"};
+
+} // namespace zpv::artikli::stmt

@@ -1,0 +1,99 @@
+#include "modules/artikli/itemactions.h"
+
+#include "db/pgquery.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "modules/artikli/artiklisql.h"
+#include "modules/artikli/formkit.h"
+#include "gui/teditstring.h"
+#include "modules/artikli/tarteditnew.h"
+#include "platform/functionregistry.h"
+
+#include <QHash>
+
+namespace zpv::artikli {
+
+Value artikliEdit(QWidget *parent, QWidget *owner, const QString &mode, const QString &maska,
+                  const QString &sifra)
+{
+    if (!parent)
+        parent = desktopWidget();
+    TArtEditNew dlg(owner ? owner : parent);
+    dlg.inpMaska = maska;
+    dlg.inpMode = mode;
+    dlg.inpSifra = sifra;
+    dlg.create();
+    centerOn(&dlg, owner ? owner : parent);
+    const bool adding = mode == QStringLiteral("I");
+    Value result;
+    if (dlg.showModal(adding ? static_cast<QWidget *>(dlg.edtOrgTrazi())
+                             : static_cast<QWidget *>(dlg.edtNaziv()))
+        == 1)
+        result = Value(dlg.inpSifra);
+    return result;
+}
+
+bool artikliCfg(QWidget *owner, const QString &maska, const QString &sifra)
+{
+    const Value args[] = {Value(), scriptRef(owner), Value("U"),
+                          Value(maska), Value(sifra)};
+    const Result<Value> r = callByName(QStringLiteral("ARTIKLI"), QStringLiteral("ARTIKLICFG"), args);
+    if (!r) {
+        message(r.error().message, QStringLiteral("Upozorenje"));
+        return false;
+    }
+    return r->logical();
+}
+
+bool runGroupAction(const QString &action, const QString &maska, const QString &grupa,
+                    const QStringList &codes)
+{
+    ValueList list;
+    for (const QString &code : codes)
+        list.push_back(Value(code));
+    const bool adding = action == QStringLiteral("A");
+    const Value q = newQuery(adding ? stmt::joinGroup : stmt::leaveGroup,
+                             {{QStringLiteral("Maska"), Value(maska)},
+                              {QStringLiteral("Grupa"), Value(grupa)},
+                              {QStringLiteral("Lista"), Value::array(std::move(list))}});
+    const bool ok = PGEXEC(nullptr, q);
+    const QString word = adding ? QStringLiteral("dodavanja") : QStringLiteral("uklanjanja");
+    message(QStringLiteral("Akcija ") + word
+                + (ok ? QStringLiteral(" iz Grupe uspesno izvedena") : QStringLiteral(" iz Grupe neuspesna")),
+            ok ? QStringLiteral("Obavestenje") : QStringLiteral("Upozorenje"));
+    return ok;
+}
+
+QString printSort(const QString &gridSort)
+{
+    static const QHash<QString, QString> columns = {
+        {"sifra", "orgsifra"}, {"id", "sifra"},     {"naziv", "naziv"}, {"barkod", "barkod"},
+        {"jm", "jm"},          {"tarifa", "tarifa"}, {"tip", "tip"},     {"masa", "tez_neto"},
+        {"stt", "status"}};
+    const QStringList parts = gridSort.split(u' ', Qt::SkipEmptyParts);
+    const QString column = columns.value(parts.value(0).toLower());
+    if (column.isEmpty())
+        return QStringLiteral("a.orgsifra asc");
+    const bool down = parts.value(1).toLower().startsWith(QStringLiteral("des"));
+    return QStringLiteral("a.") + column + (down ? QStringLiteral(" desc") : QStringLiteral(" asc"));
+}
+
+Value printItems(QWidget *owner, const Value &browseQuery, const QString &gridSort, const QString &maska)
+{
+    // The browse query holds its conditions already filled in with the search's values.
+    const QString filter = TQuery::from(browseQuery)->param(u"Filter").toDisplayString();
+    Value params = TType::newObject();
+    TType *t = TType::from(params);
+    t->set(u"ArtShema", Value(maska));
+    t->set(u"Filter", Value(filter));
+    t->set(u"Sort", Value(printSort(gridSort)));
+    const Value args[] = {Value("ARTIKLI"), Value("0"), params,
+                          scriptRef(owner)};
+    const Result<Value> r = callByName(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
+    if (!r)
+        message(r.error().message, QStringLiteral("Upozorenje"));
+    return params;
+}
+
+} // namespace zpv::artikli

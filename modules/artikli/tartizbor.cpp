@@ -1,0 +1,145 @@
+#include "modules/artikli/tartizbor.h"
+
+#include "db/pgquery.h"
+#include "db/tpgtable.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/tdsbrowse.h"
+#include "gui2/tdialogedit.h"
+#include "modules/artikli/artiklisql.h"
+#include "modules/artikli/formkit.h"
+#include "modules/artikli/tartfilter.h"
+#include "platform/codeblock.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace zpv::artikli {
+
+TArtIzbor::TArtIzbor(QWidget *owner)
+    : gui::TDialog(owner, QPoint(424, 196), QSize(390, 400))
+{
+    setClassName(QStringLiteral("TArtIzbor"));
+    setFont(gui::platformFont(u"8.Arial"));
+    setTitle(QStringLiteral("Lista sifarnika"));
+    m_qry = newQuery(stmt::catalogueList, {{QStringLiteral("Klijent"), Value(firmCode())},
+                                          {QStringLiteral("Svoji"), Value(true)}});
+    m_ds = openCursor(m_qry, QStringLiteral("artikli_msk"));
+}
+
+TArtIzbor::~TArtIzbor() = default;
+
+void TArtIzbor::create()
+{
+    newIcon(this, 701, {4, 336}, {24, 24}, QString(), [this] { add(); });
+    newIcon(this, 702, {36, 336}, {24, 24}, QString(), [this] { upd(); });
+    newIcon(this, 703, {68, 336}, {24, 24}, QString(), [this] { del(); });
+    m_svoji = newCheck(this, QStringLiteral("Prikaži samo pripadajuće"), {112, 336}, {148, 24}, true);
+    connect(m_svoji, &QCheckBox::clicked, this, [this](bool on) {
+        setParam(m_qry, u"Svoji", Value(on));
+        m_ds->refresh();
+    });
+    m_ok = new QPushButton(QStringLiteral("Odaberi"), this);
+    m_ok->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
+    gui::placeChild(m_ok, {276, 336}, {100, 24});
+    connect(m_ok, &QPushButton::clicked, this, [this] { odaberi(); });
+    m_brw = newGrid(this, m_ds, {"sifra", "naziv", "status"}, {Value(6), Value(30), Value()},
+                    QPoint(4, 4), QSize(374, 324));
+    m_brw->itemSelected = makeBlock([this](std::span<const Value>) {
+        odaberi();
+        return Value();
+    });
+    m_brw->create();
+}
+
+bool TArtIzbor::getMember(QStringView name, Value &out) const
+{
+    return listMember(name, m_qry, m_ds, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TArtIzbor::setMember(QStringView name, const Value &value)
+{
+    return gui::TDialog::setMember(name, value);
+}
+
+bool TArtIzbor::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    result = Value();
+    return answerCreate(name, this, [this] { create(); }, result)
+        || runAction(name, {{"Add", [this] { add(); }},
+                            {"Upd", [this] { upd(); }},
+                            {"Del", [this] { del(); }},
+                            {"Odaberi", [this] { odaberi(); }}})
+        || gui::TDialog::callMethod(name, args, result);
+}
+
+QString TArtIzbor::proposedCode()
+{
+    const Value max = PGGET(nullptr, Value(stmt::nextCatalogue));
+    return QString::number(max.toDisplayString().trimmed().toLongLong() + 1).rightJustified(6, u'0');
+}
+
+void TArtIzbor::add()
+{
+    modina2::TDialogEdit d(this);
+    d.setTitle(QStringLiteral("Sifarnik artikala:[UNOS]"));
+    d.addCtrl(ValueList{Value("strSifra"), Value(proposedCode()), Value(), Value("Sifra"), Value(), Value(),
+                        Value("@N")});
+    d.addCtrl(ValueList{Value("strNaziv"), Value(QString(30, u' ')), Value(), Value("Naziv")});
+    d.addCtrl(ValueList{Value("logStatus"), Value(true), Value(), Value("Status")});
+    d.create();
+    centerOn(&d, this);
+    if (!d.showModal())
+        return;
+    if (param(m_qry, u"Svoji").logical()) {
+        m_svoji->setChecked(false);
+        setParam(m_qry, u"Svoji", Value(false));
+        m_ds->refresh();
+    }
+    const Value rec = d.getData();
+    m_ds->append(Value::list("sifra", "naziv", "status"),
+                 Value::list(member(rec, u"strSifra"), member(rec, u"strNaziv"), member(rec, u"logStatus")));
+}
+
+void TArtIzbor::upd()
+{
+    if (!m_ds->rowCount())
+        return;
+    modina2::TDialogEdit d(this);
+    d.setTitle(QStringLiteral("Sifarnik artikala:[ISPRAVKA]"));
+    d.addCtrl(ValueList{Value("strNaziv"), m_ds->get(Value("naziv")), Value(), Value("Naziv")});
+    d.addCtrl(ValueList{Value("logStatus"), m_ds->get(Value("status")), Value(), Value("Status")});
+    d.create();
+    centerOn(&d, this);
+    if (!d.showModal())
+        return;
+    const Value rec = d.getData();
+    m_ds->update(Value::list("naziv", "status"), Value::list(member(rec, u"strNaziv"), member(rec, u"logStatus")));
+}
+
+void TArtIzbor::del()
+{
+    if (!m_ds->rowCount())
+        return;
+    if (askYes(this, QStringLiteral("Obrisati sifarnik artikala: [") + m_ds->get(Value("sifra")).toDisplayString()
+                         + QStringLiteral("] ") + cellText(*m_ds, "naziv") + QStringLiteral(" ?")))
+        m_ds->remove();
+}
+
+void TArtIzbor::odaberi()
+{
+    if (!m_ds->rowCount())
+        return;
+    QWidget *owner = mainWindow();
+    auto *browser = new TArtFilter(owner ? owner : desktopWidget());
+    browser->maska = m_ds->get(Value("sifra")).toDisplayString();
+    browser->naziv = m_ds->get(Value("naziv")).toDisplayString();
+    browser->create();
+    centerOn(browser, desktopWidget());
+    browser->show();
+    m_opened = browser;
+    setModalResult(Value(1));
+}
+
+} // namespace zpv::artikli

@@ -1,0 +1,227 @@
+#include "modules/artikli/tsifarnik.h"
+
+#include "db/pgquery.h"
+#include "db/tpgtable.h"
+#include "db/tresult.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/tdsbrowse.h"
+#include "gui/ticon.h"
+#include "gui2/tdialogedit.h"
+#include "modules/artikli/formkit.h"
+#include "platform/codeblock.h"
+#include "platform/gui/fonts.h"
+#include "platform/sqltext.h"
+
+namespace zpv::artikli {
+
+namespace {
+
+struct Spec
+{
+    const char *table;
+    const char *title;
+    QStringList select;
+    QStringList where;
+    QStringList columns;
+    ValueList widths;
+    const char *addTitle;
+    const char *fixTitle;
+    const char *codeCaption;
+    int codeWidth;
+    const char *codePicture;
+    const char *nameCaption;
+    const char *askStart;
+    QStringList useCount;
+    const char *refusal;
+};
+
+const Spec &spec(Codebook kind)
+{
+    static const Spec org{"artikli_org", "", {"select sifra, naziv, status, oid", "from artikli_org"},
+                          {"where maska=$MASKA #OID"}, {"sifra", "naziv", "status"},
+                          {Value(2), Value(30), Value()}, "Org.Grupa artikala:[UNOS]", "Org.Grupa artikala: ",
+                          "Sifra grupe", 2, "@N", "Naziv grupe", "Obrisati grupu artikala: [",
+                          {"from artikli", "where maska=$MASKA and org_grp=$GRUPA;"},
+                          "Org.Grupa artikala je u upotrebi.\r\nBrisanje grupe nije moguce."};
+    static const Spec grp{"artikli_grp", "Grupe artikala", {"select sifra, naziv, vaga, status, oid", "from artikli_grp"},
+                          {"where True #OID"}, {"sifra", "naziv", "vaga", "status"},
+                          {Value(3), Value(30), Value(), Value()}, "Grupe artikala:[UNOS]", "Grupe artikala: ",
+                          "Sifra", 3, "@!", "Naziv", "Obrisati grupu artikala: [",
+                          {"from artikli_lnk", "where grupa=$GRUPA;"},
+                          "Grupa artikala je u upotrebi.\r\nBrisanje grupe nije moguce."};
+    static const Spec tip{"artikli_tip", "Tipovi artikala", {"select sifra, naziv, status, oid", "from artikli_tip"},
+                          {"where True #OID"}, {"sifra", "naziv", "status"},
+                          {Value(1), Value(30), Value()}, "Tipovi artikala:[UNOS]", "Tipovi artikala: ",
+                          "Sifra tipa", 1, "@!@A", "Naziv tipa", "Obrisati tip artikala: [",
+                          {"from artikli", "where tip=$TIP;"},
+                          "Tip artikala je u upotrebi.\r\nBrisanje tipa nije moguce."};
+    return kind == Codebook::Org ? org : kind == Codebook::Grp ? grp : tip;
+}
+
+void addField(modina2::TDialogEdit &d, const char *name, const Value &start, const char *caption,
+              const char *picture = nullptr)
+{
+    ValueList args{Value(QString::fromLatin1(name)), start, Value(), Value(QString::fromUtf8(caption))};
+    if (picture)
+        args.insert(args.end(), {Value(), Value(), Value(QString::fromLatin1(picture))});
+    d.addCtrl(args);
+}
+
+} // namespace
+
+TSifarnik::TSifarnik(Codebook kind, QWidget *owner)
+    : gui::TDialog(owner, QPoint(282, 319), QSize(428, 300))
+    , m_kind(kind)
+{
+    const Spec &s = spec(kind);
+    setClassName(kind == Codebook::Org ? QStringLiteral("TArtikliOrg")
+                 : kind == Codebook::Grp ? QStringLiteral("TArtikliGrp") : QStringLiteral("TArtikliTip"));
+    setFont(gui::platformFont(u"8.Arial"));
+    setTitle(QString::fromUtf8(s.title));
+    m_qry = newQuery(s.select + s.where + QStringList{"order by sifra;"}, {{"Maska", Value(QString())}});
+    m_ds = openCursor(m_qry, QString::fromLatin1(s.table));
+}
+
+TSifarnik::~TSifarnik() = default;
+
+void TSifarnik::create()
+{
+    const Spec &s = spec(m_kind);
+    m_brw = newGrid(this, m_ds, s.columns, s.widths, QPoint(4, 4), QSize(372, 256));
+    m_brw->itemSelected = makeBlock([this](std::span<const Value>) {
+        grpUpd();
+        return Value();
+    });
+    m_brw->create();
+    newIcon(this, 701, {384, 228}, {32, 32}, QString(), [this] { grpAdd(); });
+    newIcon(this, 702, {384, 184}, {32, 32}, QString(), [this] { grpUpd(); });
+    newIcon(this, 703, {384, 140}, {32, 32}, QString(), [this] { grpDel(); });
+    newIcon(this, 652, {384, 4}, {32, 32}, QString(), [] {});
+    if (m_kind == Codebook::Org) {
+        setTitle(QStringLiteral("OrgGrpe [") + maska + QStringLiteral("] ") + naziv.trimmed());
+        setParam(m_qry, u"Maska", Value(maska));
+        m_ds->refresh();
+    }
+}
+
+bool TSifarnik::getMember(QStringView name, Value &out) const
+{
+    return catalogueMember(name, maska, naziv, out) || listMember(name, m_qry, m_ds, out)
+        || gui::TDialog::getMember(name, out);
+}
+
+bool TSifarnik::setMember(QStringView name, const Value &value)
+{
+    return setCatalogueMember(name, maska, naziv, value) || gui::TDialog::setMember(name, value);
+}
+
+bool TSifarnik::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    result = Value();
+    return answerCreate(name, this, [this] { create(); }, result)
+        || runAction(name, {{"GrpAdd", [this] { grpAdd(); }},
+                            {"GrpUpd", [this] { grpUpd(); }},
+                            {"GrpDel", [this] { grpDel(); }},
+                            {"GrpPrn", [] {}}})
+        || gui::TDialog::callMethod(name, args, result);
+}
+
+QString TSifarnik::proposedCode() const
+{
+    if (m_kind != Codebook::Org)
+        return {};
+    const Value max = PGGET(nullptr, Value(QStringLiteral("select max(sifra) as sifra from artikli_org where maska=")
+                                           + sql::literal(Value(maska)) + QStringLiteral(" and sifra<'99';")));
+    return QString::number(max.toDisplayString().trimmed().toInt() + 1).rightJustified(2, u'0');
+}
+
+void TSifarnik::grpAdd()
+{
+    const Spec &s = spec(m_kind);
+    modina2::TDialogEdit d(this);
+    d.setTitle(QString::fromUtf8(s.addTitle));
+    const QString start = m_kind == Codebook::Org ? proposedCode() : QString(s.codeWidth, u' ');
+    addField(d, "strSifra", Value(start), s.codeCaption, s.codePicture);
+    addField(d, "strNaziv", Value(QString(30, u' ')), s.nameCaption);
+    if (m_kind == Codebook::Grp)
+        addField(d, "logVaga", Value(false), "Meraza");
+    addField(d, "logStatus", Value(true), "Status");
+    d.create();
+    centerOn(&d, this);
+    if (!d.showModal())
+        return;
+    const Value rec = d.getData();
+    ValueList names{Value("sifra"), Value("naziv")};
+    ValueList values{member(rec, u"strSifra"), member(rec, u"strNaziv")};
+    if (m_kind == Codebook::Org) {
+        names.insert(names.begin(), Value("maska"));
+        values.insert(values.begin(), Value(maska));
+    }
+    if (m_kind == Codebook::Grp) {
+        names.push_back(Value("vaga"));
+        values.push_back(member(rec, u"logVaga"));
+    }
+    names.push_back(Value("status"));
+    values.push_back(member(rec, u"logStatus"));
+    m_ds->append(Value::array(names), Value::array(values));
+}
+
+void TSifarnik::grpUpd()
+{
+    if (!m_ds->rowCount())
+        return;
+    const Spec &s = spec(m_kind);
+    modina2::TDialogEdit d(this);
+    d.setTitle(QString::fromUtf8(s.fixTitle) + m_ds->get(Value("sifra")).toDisplayString() + QStringLiteral(" [ISPRAVKA]"));
+    addField(d, "strNaziv", m_ds->get(Value("naziv")), s.nameCaption);
+    if (m_kind == Codebook::Grp)
+        addField(d, "logVaga", m_ds->get(Value("vaga")), "Meraza");
+    addField(d, "logStatus", m_ds->get(Value("status")), "Status");
+    d.create();
+    centerOn(&d, this);
+    if (!d.showModal())
+        return;
+    const Value rec = d.getData();
+    ValueList names{Value("naziv")};
+    ValueList values{member(rec, u"strNaziv")};
+    if (m_kind == Codebook::Grp) {
+        names.push_back(Value("vaga"));
+        values.push_back(member(rec, u"logVaga"));
+    }
+    names.push_back(Value("status"));
+    values.push_back(member(rec, u"logStatus"));
+    m_ds->update(Value::array(names), Value::array(values));
+}
+
+void TSifarnik::grpDel()
+{
+    if (!m_ds->rowCount())
+        return;
+    const Spec &s = spec(m_kind);
+    const QString code = m_ds->get(Value("sifra")).toDisplayString();
+    if (!askYes(this, QString::fromUtf8(s.askStart) + code + QStringLiteral("] ") + cellText(*m_ds, "naziv")
+                          + QStringLiteral(" ?")))
+        return;
+    const Value q = newQuery(QStringList{"select count(*) as bp"} + s.useCount,
+                             {{"Maska", Value(maska)}, {"Grupa", Value(code)}, {"Tip", Value(code)}});
+    const ResultPtr r = PGUSE(nullptr, q);
+    // A count that could not be read never leads to a deletion.
+    if (r && r->exist() && r->fieldGet(Value("bp")).toInt() == 0)
+        m_ds->remove();
+    else if (r && r->exist())
+        message(QString::fromUtf8(s.refusal), QStringLiteral("Paznja"));
+    PGCLOSE(r);
+}
+
+void runCodebook(Codebook kind, QWidget *owner, const QString &maska, const QString &naziv)
+{
+    TSifarnik w(kind, owner);
+    w.maska = maska;
+    w.naziv = naziv;
+    w.create();
+    centerOn(&w, owner);
+    w.showModal(w.grid());
+}
+
+} // namespace zpv::artikli
