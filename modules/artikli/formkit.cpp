@@ -137,8 +137,7 @@ bool runAction(QStringView name, Actions actions)
 
 Value scriptRef(QWidget *widget)
 {
-    Dyn *dyn = dynamic_cast<Dyn *>(widget);
-    return dyn ? Value(borrowObject(dyn)) : Value();
+    return objectValue(widget); // NIL for a widget that does not answer by name
 }
 
 bool answerCreate(QStringView name, Dyn *self, const std::function<void()> &create, Value &result)

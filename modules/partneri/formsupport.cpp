@@ -52,7 +52,7 @@ QWidget *desktopWidget()
 
 Value widgetRef(QWidget *widget)
 {
-    return dynamic_cast<Dyn *>(widget) ? objectValue(widget) : Value();
+    return objectValue(widget); // NIL for a widget that does not answer by name
 }
 
 Value newQuery(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params)

@@ -30,7 +30,7 @@ QWidget *parentOrDesktop(const Value &parent)
 
 Value windowValue(QWidget *window)
 {
-    return dynamic_cast<Dyn *>(window) ? objectValue(window) : Value();
+    return objectValue(window); // NIL for a widget that does not answer by name
 }
 
 namespace {
