@@ -75,7 +75,9 @@ ZPV_FUNCTION(TDIALOG)
 {
     result = formClass("TDialog", [](std::span<const Value> a) {
         const bool ownerIsParent = arg(a, 0).isObject() && arg(a, 0).identical(arg(a, 1));
-        return newWidgetValue(new TDialog(widgetOf(arg(a, 1)), pointArg(a, 2), sizeArg(a, 3), ownerIsParent));
+        auto *dialog = new TDialog(widgetOf(arg(a, 1)), pointArg(a, 2), sizeArg(a, 3), ownerIsParent);
+        applyWindowArgs(dialog, a.subspan(0, std::min<size_t>(a.size(), 6)));
+        return newWidgetValue(dialog);
     });
 }
 
@@ -90,7 +92,8 @@ ZPV_FUNCTION(TALERT)
 ZPV_FUNCTION(TBUSYBOX)
 {
     result = formClass("TBusyBox", [](std::span<const Value> a) {
-        QWidget *owner = widgetOf(arg(a, 1));
+        // Without an owner the box blocks the main window.
+        QWidget *owner = arg(a, 1).isNil() ? mainWindow() : widgetOf(arg(a, 1));
         const bool ownerIsParent = owner && arg(a, 0).identical(arg(a, 1));
         return newWidgetValue(new TBusyBox(owner, ownerIsParent));
     });
@@ -100,8 +103,7 @@ ZPV_FUNCTION(THTML)
 {
     result = formClass("THtml", [](std::span<const Value> a) {
         auto *html = new THtml(widgetOf(arg(a, 1)));
-        if (sizeArg(a, 3).isValid())
-            setOuterSize(html, sizeArg(a, 3));
+        applyWindowArgs(html, a.subspan(0, std::min<size_t>(a.size(), 6)));
         // Closing deletes it.
         return objectValue(html);
     });

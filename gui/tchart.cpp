@@ -2,6 +2,7 @@
 
 #include "gui/controlsupport.h"
 #include "gui/dynprops.h"
+#include "gui/elementdyn.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
@@ -207,40 +208,37 @@ void TChart::resizeEvent(QResizeEvent *event)
 
 namespace {
 
-const DynProp<TChart> chartProps[] = {
-    {"RMCFile", [](const TChart &c) { return Value(c.settings.description); },
-     [](TChart &c, const Value &v) { c.setDescription(v.text()); }},
-};
+const DynTable<TChart> &bindings()
+{
+    static const DynTable<TChart> table(
+        &controlTable(),
+        {{"RMCFile", [](const TChart &c) { return Value(c.settings.description); },
+          [](TChart &c, const Value &v) { c.setDescription(v.text()); }}},
+        {
+            {"Reset", [](TChart &c, std::span<const Value>) { c.reset(); return Value(); }},
+            {"Region", [](TChart &c, std::span<const Value>) { return c.regionValue(); }},
+            {"Draw", [](TChart &c, std::span<const Value>) { c.draw(); return Value(); }},
+            {"ReSize", [](TChart &c, std::span<const Value>) { c.draw(); return objectValue(&c); }},
+            {"Print", [](TChart &c, std::span<const Value>) { c.print(); return Value(); }},
+        });
+    return table;
+}
 
 } // namespace
 
 bool TChart::getMember(QStringView name, Value &out) const
 {
-    return readProp(chartProps, *this, name, out);
+    return bindings().get(*this, name, out);
 }
 
 bool TChart::setMember(QStringView name, const Value &value)
 {
-    return writeProp(chartProps, *this, name, value);
+    return bindings().set(*this, name, value);
 }
 
 bool TChart::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    result = {};
-    if (sameName(name, u"Create"))
-        result = objectValue(this);
-    else if (sameName(name, u"Reset"))
-        reset();
-    else if (sameName(name, u"Region"))
-        result = Value(m_region);
-    else if (sameName(name, u"Draw") || sameName(name, u"ReSize"))
-        draw();
-    else if (sameName(name, u"Print"))
-        print();
-    else
-        return false;
-    Q_UNUSED(args)
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

@@ -1,5 +1,8 @@
 #include "gui/tprogbar.h"
 
+#include "gui/dynprops.h"
+#include "gui/elementdyn.h"
+
 #include "gui/controlsupport.h"
 #include "platform/gui/colors.h"
 
@@ -109,26 +112,37 @@ bool TProgBar::writeProperty(QStringView name, const Value &value)
     return true;
 }
 
+namespace {
+
+const DynTable<TProgBar> &bindings()
+{
+    static const DynTable<TProgBar> table(
+        &controlTable(),
+        {{"Value", [](const TProgBar &b) { return b.editBuffer(); }, [](TProgBar &b, const Value &v) { b.setData(v); }}},
+        {
+            {"SetData", [](TProgBar &b, std::span<const Value> a) { return b.setData(arg(a, 0)); }},
+            {"EditBuffer", [](TProgBar &b, std::span<const Value>) { return b.editBuffer(); }},
+        });
+    return table;
+}
+
+} // namespace
+
+// The control's properties (members and their Get/Set methods) first, then the table.
 bool TProgBar::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Value")) {
-        out = editBuffer();
-        return true;
-    }
     bool g = false, s = false;
-    const BarProperty *p = findBarProperty(name, &g, &s);
-    return p && !g && !s && readProperty(QStringView(p->member), out);
+    if (const BarProperty *p = findBarProperty(name, &g, &s); p && !g && !s)
+        return readProperty(QStringView(p->member), out);
+    return bindings().get(*this, name, out);
 }
 
 bool TProgBar::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Value")) {
-        setData(value);
-        return true;
-    }
     bool g = false, s = false;
-    const BarProperty *p = findBarProperty(name, &g, &s);
-    return p && !g && !s && writeProperty(name, value);
+    if (const BarProperty *p = findBarProperty(name, &g, &s); p && !g && !s)
+        return writeProperty(name, value);
+    return bindings().set(*this, name, value);
 }
 
 bool TProgBar::callMethod(QStringView name, std::span<const Value> args, Value &result)
@@ -138,20 +152,10 @@ bool TProgBar::callMethod(QStringView name, std::span<const Value> args, Value &
         if (g)
             readProperty(QStringView(p->member), result);
         else
-            result = writeProperty(name, args.empty() ? Value() : args[0]);
+            result = writeProperty(name, arg(args, 0));
         return true;
     }
-    if (sameName(name, u"SetData"))
-        result = setData(args.empty() ? Value() : args[0]);
-    else if (sameName(name, u"EditBuffer"))
-        result = editBuffer();
-    else if (sameName(name, u"Create") || sameName(name, u"Init"))
-        result = objectValue(this);
-    else if (sameName(name, u"Destroy"))
-        deleteLater();
-    else
-        return false;
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

@@ -64,6 +64,7 @@ const Case kCases[] = {
     {"TPGBROWSE", "Query", "Query", "Hide"},
     {"TPGCOLBROWSE", "Query", "Query", "Hide"},
     {"TLSTSEARCH", "Query", "Query", "GetData"},
+    {"TBRWSELECT", "Picture", "Picture", "Create"},
     // MODINA2
     {"TDIALOGEDIT", "Title", "Title", "GetData"},
     {"TSTRSELECT", "Cargo", "Cargo", "GetData"},
