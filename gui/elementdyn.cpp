@@ -89,6 +89,10 @@ const DynTable<QWidget> &controlTable()
         },
         {
             {"Init", [](QWidget &w, std::span<const Value>) { return self(w); }},
+            {"ClassName", [](QWidget &w, std::span<const Value>) {
+                 auto *dyn = dynamic_cast<Dyn *>(&w);
+                 return dyn ? Value(dyn->className()) : Value(QString::fromLatin1(w.metaObject()->className()));
+             }},
             {"Create", [](QWidget &w, std::span<const Value> a) { applyWindowArgs(&w, a); return self(w); }},
             {"Show", [](QWidget &w, std::span<const Value>) { w.show(); return Value(true); }},
             {"Hide", [](QWidget &w, std::span<const Value>) { w.hide(); return Value(); }},
@@ -115,7 +119,7 @@ const DynTable<QWidget> &controlTable()
              }},
             {"CurrentSize", [](QWidget &w, std::span<const Value>) { return sizeValue(currentSize(w)); }},
             {"CurrentPos", [](QWidget &w, std::span<const Value>) {
-                 const QPoint p = platformPos(&w);
+                 const QPoint p = w.isWindow() ? positionOnScreen(&w) : platformPos(&w);
                  return Value::list(p.x(), p.y());
              }},
             {"Destroy", [](QWidget &w, std::span<const Value>) {

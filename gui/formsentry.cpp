@@ -94,7 +94,7 @@ ZPV_FUNCTION(TBUSYBOX)
     result = formClass("TBusyBox", [](std::span<const Value> a) {
         // Without an owner the box blocks the main window.
         QWidget *owner = arg(a, 1).isNil() ? mainWindow() : widgetOf(arg(a, 1));
-        const bool ownerIsParent = owner && arg(a, 0).identical(arg(a, 1));
+        const bool ownerIsParent = owner && arg(a, 0).isObject() && arg(a, 0).identical(arg(a, 1));
         return newWidgetValue(new TBusyBox(owner, ownerIsParent));
     });
 }
@@ -131,6 +131,12 @@ ZPV_FUNCTION(TTOOLTIP)
     result = formClass("TToolTip", [](std::span<const Value>) {
         return Value(ObjectPtr(std::make_shared<TToolTip>()));
     });
+}
+
+ZPV_FUNCTION(CALCABSOLUTEPOSITION)
+{
+    const QPoint p = calcAbsolutePosition(QPoint(args[0].at(0).toInt(), args[0].at(1).toInt()), widgetOf(args[1]));
+    result = Value::list(p.x(), p.y());
 }
 
 ZPV_FUNCTION(ALERTBOX)

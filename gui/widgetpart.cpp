@@ -99,6 +99,7 @@ const DynTable<WidgetPart> &partTable()
              }},
             {"GetData", [](WidgetPart &p, std::span<const Value>) { return dataOf(p.part()); }},
             {"Init", [](WidgetPart &p, std::span<const Value>) { return objectValue(&p); }},
+            {"ClassName", [](WidgetPart &p, std::span<const Value>) { return Value(p.className()); }},
             {"Create", [](WidgetPart &p, std::span<const Value> a) {
                  applyWindowArgs(p.part(), a);
                  return objectValue(&p);

@@ -3,18 +3,29 @@
 // (and assigned what it reads where it is writable) and each method is called with the
 // arguments stored scripts pass. A name the class does not answer is a run-time error.
 #include "app/mainwindow.h"
+#include "app/startup.h"
+#include "gui/tests/scriptrun.h"
 #include "gui/tests/webenginetestenv.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "gui/controlsupport.h"
+#include "gui/gridview.h"
+#include "gui/icons.h"
 #include "gui/tdialog.h"
+#include "gui/tdsbrowse.h"
 #include "gui2/tdialogedit.h"
+#include "gui2/tentselect.h"
+#include "platform/colat852.h"
+#include "platform/gui/colors.h"
 #include "platform/errorhandler.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
 #include "platform/script/script.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QTest>
 
 using namespace zpv;
@@ -165,6 +176,16 @@ const ClassCase kClasses[] = {
      false},
 };
 
+Value run(const QString &block, const Value &o, const Value &f = Value())
+{
+    return runScript(block, o, f);
+}
+
+QPoint pointOf(const Value &v)
+{
+    return QPoint(v.at(0).toInt(), v.at(1).toInt());
+}
+
 QStringList split(const char *text, QChar sep)
 {
     return QString::fromUtf8(text).split(sep, Qt::SkipEmptyParts);
@@ -257,7 +278,168 @@ private Q_SLOTS:
         callMethod(*form, u"Destroy");
     }
 
+    // The main window's status lines, anchors and submenus by name.
+    void mainWindowMembers()
+    {
+        shell::TMain main;
+        const Value w = objectValue(&main);
+        run(QStringLiteral("{|o| o:SetInfo(), o:StatusBar:SetCaption(\"Radna stanica\")}"), w);
+        QCOMPARE(main.statusBar()->text(), QStringLiteral("Radna stanica"));
+        QCOMPARE(run(QStringLiteral("{|o| Len(o:Anchor)}"), w).toInt(), 3);
+        QCOMPARE(run(QStringLiteral("{|o| o:Anchor[3][1]:Caption}"), w).text(), QStringLiteral("Radna stanica"));
+        QCOMPARE(run(QStringLiteral("{|o| o:Anchor[1][3][1]}"), w).text(), QStringLiteral("XR"));
+        QCOMPARE(run(QStringLiteral("{|o| o:LoadSubMenu(NIL, 0, \"Glavni\"):Title}"), w).text(), QStringLiteral("Glavni"));
+    }
+
+    // The edit dialog made by name takes its owner, place, size and presentation parameters.
+    void editDialogMadeByName()
+    {
+        const Value form = formValue();
+        const Value d = run(QStringLiteral("{|o, f| TDialogEdit():New(, f, {100, 100}, {500, 300}, {{2, 2}})}"), Value(), form);
+        auto *dialog = objectOf<modina2::TDialogEdit>(d);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->parentWidget(), widgetOf(form));
+        QCOMPARE(pointOf(run(QStringLiteral("{|o| o:CurrentPos()}"), d)), QPoint(100, 100));
+        QCOMPARE(pointOf(run(QStringLiteral("{|o| o:CurrentSize()}"), d)), QPoint(500, 300));
+        QCOMPARE(dialog->palette().color(QPalette::WindowText), gui::platformColor(gui::clr::Red));
+        QCOMPARE(run(QStringLiteral("{|o| o:BtnOk:Caption}"), d).text(), QStringLiteral("Ok"));
+        QCOMPARE(run(QStringLiteral("{|o| o:BtnOdustani:Caption}"), d).text(), QStringLiteral("Odustani"));
+        QCOMPARE(run(QStringLiteral("{|o| o:Panel:ClassName()}"), d).text(), QStringLiteral("TBoxRecessed"));
+        callMethod(form, u"Destroy");
+    }
+
+    // The fields keep the place, size, parameters and visibility New gives them; the
+    // selectors keep their own size until SetSize.
+    void fieldsKeepTheirPlace_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QPoint>("size");
+        for (const char *c : {"TStrSelect", "TNumSelect", "TArrSelect", "TQrySelect"})
+            QTest::newRow(c) << QString::fromLatin1(c) << QPoint(120, 22);
+        for (const char *c : {"TSelSelect", "TEntSelect"})
+            QTest::newRow(c) << QString::fromLatin1(c) << QPoint(400, 20);
+    }
+
+    void fieldsKeepTheirPlace()
+    {
+        QFETCH(QString, cls);
+        QFETCH(QPoint, size);
+        const Value form = formValue();
+        const Value o = run(QStringLiteral("{|o, f| %1():New(f, f, {20, 30}, {120, 22}, {{2, 2}}, .F.)}").arg(cls),
+                            Value(), form);
+        QWidget *w = widgetOf(o);
+        QVERIFY(w);
+        QCOMPARE(pointOf(run(QStringLiteral("{|o| o:CurrentPos()}"), o)), QPoint(20, 30));
+        QCOMPARE(pointOf(run(QStringLiteral("{|o| o:CurrentSize()}"), o)), size);
+        QVERIFY(w->isHidden());
+        QCOMPARE(w->palette().color(QPalette::WindowText), gui::platformColor(gui::clr::Red));
+        run(QStringLiteral("{|o| o:Create(), o:SetPos({5, 6}), o:SetSize({320, 20}), o:Show()}"), o);
+        QCOMPARE(pointOf(run(QStringLiteral("{|o| o:CurrentPos()}"), o)), QPoint(5, 6));
+        QCOMPARE(pointOf(run(QStringLiteral("{|o| o:CurrentSize()}"), o)), QPoint(320, 20));
+        QVERIFY(!w->isHidden());
+        callMethod(form, u"Destroy");
+    }
+
+    // The entity selector's record keeps "ID:" in Data:Sifra; its parts, search picture and
+    // Info window as scripts reach them.
+    void entitySelector()
+    {
+        QVERIFY(run(QStringLiteral("{|| PGEXEC(oPg, \"insert into root.banke (sifra, naziv) values ('Z99', 'Test banka')\")}"),
+                    Value()).logical());
+        const Value form = formValue();
+        const Value e = run(QStringLiteral("{|o, f| TEntSelect():New(f, f, {10, 10}, {300, 20}):Create()}"), Value(), form);
+        auto *sel = objectOf<modina2::TEntSelect>(e);
+        QVERIFY(sel);
+        run(QStringLiteral("{|o| o:Tip := \"B\", o:SetData(\"Z99\")}"), e);
+        QCOMPARE(run(QStringLiteral("{|o| o:Data:Sifra}"), e).text(), QStringLiteral("ID:Z99"));
+        QCOMPARE(run(QStringLiteral("{|o| o:Sifra}"), e).text(), QStringLiteral("Z99"));
+        QCOMPARE(run(QStringLiteral("{|o| o:GetData():Sifra}"), e).text(), QStringLiteral("Z99"));
+        QCOMPARE(run(QStringLiteral("{|o| AllTrim(o:TLabel:Caption)}"), e).text().contains(QStringLiteral("Test banka")), true);
+        QVERIFY(run(QStringLiteral("{|o| o:TEdit:Caption}"), e).text().contains(QStringLiteral("Z99")));
+        QCOMPARE(run(QStringLiteral("{|o| o:TIcon:ClassName()}"), e).text(), QStringLiteral("XbpStatic"));
+        QCOMPARE(sel->searchButton()->icon().pixmap(16).toImage(), gui::icon(12).pixmap(16).toImage());
+        run(QStringLiteral("{|o| o:Focus := .F.}"), e);
+        QVERIFY(!run(QStringLiteral("{|o| o:Focus}"), e).logical());
+
+        // Info: a grid without sizable columns or footers; the focus comes back.
+        widgetOf(form)->show();
+        widgetOf(form)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(widgetOf(form)));
+        sel->codeEdit()->setFocus();
+        QTRY_VERIFY(sel->codeEdit()->hasFocus());
+        bool sizeCols = true, footter = true;
+        ScriptedModalService modal;
+        setModalService(&modal);
+        modal.act([&](ModalRequest &r) {
+            if (auto *grid = r.dialog ? r.dialog->findChild<TDsBrowse *>() : nullptr) {
+                sizeCols = grid->sizeCols;
+                footter = grid->footter;
+            }
+            QMetaObject::invokeMethod(r.dialog, "close", Qt::QueuedConnection);
+        });
+        run(QStringLiteral("{|o| o:Info()}"), e);
+        setModalService(&m_modal);
+        QVERIFY(modal.failures().isEmpty());
+        QVERIFY(!sizeCols);
+        QVERIFY(!footter);
+        QTRY_VERIFY(sel->codeEdit()->hasFocus());
+        callMethod(form, u"Destroy");
+    }
+
+    // The query list's own Data and ColNames are members; other names are query parameters.
+    void queryListMembers()
+    {
+        const Value form = formValue();
+        const Value q = run(QStringLiteral("{|o, f| TQrySelect():New(f, f, {10, 10}, {100, 80}):Create()}"), Value(), form);
+        run(QStringLiteral("{|o| o:Data := {{\"a\", 1, {1}}}, o:ColNames := {\"naziv\", \"sifra\"}, o:Klijent := \"001\"}"), q);
+        QCOMPARE(run(QStringLiteral("{|o| o:Data[1][1]}"), q).text(), QStringLiteral("a"));
+        QCOMPARE(run(QStringLiteral("{|o| Len(o:ColNames)}"), q).toInt(), 2);
+        QVERIFY(run(QStringLiteral("{|o| o:Qry:ColNames}"), q).isNil());
+        QVERIFY(run(QStringLiteral("{|o| o:Qry:Data}"), q).isNil());
+        QCOMPARE(run(QStringLiteral("{|o| o:Qry:Klijent}"), q).text(), QStringLiteral("001"));
+        callMethod(form, u"Destroy");
+    }
+
+    void collationTable()
+    {
+        // Linked in with the start-up records the program registers.
+        volatile auto keep = &shell::appInit;
+        (void)keep;
+        const Value w = run(QStringLiteral("{|| COLAT852()}"), Value());
+        QCOMPARE(w.size(), 256);
+        for (int c : {65, 97, 0xAC, 0x9F})
+            QCOMPARE(w.at(c).toInt(), int(colat852Weights()[size_t(c)]));
+    }
+
+    // Create with the six window arguments, the footer's default height, Destroy clearing.
+    void gridCreateAndDestroy()
+    {
+        const Value form = formValue();
+        const Value g = run(QStringLiteral("{|o, f| TDsBrowse():New(f, f, {10, 10}, {300, 200}, , .T.)}"), Value(), form);
+        run(QStringLiteral("{|o| o:DataSet := TPgTable():New(oPg, \"select 1 as a, 'x'::text as b\"), "
+                           "o:Create(, , {20, 25}, {320, 210})}"),
+            g);
+        auto *grid = objectOf<TDsBrowse>(g);
+        QVERIFY(grid && grid->isCreated());
+        QCOMPARE(pointOf(run(QStringLiteral("{|o| o:CurrentPos()}"), g)), QPoint(20, 25));
+        QCOMPARE(pointOf(run(QStringLiteral("{|o| o:CurrentSize()}"), g)), QPoint(320, 210));
+        QVERIFY(grid->view()->footer());
+        QCOMPARE(grid->view()->footer()->sizeHint().height(), 34);
+        QCOMPARE(run(QStringLiteral("{|o| Len(o:aColorSchema)}"), g).toInt(), 10);
+        run(QStringLiteral("{|o| o:Destroy()}"), g);
+        QVERIFY(run(QStringLiteral("{|o| o:DataSet}"), g).isNil());
+        QCOMPARE(run(QStringLiteral("{|o| Len(o:ColNames)}"), g).toInt(), 0);
+        QVERIFY(!grid->isCreated() && grid->isHidden());
+        callMethod(form, u"Destroy");
+    }
+
 private:
+    Value formValue()
+    {
+        auto form = script::evaluate(QStringLiteral("TDialog():New(, , {10, 10}, {700, 500}):Create()"));
+        return form ? *form : Value();
+    }
+
     test::TestDatabase m_db;
     ScriptedModalService m_modal;
 };

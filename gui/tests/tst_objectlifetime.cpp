@@ -21,7 +21,7 @@ namespace {
 // TGradient and TToolTip (no widget, nothing to outlive).
 const char *const kNotOnAForm[] = {
     "ALERTBOX", "MOJ_ALER", "MYMSGBOX", "MYMSGALERT", "KALKULATOR", "URLGET", "URLVIEW",
-    "PSELECT", "PBRWSELECT", "TGRADIENT", "TTOOLTIP",
+    "PSELECT", "PBRWSELECT", "TGRADIENT", "TTOOLTIP", "CALCABSOLUTEPOSITION",
 };
 
 struct Case
