@@ -84,8 +84,9 @@ ZPV_FUNCTION(TDIALOG)
 ZPV_FUNCTION(TALERT)
 {
     result = formClass("TAlert", [](std::span<const Value> a) {
-        return newWidgetValue(new TAlert(widgetOf(arg(a, 1)), QStringLiteral(" "), QString(),
-                                      {QStringLiteral("~Ok")}, 12));
+        auto *alert = new TAlert(widgetOf(arg(a, 1)), QStringLiteral(" "), QString(), {QStringLiteral("~Ok")}, 12);
+        applyWindowArgs(alert, a.subspan(0, std::min<size_t>(a.size(), 6)));
+        return newWidgetValue(alert);
     });
 }
 

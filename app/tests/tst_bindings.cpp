@@ -158,13 +158,14 @@ const ClassCase kClasses[] = {
     // The database classes
     {"TPostGre", "oPg", "Handle ConnId Connected Pid Ip Version= Types= Tables= LastError= Result=",
      "Exec(\"select 1\");ErrorMessage();Host();Port();Db();User();Status();BackendPID();ServerVersion()"
-     ";ProtocolVersion();EscapeString(\"a'b\");EscapeBytea(\"ab\");UnescapeBytea(\"ab\")",
+     ";ProtocolVersion();EscapeString(\"a'b\");EscapeBytea(\"ab\");UnescapeBytea(\"ab\")"
+     ";EscapeByteaConn(\"ab\");options()",
      false},
     {"TResult", "PGUSE(oPg, \"select 1 as a\")",
      "Handle resID curTuple connID rows cols message FieldNames FieldTypes",
      "fname(0);fnumber(\"a\");ftype(0);fmod(0);fsize(0);FieldValue(1);FieldGet(1);FieldBlock(\"a\")"
      ";GetFieldNames();getValue(0, 0);getLength(0, 0);getIsNULL(0, 0);binaryTuples();cmdStatus();cmdTuples()"
-     ";oidValue();oidStatus();resultStatus();resStatus(2);resultErrorMessage();exist();Skip(1);GoTop()"
+     ";oidValue();oidStatus();resultStatus();resStatus(2);resultErrorMessage();resultErrorField(0);escapeString(\"a\");exist();GetNoIVar(\"a\");Skip(1);GoTop()"
      ";GoTo(1);GoBottom();Eof();Bof();RecNo();Position();GoPosition(1);Get(1);GetData();Value(1);Block(1)"
      ";destroy()",
      false},
@@ -172,7 +173,8 @@ const ClassCase kClasses[] = {
      "DB Query= Table= Idx= RegisterEvent= Data Rows",
      "Empty();ReFresh();GoTop();GoTo(1);GoBottom();Skip(1);Eof();Bof();RecNo();Position();GoPosition(1)"
      ";Get(\"a\");GetField(\"a\");GetData();GetRow();Block(1);ImgBlock(1);RowCount(\"1\");ColCount(\"1\");ColName(1)"
-     ";ColPos(\"a\");Structure();IndexOn(\"a\", \"asc\");Seek(1);Found();Sum(\"1\");Count(\"1\");IsCreated();Destroy()",
+     ";ColPos(\"a\");Structure();IndexOn(\"a\", \"asc\");Seek(1);Found();Sum(\"1\");Count(\"1\");IsCreated();Skipper(1);GetNoIVar(\"a\");"
+     "SetNoIVar(\"a\", 2);ReFreshCurrent();Zap();Destroy()",
      false},
 };
 
