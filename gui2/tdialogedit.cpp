@@ -76,33 +76,25 @@ public:
         , cargo(Value::list(name, value))
     {}
     QString className() const override { return QStringLiteral("XbpStatic"); }
-    bool getMember(QStringView name, Value &out) const override
-    {
-        if (sameName(name, u"Caption"))
-            out = text();
-        else if (sameName(name, u"Cargo"))
-            out = cargo;
-        else
-            return gui::elementGetMember(this, name, out);
-        return true;
-    }
-    bool setMember(QStringView name, const Value &value) override
-    {
-        if (sameName(name, u"Caption"))
-            setText(value.text());
-        else if (sameName(name, u"Cargo"))
-            cargo = value;
-        else
-            return gui::elementSetMember(this, name, value);
-        return true;
-    }
+    bool getMember(QStringView name, Value &out) const override { return table().get(*this, name, out); }
+    bool setMember(QStringView name, const Value &value) override { return table().set(*this, name, value); }
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override
     {
-        if (sameName(name, u"Destroy")) {
-            hide(); // the dialog keeps its rows until it goes
-            return true;
-        }
-        return gui::elementCallMethod(this, this, name, args, result);
+        return table().call(*this, name, args, result);
+    }
+
+    static const DynTable<FieldLabel> &table()
+    {
+        static const DynTable<FieldLabel> names(
+            &gui::controlTable(),
+            {
+                {"Caption", [](const FieldLabel &l) { return Value(l.text()); },
+                 [](FieldLabel &l, const Value &v) { l.setText(v.text()); }},
+                {"Cargo", [](const FieldLabel &l) { return l.cargo; }, [](FieldLabel &l, const Value &v) { l.cargo = v; }},
+            },
+            // The dialog keeps its rows until it goes.
+            {{"Destroy", [](FieldLabel &l, std::span<const Value>) { l.hide(); return Value(); }}});
+        return names;
     }
 
     Value cargo;
