@@ -7,11 +7,14 @@
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/dynprops.h"
+#include "gui/elementdyn.h"
 #include "gui/icons.h"
 #include "gui/kalkulator.h"
 #include "gui/talert.h"
 #include "gui/tbusybox.h"
 #include "gui/timagemenu.h"
+#include "gui/widgetpart.h"
 #include "platform/codeblock.h"
 #include "platform/eventlog.h"
 #include "platform/geometry.h"
@@ -144,6 +147,38 @@ void TMain::setInfo()
     m_statInfo2->setText(s.info2);
 }
 
+gui::TImageMenu *TMain::newSubMenu(QWidget *parent, const QString &caption)
+{
+    return shell::newSubMenu(parent, caption);
+}
+
+gui::TImageMenu *TMain::loadSubMenu(int pripada, const QString &caption)
+{
+    auto *sub = newSubMenu(m_menuBar, caption);
+    addMenuItems(sub, pripada, [this](const MenuAction &action) { runMenuItem(this, action); });
+    return sub;
+}
+
+void TMain::onFormLoad()
+{
+    {
+        gui::TBusyBox busy;
+        busy.showBusy(QStringLiteral("Korisničke postavke ..."));
+        loadMenu();
+    }
+    setInfo();
+}
+
+Value TMain::anchors() const
+{
+    // Each status line keeps its place and height and follows the window's width.
+    Value out = Value::array();
+    for (QLabel *line : {m_statInfo1, m_statInfo2, m_statusBar})
+        out.arrayPtr()->push_back(Value::list(gui::partValue(line, "XbpStatic"), Value::list(QStringLiteral("XF"), QStringLiteral("YF")),
+                                              Value::list(QStringLiteral("XR"), QStringLiteral("YF"))));
+    return out;
+}
+
 void TMain::loadMenu()
 {
     // The old submenus go with their items; later, as an item of one may be running this.
@@ -154,47 +189,58 @@ void TMain::loadMenu()
     resizeEvent(nullptr);
 }
 
+namespace {
+
+Value self(TMain &w)
+{
+    return objectValue(&w);
+}
+
+const DynTable<TMain> &bindings()
+{
+    static const DynTable<TMain> table(
+        &gui::controlTable(),
+        {
+            {"ModalResult", [](const TMain &w) { return Value(w.modalResult()); },
+             [](TMain &w, const Value &v) { w.setModalResult(v.toInt()); }},
+            {"Anchor", [](const TMain &w) { return w.anchors(); }, nullptr},
+            {"StatusBar", [](const TMain &w) { return gui::partValue(w.statusBar(), "XbpStatic"); }, nullptr},
+            {"StatInfo1", [](const TMain &w) { return gui::partValue(w.statInfo1(), "XbpStatic"); }, nullptr},
+            {"StatInfo2", [](const TMain &w) { return gui::partValue(w.statInfo2(), "XbpStatic"); }, nullptr},
+        },
+        {
+            {"SetInfo", [](TMain &w, std::span<const Value>) { w.setInfo(); return Value(); }},
+            {"LoadMenu", [](TMain &w, std::span<const Value>) { w.loadMenu(); return self(w); }},
+            {"LoadSubMenu", [](TMain &w, std::span<const Value> a) {
+                 return objectValue(w.loadSubMenu(arg(a, 1).toInt(), arg(a, 2).text()));
+             }},
+            {"OnFormLoad", [](TMain &w, std::span<const Value>) { w.onFormLoad(); return Value(); }},
+            {"Izlaz", [](TMain &w, std::span<const Value>) { w.izlaz(); return Value(); }},
+        });
+    return table;
+}
+
+} // namespace
+
 bool TMain::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"ModalResult")) {
-        out = m_modalResult;
-        return true;
-    }
-    return false;
+    return bindings().get(*this, name, out);
 }
 
 bool TMain::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"ModalResult")) {
-        setModalResult(value.toInt());
-        return true;
-    }
-    return false;
+    return bindings().set(*this, name, value);
 }
 
-bool TMain::callMethod(QStringView name, std::span<const Value>, Value &result)
+bool TMain::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"SetInfo"))
-        setInfo();
-    else if (sameName(name, u"LoadMenu"))
-        loadMenu();
-    else if (sameName(name, u"Izlaz"))
-        izlaz();
-    else
-        return false;
-    result = Value();
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 int mainDisp()
 {
     TMain window;
-    {
-        gui::TBusyBox busy;
-        busy.showBusy(QStringLiteral("Korisničke postavke ..."));
-        window.loadMenu();
-    }
-    window.setInfo();
+    window.onFormLoad();
 
     TType *app = TType::from(globalVariable(u"SysApp"));
     if (app)

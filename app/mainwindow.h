@@ -11,6 +11,10 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 
+namespace zpv::gui {
+class TImageMenu;
+}
+
 namespace zpv::shell {
 
 // The main window: a strip as wide as the screen and 120 pixels high with the menu the
@@ -26,7 +30,13 @@ public:
 
     // Rebuilds the menu bar from view_korisnik_grupa_meni, level by level.
     void loadMenu();
+    // The menu of the rows under `pripada` as a submenu of the menu bar.
+    gui::TImageMenu *loadSubMenu(int pripada, const QString &caption);
+    // What creation runs: the menu under a busy box, then the status lines.
+    void onFormLoad();
     void setInfo();
+    // The status lines' anchor entries {line, {"XF", "YF"}, {"XR", "YF"}}.
+    Value anchors() const;
     void izlaz();
     // The strip at the top of the screen: as wide as the screen, its height unchanged.
     void placeAsStrip();
@@ -38,6 +48,7 @@ public:
     QLabel *statusBar() const { return m_statusBar; }
     QLabel *statInfo1() const { return m_statInfo1; }
     QLabel *statInfo2() const { return m_statInfo2; }
+    gui::TImageMenu *newSubMenu(QWidget *parent, const QString &caption);
 
     QString className() const override { return QStringLiteral("TMain"); }
     bool getMember(QStringView name, Value &out) const override;

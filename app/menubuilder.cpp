@@ -79,10 +79,7 @@ void addItems(QWidget *target, int pripada, const std::function<void(const MenuA
             continue; // a cycle in the rows' parents
         visited.insert(row.sifra);
         if (row.submeni && depth < kMaxMenuDepth) {
-            auto *sub = new gui::TImageMenu(target);
-            sub->barText = QString(row.naziv).remove(u'~'); // the mnemonic mark means nothing there
-            sub->setTitleText(row.naziv);
-            sub->create();
+            auto *sub = newSubMenu(target, row.naziv);
             addItems(sub, row.sifra, run, visited, depth + 1);
             if (bar)
                 bar->addMenu(sub);
@@ -134,6 +131,15 @@ void runMenuItem(QWidget *owner, const MenuAction &action)
         eventLog().write(EventLog::Type::Error, r.error().detail);
     if (!action.block)
         gui::myMsgBox(owner, gui::msg::Error, r.error().message);
+}
+
+gui::TImageMenu *newSubMenu(QWidget *parent, const QString &caption)
+{
+    auto *sub = new gui::TImageMenu(parent);
+    sub->barText = QString(caption).remove(u'~'); // the mnemonic mark means nothing there
+    sub->setTitleText(caption);
+    sub->create();
+    return sub;
 }
 
 void addMenuItems(QWidget *target, int pripada, const std::function<void(const MenuAction &)> &run)

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace zpv::gui {
+class TImageMenu;
+}
+
 namespace zpv::shell {
 
 // One level of the menu the logged-in user's group may see (view_korisnik_grupa_meni), the
@@ -19,6 +23,9 @@ QList<MenuRow> viewMenuRows(int pripada);
 // separator inside a submenu, "M" an item without action, "B" and "D" items with their
 // prepared action (a row that cannot be prepared is shown disabled), any other kind nothing.
 // Picking an item hands its action to `run`.
+// A submenu as the menu shows it: an image menu with the caption on its side bar.
+gui::TImageMenu *newSubMenu(QWidget *parent, const QString &caption);
+
 void addMenuItems(QWidget *target, int pripada, const std::function<void(const MenuAction &)> &run);
 
 // Runs a menu item's action for the window `owner`: a missing library or function is a

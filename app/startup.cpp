@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "gui/arkon/ttype.h"
+#include "platform/colat852.h"
+#include "platform/functionregistry.h"
 #include "platform/folders.h"
 #include "platform/globals.h"
 #include "platform/settingsstore.h"
@@ -88,3 +90,13 @@ void appInit()
 }
 
 } // namespace zpv::shell
+
+// The program's collation for scripts: the 256 weights of code page 852, Serbian letters after
+// their base letters.
+ZPV_FUNCTION(COLAT852)
+{
+    zpv::ValueList weights;
+    for (unsigned char w : zpv::colat852Weights())
+        weights.emplace_back(int(w));
+    result = zpv::Value::array(std::move(weights));
+}

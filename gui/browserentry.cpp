@@ -1,6 +1,7 @@
 // The data browsers reachable by name from scripts and modules.
 
 #include "gui/controlsupport.h"
+#include "gui/elementdyn.h"
 #include "gui/dynprops.h"
 #include "gui/tbrwselect.h"
 #include "gui/tdlgedt.h"
@@ -53,7 +54,19 @@ ZPV_FUNCTION(TDLGEDT)
         const Value pos = arg(a, 2), size = arg(a, 3);
         const QPoint ll = pos.size() == 2 ? QPoint(pos.at(0).toInt(), pos.at(1).toInt()) : QPoint(317, 116);
         const QSize sz = size.size() == 2 ? QSize(size.at(0).toInt(), size.at(1).toInt()) : QSize(640, 480);
-        return gui::newWidgetValue(new TDlgEdt(gui::widgetOf(arg(a, 1)), ll, sz));
+        auto *dialog = new TDlgEdt(gui::widgetOf(arg(a, 1)), ll, sz);
+        if (arg(a, 4).isArray())
+            gui::applyPresParams(dialog, arg(a, 4));
+        return gui::newWidgetValue(dialog);
+    });
+}
+
+ZPV_FUNCTION(TBRWSELECT)
+{
+    result = gui::classValue(QStringLiteral("TBrwSelect"), [](QWidget *, std::span<const Value> a) {
+        auto *popup = new TBrwSelect(gui::widgetOf(gui::arg(a, 1)));
+        gui::applyWindowArgs(popup, a.subspan(0, std::min<size_t>(a.size(), 6)));
+        return gui::newWidgetValue(popup);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "gui/controlsupport.h"
 
 #include "platform/errorhandler.h"
+#include "platform/globals.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/keys.h"
 
@@ -69,6 +70,11 @@ bool raiseParameterType(const Value &value, const QString &operation)
     e.genCode = ErrorCode::Argument;
     e.args = {Value::list(value)};
     return raiseError(e) != ErrorAction::Break;
+}
+
+QWidget *mainWindow()
+{
+    return widgetOf(member(globalVariable(u"SysApp"), u"App"));
 }
 
 Value newWidgetValue(QWidget *widget)

@@ -36,6 +36,9 @@ MODINA_EXPORT QString twoDigits(int n);
 // The widget behind an object value (a control or a form): ARKON's.
 using zpv::widgetOf;
 
+// The application's main window (SysApp:App), nullptr while there is none.
+MODINA_EXPORT QWidget *mainWindow();
+
 // The platform's parameter-type error for a property writer given a value of the wrong kind;
 // false when the handler abandons the operation, true when the value is to be handed on.
 MODINA_EXPORT bool raiseParameterType(const Value &value, const QString &operation);

@@ -38,8 +38,11 @@ Value classObject(const char *name, QSize defaultSize)
 Value menuClassObject()
 {
     // A menu is a window, yet its parent keeps it: Popup returns while it is shown.
-    return classValue(QStringLiteral("TImageMenu"), [](QWidget *parent, std::span<const Value>) {
-        return objectValue(new TImageMenu(parent), parent ? Ownership::Borrowed : Ownership::Owned);
+    // New(parent, presentation parameters, visibility).
+    return classValue(QStringLiteral("TImageMenu"), [](QWidget *parent, std::span<const Value> a) {
+        auto *menu = new TImageMenu(parent);
+        applyPresParams(menu, arg(a, 1));
+        return objectValue(menu, parent ? Ownership::Borrowed : Ownership::Owned);
     });
 }
 

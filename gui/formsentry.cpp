@@ -75,23 +75,27 @@ ZPV_FUNCTION(TDIALOG)
 {
     result = formClass("TDialog", [](std::span<const Value> a) {
         const bool ownerIsParent = arg(a, 0).isObject() && arg(a, 0).identical(arg(a, 1));
-        return newWidgetValue(new TDialog(widgetOf(arg(a, 1)), pointArg(a, 2), sizeArg(a, 3), ownerIsParent));
+        auto *dialog = new TDialog(widgetOf(arg(a, 1)), pointArg(a, 2), sizeArg(a, 3), ownerIsParent);
+        applyWindowArgs(dialog, a.subspan(0, std::min<size_t>(a.size(), 6)));
+        return newWidgetValue(dialog);
     });
 }
 
 ZPV_FUNCTION(TALERT)
 {
     result = formClass("TAlert", [](std::span<const Value> a) {
-        return newWidgetValue(new TAlert(widgetOf(arg(a, 1)), QStringLiteral(" "), QString(),
-                                      {QStringLiteral("~Ok")}, 12));
+        auto *alert = new TAlert(widgetOf(arg(a, 1)), QStringLiteral(" "), QString(), {QStringLiteral("~Ok")}, 12);
+        applyWindowArgs(alert, a.subspan(0, std::min<size_t>(a.size(), 6)));
+        return newWidgetValue(alert);
     });
 }
 
 ZPV_FUNCTION(TBUSYBOX)
 {
     result = formClass("TBusyBox", [](std::span<const Value> a) {
-        QWidget *owner = widgetOf(arg(a, 1));
-        const bool ownerIsParent = owner && arg(a, 0).identical(arg(a, 1));
+        // Without an owner the box blocks the main window.
+        QWidget *owner = arg(a, 1).isNil() ? mainWindow() : widgetOf(arg(a, 1));
+        const bool ownerIsParent = owner && arg(a, 0).isObject() && arg(a, 0).identical(arg(a, 1));
         return newWidgetValue(new TBusyBox(owner, ownerIsParent));
     });
 }
@@ -100,8 +104,7 @@ ZPV_FUNCTION(THTML)
 {
     result = formClass("THtml", [](std::span<const Value> a) {
         auto *html = new THtml(widgetOf(arg(a, 1)));
-        if (sizeArg(a, 3).isValid())
-            setOuterSize(html, sizeArg(a, 3));
+        applyWindowArgs(html, a.subspan(0, std::min<size_t>(a.size(), 6)));
         // Closing deletes it.
         return objectValue(html);
     });
@@ -129,6 +132,12 @@ ZPV_FUNCTION(TTOOLTIP)
     result = formClass("TToolTip", [](std::span<const Value>) {
         return Value(ObjectPtr(std::make_shared<TToolTip>()));
     });
+}
+
+ZPV_FUNCTION(CALCABSOLUTEPOSITION)
+{
+    const QPoint p = calcAbsolutePosition(QPoint(args[0].at(0).toInt(), args[0].at(1).toInt()), widgetOf(args[1]));
+    result = Value::list(p.x(), p.y());
 }
 
 ZPV_FUNCTION(ALERTBOX)

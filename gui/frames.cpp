@@ -1,5 +1,6 @@
 #include "gui/frames.h"
 
+#include "gui/dynprops.h"
 #include "gui/elementdyn.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/placement.h"
@@ -61,36 +62,34 @@ void TBoxGroup::paintEvent(QPaintEvent *)
     p.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
 }
 
+namespace {
+
+const DynTable<TBoxGroup> &groupTable()
+{
+    static const DynTable<TBoxGroup> table(
+        &controlTable(),
+        {{"Caption", [](const TBoxGroup &g) { return Value(g.title()); },
+          [](TBoxGroup &g, const Value &v) { g.setTitle(v.text()); }}},
+        {{"Disable", [](TBoxGroup &g, std::span<const Value>) { g.disable(); return Value(); }},
+         {"SetCaption", [](TBoxGroup &g, std::span<const Value> a) { g.setTitle(arg(a, 0).text()); return Value(true); }}});
+    return table;
+}
+
+} // namespace
+
 bool TBoxGroup::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Caption")) {
-        out = title();
-        return true;
-    }
-    return elementGetMember(this, name, out);
+    return groupTable().get(*this, name, out);
 }
 
 bool TBoxGroup::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Caption")) {
-        setTitle(value.text());
-        return true;
-    }
-    return elementSetMember(this, name, value);
+    return groupTable().set(*this, name, value);
 }
 
 bool TBoxGroup::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"Disable")) {
-        disable();
-        return true;
-    }
-    if (sameName(name, u"SetCaption")) {
-        setTitle(args.empty() ? QString() : args[0].text());
-        result = true;
-        return true;
-    }
-    return elementCallMethod(this, this, name, args, result);
+    return groupTable().call(*this, name, args, result);
 }
 
 TBoxRaised::TBoxRaised(QWidget *parent, QPoint lowerLeft, QSize size, const Value &presParams)

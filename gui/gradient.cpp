@@ -131,13 +131,25 @@ TGradPanel::TGradPanel(QWidget *parent)
 void TGradPanel::setCaption(const QString &text)
 {
     m_caption = text.trimmed();
+    gradFill(rgbFrom, rgbTo);
+}
+
+void TGradPanel::gradFill(const QColor &top, const QColor &bottom)
+{
+    m_fillTop = top;
+    m_fillBottom = bottom;
     repaint();
+}
+
+void TGradPanel::create()
+{
+    textColor = palette().color(QPalette::WindowText);
 }
 
 void TGradPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    paintRows(p, size(), rgbFrom, rgbTo);
+    paintRows(p, size(), m_fillTop.isValid() ? m_fillTop : rgbFrom, m_fillBottom.isValid() ? m_fillBottom : rgbTo);
     Qt::Alignment a;
     QRect r = rect();
     switch (align) {
@@ -176,8 +188,12 @@ TGradButton::TGradButton(QWidget *parent)
 void TGradButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QColor top = m_pressed ? rgbTo : rgbFrom;
-    const QColor bottom = m_pressed ? rgbFrom : rgbTo;
+    QColor top = m_pressed ? rgbTo : rgbFrom;
+    QColor bottom = m_pressed ? rgbFrom : rgbTo;
+    if (m_fillTop.isValid()) {
+        top = m_fillTop;
+        bottom = m_fillBottom;
+    }
     paintRows(p, size(), top, bottom);
     p.setPen(platformColor(clr::Blue));
     p.drawText(rect(), Qt::AlignCenter, caption);
@@ -197,12 +213,14 @@ void TGradButton::paintEvent(QPaintEvent *)
 
 void TGradButton::enterEvent(QEnterEvent *)
 {
+    m_fillTop = m_fillBottom = QColor();
     m_frame = clrEnter;
     update();
 }
 
 void TGradButton::leaveEvent(QEvent *)
 {
+    m_fillTop = m_fillBottom = QColor();
     m_frame = clrDisplay;
     m_focusMark = false;
     update();
@@ -213,6 +231,7 @@ void TGradButton::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     m_pressed = true;
+    m_fillTop = m_fillBottom = QColor();
     m_frame = clrEnter;
     m_focusMark = false;
     update();
@@ -228,6 +247,25 @@ void TGradButton::mouseReleaseEvent(QMouseEvent *event)
     update();
     if (rect().contains(event->position().toPoint()))
         Q_EMIT activated(QPoint(int(event->position().x()), height() - int(event->position().y())));
+}
+
+void TGradButton::gradFill(const QColor &top, const QColor &bottom)
+{
+    m_fillTop = top;
+    m_fillBottom = bottom;
+    update();
+}
+
+void TGradButton::boxFill(const QColor &color)
+{
+    m_frame = color;
+    update();
+}
+
+void TGradButton::gradFocusSet(bool focused)
+{
+    m_focusMark = focused;
+    update();
 }
 
 void TGradButton::keyPressEvent(QKeyEvent *event)
@@ -251,128 +289,201 @@ void TGradButton::focusOutEvent(QFocusEvent *)
     update();
 }
 
+Value TGradient::gradColor() const
+{
+    Value out = Value::array();
+    for (const QColor &c : m_colors) {
+        Value channels = Value::array();
+        for (int component : {c.red(), c.green(), c.blue()}) {
+            QByteArray bytes(2, '\0');
+            qToLittleEndian<quint16>(quint16(component * 256), bytes.data());
+            channels.arrayPtr()->push_back(Value::bytes(bytes));
+        }
+        out.arrayPtr()->push_back(channels);
+    }
+    return out;
+}
+
+namespace {
+
+Value selfValue(TGradient &g)
+{
+    return Value(ObjectPtr(g.shared_from_this()));
+}
+
+const DynTable<TGradient> &gradientTable()
+{
+    static const DynTable<TGradient> table(
+        {
+            {"Direction", [](const TGradient &g) { return Value(g.direction()); },
+             [](TGradient &g, const Value &v) { g.setDirection(v.toInt()); }},
+            {"GradColor", [](const TGradient &g) { return g.gradColor(); }, nullptr},
+        },
+        {
+            {"Init", [](TGradient &g, std::span<const Value>) { return selfValue(g); }},
+            {"Create", [](TGradient &g, std::span<const Value>) { return selfValue(g); }},
+            {"Destroy", [](TGradient &, std::span<const Value>) { return Value(); }},
+            {"Fill", [](TGradient &g, std::span<const Value> a) {
+                 g.fill(widgetOf(arg(a, 0)),
+                        arg(a, 1).isArray() ? QSize(arg(a, 1).at(0).toInt(), arg(a, 1).at(1).toInt()) : QSize());
+                 return Value();
+             }},
+            {"BuildVertEx", [](TGradient &g, std::span<const Value> a) {
+                 return Value::bytes(g.buildVertices(QSize(arg(a, 0).at(0).toInt(), arg(a, 0).at(1).toInt())));
+             }},
+            {"TriVertEx", [](TGradient &g, std::span<const Value> a) {
+                 return Value::bytes(g.triVertex(arg(a, 0).toInt(), arg(a, 1).toInt(), arg(a, 2).toInt()));
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
 bool TGradient::getMember(QStringView name, Value &out) const
 {
-    if (!sameName(name, u"Direction"))
-        return false;
-    out = m_direction;
-    return true;
+    return gradientTable().get(*this, name, out);
+}
+
+bool TGradient::setMember(QStringView name, const Value &value)
+{
+    return gradientTable().set(*this, name, value);
 }
 
 bool TGradient::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"Create") || sameName(name, u"Init"))
-        result = objectValue(this);
-    else if (sameName(name, u"Fill"))
-        fill(widgetOf(arg(args, 0)), arg(args, 1).isArray()
-                                         ? QSize(arg(args, 1).at(0).toInt(), arg(args, 1).at(1).toInt())
-                                         : QSize());
-    else if (sameName(name, u"BuildVertEx"))
-        result = Value::bytes(buildVertices(QSize(arg(args, 0).at(0).toInt(), arg(args, 0).at(1).toInt())));
-    else if (sameName(name, u"TriVertEx"))
-        result = Value::bytes(triVertex(arg(args, 0).toInt(), arg(args, 1).toInt(), arg(args, 2).toInt()));
-    else if (!sameName(name, u"Destroy"))
-        return false;
-    return true;
+    return gradientTable().call(*this, name, args, result);
 }
+
+namespace {
+
+// The caption font by its compound name ("8.MS Sans Serif Bold" reads back as size and face).
+QString fontCompoundName(const QFont &f)
+{
+    const int points = f.pointSize() > 0 ? f.pointSize() : qRound(f.pixelSize() * 72.0 / 96.0);
+    return QStringLiteral("%1.%2%3").arg(points).arg(f.family(), f.bold() ? QStringLiteral(" Bold") : QString());
+}
+
+// A colour argument: a triple, or the default when none is given.
+QColor colorArg(const Value &v, const QColor &fallback)
+{
+    return v.isArray() ? colorFromTriple(v) : fallback;
+}
+
+template<typename T>
+T &targetOf(T &self, const Value &window)
+{
+    // The fills paint the window given; these controls paint only themselves or their kind.
+    T *other = objectOf<T>(window);
+    return other ? *other : self;
+}
+
+const DynTable<TGradPanel> &panelTable()
+{
+    static const DynTable<TGradPanel> table(
+        &controlTable(),
+        {
+            {"RGB_From", [](const TGradPanel &p) { return tripleFromColor(p.rgbFrom); },
+             [](TGradPanel &p, const Value &v) { p.rgbFrom = colorFromTriple(v); p.update(); }},
+            {"RGB_To", [](const TGradPanel &p) { return tripleFromColor(p.rgbTo); },
+             [](TGradPanel &p, const Value &v) { p.rgbTo = colorFromTriple(v); p.update(); }},
+            // Kept as given; SetCaption trims.
+            {"Caption", [](const TGradPanel &p) { return Value(p.caption()); },
+             [](TGradPanel &p, const Value &v) { p.setCaptionText(v.text()); }},
+            {"ClrText", [](const TGradPanel &p) { return Value(colorNumber(p.textColor)); },
+             [](TGradPanel &p, const Value &v) { p.textColor = platformColor(v.toInt()); p.update(); }},
+            {"oFnt", [](const TGradPanel &p) { return Value(fontCompoundName(p.font())); },
+             [](TGradPanel &p, const Value &v) { p.setFont(platformFont(v.text())); p.update(); }},
+            {"Align", [](const TGradPanel &p) { return Value(p.align); },
+             [](TGradPanel &p, const Value &v) { p.align = v.toInt(); p.update(); }},
+        },
+        {
+            {"Create", [](TGradPanel &p, std::span<const Value> a) {
+                 applyWindowArgs(&p, a);
+                 p.create();
+                 return objectValue(&p);
+             }},
+            {"SetCaption", [](TGradPanel &p, std::span<const Value> a) {
+                 p.setCaption(arg(a, 0).text());
+                 return objectValue(&p);
+             }},
+            {"GradFill", [](TGradPanel &p, std::span<const Value> a) {
+                 TGradPanel &t = targetOf(p, arg(a, 0));
+                 t.gradFill(colorArg(arg(a, 1), p.rgbFrom), colorArg(arg(a, 2), p.rgbTo));
+                 return objectValue(&p);
+             }},
+        });
+    return table;
+}
+
+const DynTable<TGradButton> &buttonTable()
+{
+    static const DynTable<TGradButton> table(
+        &controlTable(),
+        {
+            {"RGB_From", [](const TGradButton &b) { return tripleFromColor(b.rgbFrom); },
+             [](TGradButton &b, const Value &v) { b.rgbFrom = colorFromTriple(v); b.update(); }},
+            {"RGB_To", [](const TGradButton &b) { return tripleFromColor(b.rgbTo); },
+             [](TGradButton &b, const Value &v) { b.rgbTo = colorFromTriple(v); b.update(); }},
+            {"Caption", [](const TGradButton &b) { return Value(b.caption); },
+             [](TGradButton &b, const Value &v) { b.caption = v.text(); b.update(); }},
+            {"Activate", [](const TGradButton &b) { return b.activate(); },
+             [](TGradButton &b, const Value &v) { b.setActivate(v); }},
+            {"ClrDisplay", [](const TGradButton &b) { return Value(colorNumber(b.clrDisplay)); },
+             [](TGradButton &b, const Value &v) { b.clrDisplay = platformColor(v.toInt()); b.update(); }},
+            {"ClrEnter", [](const TGradButton &b) { return Value(colorNumber(b.clrEnter)); },
+             [](TGradButton &b, const Value &v) { b.clrEnter = platformColor(v.toInt()); b.update(); }},
+            {"oFnt", [](const TGradButton &b) { return Value(fontCompoundName(b.font())); },
+             [](TGradButton &b, const Value &v) { b.setFont(platformFont(v.text())); b.update(); }},
+        },
+        {
+            {"GradFill", [](TGradButton &b, std::span<const Value> a) {
+                 targetOf(b, arg(a, 0)).gradFill(colorArg(arg(a, 1), b.rgbFrom), colorArg(arg(a, 2), b.rgbTo));
+                 return objectValue(&b);
+             }},
+            {"BoxFill", [](TGradButton &b, std::span<const Value> a) {
+                 const QColor c = arg(a, 1).isNumber() ? platformColor(arg(a, 1).toInt()) : b.clrDisplay;
+                 targetOf(b, arg(a, 0)).boxFill(c.isValid() ? c : b.clrDisplay);
+                 return objectValue(&b);
+             }},
+            {"GradFocusSet", [](TGradButton &b, std::span<const Value> a) {
+                 targetOf(b, arg(a, 0)).gradFocusSet(arg(a, 1).logical());
+                 return objectValue(&b);
+             }},
+        });
+    return table;
+}
+
+} // namespace
 
 bool TGradPanel::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"RGB_From"))
-        out = tripleFromColor(rgbFrom);
-    else if (sameName(name, u"RGB_To"))
-        out = tripleFromColor(rgbTo);
-    else if (sameName(name, u"Caption"))
-        out = m_caption;
-    else if (sameName(name, u"ClrText"))
-        out = colorNumber(textColor);
-    else if (sameName(name, u"Align"))
-        out = align;
-    else
-        return elementGetMember(this, name, out);
-    return true;
+    return panelTable().get(*this, name, out);
 }
 
 bool TGradPanel::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"RGB_From"))
-        rgbFrom = colorFromTriple(value);
-    else if (sameName(name, u"RGB_To"))
-        rgbTo = colorFromTriple(value);
-    else if (sameName(name, u"Caption"))
-        m_caption = value.text(); // kept as given; SetCaption trims
-    else if (sameName(name, u"ClrText"))
-        textColor = platformColor(value.toInt());
-    else if (sameName(name, u"Align"))
-        align = value.toInt();
-    else
-        return elementSetMember(this, name, value);
-    update();
-    return true;
+    return panelTable().set(*this, name, value);
 }
 
 bool TGradPanel::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"SetCaption"))
-        setCaption(arg(args, 0).text());
-    else if (sameName(name, u"GradFill"))
-        repaint();
-    else
-        return elementCallMethod(this, this, name, args, result);
-    result = objectValue(this);
-    return true;
+    return panelTable().call(*this, name, args, result);
 }
 
 bool TGradButton::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"RGB_From"))
-        out = tripleFromColor(rgbFrom);
-    else if (sameName(name, u"RGB_To"))
-        out = tripleFromColor(rgbTo);
-    else if (sameName(name, u"Caption"))
-        out = caption;
-    else if (sameName(name, u"Activate"))
-        out = m_activate;
-    else if (sameName(name, u"ClrDisplay"))
-        out = colorNumber(clrDisplay);
-    else if (sameName(name, u"ClrEnter"))
-        out = colorNumber(clrEnter);
-    else
-        return elementGetMember(this, name, out);
-    return true;
+    return buttonTable().get(*this, name, out);
 }
 
 bool TGradButton::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"RGB_From"))
-        rgbFrom = colorFromTriple(value);
-    else if (sameName(name, u"RGB_To"))
-        rgbTo = colorFromTriple(value);
-    else if (sameName(name, u"Caption"))
-        caption = value.text();
-    else if (sameName(name, u"Activate"))
-        m_activate = value;
-    else if (sameName(name, u"ClrDisplay"))
-        clrDisplay = platformColor(value.toInt());
-    else if (sameName(name, u"ClrEnter"))
-        clrEnter = platformColor(value.toInt());
-    else
-        return elementSetMember(this, name, value);
-    update();
-    return true;
+    return buttonTable().set(*this, name, value);
 }
 
 bool TGradButton::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"GradFocusSet")) {
-        m_focusMark = arg(args, 1).logical();
-        update();
-    } else if (sameName(name, u"GradFill") || sameName(name, u"BoxFill"))
-        update();
-    else
-        return elementCallMethod(this, this, name, args, result);
-    result = objectValue(this);
-    return true;
+    return buttonTable().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

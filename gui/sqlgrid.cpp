@@ -1,5 +1,6 @@
 #include "gui/sqlgrid.h"
 
+#include "gui/elementdyn.h"
 #include "gui/gridmodel.h"
 
 namespace zpv::gui {
@@ -18,24 +19,42 @@ void SqlGrid::replaceModel(GridModel *model)
     m_model = model;
 }
 
-bool SqlGrid::callMethod(QStringView name, std::span<const Value>, Value &result)
+const DynTable<SqlGrid> &SqlGrid::gridTable()
 {
-    result = objectValue(this);
-    if (sameName(name, u"Create"))
-        create();
-    else if (sameName(name, u"ReLoad"))
-        reLoad();
-    else if (sameName(name, u"Destroy")) {
-        destroyBrowse();
-        hide();
-        deleteLater();
-    } else if (sameName(name, u"Show"))
-        show();
-    else if (sameName(name, u"Hide"))
-        hide();
-    else
-        return false;
-    return true;
+    static const DynTable<SqlGrid> table(
+        &controlTable(), {},
+        {
+            {"Create", [](SqlGrid &g, std::span<const Value> a) {
+                 applyWindowArgs(&g, a);
+                 g.create();
+                 return objectValue(&g);
+             }},
+            {"ReLoad", [](SqlGrid &g, std::span<const Value>) { g.reLoad(); return objectValue(&g); }},
+            {"Destroy", [](SqlGrid &g, std::span<const Value>) {
+                 g.destroyBrowse();
+                 g.hide();
+                 g.deleteLater();
+                 return objectValue(&g);
+             }},
+            {"Show", [](SqlGrid &g, std::span<const Value>) { g.show(); return objectValue(&g); }},
+            {"Hide", [](SqlGrid &g, std::span<const Value>) { g.hide(); return objectValue(&g); }},
+        });
+    return table;
+}
+
+bool SqlGrid::getMember(QStringView name, Value &out) const
+{
+    return gridTable().get(*this, name, out);
+}
+
+bool SqlGrid::setMember(QStringView name, const Value &value)
+{
+    return gridTable().set(*this, name, value);
+}
+
+bool SqlGrid::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return gridTable().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

@@ -2,7 +2,7 @@
 
 #include "gui/gridview.h"
 #include "gui/modina_export.h"
-#include "platform/dyn.h"
+#include "platform/dyntable.h"
 
 namespace zpv::gui {
 
@@ -21,7 +21,11 @@ public:
     virtual void destroyBrowse() = 0;
     GridModel *gridModel() const { return m_model; }
 
+    bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+    // The names every such grid answers, the base of each grid's own table.
+    static const DynTable<SqlGrid> &gridTable();
 
 protected:
     explicit SqlGrid(QWidget *parent);

@@ -1,5 +1,8 @@
 #include "gui/talert.h"
 
+#include "gui/controlsupport.h"
+#include "gui/dynprops.h"
+#include "gui/widgetpart.h"
 #include "platform/eventlog.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
@@ -44,6 +47,17 @@ QString buttonText(const QString &caption)
     t.replace(u'&', QLatin1String("&&"));
     t.replace(u'~', u'&');
     return t;
+}
+
+// The system icons by number; 12, the question mark, is the one every caller uses.
+QStyle::StandardPixmap systemIcon(int number)
+{
+    switch (number) {
+    case 11: return QStyle::SP_MessageBoxCritical;
+    case 13: return QStyle::SP_MessageBoxWarning;
+    case 14: return QStyle::SP_MessageBoxInformation;
+    default: return QStyle::SP_MessageBoxQuestion;
+    }
 }
 
 QPointF centrePos(QSizeF size, QSizeF area)
@@ -146,7 +160,7 @@ void TAlert::layout(const QString &text)
         auto *icon = m_icon = new QWidget(this);
         icon->setObjectName(QStringLiteral("Icon"));
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-        const QPixmap pm = style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(kIconSide);
+        const QPixmap pm = style()->standardIcon(systemIcon(m_sysIcon)).pixmap(kIconSide);
         icon->setAutoFillBackground(true);
         QPalette p = icon->palette();
         p.setBrush(QPalette::Window, pm);
@@ -194,17 +208,31 @@ bool TAlert::eventFilter(QObject *watched, QEvent *event)
         auto *button = qobject_cast<QPushButton *>(watched);
         if (button && m_buttons.contains(button)) {
             const int code = platformKeyCode(static_cast<QKeyEvent *>(event));
-            if (code == key::Esc) {
-                postClose(this);
+            if (keyHandler(code, button))
                 return true;
-            }
-            if (code == key::Enter) {
-                postClick(button);
+            // The arrows move between the buttons, round the row.
+            const int step = code == key::Left || code == key::Up ? -1 : code == key::Right || code == key::Down ? 1 : 0;
+            if (step != 0) {
+                const qsizetype n = m_buttons.size();
+                m_buttons.at((m_buttons.indexOf(button) + step + n) % n)->setFocus(Qt::TabFocusReason);
                 return true;
             }
         }
     }
     return TDialog::eventFilter(watched, event);
+}
+
+bool TAlert::keyHandler(int code, QPushButton *button)
+{
+    if (code == key::Esc) {
+        postClose(this);
+        return true;
+    }
+    if (code == key::Enter && button) {
+        postClick(button);
+        return true;
+    }
+    return false;
 }
 
 void TAlert::paintEvent(QPaintEvent *)
@@ -216,56 +244,108 @@ void TAlert::paintEvent(QPaintEvent *)
         p.drawText(QPointF(l.pos.x(), height() - l.pos.y()), l.text);
 }
 
+namespace {
+
+Value linesValue(const TAlert &a)
+{
+    // {segment, lines {{x, y}, text, width, height}, text attributes}
+    Value lines = Value::array();
+    for (const TAlert::Line &l : a.lines())
+        lines.arrayPtr()->push_back(
+            Value::list(Value::list(l.pos.x(), l.pos.y()), l.text, l.width, l.height));
+    return Value::list(0, lines, Value::array());
+}
+
+Value sizeValue(QSizeF s)
+{
+    return Value::list(s.width(), s.height());
+}
+
+const DynTable<TAlert> &bindings()
+{
+    static const DynTable<TAlert> table(
+        {
+            {"nSelect", [](const TAlert &a) { return Value(a.nSelect()); }, nullptr},
+            {"cText", [](const TAlert &a) { return Value(a.text()); }, [](TAlert &a, const Value &v) { a.setText(v.text()); }},
+            {"aCaption", [](const TAlert &a) {
+                 Value out = Value::array();
+                 for (const QString &c : a.captions())
+                     out.arrayPtr()->push_back(Value(c));
+                 return out;
+             },
+             [](TAlert &a, const Value &v) {
+                 QStringList captions;
+                 for (int i = 0; i < v.size(); ++i)
+                     captions << v.at(i).text();
+                 a.setCaptions(captions);
+             }},
+            {"nSysIcon", [](const TAlert &a) { return a.sysIcon() < 0 ? Value() : Value(a.sysIcon()); },
+             [](TAlert &a, const Value &v) { a.setSysIcon(v.isNumber() ? v.toInt() : -1); }},
+            {"Ico", [](const TAlert &a) { return a.sysIcon() < 0 ? Value() : Value(a.sysIcon()); }, nullptr},
+            {"Icon", [](const TAlert &a) { return partValue(a.iconControl(), "XbpStatic"); }, nullptr},
+            {"aPushBtn", [](const TAlert &a) {
+                 Value out = Value::array();
+                 for (QPushButton *b : a.buttons())
+                     out.arrayPtr()->push_back(partValue(b, "XbpPushButton"));
+                 return out;
+             }, nullptr},
+            {"aText", [](const TAlert &a) { return linesValue(a); }, nullptr},
+        },
+        {
+            {"Create", [](TAlert &a, std::span<const Value>) { a.onFormLoad(); return objectValue(&a); }},
+            {"OnFormLoad", [](TAlert &a, std::span<const Value>) { a.onFormLoad(); return Value(); }},
+            {"PrepareText", [](TAlert &a, std::span<const Value>) { return sizeValue(a.measureText()); }},
+            {"AdjustPos", [](TAlert &a, std::span<const Value> args) {
+                 a.placeLines(QPointF(arg(args, 0).at(0).number(), arg(args, 0).at(1).number()),
+                              QSizeF(arg(args, 1).at(0).number(), arg(args, 1).at(1).number()));
+                 return Value();
+             }},
+            {"Repaint", [](TAlert &a, std::span<const Value>) { a.update(); return Value(); }},
+            {"KeyHandler", [](TAlert &a, std::span<const Value> args) {
+                 a.keyHandler(arg(args, 0).toInt(), qobject_cast<QPushButton *>(widgetOf(arg(args, 1))));
+                 return Value();
+             }},
+            {"CutStr", [](TAlert &, std::span<const Value> args) {
+                 QString text = arg(args, 1).text();
+                 return Value(TAlert::cutStr(arg(args, 0).text(), text));
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
 bool TAlert::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"nSelect")) {
-        out = m_select;
-        return true;
-    }
-    if (sameName(name, u"cText")) {
-        out = m_text;
-        return true;
-    }
-    if (sameName(name, u"aCaption")) {
-        out = Value::array();
-        for (const QString &c : m_captions)
-            out.arrayPtr()->push_back(Value(c));
-        return true;
-    }
-    if (sameName(name, u"nSysIcon")) {
-        out = m_sysIcon < 0 ? Value() : Value(m_sysIcon);
-        return true;
-    }
-    return TDialog::getMember(name, out);
+    return bindings().get(*this, name, out) || TDialog::getMember(name, out);
 }
 
 bool TAlert::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"cText")) {
-        m_text = value.text();
-    } else if (sameName(name, u"aCaption")) {
-        m_captions.clear();
-        for (int i = 0; i < value.size(); ++i)
-            m_captions << value.at(i).text();
-        if (m_captions.isEmpty())
-            m_captions << QStringLiteral("~Ok");
-    } else if (sameName(name, u"nSysIcon")) {
-        m_sysIcon = value.isNumber() ? value.toInt() : -1;
-    } else {
-        return TDialog::setMember(name, value);
-    }
-    return true;
+    return bindings().set(*this, name, value) || TDialog::setMember(name, value);
 }
 
 bool TAlert::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"Create") || sameName(name, u"OnFormLoad")) {
-        layout(m_text);
-        m_text.clear();
-        result = objectValue(this);
-        return true;
-    }
-    return TDialog::callMethod(name, args, result);
+    return bindings().call(*this, name, args, result) || TDialog::callMethod(name, args, result);
+}
+
+void TAlert::onFormLoad()
+{
+    layout(m_text);
+    m_text.clear();
+}
+
+void TAlert::setCaptions(const QStringList &captions)
+{
+    m_captions = captions.isEmpty() ? QStringList{QStringLiteral("~Ok")} : captions;
+}
+
+QSizeF TAlert::measureText()
+{
+    const QSizeF size = prepareText(m_text);
+    m_text.clear();
+    return size;
 }
 
 int alertBox(QWidget *owner, const QString &title, const QString &text, const QStringList &captions,
@@ -331,5 +411,6 @@ bool myMsgAlert(QWidget *owner, const QString &text)
     request.defaultResult = 2;
     return modalService().run(request, [&] { return showMessageBox(request, owner); }) == 1;
 }
+
 
 } // namespace zpv::gui

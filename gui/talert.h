@@ -39,6 +39,21 @@ public:
     bool setMember(QStringView name, const Value &value) override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
+    QString text() const { return m_text; }
+    void setText(const QString &text) { m_text = text; }
+    QStringList captions() const { return m_captions; }
+    void setCaptions(const QStringList &captions);
+    int sysIcon() const { return m_sysIcon; }
+    void setSysIcon(int icon) { m_sysIcon = icon; }
+    QWidget *iconControl() const { return m_icon; }
+    // Lays the box out for the text and captions set (the text is consumed).
+    void onFormLoad();
+    // Splits the text set into lines and measures them (the text is consumed): the block's size.
+    QSizeF measureText();
+    void placeLines(QPointF pos, QSizeF size) { adjustPos(pos, size); }
+    // Esc closes the box, Enter activates the button; true when the key was one of them.
+    bool keyHandler(int platformKey, QPushButton *button);
+
     // The part of `text` before the first `separator`; `text` keeps what follows it.
     static QString cutStr(const QString &separator, QString &text);
 

@@ -1,5 +1,6 @@
 #include "gui/tarlistbox.h"
 
+#include "gui/dynprops.h"
 #include "gui/elementdyn.h"
 #include "platform/codeblock.h"
 
@@ -69,52 +70,58 @@ int TArListBox::getMaxLength() const
     return longestEntryText(m_data);
 }
 
+namespace {
+
+const DynTable<TArListBox> &bindings()
+{
+    static const DynTable<TArListBox> table(
+        &controlTable(),
+        {
+            {"Data", [](const TArListBox &l) { return l.dataArray(); }, [](TArListBox &l, const Value &v) { l.setDataArray(v); }},
+            {"Item", [](const TArListBox &l) { return l.isDestroyed() ? Value() : Value(l.item()); },
+             [](TArListBox &l, const Value &v) { l.setItem(v.toInt()); }},
+            {"ItemSelected", [](const TArListBox &l) { return l.itemSelected(); },
+             [](TArListBox &l, const Value &v) { l.setItemSelected(v); }},
+        },
+        {
+            {"SetData", [](TArListBox &l, std::span<const Value> a) {
+                 l.setData(arg(a, 0), arg(a, 1).isLogical() ? arg(a, 1).logical() : true);
+                 return Value();
+             }},
+            {"GetData", [](TArListBox &l, std::span<const Value>) { return l.getData(); }},
+            {"GetMaxLength", [](TArListBox &l, std::span<const Value>) { return Value(l.getMaxLength()); }},
+            {"Destroy", [](TArListBox &l, std::span<const Value>) {
+                 l.destroy();
+                 return objectValue(&l);
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
+void TArListBox::destroy()
+{
+    m_data = Value();
+    m_item = 0;
+    m_destroyed = true;
+    hide();
+    deleteLater();
+}
+
 bool TArListBox::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Data"))
-        out = m_data;
-    else if (sameName(name, u"Item"))
-        out = m_destroyed ? Value() : Value(m_item);
-    else if (sameName(name, u"ItemSelected"))
-        out = m_itemSelected;
-    else
-        return elementGetMember(this, name, out);
-    return true;
+    return bindings().get(*this, name, out);
 }
 
 bool TArListBox::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Data"))
-        m_data = value;
-    else if (sameName(name, u"Item"))
-        m_item = value.toInt();
-    else if (sameName(name, u"ItemSelected"))
-        m_itemSelected = value;
-    else
-        return elementSetMember(this, name, value);
-    return true;
+    return bindings().set(*this, name, value);
 }
 
 bool TArListBox::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
-    if (sameName(name, u"SetData"))
-        setData(arg(0), arg(1).isLogical() ? arg(1).logical() : true);
-    else if (sameName(name, u"GetData"))
-        result = getData();
-    else if (sameName(name, u"GetMaxLength"))
-        result = getMaxLength();
-    else if (sameName(name, u"Create") || sameName(name, u"Init"))
-        result = objectValue(this);
-    else if (sameName(name, u"Destroy")) {
-        m_data = Value();
-        m_item = 0;
-        m_destroyed = true;
-        hide();
-        deleteLater();
-    } else
-        return elementCallMethod(this, this, name, args, result);
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

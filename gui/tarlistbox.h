@@ -21,7 +21,12 @@ public:
     void setDataArray(const Value &data) { m_data = data; }
     const Value &dataArray() const { return m_data; }
     int item() const { return m_item; }
+    void setItem(int item) { m_item = item; }
+    bool isDestroyed() const { return m_destroyed; }
+    const Value &itemSelected() const { return m_itemSelected; }
     void setItemSelected(const Value &block) { m_itemSelected = block; }
+    // Destroy: the window goes, Data and Item read NIL from then on.
+    void destroy();
 
     // Refills the list from Data (refill true) and chooses the first entry whose value equals
     // `value` exactly; no value chooses the first entry. The selection action does not run.

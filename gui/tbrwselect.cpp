@@ -1,5 +1,9 @@
 #include "gui/tbrwselect.h"
 
+#include "gui/dynprops.h"
+#include "gui/elementdyn.h"
+#include "gui/widgetpart.h"
+
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
@@ -29,33 +33,16 @@ constexpr int kMaxPickWidth = 640;
 } // namespace
 
 TBrwSelect::TBrwSelect(const Value &result, const Value &pictures, int fontSize, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_view(new GridView(this))
+    : TBrwSelect(owner, fontSize)
 {
-    auto source = makeResultSource(result);
-    QList<GridColumn> columns;
-    const QList<FieldInfo> fields = source->fields();
-    const int current = std::max(0, source->currentRow());
-    for (int i = 0; i < fields.size(); ++i) {
-        GridColumn c;
-        c.field = i + 1;
-        c.name = fields[i].name;
-        c.caption = fields[i].name; // lower case, as the result names it
-        // Alignment by the value in the row current at creation.
-        c.type = source->rowCount() > 0 && source->valueAt(current, i + 1).isNumber() ? 'N' : 'C';
-        const Value p = pictures.at(i);
-        if (p.isNumber() && p.toInt() > 0)
-            c.width = p.toInt();
-        else if (p.isText() && !p.text().isEmpty()) {
-            c.width = int(p.text().size());
-            c.picture = p;
-        }
-        columns.append(c);
-    }
-    m_model = new GridModel(std::move(source), this);
-    m_model->setColumns(columns);
-    m_model->setColours(platformColor(clr::Background), platformColor(clr::Background),
-                        platformColor(clr::Red));
-    m_view->setModel(m_model);
+    ds = result;
+    picture = pictures;
+    create();
+}
+
+TBrwSelect::TBrwSelect(QWidget *owner, int fontSize)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_view(new GridView(this)), m_fontSize(fontSize)
+{
     m_view->setFont(platformFont(QString(QString::number(fontSize) + QLatin1String(".Courier New CE"))));
     m_view->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_view->font()).height() + 4);
     m_view->gridHeader()->setStripsVisible(false);
@@ -68,14 +55,6 @@ TBrwSelect::TBrwSelect(const Value &result, const Value &pictures, int fontSize,
     head.setColor(QPalette::Button, platformColor(clr::Background));
     head.setColor(QPalette::ButtonText, platformColor(clr::DarkBlue));
     m_view->horizontalHeader()->setPalette(head);
-    const int charWidth = QFontMetrics(m_view->font()).averageCharWidth();
-    for (int i = 0; i < columns.size(); ++i) {
-        if (columns[i].width)
-            m_view->setColumnWidth(i, *columns[i].width * charWidth + 8);
-        else
-            m_view->resizeColumnToContents(i);
-    }
-
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5); // the grid is the popup's size minus 10
     layout->setSpacing(0);
@@ -84,6 +63,49 @@ TBrwSelect::TBrwSelect(const Value &result, const Value &pictures, int fontSize,
     m_grip = new QSizeGrip(this);
     m_grip->setFixedSize(8, 8);
 
+    connect(m_view, &GridView::activatedRow, this, [this](int) { done(1); });
+    setFocusProxy(m_view);
+}
+
+
+void TBrwSelect::create()
+{
+    if (ds.isNil())
+        return;
+    auto source = makeResultSource(ds);
+    QList<GridColumn> columns;
+    const QList<FieldInfo> fields = source->fields();
+    const int current = std::max(0, source->currentRow());
+    for (int i = 0; i < fields.size(); ++i) {
+        GridColumn c;
+        c.field = i + 1;
+        c.name = fields[i].name;
+        c.caption = fields[i].name; // lower case, as the result names it
+        // Alignment by the value in the row current at creation.
+        c.type = source->rowCount() > 0 && source->valueAt(current, i + 1).isNumber() ? 'N' : 'C';
+        const Value p = picture.at(i);
+        if (p.isNumber() && p.toInt() > 0)
+            c.width = p.toInt();
+        else if (p.isText() && !p.text().isEmpty()) {
+            c.width = int(p.text().size());
+            c.picture = p;
+        }
+        columns.append(c);
+    }
+    m_view->setModel(nullptr);
+    delete m_model;
+    m_model = new GridModel(std::move(source), this);
+    m_model->setColumns(columns);
+    m_model->setColours(platformColor(clr::Background), platformColor(clr::Background),
+                        platformColor(clr::Red));
+    m_view->setModel(m_model);
+    const int charWidth = QFontMetrics(m_view->font()).averageCharWidth();
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].width)
+            m_view->setColumnWidth(i, *columns[i].width * charWidth + 8);
+        else
+            m_view->resizeColumnToContents(i);
+    }
     if (m_model->rowCount() > 0)
         m_view->setCurrentIndex(m_model->index(current, 0));
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -91,8 +113,54 @@ TBrwSelect::TBrwSelect(const Value &result, const Value &pictures, int fontSize,
                 if (i.isValid())
                     m_model->source()->goTo(i.row());
             });
-    connect(m_view, &GridView::activatedRow, this, [this](int) { done(1); });
-    setFocusProxy(m_view);
+}
+
+namespace {
+
+const DynTable<TBrwSelect> &bindings()
+{
+    static const DynTable<TBrwSelect> table(
+        &gui::controlTable(),
+        {
+            {"Ds", [](const TBrwSelect &b) { return b.ds; }, [](TBrwSelect &b, const Value &v) { b.ds = v; }},
+            {"Picture", [](const TBrwSelect &b) { return b.picture; }, [](TBrwSelect &b, const Value &v) { b.picture = v; }},
+            {"Brw", [](const TBrwSelect &b) { return gui::partValue(b.view(), "XbpBrowse"); }, nullptr},
+            {"ModalResult", [](const TBrwSelect &b) { return Value(b.modalResult); },
+             [](TBrwSelect &b, const Value &v) { b.modalResult = v.toInt(); }},
+        },
+        {
+            {"Create", [](TBrwSelect &b, std::span<const Value> a) {
+                 gui::applyWindowArgs(&b, a);
+                 b.create();
+                 return objectValue(&b);
+             }},
+            {"ShowModal", [](TBrwSelect &b, std::span<const Value>) {
+                 ModalRequest request;
+                 request.kind = ModalRequest::Kind::PickList;
+                 request.dialog = &b;
+                 request.defaultResult = 2;
+                 b.modalResult = modalService().run(request, [&b] { return b.exec(); });
+                 return Value(b.modalResult);
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
+bool TBrwSelect::getMember(QStringView name, Value &out) const
+{
+    return bindings().get(*this, name, out);
+}
+
+bool TBrwSelect::setMember(QStringView name, const Value &value)
+{
+    return bindings().set(*this, name, value);
+}
+
+bool TBrwSelect::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return bindings().call(*this, name, args, result);
 }
 
 void TBrwSelect::resizeEvent(QResizeEvent *event)

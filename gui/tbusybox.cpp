@@ -1,6 +1,9 @@
 #include "gui/tbusybox.h"
 
+#include "gui/dynprops.h"
+#include "gui/elementdyn.h"
 #include "gui/icons.h"
+#include "gui/widgetpart.h"
 #include "platform/geometry.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
@@ -101,32 +104,56 @@ void TBusyBox::paintEvent(QPaintEvent *)
     p.drawPixmap(fromPlatformRect(kPicturePos, kPictureSize, height()), m_pictures[m_frame]);
 }
 
+namespace {
+
+const DynTable<TBusyBox> &bindings()
+{
+    static const DynTable<TBusyBox> table(
+        &controlTable(),
+        {
+            {"Busy", [](const TBusyBox &b) { return Value(b.isBusy()); }, nullptr},
+            {"Info", [](const TBusyBox &b) { return partValue(b.infoLabel(), "XbpStatic"); }, nullptr},
+            // The animation's pictures by their numbers.
+            {"Bmp", [](const TBusyBox &) {
+                 Value pictures = Value::array();
+                 for (int k = 0; k < TBusyBox::kFrames; ++k)
+                     pictures.arrayPtr()->push_back(120 + k);
+                 return pictures;
+             }, nullptr},
+        },
+        {
+            {"Show", [](TBusyBox &b, std::span<const Value> a) {
+                 if (arg(a, 0).isCharacter())
+                     b.showBusy(arg(a, 0).text());
+                 else
+                     b.showBusy(nullptr);
+                 return objectValue(&b);
+             }},
+            {"Hide", [](TBusyBox &b, std::span<const Value>) { b.hideBusy(); return Value(); }},
+            {"Destroy", [](TBusyBox &b, std::span<const Value>) {
+                 b.hideBusy();
+                 b.deleteLater();
+                 return Value();
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
 bool TBusyBox::getMember(QStringView name, Value &out) const
 {
-    if (!sameName(name, u"Busy"))
-        return false;
-    out = m_busy;
-    return true;
+    return bindings().get(*this, name, out);
+}
+
+bool TBusyBox::setMember(QStringView name, const Value &value)
+{
+    return bindings().set(*this, name, value);
 }
 
 bool TBusyBox::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"Show")) {
-        if (!args.empty() && args[0].isCharacter())
-            showBusy(args[0].text());
-        else
-            showBusy(nullptr);
-    } else if (sameName(name, u"Hide")) {
-        hideBusy();
-    } else if (sameName(name, u"Destroy")) {
-        hideBusy();
-        deleteLater();
-        return true;
-    } else if (!sameName(name, u"Create") && !sameName(name, u"Init")) {
-        return false;
-    }
-    result = objectValue(this);
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

@@ -41,9 +41,10 @@ public:
     QString message() const;
     QLabel *infoLabel() const { return m_info; }
 
-    // Scripts: Busy; Create, Show(text), Hide, Destroy.
+    // Scripts: Busy, Info, Bmp; Show(text), Hide, Destroy and the window's calls.
     QString className() const override { return QStringLiteral("TBusyBox"); }
     bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "gui/controlsupport.h"
 #include "gui/dynprops.h"
+#include "gui/elementdyn.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
@@ -38,43 +39,12 @@ public:
             out = Value();
             return true;
         }
-        TChart::Settings &s = m_chart->settings;
-        if (m_kind == Region && sameName(name, u"LabelAxis")) {
-            out = Value(ObjectPtr(std::make_shared<ChartPart>(m_chart, LabelAxis)));
-        } else if (m_kind == LabelAxis && sameName(name, u"TickCount")) {
-            out = s.tickCount;
-        } else if (m_kind == LabelAxis && sameName(name, u"LabelString")) {
-            out = s.labels.join(u'*');
-        } else if (m_kind == DataAxis && sameName(name, u"MinValue")) {
-            out = s.minValue;
-        } else if (m_kind == DataAxis && sameName(name, u"MaxValue")) {
-            out = s.maxValue;
-        } else if (m_kind == LineSeries && sameName(name, u"DataString")) {
-            out = s.seriesData[m_index].join(u'*');
-        } else {
-            return false;
-        }
-        return true;
+        return table().get(*this, name, out);
     }
 
     bool setMember(QStringView name, const Value &v) override
     {
-        if (gone(name))
-            return true;
-        TChart::Settings &s = m_chart->settings;
-        if (m_kind == LabelAxis && sameName(name, u"TickCount"))
-            s.tickCount = v.toInt();
-        else if (m_kind == LabelAxis && sameName(name, u"LabelString"))
-            s.labels = starList(v);
-        else if (m_kind == DataAxis && sameName(name, u"MinValue"))
-            s.minValue = v.number();
-        else if (m_kind == DataAxis && sameName(name, u"MaxValue"))
-            s.maxValue = v.number();
-        else if (m_kind == LineSeries && sameName(name, u"DataString"))
-            s.seriesData[m_index] = starList(v);
-        else
-            return false;
-        return true;
+        return gone(name) || table().set(*this, name, v);
     }
 
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override
@@ -83,21 +53,20 @@ public:
             result = Value();
             return true;
         }
-        if (m_kind != Region)
-            return false;
-        if (sameName(name, u"DataAxis")) {
-            result = Value(ObjectPtr(std::make_shared<ChartPart>(m_chart, DataAxis)));
-            return true;
-        }
-        if (sameName(name, u"LineSeries")) {
-            const int n = std::clamp(arg(args, 0).toInt(), 1, 2) - 1;
-            result = Value(ObjectPtr(std::make_shared<ChartPart>(m_chart, LineSeries, n)));
-            return true;
-        }
-        return false;
+        return table().call(*this, name, args, result);
     }
 
+    TChart::Settings &settings() const { return m_chart->settings; }
+    Value part(Kind kind, int index = 0) const
+    {
+        return Value(ObjectPtr(std::make_shared<ChartPart>(m_chart, kind, index)));
+    }
+    int index() const { return m_index; }
+
 private:
+    // The names of each kind of part.
+    const DynTable<ChartPart> &table() const;
+
     // A part kept by a script may outlive its chart.
     bool gone(QStringView name) const
     {
@@ -111,6 +80,40 @@ private:
     Kind m_kind;
     int m_index;
 };
+
+const DynTable<ChartPart> &ChartPart::table() const
+{
+    static const DynTable<ChartPart> region(
+        {{"LabelAxis", [](const ChartPart &p) { return p.part(LabelAxis); }, nullptr}},
+        {
+            {"DataAxis", [](ChartPart &p, std::span<const Value>) { return p.part(DataAxis); }},
+            {"LineSeries", [](ChartPart &p, std::span<const Value> a) {
+                 return p.part(LineSeries, std::clamp(arg(a, 0).toInt(), 1, 2) - 1);
+             }},
+        });
+    static const DynTable<ChartPart> labelAxis({
+        {"TickCount", [](const ChartPart &p) { return Value(p.settings().tickCount); },
+         [](ChartPart &p, const Value &v) { p.settings().tickCount = v.toInt(); }},
+        {"LabelString", [](const ChartPart &p) { return Value(p.settings().labels.join(u'*')); },
+         [](ChartPart &p, const Value &v) { p.settings().labels = starList(v); }},
+    });
+    static const DynTable<ChartPart> dataAxis({
+        {"MinValue", [](const ChartPart &p) { return Value(p.settings().minValue); },
+         [](ChartPart &p, const Value &v) { p.settings().minValue = v.number(); }},
+        {"MaxValue", [](const ChartPart &p) { return Value(p.settings().maxValue); },
+         [](ChartPart &p, const Value &v) { p.settings().maxValue = v.number(); }},
+    });
+    static const DynTable<ChartPart> lineSeries({
+        {"DataString", [](const ChartPart &p) { return Value(p.settings().seriesData[p.index()].join(u'*')); },
+         [](ChartPart &p, const Value &v) { p.settings().seriesData[p.index()] = starList(v); }},
+    });
+    switch (m_kind) {
+    case Region: return region;
+    case LabelAxis: return labelAxis;
+    case DataAxis: return dataAxis;
+    default: return lineSeries;
+    }
+}
 
 } // namespace
 
@@ -207,40 +210,37 @@ void TChart::resizeEvent(QResizeEvent *event)
 
 namespace {
 
-const DynProp<TChart> chartProps[] = {
-    {"RMCFile", [](const TChart &c) { return Value(c.settings.description); },
-     [](TChart &c, const Value &v) { c.setDescription(v.text()); }},
-};
+const DynTable<TChart> &bindings()
+{
+    static const DynTable<TChart> table(
+        &controlTable(),
+        {{"RMCFile", [](const TChart &c) { return Value(c.settings.description); },
+          [](TChart &c, const Value &v) { c.setDescription(v.text()); }}},
+        {
+            {"Reset", [](TChart &c, std::span<const Value>) { c.reset(); return Value(); }},
+            {"Region", [](TChart &c, std::span<const Value>) { return c.regionValue(); }},
+            {"Draw", [](TChart &c, std::span<const Value>) { c.draw(); return Value(); }},
+            {"ReSize", [](TChart &c, std::span<const Value>) { c.draw(); return objectValue(&c); }},
+            {"Print", [](TChart &c, std::span<const Value>) { c.print(); return Value(); }},
+        });
+    return table;
+}
 
 } // namespace
 
 bool TChart::getMember(QStringView name, Value &out) const
 {
-    return readProp(chartProps, *this, name, out);
+    return bindings().get(*this, name, out);
 }
 
 bool TChart::setMember(QStringView name, const Value &value)
 {
-    return writeProp(chartProps, *this, name, value);
+    return bindings().set(*this, name, value);
 }
 
 bool TChart::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    result = {};
-    if (sameName(name, u"Create"))
-        result = objectValue(this);
-    else if (sameName(name, u"Reset"))
-        reset();
-    else if (sameName(name, u"Region"))
-        result = Value(m_region);
-    else if (sameName(name, u"Draw") || sameName(name, u"ReSize"))
-        draw();
-    else if (sameName(name, u"Print"))
-        print();
-    else
-        return false;
-    Q_UNUSED(args)
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

@@ -43,6 +43,7 @@ public:
     // The print dialog; when a printer is chosen the chart is drawn on it.
     void print();
     void printTo(QPrinter *printer);
+    Value regionValue() const { return Value(m_region); }
 
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;

@@ -7,9 +7,11 @@
 #include "platform/gui/placement.h"
 #include "platform/gui/posted.h"
 #include "gui/dynprops.h"
+#include "gui/elementdyn.h"
 #include "platform/codeblock.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextCharFormat>
 
@@ -58,8 +60,8 @@ void TDatePicker::create()
         m_customFormat = QStringLiteral("dd.MM.yyyy HH.mm.ss");
         m_spin = false;
     }
-    if (!m_customFormat.isEmpty())
-        setDisplayFormat(m_customFormat);
+    // Without a mode the control shows its own short date, never a format left from before.
+    setDisplayFormat(m_customFormat.isEmpty() ? locale().dateFormat(QLocale::ShortFormat) : m_customFormat);
     setCalendarPopup(!m_spin && type != u"time");
     m_format = 3;
     setFocusPolicy(Qt::StrongFocus);
@@ -84,6 +86,29 @@ void TDatePicker::applyCalendarColors()
     header.setForeground(platformColor(m_colors[2]));
     header.setBackground(platformColor(m_colors[3]));
     cal->setHeaderTextFormat(header);
+    applyTrailingColor();
+}
+
+void TDatePicker::applyTrailingColor()
+{
+    QCalendarWidget *cal = calendarWidget();
+    if (!cal)
+        return;
+    if (!m_trailingHooked) {
+        m_trailingHooked = true;
+        connect(cal, &QCalendarWidget::currentPageChanged, this, [this] { applyTrailingColor(); });
+    }
+    // The days of the months before and after that the page shows: six weeks from the week of
+    // the first.
+    cal->setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat trailing;
+    trailing.setForeground(platformColor(m_colors[4]));
+    const QDate first(cal->yearShown(), cal->monthShown(), 1);
+    QDate d = first.addDays(-((first.dayOfWeek() - int(cal->firstDayOfWeek()) + 7) % 7));
+    for (int i = 0; i < 42; ++i, d = d.addDays(1)) {
+        if (d.month() != first.month())
+            cal->setDateTextFormat(d, trailing);
+    }
 }
 
 Value TDatePicker::setData(const Value &value)
@@ -182,16 +207,22 @@ static const TDatePicker::Property *propertyTable(size_t &count)
 
 const TDatePicker::Property *TDatePicker::findProperty(QStringView name, bool *isGetter, bool *isSetter)
 {
+    // Every property answers by three names: its member, its reading and its writing method.
+    static const auto index = [] {
+        size_t n = 0;
+        const Property *t = propertyTable(n);
+        std::vector<const char *> names;
+        for (size_t i = 0; i < n; ++i)
+            names.insert(names.end(), {t[i].member, t[i].getter, t[i].setter});
+        return NameIndex(names);
+    }();
+    const int i = index.find(name);
+    if (i < 0)
+        return nullptr;
     size_t n = 0;
-    const Property *t = propertyTable(n);
-    const auto is = [name](const char *s) { return QLatin1StringView(s).compare(name, Qt::CaseInsensitive) == 0; };
-    for (size_t i = 0; i < n; ++i) {
-        *isGetter = is(t[i].getter);
-        *isSetter = is(t[i].setter);
-        if (is(t[i].member) || *isGetter || *isSetter)
-            return &t[i];
-    }
-    return nullptr;
+    *isGetter = i % 3 == 1;
+    *isSetter = i % 3 == 2;
+    return &propertyTable(n)[i / 3];
 }
 
 Value TDatePicker::readProperty(const Property &p) const
@@ -254,6 +285,60 @@ bool TDatePicker::writeProperty(const Property &p, const Value &value)
     return true;
 }
 
+namespace {
+
+Value self(TDatePicker &p)
+{
+    return objectValue(&p);
+}
+
+const DynTable<TDatePicker> &bindings()
+{
+    static const DynTable<TDatePicker> table(
+        &controlTable(),
+        {
+            {"Type", [](const TDatePicker &p) { return Value(p.type); },
+             [](TDatePicker &p, const Value &v) { p.type = v.text(); }},
+            {"Valid", [](const TDatePicker &p) { return Value(p.valid); },
+             [](TDatePicker &p, const Value &v) { p.valid = v.logical(); }},
+            {"DoValid", [](const TDatePicker &p) { return p.doValid; },
+             [](TDatePicker &p, const Value &v) { p.doValid = v; }},
+            {"OnFocusIn", [](const TDatePicker &p) { return p.onFocusIn; },
+             [](TDatePicker &p, const Value &v) { p.onFocusIn = v; }},
+            {"OnFocusOut", [](const TDatePicker &p) { return p.onFocusOut; },
+             [](TDatePicker &p, const Value &v) { p.onFocusOut = v; }},
+            {"TabStop", [](const TDatePicker &p) { return Value(p.focusPolicy() != Qt::NoFocus); },
+             [](TDatePicker &p, const Value &v) { p.setFocusPolicy(v.logical() ? Qt::StrongFocus : Qt::ClickFocus); }},
+        },
+        {
+            {"Create", [](TDatePicker &p, std::span<const Value> a) {
+                 applyWindowArgs(&p, a);
+                 p.create();
+                 return self(p);
+             }},
+            {"SetData", [](TDatePicker &p, std::span<const Value> a) { return p.setData(arg(a, 0)); }},
+            {"GetData", [](TDatePicker &p, std::span<const Value>) { return p.getData(); }},
+            {"Keyboard", [](TDatePicker &p, std::span<const Value> a) {
+                 auto event = keyEventFor(arg(a, 0).toInt());
+                 QCoreApplication::sendEvent(&p, event.get());
+                 return Value();
+             }},
+            {"IsValid", [](TDatePicker &p, std::span<const Value>) { return Value(p.isValid()); }},
+            {"SetInputFocus", [](TDatePicker &p, std::span<const Value>) {
+                 evalValue(p.onFocusIn, std::array{self(p)});
+                 return self(p);
+             }},
+            {"KillInputFocus", [](TDatePicker &p, std::span<const Value>) {
+                 evalValue(p.onFocusOut, std::array{self(p)});
+                 return self(p);
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
+// The control's properties first (members and their Get/Set methods), then the table.
 bool TDatePicker::getMember(QStringView name, Value &out) const
 {
     bool g = false, s = false;
@@ -261,13 +346,7 @@ bool TDatePicker::getMember(QStringView name, Value &out) const
         out = readProperty(*p);
         return true;
     }
-    if (sameName(name, u"Type")) { out = type; return true; }
-    if (sameName(name, u"Valid")) { out = valid; return true; }
-    if (sameName(name, u"DoValid")) { out = doValid; return true; }
-    if (sameName(name, u"OnFocusIn")) { out = onFocusIn; return true; }
-    if (sameName(name, u"OnFocusOut")) { out = onFocusOut; return true; }
-    if (sameName(name, u"TabStop")) { out = focusPolicy() != Qt::NoFocus; return true; }
-    return false;
+    return bindings().get(*this, name, out);
 }
 
 bool TDatePicker::setMember(QStringView name, const Value &value)
@@ -277,16 +356,7 @@ bool TDatePicker::setMember(QStringView name, const Value &value)
         writeProperty(*p, value);
         return true;
     }
-    if (sameName(name, u"Type")) { type = value.text(); return true; }
-    if (sameName(name, u"Valid")) { valid = value.logical(); return true; }
-    if (sameName(name, u"DoValid")) { doValid = value; return true; }
-    if (sameName(name, u"OnFocusIn")) { onFocusIn = value; return true; }
-    if (sameName(name, u"OnFocusOut")) { onFocusOut = value; return true; }
-    if (sameName(name, u"TabStop")) {
-        setFocusPolicy(value.logical() ? Qt::StrongFocus : Qt::ClickFocus);
-        return true;
-    }
-    return false;
+    return bindings().set(*this, name, value);
 }
 
 bool TDatePicker::callMethod(QStringView name, std::span<const Value> args, Value &result)
@@ -296,13 +366,7 @@ bool TDatePicker::callMethod(QStringView name, std::span<const Value> args, Valu
         result = g ? readProperty(*p) : Value(writeProperty(*p, arg(args, 0)));
         return true;
     }
-    if (sameName(name, u"Create")) { create(); result = objectValue(this); return true; }
-    if (sameName(name, u"SetData")) { result = setData(arg(args, 0)); return true; }
-    if (sameName(name, u"GetData")) { result = getData(); return true; }
-    if (sameName(name, u"IsValid")) { result = isValid(); return true; }
-    if (sameName(name, u"SetInputFocus")) { evalValue(onFocusIn, std::array{objectValue(this)}); result = objectValue(this); return true; }
-    if (sameName(name, u"KillInputFocus")) { evalValue(onFocusOut, std::array{objectValue(this)}); result = objectValue(this); return true; }
-    return false;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

@@ -48,6 +48,8 @@ private:
     Value readProperty(const Property &p) const;
     bool writeProperty(const Property &p, const Value &value);
     void applyCalendarColors();
+    void applyTrailingColor();
+    bool m_trailingHooked = false;
 
     double m_format = 0;
     QString m_customFormat;

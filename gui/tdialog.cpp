@@ -1,5 +1,8 @@
 #include "gui/tdialog.h"
 
+#include "gui/dynprops.h"
+#include "gui/elementdyn.h"
+
 #include "platform/gui/placement.h"
 #include "platform/gui/posted.h"
 #include "platform/modalservice.h"
@@ -218,61 +221,62 @@ Value TDialog::memberValue(QStringView name) const
     return m_members.value(name.toString().toUpper());
 }
 
+namespace {
+
+const DynTable<TDialog> &bindings()
+{
+    static const DynTable<TDialog> table(
+        &controlTable(),
+        {
+            {"ModalResult", [](const TDialog &d) { return d.modalResultValue(); },
+             [](TDialog &d, const Value &v) { d.setModalResult(v); }},
+            {"IsModal", [](const TDialog &d) { return Value(d.isModal()); }, nullptr},
+            {"Title", [](const TDialog &d) { return Value(d.windowTitle()); },
+             [](TDialog &d, const Value &v) { d.setWindowTitle(v.text()); }},
+            {"MinButton", [](const TDialog &d) { return Value(d.windowFlags().testFlag(Qt::WindowMinimizeButtonHint)); },
+             [](TDialog &d, const Value &v) { d.setWindowFlag(Qt::WindowMinimizeButtonHint, v.logical()); }},
+            {"MaxButton", [](const TDialog &d) { return Value(d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint)); },
+             [](TDialog &d, const Value &v) { d.setWindowFlag(Qt::WindowMaximizeButtonHint, v.logical()); }},
+        },
+        {
+            {"ShowModal", [](TDialog &d, std::span<const Value> a) {
+                 d.showModal(objectOf<QWidget>(arg(a, 0)), arg(a, 1).toInt());
+                 return d.modalResultValue();
+             }},
+            {"Show", [](TDialog &d, std::span<const Value>) { d.show(); return Value(); }},
+            {"SetTitle", [](TDialog &d, std::span<const Value> a) { d.setWindowTitle(arg(a, 0).text()); return Value(); }},
+        });
+    return table;
+}
+
+} // namespace
+
+// The class's names, then those of every window, then the members scripts added.
 bool TDialog::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"ModalResult"))
-        out = m_modalResult;
-    else if (sameName(name, u"IsModal"))
-        out = m_isModal;
-    else if (sameName(name, u"Title"))
-        out = windowTitle();
-    else if (m_members.contains(name.toString().toUpper()))
-        out = memberValue(name);
-    else
+    if (bindings().get(*this, name, out))
+        return true;
+    if (!m_members.contains(name.toString().toUpper()))
         return false;
+    out = memberValue(name);
     return true;
 }
 
 bool TDialog::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"ModalResult"))
-        setModalResult(value);
-    else if (sameName(name, u"Title"))
-        setWindowTitle(value.text());
-    else if (sameName(name, u"MinButton"))
-        setWindowFlag(Qt::WindowMinimizeButtonHint, value.logical());
-    else if (sameName(name, u"MaxButton"))
-        setWindowFlag(Qt::WindowMaximizeButtonHint, value.logical());
-    else
+    if (!bindings().set(*this, name, value))
         addMember(name.toString(), value);
     return true;
 }
 
 bool TDialog::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const auto widgetArg = [&](size_t i) -> QWidget * {
-        return i < args.size() ? objectOf<QWidget>(args[i]) : nullptr;
-    };
-    if (sameName(name, u"ShowModal")) {
-        const int steps = args.size() > 1 ? args[1].toInt() : 0;
-        showModal(widgetArg(0), steps);
-        result = m_modalResult;
-    } else if (sameName(name, u"Show")) {
-        show();
-    } else if (sameName(name, u"Hide")) {
-        hide();
-    } else if (sameName(name, u"Destroy")) {
-        hide();
-        deleteLater();
-    } else if (sameName(name, u"Create") || sameName(name, u"Init")) {
-        // Layout happens in the constructor; the platform's two-step creation is one here.
-        result = objectValue(this);
-    } else if (sameName(name, u"SetTitle")) {
-        setWindowTitle(args.empty() ? QString() : args[0].text());
-    } else {
-        return false;
-    }
-    return true;
+    return bindings().call(*this, name, args, result);
+}
+
+bool TDialog::setWindowMember(QStringView name, const Value &value)
+{
+    return bindings().set(*this, name, value);
 }
 
 } // namespace zpv::gui

@@ -56,6 +56,8 @@ public:
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+    // Assigns one of the window's own members (not one a script added); false for any other name.
+    bool setWindowMember(QStringView name, const Value &value);
 
 Q_SIGNALS:
     void modalRunStarted();

@@ -1,5 +1,8 @@
 #include "gui/tdlgedt.h"
 
+#include "gui/dynprops.h"
+#include "gui/widgetpart.h"
+
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
@@ -232,43 +235,56 @@ void TDlgEdt::keyPressEvent(QKeyEvent *event)
     TDialog::keyPressEvent(event);
 }
 
+namespace {
+
+const DynTable<TDlgEdt> &bindings()
+{
+    static const DynTable<TDlgEdt> table(
+        {
+            {"Result", [](const TDlgEdt &d) { return d.result(); }, nullptr},
+            {"Items", [](const TDlgEdt &d) { return d.items(); }, nullptr},
+            {"Panel", [](const TDlgEdt &d) { return objectValue(d.panel()); }, nullptr},
+            {"BtnOk", [](const TDlgEdt &d) { return gui::partValue(d.btnOk(), "XbpPushButton"); }, nullptr},
+            {"BtnOdustani", [](const TDlgEdt &d) { return gui::partValue(d.btnOdustani(), "XbpPushButton"); }, nullptr},
+        },
+        {
+            {"AddCtrl", [](TDlgEdt &d, std::span<const Value> a) {
+                 d.addCtrl(arg(a, 0).text(), arg(a, 1), arg(a, 2), arg(a, 3), arg(a, 4), arg(a, 5), arg(a, 6), arg(a, 7));
+                 return Value();
+             }},
+            {"Create", [](TDlgEdt &d, std::span<const Value>) { d.create(); return objectValue(&d); }},
+            {"ShowModal", [](TDlgEdt &d, std::span<const Value> a) { return Value(d.showModalRun(arg(a, 0).toInt())); }},
+            {"Item", [](TDlgEdt &d, std::span<const Value> a) {
+                 QWidget *w = d.item(arg(a, 0).toInt());
+                 return w ? objectValue(w) : Value();
+             }},
+            {"OnKey", [](TDlgEdt &d, std::span<const Value> a) { d.onKey(arg(a, 0).toInt()); return Value(); }},
+        });
+    return table;
+}
+
+} // namespace
+
+Value TDlgEdt::items() const
+{
+    // {label, control}; the label's Cargo is {field name, value}.
+    ValueList rows;
+    for (const Row &row : m_rows) {
+        const Value label = gui::partValue(row.label, "XbpStatic");
+        zpv::setMember(label, u"Cargo", Value::list(row.name, row.value));
+        rows.push_back(Value::list(label, objectValue(row.control)));
+    }
+    return Value::array(std::move(rows));
+}
+
 bool TDlgEdt::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Result")) {
-        out = m_result;
-        return true;
-    }
-    if (sameName(name, u"Items")) {
-        ValueList rows;
-        for (const Row &row : m_rows)
-            rows.push_back(Value::list(Value::list(row.name, row.value), objectValue(row.control)));
-        out = Value::array(std::move(rows));
-        return true;
-    }
-    return TDialog::getMember(name, out);
+    return bindings().get(*this, name, out) || TDialog::getMember(name, out);
 }
 
 bool TDlgEdt::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
-    if (sameName(name, u"AddCtrl")) {
-        addCtrl(arg(0).text(), arg(1), arg(2), arg(3), arg(4), arg(5), arg(6), arg(7));
-        result = Value();
-    } else if (sameName(name, u"Create")) {
-        create();
-        result = objectValue(this);
-    } else if (sameName(name, u"ShowModal")) {
-        result = showModalRun(arg(0).toInt());
-    } else if (sameName(name, u"Item")) {
-        QWidget *w = item(arg(0).toInt());
-        result = w ? objectValue(w) : Value();
-    } else if (sameName(name, u"OnKey")) {
-        onKey(arg(0).toInt());
-        result = Value();
-    } else {
-        return TDialog::callMethod(name, args, result);
-    }
-    return true;
+    return bindings().call(*this, name, args, result) || TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv

@@ -42,6 +42,8 @@ public:
     QLabel *label(int n) const; // 1-based
     const Value &result() const { return m_result; }
     gui::TBoxRecessed *panel() const { return m_panel; }
+    // The field rows as scripts read them: {label, control}, the label's Cargo {name, value}.
+    Value items() const;
     QPushButton *btnOk() const { return m_ok; }
     QPushButton *btnOdustani() const { return m_cancel; }
     // The character width the layout used.

@@ -3,10 +3,14 @@
 #include "gui/arkon/clipboard.h"
 #include "gui/browserservices.h"
 #include "gui/controlsupport.h"
+#include "gui/dynprops.h"
+#include "gui/elementdyn.h"
+#include "gui/widgetpart.h"
 #include "gui/gridmodel.h"
 #include "gui/gridview.h"
 #include "platform/codeblock.h"
 #include "platform/modalservice.h"
+#include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
@@ -27,6 +31,9 @@ namespace zpv {
 using namespace gui;
 
 namespace {
+
+// The footer's height when the grid has footers.
+constexpr int kFooterHeight = 34;
 
 // The dotted focus frame drawn around the grid on its parent while it has the focus.
 class FocusFrame final : public QWidget
@@ -153,8 +160,12 @@ void TDsBrowse::buildColumns()
     auto source = makeDataSetSource(dataSet);
     QList<GridColumn> columns = GridModel::makeColumns(*source, colNames, colPictures,
                                                        colToolTip);
-    for (GridColumn &c : columns)
+    for (GridColumn &c : columns) {
+        // The footer's own height before the caller's pairs, which may change it.
+        if (footter)
+            c.foot.height = kFooterHeight;
         applyColumnAttributes(c, colAttrib);
+    }
     colNames.clear();
     for (const GridColumn &c : columns)
         colNames.append(c.name);
@@ -237,14 +248,18 @@ void TDsBrowse::applyScheme()
 
 void TDsBrowse::destroyGrid()
 {
-    if (!m_model)
-        return;
-    m_view->setModel(nullptr);
-    delete m_model;
-    m_model = nullptr;
+    if (m_model) {
+        m_view->setModel(nullptr);
+        delete m_model;
+        m_model = nullptr;
+    }
     if (!dataSet.isNil())
         zpv::callMethod(dataSet, u"Destroy");
     dataSet = Value();
+    colNames.clear();
+    colPictures = colAttrib = colToolTip = Value::array();
+    m_sort = SortList();
+    keyBoard = itemMarked = itemSelected = Value();
 }
 
 int TDsBrowse::recNo() const
@@ -476,131 +491,151 @@ void TDsBrowse::resizeEvent(QResizeEvent *event)
         static_cast<FocusFrame *>(m_focusFrame)->around(geometry());
 }
 
+namespace {
+
+Value self(TDsBrowse &b)
+{
+    return objectValue(&b);
+}
+
+Value schemeValue(const gui::ColorScheme &scheme)
+{
+    Value out = Value::array();
+    for (const QColor &c : scheme.colors)
+        out.arrayPtr()->push_back(Value::list(c.red(), c.green(), c.blue()));
+    return out;
+}
+
+// A column heading as scripts name it: its number (from 1) or its caption.
+int columnOf(const TDsBrowse &b, const Value &heading)
+{
+    if (heading.isNumber())
+        return heading.toInt() - 1;
+    if (heading.isArray()) // a filter strip's Cargo {column number, caption}
+        return heading.at(0).toInt() - 1;
+    const QString caption = heading.text().trimmed();
+    for (int i = 0; i < b.colNames.size(); ++i) {
+        if (sameName(b.colNames.at(i), caption))
+            return i;
+    }
+    return -1;
+}
+
+const DynTable<TDsBrowse> &bindings()
+{
+    static const DynTable<TDsBrowse> table(
+        &controlTable(),
+        {
+            {"DataSet", [](const TDsBrowse &b) { return b.dataSet; }, [](TDsBrowse &b, const Value &v) { b.dataSet = v; }},
+            {"FntSize", [](const TDsBrowse &b) { return Value(b.fntSize); },
+             [](TDsBrowse &b, const Value &v) { b.fntSize = v.toInt(); }},
+            {"ColorSchema", [](const TDsBrowse &b) { return Value(b.colorSchema); },
+             [](TDsBrowse &b, const Value &v) { b.colorSchema = v.text(); }},
+            {"aColorSchema", [](const TDsBrowse &b) { return schemeValue(b.scheme()); }, nullptr},
+            {"ColNames", [](const TDsBrowse &b) {
+                 ValueList v;
+                 for (const QString &n : b.colNames)
+                     v.emplace_back(n);
+                 return Value::array(std::move(v));
+             },
+             [](TDsBrowse &b, const Value &v) {
+                 b.colNames.clear();
+                 for (int i = 0; i < v.size(); ++i)
+                     b.colNames.append(v.at(i).text());
+             }},
+            {"ColPictures", [](const TDsBrowse &b) { return b.colPictures; },
+             [](TDsBrowse &b, const Value &v) { b.colPictures = v.isArray() ? v : Value::array(); }},
+            {"ColAttrib", [](const TDsBrowse &b) { return b.colAttrib; },
+             [](TDsBrowse &b, const Value &v) { b.colAttrib = v.isArray() ? v : Value::array(); }},
+            {"ColToolTip", [](const TDsBrowse &b) { return b.colToolTip; },
+             [](TDsBrowse &b, const Value &v) { b.colToolTip = v.isArray() ? v : Value::array(); }},
+            {"Footter", [](const TDsBrowse &b) { return Value(b.footter); },
+             [](TDsBrowse &b, const Value &v) { b.footter = v.logical(); }},
+            {"SizeCols", [](const TDsBrowse &b) { return Value(b.sizeCols); },
+             [](TDsBrowse &b, const Value &v) { b.sizeCols = v.logical(); }},
+            {"KeyBoard", [](const TDsBrowse &b) { return b.keyBoard; }, [](TDsBrowse &b, const Value &v) { b.keyBoard = v; }},
+            {"ItemMarked", [](const TDsBrowse &b) { return b.itemMarked; },
+             [](TDsBrowse &b, const Value &v) { b.itemMarked = v; }},
+            {"ItemSelected", [](const TDsBrowse &b) { return b.itemSelected; },
+             [](TDsBrowse &b, const Value &v) { b.itemSelected = v; }},
+            {"hScroll", [](const TDsBrowse &b) { return Value(b.view()->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff); },
+             [](TDsBrowse &b, const Value &v) {
+                 b.view()->setHorizontalScrollBarPolicy(v.logical() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+             }},
+            {"vScroll", [](const TDsBrowse &b) { return Value(b.view()->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff); },
+             [](TDsBrowse &b, const Value &v) {
+                 b.view()->setVerticalScrollBarPolicy(v.logical() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+             }},
+            {"lState", [](const TDsBrowse &b) { return Value(b.isMaximized()); }, nullptr},
+            {"MnuAkc", [](const TDsBrowse &b) { return gui::partValue(b.actionsMenu(), "XbpMenu"); }, nullptr},
+        },
+        {
+            {"New", [](TDsBrowse &b, std::span<const Value> a) {
+                 // The platform's six arguments: parent, owner, position, size, presentation, visible.
+                 if (auto *parent = objectOf<QWidget>(arg(a, 0))) {
+                     b.setParent(parent);
+                     if (arg(a, 2).size() == 2 && arg(a, 3).size() == 2)
+                         gui::placeChild(&b, QPoint(arg(a, 2).at(0).toInt(), arg(a, 2).at(1).toInt()),
+                                         QSize(arg(a, 3).at(0).toInt(), arg(a, 3).at(1).toInt()));
+                 }
+                 if (arg(a, 4).isArray())
+                     gui::applyPresParams(&b, arg(a, 4));
+                 if (arg(a, 5).isLogical())
+                     b.setVisible(arg(a, 5).logical());
+                 return self(b);
+             }},
+            {"Create", [](TDsBrowse &b, std::span<const Value> a) {
+                 gui::applyWindowArgs(&b, a);
+                 b.create();
+                 return self(b);
+             }},
+            {"Destroy", [](TDsBrowse &b, std::span<const Value>) { b.destroyGrid(); b.hide(); return Value(); }},
+            {"SetCaption", [](TDsBrowse &b, std::span<const Value> a) {
+                 return Value(b.setCaption(arg(a, 0).text(), arg(a, 1).text(), arg(a, 2)));
+             }},
+            {"GetSort", [](TDsBrowse &b, std::span<const Value>) { return Value(b.getSort()); }},
+            {"DoSort", [](TDsBrowse &b, std::span<const Value> a) {
+                 if (const int c = columnOf(b, arg(a, 0)); c >= 0)
+                     b.doSort(c, Qt::NoModifier);
+                 return Value();
+             }},
+            {"DoFilter", [](TDsBrowse &b, std::span<const Value> a) {
+                 if (const int c = columnOf(b, arg(a, 0)); c >= 0)
+                     b.doFilter(c);
+                 return Value();
+             }},
+            {"Copy", [](TDsBrowse &b, std::span<const Value> a) { b.copy(arg(a, 0).text()); return Value(); }},
+            {"MinMax", [](TDsBrowse &b, std::span<const Value>) { b.minMax(); return Value(); }},
+            {"Resize", [](TDsBrowse &b, std::span<const Value>) { b.refreshAll(); return self(b); }},
+            {"RefreshAll", [](TDsBrowse &b, std::span<const Value>) { b.refreshAll(); return self(b); }},
+            {"RefreshCurrent", [](TDsBrowse &b, std::span<const Value>) { b.refreshCurrent(); return self(b); }},
+            {"HandleEvent", [](TDsBrowse &b, std::span<const Value> a) {
+                 b.handleEvent(arg(a, 0).toInt(), arg(a, 1), arg(a, 2));
+                 return Value();
+             }},
+            {"OnFocusIn", [](TDsBrowse &b, std::span<const Value>) { b.view()->setFocus(); return Value(); }},
+            {"OnFocusOut", [](TDsBrowse &b, std::span<const Value>) { b.view()->clearFocus(); return Value(); }},
+            {"SetFocus", [](TDsBrowse &b, std::span<const Value>) { b.view()->setFocus(); return Value(); }},
+            {"Show", [](TDsBrowse &b, std::span<const Value>) { b.show(); return Value(); }},
+        });
+    return table;
+}
+
+} // namespace
+
 bool TDsBrowse::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"DataSet"))
-        out = dataSet;
-    else if (sameName(name, u"FntSize"))
-        out = fntSize;
-    else if (sameName(name, u"ColorSchema"))
-        out = colorSchema;
-    else if (sameName(name, u"ColNames")) {
-        ValueList v;
-        for (const QString &n : colNames)
-            v.emplace_back(n);
-        out = Value::array(std::move(v));
-    } else if (sameName(name, u"ColPictures"))
-        out = colPictures;
-    else if (sameName(name, u"ColAttrib"))
-        out = colAttrib;
-    else if (sameName(name, u"ColToolTip"))
-        out = colToolTip;
-    else if (sameName(name, u"Footter"))
-        out = footter;
-    else if (sameName(name, u"SizeCols"))
-        out = sizeCols;
-    else if (sameName(name, u"KeyBoard"))
-        out = keyBoard;
-    else if (sameName(name, u"ItemMarked"))
-        out = itemMarked;
-    else if (sameName(name, u"ItemSelected"))
-        out = itemSelected;
-    else if (sameName(name, u"hScroll"))
-        out = m_view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-    else if (sameName(name, u"vScroll"))
-        out = m_view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-    else if (sameName(name, u"lState"))
-        out = m_filling;
-    else
-        return false;
-    return true;
+    return bindings().get(*this, name, out);
 }
 
 bool TDsBrowse::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"DataSet"))
-        dataSet = value;
-    else if (sameName(name, u"FntSize"))
-        fntSize = value.toInt();
-    else if (sameName(name, u"ColorSchema"))
-        colorSchema = value.text();
-    else if (sameName(name, u"ColNames")) {
-        colNames.clear();
-        for (int i = 0; i < value.size(); ++i)
-            colNames.append(value.at(i).text());
-    } else if (sameName(name, u"ColPictures"))
-        colPictures = value.isArray() ? value : Value::array();
-    else if (sameName(name, u"ColAttrib"))
-        colAttrib = value.isArray() ? value : Value::array();
-    else if (sameName(name, u"ColToolTip"))
-        colToolTip = value.isArray() ? value : Value::array();
-    else if (sameName(name, u"Footter"))
-        footter = value.logical();
-    else if (sameName(name, u"SizeCols"))
-        sizeCols = value.logical();
-    else if (sameName(name, u"hScroll"))
-        m_view->setHorizontalScrollBarPolicy(value.logical() ? Qt::ScrollBarAlwaysOn
-                                                             : Qt::ScrollBarAlwaysOff);
-    else if (sameName(name, u"vScroll"))
-        m_view->setVerticalScrollBarPolicy(value.logical() ? Qt::ScrollBarAlwaysOn
-                                                           : Qt::ScrollBarAlwaysOff);
-    else if (sameName(name, u"KeyBoard"))
-        keyBoard = value;
-    else if (sameName(name, u"ItemMarked"))
-        itemMarked = value;
-    else if (sameName(name, u"ItemSelected"))
-        itemSelected = value;
-    else
-        return false;
-    return true;
+    return bindings().set(*this, name, value);
 }
 
 bool TDsBrowse::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
-    result = Value();
-    if (sameName(name, u"New")) {
-        // The platform's six arguments: parent, owner, position, size, presentation, visible.
-        if (auto *parent = objectOf<QWidget>(arg(0))) {
-            setParent(parent);
-            if (arg(2).size() == 2 && arg(3).size() == 2)
-                gui::placeChild(this, QPoint(arg(2).at(0).toInt(), arg(2).at(1).toInt()),
-                                QSize(arg(3).at(0).toInt(), arg(3).at(1).toInt()));
-        }
-        result = objectValue(this);
-    } else if (sameName(name, u"Create")) {
-        create();
-        result = objectValue(this);
-    } else if (sameName(name, u"Destroy")) {
-        destroyGrid();
-    } else if (sameName(name, u"SetCaption")) {
-        result = setCaption(arg(0).text(), arg(1).text(), arg(2));
-    } else if (sameName(name, u"GetSort")) {
-        result = getSort();
-    } else if (sameName(name, u"Copy")) {
-        copy(arg(0).text());
-    } else if (sameName(name, u"MinMax")) {
-        minMax();
-    } else if (sameName(name, u"RefreshAll")) {
-        refreshAll();
-        result = objectValue(this);
-    } else if (sameName(name, u"RefreshCurrent")) {
-        refreshCurrent();
-        result = objectValue(this);
-    } else if (sameName(name, u"HandleEvent")) {
-        handleEvent(arg(0).toInt(), arg(1), arg(2));
-    } else if (sameName(name, u"Show")) {
-        show();
-    } else if (sameName(name, u"Hide")) {
-        hide();
-    } else if (sameName(name, u"IsVisible")) {
-        result = isVisible();
-    } else if (sameName(name, u"SetFocus")) {
-        m_view->setFocus();
-    } else {
-        return false;
-    }
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv

@@ -1,5 +1,7 @@
 #include "gui/tdslistbox.h"
 
+#include "gui/dynprops.h"
+
 #include "db/pgquery.h"
 #include "gui/arkon/tquery.h"
 
@@ -41,45 +43,55 @@ Value TDsListBox::getExtra(int pos) const
     return pos <= extras.size() ? extras.at(pos - 1) : Value();
 }
 
+namespace {
+
+const DynTable<TDsListBox> &bindings()
+{
+    static const DynTable<TDsListBox> table(
+        {{"Qry", [](const TDsListBox &l) { return l.qry(); }, [](TDsListBox &l, const Value &v) { l.setQry(v); }}},
+        {
+            {"SetData", [](TDsListBox &l, std::span<const Value> a) {
+                 l.setData(arg(a, 0), arg(a, 1).isLogical() ? arg(a, 1).logical() : true);
+                 return Value();
+             }},
+            {"GetExtra", [](TDsListBox &l, std::span<const Value> a) { return l.getExtra(arg(a, 0).toInt()); }},
+            {"GetNoIVar", [](TDsListBox &l, std::span<const Value> a) {
+                 Value out;
+                 l.getMember(arg(a, 0).text(), out);
+                 return out;
+             }},
+            {"SetNoIVar", [](TDsListBox &l, std::span<const Value> a) { l.setMember(arg(a, 0).text(), arg(a, 1)); return Value(); }},
+            {"Destroy", [](TDsListBox &l, std::span<const Value>) {
+                 l.setQry(Value());
+                 l.setItemSelected(Value());
+                 l.destroy();
+                 return objectValue(&l);
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
+// A name the list box does not know reads the query's member: its text, a parameter or Result.
 bool TDsListBox::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Qry"))
-        out = m_qry;
-    else if (!TArListBox::getMember(name, out))
-        out = member(m_qry, name); // the query's text, a parameter or Result
+    if (!bindings().get(*this, name, out) && !TArListBox::getMember(name, out))
+        out = member(m_qry, name);
     return true;
 }
 
+// Assigning one sets the query's: "Query" the text, anything else a parameter.
 bool TDsListBox::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Qry"))
-        m_qry = value;
-    else if (TArListBox::setMember(name, value))
-        ;
-    else if (m_qry.isObject())
-        zpv::setMember(m_qry, name, value); // "Query" sets the text, anything else a parameter
+    if (!bindings().set(*this, name, value) && !TArListBox::setMember(name, value) && m_qry.isObject())
+        zpv::setMember(m_qry, name, value);
     return true;
 }
 
 bool TDsListBox::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
-    result = Value();
-    if (sameName(name, u"SetData"))
-        setData(arg(0), arg(1).isLogical() ? arg(1).logical() : true);
-    else if (sameName(name, u"GetExtra"))
-        result = getExtra(arg(0).toInt());
-    else if (sameName(name, u"GetNoIVar"))
-        getMember(arg(0).text(), result);
-    else if (sameName(name, u"SetNoIVar"))
-        setMember(arg(0).text(), arg(1));
-    else if (sameName(name, u"Destroy")) {
-        m_qry = Value();
-        setItemSelected(Value());
-        return TArListBox::callMethod(name, args, result);
-    } else
-        return TArListBox::callMethod(name, args, result);
-    return true;
+    return bindings().call(*this, name, args, result) || TArListBox::callMethod(name, args, result);
 }
 
 } // namespace zpv

@@ -18,6 +18,7 @@ public:
     explicit TDsListBox(QWidget *parent = nullptr);
 
     const Value &qry() const { return m_qry; }
+    void setQry(const Value &qry) { m_qry = qry; }
     const Value &data() const { return dataArray(); }
 
     // Runs the query again when `reload`, then chooses the first entry whose code equals

@@ -7,6 +7,7 @@
 #include "platform/gui/placement.h"
 #include "platform/gui/posted.h"
 #include "gui/dynprops.h"
+#include "gui/elementdyn.h"
 #include "platform/codeblock.h"
 
 #include <QKeyEvent>
@@ -131,21 +132,27 @@ const DynMethod<TEditField> editMethods[] = {
     {"KeyBoard", [](TEditField &f, std::span<const Value> a) { f.handleKey(arg(a, 0).toInt()); return objectValue(&f); }},
 };
 
+const DynTable<TEditField> &bindings()
+{
+    static const DynTable<TEditField> table(&controlTable(), editProps, editMethods);
+    return table;
+}
+
 } // namespace
 
 bool TEditField::getMember(QStringView name, Value &out) const
 {
-    return readProp(editProps, *this, name, out);
+    return bindings().get(*this, name, out);
 }
 
 bool TEditField::setMember(QStringView name, const Value &value)
 {
-    return writeProp(editProps, *this, name, value);
+    return bindings().set(*this, name, value);
 }
 
 bool TEditField::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    return callTable(editMethods, *this, name, args, result);
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

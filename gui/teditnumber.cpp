@@ -1,5 +1,7 @@
 #include "gui/teditnumber.h"
 
+#include "gui/dynprops.h"
+
 #include "gui/editpicture.h"
 #include "platform/moneyround.h"
 #include "platform/picture.h"
@@ -67,17 +69,22 @@ QString TEditNumber::formattedText() const
     return formatNumberPicture(m_buffer.number(), m_picture);
 }
 
+namespace {
+
+const DynTable<TEditNumber> &bindings()
+{
+    static const DynTable<TEditNumber> table({
+        {"Celi", [](const TEditNumber &e) { return Value(e.celi()); }, nullptr},
+        {"Dec", [](const TEditNumber &e) { return Value(e.dec()); }, nullptr},
+    });
+    return table;
+}
+
+} // namespace
+
 bool TEditNumber::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Celi")) {
-        out = m_celi;
-        return true;
-    }
-    if (sameName(name, u"Dec")) {
-        out = m_dec;
-        return true;
-    }
-    return TEditField::getMember(name, out);
+    return bindings().get(*this, name, out) || TEditField::getMember(name, out);
 }
 
 } // namespace zpv::gui

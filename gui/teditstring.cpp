@@ -1,5 +1,7 @@
 #include "gui/teditstring.h"
 
+#include "gui/dynprops.h"
+
 #include "gui/editpicture.h"
 #include "platform/picture.h"
 
@@ -57,22 +59,26 @@ QString TEditString::formattedText() const
     return formatTextPicture(m_buffer.text(), m_picture);
 }
 
+namespace {
+
+const DynTable<TEditString> &bindings()
+{
+    static const DynTable<TEditString> table({
+        {"Length", [](const TEditString &e) { return Value(e.length()); }, [](TEditString &e, const Value &v) { e.setLength(v.toInt()); }},
+    });
+    return table;
+}
+
+} // namespace
+
 bool TEditString::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Length")) {
-        out = m_length;
-        return true;
-    }
-    return TEditField::getMember(name, out);
+    return bindings().get(*this, name, out) || TEditField::getMember(name, out);
 }
 
 bool TEditString::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Length")) {
-        setLength(value.toInt());
-        return true;
-    }
-    return TEditField::setMember(name, value);
+    return bindings().set(*this, name, value) || TEditField::setMember(name, value);
 }
 
 } // namespace zpv::gui

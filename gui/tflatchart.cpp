@@ -2,6 +2,8 @@
 
 #include "gui/controlsupport.h"
 #include "gui/dynprops.h"
+#include "gui/widgetpart.h"
+#include "gui/elementdyn.h"
 #include "platform/codeblock.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
@@ -121,28 +123,51 @@ const DynProp<TFlatChart> chartProps[] = {
      [](TFlatChart &c, const Value &v) { c.nFootSize = v.toInt(); }},
     {"bCallBack", [](const TFlatChart &c) { return c.bCallBack; }, [](TFlatChart &c, const Value &v) { c.bCallBack = v; }},
     {"Data", [](const TFlatChart &c) { return c.data(); }, nullptr},
+    {"aCol", [](const TFlatChart &c) {
+         Value cols = Value::array();
+         for (QFrame *col : c.columns())
+             cols.arrayPtr()->push_back(partValue(col, "XbpStatic"));
+         return cols;
+     }, nullptr},
+    {"Head", [](const TFlatChart &c) { return partValue(c.head(), "XbpStatic"); }, nullptr},
+    {"Foot", [](const TFlatChart &c) { return partValue(c.foot(), "XbpStatic"); }, nullptr},
+    // Kept for scripts that read them; the strips keep the default fonts.
+    {"cHeadFont", [](const TFlatChart &c) { return Value(c.cHeadFont); },
+     [](TFlatChart &c, const Value &v) { c.cHeadFont = v.text(); }},
+    {"cFootFont", [](const TFlatChart &c) { return Value(c.cFootFont); },
+     [](TFlatChart &c, const Value &v) { c.cFootFont = v.text(); }},
 };
 
 const DynMethod<TFlatChart> chartMethods[] = {
-    {"Create", [](TFlatChart &c, std::span<const Value>) { c.setData(); return objectValue(&c); }},
+    {"Create", [](TFlatChart &c, std::span<const Value> a) {
+         applyWindowArgs(&c, a);
+         c.setData();
+         return objectValue(&c);
+     }},
     {"SetData", [](TFlatChart &c, std::span<const Value> a) { c.setData(arg(a, 0)); return Value(); }},
 };
+
+const DynTable<TFlatChart> &bindings()
+{
+    static const DynTable<TFlatChart> table(&controlTable(), chartProps, chartMethods);
+    return table;
+}
 
 } // namespace
 
 bool TFlatChart::getMember(QStringView name, Value &out) const
 {
-    return readProp(chartProps, *this, name, out);
+    return bindings().get(*this, name, out);
 }
 
 bool TFlatChart::setMember(QStringView name, const Value &value)
 {
-    return writeProp(chartProps, *this, name, value);
+    return bindings().set(*this, name, value);
 }
 
 bool TFlatChart::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    return callTable(chartMethods, *this, name, args, result);
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

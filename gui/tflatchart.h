@@ -24,6 +24,8 @@ public:
     int nHeadSize = 20;
     int nFootSize = 16;
     Value bCallBack;
+    QString cHeadFont = QStringLiteral("10.Ms Sans Serif Bold");
+    QString cFootFont = QStringLiteral("8.Ms Sans Serif");
 
     // A non-empty array replaces the rows (copied); anything else keeps them. Redraws at the
     // current size.

@@ -7,6 +7,8 @@
 #include "platform/gui/placement.h"
 #include "platform/gui/posted.h"
 #include "gui/dynprops.h"
+#include "gui/widgetpart.h"
+#include "gui/elementdyn.h"
 #include "platform/codeblock.h"
 
 #include <QApplication>
@@ -143,6 +145,22 @@ void ThreePartField::onResize(int width)
     resize(qMax(width, m_leastWidth), 20);
 }
 
+void ThreePartField::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    // The frame keeps its least width and its height of 20 whatever size it is given.
+    if (width() < m_leastWidth || height() != 20)
+        onResize(width());
+}
+
+void ThreePartField::partKeyFromScript(int index, int platformKey)
+{
+    if (!partKey(index, platformKey)) {
+        auto event = keyEventFor(platformKey);
+        QCoreApplication::sendEvent(m_parts[size_t(index)], event.get());
+    }
+}
+
 Value ThreePartField::parentValue() const
 {
     return window() != this ? objectValue(window()) : Value();
@@ -190,10 +208,12 @@ const DynProp<ThreePartField> fieldProps[] = {
      [](ThreePartField &f, const Value &v) { f.onFocusIn = v; }},
     {"OnFocusOut", [](const ThreePartField &f) { return f.onFocusOut; },
      [](ThreePartField &f, const Value &v) { f.onFocusOut = v; }},
+    {"Sep1", [](const ThreePartField &f) { return partValue(f.separator(0), "XbpStatic"); }, nullptr},
+    {"Sep2", [](const ThreePartField &f) { return partValue(f.separator(1), "XbpStatic"); }, nullptr},
 };
 
 const DynMethod<ThreePartField> fieldMethods[] = {
-    {"Create", [](ThreePartField &f, std::span<const Value>) { return objectValue(&f); }},
+    {"OnLoad", [](ThreePartField &f, std::span<const Value>) { f.onLoad(); return Value(); }},
     {"SetData", [](ThreePartField &f, std::span<const Value> a) { f.setData(arg(a, 0)); return Value(); }},
     {"GetData", [](ThreePartField &f, std::span<const Value>) { return f.getData(); }},
     {"IsValid", [](ThreePartField &f, std::span<const Value>) { return Value(f.isValid()); }},
@@ -201,21 +221,59 @@ const DynMethod<ThreePartField> fieldMethods[] = {
     {"OnResize", [](ThreePartField &f, std::span<const Value> a) { f.onResize(arg(a, 0).toInt()); return Value(); }},
 };
 
+template<int I>
+Value partMember(const ThreePartField &f)
+{
+    return partValue(f.part(I), "XbpSpinButton");
+}
+
+template<int I>
+Value keyMethod(ThreePartField &f, std::span<const Value> a)
+{
+    f.partKeyFromScript(I, arg(a, 0).toInt());
+    return Value();
+}
+
+const DynTable<ThreePartField> &bindings()
+{
+    static const DynTable<ThreePartField> table(&controlTable(), fieldProps, fieldMethods);
+    return table;
+}
+
+// The parts by the names of each kind of field, over the members they share.
+const DynTable<ThreePartField> &dateBindings()
+{
+    static const DynTable<ThreePartField> table(
+        &bindings(),
+        {{"Day", partMember<0>, nullptr}, {"Month", partMember<1>, nullptr}, {"Year", partMember<2>, nullptr}},
+        {{"KeyDay", keyMethod<0>}, {"KeyMonth", keyMethod<1>}, {"KeyYear", keyMethod<2>}});
+    return table;
+}
+
+const DynTable<ThreePartField> &timeBindings()
+{
+    static const DynTable<ThreePartField> table(
+        &bindings(),
+        {{"Sat", partMember<0>, nullptr}, {"Min", partMember<1>, nullptr}, {"Sek", partMember<2>, nullptr}},
+        {{"KeySat", keyMethod<0>}, {"KeyMin", keyMethod<1>}, {"KeySek", keyMethod<2>}});
+    return table;
+}
+
 } // namespace
 
 bool ThreePartField::getMember(QStringView name, Value &out) const
 {
-    return readProp(fieldProps, *this, name, out);
+    return (m_timeParts ? timeBindings() : dateBindings()).get(*this, name, out);
 }
 
 bool ThreePartField::setMember(QStringView name, const Value &value)
 {
-    return writeProp(fieldProps, *this, name, value);
+    return (m_timeParts ? timeBindings() : dateBindings()).set(*this, name, value);
 }
 
 bool ThreePartField::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    return callTable(fieldMethods, *this, name, args, result);
+    return (m_timeParts ? timeBindings() : dateBindings()).call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

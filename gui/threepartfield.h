@@ -63,6 +63,11 @@ public:
     virtual bool isValid();
     void setInputFocus();
     void onResize(int width);
+    // Clears the field, as creation left it.
+    void onLoad() { setData(Value()); }
+    // A key for part `index` as its key block hands it on: the field's keys, else the part's own.
+    void partKeyFromScript(int index, int platformKey);
+    QLabel *separator(int i) const { return m_seps[size_t(i)]; }
 
     Value buffer() const { return m_buffer; }
     bool valid() const { return m_valid; }
@@ -84,6 +89,11 @@ public:
     void partFocused(int index) { m_lastFocused = index; }
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+    // Whether the parts answer as Sat, Min and Sek (KeySat, ...) instead of Day, Month and Year.
+    bool m_timeParts = false;
+
     ThreePartField(QWidget *parent, QPoint lowerLeft, QSize size, const std::array<PartSpec, 3> &parts,
                    QChar separator, int leastWidth);
 

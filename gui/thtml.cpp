@@ -4,7 +4,11 @@
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/dynprops.h"
 #include "gui/icons.h"
+#include "gui/ticon.h"
+#include "gui/widgetpart.h"
+#include "platform/codeblock.h"
 #include "platform/dyn.h"
 #include "platform/geometry.h"
 #include "platform/gui/colors.h"
@@ -14,19 +18,20 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QToolButton>
 
 namespace zpv::gui {
 
 namespace {
 
-QToolButton *makeIcon(QWidget *parent, int number)
+TIcon *makeIcon(QWidget *parent, int number, std::function<void()> action)
 {
-    auto *b = new QToolButton(parent);
-    b->setIcon(icon(number));
-    b->setIconSize(QSize(20, 20));
-    b->setAutoRaise(true);
-    return b;
+    auto *icon = new TIcon(parent, {}, QSize(24, 24), number);
+    icon->activate = makeBlock([action = std::move(action)](std::span<const Value>) {
+        action();
+        return Value();
+    });
+    icon->create();
+    return icon;
 }
 
 // Enter in the address field navigates.
@@ -62,16 +67,27 @@ THtml::THtml(QWidget *owner)
     m_edit = new QLineEdit(this);
     m_edit->setMaxLength(200);
     setBackground(m_edit, clr::SysEntryField);
-    m_go = makeIcon(this, 661);
-    m_stop = makeIcon(this, 671);
-    m_print = makeIcon(this, 652);
+    const auto go = [this] { setUrl(m_edit->text().trimmed()); };
+    m_go = makeIcon(this, 661, go);
+    m_stop = makeIcon(this, 671, [this] { m_view->stop(); });
+    m_print = makeIcon(this, 652, [this] { m_view->print(); });
     m_view = createWebView(this);
     m_view->widget()->setFocusPolicy(Qt::StrongFocus);
-    const auto go = [this] { setUrl(m_edit->text().trimmed()); };
     m_edit->installEventFilter(new EnterFilter(m_edit, go));
-    connect(m_go, &QToolButton::clicked, this, go);
-    connect(m_stop, &QToolButton::clicked, this, [this] { m_view->stop(); });
-    connect(m_print, &QToolButton::clicked, this, [this] { m_view->print(); });
+}
+
+Value THtml::anchors() const
+{
+    // {control, {position codes}, {size codes}} as ANCHORING takes them.
+    const auto entry = [](const Value &control, const char *x, const char *y, const char *w, const char *h) {
+        return Value::list(control, Value::list(QString::fromLatin1(x), QString::fromLatin1(y)),
+                           Value::list(QString::fromLatin1(w), QString::fromLatin1(h)));
+    };
+    return Value::list(entry(partValue(m_edit, "XbpSLE"), "XF", "YR", "XR", "YF"),
+                       entry(objectValue(m_go), "XR", "YR", "XF", "YF"),
+                       entry(objectValue(m_stop), "XR", "YR", "XF", "YF"),
+                       entry(objectValue(m_print), "XR", "YR", "XF", "YF"),
+                       entry(partValue(m_view->widget(), "XbpActiveXControl"), "XF", "YF", "XR", "YR"));
 }
 
 THtml::~THtml() = default;
@@ -98,13 +114,38 @@ void THtml::setUrl(const QString &address)
     m_view->navigate(addressFromText(address));
 }
 
+namespace {
+
+const DynTable<THtml> &bindings()
+{
+    static const DynTable<THtml> table(
+        {
+            {"Anchor", [](const THtml &h) { return h.anchors(); }, nullptr},
+            {"EdtUrl", [](const THtml &h) { return partValue(h.addressField(), "XbpSLE"); }, nullptr},
+            {"IcoGo", [](const THtml &h) { return objectValue(h.goIcon()); }, nullptr},
+            {"IcoStop", [](const THtml &h) { return objectValue(h.stopIcon()); }, nullptr},
+            {"IcoPrint", [](const THtml &h) { return objectValue(h.printIcon()); }, nullptr},
+            {"Html", [](const THtml &h) { return partValue(h.view()->widget(), "XbpActiveXControl"); }, nullptr},
+        },
+        {
+            {"SetUrl", [](THtml &h, std::span<const Value> a) {
+                 h.setUrl(arg(a, 0).text());
+                 return Value();
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
+bool THtml::getMember(QStringView name, Value &out) const
+{
+    return bindings().get(*this, name, out) || TDialog::getMember(name, out);
+}
+
 bool THtml::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"SetUrl")) {
-        setUrl(args.empty() ? QString() : args[0].text());
-        return true;
-    }
-    return TDialog::callMethod(name, args, result);
+    return bindings().call(*this, name, args, result) || TDialog::callMethod(name, args, result);
 }
 
 Value urlGet(const QString &key)

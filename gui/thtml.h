@@ -6,9 +6,10 @@
 #include <memory>
 
 class QLineEdit;
-class QToolButton;
 
 namespace zpv::gui {
+
+class TIcon;
 
 // "Web pregled": an address field, go / stop / print icons and the page. Non-modal; closing
 // destroys it.
@@ -22,8 +23,13 @@ public:
     void setUrl(const QString &address);
     QLineEdit *addressField() const { return m_edit; }
     WebView *view() const { return m_view.get(); }
-    QToolButton *goIcon() const { return m_go; }
+    TIcon *goIcon() const { return m_go; }
+    TIcon *stopIcon() const { return m_stop; }
+    TIcon *printIcon() const { return m_print; }
+    // The anchor entries of the controls: {control, {x, y codes}, {width, height codes}}.
+    Value anchors() const;
 
+    bool getMember(QStringView name, Value &out) const override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 protected:
@@ -31,9 +37,9 @@ protected:
 
 private:
     QLineEdit *m_edit;
-    QToolButton *m_go;
-    QToolButton *m_stop;
-    QToolButton *m_print;
+    TIcon *m_go;
+    TIcon *m_stop;
+    TIcon *m_print;
     std::unique_ptr<WebView> m_view;
 };
 

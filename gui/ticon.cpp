@@ -8,6 +8,7 @@
 #include "platform/gui/placement.h"
 #include "platform/gui/posted.h"
 #include "gui/dynprops.h"
+#include "gui/elementdyn.h"
 #include "platform/codeblock.h"
 #include "platform/geometry.h"
 
@@ -121,21 +122,27 @@ const DynMethod<TIcon> iconMethods[] = {
     {"FocusOut", [](TIcon &i, std::span<const Value>) { i.update(); return Value(); }},
 };
 
+const DynTable<TIcon> &bindings()
+{
+    static const DynTable<TIcon> table(&controlTable(), iconProps, iconMethods);
+    return table;
+}
+
 } // namespace
 
 bool TIcon::getMember(QStringView name, Value &out) const
 {
-    return readProp(iconProps, *this, name, out);
+    return bindings().get(*this, name, out);
 }
 
 bool TIcon::setMember(QStringView name, const Value &value)
 {
-    return writeProp(iconProps, *this, name, value);
+    return bindings().set(*this, name, value);
 }
 
 bool TIcon::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    return callTable(iconMethods, *this, name, args, result);
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

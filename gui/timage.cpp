@@ -10,6 +10,7 @@
 #include "platform/gui/placement.h"
 #include "platform/gui/posted.h"
 #include "gui/dynprops.h"
+#include "gui/elementdyn.h"
 #include "platform/codeblock.h"
 #include "platform/geometry.h"
 #include "platform/modalservice.h"
@@ -157,10 +158,18 @@ const DynProp<TImage> imageProps[] = {
     {"BackgroundClr", [](const TImage &i) { return i.backgroundClr; },
      [](TImage &i, const Value &v) { i.backgroundClr = v; }},
     {"Empty", [](const TImage &i) { return Value(i.isEmptyPicture()); }, nullptr},
+    // The control draws its picture itself: its drawing surface is the control, its bitmap the
+    // picture's bytes.
+    {"Ps", [](const TImage &i) { return objectValue(const_cast<TImage *>(&i)); }, nullptr},
+    {"Bmp", [](const TImage &i) { return Value::bytes(i.getData()); }, nullptr},
 };
 
 const DynMethod<TImage> imageMethods[] = {
-    {"Create", [](TImage &i, std::span<const Value>) { i.blank(); return objectValue(&i); }},
+    {"Create", [](TImage &i, std::span<const Value> a) {
+         applyWindowArgs(&i, a);
+         i.blank();
+         return objectValue(&i);
+     }},
     {"Redraw", [](TImage &i, std::span<const Value>) { i.update(); return Value(); }},
     {"Load", [](TImage &i, std::span<const Value> a) { return Value(i.load(arg(a, 0).text())); }},
     {"GetData", [](TImage &i, std::span<const Value>) {
@@ -173,21 +182,27 @@ const DynMethod<TImage> imageMethods[] = {
     {"Blank", [](TImage &i, std::span<const Value>) { i.blank(); return Value(); }},
 };
 
+const DynTable<TImage> &bindings()
+{
+    static const DynTable<TImage> table(&controlTable(), imageProps, imageMethods);
+    return table;
+}
+
 } // namespace
 
 bool TImage::getMember(QStringView name, Value &out) const
 {
-    return readProp(imageProps, *this, name, out);
+    return bindings().get(*this, name, out);
 }
 
 bool TImage::setMember(QStringView name, const Value &value)
 {
-    return writeProp(imageProps, *this, name, value);
+    return bindings().set(*this, name, value);
 }
 
 bool TImage::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    return callTable(imageMethods, *this, name, args, result);
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

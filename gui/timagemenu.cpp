@@ -384,21 +384,27 @@ const DynMethod<TImageMenu> menuMethods[] = {
      }},
 };
 
+const DynTable<TImageMenu> &bindings()
+{
+    static const DynTable<TImageMenu> table(menuProps, menuMethods);
+    return table;
+}
+
 } // namespace
 
 bool TImageMenu::getMember(QStringView name, Value &out) const
 {
-    return readProp(menuProps, *this, name, out);
+    return bindings().get(*this, name, out);
 }
 
 bool TImageMenu::setMember(QStringView name, const Value &value)
 {
-    return writeProp(menuProps, *this, name, value);
+    return bindings().set(*this, name, value);
 }
 
 bool TImageMenu::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    return callTable(menuMethods, *this, name, args, result);
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

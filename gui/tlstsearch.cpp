@@ -1,5 +1,9 @@
 #include "gui/tlstsearch.h"
 
+#include "gui/dynprops.h"
+#include "gui/elementdyn.h"
+#include "gui/widgetpart.h"
+
 #include "db/pgquery.h"
 #include "db/placeholders.h"
 #include "gui/gradient.h"
@@ -157,53 +161,55 @@ bool TLstSearch::odaberi()
     return choose(text.isEmpty() ? 0 : findRow(text));
 }
 
+namespace {
+
+const DynTable<TLstSearch> &bindings()
+{
+    static const DynTable<TLstSearch> table(
+        &gui::controlTable(),
+        {
+            {"Query", [](const TLstSearch &l) { return l.query(); }, [](TLstSearch &l, const Value &v) { l.setQuery(v); }},
+            {"Data", [](const TLstSearch &l) { return l.data(); }, nullptr},
+            {"Item", [](const TLstSearch &l) { return Value(l.item()); }, nullptr},
+            {"aTrs", [](const TLstSearch &l) { return l.trs(); }, [](TLstSearch &l, const Value &v) { l.setTrs(v); }},
+            {"aVar", [](const TLstSearch &l) { return l.vars(); }, [](TLstSearch &l, const Value &v) { l.setVars(v); }},
+            {"Lista", [](const TLstSearch &l) { return gui::partValue(l.lista(), "XbpComboBox"); }, nullptr},
+            {"Dugme", [](const TLstSearch &l) { return objectValue(l.dugme()); }, nullptr},
+            {"Tekst", [](const TLstSearch &l) { return objectValue(l.tekst()); }, nullptr},
+        },
+        {
+            {"SetData", [](TLstSearch &l, std::span<const Value> a) {
+                 l.setData(arg(a, 0), arg(a, 1), arg(a, 2));
+                 return objectValue(&l);
+             }},
+            {"GetData", [](TLstSearch &l, std::span<const Value>) { return l.getData(); }},
+            {"Search", [](TLstSearch &l, std::span<const Value>) { return Value(l.search()); }},
+            {"Odaberi", [](TLstSearch &l, std::span<const Value>) { return Value(l.odaberi()); }},
+            {"Create", [](TLstSearch &l, std::span<const Value> a) {
+                 gui::applyWindowArgs(&l, a);
+                 if (!arg(a, 5).isLogical())
+                     l.show();
+                 return objectValue(&l);
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
 bool TLstSearch::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Query"))
-        out = m_query;
-    else if (sameName(name, u"Data"))
-        out = m_data;
-    else if (sameName(name, u"Item"))
-        out = m_item;
-    else if (sameName(name, u"aTrs"))
-        out = m_trs;
-    else if (sameName(name, u"aVar"))
-        out = m_vars;
-    else
-        return false;
-    return true;
+    return bindings().get(*this, name, out);
 }
 
 bool TLstSearch::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Query"))
-        m_query = value;
-    else if (sameName(name, u"aTrs"))
-        m_trs = value;
-    else if (sameName(name, u"aVar"))
-        m_vars = value;
-    else
-        return false;
-    return true;
+    return bindings().set(*this, name, value);
 }
 
 bool TLstSearch::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
-    result = objectValue(this);
-    if (sameName(name, u"SetData"))
-        setData(arg(0), arg(1), arg(2));
-    else if (sameName(name, u"GetData"))
-        result = getData();
-    else if (sameName(name, u"Search"))
-        result = search();
-    else if (sameName(name, u"Odaberi"))
-        result = odaberi();
-    else if (sameName(name, u"Create") || sameName(name, u"Init"))
-        show();
-    else
-        return false;
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv

@@ -36,6 +36,12 @@ public:
 
     const Value &data() const { return m_data; }
     int item() const { return m_item; }
+    const Value &query() const { return m_query; }
+    void setQuery(const Value &query) { m_query = query; }
+    const Value &trs() const { return m_trs; }
+    void setTrs(const Value &trs) { m_trs = trs; }
+    const Value &vars() const { return m_vars; }
+    void setVars(const Value &vars) { m_vars = vars; }
     QComboBox *lista() const { return m_lista; }
     gui::TGradButton *dugme() const { return m_dugme; }
     gui::TGradPanel *tekst() const { return m_tekst; }

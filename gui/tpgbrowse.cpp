@@ -1,5 +1,7 @@
 #include "gui/tpgbrowse.h"
 
+#include "gui/dynprops.h"
+
 #include "db/pgquery.h"
 #include "gui/browsecolors.h"
 #include "gui/browserules.h"
@@ -119,53 +121,54 @@ void TPgBrowse::destroyBrowse()
         PGCLOSE(held);
 }
 
+namespace {
+
+Value self(TPgBrowse &g)
+{
+    return objectValue(&g);
+}
+
+const DynTable<TPgBrowse> &bindings()
+{
+    static const DynTable<TPgBrowse> table(
+        &gui::SqlGrid::gridTable(),
+        {
+            {"Ds", [](const TPgBrowse &g) { return g.ds(); }, nullptr},
+            {"Query", [](const TPgBrowse &g) { return g.query; }, [](TPgBrowse &g, const Value &v) { g.query = v; }},
+            {"Color", [](const TPgBrowse &g) { return Value(g.color); }, [](TPgBrowse &g, const Value &v) { g.color = v.text(); }},
+            {"aColumn", [](const TPgBrowse &g) { return g.aColumn(); },
+             [](TPgBrowse &g, const Value &v) { g.setAColumn(v); }},
+            {"aPicture", [](const TPgBrowse &g) { return g.aPicture; },
+             [](TPgBrowse &g, const Value &v) { g.aPicture = v.isArray() ? v : Value::array(); }},
+        },
+        {
+            {"PreView", [](TPgBrowse &g, std::span<const Value> a) {
+                 g.preView(arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3));
+                 return self(g);
+             }},
+            // Redraws nothing and runs nothing.
+            {"Refresh", [](TPgBrowse &g, std::span<const Value>) { return self(g); }},
+            {"RefreshAll", [](TPgBrowse &g, std::span<const Value>) { g.refreshAll(); return self(g); }},
+            {"RefreshCurrent", [](TPgBrowse &g, std::span<const Value>) { g.refreshCurrent(); return self(g); }},
+        });
+    return table;
+}
+
+} // namespace
+
 bool TPgBrowse::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Ds"))
-        out = m_ds;
-    else if (sameName(name, u"Query"))
-        out = query;
-    else if (sameName(name, u"Color"))
-        out = color;
-    else if (sameName(name, u"aColumn"))
-        out = m_columns;
-    else if (sameName(name, u"aPicture"))
-        out = aPicture;
-    else
-        return false;
-    return true;
+    return bindings().get(*this, name, out);
 }
 
 bool TPgBrowse::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Query"))
-        query = value;
-    else if (sameName(name, u"Color"))
-        color = value.text();
-    else if (sameName(name, u"aColumn"))
-        m_columns = value;
-    else if (sameName(name, u"aPicture"))
-        aPicture = value.isArray() ? value : Value::array();
-    else
-        return false;
-    return true;
+    return bindings().set(*this, name, value);
 }
 
 bool TPgBrowse::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
-    result = objectValue(this);
-    if (sameName(name, u"PreView"))
-        preView(arg(0), arg(1), arg(2), arg(3));
-    else if (sameName(name, u"Refresh"))
-        ; // redraws nothing and runs nothing
-    else if (sameName(name, u"RefreshAll"))
-        refreshAll();
-    else if (sameName(name, u"RefreshCurrent"))
-        refreshCurrent();
-    else
-        return SqlGrid::callMethod(name, args, result);
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv

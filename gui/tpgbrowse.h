@@ -33,6 +33,7 @@ public:
 
     const Value &ds() const { return m_ds; }
     const Value &aColumn() const { return m_columns; }
+    void setAColumn(const Value &columns) { m_columns = columns; }
 
     QString className() const override { return QStringLiteral("TPgBrowse"); }
     bool getMember(QStringView name, Value &out) const override;

@@ -1,5 +1,7 @@
 #include "gui/tpgcolbrowse.h"
 
+#include "gui/dynprops.h"
+
 #include "db/pgquery.h"
 #include "db/placeholders.h"
 #include "gui/gridmodel.h"
@@ -104,47 +106,46 @@ void TPgColBrowse::destroyBrowse()
     m_ds = m_query = m_tra = m_var = Value();
 }
 
+namespace {
+
+Value self(TPgColBrowse &g)
+{
+    return objectValue(&g);
+}
+
+const DynTable<TPgColBrowse> &bindings()
+{
+    static const DynTable<TPgColBrowse> table(
+        &gui::SqlGrid::gridTable(),
+        {
+            {"Ds", [](const TPgColBrowse &g) { return g.ds(); }, nullptr},
+            {"Query", [](const TPgColBrowse &g) { return g.query(); }, [](TPgColBrowse &g, const Value &v) { g.sqlSet(v); }},
+            {"aTra", [](const TPgColBrowse &g) { return g.tra(); }, [](TPgColBrowse &g, const Value &v) { g.traSet(v); }},
+            {"aVar", [](const TPgColBrowse &g) { return g.var(); }, [](TPgColBrowse &g, const Value &v) { g.varSet(v); }},
+        },
+        {
+            {"SqlSet", [](TPgColBrowse &g, std::span<const Value> a) { g.sqlSet(arg(a, 0)); return self(g); }},
+            {"TraSet", [](TPgColBrowse &g, std::span<const Value> a) { g.traSet(arg(a, 0)); return self(g); }},
+            {"VarSet", [](TPgColBrowse &g, std::span<const Value> a) { g.varSet(arg(a, 0)); return self(g); }},
+        });
+    return table;
+}
+
+} // namespace
+
 bool TPgColBrowse::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Ds"))
-        out = m_ds;
-    else if (sameName(name, u"Query"))
-        out = m_query;
-    else if (sameName(name, u"aTra"))
-        out = m_tra;
-    else if (sameName(name, u"aVar"))
-        out = m_var;
-    else
-        return false;
-    return true;
+    return bindings().get(*this, name, out);
 }
 
 bool TPgColBrowse::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Query"))
-        m_query = value;
-    else if (sameName(name, u"aTra"))
-        m_tra = value;
-    else if (sameName(name, u"aVar"))
-        m_var = value;
-    else
-        return false;
-    return true;
+    return bindings().set(*this, name, value);
 }
 
 bool TPgColBrowse::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const Value arg = args.empty() ? Value() : args[0];
-    result = objectValue(this);
-    if (sameName(name, u"SqlSet"))
-        sqlSet(arg);
-    else if (sameName(name, u"TraSet"))
-        traSet(arg);
-    else if (sameName(name, u"VarSet"))
-        varSet(arg);
-    else
-        return SqlGrid::callMethod(name, args, result);
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv

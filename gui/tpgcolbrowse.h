@@ -29,6 +29,8 @@ public:
 
     const Value &ds() const { return m_ds; }
     const Value &query() const { return m_query; }
+    const Value &tra() const { return m_tra; }
+    const Value &var() const { return m_var; }
 
     QString className() const override { return QStringLiteral("TPgColBrowse"); }
     bool getMember(QStringView name, Value &out) const override;

@@ -1,5 +1,8 @@
 #include "gui/tprogbar.h"
 
+#include "gui/dynprops.h"
+#include "gui/elementdyn.h"
+
 #include "gui/controlsupport.h"
 #include "platform/gui/colors.h"
 
@@ -32,126 +35,124 @@ void TProgBar::setBarColor(int color)
 
 namespace {
 
+enum BarId { Min, Max, Appearance, Orientation, Scrolling, BarColor };
+
 // Member name, its reading and writing methods' names, the control property named in errors.
 struct BarProperty
 {
-    const char16_t *member;
-    const char16_t *getter;
-    const char16_t *setter;
+    const char *member;
+    const char *getter;
+    const char *setter;
     const char16_t *control;
 };
 
 constexpr BarProperty barProperties[] = {
-    {u"Min", u"GetMin", u"SetMin", u"Min"},
-    {u"Max", u"GetMax", u"SetMax", u"Max"},
-    {u"Appearance", u"GetAppearance", u"SetAppearance", u"Appearance"},
-    {u"Orientation", u"GetOrientation", u"SetOrientation", u"Orientation"},
-    {u"Scrolling", u"GetScrolling", u"SetScrolling", u"Scrolling"},
-    {u"BarColor", u"GetColor", u"SetColor", u"BackColor"},
+    {"Min", "GetMin", "SetMin", u"Min"},
+    {"Max", "GetMax", "SetMax", u"Max"},
+    {"Appearance", "GetAppearance", "SetAppearance", u"Appearance"},
+    {"Orientation", "GetOrientation", "SetOrientation", u"Orientation"},
+    {"Scrolling", "GetScrolling", "SetScrolling", u"Scrolling"},
+    {"BarColor", "GetColor", "SetColor", u"BackColor"},
 };
 
-const BarProperty *findBarProperty(QStringView name, bool *isGetter, bool *isSetter)
+// The property a name stands for (its member, reading or writing method): its position, -1 none.
+int findBarProperty(QStringView name, bool *isGetter, bool *isSetter)
 {
-    for (const BarProperty &p : barProperties) {
-        *isGetter = sameName(name, QStringView(p.getter));
-        *isSetter = sameName(name, QStringView(p.setter));
-        if (*isGetter || *isSetter || sameName(name, QStringView(p.member)))
-            return &p;
-    }
-    return nullptr;
+    static const NameIndex index = [] {
+        std::vector<const char *> names;
+        for (const BarProperty &p : barProperties)
+            names.insert(names.end(), {p.member, p.getter, p.setter});
+        return NameIndex(names);
+    }();
+    const int i = index.find(name);
+    *isGetter = i >= 0 && i % 3 == 1;
+    *isSetter = i >= 0 && i % 3 == 2;
+    return i < 0 ? -1 : i / 3;
 }
 
 } // namespace
 
 bool TProgBar::readProperty(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Min"))
-        out = minimum();
-    else if (sameName(name, u"Max"))
-        out = maximum();
-    else if (sameName(name, u"Appearance"))
-        out = m_appearance;
-    else if (sameName(name, u"Orientation"))
-        out = orientation() == Qt::Horizontal ? 0 : 1;
-    else if (sameName(name, u"Scrolling"))
-        out = m_scrolling;
-    else if (sameName(name, u"BarColor"))
-        out = m_barColor;
-    else
-        return false;
+    bool g = false, s = false;
+    switch (findBarProperty(name, &g, &s)) {
+    case Min: out = minimum(); break;
+    case Max: out = maximum(); break;
+    case Appearance: out = m_appearance; break;
+    case Orientation: out = orientation() == Qt::Horizontal ? 0 : 1; break;
+    case Scrolling: out = m_scrolling; break;
+    case BarColor: out = m_barColor; break;
+    default: return false;
+    }
     return true;
 }
 
 bool TProgBar::writeProperty(QStringView name, const Value &value)
 {
     bool g = false, s = false;
-    const BarProperty *p = findBarProperty(name, &g, &s);
-    if (!p)
+    const int id = findBarProperty(name, &g, &s);
+    if (id < 0)
         return false;
     // A value of the wrong kind raises the parameter-type error; when the handler lets the
     // program go on, the value is still handed to the bar.
-    if (!value.isNumber() && !raiseParameterType(value, QString::fromUtf16(p->control)))
+    if (!value.isNumber() && !raiseParameterType(value, QString::fromUtf16(barProperties[id].control)))
         return true;
     const int n = value.isCharacter() ? value.text().trimmed().toInt() : value.toInt();
-    const QStringView member(p->member);
-    if (sameName(member, u"Min"))
-        setMinimum(n);
-    else if (sameName(member, u"Max"))
-        setMaximum(n);
-    else if (sameName(member, u"Appearance"))
-        m_appearance = n;
-    else if (sameName(member, u"Orientation"))
-        setOrientation(n == 1 ? Qt::Vertical : Qt::Horizontal);
-    else if (sameName(member, u"Scrolling"))
-        m_scrolling = n;
-    else
-        setBarColor(n);
+    switch (id) {
+    case Min: setMinimum(n); break;
+    case Max: setMaximum(n); break;
+    case Appearance: m_appearance = n; break;
+    case Orientation: setOrientation(n == 1 ? Qt::Vertical : Qt::Horizontal); break;
+    case Scrolling: m_scrolling = n; break;
+    default: setBarColor(n); break;
+    }
     return true;
 }
 
+namespace {
+
+const DynTable<TProgBar> &bindings()
+{
+    static const DynTable<TProgBar> table(
+        &controlTable(),
+        {{"Value", [](const TProgBar &b) { return b.editBuffer(); }, [](TProgBar &b, const Value &v) { b.setData(v); }}},
+        {
+            {"SetData", [](TProgBar &b, std::span<const Value> a) { return b.setData(arg(a, 0)); }},
+            {"EditBuffer", [](TProgBar &b, std::span<const Value>) { return b.editBuffer(); }},
+        });
+    return table;
+}
+
+} // namespace
+
+// The control's properties (members and their Get/Set methods) first, then the table.
 bool TProgBar::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Value")) {
-        out = editBuffer();
-        return true;
-    }
     bool g = false, s = false;
-    const BarProperty *p = findBarProperty(name, &g, &s);
-    return p && !g && !s && readProperty(QStringView(p->member), out);
+    if (findBarProperty(name, &g, &s) >= 0 && !g && !s)
+        return readProperty(name, out);
+    return bindings().get(*this, name, out);
 }
 
 bool TProgBar::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Value")) {
-        setData(value);
-        return true;
-    }
     bool g = false, s = false;
-    const BarProperty *p = findBarProperty(name, &g, &s);
-    return p && !g && !s && writeProperty(name, value);
+    if (findBarProperty(name, &g, &s) >= 0 && !g && !s)
+        return writeProperty(name, value);
+    return bindings().set(*this, name, value);
 }
 
 bool TProgBar::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     bool g = false, s = false;
-    if (const BarProperty *p = findBarProperty(name, &g, &s); p && (g || s)) {
+    if (findBarProperty(name, &g, &s) >= 0 && (g || s)) {
         if (g)
-            readProperty(QStringView(p->member), result);
+            readProperty(name, result);
         else
-            result = writeProperty(name, args.empty() ? Value() : args[0]);
+            result = writeProperty(name, arg(args, 0));
         return true;
     }
-    if (sameName(name, u"SetData"))
-        result = setData(args.empty() ? Value() : args[0]);
-    else if (sameName(name, u"EditBuffer"))
-        result = editBuffer();
-    else if (sameName(name, u"Create") || sameName(name, u"Init"))
-        result = objectValue(this);
-    else if (sameName(name, u"Destroy"))
-        deleteLater();
-    else
-        return false;
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

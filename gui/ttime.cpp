@@ -13,6 +13,7 @@ TTime::TTime(QWidget *parent, QPoint lowerLeft, QSize size)
     : ThreePartField(parent, lowerLeft, size,
                      {{{2, 20, 2, 0, 23}, {26, 20, 2, 0, 59}, {50, 34, 2, 0, 59}}}, u':', 84)
 {
+    m_timeParts = true;
     setData({});
 }
 

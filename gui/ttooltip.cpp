@@ -1,5 +1,8 @@
 #include "gui/ttooltip.h"
 
+#include "gui/arkon/windowplace.h"
+#include "gui/dynprops.h"
+
 #include <QApplication>
 #include <QProxyStyle>
 
@@ -31,35 +34,48 @@ void installToolTipTiming()
     QApplication::setStyle(new ToolTipStyle(QApplication::style()->name()));
 }
 
+namespace {
+
+const DynTable<TToolTip> &bindings()
+{
+    static const DynTable<TToolTip> table(
+        {
+            {"Running", [](const TToolTip &t) { return Value(t.running); }, [](TToolTip &t, const Value &v) { t.running = v.logical(); }},
+            {"nTipSensitivity", [](const TToolTip &) { return Value(1); }, nullptr},
+        },
+        {
+            {"Start", [](TToolTip &t, std::span<const Value>) {
+                 installToolTipTiming();
+                 t.running = true;
+                 return Value(true);
+             }},
+            {"Init", [](TToolTip &, std::span<const Value>) { return Value(); }},
+            {"atStart", [](TToolTip &t, std::span<const Value>) { t.running = true; return Value(); }},
+            {"atEnd", [](TToolTip &, std::span<const Value>) { return Value(); }},
+        });
+    return table;
+}
+
+} // namespace
+
+QPoint calcAbsolutePosition(QPoint pos, QWidget *element)
+{
+    return element ? pos + absolutePos(element) : pos;
+}
+
 bool TToolTip::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Running"))
-        out = m_running;
-    else if (sameName(name, u"nTipSensitivity"))
-        out = 1;
-    else
-        return false;
-    return true;
+    return bindings().get(*this, name, out);
 }
 
 bool TToolTip::setMember(QStringView name, const Value &value)
 {
-    if (!sameName(name, u"Running"))
-        return false;
-    m_running = value.logical();
-    return true;
+    return bindings().set(*this, name, value);
 }
 
-bool TToolTip::callMethod(QStringView name, std::span<const Value>, Value &result)
+bool TToolTip::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"Start")) {
-        installToolTipTiming();
-        m_running = true;
-        result = true;
-    } else if (!sameName(name, u"Init") && !sameName(name, u"atEnd")) {
-        return false;
-    }
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv::gui

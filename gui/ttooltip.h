@@ -3,6 +3,10 @@
 #include "gui/modina_export.h"
 #include "platform/dyn.h"
 
+#include <QPoint>
+
+class QWidget;
+
 namespace zpv::gui {
 
 // Tooltips of every element from its tool-tip text, shown after the pointer has rested more
@@ -20,8 +24,11 @@ public:
     bool setMember(QStringView name, const Value &value) override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
-private:
-    bool m_running = false;
+    bool running = false;
 };
+
+// CALCABSOLUTEPOSITION: a position inside an element as a position on the desktop (the element's
+// and each parent's position added, lower-left origin).
+MODINA_EXPORT QPoint calcAbsolutePosition(QPoint pos, QWidget *element);
 
 } // namespace zpv::gui

@@ -1,5 +1,7 @@
 #include "gui2/combofield.h"
 
+#include "platform/dyntable.h"
+
 #include "gui/arkon/ttype.h"
 #include "gui/tarlistbox.h"
 
@@ -97,31 +99,46 @@ void ComboField::endField()
     doValid = onFocusIn = onFocusOut = Value();
 }
 
+namespace {
+
+const DynTable<ComboField> &bindings()
+{
+    static const DynTable<ComboField> table(
+        {
+            {"Data", [](const ComboField &c) { return c.rows(); }, [](ComboField &c, const Value &v) { c.setRowsValue(v); }},
+            {"Item", [](const ComboField &c) { return c.ended() ? Value() : Value(c.item()); },
+             [](ComboField &c, const Value &v) { c.setItemNumber(v.toInt()); }},
+        },
+        {
+            {"GetMaxLength", [](ComboField &c, std::span<const Value>) { return Value(c.maxLength()); }},
+            {"Destroy", [](ComboField &c, std::span<const Value>) {
+                 c.endField();
+                 return objectValue(&c);
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
+// A name the field does not know reads the chosen row's record.
 bool ComboField::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Data"))
-        out = m_data;
-    else if (sameName(name, u"Item"))
-        out = m_ended ? Value() : Value(m_item);
-    else if (m_ended && sameName(name, u"Valid"))
+    if (m_ended && sameName(name, u"Valid"))
         out = Value();
-    else if (!FieldControl::getMember(name, out))
+    else if (!bindings().get(*this, name, out) && !FieldControl::getMember(name, out))
         out = member(const_cast<ComboField *>(this)->getData(), name);
     return true;
 }
 
+bool ComboField::setMember(QStringView name, const Value &value)
+{
+    return bindings().set(*this, name, value) || FieldControl::setMember(name, value);
+}
+
 bool ComboField::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"GetMaxLength")) {
-        result = maxLength();
-        return true;
-    }
-    if (sameName(name, u"Destroy")) {
-        endField();
-        result = self();
-        return true;
-    }
-    return FieldControl::callMethod(name, args, result);
+    return bindings().call(*this, name, args, result) || FieldControl::callMethod(name, args, result);
 }
 
 } // namespace zpv::modina2

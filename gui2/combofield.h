@@ -17,6 +17,9 @@ class MODINA2_EXPORT ComboField : public QComboBox, public FieldControl
 public:
     Value rows() const { return m_data; }
     int item() const { return m_item; }
+    bool ended() const { return m_ended; }
+    void setRowsValue(const Value &rows) { m_data = rows; }
+    void setItemNumber(int item) { m_item = item; }
     // Refills the list (reload), then chooses the row whose id equals `id`; without an id the
     // first row.
     void select(const Value &id, bool hasId, bool reload = true);
@@ -27,6 +30,7 @@ public:
     bool isValid() override;
 
     bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
     // Destroy: the window ends and every member but Parent becomes nothing. The dialog keeps

@@ -1,9 +1,13 @@
 #include "gui2/fieldcontrol.h"
 
 #include "gui/controlsupport.h"
+#include "gui/dynprops.h"
+#include "gui/elementdyn.h"
 #include "platform/codeblock.h"
 #include "platform/errorhandler.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace zpv::modina2 {
@@ -43,70 +47,61 @@ bool FieldControl::isValid()
     return m_valid;
 }
 
+namespace {
+
+const DynTable<FieldControl> &bindings()
+{
+    static const DynTable<FieldControl> table(
+        {
+            {"DoValid", [](const FieldControl &f) { return f.doValid; }, [](FieldControl &f, const Value &v) { f.doValid = v; }},
+            {"OnFocusIn", [](const FieldControl &f) { return f.onFocusIn; },
+             [](FieldControl &f, const Value &v) { f.onFocusIn = v; }},
+            {"OnFocusOut", [](const FieldControl &f) { return f.onFocusOut; },
+             [](FieldControl &f, const Value &v) { f.onFocusOut = v; }},
+            {"Valid", [](const FieldControl &f) { return Value(f.valid()); },
+             [](FieldControl &f, const Value &v) { f.setValid(v.logical()); }},
+            {"Parent", [](const FieldControl &f) { return f.parentDialog(); }, nullptr},
+            {"Cargo", [](const FieldControl &f) { return f.cargo; }, [](FieldControl &f, const Value &v) { f.cargo = v; }},
+            {"TabStop", [](const FieldControl &f) { return Value(f.widget()->focusPolicy() != Qt::NoFocus); },
+             [](FieldControl &f, const Value &v) { f.widget()->setFocusPolicy(v.logical() ? Qt::StrongFocus : Qt::NoFocus); }},
+        },
+        {
+            {"SetData", [](FieldControl &f, std::span<const Value> a) { f.setData(a); return Value(); }},
+            {"GetData", [](FieldControl &f, std::span<const Value>) { return f.getData(); }},
+            {"IsValid", [](FieldControl &f, std::span<const Value>) { return Value(f.isValid()); }},
+            {"Disable", [](FieldControl &f, std::span<const Value>) { f.widget()->setEnabled(false); return Value(); }},
+            {"Enable", [](FieldControl &f, std::span<const Value>) { f.widget()->setEnabled(true); return Value(); }},
+            {"SetFocus", [](FieldControl &f, std::span<const Value>) { f.widget()->setFocus(Qt::OtherFocusReason); return Value(); }},
+            {"SetInputFocus", [](FieldControl &f, std::span<const Value>) {
+                 f.widget()->setFocus(Qt::OtherFocusReason);
+                 return Value();
+             }},
+            {"KillInputFocus", [](FieldControl &f, std::span<const Value>) { f.widget()->clearFocus(); return Value(); }},
+            {"Keyboard", [](FieldControl &f, std::span<const Value> a) {
+                 auto event = gui::keyEventFor(arg(a, 0).toInt());
+                 QCoreApplication::sendEvent(f.widget(), event.get());
+                 return Value();
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
+// The field's own names, then those of every control.
 bool FieldControl::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"DoValid"))
-        out = doValid;
-    else if (sameName(name, u"OnFocusIn"))
-        out = onFocusIn;
-    else if (sameName(name, u"OnFocusOut"))
-        out = onFocusOut;
-    else if (sameName(name, u"Valid"))
-        out = m_valid;
-    else if (sameName(name, u"Parent"))
-        out = parentDialog();
-    else if (sameName(name, u"Cargo"))
-        out = cargo;
-    else if (sameName(name, u"ToolTipText"))
-        out = m_widget->toolTip();
-    else if (sameName(name, u"TabStop"))
-        out = m_widget->focusPolicy() != Qt::NoFocus;
-    else
-        return false;
-    return true;
+    return bindings().get(*this, name, out) || gui::controlTable().get(*m_widget, name, out);
 }
 
 bool FieldControl::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"DoValid"))
-        doValid = value;
-    else if (sameName(name, u"OnFocusIn"))
-        onFocusIn = value;
-    else if (sameName(name, u"OnFocusOut"))
-        onFocusOut = value;
-    else if (sameName(name, u"Valid"))
-        m_valid = value.logical();
-    else if (sameName(name, u"Cargo"))
-        cargo = value;
-    else if (sameName(name, u"ToolTipText"))
-        m_widget->setToolTip(value.text());
-    else if (sameName(name, u"TabStop"))
-        m_widget->setFocusPolicy(value.logical() ? Qt::StrongFocus : Qt::NoFocus);
-    else
-        return false;
-    return true;
+    return bindings().set(*this, name, value) || gui::controlTable().set(*m_widget, name, value);
 }
 
 bool FieldControl::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    result = Value();
-    if (sameName(name, u"SetData"))
-        setData(args);
-    else if (sameName(name, u"GetData"))
-        result = getData();
-    else if (sameName(name, u"IsValid"))
-        result = isValid();
-    else if (sameName(name, u"Disable"))
-        m_widget->setEnabled(false);
-    else if (sameName(name, u"Enable"))
-        m_widget->setEnabled(true);
-    else if (sameName(name, u"IsEnabled"))
-        result = m_widget->isEnabled();
-    else if (sameName(name, u"SetFocus") || sameName(name, u"SetInputFocus"))
-        m_widget->setFocus(Qt::OtherFocusReason);
-    else
-        return false;
-    return true;
+    return bindings().call(*this, name, args, result) || gui::controlTable().call(*m_widget, name, args, result);
 }
 
 Value dialogOf(const QWidget *widget)

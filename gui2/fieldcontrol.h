@@ -27,6 +27,8 @@ public:
 
     Value parentDialog() const;
     bool valid() const { return m_valid; }
+    void setValid(bool valid) { m_valid = valid; }
+    QWidget *widget() const { return m_widget; }
     Value doValid;
     Value onFocusIn;
     Value onFocusOut;

@@ -1,5 +1,7 @@
 #include "gui2/selectedit.h"
 
+#include "platform/dyntable.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -13,32 +15,32 @@ SelectEdit::SelectEdit(QWidget *parent)
     setAutoFillBackground(true);
 }
 
+namespace {
+
+const DynTable<SelectEdit> &bindings()
+{
+    static const DynTable<SelectEdit> table(
+        {{"Picture", [](const SelectEdit &e) { return Value(e.picture()); },
+          [](SelectEdit &e, const Value &v) { e.setPicture(v.text()); }}},
+        {{"SetPicture", [](SelectEdit &e, std::span<const Value> a) { e.setPicture(arg(a, 0).text()); return Value(); }}});
+    return table;
+}
+
+} // namespace
+
 bool SelectEdit::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Picture")) {
-        out = m_picture;
-        return true;
-    }
-    return FieldControl::getMember(name, out);
+    return bindings().get(*this, name, out) || FieldControl::getMember(name, out);
 }
 
 bool SelectEdit::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Picture")) {
-        setPicture(value.text());
-        return true;
-    }
-    return FieldControl::setMember(name, value);
+    return bindings().set(*this, name, value) || FieldControl::setMember(name, value);
 }
 
 bool SelectEdit::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"SetPicture")) {
-        setPicture(args.empty() ? QString() : args[0].text());
-        result = Value();
-        return true;
-    }
-    return FieldControl::callMethod(name, args, result);
+    return bindings().call(*this, name, args, result) || FieldControl::callMethod(name, args, result);
 }
 
 void SelectEdit::showValue()

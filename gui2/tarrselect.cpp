@@ -33,15 +33,10 @@ Value TArrSelect::getData()
     return record;
 }
 
+// Names the field does not know are ignored, as the platform's SetNoIVar of this class does.
 bool TArrSelect::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Data"))
-        m_data = value;
-    else if (sameName(name, u"Item"))
-        m_item = value.toInt();
-    else
-        FieldControl::setMember(name, value);
-    // Other names are ignored, as the platform's SetNoIVar of this class does.
+    ComboField::setMember(name, value);
     return true;
 }
 

@@ -13,7 +13,10 @@
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
 #include "gui/controlsupport.h"
+#include "gui/dynprops.h"
 #include "gui/elementdyn.h"
+#include "gui/widgetpart.h"
+#include "platform/gui/keys.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "gui/tdate.h"
@@ -73,33 +76,25 @@ public:
         , cargo(Value::list(name, value))
     {}
     QString className() const override { return QStringLiteral("XbpStatic"); }
-    bool getMember(QStringView name, Value &out) const override
-    {
-        if (sameName(name, u"Caption"))
-            out = text();
-        else if (sameName(name, u"Cargo"))
-            out = cargo;
-        else
-            return gui::elementGetMember(this, name, out);
-        return true;
-    }
-    bool setMember(QStringView name, const Value &value) override
-    {
-        if (sameName(name, u"Caption"))
-            setText(value.text());
-        else if (sameName(name, u"Cargo"))
-            cargo = value;
-        else
-            return gui::elementSetMember(this, name, value);
-        return true;
-    }
+    bool getMember(QStringView name, Value &out) const override { return table().get(*this, name, out); }
+    bool setMember(QStringView name, const Value &value) override { return table().set(*this, name, value); }
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override
     {
-        if (sameName(name, u"Destroy")) {
-            hide(); // the dialog keeps its rows until it goes
-            return true;
-        }
-        return gui::elementCallMethod(this, this, name, args, result);
+        return table().call(*this, name, args, result);
+    }
+
+    static const DynTable<FieldLabel> &table()
+    {
+        static const DynTable<FieldLabel> names(
+            &gui::controlTable(),
+            {
+                {"Caption", [](const FieldLabel &l) { return Value(l.text()); },
+                 [](FieldLabel &l, const Value &v) { l.setText(v.text()); }},
+                {"Cargo", [](const FieldLabel &l) { return l.cargo; }, [](FieldLabel &l, const Value &v) { l.cargo = v; }},
+            },
+            // The dialog keeps its rows until it goes.
+            {{"Destroy", [](FieldLabel &l, std::span<const Value>) { l.hide(); return Value(); }}});
+        return names;
     }
 
     Value cargo;
@@ -547,77 +542,111 @@ void TDialogEdit::rememberFocus()
         m_focus = now;
 }
 
+namespace {
+
+Value fieldOrNil(const TDialogEdit &d, int id)
+{
+    return id ? Value(id) : Value();
+}
+
+const DynTable<TDialogEdit> &bindings()
+{
+    static const DynTable<TDialogEdit> table(
+        {
+            {"Mode", [](const TDialogEdit &d) { return Value(d.mode); }, [](TDialogEdit &d, const Value &v) { d.mode = v.text(); }},
+            {"External", [](const TDialogEdit &d) { return d.external; },
+             [](TDialogEdit &d, const Value &v) { d.external = v; }},
+            {"Aligned", [](const TDialogEdit &d) { return Value(d.aligned); },
+             [](TDialogEdit &d, const Value &v) { d.aligned = v.logical(); }},
+            {"Data", [](const TDialogEdit &d) { return d.dataRecord(); }, nullptr},
+            {"Focus", [](const TDialogEdit &d) { return d.focusValue(); }, nullptr},
+            {"Items", [](const TDialogEdit &d) { return d.items(); }, nullptr},
+            {"Panel", [](const TDialogEdit &d) { return gui::partValue(d.panel(), "TBoxRecessed"); }, nullptr},
+            {"BtnOk", [](const TDialogEdit &d) { return gui::partValue(d.okButton(), "XbpPushButton"); }, nullptr},
+            {"BtnOdustani", [](const TDialogEdit &d) { return gui::partValue(d.cancelButton(), "XbpPushButton"); }, nullptr},
+        },
+        {
+            {"AddCtrl", [](TDialogEdit &d, std::span<const Value> a) { d.addCtrl(a); return Value(); }},
+            {"Create", [](TDialogEdit &d, std::span<const Value> a) {
+                 // Hidden until the modal run shows it, whatever the visibility given.
+                 gui::applyWindowArgs(&d, a.subspan(0, std::min<size_t>(a.size(), 5)));
+                 d.create();
+                 return objectValue(&d);
+             }},
+            {"ShowModal", [](TDialogEdit &d, std::span<const Value> a) { return Value(d.showModal(arg(a, 0))); }},
+            {"GetData", [](TDialogEdit &d, std::span<const Value>) { return d.getData(); }},
+            {"SetData", [](TDialogEdit &d, std::span<const Value> a) { d.setData(arg(a, 0), arg(a, 1)); return Value(); }},
+            {"IdByItem", [](TDialogEdit &d, std::span<const Value> a) { return fieldOrNil(d, d.idByItem(arg(a, 0))); }},
+            {"Item", [](TDialogEdit &d, std::span<const Value> a) { return d.item(arg(a, 0)); }},
+            {"ItemById", [](TDialogEdit &d, std::span<const Value> a) {
+                 return arg(a, 0).isNumber() ? d.item(arg(a, 0)) : Value();
+             }},
+            {"ItemByName", [](TDialogEdit &d, std::span<const Value> a) {
+                 return arg(a, 0).isCharacter() ? d.item(arg(a, 0)) : Value();
+             }},
+            {"ValById", [](TDialogEdit &d, std::span<const Value> a) {
+                 return arg(a, 0).isNumber() ? d.valueOf(d.idByItem(arg(a, 0))) : Value();
+             }},
+            {"ValByName", [](TDialogEdit &d, std::span<const Value> a) {
+                 return arg(a, 0).isCharacter() ? d.valueOf(d.idByItem(arg(a, 0))) : Value();
+             }},
+            {"GetNoIVar", [](TDialogEdit &d, std::span<const Value> a) { return TType::from(d.dataRecord())->get(arg(a, 0).text()); }},
+            {"SetNoIVar", [](TDialogEdit &d, std::span<const Value> a) { d.setData(arg(a, 0), arg(a, 1)); return Value(); }},
+            {"SetDisplayFocus", [](TDialogEdit &d, std::span<const Value>) { d.restoreFocus(); return objectValue(&d); }},
+            {"KillDisplayFocus", [](TDialogEdit &d, std::span<const Value>) { d.rememberFocus(); return objectValue(&d); }},
+            {"KeyBoard", [](TDialogEdit &d, std::span<const Value> a) {
+                 // Esc ends the run with 2; every key then goes to the window's own handling.
+                 const int key = arg(a, 0).toInt();
+                 if (key == gui::key::Esc)
+                     d.setModalResult(2);
+                 else if (auto event = gui::keyEventFor(key); QWidget *target = d.focusWidget())
+                     QCoreApplication::sendEvent(target, event.get());
+                 return Value();
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
+Value TDialogEdit::items() const
+{
+    ValueList rows;
+    for (const auto &f : m_fields)
+        rows.push_back(Value::list(objectValue(f->label), objectValue(f->dyn)));
+    return Value::array(std::move(rows));
+}
+
+Value TDialogEdit::focusValue() const
+{
+    return m_focus ? objectValue(m_focus.data()) : Value();
+}
+
+void TDialogEdit::restoreFocus()
+{
+    if (m_focus)
+        m_focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// A name the dialog does not know is a field: reading it gives its confirmed value.
 bool TDialogEdit::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Mode"))
-        out = mode;
-    else if (sameName(name, u"External"))
-        out = external;
-    else if (sameName(name, u"Aligned"))
-        out = aligned;
-    else if (sameName(name, u"Data"))
-        out = m_data;
-    else if (sameName(name, u"Items")) {
-        ValueList rows;
-        for (const auto &f : m_fields)
-            rows.push_back(Value::list(objectValue(f->label), objectValue(f->dyn)));
-        out = Value::array(std::move(rows));
-    } else if (!TDialog::getMember(name, out))
-        out = TType::from(m_data)->get(name); // a field name reads its confirmed value
+    if (!bindings().get(*this, name, out) && !TDialog::getMember(name, out))
+        out = TType::from(m_data)->get(name);
     return true;
 }
 
+// Assigning a field name sets the value a run starts with.
 bool TDialogEdit::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Mode"))
-        mode = value.text();
-    else if (sameName(name, u"External"))
-        external = value;
-    else if (sameName(name, u"Aligned"))
-        aligned = value.logical();
-    else if (sameName(name, u"ModalResult") || sameName(name, u"Title")
-             || sameName(name, u"MinButton") || sameName(name, u"MaxButton"))
-        TDialog::setMember(name, value);
-    else
-        setData(Value(name.toString()), value); // a field name sets the value a run starts with
+    if (!bindings().set(*this, name, value) && !setWindowMember(name, value))
+        setData(Value(name.toString()), value);
     return true;
 }
 
 bool TDialogEdit::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
-    result = Value();
-    if (sameName(name, u"AddCtrl"))
-        addCtrl(args);
-    else if (sameName(name, u"Create")) {
-        create();
-        result = objectValue(this);
-    } else if (sameName(name, u"ShowModal"))
-        result = showModal(arg(0));
-    else if (sameName(name, u"GetData"))
-        result = getData();
-    else if (sameName(name, u"SetData"))
-        setData(arg(0), arg(1));
-    else if (sameName(name, u"IdByItem")) {
-        const int id = idByItem(arg(0));
-        result = id ? Value(id) : Value();
-    } else if (sameName(name, u"Item"))
-        result = item(arg(0));
-    else if (sameName(name, u"ItemById"))
-        result = arg(0).isNumber() ? item(arg(0)) : Value();
-    else if (sameName(name, u"ItemByName"))
-        result = arg(0).isCharacter() ? item(arg(0)) : Value();
-    else if (sameName(name, u"ValById"))
-        result = arg(0).isNumber() ? valueOf(idByItem(arg(0))) : Value();
-    else if (sameName(name, u"ValByName"))
-        result = arg(0).isCharacter() ? valueOf(idByItem(arg(0))) : Value();
-    else if (sameName(name, u"GetNoIVar"))
-        result = TType::from(m_data)->get(arg(0).text());
-    else if (sameName(name, u"SetNoIVar"))
-        setData(arg(0), arg(1));
-    else
-        return TDialog::callMethod(name, args, result);
-    return true;
+    return bindings().call(*this, name, args, result) || TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::modina2

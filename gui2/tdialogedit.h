@@ -51,6 +51,13 @@ public:
     Value external;
     bool aligned = false;
     QFrame *panel() const { return m_panel; }
+    const Value &dataRecord() const { return m_data; }
+    // {label, control} per field.
+    Value items() const;
+    // The control that had the focus when the dialog last stopped being active.
+    Value focusValue() const;
+    void restoreFocus();
+    void rememberFocus();
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
 
@@ -61,7 +68,6 @@ protected:
 
 private:
     struct Field;
-    void rememberFocus();
     Value cargoValue(int id) const;
     void failRun(const QString &description, const QString &operation);
 

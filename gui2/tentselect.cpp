@@ -1,5 +1,7 @@
 #include "gui2/tentselect.h"
 
+#include "platform/dyntable.h"
+
 #include "gui2/entitykinds.h"
 
 #include "gui/arkon/ttype.h"
@@ -36,36 +38,34 @@ QString TEntSelect::takeKind(const QString &value)
     return v.key;
 }
 
+namespace {
+
+const DynTable<TEntSelect> &bindings()
+{
+    static const DynTable<TEntSelect> table(
+        {{"Tip", [](const TEntSelect &e) { return Value(e.tip()); }, [](TEntSelect &e, const Value &v) { e.setTip(v); }}},
+        {
+            {"GetTip", [](TEntSelect &e, std::span<const Value>) { return Value(e.tip()); }},
+            {"SetTip", [](TEntSelect &e, std::span<const Value> a) { e.setTip(arg(a, 0)); return Value(); }},
+        });
+    return table;
+}
+
+} // namespace
+
 bool TEntSelect::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Tip")) {
-        out = m_tip;
-        return true;
-    }
-    return TSelSelect::getMember(name, out);
+    return bindings().get(*this, name, out) || TSelSelect::getMember(name, out);
 }
 
 bool TEntSelect::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Tip")) {
-        setTip(value);
-        return true;
-    }
-    return TSelSelect::setMember(name, value);
+    return bindings().set(*this, name, value) || TSelSelect::setMember(name, value);
 }
 
 bool TEntSelect::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (sameName(name, u"GetTip")) {
-        result = m_tip;
-        return true;
-    }
-    if (sameName(name, u"SetTip")) {
-        setTip(args.empty() ? Value() : args[0]);
-        result = Value();
-        return true;
-    }
-    return TSelSelect::callMethod(name, args, result);
+    return bindings().call(*this, name, args, result) || TSelSelect::callMethod(name, args, result);
 }
 
 } // namespace zpv::modina2

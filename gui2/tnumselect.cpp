@@ -1,5 +1,7 @@
 #include "gui2/tnumselect.h"
 
+#include "platform/dyntable.h"
+
 #include "gui2/fieldtext.h"
 
 #include "gui/editpicture.h"
@@ -74,19 +76,30 @@ QChar TNumSelect::filterChar(QChar typed) const
     return key < 0 ? QChar() : QChar(key);
 }
 
+namespace {
+
+const DynTable<TNumSelect> &bindings()
+{
+    // Length is declared as on the text field; the number field neither sets nor reads it.
+    static const DynTable<TNumSelect> table({
+        {"Buffer", [](const TNumSelect &n) { return n.buffer(); }, nullptr},
+        {"Dec", [](const TNumSelect &n) { return Value(n.dec()); }, nullptr},
+        {"Celi", [](const TNumSelect &n) { return Value(n.celi()); }, nullptr},
+        {"Length", [](const TNumSelect &n) { return n.length; }, [](TNumSelect &n, const Value &v) { n.length = v; }},
+    });
+    return table;
+}
+
+} // namespace
+
 bool TNumSelect::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Buffer"))
-        out = m_buffer;
-    else if (sameName(name, u"Dec"))
-        out = m_dec;
-    else if (sameName(name, u"Celi"))
-        out = m_celi;
-    else if (sameName(name, u"Length"))
-        out = Value();
-    else
-        return SelectEdit::getMember(name, out);
-    return true;
+    return bindings().get(*this, name, out) || SelectEdit::getMember(name, out);
+}
+
+bool TNumSelect::setMember(QStringView name, const Value &value)
+{
+    return bindings().set(*this, name, value) || SelectEdit::setMember(name, value);
 }
 
 } // namespace zpv::modina2

@@ -16,9 +16,15 @@ public:
 
     QString className() const override { return QStringLiteral("TNumSelect"); }
     bool getMember(QStringView name, Value &out) const override;
+    bool setMember(QStringView name, const Value &value) override;
 
     void setPicture(const QString &picture) override;
     int decimals() const { return m_dec; }
+    int dec() const { return m_dec; }
+    int celi() const { return m_celi; }
+    Value buffer() const { return m_buffer; }
+    // Declared as on the text field; nothing here reads it.
+    Value length;
     void setValue(const Value &value, const QString &picture = {});
     double value();
 

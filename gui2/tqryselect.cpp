@@ -1,5 +1,7 @@
 #include "gui2/tqryselect.h"
 
+#include "platform/dyntable.h"
+
 #include "gui2/lookupdb.h"
 
 #include "gui/arkon/tquery.h"
@@ -70,26 +72,35 @@ void TQrySelect::leaving()
         m_item = currentIndex() + 1;
 }
 
-bool TQrySelect::getMember(QStringView name, Value &out) const
+namespace {
+
+const DynTable<TQrySelect> &bindings()
 {
-    if (sameName(name, u"Qry"))
-        out = m_qry;
-    else if (sameName(name, u"ColNames"))
-        out = m_colNames;
-    else
-        return ComboField::getMember(name, out);
-    return true;
+    static const DynTable<TQrySelect> table({
+        {"Qry", [](const TQrySelect &q) { return q.qry(); },
+         [](TQrySelect &q, const Value &v) {
+             if (TQuery::from(v))
+                 q.setQry(v);
+         }},
+        {"ColNames", [](const TQrySelect &q) { return q.colNames(); }, [](TQrySelect &q, const Value &v) { q.setColNames(v); }},
+    });
+    return table;
 }
 
+} // namespace
+
+bool TQrySelect::getMember(QStringView name, Value &out) const
+{
+    return bindings().get(*this, name, out) || ComboField::getMember(name, out);
+}
+
+// The control's own members first; any other name goes to the query: "Query" its text,
+// anything else a parameter (none left after Destroy).
 bool TQrySelect::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Item"))
-        m_item = value.toInt();
-    else if (sameName(name, u"Qry") && TQuery::from(value))
-        m_qry = value;
-    else if (FieldControl::setMember(name, value))
+    if (bindings().set(*this, name, value) || ComboField::setMember(name, value))
         return true;
-    else if (TQuery *q = TQuery::from(m_qry)) { // none left after Destroy
+    if (TQuery *q = TQuery::from(m_qry)) {
         if (sameName(name, u"Query"))
             q->setQuery(value.text());
         else

@@ -22,6 +22,10 @@ public:
     QString className() const override { return QStringLiteral("TQrySelect"); }
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;
+    const Value &qry() const { return m_qry; }
+    void setQry(const Value &qry) { m_qry = qry; }
+    const Value &colNames() const { return m_colNames; }
+    void setColNames(const Value &names) { m_colNames = names; }
 
     // The query object; valid until Destroy.
     TQuery &query() const;

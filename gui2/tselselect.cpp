@@ -7,13 +7,18 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/dynprops.h"
 #include "gui/gridview.h"
+#include "gui/icons.h"
+#include "gui/widgetpart.h"
 #include "gui/tdialog.h"
 #include "gui/tdsbrowse.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +54,7 @@ TSelSelect::TSelSelect(QWidget *parent)
     m_edit->installEventFilter(this);
     setFieldLook(m_edit, 10, -47);
     m_icon->setGeometry(kCodeWidth, 0, kIconWidth, kHeight);
-    m_icon->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_icon->setIcon(gui::icon(kSearchPicture));
     m_icon->setFocusPolicy(Qt::NoFocus);
     m_icon->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_icon, &QToolButton::clicked, this, [this] { search(); });
@@ -215,11 +220,17 @@ void TSelSelect::info()
     grid->dataSet = Value(ObjectPtr(table));
     grid->colNames = names;
     grid->colPictures = Value::list(QStringLiteral("99"), 20, 1, 60);
+    grid->sizeCols = false;
+    grid->footter = false;
     gui::placeChild(grid, {4, 4}, {624, 258});
     grid->create();
     grid->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     centerOn(&window, window.parentWidget());
+    // The focus goes back to the window that had it before.
+    QPointer<QWidget> before = QApplication::focusWidget();
     window.showModal(grid->view(), 5);
+    if (before)
+        before->setFocus(Qt::OtherFocusReason);
 }
 
 Value TSelSelect::getData()
@@ -268,9 +279,7 @@ bool TSelSelect::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_edit) {
         switch (event->type()) {
         case QEvent::FocusIn:
-            setFieldLook(m_edit, 1, 7);
-            m_edit->selectAll();
-            runBlock(onFocusIn);
+            enterCode();
             break;
         case QEvent::FocusOut:
             leaveCode();
@@ -290,45 +299,77 @@ bool TSelSelect::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
+void TSelSelect::enterCode()
+{
+    setFieldLook(m_edit, 1, 7);
+    m_edit->selectAll();
+    runBlock(onFocusIn);
+}
+
+namespace {
+
+const DynTable<TSelSelect> &bindings()
+{
+    static const DynTable<TSelSelect> table(
+        {
+            {"Structure", [](const TSelSelect &f) { return f.structureValue(); }, nullptr},
+            {"Data", [](const TSelSelect &f) { return f.dataValue(); }, nullptr},
+            {"Picture", [](const TSelSelect &f) { return f.picture; }, [](TSelSelect &f, const Value &v) { f.picture = v; }},
+            {"Focus", [](const TSelSelect &f) { return Value(f.focusForward); },
+             [](TSelSelect &f, const Value &v) { f.focusForward = v.logical(); }},
+            {"TEdit", [](const TSelSelect &f) { return gui::partValue(f.codeEdit(), "XbpSLE"); }, nullptr},
+            {"TIcon", [](const TSelSelect &f) { return gui::partValue(f.searchButton(), "XbpStatic"); }, nullptr},
+            {"TLabel", [](const TSelSelect &f) { return gui::partValue(f.label(), "XbpStatic"); }, nullptr},
+        },
+        {
+            {"Search", [](TSelSelect &f, std::span<const Value>) { f.search(); return Value(); }},
+            {"Info", [](TSelSelect &f, std::span<const Value>) { f.info(); return Value(); }},
+            {"OnResize", [](TSelSelect &f, std::span<const Value> a) {
+                 f.resize(a.empty() ? f.width() : arg(a, 0).toInt(), kHeight);
+                 return Value();
+             }},
+            {"SetSize", [](TSelSelect &f, std::span<const Value> a) {
+                 if (arg(a, 0).isArray())
+                     gui::placeChild(&f, gui::platformPos(&f), QSize(arg(a, 0).at(0).toInt(), kHeight));
+                 return Value(true);
+             }},
+            {"FocusIn", [](TSelSelect &f, std::span<const Value>) { f.enterCode(); return Value(); }},
+            {"FocusOut", [](TSelSelect &f, std::span<const Value>) { f.leaveCode(); return Value(); }},
+            {"GetNoIVar", [](TSelSelect &f, std::span<const Value> a) { return f.dataMember(arg(a, 0).text()); }},
+            {"SetNoIVar", [](TSelSelect &, std::span<const Value>) { return Value(); }},
+        });
+    return table;
+}
+
+} // namespace
+
+Value TSelSelect::dataMember(QStringView name) const
+{
+    Value out = data().get(name);
+    if (out.isCharacter() && out.text().startsWith(QStringLiteral("ID:")))
+        out = out.text().mid(3);
+    return out;
+}
+
+// A name the selector does not know reads the found row's column ("ID:" taken off the key).
 bool TSelSelect::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Structure"))
-        out = m_structure;
-    else if (sameName(name, u"Picture"))
-        out = picture;
-    else if (sameName(name, u"TEdit"))
-        out = m_edit->text();
-    else if (!FieldControl::getMember(name, out)) {
-        out = data().get(name);
-        if (out.isCharacter() && out.text().startsWith(QStringLiteral("ID:")))
-            out = out.text().mid(3);
-    }
+    if (!bindings().get(*this, name, out) && !FieldControl::getMember(name, out))
+        out = dataMember(name);
     return true;
 }
 
+// Query parameters belong in Structure; other names are ignored.
 bool TSelSelect::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Picture"))
-        picture = value;
-    else
+    if (!bindings().set(*this, name, value))
         FieldControl::setMember(name, value);
-    // Query parameters belong in Structure; other names are ignored.
     return true;
 }
 
 bool TSelSelect::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    result = Value();
-    if (sameName(name, u"Search"))
-        search();
-    else if (sameName(name, u"Info"))
-        info();
-    else if (sameName(name, u"OnResize") || sameName(name, u"SetSize"))
-        resize(args.empty() ? width() : (args[0].isArray() ? args[0].at(0) : args[0]).toInt(),
-               kHeight);
-    else
-        return FieldControl::callMethod(name, args, result);
-    return true;
+    return bindings().call(*this, name, args, result) || FieldControl::callMethod(name, args, result);
 }
 
 } // namespace zpv::modina2

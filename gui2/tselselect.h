@@ -44,7 +44,18 @@ public:
     QLineEdit *codeEdit() const { return m_edit; }
     QLabel *label() const { return m_label; }
     QToolButton *searchButton() const { return m_icon; }
+    const Value &structureValue() const { return m_structure; }
+    const Value &dataValue() const { return m_data; }
+    // A column of the found row; a text key loses its "ID:".
+    Value dataMember(QStringView name) const;
+    // Entering and leaving the code field: colours and the caller's blocks.
+    void enterCode();
+    void leaveCode();
     Value picture;
+    // Where the focus goes when the frame itself receives it: forward when true.
+    bool focusForward = true;
+    // The search icon's picture.
+    static constexpr int kSearchPicture = 12;
 
 protected:
     // The kind letter of a value (entity selector); the key to look up; whether a blank value
@@ -57,8 +68,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void clearData();
-    // Leaving the code field: validity colours, then the caller's OnFocusOut.
-    void leaveCode();
 
 private:
     Value m_structure;

@@ -1,5 +1,7 @@
 #include "gui2/tstrselect.h"
 
+#include "platform/dyntable.h"
+
 #include "gui2/fieldtext.h"
 
 #include "gui/controlsupport.h"
@@ -69,26 +71,27 @@ QChar TStrSelect::filterChar(QChar typed) const
     return key < 0 ? QChar() : QChar(key);
 }
 
+namespace {
+
+const DynTable<TStrSelect> &bindings()
+{
+    static const DynTable<TStrSelect> table({
+        {"Length", [](const TStrSelect &t) { return Value(t.length()); }, [](TStrSelect &t, const Value &v) { t.setLength(v.toInt()); }},
+        {"Buffer", [](const TStrSelect &t) { return t.buffer(); }, nullptr},
+    });
+    return table;
+}
+
+} // namespace
+
 bool TStrSelect::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Length")) {
-        out = m_length;
-        return true;
-    }
-    if (sameName(name, u"Buffer")) {
-        out = m_buffer;
-        return true;
-    }
-    return SelectEdit::getMember(name, out);
+    return bindings().get(*this, name, out) || SelectEdit::getMember(name, out);
 }
 
 bool TStrSelect::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Length")) {
-        setLength(value.toInt());
-        return true;
-    }
-    return SelectEdit::setMember(name, value);
+    return bindings().set(*this, name, value) || SelectEdit::setMember(name, value);
 }
 
 } // namespace zpv::modina2

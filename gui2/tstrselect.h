@@ -18,6 +18,7 @@ public:
     bool setMember(QStringView name, const Value &value) override;
 
     int length() const { return m_length; }
+    Value buffer() const { return m_buffer; }
     void setLength(int length);
     // The value unchanged (not trimmed, padded or cut); a length that differs resets Length.
     void setValue(const QString &value, int length = -1);

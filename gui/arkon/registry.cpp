@@ -1,5 +1,7 @@
 #include "gui/arkon/registry.h"
 
+#include "platform/dyntable.h"
+
 #include "gui/arkon/dynclass.h"
 
 #include "platform/functionregistry.h"
@@ -74,27 +76,34 @@ QString TRegistry::className() const
     return QStringLiteral("TRegistry");
 }
 
+namespace {
+
+const DynTable<TRegistry> &bindings()
+{
+    static const DynTable<TRegistry> table(
+        {},
+        {
+            {"New", [](TRegistry &r, std::span<const Value> a) {
+                 r.open(arg(a, 0).text());
+                 return Value(ObjectPtr(r.shared_from_this()));
+             }},
+            {"ClassName", [](TRegistry &r, std::span<const Value>) { return Value(r.className()); }},
+            {"Status", [](TRegistry &r, std::span<const Value>) { return Value(r.status()); }},
+            {"GetValue", [](TRegistry &r, std::span<const Value> a) { return Value(r.getValue(arg(a, 0).text())); }},
+            {"SetValue", [](TRegistry &r, std::span<const Value> a) {
+                 return Value(r.setValue(arg(a, 0).text(), arg(a, 1).text()));
+             }},
+            {"ValueList", [](TRegistry &r, std::span<const Value>) { return r.valueList(); }},
+            {"Destroy", [](TRegistry &, std::span<const Value>) { return Value(); }},
+        });
+    return table;
+}
+
+} // namespace
+
 bool TRegistry::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const Args a(args.data(), int(args.size()));
-    if (sameName(name, u"New"))
-        open(a[0].text());
-    if (answerClassMethod(*this, name, result))
-        return true;
-    if (sameName(name, u"Status")) {
-        result = status();
-    } else if (sameName(name, u"GetValue")) {
-        result = getValue(a[0].text());
-    } else if (sameName(name, u"SetValue")) {
-        result = setValue(a[0].text(), a[1].text());
-    } else if (sameName(name, u"ValueList")) {
-        result = valueList();
-    } else if (sameName(name, u"Destroy")) {
-        result = Value();
-    } else {
-        return false;
-    }
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv

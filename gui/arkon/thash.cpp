@@ -3,6 +3,7 @@
 #include "gui/arkon/dynclass.h"
 
 #include "platform/codeblock.h"
+#include "platform/dyntable.h"
 #include "platform/functionregistry.h"
 
 #include <algorithm>
@@ -147,12 +148,97 @@ QString THash::className() const
     return QStringLiteral("THash");
 }
 
+namespace {
+
+// A column by number or by name.
+int columnOf(const THash &t, const Value &v)
+{
+    return v.isNumber() ? v.toInt() : t.colPos(v.text());
+}
+
+Value self(THash &t)
+{
+    return Value(ObjectPtr(t.shared_from_this()));
+}
+
+const DynTable<THash> &bindings()
+{
+    static const DynTable<THash> table(
+        {{"RegisterEvent", [](const THash &t) { return t.listeners(); }, [](THash &t, const Value &v) { t.setListeners(v); }}},
+        {
+            {"New", [](THash &t, std::span<const Value> a) {
+                 t.setStructure(arg(a, 0));
+                 return self(t);
+             }},
+            {"ClassName", [](THash &t, std::span<const Value>) { return Value(t.className()); }},
+            {"Create", [](THash &t, std::span<const Value>) { t.create(); return Value(); }},
+            {"IsCreated", [](THash &t, std::span<const Value>) { return Value(t.isCreated()); }},
+            {"Append", [](THash &t, std::span<const Value> a) {
+                 QStringList names;
+                 for (int i = 0; i < arg(a, 0).size(); ++i)
+                     names += arg(a, 0).at(i).text();
+                 t.append(names, arg(a, 1).isArray() ? *arg(a, 1).arrayPtr() : ValueList());
+                 return Value(true);
+             }},
+            {"GoTop", [](THash &t, std::span<const Value>) { t.goTop(); return Value(); }},
+            {"GoBottom", [](THash &t, std::span<const Value>) { t.goBottom(); return Value(); }},
+            {"GoTo", [](THash &t, std::span<const Value> a) { t.goTo(arg(a, 0).toInt()); return Value(); }},
+            {"Skip", [](THash &t, std::span<const Value> a) {
+                 return Value(t.skip(arg(a, 0).isNumber() ? arg(a, 0).toInt() : 1));
+             }},
+            {"RecNo", [](THash &t, std::span<const Value>) { return Value(t.recNo()); }},
+            {"RowCount", [](THash &t, std::span<const Value>) { return Value(t.rowCount()); }},
+            {"Eof", [](THash &t, std::span<const Value>) { return Value(t.eof()); }},
+            {"ColCount", [](THash &t, std::span<const Value>) { return Value(t.colCount()); }},
+            {"ColName", [](THash &t, std::span<const Value> a) {
+                 const int c = arg(a, 0).toInt();
+                 return Value(c >= 1 && c <= t.colCount() ? t.field(c - 1).name.toLower() : QString());
+             }},
+            {"ColPos", [](THash &t, std::span<const Value> a) { return Value(t.colPos(arg(a, 0).text())); }},
+            {"Structure", [](THash &t, std::span<const Value>) { return t.structure(); }},
+            {"Get", [](THash &t, std::span<const Value> a) { return t.get(columnOf(t, arg(a, 0))); }},
+            {"Block", [](THash &t, std::span<const Value> a) {
+                 const int c = columnOf(t, arg(a, 0));
+                 std::weak_ptr<THash> weak = t.weak_from_this();
+                 return makeBlock([weak, c](std::span<const Value>) {
+                     const auto held = weak.lock();
+                     return held ? held->get(c) : Value();
+                 });
+             }},
+            {"ImgBlock", [](THash &t, std::span<const Value> a) {
+                 // The bitmap numbers of the table cursor: 22 false, 21 true, 20 nothing.
+                 const int c = columnOf(t, arg(a, 0));
+                 std::weak_ptr<THash> weak = t.weak_from_this();
+                 return makeBlock([weak, c](std::span<const Value>) {
+                     const auto held = weak.lock();
+                     const Value v = held ? held->get(c) : Value();
+                     return Value(v.isNil() ? 20 : v.logical() ? 21 : 22);
+                 });
+             }},
+            {"IndexOn", [](THash &t, std::span<const Value> a) {
+                 return Value(t.indexOn(arg(a, 0), arg(a, 1).isNil() ? QStringView(u"ASCENDING") : QStringView(arg(a, 1).text())));
+             }},
+            {"Destroy", [](THash &t, std::span<const Value>) { t.destroy(); return Value(); }},
+        });
+    return table;
+}
+
+} // namespace
+
+void THash::destroy()
+{
+    m_rows.clear();
+    m_idx = 0;
+    m_appended = 0;
+    m_created = false;
+    goTop();
+}
+
+// The table's names first, then the current row's columns as members.
 bool THash::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"RegisterEvent")) {
-        out = m_listeners;
+    if (bindings().get(*this, name, out))
         return true;
-    }
     if (const int pos = colPos(name)) {
         out = get(pos);
         return true;
@@ -162,84 +248,12 @@ bool THash::getMember(QStringView name, Value &out) const
 
 bool THash::setMember(QStringView name, const Value &value)
 {
-    if (!sameName(name, u"RegisterEvent"))
-        return false;
-    m_listeners = value;
-    return true;
+    return bindings().set(*this, name, value);
 }
 
 bool THash::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const Args a(args.data(), int(args.size()));
-    auto column = [this](const Value &v) { return v.isNumber() ? v.toInt() : colPos(v.text()); };
-    if (sameName(name, u"New"))
-        setStructure(a[0]);
-    if (answerClassMethod(*this, name, result))
-        return true;
-    result = Value();
-    if (sameName(name, u"Create")) {
-        create();
-    } else if (sameName(name, u"IsCreated")) {
-        result = isCreated();
-    } else if (sameName(name, u"Append")) {
-        QStringList names;
-        for (int i = 0; i < a[0].size(); ++i)
-            names += a[0].at(i).text();
-        append(names, a[1].isArray() ? *a[1].arrayPtr() : ValueList());
-        result = true;
-    } else if (sameName(name, u"GoTop")) {
-        goTop();
-    } else if (sameName(name, u"GoBottom")) {
-        goBottom();
-    } else if (sameName(name, u"GoTo")) {
-        goTo(a[0].toInt());
-    } else if (sameName(name, u"Skip")) {
-        result = skip(a[0].isNumber() ? a[0].toInt() : 1);
-    } else if (sameName(name, u"RecNo")) {
-        result = recNo();
-    } else if (sameName(name, u"RowCount")) {
-        result = rowCount();
-    } else if (sameName(name, u"Eof")) {
-        result = eof();
-    } else if (sameName(name, u"ColCount")) {
-        result = colCount();
-    } else if (sameName(name, u"ColName")) {
-        const int c = a[0].toInt();
-        result = c >= 1 && c <= colCount() ? field(c - 1).name.toLower() : QString();
-    } else if (sameName(name, u"ColPos")) {
-        result = colPos(a[0].text());
-    } else if (sameName(name, u"Structure")) {
-        result = structure();
-    } else if (sameName(name, u"Get")) {
-        result = get(column(a[0]));
-    } else if (sameName(name, u"Block")) {
-        const int c = column(a[0]);
-        auto self = weak_from_this();
-        result = makeBlock([self, c](std::span<const Value>) {
-            const auto t = self.lock();
-            return t ? t->get(c) : Value();
-        });
-    } else if (sameName(name, u"ImgBlock")) {
-        // The bitmap numbers of the table cursor: 22 false, 21 true, 20 nothing.
-        const int c = column(a[0]);
-        auto self = weak_from_this();
-        result = makeBlock([self, c](std::span<const Value>) {
-            const auto t = self.lock();
-            const Value v = t ? t->get(c) : Value();
-            return Value(v.isNil() ? 20 : v.logical() ? 21 : 22);
-        });
-    } else if (sameName(name, u"IndexOn")) {
-        result = indexOn(a[0], a[1].isNil() ? QStringView(u"ASCENDING") : QStringView(a[1].text()));
-    } else if (sameName(name, u"Destroy")) {
-        m_rows.clear();
-        m_idx = 0;
-        m_appended = 0;
-        m_created = false;
-        goTop();
-    } else {
-        return false;
-    }
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv

@@ -60,6 +60,10 @@ public:
     // "DES" descending, anything else ascending. Returns the key position, 0 when there is
     // none (rows and position then stay).
     int indexOn(const Value &key, QStringView order = u"ASCENDING");
+    // Destroy: no rows, not created.
+    void destroy();
+    const Value &listeners() const { return m_listeners; }
+    void setListeners(const Value &listeners) { m_listeners = listeners; }
     int indexKey() const { return m_idx; }
 
     QString className() const override;

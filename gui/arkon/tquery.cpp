@@ -1,5 +1,7 @@
 #include "gui/arkon/tquery.h"
 
+#include "platform/dyntable.h"
+
 #include "gui/arkon/dynclass.h"
 #include "platform/functionregistry.h"
 #include "platform/sqltext.h"
@@ -140,58 +142,76 @@ QString TQuery::className() const
     return QStringLiteral("TQuery");
 }
 
+namespace {
+
+// The parameters are a record of their own.
+Value onParams(TQuery &q, QStringView name, std::span<const Value> a)
+{
+    Value result;
+    q.params().callMethod(name, a, result);
+    return result;
+}
+
+const DynTable<TQuery> &bindings()
+{
+    static const DynTable<TQuery> table(
+        {
+            {"Query", [](const TQuery &q) { return Value(q.query()); }, [](TQuery &q, const Value &v) { q.setQuery(v.text()); }},
+            // Computed from the template.
+            {"Result", [](const TQuery &q) { return Value(q.result()); }, nullptr},
+            {"Oid", [](const TQuery &q) { return q.oid(); },
+             [](TQuery &q, const Value &v) { q.setOid(v.isNumber() ? v : Value(0)); }},
+            {"ToSql", [](const TQuery &q) { return Value(q.toSql()); }, [](TQuery &q, const Value &v) { q.setToSql(v.logical()); }},
+            {"Trimmed", [](const TQuery &q) { return Value(q.trimmed()); },
+             [](TQuery &q, const Value &v) { q.setTrimmed(v.logical()); }},
+        },
+        {
+            {"New", [](TQuery &q, std::span<const Value>) { return Value(ObjectPtr(q.shared_from_this())); }},
+            {"ClassName", [](TQuery &q, std::span<const Value>) { return Value(q.className()); }},
+            {"SetNoIVar", [](TQuery &q, std::span<const Value> a) {
+                 q.setMember(arg(a, 0).text(), arg(a, 1));
+                 return a.size() < 2 ? Value() : a[1];
+             }},
+            {"GetNoIVar", [](TQuery &q, std::span<const Value> a) {
+                 Value out;
+                 q.getMember(arg(a, 0).text(), out);
+                 return out;
+             }},
+            {"GetData", [](TQuery &q, std::span<const Value> a) { return onParams(q, u"GetData", a); }},
+            {"SetData", [](TQuery &q, std::span<const Value> a) { return onParams(q, u"SetData", a); }},
+            {"Exist", [](TQuery &q, std::span<const Value> a) { return onParams(q, u"Exist", a); }},
+        });
+    return table;
+}
+
+bool isResult(QStringView name)
+{
+    return sameName(name, u"Result");
+}
+
+} // namespace
+
+// The query's own members, then its parameters by name.
 bool TQuery::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Query"))
-        out = m_query;
-    else if (sameName(name, u"Result"))
-        out = result();
-    else if (sameName(name, u"Oid"))
-        out = m_oid;
-    else if (sameName(name, u"ToSql"))
-        out = m_toSql;
-    else if (sameName(name, u"Trimmed"))
-        out = m_trimmed;
-    else
+    if (!bindings().get(*this, name, out))
         out = m_params.get(name);
     return true;
 }
 
 bool TQuery::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Query"))
-        m_query = value.text();
-    else if (sameName(name, u"Result"))
+    if (bindings().set(*this, name, value))
+        return true;
+    if (isResult(name))
         return false; // computed from the template
-    else if (sameName(name, u"Oid"))
-        m_oid = value.isNumber() ? value : Value(0);
-    else if (sameName(name, u"ToSql"))
-        m_toSql = value.logical();
-    else if (sameName(name, u"Trimmed"))
-        m_trimmed = value.logical();
-    else
-        m_params.set(name, value);
+    m_params.set(name, value);
     return true;
 }
 
 bool TQuery::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (answerClassMethod(*this, name, result))
-        return true;
-    const Value &a0 = Args(args.data(), int(args.size()))[0];
-    if (sameName(name, u"SetNoIVar")) {
-        result = args.size() < 2 ? Value() : args[1];
-        setMember(a0.text(), result);
-    } else if (sameName(name, u"GetNoIVar")) {
-        getMember(a0.text(), result);
-    } else if (sameName(name, u"GetData") || sameName(name, u"SetData")
-               || sameName(name, u"Exist")) {
-        // The parameters are a record of their own.
-        return m_params.callMethod(name, args, result);
-    } else {
-        return false;
-    }
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv

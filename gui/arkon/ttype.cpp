@@ -1,5 +1,7 @@
 #include "gui/arkon/ttype.h"
 
+#include "platform/dyntable.h"
+
 #include "gui/arkon/dynclass.h"
 #include "platform/functionregistry.h"
 
@@ -105,31 +107,38 @@ bool TType::setMember(QStringView name, const Value &value)
     return true;
 }
 
+namespace {
+
+const DynTable<TType> &bindings()
+{
+    static const DynTable<TType> table(
+        {},
+        {
+            {"New", [](TType &t, std::span<const Value>) { return Value(ObjectPtr(t.shared_from_this())); }},
+            {"ClassName", [](TType &t, std::span<const Value>) { return Value(t.className()); }},
+            {"GetData", [](TType &t, std::span<const Value> a) { return t.getData(arg(a, 0).text()); }},
+            {"SetData", [](TType &t, std::span<const Value> a) {
+                 if (arg(a, 0).isNil())
+                     t.clear();
+                 else
+                     t.setData(arg(a, 0));
+                 return Value();
+             }},
+            {"Exist", [](TType &t, std::span<const Value> a) { return Value(t.exist(arg(a, 0).text())); }},
+            {"GetNoIVar", [](TType &t, std::span<const Value> a) { return t.get(arg(a, 0).text()); }},
+            {"SetNoIVar", [](TType &t, std::span<const Value> a) {
+                 t.set(arg(a, 0).text(), arg(a, 1));
+                 return arg(a, 1);
+             }},
+        });
+    return table;
+}
+
+} // namespace
+
 bool TType::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (answerClassMethod(*this, name, result))
-        return true;
-    const Args a(args.data(), int(args.size()));
-    const Value &a0 = a[0], &a1 = a[1];
-    if (sameName(name, u"GetData")) {
-        result = getData(a0.text());
-    } else if (sameName(name, u"SetData")) {
-        if (args.empty() || a0.isNil())
-            clear();
-        else
-            setData(a0);
-        result = Value();
-    } else if (sameName(name, u"Exist")) {
-        result = exist(a0.text());
-    } else if (sameName(name, u"GetNoIVar")) {
-        result = get(a0.text());
-    } else if (sameName(name, u"SetNoIVar")) {
-        set(a0.text(), a1);
-        result = a1;
-    } else {
-        return false;
-    }
-    return true;
+    return bindings().call(*this, name, args, result);
 }
 
 } // namespace zpv

@@ -12,7 +12,11 @@ namespace zpv {
 
 QWidget *widgetOf(const Value &object)
 {
-    return objectOf<QWidget>(object);
+    if (auto *w = objectOf<QWidget>(object))
+        return w;
+    // A plain child window reached through its owner's member stands for that window.
+    auto *o = dynamic_cast<QObject *>(dynOf(object));
+    return o && o->property("zpvWidgetPart").toBool() ? qobject_cast<QWidget *>(o->parent()) : nullptr;
 }
 
 namespace {

@@ -21,7 +21,7 @@ namespace {
 // TGradient and TToolTip (no widget, nothing to outlive).
 const char *const kNotOnAForm[] = {
     "ALERTBOX", "MOJ_ALER", "MYMSGBOX", "MYMSGALERT", "KALKULATOR", "URLGET", "URLVIEW",
-    "PSELECT", "PBRWSELECT", "TGRADIENT", "TTOOLTIP",
+    "PSELECT", "PBRWSELECT", "TGRADIENT", "TTOOLTIP", "CALCABSOLUTEPOSITION",
 };
 
 struct Case
@@ -64,6 +64,7 @@ const Case kCases[] = {
     {"TPGBROWSE", "Query", "Query", "Hide"},
     {"TPGCOLBROWSE", "Query", "Query", "Hide"},
     {"TLSTSEARCH", "Query", "Query", "GetData"},
+    {"TBRWSELECT", "Picture", "Picture", "Create"},
     // MODINA2
     {"TDIALOGEDIT", "Title", "Title", "GetData"},
     {"TSTRSELECT", "Cargo", "Cargo", "GetData"},

@@ -89,6 +89,15 @@ QSize outerSize(const QWidget *window)
     return window ? outerSizeFromClient(window->size()) : QSize();
 }
 
+QPoint positionOnScreen(const QWidget *window)
+{
+    if (!window)
+        return {};
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 0;
+    return QPoint(window->x(), screenHeight - (window->y() + outerSize(window).height()));
+}
+
 void moveOnScreen(QWidget *window, QPoint lowerLeft)
 {
     if (!window)

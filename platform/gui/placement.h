@@ -26,6 +26,8 @@ PLATFORMGUI_EXPORT QSize outerSize(const QWidget *window);
 // Moves a top-level window so that its outer lower-left corner is at {x, y} of the screen
 // (origin at the screen's lower-left corner).
 PLATFORMGUI_EXPORT void moveOnScreen(QWidget *window, QPoint lowerLeft);
+// Where moveOnScreen put the window: its outer lower-left corner on the screen.
+PLATFORMGUI_EXPORT QPoint positionOnScreen(const QWidget *window);
 
 // The top-left corner that centres a rectangle of `size` over `area`; halves round down.
 PLATFORMGUI_EXPORT QPoint centredIn(const QRect &area, QSize size);
