@@ -214,6 +214,7 @@ void TestReportDialog::textParameterSelectsOnlyItsRows()
 {
     QFETCH(QString, partner);
     QFETCH(bool, found);
+    const QString partners = query(QStringLiteral("select count(*) from partneri;"));
     Value params = TType::newObject();
     TType::from(params)->set(u"Partner", Value(partner));
     QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"), params);
@@ -232,7 +233,7 @@ void TestReportDialog::textParameterSelectsOnlyItsRows()
     QVERIFY(text.contains(QStringLiteral("Usluga održavanja")));
     QCOMPARE(text.contains(QStringLiteral("Čačanska pekara")), found);
     QVERIFY(!text.contains(QStringLiteral("Alfa d.o.o.")));
-    QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), QStringLiteral("8"));
+    QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), partners); // nothing ran besides
 }
 
 void TestReportDialog::emptyListSaysThereIsNoReport()

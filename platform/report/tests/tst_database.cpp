@@ -179,6 +179,7 @@ void TestReportDatabase::textParametersSelectOnlyTheirRows()
 {
     QFETCH(QString, naziv);
     QFETCH(QStringList, found);
+    const QString partners = query(QStringLiteral("select count(*) from partneri;"));
     const QByteArray def = testDefinition("hostile");
     auto e = engine(def);
     e->setParamValue(QStringLiteral("Naziv"), naziv);
@@ -189,7 +190,7 @@ void TestReportDatabase::textParametersSelectOnlyTheirRows()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QStringList lines = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines, found);
-    QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), QStringLiteral("8"));
+    QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), partners); // nothing ran besides
 }
 
 void TestReportDatabase::longResultIsReadInSlices()
