@@ -220,7 +220,7 @@ void TMain::addItems(QWidget *target, int pripada, QSet<int> &visited, int depth
             if (bar)
                 bar->addMenu(sub);
             else
-                addRecord(sub->selfValue(), Value(), 0);
+                addRecord(objectValue(sub), Value(), 0);
             continue;
         }
         if (row.tip == u"S") {
@@ -311,7 +311,7 @@ int mainDisp()
 
     TType *app = TType::from(globalVariable(u"SysApp"));
     if (app)
-        app->set(u"App", Value(borrowObject(&window)));
+        app->set(u"App", objectValue(&window));
     CalculatorKey f12;
     qApp->installEventFilter(&f12);
     window.show();

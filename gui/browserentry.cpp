@@ -13,29 +13,17 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/placement.h"
 
-#include <QPointer>
-
 using namespace zpv;
 
 namespace {
-
-// A widget handed to scripts: a parent the form gives it owns it; one that never got a parent
-// goes with the last reference.
-Value widgetValue(TDsBrowse *widget)
-{
-    QPointer<QWidget> guard(widget);
-    return Value(ObjectPtr(static_cast<Dyn *>(widget), [guard](Dyn *) {
-        if (guard && !guard->parent())
-            delete guard.data();
-    }));
-}
 
 // The class object of a browser control: New(parent, owner, position, size, presentation
 // parameters, visibility) makes it at the platform's geometry.
 template<typename T>
 Value controlClass(const char *name, QSize defaultSize)
 {
-    auto factory = [defaultSize](QWidget *parent, std::span<const Value> a) -> Dyn * {
+    return gui::classValue(QString::fromLatin1(name), [defaultSize](QWidget *parent,
+                                                                    std::span<const Value> a) {
         using gui::arg;
         auto *control = new T(parent);
         const Value pos = arg(a, 2), size = arg(a, 3);
@@ -47,9 +35,8 @@ Value controlClass(const char *name, QSize defaultSize)
         gui::applyPresParams(control, arg(a, 4));
         if (arg(a, 5).isLogical() && !arg(a, 5).logical())
             control->hide();
-        return control;
-    };
-    return Value(ObjectPtr(std::make_shared<gui::ControlClass>(QString::fromLatin1(name), factory)));
+        return gui::newWidgetValue(control);
+    });
 }
 
 } // namespace
@@ -61,21 +48,18 @@ ZPV_FUNCTION(TLSTSEARCH) { result = controlClass<TLstSearch>("TLstSearch", {240,
 
 ZPV_FUNCTION(TDLGEDT)
 {
-    auto factory = [](QWidget *, std::span<const Value> a) -> Dyn * {
+    result = gui::classValue(QStringLiteral("TDlgEdt"), [](QWidget *, std::span<const Value> a) {
         using gui::arg;
         const Value pos = arg(a, 2), size = arg(a, 3);
-        return new TDlgEdt(gui::widgetOf(arg(a, 1)),
-                           pos.size() == 2 ? QPoint(pos.at(0).toInt(), pos.at(1).toInt())
-                                           : QPoint(317, 116),
-                           size.size() == 2 ? QSize(size.at(0).toInt(), size.at(1).toInt())
-                                            : QSize(640, 480));
-    };
-    result = Value(ObjectPtr(std::make_shared<gui::ControlClass>(QStringLiteral("TDlgEdt"), factory)));
+        const QPoint ll = pos.size() == 2 ? QPoint(pos.at(0).toInt(), pos.at(1).toInt()) : QPoint(317, 116);
+        const QSize sz = size.size() == 2 ? QSize(size.at(0).toInt(), size.at(1).toInt()) : QSize(640, 480);
+        return gui::newWidgetValue(new TDlgEdt(gui::widgetOf(arg(a, 1)), ll, sz));
+    });
 }
 
 ZPV_FUNCTION(TDSBROWSE)
 {
-    result = widgetValue(new TDsBrowse);
+    result = gui::newWidgetValue(new TDsBrowse);
 }
 
 ZPV_FUNCTION(PSELECT)

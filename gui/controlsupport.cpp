@@ -61,11 +61,6 @@ QString twoDigits(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QWidget *widgetOf(const Value &object)
-{
-    return object.isObject() ? dynamic_cast<QWidget *>(object.object().get()) : nullptr;
-}
-
 bool raiseParameterType(const Value &value, const QString &operation)
 {
     ErrorInfo e;
@@ -76,16 +71,18 @@ bool raiseParameterType(const Value &value, const QString &operation)
     return raiseError(e) != ErrorAction::Break;
 }
 
-Value selfReference(Dyn *control)
+Value newWidgetValue(QWidget *widget)
 {
-    return Value(ObjectPtr(std::shared_ptr<Dyn>(), control));
+    if (!widget)
+        return {};
+    const bool child = widget->parentWidget() && !widget->isWindow();
+    return objectValue(widget, child ? Ownership::Borrowed : Ownership::Owned);
 }
 
 bool ControlClass::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     if (sameName(name, u"New")) {
-        QWidget *parent = args.empty() ? nullptr : widgetOf(args[0]);
-        result = controlValue(m_factory(parent, args), parent != nullptr);
+        result = m_factory(args.empty() ? nullptr : widgetOf(args[0]), args);
         return true;
     }
     if (sameName(name, u"ClassName")) {
@@ -95,16 +92,9 @@ bool ControlClass::callMethod(QStringView name, std::span<const Value> args, Val
     return false;
 }
 
-Value controlValue(Dyn *control, bool hasParent)
+Value classValue(const QString &name, ControlClass::Factory factory)
 {
-    if (!control)
-        return {};
-    if (hasParent)
-        return selfReference(control);
-    return Value(ObjectPtr(control, [](Dyn *d) {
-        if (auto *o = dynamic_cast<QObject *>(d))
-            o->deleteLater();
-    }));
+    return Value(ObjectPtr(std::make_shared<ControlClass>(name, std::move(factory))));
 }
 
 } // namespace zpv::gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/arkon/windowplace.h"
 #include "gui/modina_export.h"
 #include "platform/dyn.h"
 
@@ -32,22 +33,23 @@ MODINA_EXPORT int twoDigitsAt(const QString &text, int pos);
 // A number as two digits with a leading zero ("05").
 MODINA_EXPORT QString twoDigits(int n);
 
-// The widget behind an object value (a control or a form), nullptr for anything else.
-MODINA_EXPORT QWidget *widgetOf(const Value &object);
+// The widget behind an object value (a control or a form): ARKON's.
+using zpv::widgetOf;
 
 // The platform's parameter-type error for a property writer given a value of the wrong kind;
 // false when the handler abandons the operation, true when the value is to be handed on.
 MODINA_EXPORT bool raiseParameterType(const Value &value, const QString &operation);
 
-// A borrowed reference to a control: the Qt parent owns it.
-MODINA_EXPORT Value selfReference(Dyn *control);
+// The value of a control or window a class function made: a control inside a parent belongs
+// to the parent; a window, or a control made without a parent, to the values referring to it.
+MODINA_EXPORT Value newWidgetValue(QWidget *widget);
 
 // A class object as the class functions return it: New(parent, owner, pos, size, pp, visible)
-// makes an instance.
+// makes an instance through the factory (parent: the widget of the first argument).
 class MODINA_EXPORT ControlClass final : public Dyn
 {
 public:
-    using Factory = std::function<Dyn *(QWidget *parent, std::span<const Value> args)>;
+    using Factory = std::function<Value(QWidget *parent, std::span<const Value> args)>;
     ControlClass(QString name, Factory factory) : m_name(std::move(name)), m_factory(std::move(factory)) {}
     QString className() const override { return m_name; }
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
@@ -57,7 +59,6 @@ private:
     Factory m_factory;
 };
 
-// The value of a new control: borrowed when a Qt parent owns it, owned (deleted later) otherwise.
-MODINA_EXPORT Value controlValue(Dyn *control, bool hasParent);
+MODINA_EXPORT Value classValue(const QString &name, ControlClass::Factory factory);
 
 } // namespace zpv::gui

@@ -48,7 +48,7 @@ bool elementCallMethod(QWidget *w, Dyn *self, QStringView name, std::span<const 
 {
     const Value &a0 = arg(args, 0);
     if (sameName(name, u"Create") || sameName(name, u"Init")) {
-        result = Value(borrowObject(self));
+        result = objectValue(self);
     } else if (sameName(name, u"Show")) {
         w->show();
         result = true;

@@ -23,7 +23,7 @@ using namespace zpv::gui;
 template<typename T>
 Value classObject(const char *name, QSize defaultSize)
 {
-    auto factory = [defaultSize](QWidget *parent, std::span<const Value> a) -> Dyn * {
+    return classValue(QString::fromLatin1(name), [defaultSize](QWidget *parent, std::span<const Value> a) {
         const Value pos = arg(a, 2), size = arg(a, 3);
         const QPoint ll(pos.at(0).toInt(), pos.at(1).toInt());
         const QSize sz = size.isArray() ? QSize(size.at(0).toInt(), size.at(1).toInt()) : defaultSize;
@@ -31,15 +31,16 @@ Value classObject(const char *name, QSize defaultSize)
         applyPresParams(control, arg(a, 4));
         if (!arg(a, 5).isLogical() || arg(a, 5).logical())
             control->show();
-        return control;
-    };
-    return Value(ObjectPtr(std::make_shared<ControlClass>(QString::fromLatin1(name), factory)));
+        return newWidgetValue(control);
+    });
 }
 
 Value menuClassObject()
 {
-    auto factory = [](QWidget *parent, std::span<const Value>) -> Dyn * { return new TImageMenu(parent); };
-    return Value(ObjectPtr(std::make_shared<ControlClass>(QStringLiteral("TImageMenu"), factory)));
+    // A menu is a window, yet its parent keeps it: Popup returns while it is shown.
+    return classValue(QStringLiteral("TImageMenu"), [](QWidget *parent, std::span<const Value>) {
+        return objectValue(new TImageMenu(parent), parent ? Ownership::Borrowed : Ownership::Owned);
+    });
 }
 
 } // namespace

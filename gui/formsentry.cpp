@@ -18,7 +18,6 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/placement.h"
 
-#include <QPointer>
 #include <QStringList>
 
 using namespace zpv;
@@ -34,77 +33,11 @@ QStringList textList(const Value &array)
     return out;
 }
 
-// A class object whose New(args) makes the value itself (windows, controls, plain objects).
-class FormClass final : public Dyn
+Value formClass(const char *name, std::function<Value(std::span<const Value> args)> factory)
 {
-public:
-    using Factory = std::function<Value(std::span<const Value> args)>;
-    FormClass(QString name, Factory factory) : m_name(std::move(name)), m_factory(std::move(factory)) {}
-    QString className() const override { return m_name; }
-    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override
-    {
-        if (sameName(name, u"New"))
-            result = m_factory(args);
-        else if (sameName(name, u"ClassName"))
-            result = m_name;
-        else
-            return false;
-        return true;
-    }
-
-private:
-    QString m_name;
-    Factory m_factory;
-};
-
-Value formClass(const char *name, FormClass::Factory factory)
-{
-    return Value(ObjectPtr(std::make_shared<FormClass>(QString::fromLatin1(name), std::move(factory))));
+    return classValue(QString::fromLatin1(name),
+                      [factory = std::move(factory)](QWidget *, std::span<const Value> a) { return factory(a); });
 }
-
-// A control with a Qt parent is the parent's; a window without one belongs to the value, and
-// one that Destroy already deleted is not deleted again.
-template<typename T>
-Value widgetValue(T *widget)
-{
-    if (widget->parentWidget() && !widget->isWindow())
-        return Value(borrowObject(static_cast<Dyn *>(widget)));
-    return Value(ObjectPtr(static_cast<Dyn *>(widget), [guard = QPointer<QObject>(widget)](Dyn *) {
-        if (guard)
-            guard->deleteLater();
-    }));
-}
-
-// A window that closing destroys: the value reaches it while it lives and answers nothing after.
-class WindowRef final : public Dyn
-{
-public:
-    template<typename T>
-    explicit WindowRef(T *window) : m_window(window), m_dyn(window) {}
-    QString className() const override { return m_window ? m_dyn->className() : QString(); }
-    bool getMember(QStringView name, Value &out) const override
-    {
-        return m_window && m_dyn->getMember(name, out);
-    }
-    bool setMember(QStringView name, const Value &value) override
-    {
-        return m_window && m_dyn->setMember(name, value);
-    }
-    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override
-    {
-        if (!m_window)
-            return false;
-        const bool found = m_dyn->callMethod(name, args, result);
-        // Create answers the window itself; scripts keep this reference instead.
-        if (found && result.isObject() && result.object().get() == m_dyn)
-            result = Value(ObjectPtr(std::shared_ptr<Dyn>(), this));
-        return found;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    Dyn *m_dyn;
-};
 
 QPoint pointArg(std::span<const Value> a, size_t i)
 {
@@ -132,7 +65,7 @@ Value controlClass(const char *name)
         }
         if (arg(a, 5).isLogical() && !arg(a, 5).logical())
             control->hide();
-        return widgetValue(control);
+        return newWidgetValue(control);
     });
 }
 
@@ -142,14 +75,14 @@ ZPV_FUNCTION(TDIALOG)
 {
     result = formClass("TDialog", [](std::span<const Value> a) {
         const bool ownerIsParent = arg(a, 0).isObject() && arg(a, 0).identical(arg(a, 1));
-        return widgetValue(new TDialog(widgetOf(arg(a, 1)), pointArg(a, 2), sizeArg(a, 3), ownerIsParent));
+        return newWidgetValue(new TDialog(widgetOf(arg(a, 1)), pointArg(a, 2), sizeArg(a, 3), ownerIsParent));
     });
 }
 
 ZPV_FUNCTION(TALERT)
 {
     result = formClass("TAlert", [](std::span<const Value> a) {
-        return widgetValue(new TAlert(widgetOf(arg(a, 1)), QStringLiteral(" "), QString(),
+        return newWidgetValue(new TAlert(widgetOf(arg(a, 1)), QStringLiteral(" "), QString(),
                                       {QStringLiteral("~Ok")}, 12));
     });
 }
@@ -159,7 +92,7 @@ ZPV_FUNCTION(TBUSYBOX)
     result = formClass("TBusyBox", [](std::span<const Value> a) {
         QWidget *owner = widgetOf(arg(a, 1));
         const bool ownerIsParent = owner && arg(a, 0).identical(arg(a, 1));
-        return widgetValue(new TBusyBox(owner, ownerIsParent));
+        return newWidgetValue(new TBusyBox(owner, ownerIsParent));
     });
 }
 
@@ -169,7 +102,8 @@ ZPV_FUNCTION(THTML)
         auto *html = new THtml(widgetOf(arg(a, 1)));
         if (sizeArg(a, 3).isValid())
             setOuterSize(html, sizeArg(a, 3));
-        return Value(ObjectPtr(std::make_shared<WindowRef>(html)));
+        // Closing deletes it.
+        return objectValue(html);
     });
 }
 

@@ -169,7 +169,7 @@ TGradButton::TGradButton(QWidget *parent)
     setMouseTracking(true);
     connect(this, &TGradButton::activated, this, [this](QPoint pos) {
         if (m_activate.isBlock())
-            evalValue(m_activate, std::array<Value, 2>{selfReference(this), Value::list(pos.x(), pos.y())});
+            evalValue(m_activate, std::array<Value, 2>{objectValue(this), Value::list(pos.x(), pos.y())});
     });
 }
 
@@ -262,7 +262,7 @@ bool TGradient::getMember(QStringView name, Value &out) const
 bool TGradient::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     if (sameName(name, u"Create") || sameName(name, u"Init"))
-        result = Value(borrowObject(this));
+        result = objectValue(this);
     else if (sameName(name, u"Fill"))
         fill(widgetOf(arg(args, 0)), arg(args, 1).isArray()
                                          ? QSize(arg(args, 1).at(0).toInt(), arg(args, 1).at(1).toInt())
@@ -319,7 +319,7 @@ bool TGradPanel::callMethod(QStringView name, std::span<const Value> args, Value
         repaint();
     else
         return elementCallMethod(this, this, name, args, result);
-    result = selfReference(this);
+    result = objectValue(this);
     return true;
 }
 
@@ -371,7 +371,7 @@ bool TGradButton::callMethod(QStringView name, std::span<const Value> args, Valu
         update();
     else
         return elementCallMethod(this, this, name, args, result);
-    result = selfReference(this);
+    result = objectValue(this);
     return true;
 }
 

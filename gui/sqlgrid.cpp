@@ -20,7 +20,7 @@ void SqlGrid::replaceModel(GridModel *model)
 
 bool SqlGrid::callMethod(QStringView name, std::span<const Value>, Value &result)
 {
-    result = Value(borrowObject(this));
+    result = objectValue(this);
     if (sameName(name, u"Create"))
         create();
     else if (sameName(name, u"ReLoad"))

@@ -262,7 +262,7 @@ bool TAlert::callMethod(QStringView name, std::span<const Value> args, Value &re
     if (sameName(name, u"Create") || sameName(name, u"OnFormLoad")) {
         layout(m_text);
         m_text.clear();
-        result = Value(borrowObject(static_cast<Dyn *>(this)));
+        result = objectValue(this);
         return true;
     }
     return TDialog::callMethod(name, args, result);

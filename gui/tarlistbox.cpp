@@ -38,7 +38,7 @@ TArListBox::TArListBox(QWidget *parent)
     // A choice by the user counts when it is activated (click or Enter in the list).
     connect(this, &QComboBox::activated, this, [this](int index) {
         m_item = index + 1;
-        evalValue(m_itemSelected, std::array<Value, 3>{Value(), Value(), Value(borrowObject(this))});
+        evalValue(m_itemSelected, std::array<Value, 3>{Value(), Value(), objectValue(this)});
     });
 }
 
@@ -105,7 +105,7 @@ bool TArListBox::callMethod(QStringView name, std::span<const Value> args, Value
     else if (sameName(name, u"GetMaxLength"))
         result = getMaxLength();
     else if (sameName(name, u"Create") || sameName(name, u"Init"))
-        result = Value(borrowObject(this));
+        result = objectValue(this);
     else if (sameName(name, u"Destroy")) {
         m_data = Value();
         m_item = 0;

@@ -1,6 +1,7 @@
 #include "gui/tbrwselect.h"
 
 #include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
 #include "gui/gridmodel.h"
 #include "gui/gridview.h"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr int kPickHeight = 208;
 constexpr int kMaxPickWidth = 640;
-
-QWidget *widgetOf(const Value &v)
-{
-    return v.isObject() ? dynamic_cast<QWidget *>(v.object().get()) : nullptr;
-}
 
 } // namespace
 

@@ -125,7 +125,7 @@ bool TBusyBox::callMethod(QStringView name, std::span<const Value> args, Value &
     } else if (!sameName(name, u"Create") && !sameName(name, u"Init")) {
         return false;
     }
-    result = Value(borrowObject(this));
+    result = objectValue(this);
     return true;
 }
 

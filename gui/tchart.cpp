@@ -9,6 +9,7 @@
 #include <QCategoryAxis>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QValueAxis>
@@ -33,6 +34,10 @@ public:
 
     bool getMember(QStringView name, Value &out) const override
     {
+        if (gone(name)) {
+            out = Value();
+            return true;
+        }
         TChart::Settings &s = m_chart->settings;
         if (m_kind == Region && sameName(name, u"LabelAxis")) {
             out = Value(ObjectPtr(std::make_shared<ChartPart>(m_chart, LabelAxis)));
@@ -54,6 +59,8 @@ public:
 
     bool setMember(QStringView name, const Value &v) override
     {
+        if (gone(name))
+            return true;
         TChart::Settings &s = m_chart->settings;
         if (m_kind == LabelAxis && sameName(name, u"TickCount"))
             s.tickCount = v.toInt();
@@ -72,6 +79,10 @@ public:
 
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override
     {
+        if (gone(name)) {
+            result = Value();
+            return true;
+        }
         if (m_kind != Region)
             return false;
         if (sameName(name, u"DataAxis")) {
@@ -87,7 +98,16 @@ public:
     }
 
 private:
-    TChart *m_chart;
+    // A part kept by a script may outlive its chart.
+    bool gone(QStringView name) const
+    {
+        if (m_chart)
+            return false;
+        raiseObjectGone(className(), name);
+        return true;
+    }
+
+    QPointer<TChart> m_chart;
     Kind m_kind;
     int m_index;
 };
@@ -103,11 +123,6 @@ TChart::TChart(QWidget *parent, QPoint lowerLeft, QSize size) : QChartView(paren
 }
 
 TChart::~TChart() = default;
-
-Value TChart::selfValue()
-{
-    return selfReference(this);
-}
 
 void TChart::reset()
 {
@@ -213,7 +228,7 @@ bool TChart::callMethod(QStringView name, std::span<const Value> args, Value &re
 {
     result = {};
     if (sameName(name, u"Create"))
-        result = selfValue();
+        result = objectValue(this);
     else if (sameName(name, u"Reset"))
         reset();
     else if (sameName(name, u"Region"))

@@ -43,7 +43,6 @@ public:
     // The print dialog; when a printer is chosen the chart is drawn on it.
     void print();
     void printTo(QPrinter *printer);
-    Value selfValue();
 
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;

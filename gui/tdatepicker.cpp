@@ -127,13 +127,8 @@ Value TDatePicker::getData() const
 
 bool TDatePicker::isValid()
 {
-    valid = evalValue(doValid, std::array{selfValue()}).logical();
+    valid = evalValue(doValid, std::array{objectValue(this)}).logical();
     return valid;
-}
-
-Value TDatePicker::selfValue()
-{
-    return Value(ObjectPtr(std::shared_ptr<Dyn>(), static_cast<Dyn *>(this)));
 }
 
 void TDatePicker::keyPressEvent(QKeyEvent *event)
@@ -149,13 +144,13 @@ void TDatePicker::keyPressEvent(QKeyEvent *event)
 void TDatePicker::focusInEvent(QFocusEvent *event)
 {
     QDateTimeEdit::focusInEvent(event);
-    evalValue(onFocusIn, std::array{selfValue()});
+    evalValue(onFocusIn, std::array{objectValue(this)});
 }
 
 void TDatePicker::focusOutEvent(QFocusEvent *event)
 {
     QDateTimeEdit::focusOutEvent(event);
-    evalValue(onFocusOut, std::array{selfValue()});
+    evalValue(onFocusOut, std::array{objectValue(this)});
 }
 
 static const TDatePicker::Property *propertyTable(size_t &count)
@@ -301,12 +296,12 @@ bool TDatePicker::callMethod(QStringView name, std::span<const Value> args, Valu
         result = g ? readProperty(*p) : Value(writeProperty(*p, arg(args, 0)));
         return true;
     }
-    if (sameName(name, u"Create")) { create(); result = selfValue(); return true; }
+    if (sameName(name, u"Create")) { create(); result = objectValue(this); return true; }
     if (sameName(name, u"SetData")) { result = setData(arg(args, 0)); return true; }
     if (sameName(name, u"GetData")) { result = getData(); return true; }
     if (sameName(name, u"IsValid")) { result = isValid(); return true; }
-    if (sameName(name, u"SetInputFocus")) { evalValue(onFocusIn, std::array{selfValue()}); result = selfValue(); return true; }
-    if (sameName(name, u"KillInputFocus")) { evalValue(onFocusOut, std::array{selfValue()}); result = selfValue(); return true; }
+    if (sameName(name, u"SetInputFocus")) { evalValue(onFocusIn, std::array{objectValue(this)}); result = objectValue(this); return true; }
+    if (sameName(name, u"KillInputFocus")) { evalValue(onFocusOut, std::array{objectValue(this)}); result = objectValue(this); return true; }
     return false;
 }
 

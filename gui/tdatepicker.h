@@ -28,7 +28,6 @@ public:
     Value setData(const Value &value);
     Value getData() const;
     bool isValid();
-    Value selfValue();
 
     // The seventeen properties by name; a value of the wrong kind raises the parameter-type
     // error and is still applied when the handler goes on.

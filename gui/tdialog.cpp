@@ -251,8 +251,7 @@ bool TDialog::setMember(QStringView name, const Value &value)
 bool TDialog::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     const auto widgetArg = [&](size_t i) -> QWidget * {
-        return i < args.size() && args[i].isObject() ? dynamic_cast<QWidget *>(args[i].object().get())
-                                                      : nullptr;
+        return i < args.size() ? objectOf<QWidget>(args[i]) : nullptr;
     };
     if (sameName(name, u"ShowModal")) {
         const int steps = args.size() > 1 ? args[1].toInt() : 0;
@@ -267,7 +266,7 @@ bool TDialog::callMethod(QStringView name, std::span<const Value> args, Value &r
         deleteLater();
     } else if (sameName(name, u"Create") || sameName(name, u"Init")) {
         // Layout happens in the constructor; the platform's two-step creation is one here.
-        result = Value(borrowObject(static_cast<Dyn *>(this)));
+        result = objectValue(this);
     } else if (sameName(name, u"SetTitle")) {
         setWindowTitle(args.empty() ? QString() : args[0].text());
     } else {

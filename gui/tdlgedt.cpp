@@ -34,7 +34,7 @@ Value dataOf(QWidget *control)
 {
     if (auto *box = qobject_cast<QCheckBox *>(control))
         return box->isChecked();
-    return callMethod(Value(borrowObject(dynamic_cast<Dyn *>(control))), u"GetData");
+    return callMethod(objectValue(control), u"GetData");
 }
 
 } // namespace
@@ -172,8 +172,7 @@ void TDlgEdt::create()
         else if (auto *box = qobject_cast<QCheckBox *>(row.control))
             box->setChecked(row.value.logical());
         else
-            zpv::callMethod(Value(borrowObject(dynamic_cast<Dyn *>(row.control))), u"SetData",
-                       std::vector<Value>{row.value});
+            zpv::callMethod(objectValue(row.control), u"SetData", std::vector<Value>{row.value});
         row.label->show();
         row.control->show();
         widest = std::max(widest, chars);
@@ -242,8 +241,7 @@ bool TDlgEdt::getMember(QStringView name, Value &out) const
     if (sameName(name, u"Items")) {
         ValueList rows;
         for (const Row &row : m_rows)
-            rows.push_back(Value::list(Value::list(row.name, row.value),
-                                       Value(borrowObject(dynamic_cast<Dyn *>(row.control)))));
+            rows.push_back(Value::list(Value::list(row.name, row.value), objectValue(row.control)));
         out = Value::array(std::move(rows));
         return true;
     }
@@ -258,12 +256,12 @@ bool TDlgEdt::callMethod(QStringView name, std::span<const Value> args, Value &r
         result = Value();
     } else if (sameName(name, u"Create")) {
         create();
-        result = Value(borrowObject(this));
+        result = objectValue(this);
     } else if (sameName(name, u"ShowModal")) {
         result = showModalRun(arg(0).toInt());
     } else if (sameName(name, u"Item")) {
         QWidget *w = item(arg(0).toInt());
-        result = w ? Value(borrowObject(dynamic_cast<Dyn *>(w))) : Value();
+        result = w ? objectValue(w) : Value();
     } else if (sameName(name, u"OnKey")) {
         onKey(arg(0).toInt());
         result = Value();

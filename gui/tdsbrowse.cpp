@@ -86,11 +86,11 @@ TDsBrowse::TDsBrowse(QWidget *parent)
     });
     connect(m_view, &GridView::activatedRow, this, [this](int r) {
         evalValue(itemSelected, std::vector<Value>{Value::list(r + 1, m_view->currentIndex().column() + 1),
-                                                  Value(), Value(borrowObject(this))});
+                                                  Value(), objectValue(this)});
     });
     // The form's keys (Enter, Delete, Insert, ...) after the grid moved its cursor.
     connect(m_view, &GridView::keyTyped, this, [this](int code) {
-        evalValue(keyBoard, std::vector<Value>{Value(code), Value(), Value(borrowObject(this))});
+        evalValue(keyBoard, std::vector<Value>{Value(code), Value(), objectValue(this)});
     });
     connect(m_view, &GridView::focusChanged, this, [this](bool in) {
         if (!parentWidget())
@@ -190,7 +190,7 @@ void TDsBrowse::buildColumns()
                 if (current.row() != previous.row())
                     evalValue(itemMarked,
                               std::vector<Value>{Value::list(current.row() + 1, current.column() + 1),
-                                                 Value(), Value(borrowObject(this))});
+                                                 Value(), objectValue(this)});
             });
     m_model->source()->listen([self = QPointer<TDsBrowse>(this)](int code) {
         if (self)
@@ -561,17 +561,16 @@ bool TDsBrowse::callMethod(QStringView name, std::span<const Value> args, Value 
     result = Value();
     if (sameName(name, u"New")) {
         // The platform's six arguments: parent, owner, position, size, presentation, visible.
-        if (auto *parent = arg(0).isObject() ? dynamic_cast<QWidget *>(arg(0).object().get())
-                                             : nullptr) {
+        if (auto *parent = objectOf<QWidget>(arg(0))) {
             setParent(parent);
             if (arg(2).size() == 2 && arg(3).size() == 2)
                 gui::placeChild(this, QPoint(arg(2).at(0).toInt(), arg(2).at(1).toInt()),
                                 QSize(arg(3).at(0).toInt(), arg(3).at(1).toInt()));
         }
-        result = Value(borrowObject(this));
+        result = objectValue(this);
     } else if (sameName(name, u"Create")) {
         create();
-        result = Value(borrowObject(this));
+        result = objectValue(this);
     } else if (sameName(name, u"Destroy")) {
         destroyGrid();
     } else if (sameName(name, u"SetCaption")) {
@@ -584,10 +583,10 @@ bool TDsBrowse::callMethod(QStringView name, std::span<const Value> args, Value 
         minMax();
     } else if (sameName(name, u"RefreshAll")) {
         refreshAll();
-        result = Value(borrowObject(this));
+        result = objectValue(this);
     } else if (sameName(name, u"RefreshCurrent")) {
         refreshCurrent();
-        result = Value(borrowObject(this));
+        result = objectValue(this);
     } else if (sameName(name, u"HandleEvent")) {
         handleEvent(arg(0).toInt(), arg(1), arg(2));
     } else if (sameName(name, u"Show")) {

@@ -27,11 +27,6 @@ TEditField::TEditField(QWidget *parent, QPoint lowerLeft, QSize size) : QLineEdi
     placeChild(this, lowerLeft, size);
 }
 
-Value TEditField::selfValue()
-{
-    return Value(ObjectPtr(std::shared_ptr<Dyn>(), static_cast<Dyn *>(this)));
-}
-
 void TEditField::handleKey(int platformKey)
 {
     const auto e = keyEventFor(platformKey);
@@ -51,7 +46,7 @@ void TEditField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    evalValue(keyBoard, std::array{Value(passed), Value(), selfValue()});
+    evalValue(keyBoard, std::array{Value(passed), Value(), objectValue(this)});
     passKey(event, passed);
 }
 
@@ -72,9 +67,9 @@ void TEditField::passKey(QKeyEvent *event, int code)
 
 void TEditField::focusIn()
 {
-    if (!evalValue(when, std::array{getData(), selfValue()}).logical())
+    if (!evalValue(when, std::array{getData(), objectValue(this)}).logical())
         return;
-    evalValue(onFocusIn, std::array{selfValue()});
+    evalValue(onFocusIn, std::array{objectValue(this)});
     setBackground(this, clrSelected);
     setText(focusedText());
     setSelection(0, markEnd());
@@ -85,8 +80,8 @@ void TEditField::focusOut()
     getData();
     setBackground(this, clrUnSelected);
     setText(formattedText());
-    if (evalValue(valid, std::array{getData(), selfValue()}).logical()) {
-        evalValue(onFocusOut, std::array{selfValue()});
+    if (evalValue(valid, std::array{getData(), objectValue(this)}).logical()) {
+        evalValue(onFocusOut, std::array{objectValue(this)});
         return;
     }
     // A refused value keeps the user in the field.
@@ -127,13 +122,13 @@ const DynProp<TEditField> editProps[] = {
 };
 
 const DynMethod<TEditField> editMethods[] = {
-    {"Create", [](TEditField &f, std::span<const Value>) { f.create(); return f.selfValue(); }},
+    {"Create", [](TEditField &f, std::span<const Value>) { f.create(); return objectValue(&f); }},
     {"SetPicture", [](TEditField &f, std::span<const Value> a) { f.setPicture(arg(a, 0).text()); return Value(); }},
     {"SetData", [](TEditField &f, std::span<const Value> a) { f.setData(arg(a, 0), arg(a, 1)); return Value(); }},
     {"GetData", [](TEditField &f, std::span<const Value>) { return f.getData(); }},
     {"FocusIn", [](TEditField &f, std::span<const Value>) { f.focusIn(); return Value(); }},
     {"FocusOut", [](TEditField &f, std::span<const Value>) { f.focusOut(); return Value(); }},
-    {"KeyBoard", [](TEditField &f, std::span<const Value> a) { f.handleKey(arg(a, 0).toInt()); return f.selfValue(); }},
+    {"KeyBoard", [](TEditField &f, std::span<const Value> a) { f.handleKey(arg(a, 0).toInt()); return objectValue(&f); }},
 };
 
 } // namespace

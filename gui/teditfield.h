@@ -24,7 +24,6 @@ public:
 
     QString picture() const { return m_picture; }
     Value buffer() const { return m_buffer; }
-    Value selfValue();
 
     virtual void setPicture(const QString &picture) = 0;
     virtual void setData(const Value &value, const Value &second) = 0;

@@ -54,11 +54,6 @@ TFlatChart::TFlatChart(QWidget *parent, QPoint lowerLeft, QSize size) : QFrame(p
     setData();
 }
 
-Value TFlatChart::selfValue()
-{
-    return selfReference(this);
-}
-
 void TFlatChart::setData(const Value &rows)
 {
     if (rows.isArray() && rows.size() > 0)
@@ -129,7 +124,7 @@ const DynProp<TFlatChart> chartProps[] = {
 };
 
 const DynMethod<TFlatChart> chartMethods[] = {
-    {"Create", [](TFlatChart &c, std::span<const Value>) { c.setData(); return c.selfValue(); }},
+    {"Create", [](TFlatChart &c, std::span<const Value>) { c.setData(); return objectValue(&c); }},
     {"SetData", [](TFlatChart &c, std::span<const Value> a) { c.setData(arg(a, 0)); return Value(); }},
 };
 

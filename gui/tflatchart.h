@@ -32,7 +32,6 @@ public:
     const QList<QFrame *> &columns() const { return m_columns; }
     QLabel *head() const { return m_head; }
     QLabel *foot() const { return m_foot; }
-    Value selfValue();
 
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;

@@ -124,7 +124,7 @@ ThreePartField::ThreePartField(QWidget *parent, QPoint lowerLeft, QSize size,
 
 bool ThreePartField::isValid()
 {
-    m_valid = evalValue(doValid, std::array{selfValue(), parentValue()}).logical();
+    m_valid = evalValue(doValid, std::array{objectValue(this), parentValue()}).logical();
     return m_valid;
 }
 
@@ -145,14 +145,7 @@ void ThreePartField::onResize(int width)
 
 Value ThreePartField::parentValue() const
 {
-    if (auto *d = dynamic_cast<Dyn *>(window()); d && window() != this)
-        return Value(ObjectPtr(std::shared_ptr<Dyn>(), d));
-    return {};
-}
-
-Value ThreePartField::selfValue()
-{
-    return Value(ObjectPtr(std::shared_ptr<Dyn>(), static_cast<Dyn *>(this)));
+    return window() != this ? objectValue(window()) : Value();
 }
 
 bool ThreePartField::partKey(int index, int platformKey)
@@ -171,7 +164,7 @@ bool ThreePartField::partKey(int index, int platformKey)
 void ThreePartField::accept(const Value &value)
 {
     setData(value);
-    evalValue(onFocusOut, std::array{selfValue(), parentValue()});
+    evalValue(onFocusOut, std::array{objectValue(this), parentValue()});
     m_parts[2]->setFocus(Qt::OtherFocusReason);
     postKey(m_parts[2], key::Tab);
 }
@@ -200,7 +193,7 @@ const DynProp<ThreePartField> fieldProps[] = {
 };
 
 const DynMethod<ThreePartField> fieldMethods[] = {
-    {"Create", [](ThreePartField &f, std::span<const Value>) { return f.selfValue(); }},
+    {"Create", [](ThreePartField &f, std::span<const Value>) { return objectValue(&f); }},
     {"SetData", [](ThreePartField &f, std::span<const Value> a) { f.setData(arg(a, 0)); return Value(); }},
     {"GetData", [](ThreePartField &f, std::span<const Value>) { return f.getData(); }},
     {"IsValid", [](ThreePartField &f, std::span<const Value>) { return Value(f.isValid()); }},

@@ -70,7 +70,6 @@ public:
     void setFocusFlag(bool on) { m_focus = on; }
     // The dialog holding the field (its top-level window), NIL when it answers no members.
     Value parentValue() const;
-    Value selfValue();
 
     Value doValid;
     Value onFocusIn;

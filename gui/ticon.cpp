@@ -45,11 +45,6 @@ void TIcon::create()
     update();
 }
 
-Value TIcon::selfValue()
-{
-    return Value(ObjectPtr(std::shared_ptr<Dyn>(), static_cast<Dyn *>(this)));
-}
-
 QColor TIcon::currentBackground() const
 {
     return platformColor(m_hover ? colorSelect : colorBg);
@@ -93,7 +88,7 @@ void TIcon::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_pressed = false;
     const QPoint ll = toPlatformPoint(event->position().toPoint(), height());
-    evalValue(activate, std::array{Value::list(ll.x(), ll.y()), Value(), selfValue()});
+    evalValue(activate, std::array{Value::list(ll.x(), ll.y()), Value(), objectValue(this)});
 }
 
 void TIcon::focusInEvent(QFocusEvent *)
@@ -121,7 +116,7 @@ const DynProp<TIcon> iconProps[] = {
 };
 
 const DynMethod<TIcon> iconMethods[] = {
-    {"Create", [](TIcon &i, std::span<const Value>) { i.create(); return i.selfValue(); }},
+    {"Create", [](TIcon &i, std::span<const Value>) { i.create(); return objectValue(&i); }},
     {"FocusIn", [](TIcon &i, std::span<const Value>) { i.update(); return Value(); }},
     {"FocusOut", [](TIcon &i, std::span<const Value>) { i.update(); return Value(); }},
 };

@@ -24,7 +24,6 @@ public:
     void setCaption(int number);
     // Takes the first coloured ancestor's background and sets the hover colour to 15.
     void create();
-    Value selfValue();
     bool hovered() const { return m_hover; }
     QColor currentBackground() const;
 

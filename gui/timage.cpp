@@ -134,11 +134,6 @@ void TImage::replaceColor(const Value &from, const Value &to)
     update();
 }
 
-Value TImage::selfValue()
-{
-    return Value(ObjectPtr(std::shared_ptr<Dyn>(), static_cast<Dyn *>(this)));
-}
-
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -150,7 +145,7 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint ll = toPlatformPoint(event->position().toPoint(), height());
-    evalValue(activate, std::array{Value::list(ll.x(), ll.y()), Value(), selfValue()});
+    evalValue(activate, std::array{Value::list(ll.x(), ll.y()), Value(), objectValue(this)});
 }
 
 namespace {
@@ -165,7 +160,7 @@ const DynProp<TImage> imageProps[] = {
 };
 
 const DynMethod<TImage> imageMethods[] = {
-    {"Create", [](TImage &i, std::span<const Value>) { i.blank(); return i.selfValue(); }},
+    {"Create", [](TImage &i, std::span<const Value>) { i.blank(); return objectValue(&i); }},
     {"Redraw", [](TImage &i, std::span<const Value>) { i.update(); return Value(); }},
     {"Load", [](TImage &i, std::span<const Value> a) { return Value(i.load(arg(a, 0).text())); }},
     {"GetData", [](TImage &i, std::span<const Value>) {

@@ -33,7 +33,6 @@ public:
     bool setData(const QByteArray &bytes);
     void replaceColor(const Value &from, const Value &to);
     void blank();
-    Value selfValue();
 
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;

@@ -319,7 +319,7 @@ void TImageMenu::runItem(QAction *action)
     const Item *it = itemAt(positionOf(action));
     if (!it || !it->block.isBlock())
         return;
-    evalValue(it->block, std::array{Value(positionOf(action)), Value(), selfValue()});
+    evalValue(it->block, std::array{Value(positionOf(action)), Value(), objectValue(this)});
 }
 
 void TImageMenu::popUpAt(QWidget *window, QPoint platformPos)
@@ -330,11 +330,6 @@ void TImageMenu::popUpAt(QWidget *window, QPoint platformPos)
     }
     // The flip between lower-left and upper-left origins is its own inverse.
     popup(window->mapToGlobal(toPlatformPoint(platformPos, window->height())));
-}
-
-Value TImageMenu::selfValue()
-{
-    return Value(borrowObject(this));
 }
 
 namespace {
@@ -368,7 +363,7 @@ const DynProp<TImageMenu> menuProps[] = {
 };
 
 const DynMethod<TImageMenu> menuMethods[] = {
-    {"Create", [](TImageMenu &m, std::span<const Value>) { return m.create()->selfValue(); }},
+    {"Create", [](TImageMenu &m, std::span<const Value>) { return objectValue(m.create()); }},
     {"Destroy", [](TImageMenu &m, std::span<const Value>) { m.destroy(); return Value(); }},
     {"AddItem", [](TImageMenu &m, std::span<const Value> a) { return Value(m.addItem(arg(a, 0), arg(a, 1))); }},
     {"MeasureItem",

@@ -69,7 +69,6 @@ public:
     bool hasBarFont() const { return m_barFont.has_value(); }
     // One entry per item added through addItem, in item order; a null pixmap is no picture.
     const QList<QPixmap> &itemImages() const { return m_itemImages; }
-    Value selfValue();
 
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;

@@ -190,7 +190,7 @@ bool TLstSearch::setMember(QStringView name, const Value &value)
 bool TLstSearch::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
-    result = Value(borrowObject(this));
+    result = objectValue(this);
     if (sameName(name, u"SetData"))
         setData(arg(0), arg(1), arg(2));
     else if (sameName(name, u"GetData"))

@@ -154,7 +154,7 @@ bool TPgBrowse::setMember(QStringView name, const Value &value)
 bool TPgBrowse::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
-    result = Value(borrowObject(this));
+    result = objectValue(this);
     if (sameName(name, u"PreView"))
         preView(arg(0), arg(1), arg(2), arg(3));
     else if (sameName(name, u"Refresh"))

@@ -135,7 +135,7 @@ bool TPgColBrowse::setMember(QStringView name, const Value &value)
 bool TPgColBrowse::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     const Value arg = args.empty() ? Value() : args[0];
-    result = Value(borrowObject(this));
+    result = objectValue(this);
     if (sameName(name, u"SqlSet"))
         sqlSet(arg);
     else if (sameName(name, u"TraSet"))

@@ -146,7 +146,7 @@ bool TProgBar::callMethod(QStringView name, std::span<const Value> args, Value &
     else if (sameName(name, u"EditBuffer"))
         result = editBuffer();
     else if (sameName(name, u"Create") || sameName(name, u"Init"))
-        result = Value(borrowObject(this));
+        result = objectValue(this);
     else if (sameName(name, u"Destroy"))
         deleteLater();
     else

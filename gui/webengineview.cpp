@@ -4,11 +4,37 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QDir>
+#include <QFileInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace zpv::gui {
 
 namespace {
+
+// Lets a page load only the files directly inside one folder.
+class FolderOnly final : public QWebEngineUrlRequestInterceptor
+{
+public:
+    FolderOnly(QString folder, QObject *parent)
+        : QWebEngineUrlRequestInterceptor(parent), m_folder(QDir(folder).canonicalPath())
+    {
+    }
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QUrl url = info.requestUrl();
+        const bool inFolder = url.isLocalFile()
+                              && QFileInfo(QFileInfo(url.toLocalFile()).absolutePath()).canonicalFilePath() == m_folder;
+        info.block(!inFolder && url.scheme() != u"about");
+    }
+
+private:
+    QString m_folder;
+};
 
 class EngineWebView final : public WebView
 {
@@ -32,6 +58,19 @@ public:
         m_view->print(printer.get());
     }
     QUrl url() const override { return m_view->url(); }
+    void restrictContent(const QString &folder) override
+    {
+        // A private profile of its own, so the filter applies to this page only.
+        auto *profile = new QWebEngineProfile;
+        profile->setUrlRequestInterceptor(new FolderOnly(folder, profile));
+        auto *page = new QWebEnginePage(profile, m_view);
+        profile->setParent(page); // the page goes first, then its profile
+        m_view->setPage(page);
+        QWebEngineSettings *s = m_view->settings();
+        s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    }
 
 private:
     QWebEngineView *m_view;

@@ -23,6 +23,9 @@ public:
     // Asks for a printer first (the print dialog), then prints the page.
     virtual void print() = 0;
     virtual QUrl url() const = 0;
+    // For pages made from outside content (attachments): no scripts, and nothing is loaded but
+    // the files directly inside `folder` (no remote address, no other local file).
+    virtual void restrictContent(const QString &folder) { Q_UNUSED(folder) }
 };
 
 // A browser page when the program has the engine, else a plain text-and-HTML viewer.

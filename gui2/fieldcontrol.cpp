@@ -17,7 +17,7 @@ FieldControl::FieldControl(QWidget *self)
 
 Value FieldControl::self() const
 {
-    return Value(borrowObject(const_cast<FieldControl *>(this)));
+    return objectValue(const_cast<FieldControl *>(this));
 }
 
 Value FieldControl::parentDialog() const
@@ -115,7 +115,7 @@ Value dialogOf(const QWidget *widget)
         if (!w->isWindow())
             continue;
         if (auto *dyn = dynamic_cast<Dyn *>(w))
-            return Value(borrowObject(dyn));
+            return objectValue(dyn);
         return Value();
     }
     return Value();

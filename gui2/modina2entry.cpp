@@ -15,9 +15,9 @@ namespace {
 template<typename T>
 zpv::Value classOf(const char *name)
 {
-    static const zpv::Value cls(zpv::ObjectPtr(std::make_shared<zpv::gui::ControlClass>(
+    static const zpv::Value cls = zpv::gui::classValue(
         QString::fromLatin1(name),
-        [](QWidget *parent, std::span<const zpv::Value>) -> zpv::Dyn * { return new T(parent); })));
+        [](QWidget *parent, std::span<const zpv::Value>) { return zpv::gui::newWidgetValue(new T(parent)); });
     return cls;
 }
 

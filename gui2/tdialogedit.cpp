@@ -461,7 +461,7 @@ QLabel *TDialogEdit::label(int id) const
 Value TDialogEdit::item(const Value &which) const
 {
     Dyn *d = controlDyn(idByItem(which));
-    return d ? Value(borrowObject(d)) : Value();
+    return d ? objectValue(d) : Value();
 }
 
 Value TDialogEdit::valueOf(int id) const
@@ -560,8 +560,7 @@ bool TDialogEdit::getMember(QStringView name, Value &out) const
     else if (sameName(name, u"Items")) {
         ValueList rows;
         for (const auto &f : m_fields)
-            rows.push_back(Value::list(Value(borrowObject(static_cast<Dyn *>(f->label))),
-                                       Value(borrowObject(f->dyn))));
+            rows.push_back(Value::list(objectValue(f->label), objectValue(f->dyn)));
         out = Value::array(std::move(rows));
     } else if (!TDialog::getMember(name, out))
         out = TType::from(m_data)->get(name); // a field name reads its confirmed value
@@ -592,7 +591,7 @@ bool TDialogEdit::callMethod(QStringView name, std::span<const Value> args, Valu
         addCtrl(args);
     else if (sameName(name, u"Create")) {
         create();
-        result = Value(borrowObject(static_cast<Dyn *>(this)));
+        result = objectValue(this);
     } else if (sameName(name, u"ShowModal"))
         result = showModal(arg(0));
     else if (sameName(name, u"GetData"))

@@ -154,7 +154,7 @@ void TSelSelect::search()
         q->setParam(u"Buffer", m_edit->text().trimmed());
         PickRequest request;
         request.owner = parentDialog();
-        request.anchor = Value(borrowObject(static_cast<FieldControl *>(this)));
+        request.anchor = objectValue(static_cast<FieldControl *>(this));
         request.width = width();
         request.picture = pickPicture();
         key = searchKey(*q, request);

@@ -40,6 +40,7 @@ constexpr int NoFunction = 15;
 constexpr int Compile = 16;     // a text given to the run-time compiler does not compile
 constexpr int TooDeep = 17;     // calls nested too deep (endless recursion)
 constexpr int Failed = 20;      // a library function failed (the description says why)
+constexpr int ObjectGone = 21;  // the object a value refers to was destroyed
 } // namespace ErrorCode
 
 using ErrorHandlerFn = std::function<ErrorAction(const ErrorInfo &)>;

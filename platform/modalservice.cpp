@@ -13,7 +13,14 @@ ModalService *g_override = nullptr;
 ModalService *g_default = nullptr;
 } // namespace
 
-ModalService::~ModalService() = default;
+// A service destroyed while installed (a test's member) is never called afterwards.
+ModalService::~ModalService()
+{
+    if (g_override == this)
+        g_override = nullptr;
+    if (g_default == this)
+        g_default = nullptr;
+}
 
 int ModalService::run(ModalRequest &request, const std::function<int()> &realRun)
 {

@@ -26,13 +26,17 @@ zpv_install_packages() {
     fi
 }
 
+# zpv_build [FOLDER [CMAKE OPTIONS...]]: configures the folder (default $ZPV_BUILD_DIR) once,
+# with the options, and builds it.
 zpv_build() {
+    local dir=${1:-$ZPV_BUILD_DIR}
+    [ $# -gt 0 ] && shift
     export CCACHE_BASEDIR=$ZPV_ROOT CCACHE_NOHASHDIR=1
     local buildtype=${ZPV_BUILD_TYPE:-RelWithDebInfo}
-    if [ ! -f "$ZPV_BUILD_DIR/build.ninja" ]; then
-        cmake -S "$ZPV_ROOT" -B "$ZPV_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$buildtype" >/dev/null
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$ZPV_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$buildtype" "$@" >/dev/null
     fi
-    cmake --build "$ZPV_BUILD_DIR" -j"${ZPV_JOBS:-$(nproc)}"
+    cmake --build "$dir" -j"${ZPV_JOBS:-$(nproc)}"
 }
 
 # The cluster: binaries of the installed server, a data folder outside root's home owned by the
@@ -100,4 +104,12 @@ zpv_pg_stop() {
     if [ -n "${ZPV_PGDATA:-}" ] && [ -f "$ZPV_PGDATA/PG_VERSION" ]; then
         "${PG_RUN[@]}" "$PG_BIN/pg_ctl" -D "$ZPV_PGDATA" -m fast -w stop >/dev/null 2>&1 || true
     fi
+}
+
+# The run-time options of the sanitizer build's tests: the first fault stops the program with
+# its stack. LeakSanitizer is off: it reports objects kept for the whole process (the client
+# library's loader, Qt's caches) and reference cycles that are not memory errors.
+zpv_sanitizer_env() {
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 }

@@ -621,7 +621,7 @@ void tst_Shell::menuExpressions()
     QVERIFY2(a.ok(), qPrintable(a.ok() ? QString() : a.error().message + a.error().detail));
 
     TMain w;
-    rec(u"SysApp")->set(u"App", Value(borrowObject(&w)));
+    rec(u"SysApp")->set(u"App", objectValue(&w));
     if (answer >= 0)
         m_modal.answer(answer);
     const Result<Value> r = runMenuAction(a.value());

@@ -1,11 +1,14 @@
 // Compile once, evaluate many times: the cost of a field validation block, and the heap
-// allocations one evaluation makes (counted by replacing the global operator new).
+// allocations one evaluation makes (counted by replacing the global operator new). Lua 5.4 runs
+// the same function in the same program as the yardstick.
 #include "platform/dyn.h"
 #include "platform/script/script.h"
 
 #include <benchmark/benchmark.h>
+#include <lua.hpp>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -88,6 +91,90 @@ void BM_EvalBlockWithLibraryCalls(benchmark::State &state)
     evaluateMany(state, kWithCalls);
 }
 
+// The same small function in both languages; the two argument sets take both branches.
+const QString kSideBySide =
+    QStringLiteral("{|a,b,c| iif(a > b .AND. c $ \"XYZ\", (a - b) * 2, Len(c) + b)}");
+const char *const kSideBySideLua = R"(
+    local find = string.find
+    return function(a, b, c)
+        if a > b and find("XYZ", c, 1, true) then return (a - b) * 2 end
+        return #c + b
+    end)";
+
+// Lua allocates through its own hook, not operator new: it counts in the same counter.
+void *countingLuaAlloc(void *, void *ptr, size_t oldSize, size_t newSize)
+{
+    if (newSize == 0) {
+        std::free(ptr);
+        return nullptr;
+    }
+    if (!ptr || newSize > oldSize)
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::realloc(ptr, newSize);
+}
+
+void BM_EvalSideBySideEngine(benchmark::State &state)
+{
+    BlockPtr block = script::compileBlock(kSideBySide).value();
+    const Value sets[2][3] = {{Value(7), Value(3), Value(QStringLiteral("Y"))},
+                              {Value(2), Value(3), Value(QStringLiteral("abc"))}};
+    double sum = 0;
+    const long long before = g_allocations.load();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Value v = block->eval(sets[i++ & 1]);
+        sum += v.number();
+    }
+    benchmark::DoNotOptimize(sum);
+    if (std::fabs(sum - 7.0 * double(state.iterations())) > 1.0) // 8 and 6 alternately
+        state.SkipWithError("wrong result");
+    state.counters["allocs/eval"] = benchmark::Counter(
+        double(g_allocations.load() - before) / double(state.iterations()));
+    state.counters["evals/s"] = benchmark::Counter(double(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+
+void BM_EvalSideBySideLua(benchmark::State &state)
+{
+    lua_State *L = lua_newstate(countingLuaAlloc, nullptr);
+    luaL_openlibs(L);
+    if (luaL_dostring(L, kSideBySideLua) != LUA_OK) {
+        state.SkipWithError(lua_tostring(L, -1));
+        lua_close(L);
+        return;
+    }
+    // Stack: 1 the function, 2..7 the two argument sets (numbers as doubles, as the engine's),
+    // built once as the engine's are.
+    lua_pushnumber(L, 7);
+    lua_pushnumber(L, 3);
+    lua_pushstring(L, "Y");
+    lua_pushnumber(L, 2);
+    lua_pushnumber(L, 3);
+    lua_pushstring(L, "abc");
+    lua_gc(L, LUA_GCCOLLECT);
+    double sum = 0;
+    const long long before = g_allocations.load();
+    size_t i = 0;
+    for (auto _ : state) {
+        const int first = (i++ & 1) ? 5 : 2;
+        lua_pushvalue(L, 1);
+        lua_pushvalue(L, first);
+        lua_pushvalue(L, first + 1);
+        lua_pushvalue(L, first + 2);
+        lua_call(L, 3, 1);
+        sum += lua_tonumber(L, -1);
+        lua_pop(L, 1);
+    }
+    benchmark::DoNotOptimize(sum);
+    if (std::fabs(sum - 7.0 * double(state.iterations())) > 1.0)
+        state.SkipWithError("wrong result");
+    state.counters["allocs/eval"] = benchmark::Counter(
+        double(g_allocations.load() - before) / double(state.iterations()));
+    state.counters["evals/s"] = benchmark::Counter(double(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+    lua_close(L);
+}
+
 void BM_CompileValidationBlock(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -101,4 +188,6 @@ void BM_CompileValidationBlock(benchmark::State &state)
 BENCHMARK(BM_EvalValidationBlock);
 BENCHMARK(BM_EvalBlockWithLibraryCalls);
 BENCHMARK(BM_CompileValidationBlock);
+BENCHMARK(BM_EvalSideBySideEngine);
+BENCHMARK(BM_EvalSideBySideLua);
 BENCHMARK_MAIN();

@@ -12,7 +12,7 @@ namespace zpv {
 
 QWidget *widgetOf(const Value &object)
 {
-    return dynamic_cast<QWidget *>(object.object().get());
+    return objectOf<QWidget>(object);
 }
 
 namespace {
@@ -143,7 +143,7 @@ Value findChild(QWidget *parent, QStringView name)
     for (QWidget *w : candidates) {
         auto *d = dynamic_cast<Dyn *>(w);
         if (d && sameName(d->className(), name))
-            return Value(borrowObject(d));
+            return objectValue(w, d);
     }
     return {};
 }

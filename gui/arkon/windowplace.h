@@ -11,7 +11,7 @@ class QWidget;
 namespace zpv {
 
 // The widget behind a script object (forms and controls are QWidgets that implement Dyn),
-// nullptr for anything else.
+// nullptr for anything else and once the widget is gone.
 ARKON_EXPORT QWidget *widgetOf(const Value &object);
 
 // Centres a window on another widget (on the screen when there is none); a child control is

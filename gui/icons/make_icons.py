@@ -157,6 +157,17 @@ def busy_frame(k):
             '<circle cx="35" cy="35" r="30" fill="url(#s)" stroke="#1b5e20" stroke-width="1.5"/>')
 
 
+def envelope():
+    return ('<rect x="2" y="5" width="20" height="14" rx="2" fill="#fff8e1" stroke="#455a64" stroke-width="1.5"/>'
+            '<path d="M3 6l9 7 9-7" fill="none" stroke="#455a64" stroke-width="1.5"/>')
+
+
+def scanner():
+    return ('<rect x="2" y="11" width="20" height="9" rx="2" fill="#607d8b"/>'
+            '<path d="M4 11l3-7h12l-2 7z" fill="#cfd8dc" stroke="#455a64"/>'
+            '<rect x="5" y="14" width="14" height="2" fill="#4fc3f7"/>')
+
+
 PICTURES = {
     20: check(True), 21: check(False), 22: '<rect x="3" y="3" width="18" height="18" fill="#eceff1" stroke="#90a4ae" stroke-width="2"/>',
     50: logo(), 55: sort_mark("up"), 56: sort_mark("down"), 57: sort_mark("none"),
@@ -165,7 +176,7 @@ PICTURES = {
     654: magnifier('<path d="M7 10h6" stroke="#37474f" stroke-width="2"/>'),
     655: refresh(), 657: arrow("right"), 658: arrow("up"), 659: arrow("down"),
     660: question(), 661: go(), 662: cloud("up"), 663: cloud("down"),
-    667: star(), 671: stop(), 701: plus(), 702: pencil(), 703: cross(),
+    666: envelope(), 667: star(), 668: scanner(), 671: stop(), 701: plus(), 702: pencil(), 703: cross(),
     706: cross("#6a1b9a"), 12: question(),
 }
 

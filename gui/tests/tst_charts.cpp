@@ -103,10 +103,10 @@ private Q_SLOTS:
         const NativeFunction fn = FunctionRegistry::find(u"MODINA", u"TCHART");
         QVERIFY(fn);
         const Value cls = callNative(fn, {});
-        const Value args[] = {Value(ObjectPtr(std::shared_ptr<Dyn>(), static_cast<Dyn *>(&host))), Value(),
+        const Value args[] = {objectValue(&host), Value(),
                               Value::list(0, 0), Value::list(404, 192)};
         const Value chartObj = callMethod(cls, u"New", args);
-        auto *chart = dynamic_cast<TChart *>(chartObj.object().get());
+        auto *chart = objectOf<TChart>(chartObj);
         QVERIFY(chart);
         QCOMPARE(chart->parentWidget(), &host);
         callMethod(chartObj, u"Reset");

@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(calls.args[0].at(0).toInt(), 5);
         QCOMPARE(calls.args[0].at(1).toInt(), 4); // 24 - 20: counted from the bottom
         QVERIFY(calls.args[1].isNil());
-        QCOMPARE(calls.args[2].object().get(), static_cast<Dyn *>(&icon));
+        QCOMPARE(dynOf(calls.args[2]), static_cast<Dyn *>(&icon));
         QTest::mouseClick(&icon, Qt::RightButton);
         QCOMPARE(calls.count, 1);
 
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(&icon, &enter);
         QCOMPARE(icon.currentBackground(), platformColor(15));
-        setMember(icon.selfValue(), u"ColorSelect", Value(1));
+        setMember(objectValue(&icon), u"ColorSelect", Value(1));
         QCOMPARE(icon.currentBackground(), platformColor(1));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&icon, &leave);
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QTest::keyClick(&picker, Qt::Key_Return);
         QVERIFY(host.after->hasFocus());
 
-        const Value self = picker.selfValue();
+        const Value self = objectValue(&picker);
         picker.setData(QDate(2024, 2, 10));
         QVERIFY(setMember(self, u"day", Value(29)));
         QCOMPARE(member(self, u"Day").toInt(), 29);

@@ -110,8 +110,8 @@ private Q_SLOTS:
         QTest::keyClick(date.part(2), Qt::Key_Return);
         QCOMPARE(out.count, 1);
         QCOMPARE(out.lastArgs.size(), size_t(2));
-        QCOMPARE(out.lastArgs[0].object().get(), static_cast<Dyn *>(&date));
-        QCOMPARE(out.lastArgs[1].object().get(), static_cast<Dyn *>(&host));
+        QCOMPARE(dynOf(out.lastArgs[0]), static_cast<Dyn *>(&date));
+        QCOMPARE(dynOf(out.lastArgs[1]), static_cast<Dyn *>(&host));
         QCOMPARE(date.buffer().date(), QDate(2024, 2, 29));
         QTRY_VERIFY(host.after->hasFocus());
     }
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(date.isValid());
         date.doValid = makeBlock([](std::span<const Value>) { return Value(false); });
         QVERIFY(!date.isValid());
-        QVERIFY(!member(date.selfValue(), u"valid").logical());
+        QVERIFY(!member(objectValue(&date), u"valid").logical());
     }
 
     void parentIsTheDialogThroughGroupBox()
@@ -223,14 +223,14 @@ private Q_SLOTS:
         auto *group = new QGroupBox(&host);
         group->setGeometry(0, 0, 200, 100);
         TDate date(group, {5, 5});
-        QCOMPARE(member(date.selfValue(), u"PARENT").object().get(), static_cast<Dyn *>(&host));
+        QCOMPARE(dynOf(member(objectValue(&date), u"PARENT")), static_cast<Dyn *>(&host));
     }
 
     void membersByName()
     {
         FieldTestHost host;
         TDate date(&host);
-        const Value self = date.selfValue();
+        const Value self = objectValue(&date);
         const Value d(QDate(2024, 2, 29));
         callMethod(self, u"setdata", std::array{d});
         QCOMPARE(callMethod(self, u"GetData").date(), QDate(2024, 2, 29));

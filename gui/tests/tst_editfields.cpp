@@ -227,14 +227,14 @@ private Q_SLOTS:
     {
         FieldTestHost host;
         TEditNumber num(&host);
-        const Value self = num.selfValue();
+        const Value self = objectValue(&num);
         setMember(self, u"picture", Value("99.9999"));
         QCOMPARE(member(self, u"DEC").toInt(), 4);
         callMethod(self, u"SetData", std::array{Value(1.23456)});
         QCOMPARE(callMethod(self, u"getdata").number(), 1.2346);
         QVERIFY(member(self, u"KeyBoard").isBlock());
         TEditString str(&host);
-        setMember(str.selfValue(), u"Length", Value(3));
+        setMember(objectValue(&str), u"Length", Value(3));
         QCOMPARE(str.maxLength(), 3);
     }
 };

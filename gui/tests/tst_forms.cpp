@@ -715,13 +715,13 @@ static Value newObject(const char *name, std::initializer_list<Value> args)
 void tst_Forms::framesByName()
 {
     TDialog form(nullptr, {}, QSize(400, 300));
-    const Value self(borrowObject(static_cast<Dyn *>(&form)));
+    const Value self = objectValue(&form);
     const Value group = newObject("TBOXGROUP", {self, self, Value::list(10, 10), Value::list(200, 120)});
     QCOMPARE(callMethod(group, u"Create").object().get(), group.object().get());
     setMember(group, u"caption", Value("Filter"));
     QCOMPARE(member(group, u"Caption").text(), QStringLiteral("Filter"));
     QCOMPARE(pair(callMethod(group, u"CurrentPos")), QPoint(10, 10));
-    auto *box = dynamic_cast<TBoxGroup *>(group.object().get());
+    auto *box = objectOf<TBoxGroup>(group);
     QVERIFY(box && box->parentWidget() == &form);
     auto *inside = new QLineEdit(box);
     form.show();
@@ -742,14 +742,14 @@ void tst_Forms::framesByName()
 void tst_Forms::gradientsByName()
 {
     TDialog form(nullptr, {}, QSize(400, 300));
-    const Value self(borrowObject(static_cast<Dyn *>(&form)));
+    const Value self = objectValue(&form);
     const Value panel = newObject("TGRADPANEL", {self, self, Value::list(8, 8), Value::list(300, 20)});
     callMethod(panel, u"SetCaption", std::array<Value, 1>{Value("  Pretraga  ")});
     QCOMPARE(member(panel, u"Caption").text(), QStringLiteral("Pretraga"));
     setMember(panel, u"RGB_From", Value::list(200, 100, 50));
     QCOMPARE(colorFromTriple(member(panel, u"RGB_From")), QColor(200, 100, 50));
     setMember(panel, u"Align", 0);
-    QCOMPARE(dynamic_cast<TGradPanel *>(panel.object().get())->align, 0);
+    QCOMPARE(objectOf<TGradPanel>(panel)->align, 0);
 
     const Value button = newObject("TGRADBUTTON", {self, self, Value::list(8, 40), Value::list(80, 24)});
     QList<Value> calls;
@@ -758,7 +758,7 @@ void tst_Forms::gradientsByName()
         return Value();
     }));
     form.show();
-    auto *b = dynamic_cast<TGradButton *>(button.object().get());
+    auto *b = objectOf<TGradButton>(button);
     QVERIFY(b);
     b->setFocus();
     QTest::keyClick(b, Qt::Key_Return);
@@ -788,7 +788,7 @@ void tst_Forms::alertByName()
     setMember(alert, u"aCaption", Value::list("~Ne", "~Da"));
     callMethod(alert, u"Create");
     QVERIFY(member(alert, u"cText").text().isEmpty()); // the layout consumes it
-    QCOMPARE(dynamic_cast<TAlert *>(alert.object().get())->lines().size(), 2);
+    QCOMPARE(objectOf<TAlert>(alert)->lines().size(), 2);
     callMethod(alert, u"ShowModal");
     QCOMPARE(member(alert, u"nSelect").toInt(), 2);
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
@@ -799,12 +799,12 @@ void tst_Forms::busyBoxByName()
 {
     TDialog form(nullptr, {}, QSize(400, 300));
     form.show();
-    const Value self(borrowObject(static_cast<Dyn *>(&form)));
+    const Value self = objectValue(&form);
     const Value busy = callMethod(newObject("TBUSYBOX", {Value(), self}), u"Create");
     callMethod(busy, u"Show", std::array<Value, 1>{Value("Učitavanje ...")});
     QVERIFY(member(busy, u"Busy").logical());
     QVERIFY(!form.isEnabled());
-    QCOMPARE(dynamic_cast<TBusyBox *>(busy.object().get())->message(), QStringLiteral("Učitavanje ..."));
+    QCOMPARE(objectOf<TBusyBox>(busy)->message(), QStringLiteral("Učitavanje ..."));
     callMethod(busy, u"Hide");
     QVERIFY(!member(busy, u"Busy").logical());
     QVERIFY(form.isEnabled());

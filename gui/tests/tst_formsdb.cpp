@@ -134,7 +134,7 @@ void tst_FormsDb::urlViewCentresOnParent()
 
     QPointer<THtml> html;
     if (byName) {
-        const auto self = [](TDialog &w) { return Value(borrowObject(static_cast<Dyn *>(&w))); };
+        const auto self = [](TDialog &w) { return objectValue(&w); };
         NativeFunction urlViewByName = FunctionRegistry::find(u"URLVIEW");
         QVERIFY(urlViewByName);
         callNative(urlViewByName, std::array<Value, 4>{Value("Karta"), Value(""),

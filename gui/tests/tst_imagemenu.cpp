@@ -95,7 +95,7 @@ private Q_SLOTS:
         m.addItem(separator());
         m.addItem(item("~Otvori dokument\tCtrl+O"));
         m.addItem(separator());
-        m.addItem(item(Value(sub.selfValue())));
+        m.addItem(item(Value(objectValue(&sub))));
         m.addItem(item(Value()));
         open(m);
 
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(picks.calls[0].size(), size_t(3));
         QCOMPARE(picks.calls[0][0].toInt(), 3);
         QVERIFY(picks.calls[0][1].isNil());
-        QCOMPARE(picks.calls[0][2].object().get(), static_cast<Dyn *>(&m));
+        QCOMPARE(dynOf(picks.calls[0][2]), static_cast<Dyn *>(&m));
 
         open(m);
         QTest::keyClick(&m, Qt::Key_O); // the mnemonic marked with "~"
@@ -291,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(callMethod(menu, u"AddItem", std::array{item("Stavka"), Value(611)}).toInt(), 1);
         QCOMPARE(callMethod(menu, u"AddItem", std::array{item(sub)}).toInt(), 2);
 
-        auto *m = dynamic_cast<TImageMenu *>(menu.object().get());
+        auto *m = objectOf<TImageMenu>(menu);
         QVERIFY(m);
         QCOMPARE(m->actions()[1]->menu(), widgetOf(sub));
         QCOMPARE(m->captionOf(2), std::optional<QString>(QStringLiteral("Uvoz")));

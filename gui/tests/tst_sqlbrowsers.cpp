@@ -118,7 +118,7 @@ void tst_SqlBrowsers::listBoxLoadsAndChooses()
     auto *lb = new TDsListBox(m_form);
     // The form builds the text line by line through the member, in any case.
     QVERIFY(lb->setMember(u"query", Value("select naziv||' '||sifra as naziv, sifra, naziv as ime\r\n")));
-    Value text = member(Value(borrowObject(lb)), u"QUERY");
+    Value text = member(objectValue(lb), u"QUERY");
     lb->setMember(u"Query", Value(text.text() + "from adr_drzave order by naziv;\r\n"));
 
     lb->setData(Value());
@@ -172,13 +172,13 @@ void tst_SqlBrowsers::listBoxParametersStayLiterals()
     auto *lb = new TDsListBox(m_form);
     lb->setMember(u"Query", Value("select naziv, sifra from adr_drzave where sifra <> $DRZAVA order by sifra;"));
     lb->setMember(u"Drzava", Value("688"));
-    QVERIFY(member(Value(borrowObject(lb)), u"Result").text().contains("<> '688'"));
+    QVERIFY(member(objectValue(lb), u"Result").text().contains("<> '688'"));
     lb->setData(Value());
     QCOMPARE(lb->count(), 5);
     lb->setMember(u"drzava", Value("x' or sifra='688"));
     lb->setData(Value());
     QCOMPARE(lb->count(), 6);
-    QCOMPARE(member(Value(borrowObject(lb)), u"Drzava").text(), "x' or sifra='688");
+    QCOMPARE(member(objectValue(lb), u"Drzava").text(), "x' or sifra='688");
 }
 
 void tst_SqlBrowsers::listBoxPlatformMembers_data()
@@ -196,7 +196,7 @@ void tst_SqlBrowsers::listBoxPlatformMembers()
     QFETCH(QString, name);
     QFETCH(Value, value);
     auto *lb = new TDsListBox(m_form);
-    const Value self(borrowObject(lb));
+    const Value self = objectValue(lb);
     lb->setMember(u"Query", Value("select naziv, sifra from adr_drzave order by sifra;"));
     if (value.isLogical())
         lb->setFocusPolicy(value.logical() ? Qt::NoFocus : Qt::StrongFocus);
@@ -513,7 +513,7 @@ void tst_SqlBrowsers::searchTemplate()
         QVERIFY(s->tekst()->caption().endsWith("-" + names[0]));
         QCOMPARE(s->getData().text(), s->tekst()->caption().left(5));
     }
-    QCOMPARE(member(Value(borrowObject(static_cast<Dyn *>(s))), u"Query").text(), sql);
+    QCOMPARE(member(objectValue(s), u"Query").text(), sql);
 }
 
 void tst_SqlBrowsers::searchArray()

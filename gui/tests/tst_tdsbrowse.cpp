@@ -244,7 +244,7 @@ void tst_TDsBrowse::formKeysAfterTheCursorMoved()
     m_grid->keyBoard = makeBlock([&](std::span<const Value> a) {
         keys.append(a[0].toInt());
         rows.append(m_cursor->current);
-        if (a[2].object().get() != static_cast<Dyn *>(m_grid))
+        if (dynOf(a[2]) != static_cast<Dyn *>(m_grid))
             keys.append(-1);
         return Value();
     });
@@ -511,10 +511,10 @@ void tst_TDsBrowse::scrollBarSettings()
         return horizontal ? v->horizontalScrollBarPolicy() : v->verticalScrollBarPolicy();
     };
     // Both bars are on until a form turns one off.
-    QVERIFY(member(Value(borrowObject(m_grid)), name).logical());
+    QVERIFY(member(objectValue(m_grid), name).logical());
     QVERIFY(m_grid->setMember(name, false));
     QCOMPARE(policy(), Qt::ScrollBarAlwaysOff);
-    QVERIFY(!member(Value(borrowObject(m_grid)), name).logical());
+    QVERIFY(!member(objectValue(m_grid), name).logical());
     QVERIFY(m_grid->setMember(name, true));
     QCOMPARE(policy(), Qt::ScrollBarAlwaysOn);
 }

@@ -2,6 +2,7 @@
 #include "gui/thtml.h"
 #include "gui/webview.h"
 #include "platform/dyn.h"
+#include "platform/errorhandler.h"
 #include "platform/functionregistry.h"
 #include "platform/modalservice.h"
 #include "webenginetestenv.h"
@@ -79,7 +80,7 @@ void tst_WebView::byName()
     const Value cls = zpv::callNative(fn, std::span<const Value>());
     const Value html = zpv::callMethod(cls, u"New");
     const Value created = zpv::callMethod(html, u"Create");
-    QCOMPARE(created.object().get(), html.object().get());
+    QVERIFY(created.identical(html));
     zpv::setMember(html, u"Title", Value("Banka"));
     zpv::callMethod(html, u"Show");
     zpv::callMethod(html, u"SetUrl", std::array<Value, 1>{Value("/tmp/nema.html")});
@@ -92,10 +93,11 @@ void tst_WebView::byName()
     QPointer<THtml> guard(window);
     window->close();
     QTRY_VERIFY(guard.isNull()); // closing destroys it
-    bool found = true;
-    zpv::callMethod(html, u"SetUrl", std::array<Value, 1>{Value("x")}, &found);
-    QVERIFY(!found);
-    QVERIFY(zpv::member(html, u"Title").isNil());
+    zpv::ErrorTrap trap;
+    zpv::callMethod(html, u"SetUrl", std::array<Value, 1>{Value("x")});
+    QVERIFY(trap.failed());
+    QCOMPARE(trap.info().genCode, zpv::ErrorCode::ObjectGone);
+    zpv::clearBreakRequest();
 }
 
 void tst_WebView::printDialogGoesThroughTheModalService()

@@ -178,7 +178,7 @@ void tst_DialogEdit::validationColoursOnly()
     const Value refuseEmpty = makeBlock([&](std::span<const Value> a) {
         ++calls;
         // (control, dialog): the dialog is the one that holds the field.
-        if (!(a.size() == 2 && a[1].object().get() == static_cast<Dyn *>(&d)))
+        if (!(a.size() == 2 && dynOf(a[1]) == static_cast<Dyn *>(&d)))
             return Value(false);
         return Value(!member(a[0], u"Buffer").text().trimmed().isEmpty()
                      && callMethod(a[0], u"GetData").text().trimmed() != "");
@@ -368,7 +368,7 @@ void tst_DialogEdit::okButtonKeys()
     d.create();
     QVERIFY(d.setMember(u"ModalResult", Value(2)));
     QTest::keyClick(d.okButton(), Qt::Key(key));
-    QCOMPARE(member(Value(borrowObject(static_cast<Dyn *>(&d))), u"ModalResult").toInt(), result);
+    QCOMPARE(member(objectValue(&d), u"ModalResult").toInt(), result);
 }
 
 void tst_DialogEdit::setDataBeforeCreate_data()
@@ -401,7 +401,7 @@ void tst_DialogEdit::setDataBeforeCreate()
         live = member(live, part);
     QVERIFY2(valuesEqual(live, value, true).value_or(false), qPrintable(live.text()));
     // ...and the label keeps it for the run.
-    const Value items = member(Value(borrowObject(static_cast<Dyn *>(&d))), u"Items");
+    const Value items = member(objectValue(&d), u"Items");
     QVERIFY(valuesEqual(member(items.at(0).at(0), u"Cargo").at(1), value, true).value_or(false));
 }
 
@@ -413,7 +413,7 @@ void tst_DialogEdit::itemsHoldLabels()
     add(d, args10("strSifra", Value("001")));
     add(d, args10("strNaziv", Value("Alfa "), {}, Value("Naziv partnera")));
     d.create();
-    const Value self(borrowObject(static_cast<Dyn *>(&d)));
+    const Value self = objectValue(&d);
     const Value items = member(self, u"Items");
     QCOMPARE(items.size(), 2);
     const Value row = items.at(1);
@@ -472,7 +472,7 @@ void tst_DialogEdit::listDestroy()
     QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
     for (const QString &m : gone)
         QVERIFY2(member(control, m).isNil(), qPrintable(m));
-    QCOMPARE(member(control, u"Parent").object().get(), static_cast<Dyn *>(&d));
+    QCOMPARE(dynOf(member(control, u"Parent")), static_cast<Dyn *>(&d));
     // The dialog still holds the control: reaching it and running the dialog stay safe.
     QVERIFY(zpv::setMember(control, u"Query", Value("select 1, 2;")));
     QVERIFY(zpv::setMember(control, u"Klijent", Value(7)));

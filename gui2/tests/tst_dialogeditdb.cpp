@@ -329,7 +329,7 @@ void tst_DialogEditDb::everyKindConfirmed()
         // Live values while the dialog runs.
         Value live;
         dlg->callMethod(u"ValByName", std::array{Value("qryBanka")}, live);
-        QCOMPARE(member(live, u"sifra").text(), QString("265"));
+        QCOMPARE(member(live, u"sifra").text(), QString("220")); // the next bank in Beograd
         QTest::keyClick(dlg->okButton(), Qt::Key_Return);
     });
     QVERIFY(d.showModal());
@@ -344,7 +344,7 @@ void tst_DialogEditDb::everyKindConfirmed()
     QCOMPARE(member(rec, u"timVreme").text(), QString("08:30:00"));
     QCOMPARE(member(member(rec, u"arrVrsta"), u"Id").text(), QString("P"));
     const Value bank = member(rec, u"qryBanka");
-    QCOMPARE(member(bank, u"Sifra").text(), QString("265"));
+    QCOMPARE(member(bank, u"Sifra").text(), QString("220"));
     QCOMPARE(member(bank, u"Mesto").text().trimmed(), QString("Beograd"));
     const Value kupac = member(rec, u"selKupac");
     QCOMPARE(member(kupac, u"sifra").text(), QString("00001"));

@@ -363,13 +363,13 @@ bool TMail::getMember(QStringView name, Value &out) const
     else if (sameName(name, u"TSender"))
         out = m_sender;
     else if (sameName(name, u"EdtFrom"))
-        out = Value(borrowObject(m_edtFrom));
+        out = objectValue(m_edtFrom);
     else if (sameName(name, u"EdtTo"))
-        out = Value(borrowObject(m_edtTo));
+        out = objectValue(m_edtTo);
     else if (sameName(name, u"EdtSubject"))
-        out = Value(borrowObject(m_edtSubject));
+        out = objectValue(m_edtSubject);
     else if (sameName(name, u"EdtAttach"))
-        out = Value(borrowObject(m_edtAttach));
+        out = objectValue(m_edtAttach);
     else
         return gui::TDialog::getMember(name, out);
     return true;

@@ -1,5 +1,7 @@
 #include "platform/script/compiler.h"
 
+#include "platform/script/stackguard.h"
+
 #include <QCoreApplication>
 
 namespace zpv::script::detail {
@@ -163,12 +165,55 @@ struct Scope
     BlockCode *code;
 };
 
+// Nested parentheses, calls, unary operators and postfix steps: each level is a few C++
+// frames of the parser and of the evaluator.
 constexpr int kMaxNesting = 200;
+// Operator chains are flat (Op::Chain), so only nesting deepens the tree; this bounds what one
+// block activation needs on the stack whatever the shape.
+constexpr int kMaxTreeDepth = 1000;
+
+// The depth of a block body's tree and its deepest node, without recursion; a nested block
+// literal is a leaf here (its activation has its own depth).
+std::pair<int, int> treeDepth(const Node &root)
+{
+    int deepest = 0;
+    int pos = root.pos;
+    std::vector<std::pair<const Node *, int>> stack{{&root, 1}};
+    while (!stack.empty()) {
+        auto [n, depth] = stack.back();
+        stack.pop_back();
+        if (depth > deepest) {
+            deepest = depth;
+            pos = n->pos;
+        }
+        for (const auto &k : n->kids)
+            stack.emplace_back(k.get(), depth + 1);
+    }
+    return {deepest, pos};
+}
 
 class Parser
 {
 public:
     explicit Parser(const QString &text) : m_lexer(text) { advance(); }
+
+    // One level of nesting while it lives.
+    class Nest
+    {
+    public:
+        explicit Nest(Parser &p) : m_p(p)
+        {
+            // The stack check covers a compile started deep inside a running script.
+            if (++m_p.m_nesting > kMaxNesting || !stackRoom(kStackPerLevel))
+                m_p.fail(QStringLiteral("izraz je previše složen"));
+        }
+        ~Nest() { --m_p.m_nesting; }
+        Nest(const Nest &) = delete;
+        Nest &operator=(const Nest &) = delete;
+
+    private:
+        Parser &m_p;
+    };
 
     std::shared_ptr<const BlockCode> parseTop(const QString &source)
     {
@@ -183,11 +228,20 @@ public:
         if (list->kids.size() == 1 && list->kids[0]->op == Op::BlockLit)
             return list->kids[0]->block;
         code->body = std::move(list);
+        measure(*code);
         return code;
     }
 
 private:
     [[noreturn]] void fail(const QString &message) { throw Failure{message, m_tok.pos}; }
+
+    static void measure(BlockCode &code)
+    {
+        const auto [depth, pos] = treeDepth(*code.body);
+        if (depth > kMaxTreeDepth)
+            throw Failure{QStringLiteral("izraz je previše složen"), pos};
+        code.depth = depth;
+    }
 
     QString tokenText() const
     {
@@ -248,11 +302,14 @@ private:
 
     std::unique_ptr<Node> parseExpr()
     {
-        if (++m_nesting > kMaxNesting)
-            fail(QStringLiteral("izraz je previše složen"));
-        auto n = parseAssign();
-        --m_nesting;
-        return n;
+        Nest nest(*this);
+        return parseAssign();
+    }
+
+    void markWrite(const Node &target)
+    {
+        if (target.op == Op::Param && target.depth == 0)
+            m_scopes.back().code->writesParams = true;
     }
 
     static bool isLValue(const Node &n)
@@ -274,6 +331,7 @@ private:
             if (!isLValue(*lhs))
                 fail(QStringLiteral("levo od \"%1\" mora biti promenljiva, član ili element niza")
                          .arg(m_tok.text));
+            markWrite(*lhs);
             auto n = make(Op::Assign, m_tok.pos);
             n->sub = a.op;
             n->name = m_tok.text;
@@ -285,41 +343,64 @@ private:
         return lhs;
     }
 
-    std::unique_ptr<Node> binary(Op op, int pos, std::unique_ptr<Node> a, std::unique_ptr<Node> b,
-                                 const QString &text)
+    struct BinaryOp
     {
-        auto n = make(op, pos);
-        n->name = text;
-        n->kids.push_back(std::move(a));
-        n->kids.push_back(std::move(b));
-        return n;
+        const char *text;
+        Op op;
+    };
+
+    // A left-associative run "a op b op c ..." of one precedence level: one operator is a
+    // binary node, more make one flat Chain, so a long sum costs no depth.
+    template<size_t N, typename Operand>
+    std::unique_ptr<Node> leftChain(const BinaryOp (&ops)[N], Operand operand)
+    {
+        auto first = (this->*operand)();
+        std::vector<std::unique_ptr<Node>> links;
+        for (;;) {
+            if (m_tok.kind != Tok::Punct)
+                break;
+            const auto *found = std::find_if(std::begin(ops), std::end(ops), [&](const auto &o) {
+                return m_tok.text == QLatin1StringView(o.text);
+            });
+            if (found == std::end(ops))
+                break;
+            auto link = make(found->op, m_tok.pos);
+            link->name = m_tok.text;
+            advance();
+            link->kids.push_back((this->*operand)());
+            links.push_back(std::move(link));
+        }
+        if (links.empty())
+            return first;
+        if (links.size() == 1) {
+            auto n = std::move(links[0]);
+            n->kids.insert(n->kids.begin(), std::move(first));
+            return n;
+        }
+        auto chain = make(Op::Chain, first->pos);
+        chain->kids.reserve(links.size() + 1);
+        chain->kids.push_back(std::move(first));
+        for (auto &l : links)
+            chain->kids.push_back(std::move(l));
+        return chain;
     }
 
     std::unique_ptr<Node> parseOr()
     {
-        auto lhs = parseAnd();
-        while (isPunct(QLatin1StringView(".OR."))) {
-            const int pos = m_tok.pos;
-            advance();
-            lhs = binary(Op::Or, pos, std::move(lhs), parseAnd(), QStringLiteral(".OR."));
-        }
-        return lhs;
+        static const BinaryOp ops[] = {{".OR.", Op::Or}};
+        return leftChain(ops, &Parser::parseAnd);
     }
 
     std::unique_ptr<Node> parseAnd()
     {
-        auto lhs = parseNot();
-        while (isPunct(QLatin1StringView(".AND."))) {
-            const int pos = m_tok.pos;
-            advance();
-            lhs = binary(Op::And, pos, std::move(lhs), parseNot(), QStringLiteral(".AND."));
-        }
-        return lhs;
+        static const BinaryOp ops[] = {{".AND.", Op::And}};
+        return leftChain(ops, &Parser::parseNot);
     }
 
     std::unique_ptr<Node> parseNot()
     {
         if (isPunct(QLatin1StringView(".NOT.")) || isPunct(QLatin1StringView("!"))) {
+            Nest nest(*this);
             auto n = make(Op::Not, m_tok.pos);
             n->name = QStringLiteral(".NOT.");
             advance();
@@ -331,74 +412,33 @@ private:
 
     std::unique_ptr<Node> parseRelation()
     {
-        auto lhs = parseAdditive();
-        static const struct { const char *text; Op op; } ops[] = {
+        static const BinaryOp ops[] = {
             {"==", Op::ExactEq}, {"=", Op::Eq}, {"!=", Op::Ne}, {"<>", Op::Ne}, {"#", Op::Ne},
             {"<=", Op::Le},      {"<", Op::Lt}, {">=", Op::Ge}, {">", Op::Gt},  {"$", Op::Contains}};
-        for (;;) {
-            if (m_tok.kind != Tok::Punct)
-                return lhs;
-            const auto *found = std::find_if(std::begin(ops), std::end(ops), [&](const auto &o) {
-                return m_tok.text == QLatin1StringView(o.text);
-            });
-            if (found == std::end(ops))
-                return lhs;
-            const int pos = m_tok.pos;
-            const QString text = m_tok.text;
-            advance();
-            lhs = binary(found->op, pos, std::move(lhs), parseAdditive(), text);
-        }
+        return leftChain(ops, &Parser::parseAdditive);
     }
 
     std::unique_ptr<Node> parseAdditive()
     {
-        auto lhs = parseMultiplicative();
-        while (isPunct(QLatin1StringView("+")) || isPunct(QLatin1StringView("-"))) {
-            const Op op = m_tok.text == u"+" ? Op::Add : Op::Sub;
-            const int pos = m_tok.pos;
-            const QString text = m_tok.text;
-            advance();
-            lhs = binary(op, pos, std::move(lhs), parseMultiplicative(), text);
-        }
-        return lhs;
+        static const BinaryOp ops[] = {{"+", Op::Add}, {"-", Op::Sub}};
+        return leftChain(ops, &Parser::parseMultiplicative);
     }
 
     std::unique_ptr<Node> parseMultiplicative()
     {
-        auto lhs = parsePower();
-        for (;;) {
-            Op op;
-            if (isPunct(QLatin1StringView("*")))
-                op = Op::Mul;
-            else if (isPunct(QLatin1StringView("/")))
-                op = Op::Div;
-            else if (isPunct(QLatin1StringView("%")))
-                op = Op::Mod;
-            else
-                return lhs;
-            const int pos = m_tok.pos;
-            const QString text = m_tok.text;
-            advance();
-            lhs = binary(op, pos, std::move(lhs), parsePower(), text);
-        }
+        static const BinaryOp ops[] = {{"*", Op::Mul}, {"/", Op::Div}, {"%", Op::Mod}};
+        return leftChain(ops, &Parser::parsePower);
     }
 
     std::unique_ptr<Node> parsePower()
     {
-        auto lhs = parseUnary();
-        while (isPunct(QLatin1StringView("**")) || isPunct(QLatin1StringView("^"))) {
-            const int pos = m_tok.pos;
-            const QString text = m_tok.text;
-            advance();
-            lhs = binary(Op::Pow, pos, std::move(lhs), parseUnary(), text);
-        }
-        return lhs;
+        static const BinaryOp ops[] = {{"**", Op::Pow}, {"^", Op::Pow}};
+        return leftChain(ops, &Parser::parseUnary);
     }
 
     std::unique_ptr<Node> parseUnary()
     {
-        if (++m_nesting > kMaxNesting)
-            fail(QStringLiteral("izraz je previše složen"));
+        Nest nest(*this);
         std::unique_ptr<Node> result;
         const int pos = m_tok.pos;
         if (accept(QLatin1StringView("-"))) {
@@ -420,6 +460,7 @@ private:
             auto operand = parseUnary();
             if (!isLValue(*operand))
                 fail(QStringLiteral("\"%1\" traži promenljivu, član ili element niza").arg(text));
+            markWrite(*operand);
             result = make(op, pos);
             result->name = text;
             result->kids.push_back(std::move(operand));
@@ -431,14 +472,28 @@ private:
         } else {
             result = parsePostfix();
         }
-        --m_nesting;
         return result;
     }
 
     std::unique_ptr<Node> parsePostfix()
     {
         auto n = parsePrimary();
+        // Each step wraps the tree so far: it counts as one more level while the chain lasts.
+        const int nestingBefore = m_nesting;
+        struct Restore
+        {
+            int &level;
+            int value;
+            ~Restore() { level = value; }
+        } restore{m_nesting, nestingBefore};
         for (;;) {
+            const bool step = isPunct(QLatin1StringView(":")) || isPunct(QLatin1StringView("["))
+                              || ((isPunct(QLatin1StringView("++")) || isPunct(QLatin1StringView("--")))
+                                  && isLValue(*n));
+            if (!step)
+                return n;
+            if (++m_nesting > kMaxNesting)
+                fail(QStringLiteral("izraz je previše složen"));
             const int pos = m_tok.pos;
             if (accept(QLatin1StringView(":"))) {
                 if (m_tok.kind != Tok::Ident)
@@ -458,7 +513,11 @@ private:
                 m->upperName = name.toUpper();
                 n = std::move(m);
             } else if (accept(QLatin1StringView("["))) {
+                bool firstIndex = true;
                 do {
+                    if (!firstIndex && ++m_nesting > kMaxNesting)
+                        fail(QStringLiteral("izraz je previše složen"));
+                    firstIndex = false;
                     auto idx = make(Op::Index, pos);
                     idx->name = QStringLiteral("[]");
                     idx->kids.push_back(std::move(n));
@@ -469,6 +528,7 @@ private:
             } else if (isPunct(QLatin1StringView("++")) || isPunct(QLatin1StringView("--"))) {
                 if (!isLValue(*n))
                     return n;
+                markWrite(*n);
                 auto p = make(m_tok.text == u"++" ? Op::PostInc : Op::PostDec, pos);
                 p->name = m_tok.text;
                 advance();
@@ -574,6 +634,7 @@ private:
         code->body = parseList(Tok::Punct, QStringLiteral("}"));
         m_scopes.pop_back();
         expect(QLatin1StringView("}"));
+        measure(*code);
         auto n = make(Op::BlockLit, pos);
         n->block = code;
         return n;
@@ -624,27 +685,21 @@ private:
     int m_nesting = 0;
 };
 
-// Operator chains ("1+1+1+...") are parsed in loops but evaluated recursively: a tree deeper
-// than this would exhaust the stack. Measured without recursion.
-constexpr int kMaxTreeDepth = 1000;
-
-const Node *tooDeepNode(const Node &root)
-{
-    std::vector<std::pair<const Node *, int>> stack{{&root, 1}};
-    while (!stack.empty()) {
-        auto [n, depth] = stack.back();
-        stack.pop_back();
-        if (depth > kMaxTreeDepth)
-            return n;
-        for (const auto &k : n->kids)
-            stack.emplace_back(k.get(), depth + 1);
-        if (n->block && n->block->body)
-            stack.emplace_back(n->block->body.get(), depth + 1);
-    }
-    return nullptr;
-}
-
 } // namespace
+
+Node::~Node()
+{
+    std::vector<std::unique_ptr<Node>> pending = std::move(kids);
+    while (!pending.empty()) {
+        std::unique_ptr<Node> n = std::move(pending.back());
+        pending.pop_back();
+        if (!n)
+            continue; // moved out while compiling
+        for (auto &k : n->kids)
+            pending.push_back(std::move(k));
+        n->kids.clear();
+    }
+}
 
 CompileOutput compile(const QString &text)
 {
@@ -652,10 +707,6 @@ CompileOutput compile(const QString &text)
     try {
         Parser parser(text);
         out.code = parser.parseTop(text);
-        if (const Node *deep = tooDeepNode(*out.code->body)) {
-            out.code.reset();
-            throw Failure{QStringLiteral("izraz je previše složen"), deep->pos};
-        }
     } catch (const Failure &f) {
         out.error = f.message;
         out.position = f.pos;

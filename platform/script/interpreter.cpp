@@ -3,10 +3,13 @@
 #include "platform/dyn.h"
 #include "platform/errorhandler.h"
 #include "platform/eventlog.h"
+#include "platform/script/cycles.h"
+#include "platform/script/rtsupport.h"
+#include "platform/script/stackguard.h"
 #include "platform/script/varstore.h"
 
-#include <array>
 #include <cmath>
+#include <memory>
 
 namespace zpv::script::detail {
 
@@ -18,7 +21,8 @@ struct Unwind
 };
 
 constexpr int kMaxDepth = 400;
-thread_local int t_depth = 0;
+
+thread_local int t_depth ZPV_SCRIPT_FAST_TLS = 0; // block activations running
 
 struct Frame
 {
@@ -27,28 +31,39 @@ struct Frame
     const std::shared_ptr<Env> *own; // this activation's heap parameters, or null
 };
 
-// Arguments of a call without touching the heap for the usual few.
-class ArgBuffer
+// Up to `capacity` values (arguments of a call, parameters of an activation) without touching
+// the heap for the usual few; only the values added are ever constructed.
+class ValueBuffer
 {
 public:
-    explicit ArgBuffer(size_t n)
+    explicit ValueBuffer(size_t capacity)
+        : m_data(capacity <= kInline ? reinterpret_cast<Value *>(m_inline)
+                                     : static_cast<Value *>(::operator new(capacity * sizeof(Value))))
     {
-        if (n > m_inline.size()) {
-            m_heap.resize(n);
-            m_data = m_heap.data();
-        } else {
-            m_data = m_inline.data();
-        }
-        m_size = n;
     }
-    Value &operator[](size_t i) { return m_data[i]; }
+    ~ValueBuffer()
+    {
+        std::destroy_n(m_data, m_size);
+        if (m_data != reinterpret_cast<Value *>(m_inline))
+            ::operator delete(m_data);
+    }
+    ValueBuffer(const ValueBuffer &) = delete;
+    ValueBuffer &operator=(const ValueBuffer &) = delete;
+
+    template<typename... A>
+    void add(A &&...init)
+    {
+        std::construct_at(m_data + m_size, std::forward<A>(init)...);
+        ++m_size;
+    }
+    Value *data() { return m_data; }
     std::span<const Value> span() const { return {m_data, m_size}; }
 
 private:
-    std::array<Value, 6> m_inline;
-    std::vector<Value> m_heap;
+    static constexpr size_t kInline = 8;
+    alignas(Value) unsigned char m_inline[kInline * sizeof(Value)];
     Value *m_data;
-    size_t m_size;
+    size_t m_size = 0;
 };
 
 Value raise(const Node &n, int genCode, const QString &description, ValueList args = {})
@@ -63,6 +78,22 @@ Value raise(const Node &n, int genCode, const QString &description, ValueList ar
     if (raiseError(info) == ErrorAction::Break)
         throw Unwind{};
     return {};
+}
+
+// Calls nested too deep cannot be repaired by going on (the same nesting would follow, each
+// level doubling the work), so the script is abandoned whatever the handler answers.
+[[noreturn]] void abandonTooDeep(const QString &operation)
+{
+    ErrorInfo info;
+    info.genCode = ErrorCode::TooDeep;
+    info.description = QStringLiteral("Pozivi su ugnježdeni preduboko");
+    info.operation = operation;
+    info.canDefault = false;
+    if (raiseError(info) != ErrorAction::Break) {
+        ErrorTrap abandon; // answers Break: sets the request the callers unwind on
+        raiseError(info);
+    }
+    throw Unwind{};
 }
 
 Value raiseInfo(const ErrorInfo &info)
@@ -101,11 +132,41 @@ QString kindMismatch()
     return QStringLiteral("Neispravan tip argumenta");
 }
 
-Value joinText(const Value &a, const Value &b)
+Value tooLong(const Node &n, const Value &a, const Value &b)
 {
-    if (a.isBytes() || b.isBytes())
-        return Value::bytes(a.byteData() + b.byteData());
-    return Value(a.text() + b.text());
+    return raise(n, ErrorCode::Argument, QStringLiteral("Tekst bi bio predugačak"), {a, b});
+}
+
+Value joinText(const Value &a, const Value &b, const Node &n)
+{
+    if (a.isBytes() || b.isBytes()) {
+        const QByteArray x = a.byteData();
+        const QByteArray y = b.byteData();
+        if (x.size() + y.size() > kMaxTextLength)
+            return tooLong(n, a, b);
+        return Value::bytes(x + y);
+    }
+    const QString x = a.text();
+    const QString y = b.text();
+    if (x.size() + y.size() > kMaxTextLength)
+        return tooLong(n, a, b);
+    return Value(x + y);
+}
+
+// A date moved by whole days. Outside the years 1 to 9999 it is an error, not a date whose
+// text no longer has eight digits.
+Value shiftDate(const Node &n, const Value &date, double days, const Value &a, const Value &b)
+{
+    const QDate d = date.date();
+    if (d.isNull())
+        return date;
+    constexpr double kSpan = 3700000; // more days than the years 1 to 9999 hold
+    if (std::fabs(days) < kSpan) { // NaN fails too
+        const QDate moved = d.addDays(qint64(days));
+        if (moved.year() >= 1 && moved.year() <= 9999)
+            return Value(moved);
+    }
+    return raise(n, ErrorCode::Argument, QStringLiteral("Datum je van opsega"), {a, b});
 }
 
 Value binaryOp(Op op, const Value &a, const Value &b, const Node &n)
@@ -115,11 +176,11 @@ Value binaryOp(Op op, const Value &a, const Value &b, const Node &n)
         if (a.isNumber() && b.isNumber())
             return Value(a.number() + b.number());
         if (a.isCharacter() && b.isCharacter())
-            return joinText(a, b);
+            return joinText(a, b, n);
         if (a.isDate() && b.isNumber())
-            return a.date().isNull() ? a : Value(a.date().addDays(qint64(b.number())));
+            return shiftDate(n, a, b.number(), a, b);
         if (a.isNumber() && b.isDate())
-            return b.date().isNull() ? b : Value(b.date().addDays(qint64(a.number())));
+            return shiftDate(n, b, a.number(), a, b);
         break;
     case Op::Sub:
         if (a.isNumber() && b.isNumber())
@@ -130,10 +191,12 @@ Value binaryOp(Op op, const Value &a, const Value &b, const Node &n)
             return Value(double(b.date().daysTo(a.date())));
         }
         if (a.isDate() && b.isNumber())
-            return a.date().isNull() ? a : Value(a.date().addDays(-qint64(b.number())));
+            return shiftDate(n, a, -b.number(), a, b);
         if (a.isText() && b.isText()) {
             // The left text's trailing blanks move to the end of the result.
             QString left = a.text();
+            if (left.size() + b.text().size() > kMaxTextLength)
+                return tooLong(n, a, b);
             int keep = int(left.size());
             while (keep > 0 && left[keep - 1] == u' ')
                 --keep;
@@ -188,6 +251,8 @@ private:
 
     static Value list(const Node &n, Frame &f)
     {
+        if (n.kids.size() == 1)
+            return eval(*n.kids[0], f);
         Value last;
         for (const auto &k : n.kids)
             last = eval(*k, f);
@@ -196,8 +261,13 @@ private:
 
     static bool logicalOperand(const Node &n, const Value &v)
     {
-        if (v.isLogical())
+        if (v.isLogical()) [[likely]]
             return v.logical();
+        return notLogical(n, v);
+    }
+
+    [[gnu::noinline]] static bool notLogical(const Node &n, const Value &v)
+    {
         raise(n, ErrorCode::Argument, kindMismatch(), {v});
         return false;
     }
@@ -212,9 +282,9 @@ private:
                              QStringLiteral("Funkcija %1 ne postoji").arg(n.name));
             n.fn.store(fn, std::memory_order_relaxed);
         }
-        ArgBuffer args(n.kids.size());
-        for (size_t i = 0; i < n.kids.size(); ++i)
-            args[i] = eval(*n.kids[i], f);
+        ValueBuffer args(n.kids.size());
+        for (const auto &k : n.kids)
+            args.add(eval(*k, f));
         return callOut(n, [&] { return callNative(fn, args.span()); });
     }
 
@@ -250,9 +320,9 @@ private:
     static Value method(const Node &n, Frame &f)
     {
         const Value obj = eval(*n.kids[0], f);
-        ArgBuffer args(n.kids.size() - 1);
+        ValueBuffer args(n.kids.size() - 1);
         for (size_t i = 1; i < n.kids.size(); ++i)
-            args[i - 1] = eval(*n.kids[i], f);
+            args.add(eval(*n.kids[i], f));
         return send(n, obj, args.span(), false);
     }
 
@@ -329,8 +399,10 @@ private:
         }
         case Op::Index:
             // The right side may have shrunk the array meanwhile.
-            if (r.index >= 0 && r.index < r.container.size())
+            if (r.index >= 0 && r.index < r.container.size()) {
                 (*r.container.arrayPtr())[size_t(r.index)] = v;
+                noteStore(r.container.arrayPtr(), v);
+            }
             else if (r.index >= 0)
                 raise(t, ErrorCode::Bound, QStringLiteral("Indeks niza je van opsega"),
                       {r.container, Value(r.index + 1)});
@@ -373,17 +445,43 @@ private:
         if (current.isNumber())
             next = Value(current.number() + delta);
         else if (current.isDate())
-            next = current.date().isNull() ? current : Value(current.date().addDays(qint64(delta)));
+            next = shiftDate(n, current, delta, current, Value(delta));
         else
             return raise(n, ErrorCode::Argument, kindMismatch(), {current});
+        if (next.isNil())
+            return next; // the step failed: the variable keeps its value
         writeRef(t, r, next);
         return (n.op == Op::PreInc || n.op == Op::PreDec) ? next : current;
     }
 
-    static Value compare(const Node &n, Frame &f)
+    static bool ordered(Op op, int c)
     {
-        const Value a = eval(*n.kids[0], f);
-        const Value b = eval(*n.kids[1], f);
+        switch (op) {
+        case Op::Eq:
+        case Op::ExactEq: return c == 0;
+        case Op::Ne: return c != 0;
+        case Op::Lt: return c < 0;
+        case Op::Le: return c <= 0;
+        case Op::Gt: return c > 0;
+        default: return c >= 0;
+        }
+    }
+
+    static int sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+
+    // =, ==, !=, <, <=, >, >= (not $)
+    static bool isComparison(Op op)
+    {
+        return op == Op::Eq || op == Op::ExactEq || op == Op::Ne || op == Op::Lt || op == Op::Le
+               || op == Op::Gt || op == Op::Ge;
+    }
+
+    static Value compare(const Node &n, const Value &a, const Value &b)
+    {
+        if (a.isNumber() && b.isNumber() && n.op != Op::Contains) {
+            // Numbers compare as compareValues does, without the call.
+            return Value(ordered(n.op, sign(a.number() - b.number())));
+        }
         switch (n.op) {
         case Op::Eq:
         case Op::ExactEq:
@@ -404,12 +502,94 @@ private:
         const std::optional<int> c = compareValues(a, b, false);
         if (!c)
             return raise(n, ErrorCode::Argument, kindMismatch(), {a, b});
-        switch (n.op) {
-        case Op::Lt: return Value(*c < 0);
-        case Op::Le: return Value(*c <= 0);
-        case Op::Gt: return Value(*c > 0);
-        default: return Value(*c >= 0);
+        return Value(ordered(n.op, *c));
+    }
+
+    static bool isLeaf(const Node &n) { return n.op == Op::Const || n.op == Op::Param; }
+
+    // A constant or a parameter read in place; anything else is evaluated into `held`.
+    static const Value &operand(const Node &n, Frame &f, std::optional<Value> &held)
+    {
+        if (n.op == Op::Const)
+            return n.constant;
+        if (n.op == Op::Param)
+            return param(n, f);
+        return held.emplace(eval(n, f));
+    }
+
+    static Value binary(const Node &n, Frame &f)
+    {
+        const Node &left = *n.kids[0];
+        const Node &right = *n.kids[1];
+        // A parameter read in place must not change while the right side runs.
+        if (left.op == Op::Const || (left.op == Op::Param && isLeaf(right))) {
+            std::optional<Value> unused;
+            return apply(n, operand(left, f, unused), right, f);
         }
+        return apply(n, eval(left, f), right, f);
+    }
+
+    // `a op rhs` for the operator node `op` (a binary node or a link of a chain); the right
+    // operand is evaluated only when the operator needs it.
+    // (.AND. and .OR. go through test().)
+    static Value apply(const Node &op, const Value &a, const Node &rhs, Frame &f)
+    {
+        std::optional<Value> held;
+        const Value &b = operand(rhs, f, held);
+        if (isComparison(op.op) || op.op == Op::Contains)
+            return compare(op, a, b);
+        if (a.isNumber() && b.isNumber()) {
+            switch (op.op) {
+            case Op::Add: return Value(a.number() + b.number());
+            case Op::Sub: return Value(a.number() - b.number());
+            case Op::Mul: return Value(a.number() * b.number());
+            default: break;
+            }
+        }
+        return binaryOp(op.op, a, b, op);
+    }
+
+    // A condition as a bool, without making logical values on the way; an operand that is not
+    // logical is `owner`'s error, as when the condition is evaluated as a value.
+    static bool test(const Node &n, const Node &owner, Frame &f)
+    {
+        switch (n.op) {
+        case Op::And: return test(*n.kids[0], n, f) && test(*n.kids[1], n, f);
+        case Op::Or: return test(*n.kids[0], n, f) || test(*n.kids[1], n, f);
+        case Op::Not: return !test(*n.kids[0], n, f);
+        case Op::Chain: {
+            const Op kind = n.kids[1]->op;
+            if (kind != Op::And && kind != Op::Or)
+                break;
+            bool acc = test(*n.kids[0], *n.kids[1], f);
+            for (size_t i = 1; i < n.kids.size(); ++i) {
+                const Node &link = *n.kids[i];
+                acc = kind == Op::And ? acc && test(*link.kids[0], link, f)
+                                      : acc || test(*link.kids[0], link, f);
+            }
+            return acc;
+        }
+        default:
+            if (isComparison(n.op) && isLeaf(*n.kids[0]) && isLeaf(*n.kids[1])) {
+                std::optional<Value> unused;
+                const Value &a = operand(*n.kids[0], f, unused);
+                const Value &b = operand(*n.kids[1], f, unused);
+                if (a.isNumber() && b.isNumber())
+                    return ordered(n.op, sign(a.number() - b.number()));
+            }
+            break;
+        }
+        return logicalOperand(owner, eval(n, f));
+    }
+
+    static Value chain(const Node &n, Frame &f)
+    {
+        Value acc = eval(*n.kids[0], f);
+        for (size_t i = 1; i < n.kids.size(); ++i) {
+            const Node &link = *n.kids[i];
+            acc = apply(link, acc, *link.kids[0], f);
+        }
+        return acc;
     }
 };
 
@@ -425,14 +605,21 @@ Value Interp::eval(const Node &n, Frame &f)
         items.reserve(n.kids.size());
         for (const auto &k : n.kids)
             items.push_back(eval(*k, f));
-        return Value::array(std::move(items));
+        Value array = Value::array(std::move(items));
+        for (const Value &item : *array.arrayPtr()) {
+            if (item.isArray() || item.isBlock()) {
+                noteStore(array.arrayPtr(), item);
+                break;
+            }
+        }
+        return array;
     }
     case Op::BlockLit:
         return Value(BlockPtr(std::make_shared<CompiledBlock>(
             n.block, f.own ? *f.own : std::shared_ptr<Env>())));
     case Op::Call: return call(n, f);
     case Op::Iif:
-        return logicalOperand(n, eval(*n.kids[0], f)) ? eval(*n.kids[1], f) : eval(*n.kids[2], f);
+        return test(*n.kids[0], n, f) ? eval(*n.kids[1], f) : eval(*n.kids[2], f);
     case Op::Member: return memberRead(n, eval(*n.kids[0], f));
     case Op::Method: return method(n, f);
     case Op::Index: {
@@ -447,22 +634,15 @@ Value Interp::eval(const Node &n, Frame &f)
             return raise(n, ErrorCode::Argument, kindMismatch(), {v});
         return Value(-v.number());
     }
-    case Op::Not: return Value(!logicalOperand(n, eval(*n.kids[0], f)));
+    case Op::Not:
     case Op::And:
-        return Value(logicalOperand(n, eval(*n.kids[0], f))
-                     && logicalOperand(n, eval(*n.kids[1], f)));
-    case Op::Or:
-        return Value(logicalOperand(n, eval(*n.kids[0], f))
-                     || logicalOperand(n, eval(*n.kids[1], f)));
+    case Op::Or: return Value(test(n, n, f));
     case Op::Add:
     case Op::Sub:
     case Op::Mul:
     case Op::Div:
     case Op::Mod:
-    case Op::Pow: {
-        const Value a = eval(*n.kids[0], f);
-        return binaryOp(n.op, a, eval(*n.kids[1], f), n);
-    }
+    case Op::Pow:
     case Op::Eq:
     case Op::ExactEq:
     case Op::Ne:
@@ -470,7 +650,11 @@ Value Interp::eval(const Node &n, Frame &f)
     case Op::Le:
     case Op::Gt:
     case Op::Ge:
-    case Op::Contains: return compare(n, f);
+    case Op::Contains: return binary(n, f);
+    case Op::Chain:
+        if (n.kids[1]->op == Op::And || n.kids[1]->op == Op::Or)
+            return Value(test(n, n, f));
+        return chain(n, f);
     case Op::Assign: return assign(n, f);
     case Op::PreInc:
     case Op::PreDec:
@@ -488,15 +672,25 @@ struct DepthGuard
 
 } // namespace
 
+bool scriptRunning()
+{
+    return t_depth > 0;
+}
+
 Value CompiledBlock::eval(std::span<const Value> args)
+{
+    Value v = run(args);
+    if (t_depth == 0)
+        collectIfDue(); // the script and its activations are gone; v is the caller's now
+    return v;
+}
+
+Value CompiledBlock::run(std::span<const Value> args)
 {
     DepthGuard guard;
     try {
-        if (t_depth > kMaxDepth) {
-            Node n;
-            n.name = m_source.isEmpty() ? QStringLiteral("Eval") : m_source;
-            return raise(n, ErrorCode::TooDeep, QStringLiteral("Pozivi su ugnježdeni preduboko"));
-        }
+        if (t_depth > kMaxDepth || !stackRoom(uintptr_t(m_code->depth + 2) * kStackPerLevel))
+            abandonTooDeep(m_source.isEmpty() ? QStringLiteral("Eval") : m_source);
         const size_t count = size_t(m_code->paramCount);
         const size_t given = std::min(count, args.size());
         if (m_code->heapFrame) {
@@ -504,18 +698,34 @@ Value CompiledBlock::eval(std::span<const Value> args)
             env->slots.resize(count);
             std::copy_n(args.begin(), given, env->slots.begin());
             env->parent = m_captured;
+            // Blocks made here may outlive the activation (also when it is abandoned).
+            struct NoteIfEscaped
+            {
+                const std::shared_ptr<Env> &env;
+                ~NoteIfEscaped()
+                {
+                    if (env.use_count() > 1) {
+                        try {
+                            noteEscaped(env);
+                        } catch (...) {
+                        }
+                    }
+                }
+            } escaped{env};
             Frame f{env->slots.data(), m_captured.get(), &env};
             return Interp::eval(*m_code->body, f);
         }
-        std::array<Value, 8> local;
-        std::vector<Value> heap;
-        Value *slots = local.data();
-        if (count > local.size()) {
-            heap.resize(count);
-            slots = heap.data();
+        if (!m_code->writesParams && args.size() >= count) {
+            // Read only: the caller's arguments serve as the parameters.
+            Frame f{const_cast<Value *>(args.data()), m_captured.get(), nullptr};
+            return Interp::eval(*m_code->body, f);
         }
-        std::copy_n(args.begin(), given, slots);
-        Frame f{slots, m_captured.get(), nullptr};
+        ValueBuffer slots(count);
+        for (size_t i = 0; i < given; ++i)
+            slots.add(args[i]);
+        for (size_t i = given; i < count; ++i)
+            slots.add();
+        Frame f{slots.data(), m_captured.get(), nullptr};
         return Interp::eval(*m_code->body, f);
     } catch (const Unwind &) {
         return {};

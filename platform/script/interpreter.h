@@ -26,7 +26,12 @@ public:
     Value eval(std::span<const Value> args) override;
     QString source() const override { return m_source; }
 
+    // For the cycle collector (cycles.h).
+    const std::shared_ptr<Env> &captured() const { return m_captured; }
+    std::shared_ptr<Env> takeCaptured() { return std::move(m_captured); }
+
 private:
+    Value run(std::span<const Value> args);
     // Called inside a catch handler only.
     Value failedInternally() const;
 
@@ -34,5 +39,8 @@ private:
     std::shared_ptr<Env> m_captured;
     QString m_source;
 };
+
+// Whether a block activation is running on this thread.
+bool scriptRunning();
 
 } // namespace zpv::script::detail

@@ -25,6 +25,8 @@ enum class Op : unsigned char {
     Add, Sub, Mul, Div, Mod, Pow,
     Eq, ExactEq, Ne, Lt, Le, Gt, Ge, Contains,
     And, Or,
+    Chain,    // kids[0] op1 kids[1] op2 ...: a left-associative run of one precedence level;
+              // kids[1..] are links whose op and name are the operator and kids[0] the operand
     Assign,   // kids[0] := kids[1]; `sub` holds the operator of +=, -=, ...
     PreInc, PreDec, PostInc, PostDec,
 };
@@ -45,6 +47,12 @@ struct Node
     std::shared_ptr<const BlockCode> block;
     // Resolved on first call: functions may be registered after compiling (deliverables load late).
     mutable std::atomic<NativeFunction> fn{nullptr};
+
+    Node() = default;
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+    // Frees the subtree without recursion: a refused text may hold a very deep tree.
+    ~Node();
 };
 
 struct BlockCode
@@ -53,6 +61,10 @@ struct BlockCode
     // A block holding block literals keeps its parameters on the heap so the inner blocks can
     // capture them; otherwise they live on the C++ stack of the evaluation.
     bool heapFrame = false;
+    int depth = 0; // of the body's tree, nested blocks not counted: the stack one activation needs
+    // Whether the body assigns its own parameters; if not, an activation reads the caller's
+    // arguments in place instead of copying them.
+    bool writesParams = false;
     std::unique_ptr<Node> body; // a List
     QString source;
 };

@@ -1,6 +1,7 @@
 // Arrays, blocks, kinds and calls by name in the run-time library.
 #include "platform/codeblock.h"
 #include "platform/picture.h"
+#include "platform/script/cycles.h"
 #include "platform/script/rtsupport.h"
 #include "platform/script/script.h"
 
@@ -24,9 +25,10 @@ std::pair<qsizetype, qsizetype> range(const char *function, const Args &args, qs
 {
     const double start = numberArg(function, args, startArg, 1);
     const double count = numberArg(function, args, startArg + 1, double(size));
-    const qsizetype first = qsizetype(std::max(1.0, std::trunc(start))) - 1;
-    const qsizetype last = std::min<qsizetype>(size, first + qsizetype(std::max(0.0, count)));
-    return {first, std::max(first, last)};
+    // Clamped while still doubles: any finite number is a valid start or count.
+    const double first = std::min(std::max(1.0, std::trunc(start)) - 1, double(size));
+    const double last = std::min(double(size), first + std::max(0.0, std::trunc(count)));
+    return {qsizetype(first), qsizetype(std::max(first, last))};
 }
 
 } // namespace
@@ -39,7 +41,9 @@ ZPV_FUNCTION(VALTYPE)
 // AAdd(array, value) → value.
 ZPV_FUNCTION(AADD)
 {
-    arrayArg("AADD", args, 0)->push_back(args[1]);
+    const ArrayPtr &a = arrayArg("AADD", args, 0);
+    a->push_back(args[1]);
+    noteStore(a, args[1]);
     result = args[1];
 }
 
@@ -47,7 +51,7 @@ ZPV_FUNCTION(ASIZE)
 {
     const ArrayPtr &a = arrayArg("ASIZE", args, 0);
     const double n = numberArg("ASIZE", args, 1);
-    if (n > double(kMaxTextLength))
+    if (n > double(kMaxArrayLength))
         failArgs("ASIZE", args, QStringLiteral("Niz bi bio prevelik"));
     a->resize(size_t(std::max(0.0, n)));
     result = args[0];

@@ -15,11 +15,14 @@ QString numberToStr(const char *function, const Args &args)
 {
     const double n = numberArg(function, args, 0);
     const bool hasWidth = !args[1].isNil();
-    const int width = hasWidth ? int(numberArg(function, args, 1)) : 10;
+    const double widthArg = hasWidth ? numberArg(function, args, 1) : 10;
+    if (widthArg > double(kMaxTextLength))
+        failArgs(function, args, QStringLiteral("Tekst bi bio predugačak"));
+    const int width = int(std::max(widthArg, 0.0));
     int decimals = 0;
     QString text;
     if (!args[2].isNil()) {
-        decimals = std::clamp(int(numberArg(function, args, 2)), 0, 15);
+        decimals = int(std::clamp(numberArg(function, args, 2), 0.0, 15.0));
         text = QString::number(roundMoney(n, decimals), 'f', decimals);
     } else if (hasWidth) {
         text = QString::number(roundMoney(n, 0), 'f', 0);
@@ -31,6 +34,24 @@ QString numberToStr(const char *function, const Args &args)
     if (text.size() > width)
         return hasWidth ? QString(std::max(width, 0), u'*') : text;
     return QString(width - text.size(), u' ') + text;
+}
+
+// 10^n for a whole n; the usual places from a table (pow is slow for them).
+double powerOfTen(double n)
+{
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (n >= 0 && n < 16)
+        return kExact[int(n)];
+    if (n < 0 && n > -16)
+        return 1.0 / kExact[int(-n)];
+    return std::pow(10.0, n);
+}
+
+// The years a date text of eight digits can hold.
+bool inDateRange(QDate d)
+{
+    return d.year() >= 1 && d.year() <= 9999;
 }
 
 double leadingNumber(QStringView s)
@@ -79,9 +100,19 @@ ZPV_FUNCTION(VAL)
     result = Value(leadingNumber(textArg("VAL", args, 0).text()));
 }
 
+// Round(n, decimals): decimals may be negative (Round(1234, -2) is 1200).
 ZPV_FUNCTION(ROUND)
 {
-    result = Value(roundMoney(numberArg("ROUND", args, 0), int(numberArg("ROUND", args, 1, 0))));
+    const double n = numberArg("ROUND", args, 0);
+    const double decimals = std::clamp(std::trunc(numberArg("ROUND", args, 1, 0)), -400.0, 400.0);
+    const double scale = powerOfTen(decimals);
+    const double scaled = std::fabs(n) * scale;
+    if (!std::isfinite(scaled) || scaled >= 1e15)
+        result = Value(n); // no digit of the number lies that far right
+    else if (scale == 0.0)
+        result = Value(0.0); // that far left every digit rounds away
+    else
+        result = Value(roundMoney(n, int(decimals)));
 }
 
 ZPV_FUNCTION(INT)
@@ -122,12 +153,15 @@ ZPV_FUNCTION(DTOC)
 
 ZPV_FUNCTION(CTOD)
 {
-    result = Value(parseDate(textArg("CTOD", args, 0).text()));
+    const QDate d = parseDate(textArg("CTOD", args, 0).text());
+    result = Value(inDateRange(d) ? d : QDate());
 }
 
 ZPV_FUNCTION(DTOS)
 {
     const QDate d = dateArg("DTOS", args, 0);
+    if (!d.isNull() && !inDateRange(d))
+        failArgs("DTOS", args, QStringLiteral("Datum je van opsega"));
     result = Value(d.isNull() ? QString(8, u' ') : d.toString(QStringLiteral("yyyyMMdd")));
 }
 

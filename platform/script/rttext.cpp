@@ -137,9 +137,13 @@ ZPV_FUNCTION(EMPTY)
 ZPV_FUNCTION(REPLICATE)
 {
     const QString s = textArg("REPLICATE", args, 0).text();
-    const double n = numberArg("REPLICATE", args, 1);
+    const double n = std::trunc(numberArg("REPLICATE", args, 1));
+    if (n <= 0 || s.isEmpty()) {
+        result = Value(QString());
+        return;
+    }
     checkedLength("REPLICATE", args, n * double(s.size()));
-    result = Value(n <= 0 ? QString() : s.repeated(qsizetype(n)));
+    result = Value(s.repeated(qsizetype(n)));
 }
 
 ZPV_FUNCTION(SPACE)

@@ -4,5 +4,7 @@ set(ZPV_SCRIPT_SOURCES
     script/variables.h script/variables.cpp script/varstore.h
     script/node.h script/compiler.h script/compiler.cpp
     script/interpreter.h script/interpreter.cpp
+    script/stackguard.h script/stackguard.cpp
+    script/cycles.h script/cycles.cpp
     script/rtsupport.h script/rttext.cpp script/rtnumdate.cpp script/rtmisc.cpp
 )

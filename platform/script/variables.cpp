@@ -1,6 +1,7 @@
 #include "platform/script/variables.h"
 
 #include "platform/globals.h"
+#include "platform/script/cycles.h"
 #include "platform/script/varstore.h"
 
 #include <vector>
@@ -50,6 +51,7 @@ std::optional<Value> readVariable(const QString &upperName)
 void writeVariable(const QString &upperName, const Value &value)
 {
     if (Value *v = findPrivate(upperName)) {
+        noteDropped(*v);
         *v = value;
         return;
     }
@@ -70,9 +72,16 @@ PrivateScope::PrivateScope()
 PrivateScope::~PrivateScope()
 {
     auto &vars = t_privates.vars;
-    while (!vars.empty() && vars.back().level >= m_level)
+    while (!vars.empty() && vars.back().level >= m_level) {
+        detail::noteDropped(vars.back().value);
         vars.pop_back();
+    }
     t_privates.level = m_level - 1;
+    try {
+        detail::collectIfDue();
+    } catch (...) {
+        // Out of memory in the pass: the cycles wait for the next one.
+    }
 }
 
 void PrivateScope::declare(const QString &name, const Value &initial)
@@ -81,6 +90,7 @@ void PrivateScope::declare(const QString &name, const Value &initial)
     for (auto it = t_privates.vars.rbegin(); it != t_privates.vars.rend() && it->level == m_level;
          ++it) {
         if (it->upperName == upper) {
+            detail::noteDropped(it->value);
             it->value = initial;
             return;
         }
@@ -101,6 +111,7 @@ bool releaseVariable(const QString &name)
     auto &vars = t_privates.vars;
     for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
         if (it->upperName == upper) {
+            detail::noteDropped(it->value);
             vars.erase(std::next(it).base());
             return true;
         }

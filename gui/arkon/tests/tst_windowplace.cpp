@@ -26,7 +26,7 @@ private:
 
 Value obj(Form *f)
 {
-    return Value(borrowObject(static_cast<Dyn *>(f)));
+    return objectValue(f);
 }
 } // namespace
 
@@ -115,7 +115,7 @@ void tst_WindowPlace::findChild()
     Form a(QStringLiteral("TArtikli"), &main, Qt::Dialog);
     Form b(QStringLiteral("TPartneri"), &main, Qt::Dialog);
     const Value found = callArkon("APIFINDCHILD", {obj(&main), Value("tpartneri")});
-    QVERIFY(found.object().get() == static_cast<Dyn *>(&b));
+    QVERIFY(dynOf(found) == static_cast<Dyn *>(&b));
     QVERIFY(callArkon("APIFINDCHILD", {obj(&main), Value("TNema")}).isNil());
 
     main.setWindowTitle(QStringLiteral("Glavni"));

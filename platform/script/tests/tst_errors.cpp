@@ -47,7 +47,7 @@ void tst_Errors::compileErrors_data()
     QTest::newRow("member without name") << "a:1" << 3;
     QTest::newRow("open block") << "{|a| a" << 7;
     QTest::newRow("too deep") << QString(600, u'(') + u'1' + QString(600, u')') << 101;
-    QTest::newRow("too long a chain") << QStringList(1500, QStringLiteral("1")).join(u'+') << 0;
+    QTest::newRow("too long a postfix chain") << QStringLiteral("a") + QStringLiteral("[1]").repeated(300) << 0;
 }
 
 void tst_Errors::compileErrors()

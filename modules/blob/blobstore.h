@@ -1,0 +1,45 @@
+#pragma once
+
+#include "blob_export.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace zpv {
+class TPgTable;
+class TPostGre;
+} // namespace zpv
+
+// Attachment content and its row change together: each action below is one transaction on the
+// connection, so a failed step leaves neither a row without its object nor an object without
+// its row.
+namespace zpv::blob {
+
+struct Key
+{
+    QString klijent;
+    QString godina;
+    QString dokid;
+};
+
+// Runs work between BEGIN and COMMIT on the connection; anything but success rolls back.
+// The only place of this module that frames statements in a transaction.
+BLOB_EXPORT bool inOneTransaction(TPostGre &db, const std::function<bool()> &work);
+
+// A new attachment of the key as the cursor's new current row: the object is created and
+// written, the next numbers taken under the key's lock and the row appended.
+BLOB_EXPORT bool addAttachment(TPostGre &db, TPgTable &ds, const Key &key, const QString &naziv,
+                   const QString &info, const QString &ext, const QByteArray &bytes);
+// New content for the cursor's current row: its object emptied and written in place (a new one
+// when the row has none or its object is gone), then the row's ext and lo_oid.
+BLOB_EXPORT bool replaceContent(TPostGre &db, TPgTable &ds, const QString &ext, const QByteArray &bytes);
+// The cursor's current row and its object. A row without content, or whose object is gone, is
+// deleted as it stands.
+BLOB_EXPORT bool deleteAttachment(TPostGre &db, TPgTable &ds);
+
+// Tests: a step that fails after the object was written and before its row is written.
+BLOB_EXPORT void setFailBeforeRowForTest(bool fail);
+
+} // namespace zpv::blob

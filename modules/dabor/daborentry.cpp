@@ -1,0 +1,42 @@
+// The public revenues codebook: its menu entry, record edit functions and window classes.
+#include "tdabor.h"
+
+#include "modules/sifarnik/accountdialog.h"
+#include "modules/sifarnik/accountswindow.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/codebookwindow.h"
+
+#include "gui/arkon/windowplace.h"
+#include "platform/functionregistry.h"
+
+using namespace zpv;
+
+// Only a window that was already open is given the focus.
+ZPV_FUNCTION(DABOR)
+{
+    sifarnik::openOrFocus(QStringLiteral("TDabor"), &dabor::makeDabor, false);
+}
+
+ZPV_FUNCTION(DABOREDIT)
+{
+    result =
+        dabor::editDabor(sifarnik::parentOrDesktop(args[0]), widgetOf(args[1]), args[2], args[3]);
+}
+
+ZPV_FUNCTION(DABOREDITTR)
+{
+    result = sifarnik::editAccount(QStringLiteral("V"), sifarnik::parentOrDesktop(args[0]),
+                                   widgetOf(args[1]), args[2], args[3], args[4]);
+}
+
+ZPV_FUNCTION(TDABOR)
+{
+    result = sifarnik::windowClass(QStringLiteral("TDabor"), &dabor::makeDabor);
+}
+
+ZPV_FUNCTION(TDABORTR)
+{
+    result = sifarnik::windowClass(QStringLiteral("TDaborTr"), [](QWidget *owner) {
+        return new sifarnik::AccountsWindow(dabor::daborTrSpec(), owner);
+    });
+}

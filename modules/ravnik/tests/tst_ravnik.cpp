@@ -1,0 +1,171 @@
+// The chart of accounts: a window per menu call, the search by the beginning of the code, an
+// account added and corrected from the keyboard, and a code change that reaches the codebooks
+// naming the account.
+#include "modules/sifarnik/codebookwindow.h"
+#include "modules/sifarnik/testsupport/codebooktest.h"
+
+#include "db/testsupport/testdatabase.h"
+#include "gui/teditstring.h"
+
+#include <QMenu>
+
+using namespace zpv;
+using namespace zpv::test;
+using sifarnik::CodebookWindow;
+
+class tst_Ravnik : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyCallOpensAWindow();
+    void search_data();
+    void search();
+    void addAndCorrect();
+    void codeChangeReachesReferences();
+    void namedAccountIsNotDeleted();
+    void screenshot();
+
+private:
+    CodebookWindow *openAndSearch(const QString &text = {});
+
+    TestDatabase m_db;
+    ScriptedModalService m_modal;
+};
+
+void tst_Ravnik::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    prepareSession();
+}
+
+void tst_Ravnik::init()
+{
+    m_modal = ScriptedModalService();
+    setModalService(&m_modal);
+}
+
+void tst_Ravnik::cleanup()
+{
+    closeAllWindows();
+    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
+    QCOMPARE(m_modal.pending(), 0);
+    setModalService(nullptr);
+}
+
+CodebookWindow *tst_Ravnik::openAndSearch(const QString &text)
+{
+    auto *w = openByName<CodebookWindow>(u"RAVNIK"_qs, u"RAVNIK"_qs, u"TRavnik"_qs);
+    if (!w)
+        return nullptr;
+    searchFor(w, text);
+    return w;
+}
+
+void tst_Ravnik::everyCallOpensAWindow()
+{
+    auto *first = openByName<CodebookWindow>(u"RAVNIK"_qs, u"RAVNIK"_qs, u"TRavnik"_qs);
+    auto *second = openByName<CodebookWindow>(u"RAVNIK"_qs, u"RAVNIK"_qs, u"TRavnik"_qs);
+    QVERIFY(first && second && first != second);
+    QCOMPARE(openCount<CodebookWindow>(u"TRavnik"_qs), 2);
+    QCOMPARE(second->windowTitle(), u"Sifarnik Kontnog plana"_qs);
+    QCOMPARE(second->dataSet().rowCount(), 0);
+    QVERIFY(second->actionMenu()->actions().isEmpty());
+}
+
+void tst_Ravnik::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("codes");
+    // The code by its beginning only; the name anywhere, without accents or case.
+    QTest::newRow("code prefix") << "241" << QStringList{"24100"};
+    QTest::newRow("class prefix") << "47" << QStringList{"47", "47000", "47100", "47900"};
+    QTest::newRow("name") << "zemljiste" << QStringList{"02000"};
+    QTest::newRow("quote") << "O'Brien" << QStringList{};
+    QTest::newRow("underscore is no wildcard") << "2_100" << QStringList{};
+}
+
+void tst_Ravnik::search()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, codes);
+    CodebookWindow *w = openAndSearch(text);
+    QVERIFY(w);
+    QStringList found;
+    for (int r = 1; r <= w->dataSet().rowCount(); ++r)
+        found << w->dataSet().cell(r, 1).text().trimmed();
+    QCOMPARE(found, codes);
+}
+
+void tst_Ravnik::addAndCorrect()
+{
+    CodebookWindow *w = openAndSearch(u"99"_qs);
+    QVERIFY(w);
+    // Letters typed into the code are refused.
+    answerDialog(m_modal,
+                 {{u"strSifra"_qs, u"9a99x10"_qs},
+                  {u"strNaziv"_qs, u"Probni konto"_qs},
+                  {u"arrTip"_qs, u"P"_qs},
+                  {u"qryEntitet"_qs, u"P"_qs}},
+                 true, [](modina2::TDialogEdit *d) {
+                     QCOMPARE(d->windowTitle(), u"Konto:[UNOS]"_qs);
+                     QCOMPARE(fieldText(d, u"arrTip"_qs), u"D - Dugovni"_qs);
+                     QCOMPARE(fieldText(d, u"qryEntitet"_qs), u"N Bez analitike"_qs);
+                 });
+    gridKey(w->grid()->view(), Qt::Key_Return);
+    QCOMPARE(scalar(u"select naziv||tip||entitet from ravnik where sifra='99910'"_qs),
+             u"Probni kontoPP"_qs);
+    QCOMPARE(w->currentKey().text().trimmed(), u"99910"_qs);
+
+    answerDialog(m_modal, {{u"strNaziv"_qs, u"Probni konto 2"_qs}, {u"arrTip"_qs, u"D"_qs}});
+    gridKey(w->grid()->view(), Qt::Key_Insert);
+    QCOMPARE(scalar(u"select naziv||tip from ravnik where sifra='99910'"_qs),
+             u"Probni konto 2D"_qs);
+}
+
+void tst_Ravnik::codeChangeReachesReferences()
+{
+    PGEXEC(nullptr, Value(u"insert into ravnik (sifra, naziv) values ('02310', 'Oprema 2');"
+                          u"insert into sredstva_grupa (sifra, naziv, kto) values"
+                          u" ('099', 'Probna', '02310');"
+                          u"insert into tekuci (entitet, id, tip, dkonto) values"
+                          u" ('I', '001', '0', '02310');"_qs));
+    CodebookWindow *w = openAndSearch(u"0231"_qs);
+    QVERIFY(w);
+    QVERIFY(clickRow(w->grid(), u"02310"_qs));
+    answerDialog(m_modal, {{u"strSifra"_qs, u"02320"_qs}});
+    gridKey(w->grid()->view(), Qt::Key_Insert);
+    QCOMPARE(scalar(u"select count(*) from ravnik where sifra='02320'"_qs), u"1"_qs);
+    QCOMPARE(scalar(u"select kto from sredstva_grupa where sifra='099'"_qs), u"02320"_qs);
+    QCOMPARE(scalar(u"select count(*) from tekuci where dkonto='02320'"_qs), u"1"_qs);
+    QCOMPARE(scalar(u"select count(*) from tekuci where dkonto='02310'"_qs), u"0"_qs);
+}
+
+void tst_Ravnik::namedAccountIsNotDeleted()
+{
+    CodebookWindow *w = openAndSearch(u"24100"_qs);
+    QVERIFY(w);
+    QCOMPARE(w->dataSet().rowCount(), 1);
+    m_modal.answer(2); // "Da"
+    m_modal.answer(1); // the database layer's box
+    gridKey(w->grid()->view(), Qt::Key_Delete);
+    QCOMPARE(m_modal.seen().first().text, u"Obrisati Konto [24100] Tekući (poslovni) računi ?"_qs);
+    QVERIFY(m_modal.seen().last().text.contains(u"se koristi"_qs));
+    QCOMPARE(scalar(u"select count(*) from ravnik where sifra='24100'"_qs), u"1"_qs);
+    QCOMPARE(w->dataSet().rowCount(), 1);
+}
+
+void tst_Ravnik::screenshot()
+{
+    CodebookWindow *w = openAndSearch();
+    QVERIFY(w);
+    QVERIFY(w->dataSet().rowCount() > 50);
+    QVERIFY(clickRow(w->grid(), u"24100"_qs));
+    saveScreenshot(w, u"ravnik"_qs);
+}
+
+QTEST_MAIN(tst_Ravnik)
+#include "tst_ravnik.moc"

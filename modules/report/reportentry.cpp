@@ -1,0 +1,36 @@
+// The exported entry points of REPORT.
+
+#include "treportdlg.h"
+
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/gridview.h"
+#include "gui/tdsbrowse.h"
+#include "platform/functionregistry.h"
+#include "platform/globals.h"
+
+using namespace zpv;
+
+// VIEWREPORT(vd, vid, parameters, owner): a new report dialog for the selector, returns at once.
+ZPV_FUNCTION(VIEWREPORT)
+{
+    const Value app = globalVariable(u"SysApp");
+    QWidget *desktop = widgetOf(member(app, u"DeskTop"));
+    QWidget *main = widgetOf(member(app, u"App"));
+    QWidget *owner = args[3].isNil() ? main : widgetOf(args[3]);
+    auto *dialog = new reportdlg::TReportDlg(owner ? owner : desktop);
+    dialog->vd = args[0].text();
+    dialog->vid = args[1].text();
+    // Only a TType is copied; anything else leaves the fixed parameters alone.
+    if (args[2].isObject() && args[2].object()->className() == QLatin1String("TType"))
+        TType::from(dialog->inpType)->setData(TType::from(args[2])->getData());
+    dialog->create();
+    if (!owner || owner == desktop || owner == main)
+        centerOn(dialog, desktop);
+    else
+        centerOn(dialog, owner);
+    dialog->show();
+    if (dialog->browse() && dialog->browse()->view())
+        dialog->browse()->view()->setFocus();
+    result = Value();
+}

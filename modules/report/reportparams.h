@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/report/reportengine.h"
+#include "platform/value.h"
+
+#include <QString>
+
+namespace zpv::reportdlg {
+
+// The session values every report receives (SysKli, SysApp, SysUsr).
+struct Session
+{
+    Value klijent;   // SysKli:Sifra
+    QString godina;  // SysApp:Godina as text
+    Value korisnik;  // SysUsr:Sifra
+    Value hid;       // SysApp:WsId
+    QString poslShema() const { return QStringLiteral("posl") + godina; }
+};
+Session currentSession();
+
+// One entry of the "Snimi" menu (and the button, key "Save").
+struct SaveFormat
+{
+    const char *key;
+    const char *extension;
+    bool pdfFonts;
+    Result<void> (*save)(report::ReportEngine &engine, const QString &path);
+};
+// The format of a key; nullptr for an unknown key.
+const SaveFormat *saveFormat(const QString &key);
+
+// The chosen file name with the format's extension: a name ending in "." + the extension
+// (in any letter case) loses it, then "." + the extension is put behind.
+QString outputPath(const QString &chosen, const QString &extension);
+
+// The PDF outputs' font replacements: poHelvetica to poEmbedded, then 'Arial' to 'Courier'.
+QByteArray pdfFontDefinition(QByteArray definition);
+
+// The print log's parameter text: the session's three fixed lines, then every pair but OK,
+// each "NAME=literal" ended by CR LF.
+QString makeParam(const Session &session, const Value &pairs);
+
+// A pair's value as the engine gets it: dates as yyyy-mm-dd text ("    -  -  " when empty).
+Value engineValue(const Value &value);
+
+// The fixed parameters, the toggles that are on, then the pairs but OK, in that order.
+void setEngineParams(report::ReportEngine &engine, const Session &session, bool pecat, bool potpis,
+                     const Value &pairs);
+
+} // namespace zpv::reportdlg

@@ -1,0 +1,363 @@
+#include "../../../platform/report/tests/stampfixture.h"
+
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
+#include "gui/gridmodel.h"
+#include "gui/tdsbrowse.h"
+#include "platform/folders.h"
+#include "platform/functionregistry.h"
+#include "platform/globals.h"
+#include "platform/modalservice.h"
+#include "platform/report/reportpreview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zpv;
+
+namespace {
+
+const char *kDialogClass = "zpv::reportdlg::TReportDlg";
+
+QList<QWidget *> reportDialogs()
+{
+    QList<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (QLatin1String(w->metaObject()->className()) == QLatin1String(kDialogClass) && w->isVisible())
+            out << w;
+    return out;
+}
+
+void trigger(QWidget *dialog, const char *key)
+{
+    auto *action = dialog->findChild<QAction *>(QLatin1String(key));
+    QVERIFY2(action, key);
+    action->trigger();
+}
+
+Dyn *dyn(QWidget *w) { return dynamic_cast<Dyn *>(w); }
+
+} // namespace
+
+class TestReportDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void opensAsItsMenuRowDoes();
+    void savesEveryFormatAfterItsLogRow();
+    void textParameterSelectsOnlyItsRows_data();
+    void textParameterSelectsOnlyItsRows();
+    void emptyListSaysThereIsNoReport();
+    void failedEngineRunKeepsItsLogRow();
+    void previewShowsTheDocumentWithStamp();
+    void mailOpensTheMailDialogWithTheReport();
+    void scriptWithoutInterpreterStopsTheAction();
+
+private:
+    QWidget *open(const QString &vd, const QString &vid, const Value &params = {});
+    // Answers the next file dialog with a name typed by the user.
+    void typeFileName(const QString &name);
+    QString query(const QString &sql);
+
+    zpv::test::TestDatabase m_db;
+    ScriptedModalService m_modal;
+    QTemporaryDir m_dir;
+};
+
+void TestReportDialog::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    setModalService(&m_modal);
+    Value app = TType::newObject();
+    TType::from(app)->set(u"Godina", Value(QStringLiteral("2026")));
+    TType::from(app)->set(u"WsId", Value(QStringLiteral("RADNA-01")));
+    setGlobalVariable(u"SysApp", app);
+    Value kli = TType::newObject();
+    TType::from(kli)->set(u"Sifra", Value(QStringLiteral("001")));
+    setGlobalVariable(u"SysKli", kli);
+    Value usr = TType::newObject();
+    TType::from(usr)->set(u"Sifra", Value(QStringLiteral("01")));
+    setGlobalVariable(u"SysUsr", usr);
+}
+
+void TestReportDialog::cleanup()
+{
+    for (QWidget *w : reportDialogs())
+        delete w;
+    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join(QLatin1Char('\n'))));
+    QCOMPARE(m_modal.pending(), 0);
+}
+
+QString TestReportDialog::query(const QString &sql)
+{
+    const ExecOutcome out = m_db.connection()->exec(sql, false);
+    return out.ok && out.result && out.result->rows() > 0 ? out.result->cell(0, 0).toDisplayString() : QString();
+}
+
+QWidget *TestReportDialog::open(const QString &vd, const QString &vid, const Value &params)
+{
+    const QList<QWidget *> before = reportDialogs();
+    const Value args[] = {Value(vd), Value(vid), params, Value()};
+    auto r = callByName(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
+    if (!r || !r->isNil())
+        return nullptr;
+    for (QWidget *w : reportDialogs())
+        if (!before.contains(w))
+            return w;
+    return nullptr;
+}
+
+void TestReportDialog::typeFileName(const QString &name)
+{
+    m_modal.act([name](ModalRequest &req) {
+        auto *dialog = qobject_cast<QFileDialog *>(req.dialog.data());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Snimi kao ..."));
+        dialog->selectFile(name);
+        static_cast<QDialog *>(dialog)->accept(); // the file dialog's own accept checks the name
+    });
+}
+
+void TestReportDialog::opensAsItsMenuRowDoes()
+{
+    Value params = TType::newObject();
+    TType::from(params)->set(u"Partner", Value(QStringLiteral("00003")));
+    QWidget *first = open(QStringLiteral("PRIMER"), QStringLiteral("0"), params);
+    QVERIFY(first);
+    QCOMPARE(first->windowTitle(), QStringLiteral("PRIMER/0"));
+    auto *grid = first->findChild<TDsBrowse *>();
+    QVERIFY(grid);
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(grid->model()->index(0, 0).data().toString().trimmed(), QStringLiteral("PRIMER_SIFARNIK"));
+    QCOMPARE(grid->model()->index(1, 1).data().toString().trimmed(), QStringLiteral("Primer dokumenta"));
+    if (const QString shots = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        first->grab().save(shots + QStringLiteral("/report-dialog.png"));
+    }
+    // The dialog keeps its own copy of the caller's record.
+    TType::from(params)->set(u"Partner", Value(QStringLiteral("99999")));
+    Value copy;
+    QVERIFY(dyn(first)->getMember(u"InpType", copy));
+    QCOMPARE(TType::from(copy)->get(u"Partner").text(), QStringLiteral("00003"));
+    // A second call opens a second dialog; a record of another kind is left out.
+    QWidget *second = open(QStringLiteral("PRIMER"), QStringLiteral("0"), Value(QStringLiteral("text")));
+    QVERIFY(second && second != first);
+    QVERIFY(dyn(second)->getMember(u"InpType", copy));
+    QCOMPARE(TType::from(copy)->count(), 0);
+    // Stamp pressed and released again is off; Esc closes and destroys the dialog.
+    trigger(second, "Pecat");
+    Value on;
+    QVERIFY(dyn(second)->getMember(u"lPecat", on) && on.logical());
+    trigger(second, "Pecat");
+    QVERIFY(dyn(second)->getMember(u"lPecat", on) && !on.logical());
+    QPointer<QWidget> closing(second);
+    QTest::keyClick(second, Qt::Key_Escape);
+    QTRY_VERIFY(closing.isNull());
+}
+
+void TestReportDialog::savesEveryFormatAfterItsLogRow()
+{
+    QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"));
+    QVERIFY(dialog);
+    query(QStringLiteral("insert into korisnik_act_print (korisnik, id, tip) values ('02', 7, 'VIEW');"));
+    const QStringList keys = {"Save", "PDF1", "PDF2", "SVG", "CSV", "TXT1", "TXT2", "HTML1", "HTML2", "XLS1", "XLS2", "WMF"};
+    const QStringList exts = {"pdf", "pdf", "pdf", "svg", "csv", "txt", "txt", "htm", "htm", "xls", "xls", "wmf"};
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString typed = m_dir.filePath(QStringLiteral("izvestaj%1").arg(i));
+        typeFileName(i == 1 ? typed + QStringLiteral(".PDF") : typed);
+        trigger(dialog, keys[i].toLatin1().constData());
+        const QString written = typed + QLatin1Char('.') + exts[i];
+        QVERIFY2(QFileInfo(written).size() > 0, qPrintable(written));
+        QCOMPARE(query(QStringLiteral("select info from korisnik_act_print where korisnik='01' and id=%1;").arg(i + 1)),
+                 QStringLiteral("FILE='%1'").arg(written));
+    }
+    QCOMPARE(query(QStringLiteral("select count(*) from korisnik_act_print where korisnik='01' and tip='SAVE' "
+                                  "and sifra='PRIMER_SIFARNIK' and vd='PRIMER' and vid='0' and hid='RADNA-01';")),
+             QStringLiteral("12"));
+    QCOMPARE(query(QStringLiteral("select param from korisnik_act_print where korisnik='01' and id=1;")),
+             QStringLiteral("KLIJENT='001'\r\nPOSLSHEMA='posl2026'\r\nKORISNIK='01'\r\n"));
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"), {m_dir.filePath(QStringLiteral("izvestaj0.pdf")), QStringLiteral("-")});
+    QVERIFY(pdf.waitForFinished());
+    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    QVERIFY(text.contains(QStringLiteral("LISTA PARTNERA")));
+    QVERIFY(text.contains(QStringLiteral("O'Brien trade")));
+    QVERIFY(text.contains(QStringLiteral("Prva firma d.o.o.")));
+    // A cancelled file dialog writes nothing and logs nothing.
+    m_modal.answer(0);
+    trigger(dialog, "CSV");
+    QCOMPARE(query(QStringLiteral("select count(*) from korisnik_act_print where korisnik='01';")), QStringLiteral("12"));
+}
+
+void TestReportDialog::textParameterSelectsOnlyItsRows_data()
+{
+    QTest::addColumn<QString>("partner");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("own row") << "00003" << true;
+    QTest::newRow("closing the literal") << "00003' or '1'='1" << false;
+    QTest::newRow("statement") << "x'; delete from partneri; --" << false;
+}
+
+void TestReportDialog::textParameterSelectsOnlyItsRows()
+{
+    QFETCH(QString, partner);
+    QFETCH(bool, found);
+    Value params = TType::newObject();
+    TType::from(params)->set(u"Partner", Value(partner));
+    QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"), params);
+    QVERIFY(dialog);
+    Value ds;
+    QVERIFY(dyn(dialog)->getMember(u"Ds", ds));
+    const Value row[] = {Value(2)};
+    callMethod(ds, u"GoTo", row);
+    const QString typed = m_dir.filePath(QStringLiteral("dokument"));
+    QFile::remove(typed + QStringLiteral(".csv"));
+    typeFileName(typed);
+    trigger(dialog, "CSV");
+    QFile csv(typed + QStringLiteral(".csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(csv.readAll());
+    QVERIFY(text.contains(QStringLiteral("Usluga održavanja")));
+    QCOMPARE(text.contains(QStringLiteral("Čačanska pekara")), found);
+    QVERIFY(!text.contains(QStringLiteral("Alfa d.o.o.")));
+    QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), QStringLiteral("8"));
+}
+
+void TestReportDialog::emptyListSaysThereIsNoReport()
+{
+    QWidget *dialog = open(QStringLiteral("NEMA"), QStringLiteral("0"));
+    QVERIFY(dialog);
+    const QString before = query(QStringLiteral("select count(*) from korisnik_act_print;"));
+    const int seen = m_modal.seen().size();
+    for (const char *key : {"Print", "Save", "Mail"}) {
+        m_modal.answer(1);
+        trigger(dialog, key);
+    }
+    m_modal.answer(1);
+    trigger(dialog, "HTML2");
+    QCOMPARE(m_modal.seen().size(), seen + 4);
+    for (int i = seen; i < seen + 4; ++i) {
+        QCOMPARE(m_modal.seen()[i].title, QStringLiteral("Greška"));
+        QCOMPARE(m_modal.seen()[i].text, QStringLiteral("Izveštaj ne postoji"));
+    }
+    QCOMPARE(query(QStringLiteral("select count(*) from korisnik_act_print;")), before);
+}
+
+void TestReportDialog::failedEngineRunKeepsItsLogRow()
+{
+    query(QStringLiteral("insert into vd_report (sifra, naziv, sadrzaj, skript) values ('LOS', 'Los izvestaj', '{\"bands\": [', '');"
+                         "insert into vd_report_link (vd, vid, sifra, poredak) values ('TEST', '0', 'LOS', 1);"));
+    QWidget *dialog = open(QStringLiteral("TEST"), QStringLiteral("0"));
+    QVERIFY(dialog);
+    const QDir temp(workDir(QStringLiteral("Temp")));
+    const QStringList definitions = temp.entryList({QStringLiteral("*.rep")});
+    const int seen = m_modal.seen().size();
+    m_modal.answer(1);
+    trigger(dialog, "Print");
+    QCOMPARE(m_modal.seen().size(), seen + 1);
+    const ModalRequest &box = m_modal.seen().last();
+    QCOMPARE(box.title, QStringLiteral("Greška"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("Greška pri izvršavanju reporta\r\nDefinicija\r\n")), qPrintable(box.text));
+    QCOMPARE(query(QStringLiteral("select tip || '|' || info || '|' || naziv from korisnik_act_print "
+                                  "where sifra='LOS' order by id desc limit 1;")),
+             QStringLiteral("VIEW||Los izvestaj"));
+    // The action's definition file is gone.
+    QCOMPARE(temp.entryList({QStringLiteral("*.rep")}), definitions);
+}
+
+void TestReportDialog::previewShowsTheDocumentWithStamp()
+{
+    QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"));
+    QVERIFY(dialog);
+    Value ds;
+    QVERIFY(dyn(dialog)->getMember(u"Ds", ds));
+    const Value row[] = {Value(2)};
+    callMethod(ds, u"GoTo", row);
+    QVERIFY(reportcheck::addStampAndSignature(m_db.connection()));
+    trigger(dialog, "Pecat");
+    trigger(dialog, "Potpis");
+    int pages = 0;
+    bool stampShown = false;
+    QString title;
+    m_modal.act([&](ModalRequest &req) {
+        auto *preview = qobject_cast<report::ReportPreview *>(req.dialog.data());
+        QVERIFY(preview);
+        title = preview->windowTitle();
+        pages = preview->pageCount();
+        // The stamp's blue ring lies in the page's lower left quarter.
+        const QImage page = preview->pageImage(0, 1.0);
+        for (int y = page.height() / 2; y < page.height() && !stampShown; y += 2)
+            for (int x = 0; x < page.width() / 3 && !stampShown; x += 2)
+                stampShown = qBlue(page.pixel(x, y)) > 150 && qRed(page.pixel(x, y)) < 100;
+        const QString shots = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            preview->resize(860, 1000);
+            QTest::qWait(50);
+            preview->grab().save(shots + QStringLiteral("/report-preview-document.png"));
+        }
+        preview->accept();
+    });
+    trigger(dialog, "Print");
+    QCOMPARE(title, QStringLiteral("Primer dokumenta"));
+    QCOMPARE(pages, 1);
+    // Logged as a preview; the toggles are not among the logged parameters.
+    QCOMPARE(query(QStringLiteral("select tip || '|' || info || '|' || (param like '%PECAT%') from korisnik_act_print "
+                                  "where sifra='PRIMER_DOKUMENT' order by id desc limit 1;")),
+             QStringLiteral("VIEW||false"));
+    QVERIFY(stampShown);
+}
+
+void TestReportDialog::mailOpensTheMailDialogWithTheReport()
+{
+    QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"));
+    QVERIFY(dialog);
+    const qsizetype before = m_modal.seen().size();
+    m_modal.answer(1);
+    trigger(dialog, "Mail");
+    // The report went to the mail dialog of MAIL, with no error box on the way.
+    bool mailDialog = false;
+    for (qsizetype i = before; i < m_modal.seen().size(); ++i) {
+        const ModalRequest &r = m_modal.seen().at(i);
+        QVERIFY2(!r.text.startsWith(QStringLiteral("Greška pri izvršavanju reporta")), qPrintable(r.text));
+        mailDialog = mailDialog || r.kind == ModalRequest::Kind::Dialog;
+    }
+    QVERIFY(mailDialog);
+    const QString info = query(QStringLiteral("select info from korisnik_act_print where tip='MAIL' order by id desc limit 1;"));
+    QVERIFY2(info.startsWith(QStringLiteral("ATTACHFILE='")) && info.endsWith(QStringLiteral("/Report.pdf'")), qPrintable(info));
+    // The attachment lived only for the action.
+    const QString attachment = info.mid(12).chopped(1);
+    QVERIFY(!QFile::exists(attachment));
+}
+
+void TestReportDialog::scriptWithoutInterpreterStopsTheAction()
+{
+    if (resolveFunction(QStringLiteral("INTERPRETER"), QStringLiteral("RUNSCRIPT")))
+        QSKIP("the script interpreter is built: its own tests run report scripts");
+    query(QStringLiteral("insert into vd_report (sifra, naziv, sadrzaj, skript) "
+                         "select 'SKRIPTA', 'Sa skriptom', sadrzaj, 'OutParam:Ok := .T.' from vd_report where sifra='PRIMER_SIFARNIK';"
+                         "insert into vd_report_link (vd, vid, sifra, poredak) values ('SKRIPTA', '0', 'SKRIPTA', 1);"));
+    QWidget *dialog = open(QStringLiteral("SKRIPTA"), QStringLiteral("0"));
+    QVERIFY(dialog);
+    m_modal.answer(1);
+    trigger(dialog, "Print");
+    const ModalRequest &box = m_modal.seen().last();
+    QCOMPARE(box.title, QStringLiteral("Greška"));
+    QVERIFY2(box.text.contains(QStringLiteral("INTERPRETER")), qPrintable(box.text));
+    // The script could not say Ok: no log row, no engine.
+    QCOMPARE(query(QStringLiteral("select count(*) from korisnik_act_print where sifra='SKRIPTA';")), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestReportDialog)
+#include "tst_reportdialog.moc"

@@ -1,0 +1,272 @@
+#include "reportparams.h"
+#include "treportdlg.h"
+
+#include "db/tpgtable.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+#include "platform/sqltext.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/browserservices.h"
+#include "gui/tdsbrowse.h"
+#include "gui/gridview.h"
+#include "platform/errorhandler.h"
+#include "platform/folders.h"
+#include "platform/functionregistry.h"
+#include "platform/globals.h"
+#include "platform/modalservice.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/reporterror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+namespace zpv::reportdlg {
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("Greška");
+
+const char *const kDefinitionQuery[] = {"select sadrzaj, skript", "from vd_report", "where sifra=$SIFRA;"};
+
+const char *const kLogInsert[] = {
+    "insert into korisnik_act_print (korisnik,id,hid,sifra,naziv,vd,vid,param,tip,info,vreme)",
+    "select $KORISNIK as korisnik, case when k.id is null then 1 else k.id+1 end as id, $HID as hid, "
+    "$SIFRA as sifra, $NAZIV as naziv, $VD as vd, $VID as vid, $PLIST as param, $TIP as tip, "
+    "$INFO as info, now()::timestamp as vreme",
+    "from (select max(id) as id from korisnik_act_print where korisnik=$KORISNIK) k;",
+};
+
+// A path as the log keeps it: backslashes doubled, then in single quotes with quotes doubled.
+// It is a text of the log row, not SQL: the row gets it as a value.
+QString logPath(const QString &prefix, const QString &path)
+{
+    QString text = path;
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("''"));
+    return prefix + QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+// The file of one action's definition: the user's own folder, a name nobody else has.
+QString newDefinitionFile()
+{
+    return uniqueFileName(workDir(QStringLiteral("Temp")), QStringLiteral("Report"), QStringLiteral(".rep"));
+}
+
+} // namespace
+
+bool TReportDlg::current(Chosen &chosen) const
+{
+    if (!m_ds || m_ds->rowCount() == 0)
+        return false;
+    chosen.sifra = m_ds->get(Value(QStringLiteral("sifra"))).text().trimmed();
+    chosen.naziv = m_ds->get(Value(QStringLiteral("naziv"))).text().trimmed();
+    return true;
+}
+
+Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, const QString &naziv, bool pdfFonts)
+{
+    QByteArray definition;
+    QString script;
+    TQuery query;
+    for (const char *line : kDefinitionQuery)
+        query.addLine(QString::fromUtf8(line));
+    query.setParam(u"Sifra", Value(sifra));
+    if (auto db = defaultConnection()) {
+        const ExecOutcome out = db->exec(query.result());
+        if (out.ok && out.result && out.result->rows() > 0) {
+            definition = out.result->cell(0, 0).text().toUtf8();
+            script = out.result->cell(0, 1).text();
+        }
+    }
+    if (pdfFonts)
+        definition = pdfFontDefinition(definition);
+
+    Value output = TType::newObject();
+    TType::from(output)->setData(TType::from(inpType)->getData());
+    if (!script.trimmed().isEmpty()) {
+        Value input = TType::newObject();
+        TType::from(input)->set(u"Parent", member(globalVariable(u"SysApp"), u"DeskTop"));
+        TType::from(input)->set(u"Owner", objectValue(this));
+        TType::from(input)->set(u"Title", Value(naziv));
+        const Value args[] = {Value(script), input, output};
+        if (auto r = callByName(QStringLiteral("INTERPRETER"), QStringLiteral("RUNSCRIPT"), args); !r)
+            gui::showInformation(this, kErrorTitle, r.error().message);
+    } else {
+        TType::from(output)->set(u"Ok", Value(true));
+    }
+    QFile::remove(definitionFile);
+    QFile file(definitionFile);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(definition);
+    return TType::from(output)->getData();
+}
+
+Result<std::unique_ptr<report::ReportEngine>> TReportDlg::report(const QString &definitionFile, const QString &title,
+                                                                const Value &pairs)
+{
+    auto engine = std::make_unique<report::ReportEngine>();
+    engine->setTitle(title);
+    if (auto r = engine->setFileName(definitionFile); !r)
+        return r.error();
+    // The program's own connection: no second login, no password handed on.
+    engine->setConnection(defaultConnection());
+    setEngineParams(*engine, currentSession(), lPecat, lPotpis, pairs);
+    return engine;
+}
+
+QString TReportDlg::makeParam(const Value &pairs) const
+{
+    return reportdlg::makeParam(currentSession(), pairs);
+}
+
+void TReportDlg::logAction(const Chosen &chosen, const QString &tip, const QString &info, const Value &pairs)
+{
+    const Session session = currentSession();
+    TQuery query;
+    for (const char *line : kLogInsert)
+        query.addLine(QString::fromUtf8(line));
+    query.setParam(u"Korisnik", session.korisnik);
+    query.setParam(u"Hid", session.hid);
+    query.setParam(u"Sifra", Value(chosen.sifra));
+    query.setParam(u"Naziv", Value(chosen.naziv));
+    query.setParam(u"Vd", Value(vd));
+    query.setParam(u"Vid", Value(vid));
+    query.setParam(u"PList", Value(makeParam(pairs)));
+    query.setParam(u"Tip", Value(tip));
+    query.setParam(u"Info", Value(info));
+    // A refused insert has shown its own box; the action goes on without its row.
+    if (auto db = defaultConnection())
+        db->exec(query.result());
+}
+
+QString TReportDlg::askOutputPath(const QString &extension)
+{
+    const QString saved = QDir::currentPath();
+    QFileDialog dialog(this, QStringLiteral("Snimi kao ..."));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("%1 Fajl (*.%1)").arg(extension));
+    dialog.selectFile(QStringLiteral("Izvestaj"));
+    ModalRequest request;
+    request.kind = ModalRequest::Kind::FileDialog;
+    request.title = dialog.windowTitle();
+    request.dialog = &dialog;
+    QString chosen;
+    if (modalService().run(request, [&dialog] { return dialog.exec(); }) == QDialog::Accepted
+        && !dialog.selectedFiles().isEmpty())
+        chosen = dialog.selectedFiles().constFirst();
+    else if (request.payload.canConvert<QString>())
+        chosen = request.payload.toString();
+    QDir::setCurrent(saved);
+    return chosen.isEmpty() ? QString() : outputPath(chosen, extension);
+}
+
+void TReportDlg::showEngineError(const Error &error)
+{
+    gui::showInformation(this, kErrorTitle,
+                         QStringLiteral("Greška pri izvršavanju reporta\r\n") + report::operationOf(error)
+                             + QStringLiteral("\r\n") + report::descriptionOf(error));
+}
+
+void TReportDlg::runAction(Kind kind, const QString &formatKey)
+{
+    Chosen chosen;
+    if (!current(chosen)) {
+        gui::showInformation(this, kErrorTitle, QStringLiteral("Izveštaj ne postoji"));
+        return;
+    }
+    const SaveFormat *format = kind == Kind::Save ? saveFormat(formatKey) : nullptr;
+    if (kind == Kind::Save && !format)
+        return;
+    const bool pdfFonts = kind == Kind::Mail || (format && format->pdfFonts);
+    const QString definitionFile = newDefinitionFile();
+    // Each action has its own definition file, so none is left for a later one to replace.
+    const std::unique_ptr<const QString, void (*)(const QString *)> removeDefinition(
+        &definitionFile, [](const QString *path) { QFile::remove(*path); });
+    const Value pairs = compose(definitionFile, chosen.sifra, chosen.naziv, pdfFonts);
+    Value okValue;
+    for (int i = 0; i < pairs.size(); ++i)
+        if (pairs.at(i).at(0).text().compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0)
+            okValue = pairs.at(i).at(1);
+    if (!okValue.logical())
+        return;
+
+    QString output, info, tip = QStringLiteral("VIEW");
+    QString mailFolder;
+    if (kind == Kind::Save) {
+        output = askOutputPath(QString::fromLatin1(format->extension));
+        if (output.isEmpty())
+            return;
+        tip = QStringLiteral("SAVE");
+        info = logPath(QStringLiteral("FILE="), output);
+    } else if (kind == Kind::Mail) {
+        // The attachment keeps its plain name inside a folder of this action alone.
+        mailFolder = uniqueFileName(workDir(QStringLiteral("Temp")), QStringLiteral("Mail"), QString());
+        QDir().mkpath(mailFolder);
+        output = mailFolder + QStringLiteral("/Report.pdf");
+        tip = QStringLiteral("MAIL");
+        info = logPath(QStringLiteral("ATTACHFILE="), output);
+    }
+    logAction(chosen, tip, info, pairs);
+
+    {
+        ErrorTrap trap;
+        Result<void> done;
+        auto engine = report(definitionFile, chosen.naziv, pairs);
+        if (!engine) {
+            done = engine.error();
+        } else if (kind == Kind::View) {
+            done = (*engine)->execute(this);
+        } else if (kind == Kind::Save) {
+            done = (*engine)->calcReport();
+            if (done)
+                done = format->save(**engine, output);
+        } else {
+            done = (*engine)->calcReport();
+            if (done)
+                done = (*engine)->saveToPdf(output, false);
+            if (done) {
+                const Value args[] = {objectValue(this), Value(QString()),
+                                      Value(chosen.sifra + QLatin1Char(':') + chosen.naziv),
+                                      Value(QStringLiteral("Prilog: PDF dokument")), Value(output)};
+                if (auto sent = callByName(QStringLiteral("MAIL"), QStringLiteral("SENDMAIL"), args); !sent)
+                    done = report::reportError(QStringLiteral("SENDMAIL"), sent.error().message);
+            }
+        }
+        if (done && trap.failed())
+            done = report::reportError(trap.info().operation, trap.info().description);
+        if (!done)
+            showEngineError(done.error());
+    }
+    if (kind == Kind::Mail) {
+        QFile::remove(output);
+        QDir().rmdir(mailFolder);
+    }
+}
+
+void TReportDlg::print()
+{
+    runAction(Kind::View, {});
+    activateWindow();
+    if (m_brw && m_brw->view())
+        m_brw->view()->setFocus();
+}
+
+void TReportDlg::mnuClick(const QString &key)
+{
+    runAction(Kind::Save, key);
+}
+
+void TReportDlg::saveAs(const QString &key)
+{
+    runAction(Kind::Save, key);
+}
+
+void TReportDlg::mail()
+{
+    runAction(Kind::Mail, {});
+}
+
+} // namespace zpv::reportdlg

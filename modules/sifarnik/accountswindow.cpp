@@ -1,0 +1,163 @@
+#include "modules/sifarnik/accountswindow.h"
+
+#include "modules/sifarnik/accountdialog.h"
+#include "modules/sifarnik/codebookcontext.h"
+
+#include "db/tpgtable.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/browserservices.h"
+#include "gui/frames.h"
+#include "gui/talert.h"
+#include "gui/tdsbrowse.h"
+#include "gui/ticon.h"
+#include "platform/codeblock.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+
+namespace zpv::sifarnik {
+
+AccountsWindow::AccountsWindow(AccountsSpec spec, QWidget *owner, QPoint lowerLeft)
+    : gui::TDialog(owner, lowerLeft, QSize(348, 480))
+    , m_spec(std::move(spec))
+    , m_inpParam(TType::newObject())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setClassName(m_spec.className);
+    setTitle(m_spec.initTitle);
+    setMinMaxButtons(true, false);
+    setFont(gui::platformFont(u"8.Arial"));
+
+    const std::pair<int, std::function<void()>> icons[] = {
+        {701, [this] { add(); }}, {702, [this] { upd(); }}, {703, [this] { del(); }}};
+    int x = 8;
+    for (const auto &[picture, run] : icons) {
+        auto *ico = new gui::TIcon(this, QPoint(x, 416), QSize(24, 24), picture);
+        ico->activate = makeBlock([run](std::span<const Value>) {
+            run();
+            return Value();
+        });
+        ico->create();
+        x += 40;
+    }
+    new gui::TBoxRaised(this, QPoint(8, 404), QSize(324, 4));
+
+    m_qry = TQuery::newObject();
+    TQuery *q = TQuery::from(m_qry);
+    q->addLine(u"select sifra, csd, banka, (rn_banka||'-'||rn_racun||'-'||rn_kb)::char(20)"
+               u" as tekuci, oid");
+    q->addLine(u"from tekuci");
+    q->addLine(m_spec.ownerCondition);
+    q->addLine(u"order by sifra;");
+    q->setParam(m_spec.param, QString());
+    m_ds = TPgTable::create(nullptr, m_qry, QStringLiteral("tekuci"));
+
+    m_brw = new TDsBrowse(this);
+    gui::placeChild(m_brw, QPoint(8, 8), QSize(324, 392));
+    m_brw->dataSet = Value(ObjectPtr(m_ds));
+    m_brw->colorSchema = QStringLiteral("BLUE");
+    m_brw->fntSize = 10;
+    m_brw->footter = false;
+    m_brw->sizeCols = false;
+    m_brw->colNames = {QStringLiteral("sifra"), QStringLiteral("csd"), QStringLiteral("banka"),
+                       QStringLiteral("tekuci")};
+    m_brw->colPictures = Value::list(3, 3, 3, 20);
+    m_brw->itemSelected = makeBlock([this](std::span<const Value>) {
+        upd();
+        return Value();
+    });
+    if (!m_spec.hScroll)
+        m_brw->setMember(u"hScroll", Value(false));
+    m_brw->create();
+
+    addMember(QStringLiteral("InpParam"), m_inpParam);
+    addMember(QStringLiteral("Ds"), Value(ObjectPtr(m_ds)));
+}
+
+AccountsWindow::~AccountsWindow() = default;
+
+void AccountsWindow::onFormLoad()
+{
+    const QString sifra = member(m_inpParam, u"Sifra").text();
+    setTitle(m_spec.title(sifra, member(m_inpParam, u"Naziv").text().trimmed()));
+    TQuery::from(m_qry)->setParam(m_spec.param, sifra);
+    m_ds->refresh();
+}
+
+Value AccountsWindow::edit(const QString &mode, const Value &sifra)
+{
+    return editAccount(m_spec.ownerKind, desktop(), this, Value(mode), member(m_inpParam, u"Sifra"),
+                       sifra);
+}
+
+void AccountsWindow::add()
+{
+    const Value record = edit(QStringLiteral("I"), Value());
+    if (record.isNil())
+        return;
+    TType *t = TType::from(record);
+    t->set(u"Entitet", m_spec.ownerKind);
+    t->set(u"Id", member(m_inpParam, u"Sifra").text());
+    t->set(u"Tip", QStringLiteral("0"));
+    if (!m_ds->append(record))
+        gui::showInformation(this, QStringLiteral("Paznja"),
+                             QStringLiteral("Neuspeo pokusaj unosa Tekuceg racuna."));
+}
+
+void AccountsWindow::upd()
+{
+    if (m_ds->rowCount() == 0)
+        return;
+    const Value record = edit(QStringLiteral("U"), m_ds->get(Value(QStringLiteral("sifra"))));
+    if (!record.isNil() && !m_ds->update(record))
+        gui::showInformation(this, QStringLiteral("Paznja"),
+                             QStringLiteral("Neuspeo pokusaj ispravke Tekuceg racuna."));
+}
+
+void AccountsWindow::del()
+{
+    if (m_ds->rowCount() == 0)
+        return;
+    const QString text = u"Obrisati tekuci [" + m_ds->get(Value(QStringLiteral("sifra"))).text() +
+                         u"] " + m_ds->get(Value(QStringLiteral("tekuci"))).text().trimmed() +
+                         u" ?";
+    if (gui::alertBox(this, QStringLiteral("Paznja"), text,
+                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)
+        m_ds->remove();
+}
+
+bool AccountsWindow::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (sameName(name, u"OnFormLoad"))
+        onFormLoad();
+    else if (sameName(name, u"Add"))
+        add();
+    else if (sameName(name, u"Upd"))
+        upd();
+    else if (sameName(name, u"Del"))
+        del();
+    else if (sameName(name, u"Create")) {
+        onFormLoad();
+        result = windowValue(this);
+    } else
+        return gui::TDialog::callMethod(name, args, result);
+    return true;
+}
+
+AccountsWindow *openAccounts(const AccountsSpec &spec, QWidget *beside, const QString &sifra,
+                             const QString &naziv)
+{
+    const QPoint pos = absolutePos(beside) + QPoint(gui::outerSize(beside).width(), 0);
+    auto *w = new AccountsWindow(spec, beside, pos);
+    TType *in = TType::from(w->inpParam());
+    in->set(u"Sifra", sifra);
+    in->set(u"Naziv", naziv);
+    w->onFormLoad();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+} // namespace zpv::sifarnik

@@ -1,0 +1,217 @@
+#include "modules/sifarnik/codebookwindow.h"
+
+#include "modules/sifarnik/codebookcontext.h"
+
+#include "db/tpgtable.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/browserservices.h"
+#include "gui/frames.h"
+#include "gui/talert.h"
+#include "gui/tdsbrowse.h"
+#include "gui/teditstring.h"
+#include "gui/ticon.h"
+#include "platform/codeblock.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+
+#include <QLabel>
+#include <QMenu>
+
+namespace zpv::sifarnik {
+
+namespace {
+
+gui::TIcon *icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> run)
+{
+    auto *ico = new gui::TIcon(parent, lowerLeft, QSize(24, 24), picture);
+    ico->activate = makeBlock([run = std::move(run)](std::span<const Value>) {
+        run();
+        return Value();
+    });
+    ico->create();
+    return ico;
+}
+
+} // namespace
+
+CodebookWindow::CodebookWindow(CodebookSpec spec, QWidget *owner)
+    : gui::TDialog(owner, spec.position, QSize(640, 480))
+    , m_spec(std::move(spec))
+    , m_firm(currentFirm())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setClassName(m_spec.className);
+    setTitle(m_spec.title);
+    setMinMaxButtons(true, false);
+    setFont(gui::platformFont(u"8.Arial"));
+
+    auto *lbl = new QLabel(QStringLiteral("Pretraga"), this);
+    gui::placeChild(lbl, QPoint(8, 420), QSize(52, 20));
+    m_edtPretraga = new gui::TEditString(this, QPoint(64, 420), QSize(204, 20));
+    m_edtPretraga->valid = makeBlock([this](std::span<const Value>) { return Value(search()); });
+    m_edtPretraga->create();
+    icon(this, QPoint(276, 420), 653, [this] { search(); });
+    icon(this, QPoint(340, 420), 701, [this] { add(); });
+    icon(this, QPoint(380, 420), 702, [this] { upd(); });
+    icon(this, QPoint(420, 420), 703, [this] { del(); });
+    if (m_spec.actionMenu) {
+        m_mnuAct = new QMenu(QStringLiteral("Akcije"), this);
+        for (const CodebookAction &a : m_spec.actions) {
+            if (a.caption.isEmpty()) {
+                m_mnuAct->addSeparator();
+                continue;
+            }
+            const QString code = a.code;
+            connect(m_mnuAct->addAction(a.caption), &QAction::triggered, this,
+                    [this, code] { setAkcija(code); });
+        }
+        auto *config = new gui::TIcon(this, QPoint(600, 420), QSize(24, 24), 651);
+        config->activate = makeBlock([this, config](std::span<const Value>) {
+            m_mnuAct->popup(config->mapToGlobal(QPoint(0, config->height())));
+            return Value();
+        });
+        config->create();
+    }
+    new gui::TBoxRaised(this, QPoint(8, 408), QSize(616, 4));
+
+    m_qry = TQuery::newObject();
+    TQuery &q = query();
+    for (const QString &line : m_spec.queryLines)
+        q.addLine(line);
+    if (m_spec.searchCondition.isEmpty())
+        q.setParam(u"Buffer", QStringLiteral("*"));
+    else
+        q.setParam(u"Filter", QStringLiteral("false"));
+    if (m_spec.firmBound)
+        q.setParam(u"Klijent", m_firm);
+    m_ds = TPgTable::create(nullptr, m_qry, m_spec.table);
+
+    m_brw = new TDsBrowse(this);
+    gui::placeChild(m_brw, QPoint(8, 8), QSize(616, 392));
+    m_brw->dataSet = Value(ObjectPtr(m_ds));
+    m_brw->fntSize = 10;
+    m_brw->footter = false;
+    m_brw->sizeCols = m_spec.sizeCols;
+    m_brw->colNames = m_spec.colNames;
+    m_brw->colPictures = Value::array(m_spec.colPictures);
+    m_brw->keyBoard = makeBlock([this](std::span<const Value> a) {
+        keyBrw(a.empty() ? 0 : a[0].toInt());
+        return Value();
+    });
+    m_brw->create();
+
+    addMember(QStringLiteral("Qry"), m_qry);
+    addMember(QStringLiteral("Ds"), Value(ObjectPtr(m_ds)));
+}
+
+CodebookWindow::~CodebookWindow() = default;
+
+TQuery &CodebookWindow::query() const
+{
+    return *TQuery::from(m_qry);
+}
+
+Value CodebookWindow::currentKey() const
+{
+    return m_ds->get(Value(m_spec.keyColumn));
+}
+
+bool CodebookWindow::search()
+{
+    const QString text = m_edtPretraga->getData().text().trimmed();
+    TQuery &q = query();
+    if (m_spec.searchCondition.isEmpty()) {
+        q.setParam(u"Buffer", text);
+    } else {
+        q.setParam(u"Search", text);
+        // The condition's own placeholders are filled here: the list's "@FILTER" inserts
+        // its text as it is and never expands it again. In parentheses, since "#OID" adds
+        // an "and" after it.
+        q.setParam(u"Filter", text.isEmpty() ? QStringLiteral("true")
+                                             : u'(' + q.expand(m_spec.searchCondition) + u')');
+    }
+    m_ds->refresh();
+    return true;
+}
+
+void CodebookWindow::add()
+{
+    const Value record = m_spec.edit(*this, QStringLiteral("I"), Value());
+    if (record.isNil())
+        return;
+    if (m_spec.firmBound)
+        TType::from(record)->set(u"Klijent", m_firm);
+    const bool appended = m_ds->append(record);
+    if (!appended && !m_spec.failInsert.isEmpty())
+        gui::showInformation(this, QStringLiteral("Paznja"), m_spec.failInsert);
+    if (m_spec.afterAppend)
+        m_spec.afterAppend(*this, record);
+}
+
+void CodebookWindow::upd()
+{
+    if (m_ds->rowCount() == 0)
+        return;
+    const Value record = m_spec.edit(*this, QStringLiteral("U"), currentKey());
+    if (record.isNil())
+        return;
+    if (!m_ds->update(record) && !m_spec.failUpdate.isEmpty())
+        gui::showInformation(this, QStringLiteral("Paznja"), m_spec.failUpdate);
+}
+
+void CodebookWindow::del()
+{
+    if (m_ds->rowCount() == 0)
+        return;
+    const Value key = currentKey();
+    const QString code = key.isNumber() ? QString::number(key.number()) : key.text();
+    const QString text = m_spec.deletePrefix + code + u"] " +
+                         m_ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
+    if (gui::alertBox(this, QStringLiteral("Paznja"), text,
+                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)
+        m_ds->remove();
+}
+
+void CodebookWindow::keyBrw(int key)
+{
+    if (key == gui::key::Enter)
+        add();
+    else if (key == gui::key::Insert)
+        upd();
+    else if (key == gui::key::Delete)
+        del();
+}
+
+void CodebookWindow::setAkcija(const QString &code)
+{
+    if (m_spec.onAction)
+        m_spec.onAction(*this, code);
+}
+
+bool CodebookWindow::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    const Value arg = args.empty() ? Value() : args[0];
+    if (sameName(name, u"Search"))
+        result = search();
+    else if (sameName(name, u"Add"))
+        add();
+    else if (sameName(name, u"Upd"))
+        upd();
+    else if (sameName(name, u"Del"))
+        del();
+    else if (sameName(name, u"KeyBrw"))
+        keyBrw(arg.toInt());
+    else if (sameName(name, u"SetAkcija"))
+        setAkcija(arg.text());
+    else if (sameName(name, u"OnFormLoad"))
+        ;
+    else if (sameName(name, u"Create"))
+        result = windowValue(this);
+    else
+        return gui::TDialog::callMethod(name, args, result);
+    return true;
+}
+
+} // namespace zpv::sifarnik

@@ -1,0 +1,383 @@
+#include "outputcheck.h"
+
+#include "gui/arkon/ttype.h"
+#include "platform/modalservice.h"
+#include "platform/moneyround.h"
+#include "platform/report/outputs.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/reporterror.h"
+#include "platform/report/reportpreview.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zpv;
+using namespace zpv::report;
+
+namespace {
+
+// Data sets in memory, by name; rows made on demand.
+class MemoryProvider final : public DataProvider
+{
+public:
+    int rows = 100;
+    Result<std::unique_ptr<DataSource>> open(const QString &name, const QString &, const TType &) override
+    {
+        if (name == QLatin1String("firma"))
+            return std::unique_ptr<DataSource>(std::make_unique<GeneratedSource>(
+                QStringList{QStringLiteral("naziv")}, [](int i, std::vector<Value> &row) {
+                    row[0] = Value(QStringLiteral("Prva firma d.o.o."));
+                    return i == 0;
+                }));
+        const int count = rows;
+        return std::unique_ptr<DataSource>(std::make_unique<GeneratedSource>(
+            QStringList{QStringLiteral("grupa"), QStringLiteral("sifra"), QStringLiteral("naziv"), QStringLiteral("iznos")},
+            [count](int i, std::vector<Value> &row) {
+                if (i >= count)
+                    return false;
+                row[0] = Value(QStringLiteral("G%1").arg(i / 25 + 1));
+                row[1] = Value(QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+                row[2] = Value(QStringLiteral("Čačanski artikal %1").arg(i + 1));
+                row[3] = Value(0.29 + i);
+                return true;
+            }));
+    }
+    Result<QImage> image(const QString &, const TType &) override
+    {
+        QImage img(40, 20, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        return img;
+    }
+};
+
+QByteArray listDefinition()
+{
+    QFile f(QStringLiteral(ZPV_TEST_SOURCE_DIR "/list.json"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class KeepPages final : public PageSink
+{
+public:
+    Result<void> begin(const DocumentInfo &i) override { info = i; return {}; }
+    Result<void> page(const Page &p) override { pages.push_back(p); return {}; }
+    Result<void> end() override { return {}; }
+    DocumentInfo info;
+    std::vector<Page> pages;
+};
+
+// A definition whose detail band shows one expression.
+QByteArray detailWith(const char *expr)
+{
+    return QByteArray("{\"datasets\": [{\"name\": \"main\", \"sql\": \"x\"}], \"bands\": [{\"type\": \"detail\", "
+                      "\"items\": [{\"type\": \"text\", \"expr\": \"") + expr + "\"}]}]}";
+}
+
+QStringList textsOf(const Page &page)
+{
+    QStringList out;
+    for (const PageItem &i : page.items)
+        if (i.kind == PageItem::Kind::Text)
+            out << i.text;
+    return out;
+}
+
+std::unique_ptr<ReportEngine> listEngine(int rows, bool stamp = false)
+{
+    auto engine = std::make_unique<ReportEngine>();
+    auto provider = std::make_unique<MemoryProvider>();
+    provider->rows = rows;
+    engine->setDataProvider(std::move(provider));
+    if (auto r = engine->loadDefinition(listDefinition()); !r)
+        qFatal("%s", qPrintable(r.error().message));
+    engine->setParamValue(QStringLiteral("PECAT"), stamp);
+    return engine;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestReportEngine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layoutBreaksPagesAndKeepsTotals();
+    void emptyDataStillGivesOnePage();
+    void everyOutputReadsBack();
+    void errorsNameOperation_data();
+    void errorsNameOperation();
+    void yearSchemaAndLiterals_data();
+    void yearSchemaAndLiterals();
+    void fontsFollowTheReplacements();
+    void previewShowsPagesAndZooms();
+    void printerGetsEveryPage();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestReportEngine::layoutBreaksPagesAndKeepsTotals()
+{
+    auto engine = listEngine(100, true);
+    KeepPages pages;
+    auto count = engine->render(pages);
+    QVERIFY2(count, qPrintable(count.error().message));
+    QCOMPARE(int(pages.pages.size()), *count);
+    QVERIFY(*count >= 3);
+    double expected = 0, group = 0;
+    for (int i = 0; i < 100; ++i)
+        expected += 0.29 + i;
+    for (int i = 0; i < 25; ++i)
+        group += 0.29 + i;
+    QStringList all;
+    for (const Page &p : pages.pages) {
+        const QStringList t = textsOf(p);
+        all += t;
+        QVERIFY(t.contains(QStringLiteral("Prva firma d.o.o.")));
+        QVERIFY(t.contains(QStringLiteral("Strana %1 od %2").arg(p.number).arg(*count)));
+        for (const PageItem &i : p.items)
+            QVERIFY2(i.rect.bottom() <= 842 - 36 + 0.01 && i.rect.top() >= 36 - 0.01, qPrintable(i.text));
+    }
+    // Every row once, in order; each group closed with its own sum; the report's sum last.
+    for (int i = 1; i <= 100; ++i)
+        QCOMPARE(all.count(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'))), 1);
+    QCOMPARE(all.count(QStringLiteral("Ukupno grupa G1")), 1);
+    QCOMPARE(all.count(QStringLiteral("Ukupno grupa G4")), 1);
+    QVERIFY(all.contains(formatNumber(roundMoney(group))));
+    QVERIFY(all.contains(formatNumber(roundMoney(expected))));
+    QVERIFY(all.indexOf(QStringLiteral("Ukupno grupa G1")) < all.indexOf(QStringLiteral("Grupa G2")));
+    // The stamp shows when PECAT is set.
+    bool image = false;
+    for (const PageItem &i : pages.pages.back().items)
+        image = image || i.kind == PageItem::Kind::Image;
+    QVERIFY(image);
+    // Page totals start again on every page.
+    const QStringList first = textsOf(pages.pages.front());
+    const QString carried = first.filter(QStringLiteral("Prenos")).value(0);
+    QVERIFY(!carried.isEmpty());
+    QVERIFY(carried.mid(7).trimmed().toDouble() < expected);
+}
+
+void TestReportEngine::emptyDataStillGivesOnePage()
+{
+    auto engine = listEngine(0);
+    KeepPages pages;
+    QCOMPARE(*engine->render(pages), 1);
+    QVERIFY(textsOf(pages.pages.front()).contains(QStringLiteral("UKUPNO")));
+    QVERIFY(!textsOf(pages.pages.front()).contains(QStringLiteral("Ukupno grupa ")));
+}
+
+void TestReportEngine::everyOutputReadsBack()
+{
+    auto engine = listEngine(100);
+    const QString dir = m_dir.path();
+    auto path = [&](const QString &name) -> QString { return dir + QLatin1Char('/') + name; };
+    struct Save { QString file; std::function<Result<void>(const QString &)> run; };
+    const QList<Save> saves = {
+        {QStringLiteral("a.pdf"), [&](const QString &p) { return engine->saveToPdf(p, false); }},
+        {QStringLiteral("b.pdf"), [&](const QString &p) { return engine->saveToPdf(p, true); }},
+        {QStringLiteral("a.svg"), [&](const QString &p) { return engine->saveToSvg(p); }},
+        {QStringLiteral("a.csv"), [&](const QString &p) { return engine->saveToCsv(p); }},
+        {QStringLiteral("a.txt"), [&](const QString &p) { return engine->saveToText(p, QStringLiteral("EPSON")); }},
+        {QStringLiteral("b.txt"), [&](const QString &p) { return engine->saveToCustomText(p); }},
+        {QStringLiteral("a.htm"), [&](const QString &p) { return engine->saveToHtml(p); }},
+        {QStringLiteral("b.htm"), [&](const QString &p) { return engine->saveToHtmlSingle(p); }},
+        {QStringLiteral("a.xls"), [&](const QString &p) { return engine->saveToExcel(p); }},
+        {QStringLiteral("b.xls"), [&](const QString &p) { return engine->saveToExcel2(p); }},
+        {QStringLiteral("a.wmf"), [&](const QString &p) { return engine->saveToMetaFile(p); }},
+    };
+    for (const Save &s : saves) {
+        auto r = s.run(path(s.file));
+        QVERIFY2(r, qPrintable(s.file + QStringLiteral(": ") + r.error().message));
+        QVERIFY2(QFileInfo(path(s.file)).size() > 0, qPrintable(s.file));
+    }
+    const int pages = engine->pageCount();
+    QVERIFY(pages >= 3);
+
+    for (const QString &pdf : {QStringLiteral("a.pdf"), QStringLiteral("b.pdf")}) {
+        QCOMPARE(reportcheck::pdfPages(path(pdf)), pages);
+        const QString text = reportcheck::pdfText(path(pdf));
+        QVERIFY2(text.contains(QStringLiteral("Čačanski artikal 100")), qPrintable(text.left(400)));
+        QVERIFY(text.contains(QStringLiteral("Strana %1 od %1").arg(pages)));
+        QVERIFY(text.contains(QStringLiteral("Šifra")));
+    }
+    QString error;
+    QStringList texts;
+    QVERIFY2(reportcheck::xmlTexts(readAll(path(QStringLiteral("a.svg"))), &texts, &error), qPrintable(error));
+    QVERIFY(texts.contains(QStringLiteral("Čačanski artikal 37")));
+    const QByteArray height = "height=\"" + QByteArray::number(pages * 852).rightJustified(10, '0');
+    QVERIFY(readAll(path(QStringLiteral("a.svg"))).contains(height));
+    for (const QString &html : {QStringLiteral("a.htm"), QStringLiteral("b.htm")}) {
+        texts.clear();
+        QVERIFY2(reportcheck::xmlTexts(readAll(path(html)), &texts, &error), qPrintable(html + error));
+        QVERIFY(texts.contains(QStringLiteral("Čačanski artikal 100")));
+    }
+    QCOMPARE(readAll(path(QStringLiteral("a.htm"))).count("class=\"page\""), pages);
+    QVERIFY(readAll(path(QStringLiteral("b.htm"))).contains("<td class=\"n\">"));
+
+    const QString csv = QString::fromUtf8(readAll(path(QStringLiteral("a.csv"))));
+    QVERIFY(csv.contains(QStringLiteral("00100;Čačanski artikal 100;99,29\r\n")));
+    const QString plain = QString::fromUtf8(readAll(path(QStringLiteral("a.txt"))));
+    QCOMPARE(int(plain.count(QLatin1Char('\f'))), pages - 1);
+    QVERIFY(plain.contains(QRegularExpression(QStringLiteral("00100 +Čačanski artikal 100 +99\\.29"))));
+    const QString positioned = QString::fromUtf8(readAll(path(QStringLiteral("b.txt"))));
+    QCOMPARE(int(positioned.count(QLatin1Char('\f'))), pages - 1);
+    QVERIFY(positioned.contains(QStringLiteral("Strana 1 od %1").arg(pages)));
+    QVERIFY(positioned.contains(QStringLiteral("-----")));
+
+    QCOMPARE(reportcheck::xlsxSheetCount(path(QStringLiteral("a.xls"))), pages);
+    QCOMPARE(reportcheck::xlsxSheetCount(path(QStringLiteral("b.xls"))), 1);
+    const QStringList cells = reportcheck::xlsxCells(path(QStringLiteral("b.xls")), 1, &error);
+    QVERIFY2(cells.contains(QStringLiteral("Čačanski artikal 100")), qPrintable(error));
+    // Written as a number (the sheet's text of the nearest double), not as text.
+    QVERIFY(std::any_of(cells.begin(), cells.end(), [](const QString &c) { return qFuzzyCompare(c.toDouble(), 99.29); }));
+    QVERIFY(reportcheck::xlsxCells(path(QStringLiteral("a.xls")), pages, &error).contains(QStringLiteral("UKUPNO")));
+
+    for (int p = 1; p <= pages; ++p) {
+        const QString svg = reportcheck::wmfAsSvg(wmfPagePath(path(QStringLiteral("a.wmf")), p), &error);
+        QVERIFY2(svg.contains(QStringLiteral("<svg")), qPrintable(error));
+        QVERIFY2(svg.contains(QStringLiteral("Strana %1 od %2").arg(p).arg(pages)), qPrintable(svg.left(600)));
+    }
+    const QString first = reportcheck::wmfAsSvg(path(QStringLiteral("a.wmf")), &error);
+    QVERIFY(first.contains(QStringLiteral("Čačanski artikal 1<")) || first.contains(QStringLiteral("artikal 1<")));
+    QVERIFY(first.contains(QStringLiteral("<line")) || first.contains(QStringLiteral("<path")) || first.contains(QStringLiteral("<polyline")));
+}
+
+void TestReportEngine::errorsNameOperation_data()
+{
+    QTest::addColumn<QByteArray>("definition");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("empty") << QByteArray() << "Definicija" << "prazna";
+    QTest::newRow("not json") << QByteArray("{\"bands\": [") << "Definicija" << "nije ispravna";
+    QTest::newRow("band kind") << QByteArray("{\"bands\": [{\"type\": \"middle\"}]}") << "Definicija" << "middle";
+    QTest::newRow("compile") << detailWith("Row:naziv +")
+                             << "Izraz 'Row:naziv +'" << "";
+    QTest::newRow("run time") << detailWith("Row:nepostoji")
+                              << "Izraz 'Row:nepostoji'" << "";
+}
+
+void TestReportEngine::errorsNameOperation()
+{
+    QFETCH(QByteArray, definition);
+    QFETCH(QString, operation);
+    QFETCH(QString, description);
+    ReportEngine engine;
+    engine.setDataProvider(std::make_unique<MemoryProvider>());
+    Result<void> r = engine.loadDefinition(definition);
+    if (r)
+        r = engine.saveToCsv(m_dir.filePath(QStringLiteral("e.csv")));
+    QVERIFY(!r);
+    QCOMPARE(operationOf(r.error()), operation);
+    QVERIFY(!descriptionOf(r.error()).isEmpty());
+    QVERIFY2(descriptionOf(r.error()).contains(description), qPrintable(descriptionOf(r.error())));
+
+    // A file that cannot be written names the save call.
+    auto list = listEngine(3);
+    auto saved = list->saveToPdf(QStringLiteral("/nonexistent/folder/a.pdf"), false);
+    QVERIFY(!saved);
+    QVERIFY(!operationOf(saved.error()).isEmpty());
+    saved = list->saveToHtml(QStringLiteral("/nonexistent/folder/a.htm"));
+    QCOMPARE(operationOf(saved.error()), QStringLiteral("SaveToHtml"));
+}
+
+void TestReportEngine::yearSchemaAndLiterals_data()
+{
+    QTest::addColumn<QString>("schema");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("year") << "posl2024" << true;
+    QTest::newRow("model") << "posl" << false;
+    QTest::newRow("other schema") << "public" << false;
+    QTest::newRow("injection") << "posl2024.x;drop table korisnik;--" << false;
+    QTest::newRow("five digits") << "posl20245" << false;
+}
+
+void TestReportEngine::yearSchemaAndLiterals()
+{
+    QFETCH(QString, schema);
+    QFETCH(bool, accepted);
+    TType params;
+    params.set(u"POSLSHEMA", Value(schema));
+    params.set(u"Naziv", Value(QStringLiteral("x' or '1'='1")));
+    auto sql = bindParameters(QStringLiteral("select * from @POSLSHEMA.dokument where naziv=$NAZIV;"), params);
+    QCOMPARE(bool(sql), accepted);
+    if (accepted)
+        QCOMPARE(*sql, QStringLiteral("select * from posl2024.dokument where naziv='x'' or ''1''=''1'"));
+    else
+        QCOMPARE(operationOf(sql.error()), QStringLiteral("Parametar POSLSHEMA"));
+}
+
+void TestReportEngine::fontsFollowTheReplacements()
+{
+    const QString sans = reportFontFamily(QStringLiteral("'Arial'"));
+    const QString mono = reportFontFamily(QStringLiteral("'Courier'"));
+    QCOMPARE(sans, QStringLiteral("Liberation Sans"));
+    QCOMPARE(mono, QStringLiteral("Liberation Mono"));
+    QByteArray def = listDefinition();
+    QVERIFY(!parseDefinition(def)->embedFonts);
+    def.replace("\"font\": {\"name\": \"'Arial'\"", "\"pdfFont\": \"poEmbedded\", \"font\": {\"name\": \"'Courier'\"");
+    auto parsed = parseDefinition(def);
+    QVERIFY(parsed);
+    QVERIFY(parsed->embedFonts);
+    QCOMPARE(parsed->font.family, mono);
+}
+
+void TestReportEngine::previewShowsPagesAndZooms()
+{
+    auto engine = listEngine(100);
+    ScriptedModalService modal;
+    ScopedModalService scoped(&modal);
+    int pages = 0;
+    QImage shown;
+    modal.act([&](ModalRequest &req) {
+        auto *preview = qobject_cast<ReportPreview *>(req.dialog.data());
+        QVERIFY(preview);
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Spisak artikala"));
+        pages = preview->pageCount();
+        preview->showPage(99);
+        QCOMPARE(preview->pageIndex(), pages - 1);
+        preview->setZoom(2);
+        shown = preview->pageImage(preview->pageIndex(), preview->zoom());
+        preview->accept();
+    });
+    auto r = engine->execute();
+    QVERIFY2(r, qPrintable(r.error().message));
+    QVERIFY(modal.failures().isEmpty());
+    QCOMPARE(pages, engine->pageCount());
+    QCOMPARE(shown.width(), qRound(595 * 2 * 96 / 72.0));
+    // Text was drawn: the page is not all white.
+    int dark = 0;
+    for (int y = 0; y < shown.height(); y += 4)
+        for (int x = 0; x < shown.width(); x += 4)
+            dark += qGray(shown.pixel(x, y)) < 128;
+    QVERIFY(dark > 100);
+}
+
+void TestReportEngine::printerGetsEveryPage()
+{
+    auto engine = listEngine(100);
+    // A printer that writes a file stands in for a real one.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = m_dir.filePath(QStringLiteral("printer.pdf"));
+    printer.setOutputFileName(file);
+    auto sink = makePaintDeviceSink(&printer);
+    auto pages = engine->render(*sink);
+    QVERIFY2(pages, qPrintable(pages.error().message));
+    QCOMPARE(reportcheck::pdfPages(file), *pages);
+    QVERIFY(reportcheck::pdfText(file).contains(QStringLiteral("Čačanski artikal 77")));
+}
+
+QTEST_MAIN(TestReportEngine)
+#include "tst_engine.moc"
