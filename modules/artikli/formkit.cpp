@@ -140,7 +140,7 @@ bool answerCreate(QStringView name, Dyn *self, const std::function<void()> &crea
     if (!sameName(name, u"Create"))
         return false;
     create();
-    result = Value(borrowObject(self));
+    result = objectValue(self);
     return true;
 }
 

@@ -361,8 +361,8 @@ bool TArtFilter::pPartner(const QString &text)
     }
     const Value q = newQuery(stmt::producers, {{QStringLiteral("Buffer"), Value(buffer)}});
     const ResultPtr rows = PGUSE(nullptr, q);
-    const Value picked = PSELECT(Value(borrowObject(static_cast<Dyn *>(this))),
-                                 Value(borrowObject(static_cast<Dyn *>(m_f.edtProizv))),
+    const Value picked = PSELECT(objectValue(this),
+                                 objectValue(m_f.edtProizv),
                                  rows ? Value(ObjectPtr(rows)) : Value());
     PGCLOSE(rows);
     if (member(picked, u"Ok").logical()) {
