@@ -44,8 +44,8 @@ namespace {
 template<typename Make>
 Value windowClass(const char *name, Make make)
 {
-    auto factory = [make](QWidget *, std::span<const Value> a) -> Dyn * {
-        return make(a.size() > 1 ? widgetOf(a[1]) : nullptr);
+    auto factory = [make](QWidget *, std::span<const Value> a) -> Value {
+        return gui::newWidgetValue(make(a.size() > 1 ? widgetOf(a[1]) : nullptr));
     };
     return Value(ObjectPtr(std::make_shared<gui::ControlClass>(QString::fromLatin1(name), factory)));
 }

@@ -46,6 +46,7 @@ bool writeTogether(const QStringList &statements, QString *sqlState)
             failure = c.error();
         }
     }
+    tx.rollback(); // the busy lock is never held while a box is shown
     if (sqlState)
         *sqlState = failure.sqlState;
     TPostGre::showError(failure.message.isEmpty() ? failure.detail : failure.message);

@@ -62,7 +62,7 @@ void TArtEdit::fillBkd(const QString &level)
         return;
     const QString current = fixed(inp(u"Barkod").toDisplayString(), kWidth);
     for (int i = 0; i < (*r)->rows(); ++i) {
-        const QString code = fixed((*r)->fieldGet(Value("barkod"), i).toDisplayString(), kWidth);
+        const QString code = fixed((*r)->fieldGet(Value("barkod"), i + 1).toDisplayString(), kWidth);
         m_bkd.lista->addItem(code + (code == current ? QStringLiteral(" *") : QString()));
     }
 }

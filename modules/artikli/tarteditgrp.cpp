@@ -66,9 +66,9 @@ void TArtEdit::loadGrp()
         return;
     const TResult &rows = **r;
     for (int i = 0; i < rows.rows(); ++i) {
-        const QString line = rows.fieldGet(Value("sifra"), i).toDisplayString() + u' '
-            + rows.fieldGet(Value("naziv"), i).toDisplayString().trimmed();
-        (rows.fieldGet(Value("link"), i).logical() ? m_grp.pripada : m_grp.lista)->addItem(line);
+        const QString line = rows.fieldGet(Value("sifra"), i + 1).toDisplayString() + u' '
+            + rows.fieldGet(Value("naziv"), i + 1).toDisplayString().trimmed();
+        (rows.fieldGet(Value("link"), i + 1).logical() ? m_grp.pripada : m_grp.lista)->addItem(line);
     }
 }
 

@@ -80,7 +80,7 @@ void TArtEdit::loadLnk()
         return;
     const TResult &rows = **r;
     for (int i = 0; i < rows.rows(); ++i) {
-        auto text = [&](const char *name) { return rows.fieldGet(Value(QString::fromLatin1(name)), i).toDisplayString(); };
+        auto text = [&](const char *name) { return rows.fieldGet(Value(QString::fromLatin1(name)), i + 1).toDisplayString(); };
         m_lnk.lista->addItem(u'[' + text("maska") + u'.' + text("id") + QStringLiteral("] ") + text("sifra") + u' '
                              + text("naziv").trimmed());
     }

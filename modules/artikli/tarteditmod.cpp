@@ -61,9 +61,9 @@ void TArtEdit::loadMod()
         return;
     const TResult &rows = **r;
     for (int i = 0; i < rows.rows(); ++i)
-        m_mod.lista->addItem(modLine(rows.fieldGet(Value("poredak"), i).toInt(),
-                                     rows.fieldGet(Value("mod"), i).toDisplayString(),
-                                     rows.fieldGet(Value("naziv"), i).toDisplayString().trimmed()));
+        m_mod.lista->addItem(modLine(rows.fieldGet(Value("poredak"), i + 1).toInt(),
+                                     rows.fieldGet(Value("mod"), i + 1).toDisplayString(),
+                                     rows.fieldGet(Value("naziv"), i + 1).toDisplayString().trimmed()));
 }
 
 void TArtEdit::modAdd()

@@ -233,8 +233,8 @@ void TArtEditNew::onFormLoad()
             statementText(newQuery(stmt::orgGroups, {{QStringLiteral("Maska"), Value(inpMaska)}})))) {
         const TResult &rows = **r;
         for (int i = 0; i < rows.rows(); ++i)
-            m_orgGrp->addItem(rows.fieldGet(Value("sifra"), i).toDisplayString() + u' '
-                              + rows.fieldGet(Value("naziv"), i).toDisplayString());
+            m_orgGrp->addItem(rows.fieldGet(Value("sifra"), i + 1).toDisplayString() + u' '
+                              + rows.fieldGet(Value("naziv"), i + 1).toDisplayString());
     }
     m_orgSif->setData(Value());
     m_jm->setData(Value("Kom"));
@@ -486,6 +486,7 @@ bool TArtEditNew::zavrsi()
             }
         }
     }
+    tx.rollback(); // ends the guard before any box or further statement
     if (code.isEmpty()) {
         if (!failure.message.isEmpty())
             TPostGre::showError(failure.message);

@@ -101,8 +101,8 @@ void TArtEdit::loadPak()
         const QString stored = field(prefix + QStringLiteral("jm")).toDisplayString();
         int selected = -1;
         for (int n = 0; n < u.rows(); ++n) {
-            const QString code = u.fieldGet(Value("sifra"), n).toDisplayString();
-            const QString name = u.fieldGet(Value("naziv"), n).toDisplayString().trimmed();
+            const QString code = u.fieldGet(Value("sifra"), n + 1).toDisplayString();
+            const QString name = u.fieldGet(Value("naziv"), n + 1).toDisplayString().trimmed();
             const bool match = !field(prefix + QStringLiteral("jm")).isNil() && code == stored;
             if (match)
                 selected = n;
