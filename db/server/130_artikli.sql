@@ -254,6 +254,36 @@ $$;
 create trigger artikli_msk_brisanje before delete on root.artikli_msk
     for each row execute function funkcije.artikli_msk_brisanje();
 
+-- A codebook row that items still use stays: the windows ask first, the server holds the rule
+-- for every client.
+create function funkcije.artikli_sifarnik_brisanje() returns trigger
+language plpgsql as $$
+declare
+    v_u_upotrebi bool;
+begin
+    if tg_table_name = 'artikli_org' then
+        v_u_upotrebi := exists (select 1 from root.artikli a
+                                where a.maska = old.maska and a.org_grp = old.sifra);
+    elsif tg_table_name = 'artikli_grp' then
+        v_u_upotrebi := exists (select 1 from root.artikli_lnk l where l.grupa = old.sifra);
+    else
+        v_u_upotrebi := exists (select 1 from root.artikli a where a.tip = old.sifra);
+    end if;
+    if v_u_upotrebi then
+        raise exception 'Šifra % je u upotrebi. Brisanje nije moguće.', trim(old.sifra)
+            using errcode = '23503';
+    end if;
+    return old;
+end
+$$;
+
+create trigger artikli_org_brisanje before delete on root.artikli_org
+    for each row execute function funkcije.artikli_sifarnik_brisanje();
+create trigger artikli_grp_brisanje before delete on root.artikli_grp
+    for each row execute function funkcije.artikli_sifarnik_brisanje();
+create trigger artikli_tip_brisanje before delete on root.artikli_tip
+    for each row execute function funkcije.artikli_sifarnik_brisanje();
+
 -- The codes every installation needs.
 insert into root.artikli_jm (sifra, naziv) values
     ('Kom', 'Komad'), ('kg', 'Kilogram'), ('g', 'Gram'), ('l', 'Litar'), ('m', 'Metar'),

@@ -135,12 +135,17 @@ bool runAction(QStringView name, Actions actions)
     return false;
 }
 
+Value scriptRef(QWidget *widget)
+{
+    return objectValue(widget);
+}
+
 bool answerCreate(QStringView name, Dyn *self, const std::function<void()> &create, Value &result)
 {
     if (!sameName(name, u"Create"))
         return false;
     create();
-    result = objectValue(self);
+    result = scriptRef(dynamic_cast<QWidget *>(self));
     return true;
 }
 

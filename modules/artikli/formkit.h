@@ -50,6 +50,10 @@ bool askYes(QWidget *owner, const QString &text);
 // The plain box (text, title, one OK button).
 void message(const QString &text, const QString &title);
 
+// The one place this library hands a window or control to scripts and by-name calls: a
+// borrowed reference (its Qt parent or opener owns it); NIL for no widget.
+Value scriptRef(QWidget *widget);
+
 // Stored scripts reach a window's operations by name: runs the one named `name` (any case).
 using Actions = std::initializer_list<std::pair<const char *, std::function<void()>>>;
 bool runAction(QStringView name, Actions actions);

@@ -36,7 +36,7 @@ Value artikliEdit(QWidget *parent, QWidget *owner, const QString &mode, const QS
 
 bool artikliCfg(QWidget *owner, const QString &maska, const QString &sifra)
 {
-    const Value args[] = {Value(), objectValue(owner), Value("U"),
+    const Value args[] = {Value(), scriptRef(owner), Value("U"),
                           Value(maska), Value(sifra)};
     const Result<Value> r = callByName(QStringLiteral("ARTIKLI"), QStringLiteral("ARTIKLICFG"), args);
     if (!r) {
@@ -89,7 +89,7 @@ Value printItems(QWidget *owner, const Value &browseQuery, const QString &gridSo
     t->set(u"Filter", Value(filter));
     t->set(u"Sort", Value(printSort(gridSort)));
     const Value args[] = {Value("ARTIKLI"), Value("0"), params,
-                          objectValue(owner)};
+                          scriptRef(owner)};
     const Result<Value> r = callByName(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
     if (!r)
         message(r.error().message, QStringLiteral("Upozorenje"));

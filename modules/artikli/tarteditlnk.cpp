@@ -97,8 +97,8 @@ bool TArtEdit::pArtikal(const QString &text)
     const QString catalogue = m_lnk.maska->getData().toDisplayString();
     const ResultPtr rows = PGUSE(nullptr, newQuery(stmt::lnkSearch, {{QStringLiteral("Maska"), Value(catalogue)},
                                                                      {QStringLiteral("Buffer"), Value(buffer)}}));
-    const Value picked = PSELECT(objectValue(this),
-                                 objectValue(m_lnk.art), rows ? Value(ObjectPtr(rows)) : Value());
+    const Value picked = PSELECT(scriptRef(this),
+                                 scriptRef(m_lnk.art), rows ? Value(ObjectPtr(rows)) : Value());
     PGCLOSE(rows);
     const bool ok = member(picked, u"Ok").logical();
     if (!ok) {

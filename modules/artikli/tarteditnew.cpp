@@ -343,8 +343,8 @@ void TArtEditNew::parTrazi()
         PGCLOSE(rows);
         return;
     }
-    const Value picked = PSELECT(objectValue(this),
-                                 objectValue(m_proiz), rows ? Value(ObjectPtr(rows)) : Value());
+    const Value picked = PSELECT(scriptRef(this),
+                                 scriptRef(m_proiz), rows ? Value(ObjectPtr(rows)) : Value());
     PGCLOSE(rows);
     if (!member(picked, u"Ok").logical()) {
         m_proiz->setData(Value(QString()));

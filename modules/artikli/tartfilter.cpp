@@ -361,8 +361,7 @@ bool TArtFilter::pPartner(const QString &text)
     }
     const Value q = newQuery(stmt::producers, {{QStringLiteral("Buffer"), Value(buffer)}});
     const ResultPtr rows = PGUSE(nullptr, q);
-    const Value picked = PSELECT(objectValue(this),
-                                 objectValue(m_f.edtProizv),
+    const Value picked = PSELECT(scriptRef(this), scriptRef(m_f.edtProizv),
                                  rows ? Value(ObjectPtr(rows)) : Value());
     PGCLOSE(rows);
     if (member(picked, u"Ok").logical()) {

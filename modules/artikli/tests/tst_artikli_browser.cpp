@@ -11,6 +11,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
+#include "gui/tbrwselect.h"
 #include "gui/ticon.h"
 #include "gui/timage.h"
 #include "gui2/tdialogedit.h"
@@ -27,6 +28,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -585,6 +588,78 @@ private Q_SLOTS:
         QCOMPARE(scalar("select count(*) from artikli where maska='000007'"), QString("0"));
         QCOMPARE(scalar("select count(*) from artikli_org where maska='000007'"), QString("0"));
         QCOMPARE(scalar("select count(*) from artikli_msk where sifra='000007'"), QString("0"));
+    }
+
+    // Adding a catalogue proposes the next code, turns the firm filter off so the new row shows,
+    // and appends it; correcting changes its name.
+    void catalogueAddAndCorrect()
+    {
+        TArtIzbor list;
+        list.create();
+        QVERIFY(list.chkSvoji()->isChecked());
+        m_modal.act([](ModalRequest &r) {
+            auto *d = qobject_cast<modina2::TDialogEdit *>(r.dialog.data());
+            QVERIFY(d);
+            QCOMPARE(d->windowTitle(), QString("Sifarnik artikala:[UNOS]"));
+            auto *code = qobject_cast<QLineEdit *>(d->control(1));
+            QVERIFY(code);
+            QCOMPARE(code->text().trimmed(), QString("000004"));
+            auto *name = qobject_cast<QLineEdit *>(d->control(2));
+            QVERIFY(name);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_Delete);
+            QTest::keyClicks(name, "Ugostiteljstvo");
+            typeText(name, " „Đak“");
+            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(list.findChildren<gui::TIcon *>().at(0), Qt::LeftButton);
+        QVERIFY(!list.chkSvoji()->isChecked());
+        QCOMPARE(list.cursor()->get(Value("sifra")).toDisplayString(), QString("000004"));
+        QCOMPARE(scalar("select trim(naziv) from artikli_msk where sifra='000004'"), QString("Ugostiteljstvo „Đak“"));
+        m_modal.act([](ModalRequest &r) {
+            auto *d = qobject_cast<modina2::TDialogEdit *>(r.dialog.data());
+            QVERIFY(d);
+            auto *name = qobject_cast<QLineEdit *>(d->control(1));
+            QVERIFY(name);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_Delete);
+            QTest::keyClicks(name, "Kafana");
+            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(list.findChildren<gui::TIcon *>().at(1), Qt::LeftButton);
+        QCOMPARE(scalar("select trim(naziv) from artikli_msk where sifra='000004'"), QString("Kafana"));
+        m_modal.answer(2);
+        QTest::mouseClick(list.findChildren<gui::TIcon *>().at(2), Qt::LeftButton);
+        QCOMPARE(scalar("select count(*) from artikli_msk where sifra='000004'"), QString("0"));
+    }
+
+    // The producer look-up: a pick writes the partner's code and shows its tax number and name;
+    // an empty field clears it. The options dialog of the other half is not here yet: said so.
+    void producerAndOptions()
+    {
+        const TArtFilter::Filter &f = m_browser->filter();
+        m_browser->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_browser));
+        typeInto(f.edtProizv, "Alfa");
+        m_modal.act([](ModalRequest &r) {
+            auto *popup = qobject_cast<TBrwSelect *>(r.dialog.data());
+            QVERIFY(popup);
+            QTest::keyClick(popup->view(), Qt::Key_Return);
+        });
+        click(f.icoProiz);
+        QCOMPARE(f.edtProizv->text().trimmed(), QString("00001"));
+        QCOMPARE(f.infProizv->text(), QString("100000001 Alfa d.o.o."));
+        checkOnly(m_browser, {f.proizv});
+        QTest::mouseClick(f.icoTrazi, Qt::LeftButton);
+        QCOMPARE(m_browser->cursor()->rowCount(),
+                 scalar("select count(*) from artikli where maska='000001' and proizvodjac='00001'").toInt());
+        QVERIFY(m_browser->pPartner("   "));
+        QVERIFY(f.infProizv->text().isEmpty());
+        m_modal.answer(1);
+        click(m_browser->icons().at(3));
+        QVERIFY(m_modal.boxes.last().startsWith("Upozorenje|"));
     }
 
     // The record-edit entry by name: a cancelled add is NIL; a mode other than exactly "I"
