@@ -214,6 +214,28 @@ private Q_SLOTS:
                  QString("Kom/0.080"));
     }
 
+    // F1 shows the help box and leaves the form as it was; Esc cancels: no code comes back and
+    // nothing is written.
+    void keysOfTheForm()
+    {
+        const QString before = scalar("select count(*) from artikli");
+        m_modal.act([this](ModalRequest &r) {
+            auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
+            QVERIFY(dlg);
+            const auto closeOnFailure = qScopeGuard([dlg] { if (QTest::currentTestFailed()) dlg->close(); });
+            retype(dlg->edtNaziv(), "Ne upisuje se");
+            m_modal.answer(1);
+            QTest::keyClick(dlg, Qt::Key_F1);
+            QCOMPARE(m_modal.boxes.last(), QString("|Help prikaz"));
+            QVERIFY(dlg->isVisible());
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+        const Value args[] = {Value(), Value(), Value("I"), Value(kMaska), Value()};
+        const Result<Value> code = callByName("ARTIKLI", "ARTIKLIEDIT", args);
+        QVERIFY(code.ok() && code->isNil());
+        QCOMPARE(scalar("select count(*) from artikli"), before);
+    }
+
     // Mode "U": the stored item loads with its producer resolved by its code; the item, its unit
     // level and its texts change together.
     void correctionWritesItemUnitAndTexts()
