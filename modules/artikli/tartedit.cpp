@@ -59,6 +59,11 @@ void TArtEdit::create()
 
 void TArtEdit::onFormLoad()
 {
+    // Scripts set Mode and Sifra in InpParam itself; C++ openers set the members.
+    if (inpMode.isEmpty())
+        inpMode = inp(u"Mode").toDisplayString();
+    if (inpSifra.isEmpty())
+        inpSifra = inp(u"Sifra").toDisplayString();
     const QString mode = inpMode;
     const QString name = PGGET(nullptr, Value(QStringLiteral("select naziv from artikli_msk where sifra=")
                                               + sql::literal(Value(maska)) + u';'))

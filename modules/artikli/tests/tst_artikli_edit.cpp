@@ -661,7 +661,7 @@ private Q_SLOTS:
         QVERIFY(w.isObject());
         QCOMPARE(w.object()->className(), QString("TArtEdit"));
         QVERIFY(setMember(w, u"Maska", Value(kMaska)));
-        QVERIFY(setMember(w, u"Sifra", Value(m_code)));
+        QVERIFY(setMember(member(w, u"InpParam"), u"Sifra", Value(m_code)));
         zpv::callMethod(w, u"Create");
         QCOMPARE(member(member(w, u"InpParam"), u"Org_Sif").toDisplayString(), QString("0057"));
         QCOMPARE(member(member(w, u"OutParam"), u"Updated").logical(), false);
