@@ -3,6 +3,7 @@
 #include "gui/controlsupport.h"
 #include "modules/artikli/formkit.h"
 #include "modules/artikli/itemactions.h"
+#include "modules/artikli/tartedit.h"
 #include "modules/artikli/tarteditnew.h"
 #include "modules/artikli/tartfilter.h"
 #include "modules/artikli/tartizbor.h"
@@ -28,6 +29,14 @@ ZPV_FUNCTION(ARTIKLIEDIT)
                                   args[3].toDisplayString(), args[4].isNil() ? QString() : args[4].toDisplayString());
 }
 
+// ARTIKLICFG(oParent, oOwner, cMode, cMaska, cSifra): the options dialog of one item; true when
+// it marked the item as updated.
+ZPV_FUNCTION(ARTIKLICFG)
+{
+    result = Value(artikli::artikliCfgRun(widgetOf(args[0]), widgetOf(args[1]), args[2].toDisplayString(),
+                                          args[3].toDisplayString(), args[4].toDisplayString()));
+}
+
 namespace {
 
 // The class of one item window for stored scripts: New(parent, owner, ...) makes the window
@@ -35,8 +44,8 @@ namespace {
 template<typename Make>
 Value windowClass(const char *name, Make make)
 {
-    auto factory = [make](QWidget *, std::span<const Value> a) -> Dyn * {
-        return make(a.size() > 1 ? widgetOf(a[1]) : nullptr);
+    auto factory = [make](QWidget *, std::span<const Value> a) -> Value {
+        return gui::newWidgetValue(make(a.size() > 1 ? widgetOf(a[1]) : nullptr));
     };
     return Value(ObjectPtr(std::make_shared<gui::ControlClass>(QString::fromLatin1(name), factory)));
 }
@@ -45,6 +54,7 @@ Value windowClass(const char *name, Make make)
 
 ZPV_FUNCTION(TARTIZBOR) { result = windowClass("TArtIzbor", [](QWidget *o) { return new artikli::TArtIzbor(o); }); }
 ZPV_FUNCTION(TARTFILTER) { result = windowClass("TArtFilter", [](QWidget *o) { return new artikli::TArtFilter(o); }); }
+ZPV_FUNCTION(TARTEDIT) { result = windowClass("TArtEdit", [](QWidget *o) { return new artikli::TArtEdit(o); }); }
 ZPV_FUNCTION(TARTEDITNEW) { result = windowClass("TArtEditNew", [](QWidget *o) { return new artikli::TArtEditNew(o); }); }
 ZPV_FUNCTION(TARTIKLIORG)
 {

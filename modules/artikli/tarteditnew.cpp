@@ -1,41 +1,128 @@
 #include "modules/artikli/tarteditnew.h"
 
+#include "db/pgquery.h"
 #include "db/tpostgre.h"
-#include "db/tresult.h"
+#include "db/transaction.h"
+#include "gui/arkon/textfuncs.h"
+#include "gui/talert.h"
+#include "gui/tbrwselect.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditnumber.h"
 #include "gui/teditstring.h"
+#include "gui/ticon.h"
+#include "modules/artikli/editkit.h"
+#include "modules/artikli/editsql.h"
 #include "modules/artikli/formkit.h"
+#include "platform/codeblock.h"
+#include "platform/globals.h"
+#include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace zpv::artikli {
 
 namespace {
 
-void label(QWidget *parent, const QString &text, int y)
+const QString kBold = QStringLiteral("8.MS Sans Serif Bold");
+const QString kRegular = QStringLiteral("8.MS Sans Serif");
+constexpr int kPaleGrey = 15;
+constexpr int kEntry = -47;
+
+// Enter on a focused button presses it, as a click would.
+class EnterButton : public QPushButton
 {
-    auto *l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    gui::placeChild(l, {8, y}, {110, 20});
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+QLabel *caption(QWidget *parent, const QString &text, QPoint at, QSize size, bool bold = true,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    return newLabel(parent, text, at, size, {bold ? "8.MS Sans Serif Bold" : "8.MS Sans Serif", kPaleGrey, -1, align});
 }
 
-TDsListBox *codeList(QWidget *parent, const QString &statement, int y)
+TDsListBox *queryList(QWidget *parent, const QStringList &lines, QPoint at, QSize size)
 {
     auto *list = new TDsListBox(parent);
-    list->setMember(u"Query", Value(statement));
-    gui::placeChild(list, {124, y}, {220, 20});
+    list->setMember(u"Query", Value(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    list->setFont(gui::platformFont(u"8.Courier New CE"));
+    // The rectangle holds the opened list; the closed field is its top 20 pixels.
+    gui::placeChild(list, {at.x(), at.y() + size.height() - 20}, {size.width(), 20});
     return list;
+}
+
+gui::TEditString *textField(QWidget *parent, QPoint at, QSize size, int length, const QString &picture = {})
+{
+    auto *field = new gui::TEditString(parent, at, size);
+    field->setLength(length);
+    if (!picture.isEmpty())
+        field->setPicture(picture);
+    return field;
+}
+
+gui::TEditNumber *numberField(QWidget *parent, QPoint at, QSize size, const QString &picture)
+{
+    auto *field = new gui::TEditNumber(parent, at, size);
+    field->setPicture(picture);
+    return field;
+}
+
+QCheckBox *check(QWidget *parent, const QString &text, QPoint at, QSize size, bool bold, bool grey)
+{
+    QCheckBox *box = newCheck(parent, text, at, size);
+    box->setFont(gui::platformFont(bold ? kBold : kRegular));
+    if (grey) {
+        box->setAutoFillBackground(true);
+        gui::setBackground(box, kPaleGrey);
+    }
+    return box;
+}
+
+QPlainTextEdit *textArea(QWidget *parent, QPoint at, QSize size)
+{
+    auto *edit = new QPlainTextEdit(parent);
+    edit->setFont(gui::platformFont(kRegular));
+    edit->setTabChangesFocus(true);
+    gui::setBackground(edit->viewport(), kEntry);
+    gui::placeChild(edit, at, size);
+    return edit;
+}
+
+QString trimmedField(const TResult &row, const char *name)
+{
+    return row.fieldGet(Value(QString::fromLatin1(name))).toDisplayString().trimmed();
+}
+
+// The producer line: tax number, name, address and place.
+QString producerInfo(const TResult &row)
+{
+    return trimmedField(row, "pib") + u' ' + trimmedField(row, "naziv") + QStringLiteral(", ")
+        + trimmedField(row, "adresa") + QStringLiteral(", ") + trimmedField(row, "mesto");
 }
 
 } // namespace
 
 TArtEditNew::TArtEditNew(QWidget *owner)
-    : gui::TDialog(owner, QPoint(300, 200), QSize(380, 330))
+    : gui::TDialog(owner, QPoint(278, 134), QSize(640, 480))
 {
     setClassName(QStringLiteral("TArtEditNew"));
     setFont(gui::platformFont(u"8.Arial"));
@@ -43,48 +130,375 @@ TArtEditNew::TArtEditNew(QWidget *owner)
 
 void TArtEditNew::create()
 {
-    setTitle(QStringLiteral("Unos"));
-    label(this, QStringLiteral("Org. šifra"), 264);
-    m_org = new gui::TEditString(this, {124, 264}, {70, 20});
-    m_org->setLength(6);
-    m_org->setPicture(QStringLiteral("@N"));
-    label(this, QStringLiteral("Naziv"), 236);
-    m_naziv = new gui::TEditString(this, {124, 236}, {220, 20});
-    m_naziv->setLength(artLength());
-    label(this, QStringLiteral("Barkod"), 208);
-    m_barkod = new gui::TEditString(this, {124, 208}, {110, 20});
-    m_barkod->setLength(13);
-    m_barkod->setPicture(QStringLiteral("@N"));
-    label(this, QStringLiteral("Jed. mere"), 180);
-    m_jm = codeList(this, QStringLiteral("select sifra||' '||naziv as naziv, sifra from artikli_jm order by sifra;"), 180);
-    label(this, QStringLiteral("Tip"), 152);
-    m_tip = codeList(this, QStringLiteral("select sifra||' '||naziv as naziv, sifra from artikli_tip order by sifra;"), 152);
-    label(this, QStringLiteral("Tarifa"), 124);
-    m_tarifa = codeList(this, QStringLiteral("select sifra||' '||stopa||'% '||naziv as naziv, sifra from tarife order by sifra;"), 124);
-    label(this, QStringLiteral("Neto masa"), 96);
-    m_masa = new gui::TEditNumber(this, {124, 96}, {90, 20});
-    m_masa->setPicture(QStringLiteral("9999.999"));
-    label(this, QStringLiteral("Aktivan"), 68);
-    m_status = new QCheckBox(this);
-    m_status->setChecked(true);
-    gui::placeChild(m_status, {124, 68}, {20, 20});
-    m_ok = new QPushButton(QStringLiteral("Ok"), this);
-    gui::placeChild(m_ok, {124, 12}, {100, 26});
-    m_cancel = new QPushButton(QStringLiteral("Odustani"), this);
-    gui::placeChild(m_cancel, {236, 12}, {100, 26});
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        if (save())
-            setModalResult(Value(1));
+    caption(this, QStringLiteral("Org. Grupa"), {8, 420}, {160, 20});
+    m_orgTrazi = textField(this, {172, 420}, {100, 20}, 30);
+    m_orgTrazi->keyBoard = makeBlock([this](std::span<const Value> a) {
+        if (!a.empty() && a[0].toInt() == gui::key::Enter)
+            grpTrazi();
+        return Value();
     });
+    m_icoOrgTrazi = newIcon(this, 653, {276, 420}, {24, 24}, {}, [this] { grpTrazi(); });
+    m_icoOrgTrazi->setFocusPolicy(Qt::NoFocus);
+    m_orgGrp = new QListWidget(this);
+    m_orgGrp->setFont(gui::platformFont(u"8.Courier New Bold CE"));
+    gui::placeChild(m_orgGrp, {8, 308}, {364, 112});
+    connect(m_orgGrp, &QListWidget::itemActivated, this, [this] { grpOdaberi(); });
+
+    caption(this, QStringLiteral("Org. Šifra"), {8, 280}, {160, 20});
+    m_orgSif = queryList(this, stmt::freeCodes, {172, 100}, {96, 200});
+    m_orgSif->setMember(u"Maska", Value(QString()));
+    m_orgSif->setMember(u"Grupa", Value(QString()));
+    m_orgSif->setMember(u"Limit", Value(1));
+    connect(m_orgSif, &QComboBox::activated, this, [this] { m_sifra2->setData(m_orgSif->getData()); });
+    m_sifra1 = textField(this, {272, 280}, {36, 20}, 2);
+    m_sifra1->setReadOnly(true);
+    m_sifra1->setFocusPolicy(Qt::NoFocus);
+    m_sifra2 = textField(this, {312, 280}, {60, 20}, 4, QStringLiteral("@N"));
+    m_sifra2->setFocusPolicy(Qt::ClickFocus);
+
+    caption(this, QStringLiteral("Naziv"), {8, 252}, {160, 20});
+    m_naziv = textField(this, {172, 252}, {200, 20}, artLength());
+    m_naziv->valid = makeBlock([this](std::span<const Value>) {
+        m_naziv->setData(Value(spaceRemove(m_naziv->text(), artLength())));
+        return Value(true);
+    });
+    caption(this, QStringLiteral("Jedinica mere"), {8, 224}, {160, 20});
+    m_jm = queryList(this, stmt::units, {172, 44}, {200, 200});
+    caption(this, QStringLiteral("Barkod"), {8, 196}, {160, 20});
+    m_barkod = textField(this, {172, 196}, {100, 20}, 13, QStringLiteral("@!"));
+    caption(this, QStringLiteral("Tarifna grupa"), {8, 168}, {160, 20});
+    m_tarifa = queryList(this, stmt::tariffs, {172, -12}, {200, 200});
+    m_tarifa->setMember(u"Obveznik", member(globalVariable(u"SysKli"), u"Pdv_Obv"));
+    caption(this, QStringLiteral("Tip"), {8, 140}, {160, 20});
+    m_tip = queryList(this, stmt::types, {172, -40}, {200, 200});
+
+    caption(this, QStringLiteral("Proizvođač"), {8, 112}, {160, 20});
+    m_proiz = textField(this, {172, 112}, {100, 20}, 20);
+    m_proiz->keyBoard = makeBlock([this](std::span<const Value> a) {
+        if (!a.empty() && a[0].toInt() == gui::key::Enter)
+            parTrazi();
+        return Value();
+    });
+    m_icoProiz = newIcon(this, 653, {276, 112}, {24, 24}, {}, [this] { parTrazi(); });
+    m_icoProiz->setFocusPolicy(Qt::StrongFocus);
+    m_infProiz = newLabel(this, {}, {8, 92}, {364, 20}, {"8.MS Sans Serif", -2, 10, Qt::AlignCenter});
+    caption(this, QStringLiteral("Status"), {8, 64}, {160, 20});
+    m_status = check(this, QStringLiteral("Aktivan"), {172, 64}, {200, 20}, false, false);
+    m_status->setChecked(true);
+
+    caption(this, QStringLiteral("Masa (Kg)"), {384, 420}, {240, 20});
+    caption(this, QStringLiteral("Neto:"), {384, 400}, {40, 20}, false, Qt::AlignRight | Qt::AlignVCenter);
+    m_neto = numberField(this, {424, 400}, {76, 20}, QStringLiteral("999,999.999"));
+    caption(this, QStringLiteral("Bruto:"), {508, 400}, {40, 20}, false, Qt::AlignRight | Qt::AlignVCenter);
+    m_bruto = numberField(this, {548, 400}, {76, 20}, QStringLiteral("999,999.999"));
+    caption(this, QStringLiteral("Dimenzije (mm) Širina, Visina, Dubina"), {384, 368}, {240, 20});
+    caption(this, QStringLiteral("Š:"), {384, 348}, {24, 20}, false, Qt::AlignRight | Qt::AlignVCenter);
+    m_sirina = numberField(this, {408, 348}, {48, 20}, QStringLiteral("999,999"));
+    caption(this, QStringLiteral("V:"), {468, 348}, {24, 20}, false, Qt::AlignRight | Qt::AlignVCenter);
+    m_visina = numberField(this, {492, 348}, {48, 20}, QStringLiteral("999,999"));
+    caption(this, QStringLiteral("D:"), {552, 348}, {24, 20}, false, Qt::AlignRight | Qt::AlignVCenter);
+    m_dubina = numberField(this, {576, 348}, {48, 20}, QStringLiteral("999,999"));
+    m_dekl = textArea(this, {384, 176}, {240, 140});
+    m_chkDekl = check(this, QStringLiteral("Deklaracija"), {384, 316}, {240, 20}, true, true);
+    m_info = textArea(this, {384, 4}, {240, 140});
+    m_chkInfo = check(this, QStringLiteral("Info"), {384, 144}, {240, 20}, true, true);
+    newLabel(this, QStringLiteral("Svi podaci se unose na bazi jedinačnog pakovanja"), {8, 8}, {160, 44},
+             {"8.MS Sans Serif", -2, 2, Qt::AlignLeft | Qt::AlignTop, true});
+
+    m_ok = new EnterButton(QStringLiteral("Ok"), this);
+    m_ok->setFont(gui::platformFont(kBold));
+    gui::placeChild(m_ok, {172, 12}, {120, 32});
+    m_cancel = new EnterButton(QStringLiteral("Odustani"), this);
+    m_cancel->setFont(gui::platformFont(kRegular));
+    gui::placeChild(m_cancel, {312, 16}, {60, 24});
+    connect(m_ok, &QPushButton::clicked, this, [this] { zavrsi(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
-    for (gui::TEditString *e : {m_org, m_naziv, m_barkod})
+
+    for (gui::TEditString *e : {m_orgTrazi, m_sifra1, m_sifra2, m_naziv, m_barkod, m_proiz})
         e->create();
-    m_masa->create();
+    for (gui::TEditNumber *e : {m_neto, m_bruto, m_sirina, m_visina, m_dubina})
+        e->create();
+    QWidget *const order[] = {m_orgTrazi, m_orgGrp,  m_orgSif, m_naziv,   m_jm,      m_barkod, m_tarifa, m_tip,
+                              m_proiz,    m_icoProiz, m_status, m_neto,   m_bruto,   m_sirina, m_visina, m_dubina,
+                              m_dekl,     m_chkDekl, m_info,   m_chkInfo, m_ok,      m_cancel};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    onFormLoad();
+}
+
+void TArtEditNew::onFormLoad()
+{
+    m_orgGrp->clear();
+    if (auto r = defaultConnection()->query(
+            statementText(newQuery(stmt::orgGroups, {{QStringLiteral("Maska"), Value(inpMaska)}})))) {
+        const TResult &rows = **r;
+        for (int i = 0; i < rows.rows(); ++i)
+            m_orgGrp->addItem(rows.fieldGet(Value("sifra"), i + 1).toDisplayString() + u' '
+                              + rows.fieldGet(Value("naziv"), i + 1).toDisplayString());
+    }
+    m_orgSif->setData(Value());
     m_jm->setData(Value("Kom"));
+    const bool vatPayer = member(globalVariable(u"SysKli"), u"Pdv_Obv").toDisplayString() == QStringLiteral("D");
+    m_tarifa->setData(Value(vatPayer ? 1 : 4));
     m_tip->setData(Value("R"));
-    m_tarifa->setData(Value(1));
-    if (!adding())
-        load();
+    if (adding())
+        setTitle(QStringLiteral("Unos"));
+    else
+        loadItem();
+}
+
+void TArtEditNew::loadItem()
+{
+    auto r = defaultConnection()->query(statementText(newQuery(
+        stmt::itemForEdit, {{QStringLiteral("Maska"), Value(inpMaska)}, {QStringLiteral("Sifra"), Value(inpSifra)}})));
+    if (!r || !(*r)->exist()) {
+        setTitle(QStringLiteral("Ispravka"));
+        myMsgBox(this, gui::msg::Warning, QStringLiteral("Artikal više ne postoji."));
+        return;
+    }
+    const TResult &row = **r;
+    const QString grp = row.fieldGet(Value("org_grp")).toDisplayString();
+    setTitle(u'[' + grp + u'.' + row.fieldGet(Value("org_sif")).toDisplayString() + QStringLiteral("] ")
+             + trimmedField(row, "naziv") + QStringLiteral(" : Ispravka"));
+    for (int i = 0; i < m_orgGrp->count(); ++i) {
+        if (m_orgGrp->item(i)->text().left(2) == grp.left(2)) {
+            m_orgGrp->setCurrentRow(i);
+            break;
+        }
+    }
+    grpOdaberi();
+    m_sifra2->setData(row.fieldGet(Value("org_sif")));
+    m_naziv->setData(row.fieldGet(Value("naziv")));
+    m_jm->setData(Value(row.fieldGet(Value("jm")).toDisplayString()), false);
+    m_barkod->setData(row.fieldGet(Value("barkod")));
+    m_tarifa->setData(row.fieldGet(Value("tarifa")), false);
+    m_tip->setData(Value(row.fieldGet(Value("tip")).toDisplayString()), false);
+    // The stored producer is a partner code: resolved by that code alone, never by a search
+    // that could open a pick list while the form loads.
+    const QString producer = trimmedField(row, "proizvodjac");
+    m_proiz->setData(Value(producer));
+    if (!producer.isEmpty()) {
+        auto p = defaultConnection()->query(
+            statementText(newQuery(stmt::producerByCode, {{QStringLiteral("Buffer"), Value(producer)}})));
+        if (p && (*p)->exist())
+            takeProducer(producer, producerInfo(**p));
+    }
+    m_neto->setData(row.fieldGet(Value("tez_neto")));
+    m_bruto->setData(row.fieldGet(Value("tez_bruto")));
+    m_sirina->setData(row.fieldGet(Value("zap_x_dim")));
+    m_visina->setData(row.fieldGet(Value("zap_y_dim")));
+    m_dubina->setData(row.fieldGet(Value("zap_z_dim")));
+    const QString dekl = row.fieldGet(Value("deklaracija")).toDisplayString();
+    const QString info = row.fieldGet(Value("info")).toDisplayString();
+    m_chkDekl->setChecked(!dekl.isEmpty());
+    m_dekl->setPlainText(dekl);
+    m_chkInfo->setChecked(!info.isEmpty());
+    m_info->setPlainText(info);
+    m_status->setChecked(row.fieldGet(Value("status")).logical());
+}
+
+void TArtEditNew::grpOdaberi()
+{
+    QListWidgetItem *chosen = m_orgGrp->currentItem();
+    if (!chosen || !chosen->isSelected())
+        return;
+    const QString group = chosen->text().left(2);
+    m_orgSif->setMember(u"Maska", Value(inpMaska));
+    m_orgSif->setMember(u"Grupa", Value(group));
+    m_orgSif->setMember(u"Limit", Value(10));
+    m_orgSif->setData(Value());
+    m_sifra1->setData(Value(group));
+    m_sifra2->setData(Value(m_orgSif->count() > 0 ? m_orgSif->getData().toDisplayString() : QString()));
+}
+
+void TArtEditNew::grpTrazi()
+{
+    const QString text = m_orgTrazi->text().trimmed().toUpper();
+    if (text.isEmpty())
+        return;
+    for (int i = 0; i < m_orgGrp->count(); ++i) {
+        if (m_orgGrp->item(i)->text().toUpper().contains(text)) {
+            m_orgGrp->setCurrentRow(i);
+            grpOdaberi();
+            return;
+        }
+    }
+}
+
+void TArtEditNew::takeProducer(const QString &sifra, const QString &info)
+{
+    m_proiz->setData(Value(sifra));
+    m_infProiz->setText(info);
+}
+
+void TArtEditNew::parTrazi()
+{
+    m_infProiz->clear();
+    const QString buffer = m_proiz->text().trimmed();
+    if (buffer.isEmpty())
+        return;
+    const ResultPtr rows = PGUSE(nullptr, newQuery(stmt::producerSearch, {{QStringLiteral("Buffer"), Value(buffer)}}));
+    if (rows && rows->rows() == 1) {
+        takeProducer(trimmedField(*rows, "sifra"), producerInfo(*rows));
+        PGCLOSE(rows);
+        return;
+    }
+    const Value picked = PSELECT(scriptRef(this),
+                                 scriptRef(m_proiz), rows ? Value(ObjectPtr(rows)) : Value());
+    PGCLOSE(rows);
+    if (!member(picked, u"Ok").logical()) {
+        m_proiz->setData(Value(QString()));
+        return;
+    }
+    auto text = [&picked](QStringView name) { return member(picked, name).toDisplayString().trimmed(); };
+    takeProducer(text(u"Sifra"), text(u"Pib") + u' ' + text(u"Naziv") + QStringLiteral(", ") + text(u"Adresa")
+                                     + QStringLiteral(", ") + text(u"Mesto"));
+}
+
+void TArtEditNew::keyProcess(int key)
+{
+    if (key == gui::key::Esc)
+        setModalResult(Value(2));
+    else if (key == gui::key::F1)
+        message(QStringLiteral("Help prikaz"), QString());
+    else if (key == gui::key::F1 + gui::key::ShiftFlag + gui::key::AltFlag + gui::key::CtrlFlag)
+        message(QStringLiteral("Help editor"), QString());
+}
+
+void TArtEditNew::keyPressEvent(QKeyEvent *event)
+{
+    keyProcess(gui::platformKeyCode(event));
+    event->accept();
+}
+
+QString TArtEditNew::checkedOrgCode()
+{
+    const QString group = m_sifra1->text().trimmed();
+    const QString code = m_sifra2->text().trimmed();
+    if (group.size() != 2) {
+        myMsgBox(this, gui::msg::Warning, QStringLiteral("Izaberite organizacionu grupu artikla."));
+        return {};
+    }
+    bool number = false;
+    const int n = code.toInt(&number);
+    if (!number || n < 1 || n > 9999 || code.size() > 4) {
+        myMsgBox(this, gui::msg::Warning, QStringLiteral("Organizaciona šifra mora biti broj od 0001 do 9999."));
+        return {};
+    }
+    const QString padded = code.rightJustified(4, u'0');
+    m_sifra2->setData(Value(padded));
+    return padded;
+}
+
+bool TArtEditNew::producerKnown(const QString &code)
+{
+    if (code.isEmpty())
+        return true;
+    auto r = defaultConnection()->query(
+        statementText(newQuery(stmt::producerByCode, {{QStringLiteral("Buffer"), Value(code)}})));
+    if (r && (*r)->exist())
+        return true;
+    myMsgBox(this, gui::msg::Warning,
+             QStringLiteral("Proizvođač sa šifrom ") + code
+                 + QStringLiteral(" ne postoji. Potražite ga po nazivu, PIB-u ili matičnom broju."));
+    return false;
+}
+
+void TArtEditNew::proposeNextFreeCode()
+{
+    const QString taken = m_sifra1->text().trimmed() + m_sifra2->text().trimmed();
+    m_orgSif->setData(Value());
+    const QString next = m_orgSif->count() > 0 ? m_orgSif->getData().toDisplayString() : QString();
+    m_sifra2->setData(Value(next));
+    myMsgBox(this, gui::msg::Error,
+             QStringLiteral("Neuspesan upis artikla\nŠifra ") + taken
+                 + (next.isEmpty() ? QStringLiteral(" je zauzeta, a grupa nema slobodnih šifara.")
+                                   : QStringLiteral(" je u međuvremenu zauzeta; predložena je sledeća slobodna: ")
+                                         + m_sifra1->text().trimmed() + next));
+}
+
+bool TArtEditNew::zavrsi()
+{
+    const QString osif = checkedOrgCode();
+    if (osif.isEmpty())
+        return false;
+    const QString barkod = m_barkod->text().trimmed();
+    if (!barcodeAccepted(barkod)) {
+        myMsgBox(this, gui::msg::Warning, barcodeRefusal(barkod));
+        return false;
+    }
+    const QString producer = m_proiz->text().trimmed();
+    if (!producerKnown(producer))
+        return false;
+    const QString ogrp = m_sifra1->text().trimmed();
+    auto fill = [&](const QStringList &lines) {
+        return newQuery(lines, {{QStringLiteral("Sifra"), Value(inpSifra)},
+                                {QStringLiteral("Maska"), Value(inpMaska)},
+                                {QStringLiteral("OGrp"), Value(ogrp)},
+                                {QStringLiteral("OSif"), Value(osif)},
+                                {QStringLiteral("OrgSifra"), Value(ogrp + osif)},
+                                {QStringLiteral("Naziv"), m_naziv->getData()},
+                                {QStringLiteral("Barkod"), m_barkod->getData()},
+                                {QStringLiteral("Jm"), m_jm->getData()},
+                                {QStringLiteral("Tarifa"), m_tarifa->getData()},
+                                {QStringLiteral("Tip"), m_tip->getData()},
+                                {QStringLiteral("Proizv"), Value(producer)},
+                                {QStringLiteral("Bruto"), m_bruto->getData()},
+                                {QStringLiteral("Neto"), m_neto->getData()},
+                                {QStringLiteral("Sirina"), m_sirina->getData()},
+                                {QStringLiteral("Visina"), m_visina->getData()},
+                                {QStringLiteral("Dubina"), m_dubina->getData()},
+                                {QStringLiteral("Dekl"), m_chkDekl->isChecked() ? Value(m_dekl->toPlainText()) : Value()},
+                                {QStringLiteral("Info"), m_chkInfo->isChecked() ? Value(m_info->toPlainText()) : Value()},
+                                {QStringLiteral("Status"), Value(m_status->isChecked())}});
+    };
+    if (!adding()) {
+        if (!writeTogether({statementText(fill(stmt::updateItem)), statementText(fill(stmt::updateItemPak)),
+                            statementText(fill(stmt::updateInfo))})) {
+            myMsgBox(this, gui::msg::Error, QStringLiteral("Neuspesna ispravka artikla"));
+            return false;
+        }
+        setModalResult(Value(1));
+        return true;
+    }
+    // The item and its texts are written together: a refused text leaves no item behind.
+    Transaction tx;
+    Error failure = tx.error();
+    QString code;
+    if (tx.isOpen()) {
+        auto r = tx.exec(statementText(fill(stmt::insertItem)));
+        if (!r)
+            failure = r.error();
+        else if ((*r)->exist())
+            code = (*r)->fieldGet(Value("sifra")).toDisplayString();
+        if (!code.isEmpty() && (m_chkDekl->isChecked() || m_chkInfo->isChecked())) {
+            const Value q = fill(stmt::updateInfo);
+            setParam(q, u"Sifra", Value(code));
+            if (auto i = tx.exec(statementText(q)); !i) {
+                failure = i.error();
+                code.clear();
+            }
+        }
+        if (!code.isEmpty()) {
+            if (auto c = tx.commit(); !c) {
+                failure = c.error();
+                code.clear();
+            }
+        }
+    }
+    tx.rollback(); // ends the guard before any box or further statement
+    if (code.isEmpty()) {
+        if (!failure.message.isEmpty())
+            TPostGre::showError(failure.message);
+        if (failure.sqlState == QStringLiteral("23505"))
+            proposeNextFreeCode();
+        else
+            myMsgBox(this, gui::msg::Error, QStringLiteral("Neuspesan upis artikla"));
+        return false;
+    }
+    inpSifra = code;
+    setModalResult(Value(1));
+    return true;
 }
 
 bool TArtEditNew::getMember(QStringView name, Value &out) const
@@ -117,66 +531,12 @@ bool TArtEditNew::callMethod(QStringView name, std::span<const Value> args, Valu
 {
     result = Value();
     return answerCreate(name, this, [this] { create(); }, result)
+        || runAction(name, {{"GrpOdaberi", [this] { grpOdaberi(); }},
+                            {"GrpTrazi", [this] { grpTrazi(); }},
+                            {"ParTrazi", [this] { parTrazi(); }},
+                            {"Zavrsi", [this] { zavrsi(); }},
+                            {"KeyProcess", [this, args] { keyProcess(args.empty() ? 0 : args[0].toInt()); }}})
         || gui::TDialog::callMethod(name, args, result);
-}
-
-void TArtEditNew::load()
-{
-    auto r = defaultConnection()->query(
-        QStringLiteral("select orgsifra, naziv, barkod, jm, tip, tarifa, tez_neto, status from artikli "
-                       "where maska=$1 and sifra=$2;"),
-        {inpMaska, inpSifra});
-    if (!r || !(*r)->exist())
-        return;
-    const TResult &row = **r;
-    m_org->setData(row.fieldGet(Value("orgsifra")));
-    m_naziv->setData(row.fieldGet(Value("naziv")));
-    m_barkod->setData(row.fieldGet(Value("barkod")));
-    m_jm->setData(Value(row.fieldGet(Value("jm")).toDisplayString()), false);
-    m_tip->setData(Value(row.fieldGet(Value("tip")).toDisplayString()), false);
-    m_tarifa->setData(row.fieldGet(Value("tarifa")), false);
-    m_masa->setData(row.fieldGet(Value("tez_neto")));
-    m_status->setChecked(row.fieldGet(Value("status")).logical());
-    setTitle(row.fieldGet(Value("orgsifra")).toDisplayString().trimmed() + u' '
-             + row.fieldGet(Value("naziv")).toDisplayString().trimmed() + QStringLiteral(" : Ispravka"));
-}
-
-bool TArtEditNew::save()
-{
-    const QStringList values = {
-        inpMaska,
-        m_org->text().trimmed(),
-        m_naziv->text().trimmed(),
-        m_barkod->text().trimmed(),
-        m_jm->getData().toDisplayString().trimmed(),
-        m_tarifa->getData().toDisplayString().trimmed(),
-        m_tip->getData().toDisplayString().trimmed(),
-        QString::number(m_masa->getData().number(), 'f', 3),
-        m_status->isChecked() ? QStringLiteral("true") : QStringLiteral("false"),
-        inpSifra};
-    const QString statement = adding()
-        ? QStringLiteral("insert into artikli (maska, orgsifra, naziv, barkod, jm, tarifa, tip, tez_neto, status) "
-                         "values ($1, $2, $3, $4, $5, nullif($6,'')::int, $7, $8::numeric, $9::bool) returning sifra;")
-        : QStringLiteral("update artikli set orgsifra=$2, naziv=$3, barkod=$4, jm=$5, tarifa=nullif($6,'')::int, "
-                         "tip=$7, tez_neto=$8::numeric, status=$9::bool where maska=$1 and sifra=$10 "
-                         "returning sifra;");
-    QStringList params = values;
-    if (adding())
-        params.removeLast();
-    auto r = defaultConnection()->query(statement, params);
-    if (!r) {
-        message((adding() ? QStringLiteral("Neuspesan upis artikla") : QStringLiteral("Neuspesna ispravka artikla"))
-                    + u'\n' + r.error().detail,
-                QStringLiteral("Upozorenje"));
-        return false;
-    }
-    if (!(*r)->exist()) {
-        message(QStringLiteral("Neuspesna ispravka artikla\nZapis više ne postoji."), QStringLiteral("Upozorenje"));
-        return false;
-    }
-    if (adding())
-        inpSifra = (*r)->fieldGet(Value("sifra")).toDisplayString();
-    return true;
 }
 
 } // namespace zpv::artikli

@@ -363,7 +363,11 @@ private Q_SLOTS:
             auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
             QVERIFY(dlg);
             focusOnOrg = QTest::qWaitFor([dlg] { return QApplication::focusWidget() == dlg->edtOrgTrazi(); }, 2000);
-            QTest::keyClicks(dlg->edtOrgTrazi(), "129901");
+            QTest::keyClicks(dlg->edtOrgTrazi(), "12");
+            QTest::keyClick(dlg->edtOrgTrazi(), Qt::Key_Return);
+            dlg->edtSifra2()->setFocus();
+            dlg->edtSifra2()->selectAll();
+            QTest::keyClicks(dlg->edtSifra2(), "9901");
             typeText(dlg->edtNaziv(), "Test Čačak „x“");
             QTest::mouseClick(dlg->btnOk(), Qt::LeftButton);
         });
@@ -676,7 +680,7 @@ private Q_SLOTS:
         m_modal.act([&focusOnName](ModalRequest &r) {
             auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
             QVERIFY(dlg);
-            QCOMPARE(dlg->windowTitle(), QString("100001 Jogurt 0,5 l : Ispravka"));
+            QCOMPARE(dlg->windowTitle(), QString("[10.0001] Jogurt 0,5 l : Ispravka"));
             focusOnName = QTest::qWaitFor([dlg] { return QApplication::focusWidget() == dlg->edtNaziv(); }, 2000);
             QTest::mouseClick(dlg->btnOk(), Qt::LeftButton);
         });

@@ -1,0 +1,144 @@
+#include "modules/artikli/editsql.h"
+
+namespace zpv::artikli::stmt {
+
+const QStringList freeCodes = {
+    "select s.org_sif as naziv, s.org_sif as sifra",
+    "from (select lpad(generate_series::char(4),4,'0')::char(4) as org_sif",
+    "from generate_series(1,9999) ) s",
+    "where s.org_sif not in (select org_sif from artikli where maska=$MASKA and org_grp=$GRUPA)",
+    "limit $LIMIT;"};
+const QStringList units = {"select sifra||' '||naziv as naziv, sifra", "from artikli_jm", "order by sifra;"};
+const QStringList tariffs = {
+    "select (sifra||' '||lpad(stopa::text,5,' ')||'% '||naziv)::char(25) as naziv, sifra",
+    "from tarife", "where obveznik=$OBVEZNIK", "order by sifra;"};
+const QStringList types = {"select sifra||' '||naziv as naziv, sifra", "from artikli_tip", "order by sifra;"};
+const QStringList orgGroups = {"select sifra, naziv", "from artikli_org", "where maska=$MASKA", "order by sifra;"};
+const QStringList itemForEdit = {
+    "select a.org_grp, a.org_sif, a.naziv, a.barkod, a.jm, a.tarifa, a.tez_bruto, a.tez_neto, a.zap_x_dim, "
+    "a.zap_y_dim, a.zap_z_dim, a.proizvodjac, a.tip, i.deklaracija, i.info, a.status",
+    "from (select * from artikli where maska=$MASKA and sifra=$SIFRA) a",
+    "left outer join artikli_inf i on i.maska=a.maska and i.sifra=a.sifra;"};
+const QStringList producerSearch = {
+    "select sifra, pib, naziv, adresa, mesto", "from partneri",
+    "where sifra=$BUFFER or pib=$BUFFER or MB=$BUFFER or to_ascii(naziv) ilike to_ascii('%@BUFFER%')",
+    "order by naziv;"};
+const QStringList producerByCode = {"select sifra, pib, naziv, adresa, mesto", "from partneri", "where sifra=$BUFFER;"};
+const QStringList insertItem = {
+    "insert into artikli (maska,orgsifra,naziv,barkod,jm,tarifa,tip,proizvodjac,tez_bruto,tez_neto,zap_x_dim,"
+    "zap_y_dim,zap_z_dim,status)",
+    "values ($MASKA,$ORGSIFRA,$NAZIV,$BARKOD,$JM,$TARIFA,$TIP,$PROIZV,$BRUTO,$NETO,$SIRINA,$VISINA,$DUBINA,$STATUS)",
+    "returning sifra;"};
+const QStringList updateInfo = {"update artikli_inf", "set deklaracija=$DEKL, info=$INFO",
+                                "where maska=$MASKA and sifra=$SIFRA;"};
+const QStringList updateItem = {
+    "update artikli",
+    "set org_grp=$OGRP, org_sif=$OSIF, orgsifra=$ORGSIFRA, naziv=$NAZIV, barkod=$BARKOD, jm=$JM, tarifa=$TARIFA, "
+    "tip=$TIP, proizvodjac=$PROIZV, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$SIRINA, zap_y_dim=$VISINA, "
+    "zap_z_dim=$DUBINA, status=$STATUS",
+    "where maska=$MASKA and sifra=$SIFRA;"};
+const QStringList updateItemPak = {
+    "update artikli_pak",
+    "set jm=$JM, komada=1, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$SIRINA, zap_y_dim=$VISINA, zap_z_dim=$DUBINA",
+    "where maska=$MASKA and sifra=$SIFRA and pakovanje='JP';"};
+
+const QStringList otherCatalogues = {"select sifra||' '||naziv as naziv, sifra", "from artikli_msk",
+                                     "where sifra<>$MASKA", "order by sifra;"};
+const QStringList wholeItem = {"select *", "from artikli", "where maska=$MASKA and sifra=$SIFRA;"};
+const QStringList deleteItem = {"delete from artikli", "where maska=$MASKA and sifra=$SIFRA;"};
+
+const QStringList pakLevels = {
+    "select jp.jm as jp_jm, jp.tez_neto as jp_neto, jp.tez_bruto as jp_bruto, jp.zap_x_dim as jp_x, "
+    "jp.zap_y_dim as jp_y, jp.zap_z_dim as jp_z,",
+    "case when kp.sifra is not null then true else false end as kp,",
+    "kp.jm as kp_jm, kp.komada as kp_kom, kp.tez_bruto as kp_bruto, kp.zap_x_dim as kp_x, kp.zap_y_dim as kp_y, "
+    "kp.zap_z_dim as kp_z,",
+    "case when tp.sifra is not null then true else false end as tp,",
+    "tp.jm as tp_jm, tp.komada as tp_kom, tp.tez_bruto as tp_bruto, tp.zap_x_dim as tp_x, tp.zap_y_dim as tp_y, "
+    "tp.zap_z_dim as tp_z,",
+    "case when zp.sifra is not null then true else false end as zp,",
+    "zp.jm as zp_jm, zp.komada as zp_kom, zp.tez_bruto as zp_bruto, zp.zap_x_dim as zp_x, zp.zap_y_dim as zp_y, "
+    "zp.zap_z_dim as zp_z",
+    "from (select $MASKA::char(6) as maska, $SIFRA::char(6) as sifra) a",
+    "left outer join artikli_pak jp on jp.maska=a.maska and jp.sifra=a.sifra and jp.pakovanje='JP'",
+    "left outer join artikli_pak kp on kp.maska=a.maska and kp.sifra=a.sifra and kp.pakovanje='KP'",
+    "left outer join artikli_pak tp on tp.maska=a.maska and tp.sifra=a.sifra and tp.pakovanje='TP'",
+    "left outer join artikli_pak zp on zp.maska=a.maska and zp.sifra=a.sifra and zp.pakovanje='ZP';"};
+const QStringList pakItem = {
+    "update artikli",
+    "set jm=$JM, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$XDIM, zap_y_dim=$YDIM, zap_z_dim=$ZDIM, "
+    "zap_vred=$ZAPREMINA",
+    "where maska=$MASKA and sifra=$SIFRA;"};
+const QStringList pakUnit = {
+    "update artikli_pak",
+    "set jm=$JM, komada=1, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$XDIM, zap_y_dim=$YDIM, zap_z_dim=$ZDIM, "
+    "zap_vred=$ZAPREMINA",
+    "where maska=$MASKA and sifra=$SIFRA and pakovanje='JP';"};
+// @LEVEL is one of the program's own level codes, never the user's text.
+const QStringList pakRemove = {"delete from artikli_pak", "where maska=$MASKA and sifra=$SIFRA and pakovanje='@LEVEL';"};
+const QStringList pakInsert = {
+    "insert into artikli_pak (maska,sifra,pakovanje,jm,komada,tez_bruto,tez_neto,zap_x_dim,zap_y_dim,zap_z_dim,"
+    "zap_vred)",
+    "values ($MASKA,$SIFRA,'@LEVEL',$JM,$KOMADA,$BRUTO,0,$XDIM,$YDIM,$ZDIM,$ZAPREMINA);"};
+
+const QStringList bkdList = {"select barkod", "from artikli_bkd",
+                             "where maska=$MASKA and sifra=$SIFRA and pakovanje=$PAK", "order by barkod;"};
+const QStringList bkdAdd = {"insert into artikli_bkd (maska,barkod,sifra,pakovanje)",
+                            "values ($MASKA,$BARKOD,$SIFRA,$PAKOVANJE);"};
+const QStringList bkdDel = {"delete from artikli_bkd", "where maska=$MASKA and barkod=$BARKOD;",
+                            "update artikli set barkod=case when $DEFAULT='*' then '' else barkod end",
+                            "where maska=$MASKA and sifra=$SIFRA;"};
+const QStringList bkdDef = {"update artikli set barkod=$BARKOD", "where maska=$MASKA and sifra=$SIFRA;"};
+
+const QStringList grpLists = {
+    "select g.sifra, g.naziv, case when l.sifra is not null then true else false end as link",
+    "from artikli_grp g",
+    "left outer join artikli_lnk l on l.maska=$MASKA and l.sifra=$SIFRA and l.grupa=g.sifra",
+    "order by g.sifra;"};
+const QStringList grpJoin = {"insert into artikli_lnk (maska,sifra,grupa)", "values ($MASKA,$SIFRA,$GRUPA);"};
+const QStringList grpLeave = {"delete from artikli_lnk", "where maska=$MASKA and sifra=$SIFRA and grupa=$GRUPA;"};
+
+const QStringList lnkList = {
+    "select a.maska, a.sifra as id, a.orgsifra as sifra, a.naziv as naziv",
+    "from (select odr_maska as maska, odr_sifra as sifra",
+    "from artikli_lnk_lnk",
+    "where izv_maska=$MASKA and izv_sifra=$SIFRA) l",
+    "left outer join artikli a on a.maska=l.maska and a.sifra=l.sifra",
+    "order by a.maska, a.orgsifra;"};
+const QStringList lnkSearch = {
+    "select orgsifra as sifra, naziv, jm, sifra as id",
+    "from artikli",
+    "where maska=$MASKA and ( orgsifra=$BUFFER or barkod=$BUFFER or to_ascii(naziv) ilike to_ascii('%@BUFFER%') )",
+    "order by naziv;"};
+const QStringList lnkInto = {
+    "select odr_sifra from artikli_lnk_lnk",
+    "where izv_maska=$IZVMASKA and izv_sifra=$IZVSIFRA and odr_maska=$ODRMASKA;"};
+const QStringList lnkAdd = {"insert into artikli_lnk_lnk (izv_maska,izv_sifra,odr_maska,odr_sifra)",
+                            "values ($IZVMASKA,$IZVSIFRA,$ODRMASKA,$ODRSIFRA);"};
+const QStringList lnkDel = {
+    "delete from artikli_lnk_lnk",
+    "where izv_maska=$IZVMASKA and izv_sifra=$IZVSIFRA and odr_maska=$ODRMASKA and odr_sifra=$ODRSIFRA;"};
+const QStringList lnkDelMirror = {
+    "delete from artikli_lnk_lnk",
+    "where izv_maska=$ODRMASKA and izv_sifra=$ODRSIFRA and odr_maska=$IZVMASKA and odr_sifra=$IZVSIFRA;"};
+const QStringList lnkDelAll = {"delete from artikli_lnk_lnk", "where izv_maska=$IZVMASKA and izv_sifra=$IZVSIFRA;"};
+const QStringList lnkDelAllMirror = {"delete from artikli_lnk_lnk",
+                                     "where odr_maska=$IZVMASKA and odr_sifra=$IZVSIFRA;"};
+const QStringList lnkRatio = {
+    "select case when a1.tez_neto=0 then 1 else a1.tez_neto end as izvmasa, a1.jm as izvjm, case when "
+    "a2.tez_neto=0 then 1 else a2.tez_neto end as odrmasa, a2.jm as odrjm",
+    "from (select tez_neto, jm from artikli where maska=$IZVMASKA and sifra=$IZVSIFRA) a1,",
+    "(select tez_neto, jm from artikli where maska=$ODRMASKA and sifra=$ODRSIFRA) a2;"};
+
+const QStringList modList = {"select mod, naziv, poredak", "from artikli_mod", "where maska=$MASKA and sifra=$SIFRA",
+                             "order by poredak;"};
+const QStringList modNext = {"select max(poredak) as poredak, max(mod) as mod", "from artikli_mod",
+                             "where maska=$MASKA and sifra=$SIFRA;"};
+const QStringList modAdd = {"insert into artikli_mod (maska,sifra,mod,poredak,naziv)",
+                            "values ($MASKA,$SIFRA,$MOD,$POREDAK,$NAZIV);"};
+const QStringList modUpd = {"update artikli_mod set poredak=$POREDAK, naziv=$NAZIV",
+                            "where maska=$MASKA and sifra=$SIFRA and mod=$MOD;"};
+const QStringList modDel = {"delete from artikli_mod", "where maska=$MASKA and sifra=$SIFRA and mod=$MOD;"};
+const QStringList modDelAll = {"delete from artikli_mod", "where maska=$MASKA and sifra=$SIFRA;"};
+
+} // namespace zpv::artikli::stmt

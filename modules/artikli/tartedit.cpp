@@ -1,0 +1,202 @@
+#include "modules/artikli/tartedit.h"
+
+#include "db/pgquery.h"
+#include "db/tpostgre.h"
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "modules/artikli/editkit.h"
+#include "modules/artikli/editsql.h"
+#include "modules/artikli/formkit.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+#include "platform/sqltext.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace zpv::artikli {
+
+TArtEdit::TArtEdit(QWidget *owner)
+    : gui::TDialog(owner, QPoint(281, 305), QSize(428, 300))
+{
+    setClassName(QStringLiteral("TArtEdit"));
+    setFont(gui::platformFont(u"8.Arial"));
+    m_inpParam = TType::newObject();
+}
+
+void TArtEdit::create()
+{
+    m_naslov = newLabel(this, {}, {8, 232}, {404, 32},
+                        {"10.Courier New CE Bold", -2, 4, Qt::AlignLeft | Qt::AlignVCenter, true});
+    m_tabs = new QTabWidget(this);
+    m_tabs->tabBar()->setExpanding(true);
+    gui::placeChild(m_tabs, {8, 8}, {404, 212});
+    const std::pair<const char *, void (TArtEdit::*)(QWidget *)> pages[] = {
+        {"Pakovanje", &TArtEdit::createPak}, {"BarKod", &TArtEdit::createBkd}, {"Grupe", &TArtEdit::createGrp},
+        {"Veze", &TArtEdit::createLnk},      {"Modifikatori", &TArtEdit::createMod}};
+    for (const auto &[title, make] : pages) {
+        auto *page = new QWidget;
+        m_tabs->addTab(page, QString::fromUtf8(title));
+        page->resize(m_tabs->width() - 4, m_tabs->height() - m_tabs->tabBar()->sizeHint().height() - 4);
+        (this->*make)(page);
+    }
+    // A page is read afresh each time its tab is clicked, and shown once it is filled.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        switch (Page(index)) {
+        case Pakovanje: loadPak(); break;
+        case Barkod: loadBkd(); break;
+        case Grupa: loadGrp(); break;
+        case Veze: loadLnk(); break;
+        case Mod: loadMod(); break;
+        }
+        setTab(Page(index));
+    });
+    onFormLoad();
+}
+
+void TArtEdit::onFormLoad()
+{
+    // Scripts set Mode and Sifra in InpParam itself; C++ openers set the members.
+    if (inpMode.isEmpty())
+        inpMode = inp(u"Mode").toDisplayString();
+    if (inpSifra.isEmpty())
+        inpSifra = inp(u"Sifra").toDisplayString();
+    const QString mode = inpMode;
+    const QString name = PGGET(nullptr, Value(QStringLiteral("select naziv from artikli_msk where sifra=")
+                                              + sql::literal(Value(maska)) + u';'))
+                             .toDisplayString()
+                             .trimmed();
+    setTitle(u'[' + maska + QStringLiteral("] ") + name + QStringLiteral(" - Ispravka"));
+    setInp(u"Sifra", Value(inpSifra));
+    if (auto r = defaultConnection()->query(statementText(itemQuery(stmt::wholeItem))); r && (*r)->exist())
+        TType::from(m_inpParam)->setData((*r)->getData());
+    setInp(u"Mode", Value(mode));
+    m_sifra = inp(u"Sifra").toDisplayString();
+    m_updated = false;
+    auto text = [this](QStringView column) { return inp(column).toDisplayString(); };
+    m_naslov->setText(QStringLiteral("Id:") + text(u"Sifra") + QStringLiteral(" Sifra:") + text(u"Org_Grp") + u'.'
+                      + text(u"Org_Sif") + QStringLiteral(" Barkod:") + text(u"Barkod") + QStringLiteral(" Jm:")
+                      + text(u"Jm") + QStringLiteral("\nNaziv:") + text(u"Naziv").trimmed());
+    m_pak[0].chk->setEnabled(false);
+    loadPak();
+    setTab(Pakovanje);
+}
+
+void TArtEdit::setTab(Page page)
+{
+    const QSignalBlocker block(m_tabs);
+    m_tabs->setCurrentIndex(int(page));
+}
+
+Value TArtEdit::inp(QStringView column) const
+{
+    return TType::from(m_inpParam)->get(column);
+}
+
+void TArtEdit::setInp(QStringView column, const Value &value)
+{
+    TType::from(m_inpParam)->set(column, value);
+}
+
+Value TArtEdit::itemQuery(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params) const
+{
+    Value q = newQuery(lines, params);
+    setParam(q, u"Maska", Value(maska));
+    setParam(q, u"Sifra", Value(m_sifra.isEmpty() ? inpSifra : m_sifra));
+    return q;
+}
+
+bool TArtEdit::write(const Value &query)
+{
+    if (!PGEXEC(nullptr, query))
+        return false;
+    m_wrote = true;
+    return true;
+}
+
+bool TArtEdit::writeAll(const QStringList &statements)
+{
+    if (!writeTogether(statements))
+        return false;
+    m_wrote = true;
+    return true;
+}
+
+bool TArtEdit::getMember(QStringView name, Value &out) const
+{
+    if (sameName(name, u"Maska")) {
+        out = Value(maska);
+    } else if (sameName(name, u"InpParam")) {
+        out = m_inpParam;
+    } else if (sameName(name, u"OutParam")) {
+        out = TType::newObject();
+        TType::from(out)->set(u"Sifra", Value(m_sifra));
+        TType::from(out)->set(u"Updated", Value(m_updated));
+    } else {
+        return gui::TDialog::getMember(name, out);
+    }
+    return true;
+}
+
+bool TArtEdit::setMember(QStringView name, const Value &value)
+{
+    if (sameName(name, u"Maska"))
+        maska = value.toDisplayString();
+    else if (sameName(name, u"Mode"))
+        inpMode = value.toDisplayString();
+    else if (sameName(name, u"Sifra"))
+        inpSifra = value.toDisplayString();
+    else
+        return gui::TDialog::setMember(name, value);
+    return true;
+}
+
+bool TArtEdit::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    result = Value();
+    if (sameName(name, u"pArtikal")) {
+        result = Value(pArtikal(args.size() > 1 ? args[1].toDisplayString() : QString()));
+        return true;
+    }
+    return answerCreate(name, this, [this] { create(); }, result)
+        || runAction(name, {{"LoadPak", [this] { loadPak(); }},     {"PakApply", [this] { pakApply(); }},
+                            {"LoadBkd", [this] { loadBkd(); }},     {"BkdPakSelect", [this] { bkdPakSelect(); }},
+                            {"BkdAdd", [this] { bkdAdd(); }},       {"BkdDel", [this] { bkdDel(); }},
+                            {"BkdDef", [this] { bkdDef(); }},       {"LoadGrp", [this] { loadGrp(); }},
+                            {"GrpAdd", [this] { grpAdd(); }},       {"GrpDel", [this] { grpDel(); }},
+                            {"LoadLnk", [this] { loadLnk(); }},     {"LnkSearch", [] {}},
+                            {"LnkAdd", [this] { lnkAdd(); }},       {"LnkDel", [this] { lnkDel(); }},
+                            {"LnkDelAll", [this] { lnkDelAll(); }}, {"LnkOdaberi", [this] { lnkOdaberi(); }},
+                            {"LoadMod", [this] { loadMod(); }},     {"ModOdaberi", [this] { modOdaberi(); }},
+                            {"ModAdd", [this] { modAdd(); }},       {"ModUpd", [this] { modUpd(); }},
+                            {"ModDel", [this] { modDel(); }},       {"ModDelAll", [this] { modDelAll(); }}})
+        || gui::TDialog::callMethod(name, args, result);
+}
+
+bool artikliCfgRun(QWidget *parent, QWidget *owner, const QString &mode, const QString &maska, const QString &sifra)
+{
+    if (!parent)
+        parent = desktopWidget();
+    TArtEdit dlg(owner ? owner : parent);
+    dlg.maska = maska;
+    dlg.inpMode = mode;
+    dlg.inpSifra = sifra;
+    dlg.create();
+    centerOn(&dlg, owner ? owner : parent);
+    dlg.showModal();
+    const bool updated = dlg.updated();
+    // An item just added stays once anything at all was written for it; otherwise it goes,
+    // with its side rows.
+    if (mode == QStringLiteral("I") && !dlg.wroteAnything()) {
+        const Value q = newQuery(stmt::deleteItem, {{QStringLiteral("Maska"), Value(maska)},
+                                                    {QStringLiteral("Sifra"), Value(dlg.sifra())}});
+        if (!PGEXEC(nullptr, q))
+            message(QStringLiteral("Artikal neuspesno uklonjen !"), QString());
+    }
+    return updated;
+}
+
+} // namespace zpv::artikli

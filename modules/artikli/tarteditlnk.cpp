@@ -1,0 +1,211 @@
+// The page "Veze" of the item options dialog: links to items of other catalogues.
+#include "db/pgquery.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+#include "gui/arkon/textfuncs.h"
+#include "gui/talert.h"
+#include "gui/tbrwselect.h"
+#include "gui/tdslistbox.h"
+#include "gui/teditstring.h"
+#include "gui/ticon.h"
+#include "modules/artikli/editkit.h"
+#include "modules/artikli/editsql.h"
+#include "modules/artikli/formkit.h"
+#include "modules/artikli/tartedit.h"
+#include "platform/codeblock.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace zpv::artikli {
+
+namespace {
+
+bool askUpitnik(QWidget *owner, const QString &title, const QString &text)
+{
+    return gui::alertBox(owner, title, text, {QStringLiteral("~Ne"), QStringLiteral("~Da")}) == 2;
+}
+
+// A line is "[catalogue.code] orgcode name": the target's keys stand at fixed places.
+QString lineCatalogue(const QString &line)
+{
+    return line.mid(1, 6);
+}
+
+QString lineItem(const QString &line)
+{
+    return line.mid(8, 6);
+}
+
+} // namespace
+
+void TArtEdit::createLnk(QWidget *page)
+{
+    const LabelLook bold{"8.MS Sans Serif Bold", -1, -1, Qt::AlignLeft | Qt::AlignVCenter};
+    newLabel(page, QStringLiteral("Šifarnik"), {4, 164}, {52, 20}, bold);
+    m_lnk.maska = new TDsListBox(page);
+    m_lnk.maska->setMember(u"Query", Value(stmt::otherCatalogues.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    gui::placeChild(m_lnk.maska, {4, 144}, {160, 20});
+    newLabel(page, QStringLiteral("Artikal"), {4, 120}, {52, 20}, bold);
+    m_lnk.art = new gui::TEditString(page, {4, 100}, {100, 20});
+    m_lnk.art->setLength(20);
+    m_lnk.art->valid = makeBlock([this](std::span<const Value> a) {
+        return Value(pArtikal(a.empty() ? QString() : a[0].toDisplayString()));
+    });
+    m_lnk.art->create();
+    m_lnk.search = newIcon(page, 653, {108, 100}, {24, 24}, {}, [] {});
+    m_lnk.infArt = newLabel(page, {}, {4, 56}, {160, 40}, {"8.MS Sans Serif", -1, -1, Qt::AlignLeft | Qt::AlignTop, true});
+    m_lnk.del = newIcon(page, 703, {4, 12}, {32, 32}, {}, [this] { lnkDel(); });
+    m_lnk.delAll = newIcon(page, 706, {44, 12}, {32, 32}, {}, [this] { lnkDelAll(); });
+    m_lnk.add = newIcon(page, 701, {132, 12}, {32, 32}, {}, [this] { lnkAdd(); });
+    m_lnk.lista = new QListWidget(page);
+    m_lnk.lista->setFont(gui::platformFont(u"8.MS Sans Serif"));
+    gui::placeChild(m_lnk.lista, {168, 28}, {232, 156});
+    connect(m_lnk.lista, &QListWidget::itemSelectionChanged, this, [this] { lnkOdaberi(); });
+    m_lnk.konv = newLabel(page, {}, {168, 4}, {232, 20}, {"8.MS Sans Serif", -1, -1, Qt::AlignLeft | Qt::AlignVCenter});
+}
+
+void TArtEdit::loadLnk()
+{
+    m_lnk.maska->setMember(u"Maska", Value(maska));
+    m_lnk.maska->setData(Value());
+    m_lnk.art->setData(Value(QString()));
+    m_lnk.infArt->clear();
+    m_lnkCargo = Value();
+    m_lnk.lista->clear();
+    auto r = defaultConnection()->query(statementText(itemQuery(stmt::lnkList)));
+    if (!r)
+        return;
+    const TResult &rows = **r;
+    for (int i = 0; i < rows.rows(); ++i) {
+        auto text = [&](const char *name) { return rows.fieldGet(Value(QString::fromLatin1(name)), i + 1).toDisplayString(); };
+        m_lnk.lista->addItem(u'[' + text("maska") + u'.' + text("id") + QStringLiteral("] ") + text("sifra") + u' '
+                             + text("naziv").trimmed());
+    }
+}
+
+bool TArtEdit::pArtikal(const QString &text)
+{
+    const QString buffer = text.trimmed();
+    if (buffer.isEmpty()) {
+        m_lnkCargo = Value();
+        m_lnk.infArt->clear();
+        return true;
+    }
+    const QString catalogue = m_lnk.maska->getData().toDisplayString();
+    const ResultPtr rows = PGUSE(nullptr, newQuery(stmt::lnkSearch, {{QStringLiteral("Maska"), Value(catalogue)},
+                                                                     {QStringLiteral("Buffer"), Value(buffer)}}));
+    const Value picked = PSELECT(scriptRef(this),
+                                 scriptRef(m_lnk.art), rows ? Value(ObjectPtr(rows)) : Value());
+    PGCLOSE(rows);
+    const bool ok = member(picked, u"Ok").logical();
+    if (!ok) {
+        m_lnkCargo = Value();
+        m_lnk.infArt->clear();
+        return false;
+    }
+    auto field = [&picked](QStringView name) { return member(picked, name).toDisplayString(); };
+    m_lnk.art->setData(Value(field(u"Sifra")));
+    m_lnkCargo = Value::list(Value(catalogue), Value(field(u"Id")));
+    m_lnk.infArt->setText(QStringLiteral("ID:") + field(u"Id") + QStringLiteral(" Sifra:") + field(u"Sifra") + u'\n'
+                          + field(u"Naziv").trimmed() + QStringLiteral(" / ") + field(u"Jm"));
+    return true;
+}
+
+void TArtEdit::lnkAdd()
+{
+    if (m_lnkCargo.isNil() || m_lnkCargo.size() < 2) {
+        message(QStringLiteral("Nevalidno odabran artikal"), QStringLiteral("Upozorenje"));
+        return;
+    }
+    const QString odrMaska = m_lnkCargo.at(0).toDisplayString();
+    const QString odrSifra = m_lnkCargo.at(1).toDisplayString();
+    auto linkQuery = [this](const QStringList &lines, const QString &odrM, const QString &odrS) {
+        return newQuery(lines, {{QStringLiteral("IzvMaska"), Value(maska)},
+                                {QStringLiteral("IzvSifra"), Value(m_sifra)},
+                                {QStringLiteral("OdrMaska"), Value(odrM)},
+                                {QStringLiteral("OdrSifra"), Value(odrS)}});
+    };
+    // One link per target catalogue: the deletes find a link by it, so a second one is refused.
+    const Value existing = PGGET(nullptr, linkQuery(stmt::lnkInto, odrMaska, odrSifra));
+    if (!existing.isNil() && !existing.toDisplayString().trimmed().isEmpty()) {
+        message(QStringLiteral("Artikal je već povezan sa artiklom ") + existing.toDisplayString().trimmed()
+                    + QStringLiteral(" iz šifarnika ") + odrMaska + QStringLiteral(".\nObrišite tu vezu pre nove."),
+                QStringLiteral("Upozorenje"));
+        return;
+    }
+    QStringList statements{statementText(linkQuery(stmt::lnkAdd, odrMaska, odrSifra))};
+    if (askUpitnik(this, QStringLiteral("Pitanje"), QStringLiteral("Dodati obostranu vezu"))) {
+        Value mirror = newQuery(stmt::lnkAdd, {{QStringLiteral("IzvMaska"), Value(odrMaska)},
+                                               {QStringLiteral("IzvSifra"), Value(odrSifra)},
+                                               {QStringLiteral("OdrMaska"), Value(maska)},
+                                               {QStringLiteral("OdrSifra"), Value(m_sifra)}});
+        statements << statementText(mirror);
+    }
+    if (writeAll(statements))
+        loadLnk();
+}
+
+void TArtEdit::lnkDel()
+{
+    const int row = markedRow(m_lnk.lista);
+    if (row < 0)
+        return;
+    const QString line = m_lnk.lista->item(row)->text();
+    if (!askUpitnik(this, QStringLiteral("Upitnik"), QStringLiteral("Obrisati povezani artikal;") + line + u'?'))
+        return;
+    const bool both = askUpitnik(this, QStringLiteral("Upitnik"), QStringLiteral("Obrisati obostranu vezu?"));
+    auto query = [&](const QStringList &lines) {
+        return statementText(newQuery(lines, {{QStringLiteral("IzvMaska"), Value(maska)},
+                                              {QStringLiteral("IzvSifra"), Value(m_sifra)},
+                                              {QStringLiteral("OdrMaska"), Value(lineCatalogue(line))},
+                                              {QStringLiteral("OdrSifra"), Value(lineItem(line))}}));
+    };
+    QStringList statements{query(stmt::lnkDel)};
+    if (both)
+        statements << query(stmt::lnkDelMirror);
+    if (writeAll(statements))
+        delete m_lnk.lista->takeItem(row);
+}
+
+void TArtEdit::lnkDelAll()
+{
+    if (!askUpitnik(this, QStringLiteral("Upitnik"), QStringLiteral("Obrisati sve povezane artikle?")))
+        return;
+    const bool both = askUpitnik(this, QStringLiteral("Upitnik"), QStringLiteral("Obrisati obostrane veze?"));
+    auto query = [&](const QStringList &lines) {
+        return statementText(newQuery(lines, {{QStringLiteral("IzvMaska"), Value(maska)},
+                                              {QStringLiteral("IzvSifra"), Value(m_sifra)}}));
+    };
+    QStringList statements{query(stmt::lnkDelAll)};
+    if (both)
+        statements << query(stmt::lnkDelAllMirror);
+    if (writeAll(statements))
+        m_lnk.lista->clear();
+}
+
+void TArtEdit::lnkOdaberi()
+{
+    const int row = markedRow(m_lnk.lista);
+    if (row < 0)
+        return;
+    const QString line = m_lnk.lista->item(row)->text();
+    auto r = defaultConnection()->query(statementText(newQuery(stmt::lnkRatio, {{QStringLiteral("IzvMaska"), Value(maska)},
+                                                                                {QStringLiteral("IzvSifra"), Value(m_sifra)},
+                                                                                {QStringLiteral("OdrMaska"), Value(lineCatalogue(line))},
+                                                                                {QStringLiteral("OdrSifra"), Value(lineItem(line))}})));
+    if (!r || !(*r)->exist()) {
+        m_lnk.konv->clear();
+        return;
+    }
+    const TResult &v = **r;
+    const double izv = v.fieldGet(Value("izvmasa")).number();
+    const double odr = v.fieldGet(Value("odrmasa")).number();
+    m_lnk.konv->setText(u'(' + ntrim(izv) + u'[' + v.fieldGet(Value("izvjm")).toDisplayString().trimmed() + QStringLiteral("]) / (")
+                        + ntrim(odr) + u'[' + v.fieldGet(Value("odrjm")).toDisplayString().trimmed() + QStringLiteral("]) = ")
+                        + ntrim(odr != 0 ? izv / odr : 0));
+}
+
+} // namespace zpv::artikli
