@@ -343,21 +343,21 @@ private Q_SLOTS:
     }
 
     // The entity selector's record keeps "ID:" in Data:Sifra; its parts, search picture and
-    // Info window as scripts reach them.
+    // Info window as scripts reach them. Bank codes are three digits, as in account numbers.
     void entitySelector()
     {
-        QVERIFY(run(QStringLiteral("{|| PGEXEC(oPg, \"insert into root.banke (sifra, naziv) values ('Z99', 'Test banka')\")}"),
+        QVERIFY(run(QStringLiteral("{|| PGEXEC(oPg, \"insert into root.banke (sifra, naziv) values ('999', 'Test banka')\")}"),
                     Value()).logical());
         const Value form = formValue();
         const Value e = run(QStringLiteral("{|o, f| TEntSelect():New(f, f, {10, 10}, {300, 20}):Create()}"), Value(), form);
         auto *sel = objectOf<modina2::TEntSelect>(e);
         QVERIFY(sel);
-        run(QStringLiteral("{|o| o:Tip := \"B\", o:SetData(\"Z99\")}"), e);
-        QCOMPARE(run(QStringLiteral("{|o| o:Data:Sifra}"), e).text(), QStringLiteral("ID:Z99"));
-        QCOMPARE(run(QStringLiteral("{|o| o:Sifra}"), e).text(), QStringLiteral("Z99"));
-        QCOMPARE(run(QStringLiteral("{|o| o:GetData():Sifra}"), e).text(), QStringLiteral("Z99"));
+        run(QStringLiteral("{|o| o:Tip := \"B\", o:SetData(\"999\")}"), e);
+        QCOMPARE(run(QStringLiteral("{|o| o:Data:Sifra}"), e).text(), QStringLiteral("ID:999"));
+        QCOMPARE(run(QStringLiteral("{|o| o:Sifra}"), e).text(), QStringLiteral("999"));
+        QCOMPARE(run(QStringLiteral("{|o| o:GetData():Sifra}"), e).text(), QStringLiteral("999"));
         QCOMPARE(run(QStringLiteral("{|o| AllTrim(o:TLabel:Caption)}"), e).text().contains(QStringLiteral("Test banka")), true);
-        QVERIFY(run(QStringLiteral("{|o| o:TEdit:Caption}"), e).text().contains(QStringLiteral("Z99")));
+        QVERIFY(run(QStringLiteral("{|o| o:TEdit:Caption}"), e).text().contains(QStringLiteral("999")));
         QCOMPARE(run(QStringLiteral("{|o| o:TIcon:ClassName()}"), e).text(), QStringLiteral("XbpStatic"));
         QCOMPARE(sel->searchButton()->icon().pixmap(16).toImage(), gui::icon(12).pixmap(16).toImage());
         run(QStringLiteral("{|o| o:Focus := .F.}"), e);
