@@ -47,6 +47,12 @@ insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, en
     ('001', '003', '340', '9', '000001', '003340000001', '000', '2025-02-05', 'P', '00003', 'Otkup', '2025-02-05', null, null, 'N', 'RSD', '01', '', '00', '', 'Isplata za otkup'),
     ('001', '002', '260', '1', '000001', '002260000001', '000', '2025-03-05', 'N', '', '', null, null, null, 'K', 'RSD', '', '', '', '', 'Nove cene dobavljača Alfa');
 
+-- A document carries the unit of its numbering place, as the header form writes it.
+update posl2025.dokument d set oj = m.oj
+from root.vd_vid v, funkcije.mbroj('001') m
+where d.kid = '001' and v.sifra = d.vd and v.vid = d.vid and m.tip = v.mbroj and m.vid = d.vid
+  and m.sifra = d.objekat and d.oj is distinct from m.oj;
+
 -- A price change in the shop: new and old retail price of two items.
 insert into posl2025.cpromet (kid, dokid, dokstav, tip, entitet, id, objekat, sifra, stt, trzisna,
                               planska, rabat) values
@@ -149,3 +155,6 @@ insert into posl2024.dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, en
                                rac_broj, rac_datum, stt, info) values
     ('001', '001', '100', '2', '000001', '001100000001', '000', '2024-11-05', 'P', '00001',
      'F-1187/24', '2024-11-04', 'K', 'Roba po porudžbini 88/24');
+update posl2024.dokument d set oj = m.oj
+from funkcije.mbroj('001') m
+where d.kid = '001' and m.tip = 'M' and m.vid = d.vid and m.sifra = d.objekat;

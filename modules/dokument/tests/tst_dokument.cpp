@@ -44,29 +44,30 @@ struct Kind
     const char *sub;   // level 2
     const char *dir;   // level 3
     const char *kind;  // level 4
-    const char *place; // level 5
+    const char *place; // level 5: the numbering place's code
     int documents;
 };
 
-// Every seeded kind, where the navigator lists it, and its demo documents.
+// Every seeded kind, where the navigator lists it (the place's unit in front of its code comes
+// from the firm's numbering places), and its demo documents.
 const Kind kKinds[] = {
-    {"M Objekti", "2 ", "U Ulazni", "001 ", "[000] 001 ", 1},
-    {"M Objekti", "2 ", "U Ulazni", "100 ", "[000] 001 ", 3},
-    {"M Objekti", "1 ", "U Ulazni", "100 ", "[000] 002 ", 1},
-    {"F Firma", "0 ", "U Ulazni", "120 ", "[000] 000 ", 2},
-    {"F Firma", "0 ", "U Ulazni", "126 ", "[000] 000 ", 1},
-    {"F Firma", "0 ", "U Ulazni", "130 ", "[000] 000 ", 1},
-    {"F Firma", "0 ", "U Ulazni", "131 ", "[000] 000 ", 1},
-    {"F Firma", "0 ", "U Ulazni", "132 ", "[000] 000 ", 1},
-    {"F Firma", "0 ", "U Ulazni", "133 ", "[000] 000 ", 1},
-    {"F Firma", "0 ", "U Ulazni", "134 ", "[000] 000 ", 1},
-    {"M Objekti", "2 ", "I Izlazni", "200 ", "[000] 001 ", 3},
-    {"F Firma", "0 ", "I Izlazni", "226 ", "[000] 000 ", 1},
-    {"M Objekti", "1 ", "I Izlazni", "252 ", "[000] 002 ", 3},
-    {"M Objekti", "1 ", "I Izlazni", "253 ", "[000] 002 ", 2},
-    {"M Objekti", "1 ", "N Interni", "260 ", "[000] 002 ", 1},
-    {"T Tekuci racuni", "0 ", "N Interni", "300 ", "[000] 001 ", 1},
-    {"L Blagajne", "9 ", "I Izlazni", "340 ", "[000] 003 ", 1},
+    {"M Objekti", "2 ", "U Ulazni", "001 ", "001", 1},
+    {"M Objekti", "2 ", "U Ulazni", "100 ", "001", 3},
+    {"M Objekti", "1 ", "U Ulazni", "100 ", "002", 1},
+    {"F Firma", "0 ", "U Ulazni", "120 ", "000", 2},
+    {"F Firma", "0 ", "U Ulazni", "126 ", "000", 1},
+    {"F Firma", "0 ", "U Ulazni", "130 ", "000", 1},
+    {"F Firma", "0 ", "U Ulazni", "131 ", "000", 1},
+    {"F Firma", "0 ", "U Ulazni", "132 ", "000", 1},
+    {"F Firma", "0 ", "U Ulazni", "133 ", "000", 1},
+    {"F Firma", "0 ", "U Ulazni", "134 ", "000", 1},
+    {"M Objekti", "2 ", "I Izlazni", "200 ", "001", 3},
+    {"F Firma", "0 ", "I Izlazni", "226 ", "000", 1},
+    {"M Objekti", "1 ", "I Izlazni", "252 ", "002", 3},
+    {"M Objekti", "1 ", "I Izlazni", "253 ", "002", 2},
+    {"M Objekti", "1 ", "N Interni", "260 ", "002", 1},
+    {"T Tekuci racuni", "0 ", "N Interni", "300 ", "001", 1},
+    {"L Blagajne", "9 ", "I Izlazni", "340 ", "003", 1},
 };
 
 QTreeWidgetItem *child(QTreeWidgetItem *parent, const QString &prefix)
@@ -78,12 +79,20 @@ QTreeWidgetItem *child(QTreeWidgetItem *parent, const QString &prefix)
     return nullptr;
 }
 
+// The unit of a numbering place as the firm's place list gives it.
+QString placeUnit(const Kind &k)
+{
+    return scalar(u"select oj from mbroj('001') where tip='%1' and vid='%2' and sifra='%3'"_qs
+                      .arg(QChar::fromLatin1(k.type[0]), QChar::fromLatin1(k.sub[0]),
+                           QString::fromLatin1(k.place)));
+}
+
 QTreeWidgetItem *path(TDokNavigator *n, const Kind &k)
 {
     QTreeWidgetItem *item = n->tree()->invisibleRootItem();
-    for (const char *step : {k.type, k.sub, k.dir, k.kind, k.place})
+    for (const char *step : {k.type, k.sub, k.dir, k.kind})
         item = child(item, QString::fromUtf8(step));
-    return item;
+    return child(item, u'[' + placeUnit(k) + u"] "_qs + QString::fromLatin1(k.place) + u' ');
 }
 
 template <typename T> T *named(QWidget *w, const char *name)
@@ -231,7 +240,9 @@ void tst_Dokument::navigatorTreeFollowsTheKindRight()
                                  u"T Tekuci racuni"_qs, u"L Blagajne"_qs}));
     QTreeWidgetItem *receipts = path(n, kKinds[1]);
     QVERIFY(receipts);
-    QCOMPARE(receipts->text(0), u"[000] 001 Centralni magacin"_qs);
+    // An object is shown under the unit it belongs to.
+    QCOMPARE(receipts->text(0), u"[%1] 001 Centralni magacin"_qs.arg(scalar(
+                                    u"select oj from magacini where klijent='001' and sifra='001'"_qs)));
     QCOMPARE(receipts->parent()->text(0), u"100 Kalkulacija - prijem robe"_qs);
     QCOMPARE(path(n, kKinds[16]) != nullptr, seesPayouts);
     // The direction stays, without the kind under it.
@@ -255,7 +266,8 @@ void tst_Dokument::navigatorSearchAndWindowList()
     QTest::keyClicks(n->searchField(), u"  prodavnica "_qs);
     QTest::keyClick(n->searchField(), Qt::Key_Return);
     QVERIFY(n->tree()->currentItem());
-    QCOMPARE(n->tree()->currentItem()->text(0), u"[000] 002 Prodavnica Centar"_qs);
+    QCOMPARE(n->tree()->currentItem()->text(0),
+             u"[%1] 002 Prodavnica Centar"_qs.arg(placeUnit(kKinds[2])));
     // Levels 1 to 4 open nothing.
     n->tree()->setCurrentItem(n->tree()->currentItem()->parent());
     QCOMPARE(n->akcija(), nullptr);
