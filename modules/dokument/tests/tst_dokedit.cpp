@@ -11,6 +11,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
 #include "platform/globals.h"
+#include "platform/gui/keys.h"
 #include "platform/modalservice.h"
 
 #include <QPalette>
@@ -53,13 +54,17 @@ private Q_SLOTS:
     void lineEntryAndCorrection();
     void failingScripts_data();
     void failingScripts();
+    void faultyFieldScripts();
     void deletingLines();
+    void failedDeleteLeavesEverything();
     void deletingDocuments();
     void statusSteps();
     void statusConflict();
 
 private:
     TDokDokument *openReceipts();
+    // A window opened while `change` to the definitions holds; the change is then undone.
+    TDokDokument *openChanged(const QString &change);
     void call(TDokDokument *w, const char *method);
     void enterHeader(TDokDokument *w, const QString &note);
     void enterLine(TDokDokument *w, const QString &item, const QString &qty);
@@ -106,6 +111,15 @@ TDokDokument *tst_DokEdit::openReceipts()
     w->showFlt();
     w->trazi();
     w->show();
+    return w;
+}
+
+TDokDokument *tst_DokEdit::openChanged(const QString &change)
+{
+    if (!exec(u"begin"_qs) || !exec(change))
+        return nullptr;
+    TDokDokument *w = openReceipts();
+    exec(u"rollback"_qs);
     return w;
 }
 
@@ -232,10 +246,7 @@ void tst_DokEdit::failingScripts()
     QVERIFY(first);
     enterHeader(first, u"Neizmenjeno"_qs);
     first->close();
-    QVERIFY(exec(u"begin"_qs));
-    QVERIFY(exec(change));
-    TDokDokument *w = openReceipts();
-    QVERIFY(exec(u"rollback"_qs));
+    TDokDokument *w = openChanged(change);
     QVERIFY(w);
     w->initFilter();
     w->trazi(kNewId);
@@ -257,6 +268,34 @@ void tst_DokEdit::failingScripts()
              u"Neizmenjeno"_qs);
 }
 
+void tst_DokEdit::faultyFieldScripts()
+{
+    // A value script answering "NIL" and a before script that does not compile: two messages
+    // for the field, one for the script, and the dialog opens without the field.
+    TDokDokument *w = openChanged(
+        u"update qklase set init='\"NIL\"' where class='str' and name='Racun';"
+        "update qform set dobefore='Nema(' where sifra='HDR_RU'"_qs);
+    QVERIFY(w);
+    m_modal.answer(1);
+    m_modal.answer(1);
+    m_modal.answer(1);
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->idByItem(Value(u"strRacun"_qs)), 0);
+        QVERIFY(dlg->idByItem(Value(u"strNapomena"_qs)) > 0);
+        dlg->cancelButton()->click();
+    });
+    call(w, "HdrUnos");
+    const QList<ModalRequest> &seen = m_modal.seen();
+    QCOMPARE(seen.size(), 4);
+    QCOMPARE(seen.at(0).text, u"Greška pri izvršavanju skripta forme HDR_RU\r\nstrRacun:Value=NIL"_qs);
+    QCOMPARE(seen.at(1).text, u"Komponenta HDR_RU:strRacun nije prikazana na formi."_qs);
+    QVERIFY2(seen.at(2).text.startsWith(u"Greška pri izvršavanju skripta HDR_RU:DoBefore\r\nNema(\r\nOpis:"_qs),
+             qPrintable(seen.at(2).text));
+    QCOMPARE(stored(u"count(*)"_qs), u"0"_qs);
+}
+
 void tst_DokEdit::deletingLines()
 {
     TDokDokument *w = openReceipts();
@@ -270,7 +309,7 @@ void tst_DokEdit::deletingLines()
     // One line: "Ne" keeps it, "Da" deletes it.
     w->dsBdy()->goTo(3);
     m_modal.answer(1);
-    call(w, "BdyBris");
+    w->keyBrw(u"DB"_qs, gui::key::Delete);
     QCOMPARE(m_modal.seen().last().text, u"Obrisati stavku 3 ?"_qs);
     QCOMPARE(w->dsBdy()->rowCount(), 5);
     QVERIFY(!w->changed());
@@ -297,6 +336,29 @@ void tst_DokEdit::deletingLines()
     m_modal.answer(1);
     call(w, "BdyBrisMass");
     QCOMPARE(m_modal.seen().last().text, u"Nema odabranih dokumenata."_qs);
+}
+
+void tst_DokEdit::failedDeleteLeavesEverything()
+{
+    // The delete script takes the lines and then fails: the lines are back.
+    TDokDokument *first = openReceipts();
+    QVERIFY(first);
+    enterHeader(first, u"Ostaje"_qs);
+    enterLine(first, u"000101"_qs, u"2"_qs);
+    first->close();
+    TDokDokument *w = openChanged(
+        u"update qform set dodelete = 'PGEXEC(, \"delete from rpromet where kid=''001'' and dokid="
+        "''001100000004'';\") .AND. PGEXEC(, \"select 1/0;\")' where sifra='HDR_RU'"_qs);
+    QVERIFY(w);
+    w->initFilter();
+    w->trazi(kNewId);
+    m_modal.answer(2); // "Da"
+    m_modal.answer(1); // the server's error
+    m_modal.answer(1); // "Neuspesno brisanje dokumenta."
+    call(w, "HdrBris");
+    QCOMPARE(m_modal.seen().last().text, u"Neuspesno brisanje dokumenta."_qs);
+    QCOMPARE(stored(u"info"_qs), u"Ostaje"_qs);
+    QCOMPARE(scalar(u"select count(*) from rpromet where kid='001' and dokid='%1'"_qs.arg(kNewId)), u"1"_qs);
 }
 
 void tst_DokEdit::deletingDocuments()
