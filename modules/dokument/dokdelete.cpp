@@ -91,6 +91,7 @@ void TDokDokument::bdyBris()
                       QStringLiteral("Neuspešno brisanje stavke dokumenta.\r\n\r\n") + serverText());
     } else {
         m_dsBdy->refresh();
+        m_dsHdr->refreshCurrent(); // its totals follow the lines
         if (m_panDok->isVisible())
             renewHeaderFields();
         m_changed = true;
@@ -153,6 +154,9 @@ void TDokDokument::bdyBrisMass()
         return;
     }
     m_dsBdy->refresh();
+    m_dsHdr->refreshCurrent();
+    if (m_panDok->isVisible())
+        renewHeaderFields();
     m_changed = true;
 }
 

@@ -241,8 +241,12 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
         }
         if (m_dsSum)
             m_dsSum->refresh();
-        if (stored && m_dsBdy)
-            m_dsBdy->refresh();
+        // The header row carries the document's totals: it follows its lines.
+        if (stored) {
+            if (m_dsBdy)
+                m_dsBdy->refresh();
+            m_dsHdr->refreshCurrent();
+        }
         return;
     }
     if (stored && insert) {

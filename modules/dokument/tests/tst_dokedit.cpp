@@ -197,7 +197,12 @@ void tst_DokEdit::lineEntryAndCorrection()
     QCOMPARE(w->dokId(), kNewId);
     QCOMPARE(w->dsBdy()->rowCount(), 0);
     enterLine(w, u"000101"_qs, u"10"_qs);
-    enterLine(w, u"000201"_qs, u"3"_qs);
+    answerDialog(m_modal,
+                 {{u"strArtikal"_qs, u"000201"_qs}, {u"numKolicina"_qs, u"3"_qs},
+                  {u"numCena"_qs, u"100"_qs}, {u"numProdajna"_qs, u"240"_qs}},
+                 true, [](modina2::TDialogEdit *dlg) { saveScreenshot(dlg, u"dokument_stavka_unos"_qs); });
+    call(w, "BdyUnos");
+    saveScreenshot(w, u"dokument_prijem_stavke"_qs);
     QVERIFY(w->changed());
     QCOMPARE(w->dsBdy()->rowCount(), 2);
     QCOMPARE(scalar(u"select string_agg(dokstav || ':' || trim(sifra) || ':' || ulaz::numeric(10,3), ',' "
