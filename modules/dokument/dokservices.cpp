@@ -1,6 +1,9 @@
 #include "modules/dokument/dokservices.h"
 
 #include "db/pgquery.h"
+#include "db/tpgtable.h"
+#include "db/tpostgre.h"
+#include "gui/talert.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -240,6 +243,37 @@ QString shownDokId(const QString &dokid)
 {
     const QString id = dokid.leftJustified(12, u' ');
     return id.left(3) + u'-' + id.mid(3, 3) + u'-' + id.mid(6, 6);
+}
+
+Result<std::shared_ptr<TResult>> pgQuery(const QString &sql, const QStringList &params)
+{
+    if (auto pg = defaultConnection())
+        return pg->query(sql, params);
+    return Error{QStringLiteral("Nema veze sa bazom podataka."), {}, {}};
+}
+
+void showDbError(QWidget *owner, const Error &error)
+{
+    gui::myMsgBox(owner, gui::msg::Error, error.detail.isEmpty() ? error.message : error.detail);
+}
+
+ValueList markedValues(TPgTable &ds, const QString &column, const QString &where,
+                       const QString &equals)
+{
+    ValueList out;
+    const int at = ds.recNo();
+    for (int r = 1; r <= ds.rowCount(); ++r) {
+        ds.goTo(r);
+        if (!ds.get(Value(QStringLiteral("Sel"))).logical())
+            continue;
+        if (!where.isEmpty() && ds.get(Value(where)).text().trimmed() != equals)
+            continue;
+        const Value v = ds.get(Value(column));
+        out.push_back(v.isCharacter() ? Value(v.text().trimmed()) : v);
+    }
+    if (ds.rowCount() > 0)
+        ds.goTo(at);
+    return out;
 }
 
 void message(QWidget *owner, const QString &title, const QString &text)

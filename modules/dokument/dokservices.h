@@ -6,6 +6,7 @@
 
 #include "modules/dokument/dokument_export.h"
 
+#include "platform/result.h"
 #include "platform/value.h"
 
 #include <QString>
@@ -16,6 +17,7 @@
 class QWidget;
 
 namespace zpv {
+class TPgTable;
 class TResult;
 }
 
@@ -54,6 +56,16 @@ DOKUMENT_EXPORT QString searchExpression(const QString &text);
 
 // The document id shown as "@R XXX-XXX-XXXXXX" shows it.
 DOKUMENT_EXPORT QString shownDokId(const QString &dokid);
+
+// A statement on the shared connection, C++ road (no box); an error when there is none.
+Result<std::shared_ptr<TResult>> pgQuery(const QString &sql, const QStringList &params = {});
+// The error box (kind 152) with the server's words, else the message.
+void showDbError(QWidget *owner, const Error &error);
+
+// The trimmed values of `column` in the marked rows (Sel) of a cursor, optionally only rows whose
+// `where` column is `equals`; the cursor ends on the row it was on.
+ValueList markedValues(TPgTable &ds, const QString &column, const QString &where = {},
+                       const QString &equals = {});
 
 // The plain titled box of the platform, over `owner`.
 void message(QWidget *owner, const QString &title, const QString &text);

@@ -844,6 +844,26 @@ bool TDokDokument::callMethod(QStringView name, std::span<const Value> args, Val
         navLast();
     } else if (sameName(name, u"KeyBrw")) {
         keyBrw(arg.text(), args.size() > 2 ? args[2].toInt() : 0);
+    } else if (sameName(name, u"HdrUnos")) {
+        hdrUnos();
+    } else if (sameName(name, u"HdrIspr")) {
+        hdrIspr();
+    } else if (sameName(name, u"BdyUnos")) {
+        bdyUnos();
+    } else if (sameName(name, u"BdyIspr")) {
+        bdyIspr();
+    } else if (sameName(name, u"HdrBris")) {
+        hdrBris();
+    } else if (sameName(name, u"HdrBrisMass")) {
+        hdrBrisMass();
+    } else if (sameName(name, u"BdyBris")) {
+        bdyBris();
+    } else if (sameName(name, u"BdyBrisMass")) {
+        bdyBrisMass();
+    } else if (sameName(name, u"Stt")) {
+        stt();
+    } else if (sameName(name, u"SttMass")) {
+        sttMass();
     } else {
         return gui::TDialog::callMethod(name, args, result);
     }

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -27,6 +28,7 @@ class TIcon;
 } // namespace gui
 namespace modina2 {
 class ComboField;
+class TDialogEdit;
 class TArrSelect;
 class TQrySelect;
 class TStrSelect;
@@ -80,6 +82,20 @@ public:
     void navLast();
     void keyBrw(const QString &view, int key);
 
+    // Entry and correction of the header and of a line through the kind's forms.
+    void hdrUnos();
+    void hdrIspr();
+    void bdyUnos();
+    void bdyIspr();
+    // Deleting the current or the marked documents and lines.
+    void hdrBris();
+    void hdrBrisMass();
+    void bdyBris();
+    void bdyBrisMass();
+    // One status step of the current document, or of the marked ones.
+    void stt();
+    void sttMass();
+
     // cDokId's assignment: the document left is re-posted when the rule asks for it.
     void setDokId(const QString &id);
     QString dokId() const { return m_dokId; }
@@ -125,6 +141,9 @@ private:
     void setTitleFromRow();
     void step(int rows, bool absolute);
     void operation(const QString &name);
+    void entryForm(bool line, const QString &mode);
+    void storeForm(bool line, bool insert, const TType &form, QString params,
+                   std::vector<Value> args, modina2::TDialogEdit &dlg);
     void repostLeaving(const QString &leftId, const QString &leftStatus);
     int keyOfEvent(QKeyEvent *event) const;
     void applyAnchors();

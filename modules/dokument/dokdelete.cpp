@@ -1,0 +1,163 @@
+// Deleting documents and lines: one by the form's delete script, inside one transaction; the
+// marked ones by one statement. Posted documents are kept by the mass deletion.
+#include "modules/dokument/dokscript.h"
+#include "modules/dokument/dokservices.h"
+#include "modules/dokument/tdokdokument.h"
+
+#include "db/tpgtable.h"
+#include "db/tpostgre.h"
+#include "db/transaction.h"
+#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
+#include "gui/frames.h"
+#include "gui/talert.h"
+#include "platform/sqltext.h"
+
+namespace zpv::dokument {
+
+namespace {
+
+bool confirmed(QWidget *owner, const QString &question)
+{
+    return gui::alertBox(owner, QStringLiteral("Pažnja"), question,
+                         {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
+           == 2;
+}
+
+QString serverText()
+{
+    auto pg = defaultConnection();
+    return pg ? pg->lastError().value(1) : QString();
+}
+
+// Runs a delete script in one transaction: committed only when it answered true.
+HookRun deleteInTransaction(const QString &params, const QString &text, std::span<const Value> args)
+{
+    Transaction tx;
+    if (!tx.isOpen())
+        return HookRun{false, Value(), tx.error().message, QStringLiteral("BEGIN")};
+    HookRun run = runLogicalHook(params, text, args);
+    if (run.ok && run.value.logical()) {
+        if (const Result<void> done = tx.commit(); !done.ok())
+            return HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
+    }
+    return run;
+}
+
+} // namespace
+
+void TDokDokument::hdrBris()
+{
+    const TType &form = *TType::from(m_thdr);
+    const QString text = form.get(u"DoDelete").text();
+    if (!m_dsHdr || m_dsHdr->rowCount() == 0 || text.trimmed().isEmpty())
+        return;
+    const QString dokid = m_dsHdr->get(Value(QStringLiteral("DokId"))).text();
+    if (!confirmed(this, QStringLiteral("Obrisati dokument ") + shownDokId(dokid) + QStringLiteral(" ?")))
+        return;
+    const Value args[] = {m_tvd, m_tmb, Value(ObjectPtr(m_dsHdr))};
+    const HookRun run = deleteInTransaction(QStringLiteral("{|bVd,bMb,bHdr| "), text, args);
+    if (!run.ok) {
+        message(this, QStringLiteral("Pažnja"),
+                hookFailure(form.get(u"Sifra").text(), QStringLiteral("DoDelete"), text, run));
+    } else if (!run.value.logical()) {
+        message(this, QStringLiteral("Pažnja"), QStringLiteral("Neuspesno brisanje dokumenta."));
+    } else {
+        // The stored scripts delete by statement: the list is read again so the row goes.
+        trazi();
+        if (m_panDok->isVisible())
+            renewHeaderFields();
+    }
+}
+
+void TDokDokument::bdyBris()
+{
+    const TType &form = *TType::from(m_tbdy);
+    const QString text = form.get(u"DoDelete").text();
+    if (!m_dsBdy || m_dsBdy->rowCount() == 0 || text.trimmed().isEmpty())
+        return;
+    const QString line = m_dsBdy->get(Value(QStringLiteral("RBroj"))).text().trimmed();
+    const Value rbroj = m_dsBdy->get(Value(QStringLiteral("RBroj")));
+    const QString shown = rbroj.isNumber() ? QString::number(rbroj.number()) : line;
+    if (!confirmed(this, QStringLiteral("Obrisati stavku ") + shown + QStringLiteral(" ?")))
+        return;
+    const Value args[] = {m_tvd, m_tmb, Value(ObjectPtr(m_dsHdr)), Value(ObjectPtr(m_dsBdy))};
+    const HookRun run = deleteInTransaction(QStringLiteral("{|bVd,bMb,bHdr,bBdy| "), text, args);
+    if (!run.ok) {
+        message(this, QStringLiteral("Pažnja"),
+                hookFailure(form.get(u"Sifra").text(), QStringLiteral("DoDelete"), text, run));
+    } else if (!run.value.logical()) {
+        gui::myMsgBox(this, gui::msg::Error,
+                      QStringLiteral("Neuspešno brisanje stavke dokumenta.\r\n\r\n") + serverText());
+    } else {
+        m_dsBdy->refresh();
+        m_dsHdr->refreshCurrent(); // its totals follow the lines
+        if (m_panDok->isVisible())
+            renewHeaderFields();
+        m_changed = true;
+    }
+    if (m_dsSum)
+        m_dsSum->refresh();
+}
+
+void TDokDokument::hdrBrisMass()
+{
+    if (!m_dsHdr || m_dsHdr->rowCount() == 0)
+        return;
+    m_marking = true;
+    const ValueList numbers = markedValues(*m_dsHdr, QStringLiteral("Broj"));
+    m_marking = false;
+    if (numbers.empty()) {
+        message(this, QStringLiteral("Pažnja"), QStringLiteral("Nema odabranih dokumenata."));
+        return;
+    }
+    if (!confirmed(this, QStringLiteral("Masovno brisanje odabranih dokumenata ?")))
+        return;
+    const auto r = pgQuery(QStringLiteral("select obrisano, zadrzano from funkcije.dokument_brisi(")
+                                  + sql::literal(tmb().get(u"Klijent")) + u','
+                                  + sql::literal(tmb().get(u"Sifra")) + u','
+                                  + sql::literal(tvd().get(u"Sifra")) + u','
+                                  + sql::literal(Value::array(numbers)) + QStringLiteral("::text[]);"));
+    if (!r.ok()) {
+        showDbError(this, r.error());
+        return;
+    }
+    trazi();
+    const int kept = (*r)->cell(0, 1).toInt();
+    if (kept > 0)
+        gui::myMsgBox(this, gui::msg::Warning,
+                      QStringLiteral("Proknjiženi dokumenti nisu obrisani: ") + QString::number(kept) + u'.');
+}
+
+void TDokDokument::bdyBrisMass()
+{
+    if (!m_dsBdy || m_dsBdy->rowCount() == 0)
+        return;
+    const ValueList lines = markedValues(*m_dsBdy, QStringLiteral("RBroj"));
+    if (lines.empty()) {
+        message(this, QStringLiteral("Pažnja"), QStringLiteral("Nema odabranih dokumenata."));
+        return;
+    }
+    if (!confirmed(this, QStringLiteral("Masovno brisanje odabranih stavki ?")))
+        return;
+    const QString table = tvd().get(u"Tabela").text();
+    if (!isLineTable(table))
+        return;
+    const auto r = pgQuery(QStringLiteral("delete from ") + sql::identifier(table)
+                                  + QStringLiteral(" where kid=") + sql::literal(tmb().get(u"Klijent"))
+                                  + QStringLiteral(" and dokid=")
+                                  + sql::literal(m_dsHdr->get(Value(QStringLiteral("DokId"))))
+                                  + QStringLiteral(" and dokstav = any(") + sql::literal(Value::array(lines))
+                                  + QStringLiteral("::int[]);"));
+    if (!r.ok()) {
+        showDbError(this, r.error());
+        return;
+    }
+    m_dsBdy->refresh();
+    m_dsHdr->refreshCurrent();
+    if (m_panDok->isVisible())
+        renewHeaderFields();
+    m_changed = true;
+}
+
+} // namespace zpv::dokument

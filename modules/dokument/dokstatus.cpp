@@ -1,0 +1,109 @@
+// Status steps of documents: U to N to K. The server moves a document only from the status the
+// list showed, so a document another workstation changed meanwhile is reported, not overwritten.
+#include "modules/dokument/dokservices.h"
+#include "modules/dokument/tdokdokument.h"
+
+#include "db/tpgtable.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
+#include "gui/talert.h"
+#include "platform/sqltext.h"
+
+namespace zpv::dokument {
+
+namespace {
+
+QString nextStatus(const QString &stt)
+{
+    return stt == u"U" ? QStringLiteral("N") : stt == u"N" ? QStringLiteral("K") : QString();
+}
+
+} // namespace
+
+void TDokDokument::stt()
+{
+    if (!m_dsHdr || m_dsHdr->rowCount() == 0)
+        return;
+    const Value status = m_dsHdr->get(Value(QStringLiteral("Stt")));
+    const QString dokid = m_dsHdr->get(Value(QStringLiteral("DokId"))).text();
+    if (!status.isCharacter()) {
+        gui::myMsgBox(this, gui::msg::Warning, QStringLiteral("Status dokumenta trenutno nije dostupan."));
+        return;
+    }
+    const QString from = status.text().trimmed();
+    const QString to = nextStatus(from);
+    if (to.isEmpty()) {
+        gui::myMsgBox(this, gui::msg::Warning, QStringLiteral("Dokument je u finalnom 'K' statusu."));
+        return;
+    }
+    if (!gui::myMsgAlert(this, QStringLiteral("Promena statusa dokumenta\r\n\r\nIz statusa <") + from
+                                   + QStringLiteral("> u status <") + to + QStringLiteral("> ?")))
+        return;
+    const auto r = pgQuery(QStringLiteral("select promenjen, stt from funkcije.dokument_stt($1, $2, $3);"),
+                           {tmb().get(u"Klijent").text(), dokid, from});
+    if (!r.ok()) {
+        showDbError(this, r.error());
+        return;
+    }
+    const TResult &row = **r;
+    if (row.cell(0, 0).logical()) {
+        initFilter();
+        trazi(dokid);
+        showDok();
+        return;
+    }
+    const QString now = row.cell(0, 1).text().trimmed();
+    gui::myMsgBox(this, gui::msg::Warning,
+                  now.isEmpty()
+                      ? QStringLiteral("Dokument je u međuvremenu obrisan na drugoj radnoj stanici.")
+                      : QStringLiteral("Dokument je u međuvremenu promenjen na drugoj radnoj stanici: "
+                                       "status je sada <")
+                            + now + QStringLiteral(">."));
+    if (now.isEmpty())
+        trazi();
+    else
+        m_dsHdr->refreshCurrent();
+}
+
+void TDokDokument::sttMass()
+{
+    if (!m_dsHdr || m_dsHdr->rowCount() == 0)
+        return;
+    const int choice = gui::alertBox(this, QStringLiteral("Pažnja"),
+                                     QStringLiteral("Masovna promena statusa odabranih dokumenata ?"),
+                                     {QStringLiteral("U(net) -> N(e knjižen)"),
+                                      QStringLiteral("N(e knjižen) -> K(njižen)"), QStringLiteral("Odustani")},
+                                     12);
+    if (choice != 1 && choice != 2)
+        return;
+    const QString from = choice == 1 ? QStringLiteral("U") : QStringLiteral("N");
+    m_marking = true;
+    const ValueList numbers = markedValues(*m_dsHdr, QStringLiteral("Broj"), QStringLiteral("Stt"), from);
+    m_marking = false;
+    if (numbers.empty()) {
+        gui::myMsgBox(this, gui::msg::Warning, QStringLiteral("Nema odabranih dokumenata."));
+        return;
+    }
+    // The stored status is checked again: rows another workstation moved are left alone.
+    const QString sql = QStringLiteral("update dokument set stt=") + sql::literal(Value(nextStatus(from)))
+                        + QStringLiteral(" where kid=") + sql::literal(tmb().get(u"Klijent"))
+                        + QStringLiteral(" and objekat=") + sql::literal(tmb().get(u"Sifra"))
+                        + QStringLiteral(" and vd=") + sql::literal(tvd().get(u"Sifra"))
+                        + QStringLiteral(" and broj = any(") + sql::literal(Value::array(numbers))
+                        + QStringLiteral("::text[]) and stt=") + sql::literal(Value(from))
+                        + QStringLiteral(" returning broj;");
+    const auto r = pgQuery(sql);
+    if (!r.ok()) {
+        showDbError(this, r.error());
+        return;
+    }
+    trazi();
+    const qsizetype skipped = qsizetype(numbers.size()) - (*r)->rows();
+    if (skipped > 0)
+        gui::myMsgBox(this, gui::msg::Warning,
+                      QStringLiteral("Dokumenata promenjenih u međuvremenu na drugoj radnoj stanici: ")
+                          + QString::number(skipped) + QStringLiteral("; njihov status nije menjan."));
+}
+
+} // namespace zpv::dokument

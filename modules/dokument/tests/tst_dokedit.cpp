@@ -1,0 +1,459 @@
+// Editing documents as a user does on the demo firm's goods receipts: a header entered and
+// corrected through the kind's form, lines entered and corrected, a store that fails leaving
+// nothing behind, deletion one by one and of the marked rows, and status steps, with a
+// workstation that changed the status meanwhile.
+#include "modules/dokument/tdokdokument.h"
+#include "modules/sifarnik/testsupport/codebooktest.h"
+
+#include "db/pgquery.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "gui/arkon/ttype.h"
+#include "gui2/tdialogedit.h"
+#include "platform/globals.h"
+#include "platform/gui/keys.h"
+#include "platform/modalservice.h"
+
+#include <QPalette>
+
+using namespace zpv;
+using namespace zpv::test;
+using zpv::dokument::TDokDokument;
+
+namespace {
+
+const QString kNewId = QStringLiteral("001100000004");
+
+QString color(modina2::TDialogEdit *dlg)
+{
+    return dlg->palette().color(QPalette::Window).name();
+}
+
+// A value of the new document's header row.
+QString stored(const QString &expression)
+{
+    return scalar(u"select "_qs + expression + u" from dokument where kid='001' and dokid='"_qs + kNewId + u'\'');
+}
+
+bool exec(const QString &sql)
+{
+    return PGEXEC(nullptr, Value(sql));
+}
+
+} // namespace
+
+class tst_DokEdit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void headerEntryAndCorrection();
+    void lineEntryAndCorrection();
+    void failingScripts_data();
+    void failingScripts();
+    void faultyFieldScripts();
+    void deletingLines();
+    void failedDeleteLeavesEverything();
+    void deletingDocuments();
+    void statusSteps();
+    void statusConflict();
+
+private:
+    TDokDokument *openReceipts();
+    // A window opened while `change` to the definitions holds; the change is then undone.
+    TDokDokument *openChanged(const QString &change);
+    void call(TDokDokument *w, const char *method);
+    void enterHeader(TDokDokument *w, const QString &note);
+    void enterLine(TDokDokument *w, const QString &item, const QString &qty);
+
+    TestDatabase m_db;
+    ScriptedModalService m_modal;
+};
+
+void tst_DokEdit::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    prepareSession();
+    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
+    Value sysApp = TType::newObject();
+    TType::from(sysApp)->set(u"Godina", u"2025"_qs);
+    setGlobalVariable(u"SysApp", sysApp);
+    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
+}
+
+void tst_DokEdit::init()
+{
+    m_modal = ScriptedModalService();
+    setModalService(&m_modal);
+}
+
+void tst_DokEdit::cleanup()
+{
+    closeAllWindows();
+    // The documents a test made go, whatever their status.
+    QVERIFY(exec(u"delete from dokument where kid='001' and vd='100' and broj>'000003' and objekat='001'"_qs));
+    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
+    QCOMPARE(m_modal.pending(), 0);
+    setModalService(nullptr);
+}
+
+TDokDokument *tst_DokEdit::openReceipts()
+{
+    auto *w = new TDokDokument(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->create({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs});
+    if (w->definitionError())
+        return nullptr;
+    w->initFilter();
+    w->showFlt();
+    w->trazi();
+    w->show();
+    return w;
+}
+
+TDokDokument *tst_DokEdit::openChanged(const QString &change)
+{
+    if (!exec(u"begin"_qs) || !exec(change))
+        return nullptr;
+    TDokDokument *w = openReceipts();
+    exec(u"rollback"_qs);
+    return w;
+}
+
+void tst_DokEdit::call(TDokDokument *w, const char *method)
+{
+    Value ignored;
+    QVERIFY(w->callMethod(QString::fromLatin1(method), {}, ignored));
+}
+
+void tst_DokEdit::enterHeader(TDokDokument *w, const QString &note)
+{
+    answerDialog(m_modal, {{u"strPartner"_qs, u"00002"_qs}, {u"strRacun"_qs, u"R-9/25"_qs},
+                           {u"strNapomena"_qs, note}});
+    call(w, "HdrUnos");
+}
+
+void tst_DokEdit::enterLine(TDokDokument *w, const QString &item, const QString &qty)
+{
+    answerDialog(m_modal, {{u"strArtikal"_qs, item}, {u"numKolicina"_qs, qty},
+                           {u"numCena"_qs, u"100"_qs}, {u"numProdajna"_qs, u"240"_qs}});
+    call(w, "BdyUnos");
+}
+
+void tst_DokEdit::headerEntryAndCorrection()
+{
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    answerDialog(m_modal,
+                 {{u"strPartner"_qs, u"00002"_qs}, {u"strRacun"_qs, u"R-9/25"_qs},
+                  {u"strNapomena"_qs, u"Prijem iz testa"_qs}},
+                 true, [](modina2::TDialogEdit *dlg) {
+                     QCOMPARE(color(dlg), u"#beffbe"_qs);
+                     QVERIFY(dlg->windowTitle().endsWith(u" - HDR_RU Kalkulacija - prijem robe"_qs));
+                     // The number is proposed and cannot be typed over.
+                     QCOMPARE(fieldText(dlg, u"strBroj"_qs).trimmed(), u"000004"_qs);
+                     QVERIFY(!dlg->control(dlg->idByItem(Value(u"strBroj"_qs)))->isEnabled());
+                 });
+    call(w, "HdrUnos");
+    QCOMPARE(stored(u"info || '|' || sifra || '|' || rac_broj || '|' || stt"_qs),
+             u"Prijem iz testa|00002|R-9/25|U"_qs);
+    // The window shows the new document alone.
+    QCOMPARE(w->dokId(), kNewId);
+    QCOMPARE(w->dsHdr()->rowCount(), 1);
+    QVERIFY(w->findChild<QWidget *>(u"PanDok"_qs)->isVisible());
+    QVERIFY(!w->changed());
+
+    answerDialog(m_modal, {{u"strNapomena"_qs, u"Ispravljeno"_qs}}, true,
+                 [](modina2::TDialogEdit *dlg) {
+                     QCOMPARE(color(dlg), u"#bebeff"_qs);
+                     QCOMPARE(fieldText(dlg, u"strNapomena"_qs).trimmed(), u"Prijem iz testa"_qs);
+                 });
+    call(w, "HdrIspr");
+    QCOMPARE(stored(u"info"_qs),
+             u"Ispravljeno"_qs);
+    QVERIFY(w->changed());
+    QCOMPARE(w->dsHdr()->get(Value(u"DokId"_qs)).text(), kNewId);
+
+    // Cancelled: nothing is written.
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        typeInto(dlg, {{u"strNapomena"_qs, u"Ne"_qs}});
+        dlg->cancelButton()->click();
+    });
+    call(w, "HdrIspr");
+    QCOMPARE(stored(u"info"_qs),
+             u"Ispravljeno"_qs);
+}
+
+void tst_DokEdit::lineEntryAndCorrection()
+{
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    enterHeader(w, u"Stavke"_qs);
+    QCOMPARE(w->dokId(), kNewId);
+    QCOMPARE(w->dsBdy()->rowCount(), 0);
+    enterLine(w, u"000101"_qs, u"10"_qs);
+    answerDialog(m_modal,
+                 {{u"strArtikal"_qs, u"000201"_qs}, {u"numKolicina"_qs, u"3"_qs},
+                  {u"numCena"_qs, u"100"_qs}, {u"numProdajna"_qs, u"240"_qs}},
+                 true, [](modina2::TDialogEdit *dlg) { saveScreenshot(dlg, u"dokument_stavka_unos"_qs); });
+    call(w, "BdyUnos");
+    saveScreenshot(w, u"dokument_prijem_stavke"_qs);
+    QVERIFY(w->changed());
+    QCOMPARE(w->dsBdy()->rowCount(), 2);
+    QCOMPARE(scalar(u"select string_agg(dokstav || ':' || trim(sifra) || ':' || ulaz::numeric(10,3), ',' "
+                    "order by dokstav) from rpromet where kid='001' and dokid='%1'"_qs.arg(kNewId)),
+             u"1:000101:10.000,2:000201:3.000"_qs);
+
+    // Correction of the first line starts from its stored values.
+    w->dsBdy()->goTo(1);
+    answerDialog(m_modal, {{u"numKolicina"_qs, u"12"_qs}}, true, [](modina2::TDialogEdit *dlg) {
+        QCOMPARE(color(dlg), u"#bebeff"_qs);
+        QCOMPARE(fieldText(dlg, u"strArtikal"_qs).trimmed(), u"000101"_qs);
+    });
+    call(w, "BdyIspr");
+    QCOMPARE(scalar(u"select ulaz::numeric(10,3) from rpromet where kid='001' and dokid='%1' and dokstav=1"_qs
+                        .arg(kNewId)),
+             u"12"_qs);
+}
+
+void tst_DokEdit::failingScripts_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QStringList>("messages");
+    // a store that writes and then answers false leaves nothing behind
+    QTest::newRow("line store answers false")
+        << u"update qform set doinsert = doinsert || ' .AND. .F.' where sifra='STV_RU'"_qs
+        << u"BdyUnos"_qs
+        << QStringList{u"Neuspešan unos stavke dokumenta.\r\n\r\n"_qs};
+    QTest::newRow("header correction answers false")
+        << u"update qform set doupdate = '.F.' where sifra='HDR_RU'"_qs << u"HdrIspr"_qs
+        << QStringList{u"Neuspesna ispravka dokumenta."_qs};
+    QTest::newRow("store answers no logical")
+        << u"update qform set doupdate = '1' where sifra='HDR_RU'"_qs << u"HdrIspr"_qs
+        << QStringList{u"Greška pri izvršavanju skripta HDR_RU:DoUpdate\r\n1\r\n"
+                       "Opis:Skript nije vratio logičku vrednost\r\nOperacija:"_qs};
+}
+
+void tst_DokEdit::failingScripts()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, method);
+    QFETCH(QStringList, messages);
+    // Forms are read when the window opens: one window makes the document, one with the
+    // changed form edits it.
+    TDokDokument *first = openReceipts();
+    QVERIFY(first);
+    enterHeader(first, u"Neizmenjeno"_qs);
+    first->close();
+    TDokDokument *w = openChanged(change);
+    QVERIFY(w);
+    w->initFilter();
+    w->trazi(kNewId);
+    w->showDok();
+    const int seen = m_modal.seen().size();
+    if (method == u"BdyUnos")
+        answerDialog(m_modal, {{u"strArtikal"_qs, u"000101"_qs}, {u"numKolicina"_qs, u"1"_qs}});
+    else
+        answerDialog(m_modal, {{u"strNapomena"_qs, u"Promena"_qs}});
+    for (int i = 0; i < messages.size(); ++i)
+        m_modal.answer(1);
+    call(w, qPrintable(method));
+    QCOMPARE(m_modal.seen().size(), seen + 1 + messages.size());
+    for (int i = 0; i < messages.size(); ++i)
+        QCOMPARE(m_modal.seen().at(seen + 1 + i).text, messages.at(i));
+    QVERIFY(!w->changed());
+    QCOMPARE(scalar(u"select count(*) from rpromet where kid='001' and dokid='%1'"_qs.arg(kNewId)), u"0"_qs);
+    QCOMPARE(stored(u"info"_qs),
+             u"Neizmenjeno"_qs);
+}
+
+void tst_DokEdit::faultyFieldScripts()
+{
+    // A value script answering "NIL" and a before script that does not compile: two messages
+    // for the field, one for the script, and the dialog opens without the field.
+    TDokDokument *w = openChanged(
+        u"update qklase set init='\"NIL\"' where class='str' and name='Racun';"
+        "update qform set dobefore='Nema(' where sifra='HDR_RU'"_qs);
+    QVERIFY(w);
+    m_modal.answer(1);
+    m_modal.answer(1);
+    m_modal.answer(1);
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->idByItem(Value(u"strRacun"_qs)), 0);
+        QVERIFY(dlg->idByItem(Value(u"strNapomena"_qs)) > 0);
+        dlg->cancelButton()->click();
+    });
+    call(w, "HdrUnos");
+    const QList<ModalRequest> &seen = m_modal.seen();
+    QCOMPARE(seen.size(), 4);
+    QCOMPARE(seen.at(0).text, u"Greška pri izvršavanju skripta forme HDR_RU\r\nstrRacun:Value=NIL"_qs);
+    QCOMPARE(seen.at(1).text, u"Komponenta HDR_RU:strRacun nije prikazana na formi."_qs);
+    QVERIFY2(seen.at(2).text.startsWith(u"Greška pri izvršavanju skripta HDR_RU:DoBefore\r\nNema(\r\nOpis:"_qs),
+             qPrintable(seen.at(2).text));
+    QCOMPARE(stored(u"count(*)"_qs), u"0"_qs);
+}
+
+void tst_DokEdit::deletingLines()
+{
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    enterHeader(w, u"Brisanje"_qs);
+    for (const char *item : {"000101", "000201", "000101", "000201", "000101"})
+        enterLine(w, QString::fromLatin1(item), u"1"_qs);
+    QCOMPARE(w->dsBdy()->rowCount(), 5);
+    w->setChanged(false);
+
+    // One line: "Ne" keeps it, "Da" deletes it.
+    w->dsBdy()->goTo(3);
+    m_modal.answer(1);
+    w->keyBrw(u"DB"_qs, gui::key::Delete);
+    QCOMPARE(m_modal.seen().last().text, u"Obrisati stavku 3 ?"_qs);
+    QCOMPARE(w->dsBdy()->rowCount(), 5);
+    QVERIFY(!w->changed());
+    m_modal.answer(2);
+    call(w, "BdyBris");
+    QCOMPARE(w->dsBdy()->rowCount(), 4);
+    QVERIFY(w->changed());
+
+    // Marked lines 1, 2 and 5 go in one statement.
+    for (int r = 1; r <= w->dsBdy()->rowCount(); ++r) {
+        w->dsBdy()->goTo(r);
+        const int n = w->dsBdy()->get(Value(u"RBroj"_qs)).toInt();
+        w->dsBdy()->set(u"sel"_qs, Value(n == 1 || n == 2 || n == 5));
+    }
+    m_modal.answer(2);
+    call(w, "BdyBrisMass");
+    QCOMPARE(m_modal.seen().last().text, u"Masovno brisanje odabranih stavki ?"_qs);
+    QCOMPARE(scalar(u"select string_agg(dokstav::text, ',') from rpromet where kid='001' and dokid='%1'"_qs
+                        .arg(kNewId)),
+             u"4"_qs);
+    QCOMPARE(w->dsBdy()->rowCount(), 1);
+
+    // Nothing marked.
+    m_modal.answer(1);
+    call(w, "BdyBrisMass");
+    QCOMPARE(m_modal.seen().last().text, u"Nema odabranih dokumenata."_qs);
+}
+
+void tst_DokEdit::failedDeleteLeavesEverything()
+{
+    // The delete script takes the lines and then fails: the lines are back.
+    TDokDokument *first = openReceipts();
+    QVERIFY(first);
+    enterHeader(first, u"Ostaje"_qs);
+    enterLine(first, u"000101"_qs, u"2"_qs);
+    first->close();
+    TDokDokument *w = openChanged(
+        u"update qform set dodelete = 'PGEXEC(, \"delete from rpromet where kid=''001'' and dokid="
+        "''001100000004'';\") .AND. PGEXEC(, \"select 1/0;\")' where sifra='HDR_RU'"_qs);
+    QVERIFY(w);
+    w->initFilter();
+    w->trazi(kNewId);
+    m_modal.answer(2); // "Da"
+    m_modal.answer(1); // the server's error
+    m_modal.answer(1); // "Neuspesno brisanje dokumenta."
+    call(w, "HdrBris");
+    QCOMPARE(m_modal.seen().last().text, u"Neuspesno brisanje dokumenta."_qs);
+    QCOMPARE(stored(u"info"_qs), u"Ostaje"_qs);
+    QCOMPARE(scalar(u"select count(*) from rpromet where kid='001' and dokid='%1'"_qs.arg(kNewId)), u"1"_qs);
+}
+
+void tst_DokEdit::deletingDocuments()
+{
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    enterHeader(w, u"Prvi"_qs);
+    enterLine(w, u"000101"_qs, u"2"_qs);
+    // The document goes with its lines, in one transaction.
+    m_modal.answer(2);
+    call(w, "HdrBris");
+    QCOMPARE(m_modal.seen().last().text, u"Obrisati dokument 001-100-000004 ?"_qs);
+    QCOMPARE(scalar(u"select count(*) from dokument where kid='001' and dokid='%1'"_qs.arg(kNewId)), u"0"_qs);
+    QCOMPARE(scalar(u"select count(*) from rpromet where kid='001' and dokid='%1'"_qs.arg(kNewId)), u"0"_qs);
+
+    // Mass deletion keeps the posted one among the marked.
+    enterHeader(w, u"Drugi"_qs);
+    enterHeader(w, u"Treci"_qs);
+    QVERIFY(exec(u"update dokument set stt='K' where kid='001' and dokid='001100000005'"_qs));
+    w->initFilter();
+    w->trazi();
+    TPgTable *ds = w->dsHdr();
+    for (int r = 1; r <= ds->rowCount(); ++r) {
+        ds->goTo(r);
+        ds->set(u"sel"_qs, Value(ds->get(Value(u"Broj"_qs)).text() >= u"000004"_qs));
+    }
+    m_modal.answer(2);
+    m_modal.answer(1);
+    call(w, "HdrBrisMass");
+    QCOMPARE(m_modal.seen().at(m_modal.seen().size() - 2).text, u"Masovno brisanje odabranih dokumenata ?"_qs);
+    QCOMPARE(m_modal.seen().last().text, u"Proknjiženi dokumenti nisu obrisani: 1."_qs);
+    QCOMPARE(scalar(u"select string_agg(broj, ',' order by broj) from dokument where kid='001' "
+                    "and objekat='001' and vd='100'"_qs),
+             u"000001,000002,000003,000005"_qs);
+    QCOMPARE(ds->rowCount(), 4);
+}
+
+void tst_DokEdit::statusSteps()
+{
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    enterHeader(w, u"Status"_qs);
+    // "Ne" writes nothing.
+    m_modal.answer(2);
+    call(w, "Stt");
+    QCOMPARE(m_modal.seen().last().text, u"Promena statusa dokumenta\r\n\r\nIz statusa <U> u status <N> ?"_qs);
+    QCOMPARE(stored(u"stt"_qs), u"U"_qs);
+    for (const char *next : {"N", "K"}) {
+        m_modal.answer(1);
+        call(w, "Stt");
+        QCOMPARE(stored(u"stt"_qs),
+                 QString::fromLatin1(next));
+        QCOMPARE(w->dsHdr()->rowCount(), 1);
+        QCOMPARE(w->dsHdr()->get(Value(u"Stt"_qs)).text(), QString::fromLatin1(next));
+    }
+    m_modal.answer(1);
+    call(w, "Stt");
+    QCOMPARE(m_modal.seen().last().text, u"Dokument je u finalnom 'K' statusu."_qs);
+
+    // The marked ones in "U": the others stay.
+    enterHeader(w, u"Masovno"_qs);
+    w->initFilter();
+    w->trazi();
+    TPgTable *ds = w->dsHdr();
+    for (int r = 1; r <= ds->rowCount(); ++r) {
+        ds->goTo(r);
+        ds->set(u"sel"_qs, Value(ds->get(Value(u"Broj"_qs)).text() >= u"000003"_qs));
+    }
+    m_modal.answer(1);
+    call(w, "SttMass");
+    QCOMPARE(scalar(u"select string_agg(broj || stt, ',' order by broj) from dokument where kid='001' "
+                    "and objekat='001' and vd='100'"_qs),
+             u"000001K,000002N,000003N,000004K,000005N"_qs);
+}
+
+void tst_DokEdit::statusConflict()
+{
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    enterHeader(w, u"Sukob"_qs);
+    // Another workstation moves the document on while this one shows it in "U".
+    QVERIFY(exec(u"update dokument set stt='N' where kid='001' and dokid='%1'"_qs.arg(kNewId)));
+    m_modal.answer(1);
+    m_modal.answer(1);
+    call(w, "Stt");
+    QCOMPARE(m_modal.seen().last().text,
+             u"Dokument je u međuvremenu promenjen na drugoj radnoj stanici: status je sada <N>."_qs);
+    QCOMPARE(stored(u"stt"_qs), u"N"_qs);
+    QCOMPARE(w->dsHdr()->get(Value(u"Stt"_qs)).text(), u"N"_qs);
+}
+
+QTEST_MAIN(tst_DokEdit)
+#include "tst_dokedit.moc"
