@@ -8,6 +8,8 @@
 #include <QDateTime>
 
 #include <functional>
+#include <span>
+#include <type_traits>
 
 class QKeyEvent;
 class QWidget;
@@ -54,6 +56,11 @@ class MODINA_EXPORT ControlClass final : public Dyn
 public:
     using Factory = std::function<Value(QWidget *parent, std::span<const Value> args)>;
     ControlClass(QString name, Factory factory) : m_name(std::move(name)), m_factory(std::move(factory)) {}
+    // A factory hands back the instance's value (newWidgetValue); a bare pointer would turn into
+    // a logical on its way to a Value and the window would be lost.
+    template<typename F>
+        requires std::is_pointer_v<std::invoke_result_t<F &, QWidget *, std::span<const Value>>>
+    ControlClass(QString, F) = delete;
     QString className() const override { return m_name; }
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
@@ -63,5 +70,8 @@ private:
 };
 
 MODINA_EXPORT Value classValue(const QString &name, ControlClass::Factory factory);
+template<typename F>
+    requires std::is_pointer_v<std::invoke_result_t<F &, QWidget *, std::span<const Value>>>
+Value classValue(const QString &, F) = delete;
 
 } // namespace zpv::gui

@@ -44,10 +44,9 @@ namespace {
 template<typename Make>
 Value windowClass(const char *name, Make make)
 {
-    auto factory = [make](QWidget *, std::span<const Value> a) -> Value {
+    return gui::classValue(QString::fromLatin1(name), [make](QWidget *, std::span<const Value> a) {
         return gui::newWidgetValue(make(a.size() > 1 ? widgetOf(a[1]) : nullptr));
-    };
-    return Value(ObjectPtr(std::make_shared<gui::ControlClass>(QString::fromLatin1(name), factory)));
+    });
 }
 
 } // namespace

@@ -47,11 +47,10 @@ ZPV_FUNCTION(BLOBLINK)
 // InpParam holds the key.
 ZPV_FUNCTION(TBLOB)
 {
-    static const Value cls(ObjectPtr(std::make_shared<zpv::gui::ControlClass>(
-        QStringLiteral("TBlob"), [](QWidget *, std::span<const Value> args) -> Dyn * {
-            QWidget *owner = args.size() > 1 ? zpv::gui::widgetOf(args[1]) : nullptr;
-            return new zpv::blob::TBlob(owner);
-        })));
+    static const Value cls = zpv::gui::classValue(QStringLiteral("TBlob"), [](QWidget *, std::span<const Value> args) {
+        QWidget *owner = args.size() > 1 ? zpv::gui::widgetOf(args[1]) : nullptr;
+        return zpv::gui::newWidgetValue(new zpv::blob::TBlob(owner));
+    });
     result = cls;
 }
 

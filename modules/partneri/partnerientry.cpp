@@ -20,14 +20,12 @@ namespace {
 template<typename T>
 Value windowClass(const char *name, QPoint pos, QSize size)
 {
-    auto factory = [pos, size](QWidget *, std::span<const Value> a) -> Dyn * {
+    return gui::classValue(QString::fromLatin1(name), [pos, size](QWidget *, std::span<const Value> a) {
         const Value p = gui::arg(a, 2), s = gui::arg(a, 3);
-        auto *w = new T(gui::widgetOf(gui::arg(a, 1)),
-                        p.size() == 2 ? QPoint(p.at(0).toInt(), p.at(1).toInt()) : pos,
-                        s.size() == 2 ? QSize(s.at(0).toInt(), s.at(1).toInt()) : size);
-        return w;
-    };
-    return Value(ObjectPtr(std::make_shared<gui::ControlClass>(QString::fromLatin1(name), factory)));
+        return gui::newWidgetValue(new T(gui::widgetOf(gui::arg(a, 1)),
+                                         p.size() == 2 ? QPoint(p.at(0).toInt(), p.at(1).toInt()) : pos,
+                                         s.size() == 2 ? QSize(s.at(0).toInt(), s.at(1).toInt()) : size));
+    });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
+#include "gui/tdialog.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
 #include "gui/tbrwselect.h"
@@ -134,6 +135,28 @@ private:
             out << ds->cell(r, c).toDisplayString().trimmed();
         return out;
     }
+    static QString printFields(const Value &params)
+    {
+        QStringList out;
+        for (const char16_t *name : {u"ArtShema", u"Filter", u"Sort"})
+            out << textOf(member(params, name));
+        return out.join(u'|');
+    }
+    // The print fields the one report dialog open for the item list holds; the dialog is closed.
+    QString reportFields()
+    {
+        QList<QWidget *> open;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (QLatin1String(w->metaObject()->className()).endsWith(QLatin1String("TReportDlg")) && w->isVisible())
+                open << w;
+        if (open.size() != 1)
+            return QString("%1 report dialogs").arg(open.size());
+        const Value dlg = objectValue(qobject_cast<gui::TDialog *>(open.first()));
+        const QString fields = textOf(member(dlg, u"Vd")) + u'/' + textOf(member(dlg, u"Vid")) + u' '
+            + printFields(member(dlg, u"InpType"));
+        delete open.first();
+        return fields;
+    }
     QString exportedFile(const QString &name)
     {
         const QString path = m_dir.filePath(name);
@@ -184,7 +207,8 @@ private Q_SLOTS:
         QVERIFY(r.ok());
         QVERIFY(seen);
         QVERIFY(m_browser);
-        QCOMPARE(m_browser->windowTitle(), QString("[000001] Maloprodaja"));
+        QCOMPARE(m_browser->windowTitle(),
+                 "[000001] " + scalar("select trim(naziv) from artikli_msk where sifra='000001'"));
         QCOMPARE(m_browser->cursor()->rowCount(), 0);
         QVERIFY(m_browser->display().normal->isChecked());
         QVERIFY(m_browser->display().dekl->isChecked() && !m_browser->display().dekl->isEnabled());
@@ -322,25 +346,25 @@ private Q_SLOTS:
                  0);
     }
 
-    // Ctrl+P hands the search's filter and a sort of a real column to the report dialog; until
-    // REPORT is there, the missing library is said.
+    // Ctrl+P hands the search's filter and a sort of a real column to REPORT, called by name:
+    // its dialog opens beside the browser with those parameters.
     void print()
     {
         QWidget *view = m_browser->grid()->view();
-        m_modal.answer(1);
         QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(m_modal.boxes.last().startsWith("Upozorenje|"));
+        QVERIFY2(m_modal.boxes.isEmpty(), qPrintable(m_modal.boxes.join(u'\n')));
         const Value p = m_browser->printParams();
         QCOMPARE(textOf(member(p, u"ArtShema")), QString("000001"));
         QCOMPARE(textOf(member(p, u"Filter")), QString(" and org_grp='12'"));
         QCOMPARE(textOf(member(p, u"Sort")), QString("a.orgsifra asc"));
+        QCOMPARE(reportFields(), "ARTIKLI/0 " + printFields(p));
         m_browser->grid()->doSort(1, {}); // the heading "Id"
         m_browser->grid()->doSort(1, {});
-        m_modal.answer(1);
         click(m_browser->icons().at(8));
         QCOMPARE(textOf(member(m_browser->printParams(), u"Sort")),
                  printSort(m_browser->grid()->getSort()));
         QVERIFY(textOf(member(m_browser->printParams(), u"Sort")).startsWith("a.sifra "));
+        QCOMPARE(reportFields(), "ARTIKLI/0 " + printFields(m_browser->printParams()));
     }
 
     void printSortTable()
@@ -676,16 +700,20 @@ private Q_SLOTS:
         const Result<Value> cancelled = callByName("ARTIKLI", "ARTIKLIEDIT", none);
         QVERIFY(cancelled.ok());
         QVERIFY(cancelled->isNil());
+        // The dialog is closed before anything is compared, so a failure never leaves it running.
         bool focusOnName = false;
-        m_modal.act([&focusOnName](ModalRequest &r) {
+        QString title;
+        m_modal.act([&focusOnName, &title](ModalRequest &r) {
             auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
             QVERIFY(dlg);
-            QCOMPARE(dlg->windowTitle(), QString("[10.0001] Jogurt 0,5 l : Ispravka"));
+            title = dlg->windowTitle();
             focusOnName = QTest::qWaitFor([dlg] { return QApplication::focusWidget() == dlg->edtNaziv(); }, 2000);
             QTest::mouseClick(dlg->btnOk(), Qt::LeftButton);
         });
         const Value correct[] = {Value(), Value(), Value("i"), Value("000001"), Value("000001")};
         const Result<Value> code = callByName("ARTIKLI", "ARTIKLIEDIT", correct);
+        QCOMPARE(title, scalar("select '['||trim(org_grp)||'.'||trim(org_sif)||'] '||trim(naziv) from artikli "
+                               "where maska='000001' and sifra='000001'") + " : Ispravka");
         QVERIFY(focusOnName);
         QCOMPARE(textOf(*code), QString("000001"));
     }

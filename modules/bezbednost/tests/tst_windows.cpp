@@ -140,7 +140,7 @@ void tst_BezbednostWindows::openedByNameForAdministratorsOnly()
     TBezbednost *w = openWindow();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Aplikacioni Korisnici i Grupe"));
-    QCOMPARE(w->tree()->topLevelItemCount(), 2);
+    QCOMPARE(w->tree()->topLevelItemCount(), column(QStringLiteral("select count(*) from korisnik_grupa;")).toInt());
     QCOMPARE(w->tree()->topLevelItem(0)->text(0), QStringLiteral("[001] ") + QStringLiteral("Administratori").leftJustified(30));
     QTreeWidgetItem *user = node(w, QStringLiteral("[KOMERC"));
     QVERIFY(user);
@@ -213,20 +213,22 @@ void tst_BezbednostWindows::groupEnteredAndCorrected()
 {
     TBezbednost *w = openWindow();
     QVERIFY(w);
+    // A new group gets the code after the highest one of the demo's groups.
+    const QString code = column(QStringLiteral("select lpad((max(sifra)::int + 1)::text, 3, '0') from korisnik_grupa;"));
     rightClick(w, nullptr);
-    m_modal.act([](ModalRequest &r) {
+    m_modal.act([&code](ModalRequest &r) {
         auto *dlg = qobject_cast<TBezbGroup *>(r.dialog.data());
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Unos grupe"));
-        QCOMPARE(dlg->codeField()->text(), QStringLiteral("003"));
+        QCOMPARE(dlg->codeField()->text(), code);
         QVERIFY(dlg->statusBox()->isChecked());
-        QTest::keyClicks(dlg->nameField(), QStringLiteral("Prodaja"));
+        QTest::keyClicks(dlg->nameField(), QStringLiteral("Nabavka"));
         QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
     });
     w->setAkcija(QStringLiteral("GU"));
-    QCOMPARE(column(QStringLiteral("select naziv from korisnik_grupa where sifra='003';")).trimmed(),
-             QStringLiteral("Prodaja"));
-    QCOMPARE(w->tree()->currentItem()->text(0).trimmed(), QStringLiteral("[003] Prodaja"));
+    QCOMPARE(column(QStringLiteral("select naziv from korisnik_grupa where sifra='%1';").arg(code)).trimmed(),
+             QStringLiteral("Nabavka"));
+    QCOMPARE(w->tree()->currentItem()->text(0).trimmed(), u'[' + code + QStringLiteral("] Nabavka"));
 
     rightClick(w, w->tree()->currentItem());
     m_modal.act([](ModalRequest &r) {
@@ -235,26 +237,27 @@ void tst_BezbednostWindows::groupEnteredAndCorrected()
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Ispravka grupe"));
         QVERIFY(!dlg->codeField()->isEnabled());
         dlg->nameField()->clear();
-        QTest::keyClicks(dlg->nameField(), QStringLiteral("Prodaja i nabavka"));
+        QTest::keyClicks(dlg->nameField(), QStringLiteral("Nabavka i prodaja"));
         dlg->statusBox()->setChecked(false);
         QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
     });
     w->setAkcija(QStringLiteral("GI"));
-    QCOMPARE(column(QStringLiteral("select naziv||status from korisnik_grupa where sifra='003';")),
-             QStringLiteral("Prodaja i nabavkafalse"));
-    QCOMPARE(w->item()->text(0).trimmed(), QStringLiteral("[003] Prodaja i nabavka"));
+    QCOMPARE(column(QStringLiteral("select naziv||status from korisnik_grupa where sifra='%1';").arg(code)),
+             QStringLiteral("Nabavka i prodajafalse"));
+    QCOMPARE(w->item()->text(0).trimmed(), u'[' + code + QStringLiteral("] Nabavka i prodaja"));
 }
 
 void tst_BezbednostWindows::userEnteredAndCorrected()
 {
     TBezbednost *w = openWindow();
     QVERIFY(w);
+    const QString code = column(QStringLiteral("select lpad((max(sifra)::int + 1)::text, 2, '0') from korisnik;"));
     rightClick(w, node(w, QStringLiteral("[002]")));
-    m_modal.act([](ModalRequest &r) {
+    m_modal.act([&code](ModalRequest &r) {
         auto *dlg = qobject_cast<TBezbUser *>(r.dialog.data());
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), QStringLiteral("[002] Komercijala - Unos korisnika"));
-        QCOMPARE(dlg->codeField()->text(), QStringLiteral("03"));
+        QCOMPARE(dlg->codeField()->text(), code);
         QCOMPARE(dlg->portField()->getData().number(), 25.0);
         QTest::mouseClick(dlg->sslBox(), Qt::LeftButton);
         QCOMPARE(dlg->portField()->getData().number(), 465.0);
@@ -270,7 +273,7 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
     });
     w->setAkcija(QStringLiteral("KU"));
     QCOMPARE(column(QStringLiteral("select username||grupa||acc_pass||acc_port||(password like '$2a$10$%') "
-                                   "from korisnik where sifra='03';")),
+                                   "from korisnik where sifra='%1';").arg(code)),
              QStringLiteral("PERA002posta-pera465true"));
     QTreeWidgetItem *pera = w->tree()->currentItem();
     QCOMPARE(pera->text(0).trimmed(), QStringLiteral("[PERA      ] Petar Perić"));
@@ -279,12 +282,12 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
 
     // Correcting: both password fields start empty, and empty they keep what is stored; the
     // user moves to another group.
-    const QString hash = column(QStringLiteral("select password from korisnik where sifra='03';"));
+    const QString hash = column(QStringLiteral("select password from korisnik where sifra='%1';").arg(code));
     rightClick(w, pera);
-    m_modal.act([this](ModalRequest &r) {
+    m_modal.act([this, &code](ModalRequest &r) {
         auto *dlg = qobject_cast<TBezbUser *>(r.dialog.data());
         QVERIFY(dlg);
-        QCOMPARE(dlg->windowTitle(), QStringLiteral("[03] PERA - Ispravka korisnika"));
+        QCOMPARE(dlg->windowTitle(), u'[' + code + QStringLiteral("] PERA - Ispravka korisnika"));
         QVERIFY(dlg->passwordField()->text().isEmpty());
         QVERIFY(dlg->mailPasswordField()->text().isEmpty());
         QVERIFY(dlg->maleButton()->isChecked());
@@ -299,14 +302,14 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
         QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
     });
     w->setAkcija(QStringLiteral("KI"));
-    QCOMPARE(column(QStringLiteral("select grupa||pol||acc_pass from korisnik where sifra='03';")),
+    QCOMPARE(column(QStringLiteral("select grupa||pol||acc_pass from korisnik where sifra='%1';").arg(code)),
              QStringLiteral("001Zposta-pera"));
-    QCOMPARE(column(QStringLiteral("select password from korisnik where sifra='03';")), hash);
+    QCOMPARE(column(QStringLiteral("select password from korisnik where sifra='%1';").arg(code)), hash);
     QCOMPARE(w->tree()->currentItem()->parent(), node(w, QStringLiteral("[001]")));
     QCOMPARE(node(w, QStringLiteral("[002]"))->childCount(), 1);
 
     QVERIFY(loginAs(QStringLiteral("pera"), QStringLiteral("tajna1")));
-    QCOMPARE(column(QStringLiteral("select log();")), QStringLiteral("03"));
+    QCOMPARE(column(QStringLiteral("select log();")), code);
 }
 
 // "999" and "99" have no successor: the dialog says so and writes nothing.
@@ -600,16 +603,22 @@ void tst_BezbednostWindows::documentKindRights()
     TType::from(group)->set(u"naziv", QStringLiteral("Komercijala"));
     TBezbVd w(nullptr, group);
     QCOMPARE(w.windowTitle(), QStringLiteral("[002] Komercijala - Grupa Vd"));
-    QCOMPARE(w.tree()->topLevelItemCount(), 5);
+    // Every kind of document, after the row that stands for all of them.
+    QCOMPARE(w.tree()->topLevelItemCount(), column(QStringLiteral("select count(*) + 1 from vd;")).toInt());
     QCOMPARE(w.tree()->topLevelItem(0)->text(0).trimmed(), QStringLiteral("[*  ] Sva dokumenta"));
     QCOMPARE(w.dataSet()->rowCount(), 3);
-    w.tree()->setCurrentItem(w.tree()->topLevelItem(1)); // 101
+    const QList<QTreeWidgetItem *> found = w.tree()->findItems(QStringLiteral("[101"), Qt::MatchStartsWith);
+    QCOMPARE(found.size(), 1);
+    QTreeWidgetItem *const kind = found.first();
+    const int at = w.tree()->indexOfTopLevelItem(kind);
+    QVERIFY(at > 0 && at + 1 < w.tree()->topLevelItemCount());
+    w.tree()->setCurrentItem(kind);
     QTest::mouseClick(w.addIcon(), Qt::LeftButton);
-    QCOMPARE(w.tree()->currentItem(), w.tree()->topLevelItem(2));
+    QCOMPARE(w.tree()->currentItem(), w.tree()->topLevelItem(at + 1));
     QCOMPARE(column(QStringLiteral("select ievent||'/'||uevent||'/'||devent||'/'||status from korisnik_grupa_vd "
                                    "where grupa='002' and vd='101';")),
              QStringLiteral("U,N/UU,UN,NN,NK/U,N/true"));
-    w.tree()->setCurrentItem(w.tree()->topLevelItem(1));
+    w.tree()->setCurrentItem(kind);
     m_modal.answer(1);
     QTest::mouseClick(w.addIcon(), Qt::LeftButton); // the kind is there already
     QCOMPARE(test::messages(m_modal), QStringList{QStringLiteral("Grupa već ima pravo za ovu vrstu dokumenta.")});
