@@ -8,15 +8,12 @@ insert into root.partneri_tip (sifra, naziv, opseg_od, opseg_do) values
     ('O', 'Otkupno mesto', '90', '99');
 
 insert into root.valute (sifra, naziv, status) values
-    ('RSD', 'Dinar', true),
     ('EUR', 'Evro', true),
     ('USD', 'Američki dolar', true)
 on conflict do nothing;
 
+-- Stari grad (013), Čačak (064) and Novi Sad (128) come with the codebooks' demo.
 insert into root.adr_opstine (drzava, sifra, naziv, spp) values
-    ('688', '70106', 'Beograd (Stari grad)', '017'),
-    ('688', '70149', 'Čačak', '023'),
-    ('688', '80284', 'Novi Sad', '223'),
     ('688', '70734', 'Niš (Medijana)', '124'),
     ('688', '70882', 'Kragujevac', '119')
 on conflict do nothing;
@@ -28,35 +25,35 @@ insert into root.partneri (sifra, naziv, duginaziv, vlasnik, zemlja, opstina, me
      '119', 'Kragujevac', '34000', 'Kralja Aleksandra 21', '35308290', '1234567', '46390',
      '534640971', '0', 'D', '034/300-100', '034/300-101', 'office@sumadija-promet.rs',
      'https://www.sumadija-promet.rs', 'P', true),
-    ('00102', 'Đerdap trgovina', 'Đerdap trgovina d.o.o.', 'Jelena Đorđević', 'Srbija', '017',
+    ('00102', 'Đerdap trgovina', 'Đerdap trgovina d.o.o.', 'Jelena Đorđević', 'Srbija', '013',
      'Beograd', '11000', 'Cara Lazara 9', '18101119', '2345678', '47110', '629923129', '0', 'D',
      '011/222-333', '', 'prodaja@djerdap.rs', 'http://djerdap.rs', 'P', true),
-    ('00103', 'Mlekara Čačak', 'Mlekara Čačak a.d.', 'Milorad Čolić', 'Srbija', '023', 'Čačak',
+    ('00103', 'Mlekara Čačak', 'Mlekara Čačak a.d.', 'Milorad Čolić', 'Srbija', '064', 'Čačak',
      '32000', 'Ljubićska 4', '99906082', '3456789', '10510', '197222337', '0', 'D',
      '032/555-010', '032/555-011', 'info@mlekara-cacak.rs', 'https://mlekara-cacak.rs', 'P',
      true),
     ('00104', 'Vojvođanska žitnica', 'Vojvođanska žitnica d.o.o. Novi Sad', 'Ištvan Horvat',
-     'Srbija', '223', 'Novi Sad', '21000', 'Bulevar oslobođenja 77', '71352414', '4567890',
+     'Srbija', '128', 'Novi Sad', '21000', 'Bulevar oslobođenja 77', '71352414', '4567890',
      '46210', '226339202', '1', 'D', '021/444-555', '', 'zitnica@zitnica.rs', '', 'P', true),
     ('00105', 'Niška pivara', 'Niška pivara d.o.o.', 'Nenad Stojković', 'Srbija', '124', 'Niš',
      '18000', 'Vizantijski bulevar 3', '19730608', '5678901', '11050', '882204821', '0', 'N',
      '018/200-300', '', 'pivara@nis-pivo.rs', 'https://nis-pivo.rs', 'P', true),
-    ('00106', 'Petar Milošević', 'Petar Milošević', '', 'Srbija', '017', 'Beograd', '11000',
+    ('00106', 'Petar Milošević', 'Petar Milošević', '', 'Srbija', '013', 'Beograd', '11000',
      'Njegoševa 15', '', '', '', '781068716', '0', 'N', '064/111-2233', '',
      'petar.milosevic@mail.rs', '', 'F', true),
-    ('00107', 'Dragica Jovanović', 'Dragica Jovanović, poljoprivrednik', '', 'Srbija', '023',
+    ('00107', 'Dragica Jovanović', 'Dragica Jovanović, poljoprivrednik', '', 'Srbija', '064',
      'Čačak', '32000', 'Preljina bb', '', '', '', '150325820', '0', 'N', '065/222-3344', '', '',
      '', 'R', true),
-    ('00108', 'Otkup Morava', 'Otkupno mesto Morava', 'Zoran Radić', 'Srbija', '023', 'Čačak',
+    ('00108', 'Otkup Morava', 'Otkupno mesto Morava', 'Zoran Radić', 'Srbija', '064', 'Čačak',
      '32000', 'Moravska 2', '24419559', '', '46210', '682029388', '0', 'D', '032/700-800', '',
      'otkup@morava.rs', '', 'O', true),
-    ('00109', 'Šabac elektro', 'Šabac elektro d.o.o.', 'Ljubiša Šćekić', 'Srbija', '017',
+    ('00109', 'Šabac elektro', 'Šabac elektro d.o.o.', 'Ljubiša Šćekić', 'Srbija', '013',
      'Šabac', '15000', 'Masarikova 8', '80157645', '6789012', '43210', '193758365', '0', 'D',
      '015/340-340', '', 'elektro@sabac.rs', 'https://sabac-elektro.rs', 'P', false),
-    ('00110', 'Zlatibor tours', 'Zlatibor tours d.o.o.', 'Ana Knežević', 'Srbija', '023',
+    ('00110', 'Zlatibor tours', 'Zlatibor tours d.o.o.', 'Ana Knežević', 'Srbija', '064',
      'Čajetina', '31310', 'Zlatiborska 1', '50376551', '7890123', '79110', '221752949', '0', 'D',
      '031/841-000', '', 'info@zlatibor-tours.rs', 'https://zlatibor-tours.rs', 'P', true),
-    ('00111', 'Kafe „Đule“', 'Kafe „Đule“ preduzetnik', 'Đula Kiš', 'Srbija', '223', 'Novi Sad',
+    ('00111', 'Kafe „Đule“', 'Kafe „Đule“ preduzetnik', 'Đula Kiš', 'Srbija', '128', 'Novi Sad',
      '21000', 'Zmaj Jovina 5', '81222505', '', '56300', '179336779', '0', 'N', '021/611-611', '',
      '', '', 'P', true);
 

@@ -2,7 +2,6 @@
 
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
-#include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -325,11 +324,11 @@ void TPartneri::rjKey(int key)
         rjDel();
 }
 
+// The database layer's box has already given the server's reason: a failed row write leaves
+// the connection's LastError alone, so reading it here would show an older statement's words.
 void TPartneri::writeFailed(const QString &text)
 {
-    const QStringList error = defaultConnection() ? defaultConnection()->lastError() : QStringList();
-    gui::myMsgBox(this, gui::msg::Error,
-                  text + QStringLiteral("\r\n") + (error.size() > 1 ? error.at(1) : QString()));
+    gui::myMsgBox(this, gui::msg::Error, text);
 }
 
 // The cursor re-reads a written row through the list's query: with the search's condition

@@ -2,9 +2,13 @@
 
 // Driving a record dialog as a user does, for the partner tests.
 #include "db/pgquery.h"
+#include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui2/tdialogedit.h"
+#include "platform/dyn.h"
 #include "platform/modalservice.h"
+
+#include <functional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,5 +103,32 @@ inline Value serverValue(const QString &sql)
     return v;
 }
 
+// The report dialog an action opened: REPORT is loaded by name, so its dialog is the new
+// visible window of that class, reached through its script members.
+inline QWidget *openedReport(const std::function<void()> &action)
+{
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    action();
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (!before.contains(t) && t->isVisible()
+            && QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
+            return t;
+    return nullptr;
+}
+
+inline Value reportMember(QWidget *report, QStringView name)
+{
+    return member(objectValue(report, dynamic_cast<Dyn *>(report)), name);
+}
+
+// The codes of the reports the dialog lists.
+inline QStringList reportCodes(QWidget *report)
+{
+    QStringList out;
+    auto *ds = dynamic_cast<TPgTable *>(reportMember(report, u"Ds").object().get());
+    for (int row = 1; ds && row <= ds->rowCount(); ++row)
+        out << ds->cell(row, ds->colPos(QStringLiteral("sifra"))).text().trimmed();
+    return out;
+}
 
 } // namespace zpv::partneri::testing

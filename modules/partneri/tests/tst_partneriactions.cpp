@@ -160,12 +160,19 @@ void tst_PartneriActions::salesConditionsRoundTrip()
     QVERIFY(other && other != pos);
     QCOMPARE(column(other->conditions(), "sifra"), QStringList{"001"});
 
-    // A new condition offers only the objects without one of this kind.
-    m_modal.act([](ModalRequest &r) {
+    // A new condition offers every object of the firm, of any kind, save the one with a
+    // condition of this kind ("002"); "001" has only one of the other kind.
+    const QStringList offered =
+        serverValue("select string_agg(sifra||' '||rtrim(naziv), '|' order by sifra) "
+                    "from magacini where klijent='001' and sifra<>'002';")
+            .text()
+            .split('|');
+    QVERIFY(offered.contains("001 Centralni magacin"));
+    QVERIFY(offered.contains("010 Usluge održavanja"));
+    m_modal.act([offered](ModalRequest &r) {
         TDialogEdit *dlg = dialogOf(r);
         QCOMPARE(dlg->windowTitle(), QString("POS Uslov prodaje - Unos"));
-        QCOMPARE(entries(dlg, "qryObj"),
-                 (QStringList{"001 Centralni magacin", "010 Usluge održavanja"}));
+        QCOMPARE(entries(dlg, "qryObj"), offered);
         choose(dlg, "qryObj", "001");
         choose(dlg, "qryPla", "2");
         type(dlg, "numUkupni", "250000");
@@ -281,10 +288,19 @@ void tst_PartneriActions::priceListShowsCopiesAndPrints()
     buy->odabir();
     QCOMPARE(column(buy->prices(), "par_cena"), QStringList{"85"});
 
-    // The print goes to REPORT by name.
-    m_modal.answer(1);
-    buy->report();
-    QVERIFY2(m_modal.seen().last().text.contains("REPORT"), qPrintable(m_modal.seen().last().text));
+    // The print opens the price list's report with the list's partner, object and catalogue.
+    const qsizetype boxes = m_modal.seen().size();
+    QWidget *report = openedReport([buy] { buy->report(); });
+    QVERIFY(report);
+    QCOMPARE(m_modal.seen().size(), boxes);
+    QCOMPARE(report->windowTitle(), QString("PARTNERI_CEN_PRO/0"));
+    QCOMPARE(reportCodes(report), QStringList{"PARTNERI_CENOVNIK"});
+    const Value inp = reportMember(report, u"InpType");
+    QStringList handed;
+    for (const char16_t *name : {u"Tip", u"Sifra", u"Magacin", u"Maska"})
+        handed << member(inp, name).text().trimmed();
+    QCOMPARE(handed, (QStringList{"U", "00103", "001", "000001"}));
+    report->close();
 }
 
 void tst_PartneriActions::producerDataOnlyForFarmProducers()

@@ -9,6 +9,7 @@
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
+#include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/gridmodel.h"
 #include "gui/gridview.h"
@@ -35,6 +36,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zpv;
@@ -128,7 +131,7 @@ private Q_SLOTS:
     void unchosenKindIsRefused();
     void exhaustedCodesAreReported();
     void sideListsRoundTrip();
-    void printNamesTheMissingReportLibrary();
+    void printNamesTheMissingLibraryOrOpensTheReport();
     void webActions();
     void lookUpReachesALocalPage();
     void screenshots();
@@ -315,7 +318,7 @@ void tst_PartneriRegister::partnerEnteredCorrectedDeleted()
     QCOMPARE(serverValue("select pib from partneri where sifra=" + zpv::sql::literal(Value(code))).text().trimmed(),
              QString("1065"));
     QCOMPARE(serverValue("select opstina from partneri where sifra=" + zpv::sql::literal(Value(code))).text(),
-             QString("023"));
+             serverValue("select spp from adr_opstine where drzava='688' and naziv='Čačak';").text());
     QCOMPARE(serverValue("select tip||pdv_zona||pdv_obv from partneri where sifra="
                          + zpv::sql::literal(Value(code))).text(), QString("P0D"));
     // Searching without accents finds it; Insert corrects it.
@@ -437,8 +440,7 @@ void tst_PartneriRegister::exhaustedCodesAreReported()
     QCOMPARE(m_modal.seen().size(), 3);
     QVERIFY2(m_modal.seen().at(1).text.contains("Nema više slobodnih šifara"),
              qPrintable(m_modal.seen().at(1).text));
-    QVERIFY(m_modal.seen().at(2).text.startsWith("Neuspeo pokusaj unosa Partnera.\r\n"));
-    QVERIFY(m_modal.seen().at(2).text.contains("Nema više slobodnih šifara"));
+    QCOMPARE(m_modal.seen().at(2).text, QString("Neuspeo pokusaj unosa Partnera."));
     QCOMPARE(serverCount("select count(*) from partneri where naziv='Previše';"), 0);
     QVERIFY(PGEXEC(nullptr, Value("select setval('partneri_sifra_seq', 1000);")));
 }
@@ -485,10 +487,12 @@ void tst_PartneriRegister::sideListsRoundTrip()
 
     // An account: the bank fills the bank part, leaving the account part asks for the
     // control digits.
-    m_modal.act([](ModalRequest &r) {
+    const QString dinar = serverValue("select sifra||' '||naziv from valute where sifra='RSD';").text();
+    QVERIFY(dinar.startsWith("RSD "));
+    m_modal.act([dinar](ModalRequest &r) {
         TDialogEdit *dlg = dialogOf(r);
         QCOMPARE(dlg->windowTitle(), QString("Tekuci racun - Unos"));
-        QCOMPARE(combo(dlg, "qryCsd")->currentText(), QString("RSD Dinar"));
+        QCOMPARE(combo(dlg, "qryCsd")->currentText(), dinar);
         QCOMPARE(edit(dlg, "strDKonto")->text().trimmed(), QString("43500"));
         QCOMPARE(edit(dlg, "strPKonto")->text().trimmed(), QString("20400"));
         choose(dlg, "qryBan", "205");
@@ -528,14 +532,38 @@ void tst_PartneriRegister::sideListsRoundTrip()
     QCOMPARE(w->units()->rowCount(), 2);
 }
 
-void tst_PartneriRegister::printNamesTheMissingReportLibrary()
+// Without REPORT in the modules folder the print names the missing library; with it, the
+// report dialog of the partner list gets the list's condition and the grid's order.
+void tst_PartneriRegister::printNamesTheMissingLibraryOrOpensTheReport()
 {
     TPartneri *w = openRegister();
     QVERIFY(w);
     search("a");
-    m_modal.answer(1);
-    w->parPrn();
+    QVERIFY2(!FunctionRegistry::find(u"REPORT", u"VIEWREPORT"), "REPORT was loaded before");
+    {
+        QTemporaryDir noModules;
+        setModulesDirForTest(noModules.path());
+        const auto restore = qScopeGuard([] { setModulesDirForTest(QString()); });
+        m_modal.answer(1);
+        w->parPrn();
+    }
+    QCOMPARE(m_modal.seen().size(), 1);
     QVERIFY2(m_modal.seen().last().text.contains("REPORT"), qPrintable(m_modal.seen().last().text));
+
+    w->partnerGrid()->doSort(w->partnerGrid()->colNames.indexOf(QStringLiteral("naziv")),
+                             Qt::NoModifier);
+    QWidget *report = openedReport([w] { w->parPrn(); });
+    QVERIFY(report);
+    QCOMPARE(m_modal.seen().size(), 1);
+    QCOMPARE(report->windowTitle(), QString("PARTNERI/0"));
+    QCOMPARE(reportCodes(report), QStringList{"PARTNERI_LISTA"});
+    const Value inp = reportMember(report, u"InpType");
+    const QString sort = member(inp, u"Sort").text();
+    QVERIFY2(sort == u"p.naziv" || sort == u"p.naziv desc", qPrintable(sort));
+    const QString filter = member(inp, u"Filter").text();
+    QVERIFY2(filter.contains("%a%"), qPrintable(filter));
+    QCOMPARE(filter, TQuery::from(w->query())->param(u"Filter").text());
+    report->close();
 }
 
 void tst_PartneriRegister::webActions()
