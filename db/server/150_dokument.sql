@@ -218,7 +218,8 @@ begin
     select coalesce(new.dok_tip, v.tip), coalesce(new.dok_klasa, v.klasa),
            coalesce(new.dok_vrsta, v.vrsta), coalesce(new.dok_osnov, v.osnov)
       into new.dok_tip, new.dok_klasa, new.dok_vrsta, new.dok_osnov
-      from root.vd_vid v where v.sifra = new.vd and v.vid = new.vid;
+      from (select 1) one left join root.vd_vid v on v.sifra = new.vd and v.vid = new.vid;
+    -- (a kind without a definition row keeps what the caller gave)
     return new;
 end;
 $$;
