@@ -23,7 +23,7 @@ update root.klijenti set opstina = '128' where sifra = '002';
 update root.klijenti set opstina = '013' where sifra = '003';
 
 insert into root.artikli_msk (sifra, naziv, status)
-select v.* from (values ('000001', 'Osnovni šifarnik', true), ('000002', 'Ugostiteljstvo', true))
+select v.* from (values ('000001', 'Maloprodaja', true), ('000002', 'Veleprodaja', true))
     v(sifra, naziv, status)
 where not exists (select 1 from root.artikli_msk m where m.sifra = v.sifra);
 

@@ -96,6 +96,11 @@ insert into root.magacini (klijent, sifra, naziv, adresa, mesto, vrsta, maska) v
     ('001', '010', 'Usluge održavanja', 'Industrijska 1', 'Beograd', '0', '000001');
 update root.magacini set maska = '000001' where klijent = '001' and maska is null;
 
+-- The organisational groups the partners' items belong to.
+insert into root.artikli_org (maska, sifra, naziv) values
+    ('000001', '01', 'Mleko i mlečni proizvodi'), ('000001', '90', 'Usluge')
+on conflict do nothing;
+
 insert into root.artikli (sifra, naziv, maska, orgsifra, barkod, jm, tarifa, tip, status) values
     ('000001', 'Jogurt 1 l', '000001', '010001', '8600000000011', 'Kom', 2, 'R', true),
     ('000002', 'Mleko 2,8% 1 l', '000001', '010002', '8600000000028', 'Kom', 2, 'R', true),

@@ -18,6 +18,7 @@
 #include "gui2/tdialogedit.h"
 #include "modules/artikli/artiklicsv.h"
 #include "modules/artikli/itemactions.h"
+#include "modules/artikli/tartedit.h"
 #include "modules/artikli/tarteditnew.h"
 #include "modules/artikli/tartfilter.h"
 #include "modules/artikli/tartizbor.h"
@@ -221,8 +222,9 @@ private Q_SLOTS:
     {
         QCOMPARE(TArtIzbor::proposedCode(), QString("000004"));
         TSifarnik org(Codebook::Org, nullptr);
-        org.maska = "000001";
-        QCOMPARE(org.proposedCode(), QString("18"));
+        org.maska = "000001"; // the next after the greatest group code of the catalogue
+        QCOMPARE(org.proposedCode(),
+                 scalar("select lpad((max(sifra::int) + 1)::text, 2, '0') from artikli_org where maska='000001'"));
         org.maska = "000009";
         QCOMPARE(org.proposedCode(), QString("01"));
     }
@@ -681,9 +683,16 @@ private Q_SLOTS:
                  scalar("select count(*) from artikli where maska='000001' and proizvodjac='00001'").toInt());
         QVERIFY(m_browser->pPartner("   "));
         QVERIFY(f.infProizv->text().isEmpty());
-        m_modal.answer(1);
+        // The options icon opens the item's options dialog.
+        bool options = false;
+        m_modal.act([&options](ModalRequest &r) {
+            auto *dlg = qobject_cast<TArtEdit *>(r.dialog.data());
+            options = dlg != nullptr;
+            if (auto *w = qobject_cast<QWidget *>(r.dialog.data()))
+                w->close();
+        });
         click(m_browser->icons().at(3));
-        QVERIFY(m_modal.boxes.last().startsWith("Upozorenje|"));
+        QVERIFY(options);
     }
 
     // The record-edit entry by name: a cancelled add is NIL; a mode other than exactly "I"

@@ -423,11 +423,16 @@ void tst_Dokument::markingKeys()
     sendKey(w, 4); // Ctrl+D
     QCOMPARE(marks(), u"..."_qs);
     QCOMPARE(ds->recNo(), 2);
-    // An editing key whose operation the window does not have yet says so.
-    m_modal.answer(1);
+    // Insert corrects the current header: its dialog opens (closed here without writing).
+    bool opened = false;
+    m_modal.act([&opened](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        opened = dlg != nullptr;
+        if (dlg)
+            dlg->cancelButton()->click();
+    });
     sendKey(w, gui::key::Insert);
-    QCOMPARE(m_modal.seen().size(), 1);
-    QVERIFY(m_modal.seen().last().text.contains(u"HdrIspr"_qs));
+    QVERIFY(opened);
 }
 
 void tst_Dokument::leavingAChangedDocumentRepostsIt()
