@@ -1,7 +1,7 @@
 #pragma once
 
 // The services of the document library that other code and stored scripts call: numbering,
-// the browse column specifications, the right on a kind, the full-text search words, and the
+// the browse column definitions, the right on a kind, the full-text search words, and the
 // shared helpers for running SQL templates and stored scripts.
 
 #include "modules/dokument/dokument_export.h"
@@ -44,7 +44,7 @@ bool documentIdFree(const QString &firm, const QString &dokid);
 // May the logged-in user's group see documents of the kind (the server's vd_pravo)?
 bool kindAllowed(const QString &kind);
 
-// {names, pictures} of a column specification. A picture expression that fails leaves its
+// {names, pictures} of a column definition. A picture expression that fails leaves its
 // column without a picture; its error is added to `errors` (when given).
 DOKUMENT_EXPORT Value brwTranslate(const QString &spec, QStringList *errors = nullptr);
 // The header field lines {label, value} of one row.

@@ -1,7 +1,7 @@
 // The documents module as a user drives it on the demo firm: the navigator's tree by the
 // group's rights, every seeded kind opened from it, the list filtered, paged and marked, the
 // document view, the modal view of one document, the full-text search, the numbering services
-// of the stored scripts, the form loader and the column specifications.
+// of the stored scripts, the form loader and the column definitions.
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tdoknavigator.h"
@@ -139,7 +139,7 @@ private Q_SLOTS:
     void numberingServices();
     void formLoader();
     void storedScriptsCompile();
-    void columnSpecifications();
+    void columnDefinitions();
     void screenshots();
 
 private:
@@ -705,7 +705,7 @@ void tst_Dokument::storedScriptsCompile()
     PGCLOSE(v);
 }
 
-void tst_Dokument::columnSpecifications()
+void tst_Dokument::columnDefinitions()
 {
     const Value args[] = {Value(u"broj;\r\ndatum:\"99.99.9999\";\r\niznos:\"999,999.99\":ostalo"_qs)};
     const Value t = callByName(u"DOKUMENT"_qs, u"DOKBRWTRANSLATE"_qs, args).value();
