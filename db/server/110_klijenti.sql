@@ -20,49 +20,16 @@ create table if not exists root.kontakti (
 );
 
 -- The root unit is inserted without a code and takes "000".
-create table if not exists root.oj (
-    entitet    char(1) not null,
-    id         text not null,
-    sifra      char(3) not null default '000',
-    naziv      char(30),
-    nadredjena char(3),
-    tip        char(2),
-    adresa     char(30),
-    mesto      char(30),
-    status     bool default true,
-    oid        bigint not null default nextval('public.oid_seq') unique,
-    primary key (entitet, id, sifra)
-);
+-- root.oj is made by 061_bezbednost.sql.
 
 -- Codebooks of other subsystems the dialogs read, when their own files are not there.
-create table if not exists root.valute (
-    sifra  char(3) primary key,
-    naziv  text,
-    status bool default true
-);
+-- root.valute is made by 090_postavke.sql.
 
-create table if not exists root.adr_opstine (
-    drzava char(3) not null,
-    sifra  text not null,
-    naziv  text,
-    spp    char(3),
-    primary key (drzava, sifra)
-);
+-- root.adr_opstine is made by 100_sifarnici.sql.
 
-create table if not exists root.rad_mesta (
-    sifra char(6) primary key,
-    naziv text,
-    grupa text,
-    vrsta text
-);
+-- root.rad_mesta is made by 090_postavke.sql.
 
-create table if not exists root.klijenti_rad_mesta (
-    klijent  char(3) not null references root.klijenti (sifra) on update cascade,
-    radmesto char(6) not null references root.rad_mesta (sifra) on update cascade,
-    broj     int default 1 check (broj between 0 and 9999),
-    oid      bigint not null default nextval('public.oid_seq') unique,
-    unique (klijent, radmesto)
-);
+-- root.klijenti_rad_mesta is made by 090_postavke.sql.
 
 create table if not exists root.artikli_msk (
     sifra  char(6) primary key,

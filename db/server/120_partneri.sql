@@ -5,49 +5,13 @@
 create extension if not exists pg_trgm with schema public;
 
 -- Tables of other subsystems the partner windows read, when their own files are not there.
-create table if not exists root.kontakti (
-    entitet  char(1) not null,
-    id       text not null,
-    sifra    char(3) not null,
-    naziv    char(50),
-    telefon  char(20),
-    mobilni  char(20),
-    fax      char(20),
-    web      char(50),
-    mail     char(50),
-    sluzba   char(50),
-    funkcija char(50),
-    oid      bigint not null default nextval('public.oid_seq') unique,
-    primary key (entitet, id, sifra)
-);
+-- root.kontakti is made by 110_klijenti.sql.
 
-create table if not exists root.oj (
-    entitet    char(1) not null,
-    id         text not null,
-    sifra      char(3) not null default '000',
-    naziv      char(30),
-    nadredjena char(3),
-    tip        char(2),
-    adresa     char(30),
-    mesto      char(30),
-    status     bool default true,
-    oid        bigint not null default nextval('public.oid_seq') unique,
-    primary key (entitet, id, sifra)
-);
+-- root.oj is made by 061_bezbednost.sql.
 
-create table if not exists root.valute (
-    sifra  char(3) primary key,
-    naziv  text,
-    status bool default true
-);
+-- root.valute is made by 090_postavke.sql.
 
-create table if not exists root.adr_opstine (
-    drzava char(3) not null,
-    sifra  text not null,
-    naziv  text,
-    spp    char(3),
-    primary key (drzava, sifra)
-);
+-- root.adr_opstine is made by 100_sifarnici.sql.
 
 -- Partner kinds with their code ranges (installation data; the register works without rows).
 create table root.partneri_tip (

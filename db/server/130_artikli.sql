@@ -5,37 +5,9 @@
 create extension if not exists pg_trgm;
 
 -- Catalogues and items are also read by the partner register, which may have made them first.
-create table if not exists root.artikli_msk (
-    sifra  char(6) primary key,
-    naziv  char(30),
-    status bool default true,
-    query  text,
-    oid    bigint not null default nextval('public.oid_seq') unique
-);
+-- root.artikli_msk is made by 110_klijenti.sql.
 
-create table if not exists root.artikli (
-    sifra       char(6) not null,
-    naziv       char(30),
-    maska       char(6) not null,
-    orgsifra    char(6),
-    barkod      char(13),
-    jm          char(3),
-    tarifa      int,
-    org_grp     char(2),
-    org_sif     char(4),
-    tip         char(1),
-    proizvodjac text,
-    tez_bruto   numeric(7,3),
-    tez_neto    numeric(7,3),
-    zap_x_dim   numeric(4,0),
-    zap_y_dim   numeric(4,0),
-    zap_z_dim   numeric(4,0),
-    zap_vred    numeric(12,0),
-    status      bool default true,
-    aktivan     bool default true,
-    oid         bigint not null default nextval('public.oid_seq') unique,
-    primary key (maska, sifra)
-);
+-- root.artikli is made by 120_partneri.sql.
 
 create table root.artikli_inf (
     maska       char(6) not null,

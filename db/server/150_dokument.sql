@@ -3,30 +3,14 @@
 -- and the right on a document kind.
 
 -- The security subsystem may have made the kinds and their rights first.
-create table if not exists root.vd (
-    sifra   char(3) primary key,
-    naziv   char(30),
-    mbroj   char(1),
-    hdrform text,
-    bdyform text,
-    klasa   char(1)
-);
+-- root.vd is made by 061_bezbednost.sql.
 alter table root.vd add column if not exists naziv char(30);
 alter table root.vd add column if not exists mbroj char(1);
 alter table root.vd add column if not exists hdrform text;
 alter table root.vd add column if not exists bdyform text;
 alter table root.vd add column if not exists klasa char(1);
 
-create table if not exists root.korisnik_grupa_vd (
-    grupa  char(3) not null references root.korisnik_grupa (sifra) on delete cascade,
-    vd     char(3) not null,
-    ievent text,
-    uevent text,
-    devent text,
-    status bool,
-    oid    bigint not null default nextval('public.oid_seq') unique,
-    unique (grupa, vd)
-);
+-- root.korisnik_grupa_vd is made by 061_bezbednost.sql.
 
 create table root.vd_vid (
     sifra    char(3) not null references root.vd (sifra) on update cascade,
@@ -122,10 +106,7 @@ create table root.qakcije (
     primary key (vd, tip, izvor)
 );
 
-create table if not exists root.placanja (
-    sifra text primary key,
-    naziv text
-);
+-- root.placanja is made by 120_partneri.sql.
 
 create table root.placanja_valute (
     sifra text primary key,
