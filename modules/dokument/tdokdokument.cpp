@@ -2,6 +2,7 @@
 // navigation buttons, the keys, and the rule that re-posts a changed document when it is left.
 #include "modules/dokument/tdokdokument.h"
 
+#include "modules/dokument/dokmethods.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/elements.h"
 
@@ -806,6 +807,24 @@ bool TDokDokument::setMember(QStringView name, const Value &value)
     return true;
 }
 
+namespace {
+
+const DynTable<TDokDokument> &operationTable()
+{
+    static const std::vector<DynMethod<TDokDokument>> methods = [] {
+        std::vector<DynMethod<TDokDokument>> all;
+        for (const DokMethods group :
+             {postingMethods(), printMethods(), clipboardMethods(), lookupMethods(), menuMethods(),
+              actionMethods(), exchangeMethods(), noteMethods(), advanceMethods(), orderMethods()})
+            all.insert(all.end(), group.begin(), group.end());
+        return all;
+    }();
+    static const DynTable<TDokDokument> table(std::span<const DynProp<TDokDokument>>(), methods);
+    return table;
+}
+
+} // namespace
+
 bool TDokDokument::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     const Value arg = args.empty() ? Value() : args[0];
@@ -864,7 +883,7 @@ bool TDokDokument::callMethod(QStringView name, std::span<const Value> args, Val
         stt();
     } else if (sameName(name, u"SttMass")) {
         sttMass();
-    } else {
+    } else if (!operationTable().call(*this, name, args, result)) {
         return gui::TDialog::callMethod(name, args, result);
     }
     return true;
