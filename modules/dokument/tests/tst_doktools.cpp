@@ -406,7 +406,12 @@ void tst_DokTools::counterpartLookups()
     QCOMPARE(scalar(u"select naziv from partneri where sifra='00014'"_qs), u"Ispravljen kupac"_qs);
     QCOMPARE(w->dsHdr()->get(Value(u"par_naziv"_qs)).text().trimmed(), u"Ispravljen kupac"_qs);
     // Cancelled: nothing is written.
-    answerDialog(m_modal, {{u"strNaziv"_qs, u"Ne"_qs}}, false);
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        typeInto(dlg, {{u"strNaziv"_qs, u"Ne"_qs}});
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
     call(w, "HdrEntEdit");
     QCOMPARE(scalar(u"select naziv from partneri where sifra='00014'"_qs), u"Ispravljen kupac"_qs);
     QVERIFY(exec(u"update partneri set naziv="_qs + sql::literal(Value(name)) + u" where sifra='00014'"_qs));
@@ -416,8 +421,12 @@ void tst_DokTools::counterpartLookups()
     TDokDokument *f = open(u"F"_qs, u"000"_qs, u"120"_qs, u"0"_qs);
     QVERIFY(f);
     QVERIFY(f->dsBdy()->rowCount() > 0);
-    answerDialog(m_modal, {}, false,
-                 [](modina2::TDialogEdit *dlg) { QVERIFY(dlg->windowTitle().startsWith(u"Partneri"_qs)); });
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        QVERIFY(dlg->windowTitle().startsWith(u"Partneri"_qs));
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
     call(f, "BdyEntEdit");
     QVERIFY(exec(u"update fpromet set entitet='K' where kid='001' and dokid="_qs
                  + sql::literal(Value(f->dokId()))));
@@ -451,14 +460,14 @@ void tst_DokTools::itemAndLedgerLookups()
     QString shown;
     // The item editor in correction for the line's item; cancelled, the line stays as it was.
     m_modal.act([&shown](ModalRequest &r) {
-        shown = r.dialog ? QString::fromLatin1(r.dialog->metaObject()->className()) : r.title;
-        if (auto *dlg = editDialog(r))
-            dlg->cancelButton()->click();
-        else if (auto *d = qobject_cast<QDialog *>(r.dialog.data()))
-            d->reject();
+        auto *dlg = qobject_cast<QWidget *>(r.dialog.data());
+        QVERIFY(dlg);
+        shown = dlg->windowTitle();
+        QTest::keyClick(dlg, Qt::Key_Escape);
     });
     call(w, "BdyEntEdit");
-    QVERIFY2(!shown.isEmpty(), "no item dialog");
+    // The item's own dialog: its title names the item.
+    QVERIFY2(shown.contains(w->dsBdy()->get(Value(u"naziv"_qs)).text().trimmed()), qPrintable(shown));
     QCOMPARE(w->dsBdy()->recNo(), 2);
     QCOMPARE(w->dsBdy()->get(Value(u"sifra"_qs)).text().trimmed(), item);
     QCOMPARE(scalar(u"select count(*) from artikli where maska="_qs + sql::literal(Value(maska))
