@@ -68,6 +68,9 @@ private Q_SLOTS:
     void cleanup();
     void printsToPdf();
     void printsMarkedDocuments();
+    void printsEveryLineClass_data();
+    void printsEveryLineClass();
+    void copiesAndPastesLines_data();
     void copiesAndPastesLines();
     void pasteRefusals_data();
     void pasteRefusals();
@@ -204,6 +207,11 @@ void tst_DokTools::printsToPdf()
     for (const QString &expected : {u"broj 000001"_qs, u"Beta 100% d.o.o."_qs, item})
         QVERIFY2(printed.contains(expected), qPrintable(expected + u" not in:\n"_qs + printed));
     QVERIFY(!printed.contains(u"broj 000003"_qs));
+    saveScreenshot(report, u"dokument_stampa"_qs);
+    if (const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QFile::remove(dir + u"/dokument_stampa.pdf"_qs);
+        QVERIFY(QFile::copy(file + u".pdf"_qs, dir + u"/dokument_stampa.pdf"_qs));
+    }
     delete report;
 }
 
@@ -238,46 +246,118 @@ void tst_DokTools::printsMarkedDocuments()
     delete report;
 }
 
+void tst_DokTools::printsEveryLineClass_data()
+{
+    QTest::addColumn<QStringList>("window");
+    QTest::addColumn<QString>("broj");
+    QTest::addColumn<QString>("line"); // a value of the first line, read from the server
+    QTest::newRow("goods") << QStringList{"M", "001", "100", "2"} << u"000002"_qs
+                           << u"select sifra from rpromet where dokid='001100000002' order by dokstav limit 1"_qs;
+    QTest::newRow("financial") << QStringList{"F", "000", "120", "0"} << u"000001"_qs
+                               << u"select konto from fpromet where dokid='000120000001' order by dokstav limit 1"_qs;
+    QTest::newRow("prices") << QStringList{"M", "002", "260", "1"} << u"000001"_qs
+                            << u"select sifra from cpromet where dokid='002260000001' order by dokstav limit 1"_qs;
+}
+
+void tst_DokTools::printsEveryLineClass()
+{
+    QFETCH(QStringList, window);
+    QFETCH(QString, broj);
+    QFETCH(QString, line);
+    // Every installed sub-kind offers its class's definition.
+    QCOMPARE(scalar(u"select count(*) from vd_vid v where v.sifra in ('001','100','120','126','130','131',"
+                    "'132','133','134','200','226','252','253','260','300','340') and not exists (select 1 "
+                    "from vd_report_link l where l.vd=v.sifra and l.vid=v.vid)"_qs),
+             u"0"_qs);
+    TDokDokument *w = open(window[0], window[1], window[2], window[3]);
+    QVERIFY(w);
+    goToNumber(w, broj);
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    call(w, "Report");
+    QWidget *report = reportDialog(before);
+    QVERIFY(report);
+    const QString file = m_dir.filePath(u"klasa"_qs);
+    m_modal.act([file](ModalRequest &r) {
+        auto *fd = qobject_cast<QFileDialog *>(r.dialog.data());
+        QVERIFY(fd);
+        fd->selectFile(file);
+        static_cast<QDialog *>(fd)->accept();
+    });
+    report->findChild<QAction *>(u"PDF1"_qs)->trigger();
+    delete report;
+    QProcess text;
+    text.start(u"pdftotext"_qs, {file + u".pdf"_qs, u"-"_qs});
+    QVERIFY(text.waitForFinished());
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString value = scalar(line);
+    QVERIFY(!value.isEmpty());
+    for (const QString &expected : {QString(u"broj "_qs + broj), value})
+        QVERIFY2(printed.contains(expected), qPrintable(expected + u" not in:\n"_qs + printed));
+}
+
+void tst_DokTools::copiesAndPastesLines_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("fromNumber");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("dokid");
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("receipt into invoice") << u"100"_qs << u"000001"_qs << u"200"_qs << u"001200000003"_qs << u"I"_qs;
+    QTest::newRow("invoice into invoice") << u"200"_qs << u"000001"_qs << u"200"_qs << u"001200000003"_qs << u"I"_qs;
+    QTest::newRow("receipt into receipt") << u"100"_qs << u"000001"_qs << u"100"_qs << u"001100000003"_qs << u"U"_qs;
+}
+
 void tst_DokTools::copiesAndPastesLines()
 {
-    TDokDokument *src = receipts();
+    QFETCH(QString, from);
+    QFETCH(QString, fromNumber);
+    QFETCH(QString, to);
+    QFETCH(QString, dokid);
+    QFETCH(QString, direction);
+    TDokDokument *src = open(u"M"_qs, u"001"_qs, from, u"2"_qs);
     QVERIFY(src);
-    goToNumber(src, u"000001"_qs);
+    goToNumber(src, fromNumber);
     TPgTable *lines = src->dsBdy();
-    QVERIFY(lines->rowCount() >= 3);
-    mark(lines, {1, 3});
-    lines->goTo(2);
-    QCOMPARE(boxOf(src, "BdyCopy"), u"Kopirano 2 stavki."_qs);
-    QCOMPARE(lines->recNo(), 1);
+    QVERIFY(lines->rowCount() >= 1);
+    const int last = lines->rowCount();
+    mark(lines, {1, last});
+    lines->goTo(last);
+    const int copied = last == 1 ? 1 : 2;
+    QCOMPARE(boxOf(src, "BdyCopy"), u"Kopirano "_qs + QString::number(copied) + u" stavki."_qs);
+    QCOMPARE(lines->recNo(), 1); // the list stands on its first line after a copy
     const RowListRead read = readRowList(clipboardGet());
     QCOMPARE(read.kind, RowListRead::Ok);
     QCOMPARE(read.list.header.klijent, u"001"_qs);
     QCOMPARE(read.list.header.objekat, u"001"_qs);
-    QCOMPARE(read.list.header.vd, u"100"_qs);
+    QCOMPARE(read.list.header.maska, src->tmb().get(u"Maska").text());
+    QCOMPARE(read.list.header.vd, from);
     QCOMPARE(read.list.header.vid, u"2"_qs);
-    QCOMPARE(read.list.header.broj, u"000001"_qs);
+    QCOMPARE(read.list.header.broj, fromNumber);
     QVERIFY(!read.list.columns.contains(u"sel"_qs) && !read.list.columns.contains(u"oid"_qs));
     QCOMPARE(read.list.columns.first(), u"rbroj"_qs);
-    QCOMPARE(read.list.rows.size(), 2);
-    const QString item1 = lines->cell(1, lines->colPos(u"sifra"_qs)).text().trimmed();
-    const QString item3 = lines->cell(3, lines->colPos(u"sifra"_qs)).text().trimmed();
+    QCOMPARE(read.list.rows.size(), copied);
+    QStringList expected;
+    for (int r : {1, last}) {
+        expected += lines->cell(r, lines->colPos(u"sifra"_qs)).text().trimmed() + u':'
+                    + direction + u':' + lines->cell(r, lines->colPos(u"kolicina"_qs)).toDisplayString();
+        if (copied == 1)
+            break;
+    }
     src->close();
 
-    // Into an invoice: the rule of kind 200 for lists from receipts.
-    TDokDokument *w = invoices();
+    TDokDokument *w = open(u"M"_qs, u"001"_qs, to, u"2"_qs);
     QVERIFY(w);
-    goToNumber(w, u"000003"_qs);
-    const int before = lineCount(u"001200000003"_qs).toInt();
+    goToNumber(w, dokid.right(6));
+    const int before = lineCount(dokid).toInt();
     call(w, "BdyPaste");
-    QCOMPARE(lineCount(u"001200000003"_qs).toInt(), before + 2);
-    QCOMPARE(scalar(u"select string_agg(sifra || ':' || tip || ':' || (izlaz > 0)::text, ',' order by dokstav) "
-                    "from rpromet where kid='001' and dokid='001200000003' and dokstav > "_qs
-                    + QString::number(before)),
-             item1 + u":I:true,"_qs + item3 + u":I:true"_qs);
-    QCOMPARE(w->dsBdy()->rowCount(), before + 2);
-    QVERIFY(w->changed());
-    QVERIFY(exec(u"delete from rpromet where kid='001' and dokid='001200000003' and dokstav > "_qs
+    const QString pasted = scalar(u"select string_agg(sifra || ':' || tip || ':' || (ulaz + izlaz)::float8, ',' "
+                                  "order by dokstav) from rpromet where kid='001' and dokid='"_qs
+                                  + dokid + u"' and dokstav > "_qs + QString::number(before));
+    QVERIFY(exec(u"delete from rpromet where kid='001' and dokid='"_qs + dokid + u"' and dokstav > "_qs
                  + QString::number(before)));
+    QCOMPARE(pasted, expected.join(u','));
+    QCOMPARE(w->dsBdy()->rowCount(), before + copied); // the lines show the new ones at once
+    QVERIFY(w->changed());
 }
 
 void tst_DokTools::pasteRefusals_data()
