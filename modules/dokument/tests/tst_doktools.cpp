@@ -469,7 +469,9 @@ void tst_DokTools::copiesDocumentList()
     // Nothing marked: the names alone.
     w->dsHdr()->goTo(2);
     w->dsHdr()->set(u"sel"_qs, Value(false));
-    QCOMPARE(boxOf(w, "HdrCopy"), u"Kopirano 0 stavki."_qs);
+    m_modal.answer(1);
+    w->keyBrw(u"FH"_qs, 3); // Ctrl+C in the list
+    QCOMPARE(m_modal.seen().last().text, u"Kopirano 0 stavki."_qs);
     QCOMPARE(clipboardGet().count(u"\r\n"_qs), 1);
 }
 
@@ -568,7 +570,9 @@ void tst_DokTools::searchesLines()
     lines->goTo(1);
     // Lower case finds the stored letters, from the first line on.
     w->edtBdySearch()->setValue(name.toLower());
-    call(w, "BdySearch");
+    auto *icon = w->findChild<QWidget *>(u"IcoBdySearch"_qs);
+    QVERIFY(icon);
+    QTest::mouseClick(icon, Qt::LeftButton);
     QCOMPARE(lines->recNo(), 3);
     call(w, "BdySearch");
     QCOMPARE(lines->recNo(), 3);
