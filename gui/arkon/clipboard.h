@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/arkon/arkon_export.h"
+#include "gui/arkon/rowlist.h"
 #include "platform/value.h"
 
 namespace zpv {
@@ -8,18 +9,10 @@ namespace zpv {
 ARKON_EXPORT QString clipboardGet();
 ARKON_EXPORT void clipboardPut(const QString &text);
 
-// One line of the clipboard row list: the values separated by TAB, ended by CR LF. Texts as
-// they are (a TAB, CR or LF inside becomes a blank, so the line stays one record), numbers
-// plain, dates yyyy-mm-dd, logicals true/false, NIL empty.
-ARKON_EXPORT QString exportLine(const Value &values);
-
-// The fields of one line: split at TAB when the line has one, else at ";".
-ARKON_EXPORT QStringList splitClipboardLine(QStringView line);
-
-// The clipboard row list read back: an object with `Def` (a TType of the header: Klijent,
-// Objekat, Maska, Vd, Vid, Broj) and `Ds` (an SQL query yielding one row per data line with
-// the columns of line 2, all text). `Ds` is empty when the text is no row list. Names and
-// values are quoted, so clipboard text never becomes SQL of its own.
+// The clipboard row list read back (rowlist.h): an object with `Def` (a TType of the header:
+// Klijent, Objekat, Maska, Vd, Vid, Broj), `Ds` (rowListQuery: one row per data line with the
+// columns of line 2, all text) and `Error` (what is wrong with a malformed list). `Ds` is empty
+// when the text is no row list or a malformed one.
 ARKON_EXPORT Value clipToValue(QStringView text);
 
 } // namespace zpv

@@ -1,12 +1,211 @@
-// The document window's row lists through the clipboard.
+// The document window's row lists through the clipboard: the marked documents as a plain
+// list, the marked lines as a row list, and a row list pasted into the current document by
+// the kind's paste rule (a row of qakcije) inside one transaction.
 #include "modules/dokument/dokmethods.h"
+#include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
+
+#include "db/tpgtable.h"
+#include "db/transaction.h"
+#include "db/tresult.h"
+#include "gui/arkon/clipboard.h"
+#include "gui/arkon/rowlist.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/tdsbrowse.h"
+#include "platform/globals.h"
 
 namespace zpv::dokument {
 
+namespace {
+
+const QString kTitle = QStringLiteral("Pažnja");
+
+const QStringList kRule = {
+    QStringLiteral("select cl_rules as pravilo, cl_source as izvor, query as upit"),
+    QStringLiteral("from qakcije"),
+    QStringLiteral("where vd=$VD and tip='I' and izvor=$IZVOR and cl=True;"),
+};
+
+// The names line and one line per marked row of a cursor, leaving it on its first row.
+QString markedRows(TPgTable &ds, int &count)
+{
+    QStringList names;
+    QList<int> kept;
+    for (int c = 1; c <= ds.colCount(); ++c) {
+        const QString name = ds.colName(c).toLower();
+        if (name != u"sel" && name != u"oid") {
+            names += name;
+            kept += c;
+        }
+    }
+    QString text = exportLine(names);
+    count = 0;
+    for (int r = 1; r <= ds.rowCount(); ++r) {
+        ds.goTo(r);
+        if (!ds.get(Value(QStringLiteral("sel"))).logical())
+            continue;
+        ValueList values;
+        for (int c : kept)
+            values.push_back(ds.get(Value(c)));
+        text += exportLine(Value::array(std::move(values)));
+        ++count;
+    }
+    ds.goTop();
+    return text;
+}
+
+void copied(TDokDokument &w, const QString &text, int count)
+{
+    clipboardPut(text);
+    message(&w, kTitle, QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."));
+}
+
+Value hdrCopy(TDokDokument &w, std::span<const Value>)
+{
+    TPgTable *ds = w.dsHdr();
+    if (!ds || ds->rowCount() == 0)
+        return {};
+    int count = 0;
+    const QString text = markedRows(*ds, count);
+    w.nav(); // the window follows the list back to its first row
+    copied(w, text, count);
+    return {};
+}
+
+Value bdyCopy(TDokDokument &w, std::span<const Value>)
+{
+    TPgTable *ds = w.dsBdy();
+    if (!ds || ds->rowCount() == 0 || !w.dsHdr())
+        return {};
+    const TType &vd = w.tvd();
+    const TType &mb = w.tmb();
+    RowListHeader h;
+    h.klijent = member(globalVariable(u"SysKli"), u"Sifra").text();
+    h.objekat = mb.get(u"Sifra").text();
+    h.maska = mb.get(u"Maska").text();
+    h.vd = vd.get(u"Sifra").text();
+    h.vid = vd.get(u"Vid").text();
+    h.broj = w.dsHdr()->get(Value(QStringLiteral("broj"))).text();
+    int count = 0;
+    const QString text = rowListHeaderLine(h) + markedRows(*ds, count);
+    if (w.brwDokBdy())
+        w.brwDokBdy()->refreshAll();
+    copied(w, text, count);
+    return {};
+}
+
+// The rule's checks in their order; the first that fails refuses the paste.
+bool rulePasses(const QString &rules, const RowListHeader &h, const TType &vd, const TType &mb)
+{
+    for (const QString &name : rules.split(u';')) {
+        bool ok = true;
+        if (name == u"klijent")
+            ok = h.klijent == mb.get(u"Klijent").text();
+        else if (name == u"objekat")
+            ok = h.objekat == mb.get(u"Sifra").text();
+        else if (name == u"maska")
+            ok = h.maska == mb.get(u"Maska").text() || h.maska == vd.get(u"Config").text().trimmed();
+        else if (name == u"vd")
+            ok = h.vd == vd.get(u"Sifra").text();
+        else if (name == u"vid")
+            ok = h.vid == vd.get(u"Vid").text();
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+void setPrefixed(TQuery &q, const QString &prefix, const TType &from)
+{
+    for (int i = 0; i < from.count(); ++i)
+        q.setParam(QString(prefix + from.nameAt(i)), from.valueAt(i));
+}
+
+Value bdyPaste(TDokDokument &w, std::span<const Value>)
+{
+    TPgTable *lines = w.dsBdy();
+    TPgTable *hdr = w.dsHdr();
+    if (!lines || !hdr || hdr->rowCount() == 0)
+        return {};
+    const RowListRead read = readRowList(clipboardGet());
+    if (read.kind == RowListRead::NotARowList) {
+        message(&w, kTitle, QStringLiteral("Prazan ClipBoard."));
+        return {};
+    }
+    if (read.kind == RowListRead::Malformed) {
+        message(&w, kTitle, QStringLiteral("Neispravan sadržaj ClipBoard-a: ") + read.error);
+        return {};
+    }
+    const RowListHeader &h = read.list.header;
+    const TType &vd = w.tvd();
+    const TType &mb = w.tmb();
+
+    const auto found = useQuery(kRule, {{QStringLiteral("Vd"), vd.get(u"Sifra")},
+                                        {QStringLiteral("Izvor"), Value(h.vd)}});
+    if (!found || !found->exist()) {
+        message(&w, kTitle, QStringLiteral("Nedefinisano pravilo uvoza stavki."));
+        return {};
+    }
+    const QString rules = found->cell(0, 0).text();
+    const QString source = found->cell(0, 1).text();
+    const QString statement = found->cell(0, 2).text();
+    if (!rulePasses(rules, h, vd, mb)) {
+        message(&w, kTitle, QStringLiteral("Parametri uvoza nisu zadovoljeni."));
+        return {};
+    }
+
+    TQuery q(statement);
+    q.setParam(u"DataSource", QString(source).remove(u';'));
+    q.setParam(u"Dst_Tabela", vd.get(u"Tabela"));
+    q.setParam(u"Src_Tabela", QString(QStringLiteral("( ") + rowListQuery(read.list) + QStringLiteral(" ) r")));
+    setPrefixed(q, QStringLiteral("VD."), vd);
+    setPrefixed(q, QStringLiteral("MB."), mb);
+    for (int c = 1; c <= hdr->colCount(); ++c)
+        q.setParam(QString(QStringLiteral("HDR.") + hdr->colName(c)), hdr->get(Value(c)));
+    TType clp;
+    clp.set(u"Klijent", h.klijent);
+    clp.set(u"Objekat", h.objekat);
+    clp.set(u"Maska", h.maska);
+    clp.set(u"Vd", h.vd);
+    clp.set(u"Vid", h.vid);
+    clp.set(u"Broj", h.broj);
+    setPrefixed(q, QStringLiteral("CLP."), clp);
+    const QString filled = q.result();
+
+    // All rows or none: a statement failing on some row leaves the document as it was.
+    Transaction tx;
+    Result<void> done = tx.isOpen() ? Result<void>() : Result<void>(tx.error());
+    if (done.ok()) {
+        if (auto r = tx.exec(filled); !r.ok())
+            done = r.error();
+        else
+            done = tx.commit();
+    }
+    if (!done.ok()) {
+        showDbError(&w, done.error());
+        message(&w, kTitle, QStringLiteral("Akcija uvoza nije uspela.\r\n") + filled);
+        return {};
+    }
+    lines->refresh();
+    if (w.dsSum())
+        w.dsSum()->refresh();
+    hdr->refreshCurrent(); // the list's totals follow the lines
+    w.setChanged(true);
+    return {};
+}
+
+const DynMethod<TDokDokument> kMethods[] = {
+    {"HdrCopy", &hdrCopy},
+    {"BdyCopy", &bdyCopy},
+    {"BdyPaste", &bdyPaste},
+};
+
+} // namespace
+
 DokMethods clipboardMethods()
 {
-    return {};
+    return kMethods;
 }
 
 } // namespace zpv::dokument

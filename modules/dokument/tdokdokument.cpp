@@ -745,23 +745,6 @@ void TDokDokument::operation(const QString &name)
             m_dsBdy->refresh();
         return;
     }
-    if (name == u"Report") {
-        if (!m_dsHdr || m_dsHdr->rowCount() == 0)
-            return;
-        Value par = TType::newObject();
-        TType &p = *TType::from(par);
-        p.set(u"ArtShema", tmb().get(u"Maska"));
-        p.set(u"Objekat", tmb().get(u"Sifra"));
-        p.set(u"Tabela", tvd().get(u"Tabela"));
-        p.set(u"Vd", tvd().get(u"Sifra"));
-        p.set(u"Vid", tvd().get(u"Vid"));
-        p.set(u"Lista", sql::literal(Value(m_dokId)));
-        const Value args[] = {tvd().get(u"Sifra"), tvd().get(u"Vid"), par, objectValue(this)};
-        const Result<Value> r = callByName(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
-        if (!r.ok())
-            message(this, QStringLiteral("Pažnja"), r.error().message);
-        return;
-    }
     const Value none[] = {Value()};
     Value ignored;
     if (!callMethod(name, std::span<const Value>(none, 0), ignored))

@@ -122,6 +122,9 @@ public:
     bool setMember(QStringView name, const Value &value) override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
+    // Printing, clipboard and look-ups: the single-document view's line search field.
+    modina2::TStrSelect *edtBdySearch() const { return m_edtBdySearch; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -31,7 +31,8 @@ void tst_Clipboard::exportLine()
     const Value line = callArkon("EXPORTDATA", {Value::list("DATA", "001", 12.5, QDate(2025, 1, 2), true,
                                                        Value(), "a\tb"),
                                            Value("C")});
-    QCOMPARE(line.text(), QStringLiteral("DATA\t001\t12.5\t2025-01-02\ttrue\t\ta b\r\n"));
+    // A TAB inside a value is kept: the field is quoted.
+    QCOMPARE(line.text(), QStringLiteral("DATA\t001\t12.5\t2025-01-02\ttrue\t\t\"a\tb\"\r\n"));
 }
 
 void tst_Clipboard::rowListReadsBack_data()

@@ -1,0 +1,594 @@
+// The document window's printing, clipboard row lists and look-ups, driven on the demo firm's
+// invoices, goods receipts and incoming invoices as a user does: printed to PDF through the
+// report dialog and read back, lines copied from one document and pasted into another (also
+// hostile texts, a broken list and a paste failing half-way), and the partner, item and ledger
+// card look-ups with the line search.
+#include "modules/dokument/tdokdokument.h"
+#include "modules/sifarnik/testsupport/codebooktest.h"
+
+#include "db/pgquery.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "gui/arkon/clipboard.h"
+#include "gui/arkon/rowlist.h"
+#include "gui/arkon/ttype.h"
+#include "gui/tdsbrowse.h"
+#include "gui2/tdialogedit.h"
+#include "gui2/tstrselect.h"
+#include "platform/globals.h"
+#include "platform/modalservice.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace zpv;
+using namespace zpv::test;
+using zpv::dokument::TDokDokument;
+
+namespace {
+
+bool exec(const QString &sql)
+{
+    return PGEXEC(nullptr, Value(sql));
+}
+
+QWidget *reportDialog(const QList<QWidget *> &before)
+{
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (!before.contains(t) && t->isVisible()
+            && QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
+            return t;
+    return nullptr;
+}
+
+QString lineCount(const QString &dokid)
+{
+    return scalar(u"select count(*) from rpromet where kid='001' and dokid='"_qs + dokid + u'\'');
+}
+
+void mark(TPgTable *ds, std::initializer_list<int> rows)
+{
+    for (int r : rows) {
+        ds->goTo(r);
+        ds->set(u"sel"_qs, Value(true));
+    }
+}
+
+} // namespace
+
+class tst_DokTools : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void printsToPdf();
+    void printsMarkedDocuments();
+    void printsEveryLineClass_data();
+    void printsEveryLineClass();
+    void copiesAndPastesLines_data();
+    void copiesAndPastesLines();
+    void pasteRefusals_data();
+    void pasteRefusals();
+    void hostileTextsComeThrough();
+    void pasteFailingHalfWayLeavesNothing();
+    void copiesDocumentList();
+    void counterpartLookups();
+    void itemAndLedgerLookups();
+    void searchesLines();
+
+private:
+    TDokDokument *open(const QString &tip, const QString &object, const QString &kind,
+                       const QString &vid);
+    TDokDokument *invoices() { return open(u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs); }
+    TDokDokument *receipts() { return open(u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs); }
+    void call(TDokDokument *w, const char *method);
+    // Runs a method that answers with one box; the box's text.
+    QString boxOf(TDokDokument *w, const char *method);
+    void goToNumber(TDokDokument *w, const QString &broj);
+
+    TestDatabase m_db;
+    ScriptedModalService m_modal;
+    QTemporaryDir m_dir;
+};
+
+void tst_DokTools::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    prepareSession();
+    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
+    Value sysApp = TType::newObject();
+    TType::from(sysApp)->set(u"Godina", u"2025"_qs);
+    TType::from(sysApp)->set(u"WsId", u"RADNA-01"_qs);
+    setGlobalVariable(u"SysApp", sysApp);
+    Value sysUsr = TType::newObject();
+    TType::from(sysUsr)->set(u"Sifra", u"01"_qs);
+    setGlobalVariable(u"SysUsr", sysUsr);
+    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
+}
+
+void tst_DokTools::init()
+{
+    m_modal = ScriptedModalService();
+    setModalService(&m_modal);
+}
+
+void tst_DokTools::cleanup()
+{
+    closeAllWindows();
+    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
+    QCOMPARE(m_modal.pending(), 0);
+    setModalService(nullptr);
+}
+
+TDokDokument *tst_DokTools::open(const QString &tip, const QString &object, const QString &kind,
+                                 const QString &vid)
+{
+    auto *w = new TDokDokument(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->create({tip, object, kind, vid});
+    if (w->definitionError())
+        return nullptr;
+    w->initFilter();
+    w->showFlt();
+    w->trazi();
+    w->show();
+    return w;
+}
+
+void tst_DokTools::call(TDokDokument *w, const char *method)
+{
+    Value ignored;
+    QVERIFY(w->callMethod(QString::fromLatin1(method), {}, ignored));
+}
+
+QString tst_DokTools::boxOf(TDokDokument *w, const char *method)
+{
+    const qsizetype before = m_modal.seen().size();
+    m_modal.answer(1);
+    call(w, method);
+    return m_modal.seen().size() > before ? m_modal.seen().last().text : QString();
+}
+
+void tst_DokTools::goToNumber(TDokDokument *w, const QString &broj)
+{
+    TPgTable *ds = w->dsHdr();
+    for (int r = 1; r <= ds->rowCount(); ++r) {
+        ds->goTo(r);
+        if (ds->get(Value(u"broj"_qs)).text().trimmed() == broj) {
+            w->nav();
+            return;
+        }
+    }
+    QFAIL(qPrintable(u"no document "_qs + broj));
+}
+
+void tst_DokTools::printsToPdf()
+{
+    TDokDokument *w = invoices();
+    QVERIFY(w);
+    QVERIFY(w->dsHdr()->rowCount() >= 3);
+    goToNumber(w, u"000001"_qs);
+    mark(w->dsHdr(), {3}); // marks do not matter to the print of the current document
+    w->dsHdr()->goTo(1);
+
+    // Alt+S on the window prints the current document.
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+    QWidget *report = reportDialog(before);
+    QVERIFY(report);
+    const Value inp = member(objectValue(report, dynamic_cast<Dyn *>(report)), u"InpType");
+    QCOMPARE(member(inp, u"Lista").text(), u"'000001'"_qs);
+    QCOMPARE(member(inp, u"Vd").text(), u"200"_qs);
+    QCOMPARE(member(inp, u"Tabela").text(), u"rpromet"_qs);
+
+    const QString file = m_dir.filePath(u"faktura"_qs);
+    m_modal.act([file](ModalRequest &r) {
+        auto *fd = qobject_cast<QFileDialog *>(r.dialog.data());
+        QVERIFY(fd);
+        fd->selectFile(file);
+        static_cast<QDialog *>(fd)->accept();
+    });
+    auto *pdf = report->findChild<QAction *>(u"PDF1"_qs);
+    QVERIFY(pdf);
+    pdf->trigger();
+    QProcess text;
+    text.start(u"pdftotext"_qs, {file + u".pdf"_qs, u"-"_qs});
+    QVERIFY(text.waitForFinished());
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString item = scalar(u"select funkcije.artikal_naziv("_qs + sql::literal(w->tmb().get(u"Maska"))
+                                + u", sifra) from rpromet where kid='001' and dokid='001200000001' "
+                                  "order by dokstav limit 1"_qs);
+    QVERIFY(!item.isEmpty());
+    for (const QString &expected : {u"broj 000001"_qs, u"Beta 100% d.o.o."_qs, item})
+        QVERIFY2(printed.contains(expected), qPrintable(expected + u" not in:\n"_qs + printed));
+    QVERIFY(!printed.contains(u"broj 000003"_qs));
+    saveScreenshot(report, u"dokument_stampa"_qs);
+    if (const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QFile::remove(dir + u"/dokument_stampa.pdf"_qs);
+        QVERIFY(QFile::copy(file + u".pdf"_qs, dir + u"/dokument_stampa.pdf"_qs));
+    }
+    delete report;
+}
+
+void tst_DokTools::printsMarkedDocuments()
+{
+    // Before the first search nothing opens.
+    auto *fresh = new TDokDokument(nullptr);
+    fresh->setAttribute(Qt::WA_DeleteOnClose);
+    fresh->create({u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs});
+    const QList<QWidget *> start = QApplication::topLevelWidgets();
+    call(fresh, "Report");
+    call(fresh, "ReportMass");
+    QVERIFY(!reportDialog(start));
+    fresh->close();
+
+    TDokDokument *w = invoices();
+    QVERIFY(w);
+    w->dsHdr()->goTo(2);
+    QCOMPARE(boxOf(w, "ReportMass"), u"Nema odabranih dokumenata."_qs);
+    QCOMPARE(m_modal.seen().last().title, u"Pažnja"_qs);
+
+    mark(w->dsHdr(), {1, 3});
+    w->dsHdr()->goTo(2);
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    call(w, "ReportMass");
+    QWidget *report = reportDialog(before);
+    QVERIFY(report);
+    const Value inp = member(objectValue(report, dynamic_cast<Dyn *>(report)), u"InpType");
+    QCOMPARE(member(inp, u"Lista").text(), u"'000001','000003'"_qs);
+    QCOMPARE(w->dsHdr()->recNo(), 2); // back on the row it was on, marks kept
+    QVERIFY(w->dsHdr()->cell(3, w->dsHdr()->colPos(u"sel"_qs)).logical());
+    delete report;
+}
+
+void tst_DokTools::printsEveryLineClass_data()
+{
+    QTest::addColumn<QStringList>("window");
+    QTest::addColumn<QString>("broj");
+    QTest::addColumn<QString>("line"); // a value of the first line, read from the server
+    QTest::newRow("goods") << QStringList{"M", "001", "100", "2"} << u"000002"_qs
+                           << u"select sifra from rpromet where dokid='001100000002' order by dokstav limit 1"_qs;
+    QTest::newRow("financial") << QStringList{"F", "000", "120", "0"} << u"000001"_qs
+                               << u"select konto from fpromet where dokid='000120000001' order by dokstav limit 1"_qs;
+    QTest::newRow("prices") << QStringList{"M", "002", "260", "1"} << u"000001"_qs
+                            << u"select sifra from cpromet where dokid='002260000001' order by dokstav limit 1"_qs;
+}
+
+void tst_DokTools::printsEveryLineClass()
+{
+    QFETCH(QStringList, window);
+    QFETCH(QString, broj);
+    QFETCH(QString, line);
+    // Every installed sub-kind offers its class's definition.
+    QCOMPARE(scalar(u"select count(*) from vd_vid v where v.sifra in ('001','100','120','126','130','131',"
+                    "'132','133','134','200','226','252','253','260','300','340') and not exists (select 1 "
+                    "from vd_report_link l where l.vd=v.sifra and l.vid=v.vid)"_qs),
+             u"0"_qs);
+    TDokDokument *w = open(window[0], window[1], window[2], window[3]);
+    QVERIFY(w);
+    goToNumber(w, broj);
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    call(w, "Report");
+    QWidget *report = reportDialog(before);
+    QVERIFY(report);
+    const QString file = m_dir.filePath(u"klasa"_qs);
+    m_modal.act([file](ModalRequest &r) {
+        auto *fd = qobject_cast<QFileDialog *>(r.dialog.data());
+        QVERIFY(fd);
+        fd->selectFile(file);
+        static_cast<QDialog *>(fd)->accept();
+    });
+    report->findChild<QAction *>(u"PDF1"_qs)->trigger();
+    delete report;
+    QProcess text;
+    text.start(u"pdftotext"_qs, {file + u".pdf"_qs, u"-"_qs});
+    QVERIFY(text.waitForFinished());
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString value = scalar(line);
+    QVERIFY(!value.isEmpty());
+    for (const QString &expected : {QString(u"broj "_qs + broj), value})
+        QVERIFY2(printed.contains(expected), qPrintable(expected + u" not in:\n"_qs + printed));
+}
+
+void tst_DokTools::copiesAndPastesLines_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("fromNumber");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("dokid");
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("receipt into invoice") << u"100"_qs << u"000001"_qs << u"200"_qs << u"001200000003"_qs << u"I"_qs;
+    QTest::newRow("invoice into invoice") << u"200"_qs << u"000001"_qs << u"200"_qs << u"001200000003"_qs << u"I"_qs;
+    QTest::newRow("receipt into receipt") << u"100"_qs << u"000001"_qs << u"100"_qs << u"001100000003"_qs << u"U"_qs;
+}
+
+void tst_DokTools::copiesAndPastesLines()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, fromNumber);
+    QFETCH(QString, to);
+    QFETCH(QString, dokid);
+    QFETCH(QString, direction);
+    TDokDokument *src = open(u"M"_qs, u"001"_qs, from, u"2"_qs);
+    QVERIFY(src);
+    goToNumber(src, fromNumber);
+    TPgTable *lines = src->dsBdy();
+    QVERIFY(lines->rowCount() >= 1);
+    const int last = lines->rowCount();
+    mark(lines, {1, last});
+    lines->goTo(last);
+    const int copied = last == 1 ? 1 : 2;
+    QCOMPARE(boxOf(src, "BdyCopy"), u"Kopirano "_qs + QString::number(copied) + u" stavki."_qs);
+    QCOMPARE(lines->recNo(), 1); // the list stands on its first line after a copy
+    const RowListRead read = readRowList(clipboardGet());
+    QCOMPARE(read.kind, RowListRead::Ok);
+    QCOMPARE(read.list.header.klijent, u"001"_qs);
+    QCOMPARE(read.list.header.objekat, u"001"_qs);
+    QCOMPARE(read.list.header.maska, src->tmb().get(u"Maska").text());
+    QCOMPARE(read.list.header.vd, from);
+    QCOMPARE(read.list.header.vid, u"2"_qs);
+    QCOMPARE(read.list.header.broj, fromNumber);
+    QVERIFY(!read.list.columns.contains(u"sel"_qs) && !read.list.columns.contains(u"oid"_qs));
+    QCOMPARE(read.list.columns.first(), u"rbroj"_qs);
+    QCOMPARE(read.list.rows.size(), copied);
+    QStringList expected;
+    for (int r : {1, last}) {
+        expected += lines->cell(r, lines->colPos(u"sifra"_qs)).text().trimmed() + u':'
+                    + direction + u':' + lines->cell(r, lines->colPos(u"kolicina"_qs)).toDisplayString();
+        if (copied == 1)
+            break;
+    }
+    src->close();
+
+    TDokDokument *w = open(u"M"_qs, u"001"_qs, to, u"2"_qs);
+    QVERIFY(w);
+    goToNumber(w, dokid.right(6));
+    const int before = lineCount(dokid).toInt();
+    call(w, "BdyPaste");
+    const QString pasted = scalar(u"select string_agg(sifra || ':' || tip || ':' || (ulaz + izlaz)::float8, ',' "
+                                  "order by dokstav) from rpromet where kid='001' and dokid='"_qs
+                                  + dokid + u"' and dokstav > "_qs + QString::number(before));
+    QVERIFY(exec(u"delete from rpromet where kid='001' and dokid='"_qs + dokid + u"' and dokstav > "_qs
+                 + QString::number(before)));
+    QCOMPARE(pasted, expected.join(u','));
+    QCOMPARE(w->dsBdy()->rowCount(), before + copied); // the lines show the new ones at once
+    QVERIFY(w->changed());
+}
+
+void tst_DokTools::pasteRefusals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    const QString names = u"rbroj\tsifra\tkolicina\r\n1\t000101\t2\r\n"_qs;
+    QTest::newRow("plain text") << u"obican tekst"_qs << u"200"_qs << u"Prazan ClipBoard."_qs;
+    QTest::newRow("broken header") << u"DATA\t001\r\n"_qs << u"200"_qs
+                                   << u"Neispravan sadržaj ClipBoard-a: zaglavlje ima 2 polja umesto 7."_qs;
+    QTest::newRow("long row") << u"DATA\t001\t001\t1\t100\t2\t000001\r\nid\r\n1\t2\r\n"_qs << u"200"_qs
+                              << u"Neispravan sadržaj ClipBoard-a: red 3 ima 2 polja, a kolona je 1."_qs;
+    QTest::newRow("no rule for the source") << u"DATA\t001\t001\t1\tRLI\t2\t000000\r\n"_qs + names
+                                            << u"200"_qs << u"Nedefinisano pravilo uvoza stavki."_qs;
+    QTest::newRow("another firm") << u"DATA\t999\t001\t1\t100\t2\t000001\r\n"_qs + names << u"200"_qs
+                                  << u"Parametri uvoza nisu zadovoljeni."_qs;
+    QTest::newRow("another kind") << u"DATA\t001\t001\t1\t200\t1\t000001\r\n"_qs + names << u"200"_qs
+                                  << u"Parametri uvoza nisu zadovoljeni."_qs;
+}
+
+void tst_DokTools::pasteRefusals()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    TDokDokument *w = invoices();
+    QVERIFY(w);
+    goToNumber(w, u"000003"_qs);
+    const QString before = lineCount(u"001200000003"_qs);
+    clipboardPut(text);
+    QCOMPARE(boxOf(w, "BdyPaste"), message);
+    QCOMPARE(lineCount(u"001200000003"_qs), before);
+    QVERIFY(!w->changed());
+}
+
+void tst_DokTools::hostileTextsComeThrough()
+{
+    // A rule of the test's own writes the pasted texts into a table of its own.
+    QVERIFY(exec(u"create table if not exists public.nalepljeno (dokid text, naziv text, opis text);"
+                 "insert into qakcije (vd, tip, izvor, cl, cl_rules, query) values ('200', 'I', 'TST', true, '', "
+                 "'insert into public.nalepljeno select $HDR.DOKID, r.naziv, r.opis from @SRC_TABELA;');"_qs));
+    const QStringList texts = {u"O'Brien \"x\""_qs, u"a\tb"_qs, u"'; drop table rpromet; --"_qs,
+                               u"red 1\r\nred 2"_qs, u"$HDR.DOKID @SRC_TABELA"_qs, u"\"navodnik"_qs};
+    RowList list;
+    list.header = {u"001"_qs, u"001"_qs, u""_qs, u"TST"_qs, u"2"_qs, u"000000"_qs};
+    list.columns = {u"naziv"_qs, u"opis"_qs};
+    for (const QString &t : texts)
+        list.rows += QStringList{t, t + u";"_qs};
+    clipboardPut(rowListText(list));
+    TDokDokument *w = invoices();
+    QVERIFY(w);
+    goToNumber(w, u"000003"_qs);
+    call(w, "BdyPaste");
+    const ResultPtr r = PGUSE(nullptr, Value(u"select dokid, naziv, opis from public.nalepljeno order by ctid"_qs));
+    QVERIFY(r);
+    QCOMPARE(r->rows(), int(texts.size()));
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(r->cell(i, 0).text(), u"001200000003"_qs);
+        QCOMPARE(r->cell(i, 1).text(), texts[i]);
+        QCOMPARE(r->cell(i, 2).text(), texts[i] + u";"_qs);
+    }
+    PGCLOSE(r);
+    QCOMPARE(scalar(u"select count(*) from information_schema.tables where table_name='rpromet'"_qs).toInt() > 0, true);
+    QVERIFY(exec(u"drop table public.nalepljeno; delete from qakcije where izvor='TST'"_qs));
+}
+
+void tst_DokTools::pasteFailingHalfWayLeavesNothing()
+{
+    RowList list;
+    list.header = {u"001"_qs, u"001"_qs, u"000002"_qs, u"100"_qs, u"2"_qs, u"000001"_qs};
+    list.columns = {u"rbroj"_qs, u"sifra"_qs, u"tarifa"_qs, u"kolicina"_qs, u"pdv_stopa"_qs, u"prod_cena"_qs};
+    for (int i = 1; i <= 3; ++i)
+        list.rows += QStringList{QString::number(i), u"000101"_qs, u"1"_qs, u"5"_qs, u"20"_qs, u"120"_qs};
+    TDokDokument *w = invoices();
+    QVERIFY(w);
+    list.header.maska = w->tmb().get(u"Maska").text();
+    clipboardPut(rowListText(list));
+    goToNumber(w, u"000003"_qs);
+    const QString before = lineCount(u"001200000003"_qs);
+    // The second pasted row is refused by the server.
+    QVERIFY(exec(u"create function public.odbij_drugi() returns trigger language plpgsql as $$ "
+                 "begin if (select count(*) from rpromet where kid=new.kid and dokid=new.dokid) >= "_qs
+                 + before + u" + 1 then raise exception 'drugi red odbijen'; end if; return new; end $$;"
+                            "create trigger odbij_drugi before insert on rpromet for each row "
+                            "execute function public.odbij_drugi();"_qs));
+    m_modal.answer(1); // the server's error
+    m_modal.answer(1); // the statement that failed
+    call(w, "BdyPaste");
+    QVERIFY(exec(u"drop trigger odbij_drugi on rpromet; drop function public.odbij_drugi();"_qs));
+    QVERIFY(m_modal.seen().at(m_modal.seen().size() - 2).text.contains(u"drugi red odbijen"_qs));
+    QVERIFY(m_modal.seen().last().text.startsWith(u"Akcija uvoza nije uspela.\r\ninsert into rpromet"_qs));
+    QCOMPARE(lineCount(u"001200000003"_qs), before);
+    QVERIFY(!w->changed());
+}
+
+void tst_DokTools::copiesDocumentList()
+{
+    TDokDokument *w = invoices();
+    QVERIFY(w);
+    mark(w->dsHdr(), {2});
+    w->dsHdr()->goTo(3);
+    QCOMPARE(boxOf(w, "HdrCopy"), u"Kopirano 1 stavki."_qs);
+    QCOMPARE(w->dsHdr()->recNo(), 1);
+    const QStringList rows = clipboardGet().split(u"\r\n"_qs, Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows[0].startsWith(u"dokid\tbroj\tdatum\tstt"_qs));
+    QVERIFY(!rows[0].contains(u"sel"_qs) && !rows[0].contains(u"\toid"_qs));
+    QVERIFY(rows[1].startsWith(u"001200000002\t000002\t2025-02-11\tN"_qs));
+    // Nothing marked: the names alone.
+    w->dsHdr()->goTo(2);
+    w->dsHdr()->set(u"sel"_qs, Value(false));
+    m_modal.answer(1);
+    w->keyBrw(u"FH"_qs, 3); // Ctrl+C in the list
+    QCOMPARE(m_modal.seen().last().text, u"Kopirano 0 stavki."_qs);
+    QCOMPARE(clipboardGet().count(u"\r\n"_qs), 1);
+}
+
+void tst_DokTools::counterpartLookups()
+{
+    const QString name = scalar(u"select naziv from partneri where sifra='00014'"_qs);
+    TDokDokument *w = invoices();
+    QVERIFY(w);
+    goToNumber(w, u"000003"_qs);
+    // The partner's dialog in correction; the change is stored and the header row re-read.
+    answerDialog(m_modal, {{u"strNaziv"_qs, u"Ispravljen kupac"_qs}}, true,
+                 [](modina2::TDialogEdit *dlg) { QVERIFY(dlg->windowTitle().startsWith(u"Partneri"_qs)); });
+    call(w, "HdrEntEdit");
+    QCOMPARE(scalar(u"select naziv from partneri where sifra='00014'"_qs), u"Ispravljen kupac"_qs);
+    QCOMPARE(w->dsHdr()->get(Value(u"par_naziv"_qs)).text().trimmed(), u"Ispravljen kupac"_qs);
+    // Cancelled: nothing is written.
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        typeInto(dlg, {{u"strNaziv"_qs, u"Ne"_qs}});
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
+    call(w, "HdrEntEdit");
+    QCOMPARE(scalar(u"select naziv from partneri where sifra='00014'"_qs), u"Ispravljen kupac"_qs);
+    QVERIFY(exec(u"update partneri set naziv="_qs + sql::literal(Value(name)) + u" where sifra='00014'"_qs));
+    w->close();
+
+    // A financial line's partner, and a service customer whose library is not installed.
+    TDokDokument *f = open(u"F"_qs, u"000"_qs, u"120"_qs, u"0"_qs);
+    QVERIFY(f);
+    QVERIFY(f->dsBdy()->rowCount() > 0);
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        QVERIFY(dlg->windowTitle().startsWith(u"Partneri"_qs));
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
+    call(f, "BdyEntEdit");
+    QVERIFY(exec(u"update fpromet set entitet='K' where kid='001' and dokid="_qs
+                 + sql::literal(Value(f->dokId()))));
+    f->dsBdy()->refresh();
+    const QString missing = boxOf(f, "BdyEntEdit");
+    QVERIFY(exec(u"update fpromet set entitet='P' where kid='001' and dokid="_qs
+                 + sql::literal(Value(f->dokId()))));
+    QVERIFY2(missing.contains(u"KOMITENTI"_qs), qPrintable(missing));
+    // The ledger card's library is not installed either.
+    const QString card = boxOf(f, "HdrEntKartica");
+    QVERIFY2(card.contains(u"GLAVNA"_qs), qPrintable(card));
+    f->close();
+
+    // A kind without a counterpart.
+    TDokDokument *d = open(u"M"_qs, u"002"_qs, u"252"_qs, u"1"_qs);
+    QVERIFY(d);
+    QCOMPARE(boxOf(d, "HdrEntEdit"), u"Nije implementirano !"_qs);
+    const qsizetype seen = m_modal.seen().size();
+    call(d, "HdrEntKartica"); // no card for a kind without partners
+    QCOMPARE(m_modal.seen().size(), seen);
+}
+
+void tst_DokTools::itemAndLedgerLookups()
+{
+    TDokDokument *w = receipts();
+    QVERIFY(w);
+    goToNumber(w, u"000001"_qs);
+    w->dsBdy()->goTo(2);
+    const QString item = w->dsBdy()->get(Value(u"sifra"_qs)).text().trimmed();
+    const QString maska = w->tmb().get(u"Maska").text();
+    QString shown;
+    // The item editor in correction for the line's item; cancelled, the line stays as it was.
+    m_modal.act([&shown](ModalRequest &r) {
+        auto *dlg = qobject_cast<QWidget *>(r.dialog.data());
+        QVERIFY(dlg);
+        shown = dlg->windowTitle();
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
+    call(w, "BdyEntEdit");
+    // The item's own dialog: its title names the item.
+    QVERIFY2(shown.contains(w->dsBdy()->get(Value(u"naziv"_qs)).text().trimmed()), qPrintable(shown));
+    QCOMPARE(w->dsBdy()->recNo(), 2);
+    QCOMPARE(w->dsBdy()->get(Value(u"sifra"_qs)).text().trimmed(), item);
+    QCOMPARE(scalar(u"select count(*) from artikli where maska="_qs + sql::literal(Value(maska))
+                    + u" and sifra="_qs + sql::literal(Value(item))),
+             u"1"_qs);
+}
+
+void tst_DokTools::searchesLines()
+{
+    TDokDokument *w = receipts();
+    QVERIFY(w);
+    goToNumber(w, u"000001"_qs);
+    w->showDok();
+    TPgTable *lines = w->dsBdy();
+    QVERIFY(lines->rowCount() >= 3);
+    const QString name = lines->cell(3, lines->colPos(u"naziv"_qs)).text().trimmed();
+    QVERIFY(!name.isEmpty());
+    lines->goTo(1);
+    // Lower case finds the stored letters, from the first line on.
+    w->edtBdySearch()->setValue(name.toLower());
+    auto *icon = w->findChild<QWidget *>(u"IcoBdySearch"_qs);
+    QVERIFY(icon);
+    QTest::mouseClick(icon, Qt::LeftButton);
+    QCOMPARE(lines->recNo(), 3);
+    call(w, "BdySearch");
+    QCOMPARE(lines->recNo(), 3);
+    // Blanks: nothing happens.
+    lines->goTo(2);
+    w->edtBdySearch()->setValue(u"   "_qs);
+    call(w, "BdySearch");
+    QCOMPARE(lines->recNo(), 2);
+    // A value only in a column the browse does not show: not found, the cursor stays.
+    const QString oid = lines->cell(3, lines->colPos(u"oid"_qs)).toDisplayString();
+    w->edtBdySearch()->setValue(oid);
+    m_modal.answer(1);
+    call(w, "BdySearch");
+    QCOMPARE(m_modal.seen().last().text, u"Traženi podatak nije nadjen !"_qs);
+    QCOMPARE(lines->recNo(), 2);
+}
+
+QTEST_MAIN(tst_DokTools)
+#include "tst_doktools.moc"
