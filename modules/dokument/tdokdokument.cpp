@@ -371,6 +371,7 @@ void TDokDokument::buildDocumentView()
     gui::setBackground(m_edtBdySearch, -47);
     gui::placeChild(m_edtBdySearch, QPoint(532, 480), QSize(60, 24));
     addAnchor(m_edtBdySearch, "XF", "YR", "XR", "YF");
+    m_edtBdySearch->installEventFilter(this);
     auto *icoSearch = new gui::TIcon(p, QPoint(600, 480), QSize(24, 24), 653);
     icoSearch->setObjectName(QStringLiteral("IcoBdySearch"));
     icoSearch->activate = block([this] { operation(QStringLiteral("BdySearch")); });
@@ -653,6 +654,18 @@ void TDokDokument::keyPressEvent(QKeyEvent *event)
         operation(QStringLiteral("Report"));
     else
         gui::TDialog::keyPressEvent(event);
+}
+
+bool TDokDokument::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tab in the line search field searches instead of moving the focus on.
+    if (watched == m_edtBdySearch && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab
+        && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        operation(QStringLiteral("BdySearch"));
+        return true;
+    }
+    return gui::TDialog::eventFilter(watched, event);
 }
 
 void TDokDokument::keyBrw(const QString &view, int key)

@@ -576,6 +576,11 @@ void tst_DokTools::searchesLines()
     QCOMPARE(lines->recNo(), 3);
     call(w, "BdySearch");
     QCOMPARE(lines->recNo(), 3);
+    // Tab in the field searches too and keeps the focus there.
+    lines->goTo(1);
+    w->edtBdySearch()->setFocus();
+    QTest::keyClick(w->edtBdySearch(), Qt::Key_Tab);
+    QCOMPARE(lines->recNo(), 3);
     // Blanks: nothing happens.
     lines->goTo(2);
     w->edtBdySearch()->setValue(u"   "_qs);
