@@ -122,6 +122,15 @@ public:
     bool setMember(QStringView name, const Value &value) override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
+    // Menus, database-defined actions and function-key forms (dokmenu.cpp, dokakcije.cpp,
+    // dokkeyforms.cpp).
+    // The seven menu buttons along the top edge; the openers call it once, before InitFilter.
+    void initMenu();
+    // The form of a function key's entry in TVd:KeyColumn, in its mode.
+    void keyExec(const QString &key, const QString &form, const QString &mode);
+    // A method of the window by name, as menus and keys call it; a missing one says so.
+    void runOperation(const QString &name) { operation(name); }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
