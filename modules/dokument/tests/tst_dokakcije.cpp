@@ -15,6 +15,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui/timagemenu.h"
 #include "gui2/tdialogedit.h"
+#include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
@@ -271,6 +272,24 @@ void tst_DokAkcije::menuButtons()
     // Space on the button opens nothing.
     QTest::keyClick(b, Qt::Key_Space);
     QVERIFY(!b->menu()->isVisible());
+
+    // Scripts make one through the class function: a size and a font given are not used, the
+    // caption set after Create is not the menu's title.
+    const Result<Value> cls = callByName(u"DOKUMENT"_qs, u"TMENUBUTTON"_qs, {});
+    QVERIFY(cls.ok());
+    const Value newArgs[] = {objectValue(w), Value(), Value::list(Value(4), Value(10)),
+                             Value::list(Value(300), Value(90)), Value(), Value(true)};
+    const Value made = callMethod(*cls, u"New", newArgs);
+    auto *extra = qobject_cast<TMenuButton *>(widgetOf(made));
+    QVERIFY(extra);
+    callMethod(made, u"Create");
+    setMember(made, u"Caption", Value(u"Kasnije"_qs));
+    QCOMPARE(extra->size(), QSize(100, 20));
+    QCOMPARE(gui::platformPos(extra), QPoint(4, 10));
+    QCOMPARE(extra->text(), u"Kasnije"_qs);
+    QCOMPARE(extra->menu()->titleText(), QString());
+    const Value item[] = {Value::list(Value(u"Stavka"_qs), Value(), Value(), Value(131072))};
+    QCOMPARE(callMethod(made, u"AddItem", item).toInt(), 1);
 }
 
 void tst_DokAkcije::menuStructure()
@@ -337,8 +356,9 @@ void tst_DokAkcije::kindWithoutActions()
                                          u"Dodatne forme"_qs, u"-"_qs,
                                          u"Ponovi izvršavanje Trigger-a"_qs}));
     QCOMPARE(w->tvd().get(u"KeyColumn").size(), 0);
-    // A plain item does nothing.
+    // A plain item does nothing, nor the archive of a window that lists no document.
     QVERIFY(choose(w, u"Akcije"_qs, u"Izvoz"_qs));
+    QVERIFY(choose(w, u"Dokument"_qs, u"Arhiva dokumenata"_qs));
     QCOMPARE(m_modal.seen().size(), 0);
     w->close();
 }
@@ -421,6 +441,16 @@ void tst_DokAkcije::closeRepostsAndHelp()
     QVERIFY(choose(w, u"Pomoć"_qs, u"Pomoć oko programa"_qs));
     QCOMPARE(m_modal.seen().last().text,
              u"Stranica pomoći DOKOPSTE.htm nije dostupna u ovoj verziji programa."_qs);
+
+    // The attachments go through BLOBLINK by name: a program without the library says so.
+    {
+        QTemporaryDir noModules;
+        setModulesDirForTest(noModules.path());
+        m_modal.answer(1);
+        QVERIFY(choose(w, u"Dokument"_qs, u"Arhiva dokumenata"_qs));
+        setModulesDirForTest(QString());
+        QVERIFY2(m_modal.seen().last().text.contains(u"BLOB"_qs), qPrintable(m_modal.seen().last().text));
+    }
 
     // "Zatvori" leaves as the frame's close does: the changed "N" document is posted again.
     QCOMPARE(scalar(u"select count(*) from gknjiga where kid='001' and dokid='%1'"_qs.arg(kDokId)), u"0"_qs);
