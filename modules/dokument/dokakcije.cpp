@@ -1,12 +1,182 @@
-// The document window's database-defined actions and function-key forms.
+// The document window's database-defined actions: the import, export and script items of
+// "Akcije". The chosen item names the action; its stored parameter form becomes a modal dialog
+// whose scripts run with the window's own kind and numbering-place records. An import hands
+// the entered values to the import of lines; an export and a script run the form's after
+// script, and a script then re-reads the lines and sums.
+#include "modules/dokument/dokakcije.h"
+
+#include "modules/dokument/dokformdialog.h"
+#include "modules/dokument/dokforms.h"
 #include "modules/dokument/dokmethods.h"
+#include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
+
+#include "db/tpgtable.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/timagemenu.h"
+#include "gui2/tdialogedit.h"
 
 namespace zpv::dokument {
 
+namespace {
+
+const QStringList kActionForm = {
+    QStringLiteral("select forma from qakcije where vd=$VD and tip=$TIP and izvor=$IZVOR;"),
+};
+
+enum class ActionKind { Import, Export, Script };
+
+QString tipOf(ActionKind kind)
+{
+    switch (kind) {
+    case ActionKind::Import:
+        return QStringLiteral("I");
+    case ActionKind::Export:
+        return QStringLiteral("E");
+    case ActionKind::Script:
+        break;
+    }
+    return QStringLiteral("S");
+}
+
+Value copyOf(const TType &record)
+{
+    Value copy = TType::newObject();
+    TType::from(copy)->setData(record.getData());
+    return copy;
+}
+
+// The chosen item's caption up to its first blank.
+QString actionCode(const Value &menu, int item)
+{
+    auto *m = qobject_cast<gui::TImageMenu *>(widgetOf(menu));
+    const std::optional<QString> caption = m ? m->captionOf(item) : std::nullopt;
+    return caption ? caption->section(u' ', 0, 0) : QString();
+}
+
+// The import's inputs, as the import dialog reads them.
+Value importInput(TDokDokument &w, const QString &code, const Value &entered)
+{
+    Value input = TType::newObject();
+    TType &in = *TType::from(input);
+    in.set(u"Izvor", code);
+    Value hdr = TType::newObject();
+    TType::from(hdr)->setData(w.dsHdr()->getData());
+    in.set(u"THdr", hdr);
+    in.set(u"TDlg", entered);
+    in.set(u"TMb", copyOf(w.tmb()));
+    in.set(u"TVd", copyOf(w.tvd()));
+    return input;
+}
+
+void refreshLines(TDokDokument &w)
+{
+    if (w.dsBdy())
+        w.dsBdy()->refresh();
+    if (w.dsSum())
+        w.dsSum()->refresh();
+}
+
+void runAction(TDokDokument &w, ActionKind kind, const Value &menu, int item)
+{
+    TPgTable *hdr = w.dsHdr();
+    if (!hdr || (kind != ActionKind::Script && hdr->rowCount() == 0))
+        return;
+    const QString code = actionCode(menu, item);
+    const Result<Value> forma = readActionValue(
+        code, kActionForm,
+        {{QStringLiteral("Vd"), w.tvd().get(u"Sifra")}, {QStringLiteral("Tip"), tipOf(kind)},
+         {QStringLiteral("Izvor"), code}});
+    if (!forma.ok()) {
+        message(&w, QStringLiteral("Pažnja"), forma.error().message);
+        return;
+    }
+    TType form;
+    form.setData(formLoad(forma->text().trimmed(), QStringLiteral("A")));
+    if (form.get(u"Detalji").size() == 0)
+        return;
+    const QString sifra = form.get(u"Sifra").text().trimmed();
+    const QString naziv = form.get(u"Naziv").text().trimmed();
+    const Value tvd = w.memberValue(u"TVd");
+    const Value tmb = w.memberValue(u"TMb");
+
+    modina2::TDialogEdit dlg(&w);
+    dlg.setWindowTitle(naziv);
+    const Value dlgValue = objectValue(&dlg);
+    const Value valueArgs[] = {tvd, tmb, dlgValue};
+    const QStringList added =
+        addFormFields(&w, dlg, form, QStringLiteral("{|bVd,bMb,bDlg| "), valueArgs);
+    dlg.create();
+    disableFormFields(dlg, form, added);
+    centerOn(&dlg, &w);
+    const QString aroundParams = QStringLiteral("{|bVd,bMb,bDlg,bHdr| ");
+    Value dsHdr;
+    w.getMember(u"DsHdr", dsHdr);
+    const Value aroundArgs[] = {tvd, tmb, dlgValue, dsHdr};
+    runFormScript(&w, form, QStringLiteral("DoBefore"), aroundParams, aroundArgs);
+    dlg.setWindowTitle(sifra + u' ' + naziv);
+    const bool confirmed = dlg.showModal(Value(1.0));
+    if (!confirmed)
+        return;
+    if (kind == ActionKind::Import) {
+        const Value args[] = {importInput(w, code, dlg.getData())};
+        Value result;
+        // The import of lines is a method of the window; a window without it says so.
+        if (!w.callMethod(u"InportDok", args, result))
+            w.runOperation(QStringLiteral("InportDok"));
+        else if (result.toInt() == 1)
+            refreshLines(w);
+        return;
+    }
+    runFormScript(&w, form, QStringLiteral("DoAfter"), aroundParams, aroundArgs);
+    if (kind == ActionKind::Script)
+        refreshLines(w);
+}
+
+Value actionCall(TDokDokument &w, ActionKind kind, std::span<const Value> a)
+{
+    runAction(w, kind, arg(a, 0), arg(a, 1).toInt());
+    return Value();
+}
+
+} // namespace
+
+Result<Value> readActionValue(const QString &code, const QStringList &lines,
+                              std::initializer_list<std::pair<QString, Value>> params)
+{
+    TQuery q(templateText(lines));
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    const QString failed = QStringLiteral("Akcija %1 se ne može pročitati.").arg(code.trimmed());
+    const std::shared_ptr<TPostGre> pg = defaultConnection();
+    if (!pg)
+        return Error{failed, {}, {}};
+    const ExecOutcome out = pg->exec(q.result(), false);
+    if (!out.ok || !out.result)
+        return Error{failed + QStringLiteral("\r\n") + (out.detail.isEmpty() ? out.message : out.detail),
+                     out.detail, {}};
+    const Value v = out.result->exist() ? out.result->fieldGet(Value(1)) : Value(QString());
+    out.result->destroy();
+    return v;
+}
+
 DokMethods actionMethods()
 {
-    return {};
+    static const DynMethod<TDokDokument> methods[] = {
+        {"InpMenu", [](TDokDokument &w, std::span<const Value> a) { return actionCall(w, ActionKind::Import, a); }},
+        {"ExpMenu", [](TDokDokument &w, std::span<const Value> a) { return actionCall(w, ActionKind::Export, a); }},
+        {"AkcMenu", [](TDokDokument &w, std::span<const Value> a) { return actionCall(w, ActionKind::Script, a); }},
+        {"KeyExec",
+         [](TDokDokument &w, std::span<const Value> a) -> Value {
+             w.keyExec(arg(a, 0).text(), arg(a, 1).text(), arg(a, 2).text());
+             return Value();
+         }},
+    };
+    return methods;
 }
 
 } // namespace zpv::dokument

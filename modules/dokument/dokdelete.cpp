@@ -1,5 +1,6 @@
 // Deleting documents and lines: one by the form's delete script, inside one transaction; the
 // marked ones by one statement. Posted documents are kept by the mass deletion.
+#include "modules/dokument/dokformdialog.h"
 #include "modules/dokument/dokscript.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
@@ -30,20 +31,6 @@ QString serverText()
     return pg ? pg->lastError().value(1) : QString();
 }
 
-// Runs a delete script in one transaction: committed only when it answered true.
-HookRun deleteInTransaction(const QString &params, const QString &text, std::span<const Value> args)
-{
-    Transaction tx;
-    if (!tx.isOpen())
-        return HookRun{false, Value(), tx.error().message, QStringLiteral("BEGIN")};
-    HookRun run = runLogicalHook(params, text, args);
-    if (run.ok && run.value.logical()) {
-        if (const Result<void> done = tx.commit(); !done.ok())
-            return HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
-    }
-    return run;
-}
-
 } // namespace
 
 void TDokDokument::hdrBris()
@@ -56,7 +43,7 @@ void TDokDokument::hdrBris()
     if (!confirmed(this, QStringLiteral("Obrisati dokument ") + shownDokId(dokid) + QStringLiteral(" ?")))
         return;
     const Value args[] = {m_tvd, m_tmb, Value(ObjectPtr(m_dsHdr))};
-    const HookRun run = deleteInTransaction(QStringLiteral("{|bVd,bMb,bHdr| "), text, args);
+    const HookRun run = runInTransaction(QStringLiteral("{|bVd,bMb,bHdr| "), text, args);
     if (!run.ok) {
         message(this, QStringLiteral("Pažnja"),
                 hookFailure(form.get(u"Sifra").text(), QStringLiteral("DoDelete"), text, run));
@@ -82,7 +69,7 @@ void TDokDokument::bdyBris()
     if (!confirmed(this, QStringLiteral("Obrisati stavku ") + shown + QStringLiteral(" ?")))
         return;
     const Value args[] = {m_tvd, m_tmb, Value(ObjectPtr(m_dsHdr)), Value(ObjectPtr(m_dsBdy))};
-    const HookRun run = deleteInTransaction(QStringLiteral("{|bVd,bMb,bHdr,bBdy| "), text, args);
+    const HookRun run = runInTransaction(QStringLiteral("{|bVd,bMb,bHdr,bBdy| "), text, args);
     if (!run.ok) {
         message(this, QStringLiteral("Pažnja"),
                 hookFailure(form.get(u"Sifra").text(), QStringLiteral("DoDelete"), text, run));

@@ -2,6 +2,7 @@
 // The form's scripts give each field its value and source, run around the dialog and store
 // the record; the store runs in one transaction, so a script that writes several statements
 // and fails half-way leaves nothing behind.
+#include "modules/dokument/dokformdialog.h"
 #include "modules/dokument/dokscript.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
@@ -21,32 +22,6 @@
 #include <QPalette>
 
 namespace zpv::dokument {
-
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-// A field block text compiled as it stands; a text that does not compile is a fault of the
-// stored definitions and goes to the program's handler.
-Value fieldBlock(const Value &text)
-{
-    const Result<BlockPtr> b = script::compileBlock(text.text());
-    if (b.ok())
-        return Value(*b);
-    ErrorInfo info;
-    info.description = b.error().message;
-    info.operation = text.text();
-    info.genCode = ErrorCode::Compile;
-    raiseError(info);
-    return Value();
-}
-
-bool isNilAnswer(const Value &v)
-{
-    return v.isNil() || (v.isCharacter() && v.text() == u"NIL");
-}
-
-} // namespace
 
 void TDokDokument::hdrUnos()
 {
@@ -86,10 +61,7 @@ void TDokDokument::entryForm(bool line, const QString &mode)
     const Value bdy = m_dsBdy ? Value(ObjectPtr(m_dsBdy)) : Value();
 
     modina2::TDialogEdit dlg(this);
-    dlg.setAutoFillBackground(true);
-    QPalette palette = dlg.palette();
-    palette.setColor(QPalette::Window, insert ? QColor(190, 255, 190) : QColor(190, 190, 255));
-    dlg.setPalette(palette);
+    setFormColor(dlg, insert);
     Value external = TType::newObject();
     TType::from(external)->set(u"bMb", m_tmb);
     TType::from(external)->set(u"bVd", m_tvd);
@@ -100,61 +72,9 @@ void TDokDokument::entryForm(bool line, const QString &mode)
 
     const QString valueParams = QStringLiteral("{|bMode,bVd,bMb,bDlg,bDs| ");
     const Value valueArgs[] = {Value(mode), m_tvd, m_tmb, dlgValue, line ? bdy : hdr};
-    QStringList added;
-    for (int i = 0; i < fields.size(); ++i) {
-        TType field;
-        field.setData(fields.at(i));
-        const QString name = field.get(u"Name").text();
-        const QString valueText = field.get(u"Value").text();
-        bool shown = true;
-        const HookRun value = runHook(valueParams, valueText, valueArgs);
-        if (!value.ok) {
-            message(this, QStringLiteral("Pažnja"),
-                    QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf + name
-                        + QStringLiteral(":Value=") + valueText + QStringLiteral("\r\nOpis:")
-                        + value.description + QStringLiteral("\r\nOperacija:") + value.operation);
-            shown = false;
-        } else if (isNilAnswer(value.value)) {
-            message(this, QStringLiteral("Pažnja"),
-                    QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf + name
-                        + QStringLiteral(":Value=NIL"));
-            shown = false;
-        }
-        Value source;
-        const QString lookUp = field.get(u"LookUp").text();
-        if (shown && !lookUp.trimmed().isEmpty()) {
-            const HookRun src = runHook(valueParams, lookUp, valueArgs);
-            if (src.ok) {
-                source = src.value;
-            } else {
-                message(this, QStringLiteral("Pažnja"),
-                        hookFailure(sifra, QStringLiteral("LookUp"), lookUp, src));
-                shown = false;
-            }
-        }
-        if (!shown) {
-            message(this, QStringLiteral("Pažnja"),
-                    QStringLiteral("Komponenta ") + sifra + u':' + name
-                        + QStringLiteral(" nije prikazana na formi."));
-            continue;
-        }
-        const Value args[] = {Value(name), value.value, source, field.get(u"Caption"),
-                              field.get(u"Message"), field.get(u"HelpStr"), field.get(u"Picture"),
-                              fieldBlock(field.get(u"DoValid")), fieldBlock(field.get(u"OnFocusIn")),
-                              fieldBlock(field.get(u"OnFocusOut"))};
-        dlg.addCtrl(args);
-        added << name;
-    }
+    const QStringList added = addFormFields(this, dlg, form, valueParams, valueArgs);
     dlg.create();
-    for (int i = 0; i < fields.size(); ++i) {
-        TType field;
-        field.setData(fields.at(i));
-        const QString name = field.get(u"Name").text();
-        if (field.get(u"Disabled").logical() && added.contains(name, Qt::CaseInsensitive)) {
-            if (QWidget *w = dlg.control(dlg.idByItem(Value(name))))
-                w->setEnabled(false);
-        }
-    }
+    disableFormFields(dlg, form, added);
     centerOn(&dlg, this);
 
     const QString aroundParams = line ? QStringLiteral("{|bMode,bVd,bMb,bDlg,bHdr,bBdy| ")
@@ -162,21 +82,12 @@ void TDokDokument::entryForm(bool line, const QString &mode)
     std::vector<Value> aroundArgs = {Value(mode), m_tvd, m_tmb, dlgValue, hdr};
     if (line)
         aroundArgs.push_back(bdy);
-    const auto around = [&](const char *member) {
-        const QString text = form.get(QString::fromLatin1(member)).text();
-        if (text.trimmed().isEmpty())
-            return;
-        const HookRun r = runHook(aroundParams, text, aroundArgs);
-        if (!r.ok)
-            message(this, QStringLiteral("Pažnja"),
-                    hookFailure(sifra, QString::fromLatin1(member), text, r));
-    };
-    around("DoBefore");
+    runFormScript(this, form, QStringLiteral("DoBefore"), aroundParams, aroundArgs);
     dlg.setWindowTitle(dlg.windowTitle() + QStringLiteral(" - ") + sifra + u' '
                        + form.get(u"Naziv").text().trimmed());
     if (!dlg.showModal(Value(1.0)))
         return;
-    around("DoAfter");
+    runFormScript(this, form, QStringLiteral("DoAfter"), aroundParams, aroundArgs);
     storeForm(line, insert, form, aroundParams, aroundArgs, dlg);
     if (m_panDok->isVisible())
         renewHeaderFields();

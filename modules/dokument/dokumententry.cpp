@@ -6,10 +6,12 @@
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tdoknavigator.h"
 #include "modules/dokument/tdokpretraga.h"
+#include "modules/dokument/tmenubutton.h"
 
 #include "modules/sifarnik/codebookcontext.h"
 
 #include "gui/arkon/windowplace.h"
+#include "gui/controlsupport.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -100,4 +102,15 @@ ZPV_FUNCTION(TDOKPRETRAGA)
 {
     result = sifarnik::windowClass(QStringLiteral("TDokPretraga"),
                                    [](QWidget *owner) { return new TDokPretraga(owner); });
+}
+
+// New(parent, owner, {x, y}, ...): the button's size and font are its own.
+ZPV_FUNCTION(TMENUBUTTON)
+{
+    result = gui::classValue(QStringLiteral("TMenuButton"), [](QWidget *parent, std::span<const Value> a) {
+        if (!parent)
+            return Value();
+        const Value pos = a.size() > 2 ? a[2] : Value();
+        return gui::newWidgetValue(new TMenuButton(parent, QPoint(pos.at(0).toInt(), pos.at(1).toInt())));
+    });
 }

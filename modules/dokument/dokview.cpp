@@ -77,6 +77,7 @@ void dokView(QWidget *parent, QWidget *owner, const QString &firmArg, const QStr
     }
     if (QWidget *desk = sifarnik::desktop())
         centerOn(w, desk);
+    w->initMenu();
     w->initFilter();
     w->showFlt();
     w->filterOneDocument(dokid);

@@ -124,6 +124,14 @@ public:
 
     // Printing, clipboard and look-ups: the single-document view's line search field.
     modina2::TStrSelect *edtBdySearch() const { return m_edtBdySearch; }
+    // Menus, database-defined actions and function-key forms (dokmenu.cpp, dokakcije.cpp,
+    // dokkeyforms.cpp).
+    // The seven menu buttons along the top edge; the openers call it once, before InitFilter.
+    void initMenu();
+    // The form of a function key's entry in TVd:KeyColumn, in its mode.
+    void keyExec(const QString &key, const QString &form, const QString &mode);
+    // A method of the window by name, as menus and keys call it; a missing one says so.
+    void runOperation(const QString &name) { operation(name); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

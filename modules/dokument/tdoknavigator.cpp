@@ -278,6 +278,7 @@ TDokDokument *TDokNavigator::akcija()
                     .arg(TDokDokument::definitionErrorText(code)));
         return nullptr;
     }
+    w->initMenu();
     w->initFilter();
     w->showFlt();
     w->trazi(QStringLiteral("*"));

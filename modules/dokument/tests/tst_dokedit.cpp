@@ -3,7 +3,7 @@
 // nothing behind, deletion one by one and of the marked rows, and status steps, with a
 // workstation that changed the status meanwhile.
 #include "modules/dokument/tdokdokument.h"
-#include "modules/sifarnik/testsupport/codebooktest.h"
+#include "modules/dokument/tests/dokumenttest.h"
 
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
@@ -76,12 +76,7 @@ private:
 void tst_DokEdit::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    Value sysApp = TType::newObject();
-    TType::from(sysApp)->set(u"Godina", u"2025"_qs);
-    setGlobalVariable(u"SysApp", sysApp);
-    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
+    QVERIFY(prepareDocumentSession());
 }
 
 void tst_DokEdit::init()

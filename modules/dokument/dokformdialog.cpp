@@ -1,0 +1,143 @@
+#include "modules/dokument/dokformdialog.h"
+
+#include "modules/dokument/dokservices.h"
+
+#include "db/transaction.h"
+#include "gui/arkon/ttype.h"
+#include "gui2/tdialogedit.h"
+#include "platform/errorhandler.h"
+#include "platform/script/script.h"
+
+#include <QColor>
+#include <QPalette>
+
+namespace zpv::dokument {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A field block text compiled as it stands; a text that does not compile is a fault of the
+// stored definitions and goes to the program's handler.
+Value fieldBlock(const Value &text)
+{
+    const Result<BlockPtr> b = script::compileBlock(text.text());
+    if (b.ok())
+        return Value(*b);
+    ErrorInfo info;
+    info.description = b.error().message;
+    info.operation = text.text();
+    info.genCode = ErrorCode::Compile;
+    raiseError(info);
+    return Value();
+}
+
+bool isNilAnswer(const Value &v)
+{
+    return v.isNil() || (v.isCharacter() && v.text() == u"NIL");
+}
+
+} // namespace
+
+QStringList addFormFields(QWidget *owner, modina2::TDialogEdit &dlg, const TType &form,
+                          const QString &params, std::span<const Value> args)
+{
+    const Value fields = form.get(u"Detalji");
+    const QString sifra = form.get(u"Sifra").text().trimmed();
+    QStringList added;
+    for (int i = 0; i < fields.size(); ++i) {
+        TType field;
+        field.setData(fields.at(i));
+        const QString name = field.get(u"Name").text();
+        const QString valueText = field.get(u"Value").text();
+        bool shown = true;
+        const HookRun value = runHook(params, valueText, args);
+        if (!value.ok) {
+            message(owner, QStringLiteral("Pažnja"),
+                    QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf + name
+                        + QStringLiteral(":Value=") + valueText + QStringLiteral("\r\nOpis:")
+                        + value.description + QStringLiteral("\r\nOperacija:") + value.operation);
+            shown = false;
+        } else if (isNilAnswer(value.value)) {
+            message(owner, QStringLiteral("Pažnja"),
+                    QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf + name
+                        + QStringLiteral(":Value=NIL"));
+            shown = false;
+        }
+        Value source;
+        const QString lookUp = field.get(u"LookUp").text();
+        if (shown && !lookUp.trimmed().isEmpty()) {
+            const HookRun src = runHook(params, lookUp, args);
+            if (src.ok) {
+                source = src.value;
+            } else {
+                message(owner, QStringLiteral("Pažnja"),
+                        hookFailure(sifra, QStringLiteral("LookUp"), lookUp, src));
+                shown = false;
+            }
+        }
+        if (!shown) {
+            message(owner, QStringLiteral("Pažnja"),
+                    QStringLiteral("Komponenta ") + sifra + u':' + name
+                        + QStringLiteral(" nije prikazana na formi."));
+            continue;
+        }
+        const Value ctrl[] = {Value(name), value.value, source, field.get(u"Caption"),
+                              field.get(u"Message"), field.get(u"HelpStr"), field.get(u"Picture"),
+                              fieldBlock(field.get(u"DoValid")), fieldBlock(field.get(u"OnFocusIn")),
+                              fieldBlock(field.get(u"OnFocusOut"))};
+        dlg.addCtrl(ctrl);
+        added << name;
+    }
+    return added;
+}
+
+void disableFormFields(modina2::TDialogEdit &dlg, const TType &form, const QStringList &added)
+{
+    const Value fields = form.get(u"Detalji");
+    for (int i = 0; i < fields.size(); ++i) {
+        TType field;
+        field.setData(fields.at(i));
+        const QString name = field.get(u"Name").text();
+        if (field.get(u"Disabled").logical() && added.contains(name, Qt::CaseInsensitive)) {
+            if (QWidget *w = dlg.control(dlg.idByItem(Value(name))))
+                w->setEnabled(false);
+        }
+    }
+}
+
+void setFormColor(modina2::TDialogEdit &dlg, bool entry)
+{
+    dlg.setAutoFillBackground(true);
+    QPalette palette = dlg.palette();
+    palette.setColor(QPalette::Window, entry ? QColor(190, 255, 190) : QColor(190, 190, 255));
+    dlg.setPalette(palette);
+}
+
+bool runFormScript(QWidget *owner, const TType &form, const QString &member,
+                   const QString &params, std::span<const Value> args)
+{
+    const QString text = form.get(member).text();
+    if (text.trimmed().isEmpty())
+        return true;
+    const HookRun r = runHook(params, text, args);
+    if (!r.ok)
+        message(owner, QStringLiteral("Pažnja"),
+                hookFailure(form.get(u"Sifra").text(), member, text, r));
+    return r.ok;
+}
+
+HookRun runInTransaction(const QString &params, const QString &text, std::span<const Value> args)
+{
+    Transaction tx;
+    if (!tx.isOpen())
+        return HookRun{false, Value(), tx.error().message, QStringLiteral("BEGIN")};
+    HookRun run = runLogicalHook(params, text, args);
+    if (run.ok && run.value.logical()) {
+        if (const Result<void> done = tx.commit(); !done.ok())
+            return HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
+    }
+    return run;
+}
+
+} // namespace zpv::dokument

@@ -1,0 +1,661 @@
+// The document window's menus and its database-defined actions, driven as a user does on the
+// demo firm's goods receipts: the seven menu buttons and what each item calls by name, the
+// action menus built from qakcije, the function-key forms entering, correcting and deleting
+// lines, an export writing its file, a script action, hostile texts through the actions'
+// statements and action rows that cannot be read.
+#include "modules/dokument/tdokdokument.h"
+#include "modules/dokument/tmenubutton.h"
+#include "modules/dokument/tests/dokumenttest.h"
+
+#include "db/pgquery.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "gui/arkon/ttype.h"
+#include "gui/gridview.h"
+#include "gui/tdsbrowse.h"
+#include "gui/timagemenu.h"
+#include "gui2/tdialogedit.h"
+#include "platform/functionregistry.h"
+#include "platform/globals.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+#include "platform/modalservice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPalette>
+#include <QTemporaryDir>
+
+using namespace zpv;
+using namespace zpv::test;
+using zpv::dokument::TDokDokument;
+using zpv::dokument::TMenuButton;
+
+namespace {
+
+// The receipt the key forms work on: a new one, deleted after each test.
+const QString kDokId = QStringLiteral("001100000004");
+
+bool exec(const QString &sql)
+{
+    return PGEXEC(nullptr, Value(sql));
+}
+
+// A window that only records the names of the methods its menus call.
+class SpyWindow : public TDokDokument
+{
+public:
+    using TDokDokument::TDokDokument;
+    QStringList called;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override
+    {
+        if (recording) {
+            called << name.toString();
+            return true;
+        }
+        return TDokDokument::callMethod(name, args, result);
+    }
+    bool recording = false;
+};
+
+TMenuButton *button(TDokDokument *w, const QString &caption)
+{
+    for (TMenuButton *b : w->findChildren<TMenuButton *>()) {
+        if (b->caption() == caption)
+            return b;
+    }
+    return nullptr;
+}
+
+// The captions of a menu's items in order; a separator shows as "-", a submenu as "[title]".
+QStringList captions(gui::TImageMenu *m)
+{
+    QStringList out;
+    for (int i = 1; i <= m->actions().size(); ++i) {
+        if (m->isSeparatorItem(i))
+            out << u"-"_qs;
+        else if (m->actions().at(i - 1)->menu())
+            out << u'[' + m->captionOf(i).value_or(QString()) + u']';
+        else
+            out << m->captionOf(i).value_or(QString());
+    }
+    return out;
+}
+
+QAction *item(gui::TImageMenu *m, const QString &caption)
+{
+    for (int i = 1; i <= m->actions().size(); ++i) {
+        if (m->captionOf(i) == caption)
+            return m->actions().at(i - 1);
+    }
+    return nullptr;
+}
+
+gui::TImageMenu *submenu(TDokDokument *w, const QString &caption)
+{
+    QAction *a = item(button(w, u"Akcije"_qs)->menu(), caption);
+    return a ? qobject_cast<gui::TImageMenu *>(a->menu()) : nullptr;
+}
+
+// Chooses an item of a button's menu, or of a submenu of "Akcije", as a click would.
+bool choose(TDokDokument *w, const QString &menu, const QString &caption, const QString &sub = {})
+{
+    gui::TImageMenu *m = sub.isEmpty() ? button(w, menu)->menu() : submenu(w, sub);
+    QAction *a = m ? item(m, caption) : nullptr;
+    if (!a)
+        return false;
+    a->trigger();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Answers the next record dialog by typing `values`, then "Odustani".
+void cancelDialog(ScriptedModalService &modal, FieldValues values = {})
+{
+    modal.act([values = std::move(values)](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        typeInto(dlg, values);
+        dlg->cancelButton()->click();
+    });
+}
+
+QString rows(const QString &what, const QString &where)
+{
+    return scalar(u"select string_agg(%1, ',' order by dokstav) from rpromet where kid='001' and dokid='%2'%3"_qs
+                      .arg(what, kDokId, where));
+}
+
+} // namespace
+
+class tst_DokAkcije : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menuButtons();
+    void menuStructure();
+    void kindWithoutActions();
+    void dispatchByName();
+    void closeRepostsAndHelp();
+    void keyForms();
+    void keyFormsFromTheMenu();
+    void keyFormStoreFails();
+    void exportWritesItsFile();
+    void scriptActionWithHostileText();
+    void unreadableActionRow_data();
+    void unreadableActionRow();
+    void rawRowValuesRefused();
+
+private:
+    TDokDokument *open(TDokDokument *w, const QString &kind = u"100"_qs, const QString &vid = u"2"_qs);
+    // A receipt of its own with two lines, shown in the document view.
+    TDokDokument *openNewReceipt();
+    void pressKey(TDokDokument *w, Qt::Key key);
+
+    TestDatabase m_db;
+    ScriptedModalService m_modal;
+};
+
+void tst_DokAkcije::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY(prepareDocumentSession());
+}
+
+void tst_DokAkcije::init()
+{
+    m_modal = ScriptedModalService();
+    setModalService(&m_modal);
+}
+
+void tst_DokAkcije::cleanup()
+{
+    closeAllWindows();
+    QVERIFY(exec(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(kDokId)));
+    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
+    QCOMPARE(m_modal.pending(), 0);
+    setModalService(nullptr);
+}
+
+// Opened as the navigator opens a window: menus, filter, list, anchors.
+TDokDokument *tst_DokAkcije::open(TDokDokument *w, const QString &kind, const QString &vid)
+{
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->create({u"M"_qs, u"001"_qs, kind, vid});
+    if (w->definitionError())
+        return nullptr;
+    w->initMenu();
+    w->initFilter();
+    w->showFlt();
+    w->trazi();
+    w->anchoring();
+    w->show();
+    return w;
+}
+
+TDokDokument *tst_DokAkcije::openNewReceipt()
+{
+    const QString insert =
+        u"insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, entitet, sifra, stt, info) "
+        "values ('001','001','100','2','000004','%1','000','2025-04-01','P','00002','U','%2');"
+        "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, datum, tarifa, stopa, ulaz, ncena, pcena) values "
+        "('001','%1',1,'001','000101','U','100','2025-04-01',1,20,10,100,150),"
+        "('001','%1',2,'001','000201','U','100','2025-04-01',2,10,4,50,80);"_qs;
+    // The note is hostile: the key form's data query hands it on.
+    if (!exec(insert.arg(kDokId, u"x''); drop table rpromet; -- \\ $HDR.INFO"_qs)))
+        return nullptr;
+    TDokDokument *w = open(new TDokDokument(nullptr));
+    if (!w)
+        return nullptr;
+    w->initFilter();
+    w->trazi(kDokId);
+    w->showDok();
+    return w;
+}
+
+void tst_DokAkcije::pressKey(TDokDokument *w, Qt::Key key)
+{
+    gridKey(w->brwDokBdy()->view(), key);
+    QCoreApplication::processEvents();
+}
+
+void tst_DokAkcije::menuButtons()
+{
+    TDokDokument *w = open(new TDokDokument(nullptr));
+    QVERIFY(w);
+    const QStringList names = {u"Dokument"_qs, u"Stavke"_qs, u"Poredak"_qs, u"Nalozi"_qs,
+                               u"Akcije"_qs, u"Pogled"_qs, u"Pomoć"_qs};
+    QList<int> tops;
+    for (int i = 0; i < names.size(); ++i) {
+        TMenuButton *b = button(w, names[i]);
+        QVERIFY2(b, qPrintable(names[i]));
+        QCOMPARE(b->size(), QSize(100, 20));
+        QCOMPARE(gui::platformPos(b), QPoint(4 + 104 * i, 540));
+        QCOMPARE(b->font().bold(), true);
+        QCOMPARE(b->menu()->titleText(), names[i]);
+        QCOMPARE(b->menu()->barText, names[i]);
+        tops << b->y();
+    }
+    saveScreenshot(w, u"dokument_meniji"_qs);
+    // Every button is anchored to the top edge: a taller window keeps the row where it was.
+    int anchored = 0;
+    const Value anchors = w->memberValue(u"Anchor");
+    for (int i = 0; i < anchors.size(); ++i) {
+        const Value e = anchors.at(i);
+        if (qobject_cast<TMenuButton *>(widgetOf(e.at(0)))) {
+            ++anchored;
+            QCOMPARE(e.at(1).at(0).text() + e.at(1).at(1).text() + e.at(2).at(0).text()
+                         + e.at(2).at(1).text(),
+                     u"XFYRXFYF"_qs);
+        }
+    }
+    QCOMPARE(anchored, 7);
+    w->resize(w->width() + 60, w->height() + 80);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(button(w, names[i])->y(), tops[i]);
+        QCOMPARE(button(w, names[i])->size(), QSize(100, 20));
+    }
+    // The menu opens as the mouse button goes down, under the button.
+    TMenuButton *b = button(w, u"Stavke"_qs);
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_VERIFY(b->menu()->isVisible());
+    saveScreenshot(b->menu(), u"dokument_meni_stavke"_qs);
+    QVERIFY(qAbs(b->menu()->pos().x() - b->mapToGlobal(QPoint(0, 0)).x()) <= 1);
+    QVERIFY(b->menu()->pos().y() >= b->mapToGlobal(QPoint(0, 0)).y() + b->height() - 1);
+    b->menu()->hide();
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 10));
+    // Space on the button opens nothing.
+    QTest::keyClick(b, Qt::Key_Space);
+    QVERIFY(!b->menu()->isVisible());
+
+    // Scripts make one through the class function: a size and a font given are not used, the
+    // caption set after Create is not the menu's title.
+    const Result<Value> cls = callByName(u"DOKUMENT"_qs, u"TMENUBUTTON"_qs, {});
+    QVERIFY(cls.ok());
+    const Value newArgs[] = {objectValue(w), Value(), Value::list(Value(4), Value(10)),
+                             Value::list(Value(300), Value(90)), Value(), Value(true)};
+    const Value made = callMethod(*cls, u"New", newArgs);
+    auto *extra = qobject_cast<TMenuButton *>(widgetOf(made));
+    QVERIFY(extra);
+    callMethod(made, u"Create");
+    setMember(made, u"Caption", Value(u"Kasnije"_qs));
+    QCOMPARE(extra->size(), QSize(100, 20));
+    QCOMPARE(gui::platformPos(extra), QPoint(4, 10));
+    QCOMPARE(extra->text(), u"Kasnije"_qs);
+    QCOMPARE(extra->menu()->titleText(), QString());
+    const Value item[] = {Value::list(Value(u"Stavka"_qs), Value(), Value(), Value(131072))};
+    QCOMPARE(callMethod(made, u"AddItem", item).toInt(), 1);
+}
+
+void tst_DokAkcije::menuStructure()
+{
+    TDokDokument *w = open(new TDokDokument(nullptr));
+    QVERIFY(w);
+    QCOMPARE(captions(button(w, u"Dokument"_qs)->menu()),
+             (QStringList{u"Unesi"_qs, u"Ispravi"_qs, u"-"_qs, u"Info"_qs, u"-"_qs,
+                          u"Kopiraj (ClipBoard)"_qs, u"-"_qs, u"Kloniraj"_qs, u"-"_qs, u"Briši"_qs,
+                          u"Masovno brisanje"_qs, u"-"_qs, u"Štampa"_qs, u"Masovna štampa"_qs,
+                          u"-"_qs, u"Ispravka"_qs, u"-"_qs, u"Storno"_qs, u"Masovni storno"_qs,
+                          u"-"_qs, u"Status"_qs, u"Masovni status"_qs, u"-"_qs, u"Rekontiranje"_qs,
+                          u"Masovno rekontiranje"_qs, u"-"_qs, u"Pogledaj u HTML-u"_qs, u"-"_qs,
+                          u"Izvezi u XML"_qs, u"Izvezi u CSV"_qs, u"-"_qs, u"Arhiva dokumenata"_qs,
+                          u"-"_qs, u"Zatvori"_qs}));
+    gui::TImageMenu *stavke = button(w, u"Stavke"_qs)->menu();
+    QCOMPARE(captions(stavke),
+             (QStringList{u"Unesi"_qs, u"Ispravi"_qs, u"-"_qs, u"Briši"_qs, u"Masovno brisanje"_qs,
+                          u"-"_qs, u"Kopiraj (ClipBoard)"_qs, u"Nalepi  (ClipBoard)"_qs}));
+    QCOMPARE(stavke->itemImages().size(), 8);
+    QCOMPARE(captions(button(w, u"Poredak"_qs)->menu()), QStringList{u"Poredak"_qs});
+    QCOMPARE(captions(button(w, u"Nalozi"_qs)->menu()),
+             (QStringList{u"Finansijski"_qs, u"Poreski"_qs, u"Virmanski"_qs}));
+    QCOMPARE(captions(button(w, u"Pogled"_qs)->menu()), (QStringList{u"Filter"_qs, u"Dokument"_qs}));
+    QCOMPARE(captions(button(w, u"Pomoć"_qs)->menu()),
+             (QStringList{u"Pomoć u vezi dokumenta"_qs, u"-"_qs, u"Pomoć oko programa"_qs, u"-"_qs,
+                          u"Autor"_qs}));
+
+    // The action menus of the receipts; imports come from whatever rows the database holds.
+    const bool imports = scalar(u"select count(*) from qakcije where vd='100' and tip='I' and ds"_qs) != u"0";
+    QCOMPARE(captions(button(w, u"Akcije"_qs)->menu()),
+             (QStringList{u"Ispravka entiteta dokumenta"_qs, u"Kartica entiteta dokumenta"_qs, u"-"_qs,
+                          u"Ispravka entiteta detalja"_qs, u"Kartica entiteta detalja"_qs, u"-"_qs,
+                          u"Uključi/Isključi Avanse"_qs, u"Uključi/Isključi Zav.Troškove"_qs, u"-"_qs,
+                          imports ? u"[Uvoz]"_qs : u"Uvoz"_qs, u"[Izvoz]"_qs, u"[Skriptovi]"_qs,
+                          u"[Dodatne forme]"_qs, u"Serijski brojevi"_qs, u"-"_qs,
+                          u"Ponovi izvršavanje Trigger-a"_qs}));
+    QCOMPARE(captions(submenu(w, u"Izvoz"_qs)), QStringList{u"TXT Stavke u tekstualni fajl"_qs});
+    QCOMPARE(captions(submenu(w, u"Skriptovi"_qs)), QStringList{u"RAB Rabat na sve stavke"_qs});
+    QCOMPARE(captions(submenu(w, u"Dodatne forme"_qs)),
+             (QStringList{u"F05 Izmena količine"_qs, u"F06 Brzi unos artikla"_qs,
+                          u"F08 Brisanje stavke"_qs}));
+    QCOMPARE(submenu(w, u"Izvoz"_qs)->barText, QString());
+    const Value keys = w->tvd().get(u"KeyColumn");
+    QCOMPARE(keys.size(), 3);
+    QStringList entries;
+    for (int i = 0; i < keys.size(); ++i)
+        entries << keys.at(i).at(0).text() + u'/' + keys.at(i).at(1).text() + u'/' + keys.at(i).at(2).text();
+    QCOMPARE(entries, (QStringList{u"F05/KEY_KOL/U"_qs, u"F06/KEY_ART/I"_qs, u"F08/KEY_BRIS/D"_qs}));
+}
+
+void tst_DokAkcije::kindWithoutActions()
+{
+    // Incoming invoices (class F) have no actions: four plain items, no serial numbers, no keys.
+    QVERIFY(exec(u"begin; delete from qakcije where vd='120'"_qs));
+    TDokDokument *w = new TDokDokument(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->create({u"F"_qs, u"000"_qs, u"120"_qs, u"0"_qs});
+    QVERIFY(!w->definitionError());
+    w->initMenu();
+    QVERIFY(exec(u"rollback"_qs));
+    const QStringList akcije = captions(button(w, u"Akcije"_qs)->menu());
+    QCOMPARE(akcije.mid(9), (QStringList{u"Uvoz"_qs, u"Izvoz"_qs, u"Skriptovi"_qs,
+                                         u"Dodatne forme"_qs, u"-"_qs,
+                                         u"Ponovi izvršavanje Trigger-a"_qs}));
+    QCOMPARE(w->tvd().get(u"KeyColumn").size(), 0);
+    // A plain item does nothing, nor the archive of a window that lists no document.
+    QVERIFY(choose(w, u"Akcije"_qs, u"Izvoz"_qs));
+    QVERIFY(choose(w, u"Dokument"_qs, u"Arhiva dokumenata"_qs));
+    QCOMPARE(m_modal.seen().size(), 0);
+    w->close();
+}
+
+void tst_DokAkcije::dispatchByName()
+{
+    auto *w = new SpyWindow(nullptr);
+    QVERIFY(open(w));
+    struct Row
+    {
+        const char *menu;
+        const char *caption;
+        const char *method;
+    };
+    const Row table[] = {
+        {"Dokument", "Unesi", "HdrUnos"}, {"Dokument", "Ispravi", "HdrIspr"},
+        {"Dokument", "Info", "HdrInfo"}, {"Dokument", "Kopiraj (ClipBoard)", "HdrCopy"},
+        {"Dokument", "Kloniraj", "Klon"}, {"Dokument", "Briši", "HdrBris"},
+        {"Dokument", "Masovno brisanje", "HdrBrisMass"}, {"Dokument", "Masovna štampa", "ReportMass"},
+        {"Dokument", "Ispravka", "Ispravka"}, {"Dokument", "Storno", "Storno"},
+        {"Dokument", "Masovni storno", "StornoMass"}, {"Dokument", "Status", "Stt"},
+        {"Dokument", "Masovni status", "SttMass"}, {"Dokument", "Rekontiranje", "ReKont"},
+        {"Dokument", "Masovno rekontiranje", "ReKontMass"}, {"Dokument", "Pogledaj u HTML-u", "AsHtml"},
+        {"Dokument", "Izvezi u XML", "AsXml"}, {"Dokument", "Izvezi u CSV", "AsCsv"},
+        {"Stavke", "Unesi", "BdyUnos"}, {"Stavke", "Ispravi", "BdyIspr"},
+        {"Stavke", "Briši", "BdyBris"}, {"Stavke", "Masovno brisanje", "BdyBrisMass"},
+        {"Stavke", "Kopiraj (ClipBoard)", "BdyCopy"}, {"Stavke", "Nalepi  (ClipBoard)", "BdyPaste"},
+        {"Poredak", "Poredak", "Poredak"}, {"Nalozi", "Finansijski", "FinNalog"},
+        {"Nalozi", "Poreski", "PdvNalog"}, {"Nalozi", "Virmanski", "VirNalog"},
+        {"Akcije", "Ispravka entiteta dokumenta", "HdrEntEdit"},
+        {"Akcije", "Kartica entiteta dokumenta", "HdrEntKartica"},
+        {"Akcije", "Ispravka entiteta detalja", "BdyEntEdit"},
+        {"Akcije", "Uključi/Isključi Avanse", "Avansi"},
+        {"Akcije", "Uključi/Isključi Zav.Troškove", "Troskovi"},
+        {"Akcije", "Serijski brojevi", "Serije"},
+        {"Akcije", "Ponovi izvršavanje Trigger-a", "Trigger"},
+        {"Pogled", "Filter", "ShowFlt"}, {"Pogled", "Dokument", "ShowDok"},
+    };
+    w->recording = true;
+    for (const Row &r : table) {
+        w->called.clear();
+        QVERIFY2(choose(w, QString::fromUtf8(r.menu), QString::fromUtf8(r.caption)), r.caption);
+        QCOMPARE(w->called, QStringList{QString::fromLatin1(r.method)});
+    }
+    // The action items hand the submenu and the item's position to their method.
+    for (const char *sub : {"Izvoz", "Skriptovi"}) {
+        w->called.clear();
+        gui::TImageMenu *m = submenu(w, QString::fromLatin1(sub));
+        m->actions().at(0)->trigger();
+        QCOMPARE(w->called, QStringList{QString::fromLatin1(sub) == u"Izvoz" ? u"ExpMenu"_qs : u"AkcMenu"_qs});
+    }
+    // Items without an action call nothing.
+    w->called.clear();
+    for (const char *caption : {"Kartica entiteta detalja"})
+        QVERIFY(choose(w, u"Akcije"_qs, QString::fromUtf8(caption)));
+    QVERIFY(choose(w, u"Pomoć"_qs, u"Autor"_qs));
+    QCOMPARE(w->called, QStringList());
+    w->recording = false;
+
+    // The view switches are the window's own: they act.
+    QVERIFY(choose(w, u"Pogled"_qs, u"Dokument"_qs));
+    QVERIFY(w->findChild<QWidget *>(u"PanDok"_qs)->isVisible());
+    QVERIFY(choose(w, u"Pogled"_qs, u"Filter"_qs));
+    QVERIFY(w->findChild<QWidget *>(u"PanFlt"_qs)->isVisible());
+}
+
+void tst_DokAkcije::closeRepostsAndHelp()
+{
+    TDokDokument *w = openNewReceipt();
+    QVERIFY(w);
+    QVERIFY(exec(u"update dokument set stt='N' where kid='001' and dokid='%1'"_qs.arg(kDokId)));
+    w->initFilter();
+    w->trazi(kDokId);
+    // Help pages are asked for by the kind's name; without a help viewer the box says so.
+    m_modal.answer(1);
+    QVERIFY(choose(w, u"Pomoć"_qs, u"Pomoć u vezi dokumenta"_qs));
+    QCOMPARE(m_modal.seen().last().text,
+             u"Stranica pomoći DOK100.htm nije dostupna u ovoj verziji programa."_qs);
+    m_modal.answer(1);
+    QVERIFY(choose(w, u"Pomoć"_qs, u"Pomoć oko programa"_qs));
+    QCOMPARE(m_modal.seen().last().text,
+             u"Stranica pomoći DOKOPSTE.htm nije dostupna u ovoj verziji programa."_qs);
+
+    // The attachments go through BLOBLINK by name: a program without the library says so.
+    {
+        QTemporaryDir noModules;
+        setModulesDirForTest(noModules.path());
+        m_modal.answer(1);
+        QVERIFY(choose(w, u"Dokument"_qs, u"Arhiva dokumenata"_qs));
+        setModulesDirForTest(QString());
+        QVERIFY2(m_modal.seen().last().text.contains(u"BLOB"_qs), qPrintable(m_modal.seen().last().text));
+    }
+
+    // "Zatvori" leaves as the frame's close does: the changed "N" document is posted again.
+    QCOMPARE(scalar(u"select count(*) from gknjiga where kid='001' and dokid='%1'"_qs.arg(kDokId)), u"0"_qs);
+    w->setChanged(true);
+    QPointer<TDokDokument> alive(w);
+    QVERIFY(choose(w, u"Dokument"_qs, u"Zatvori"_qs));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    QVERIFY(scalar(u"select count(*) from gknjiga where kid='001' and dokid='%1'"_qs.arg(kDokId)) != u"0");
+}
+
+void tst_DokAkcije::keyForms()
+{
+    TDokDokument *w = openNewReceipt();
+    QVERIFY(w);
+    QCOMPARE(w->dsBdy()->rowCount(), 2);
+
+    // F5 corrects the current line's quantity, on the light blue form.
+    w->dsBdy()->goTo(2);
+    answerDialog(m_modal, {{u"numKolicina"_qs, u"7"_qs}}, true, [](modina2::TDialogEdit *dlg) {
+        QCOMPARE(dlg->palette().color(QPalette::Window), QColor(190, 190, 255));
+        QCOMPARE(fieldText(dlg, u"strArtikal"_qs).trimmed(), u"000201"_qs);
+        QVERIFY(!dlg->control(dlg->idByItem(Value(u"strArtikal"_qs)))->isEnabled());
+        QVERIFY(dlg->windowTitle().contains(u"KEY_KOL Izmena količine"_qs));
+        saveScreenshot(dlg, u"dokument_forma_f5"_qs);
+    });
+    pressKey(w, Qt::Key_F5);
+    QCOMPARE(rows(u"dokstav || ':' || ulaz::numeric(10,3)"_qs, {}), u"1:10.000,2:7.000"_qs);
+    QVERIFY(w->changed());
+
+    // Cancelled: nothing is stored.
+    w->dsBdy()->goTo(1);
+    cancelDialog(m_modal, {{u"numKolicina"_qs, u"99"_qs}});
+    pressKey(w, Qt::Key_F5);
+    QCOMPARE(rows(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"10.000"_qs);
+
+    // F6 enters an item on the light green form; the data query hands the document's partner
+    // and its hostile note on as values.
+    answerDialog(m_modal, {{u"strArtikal"_qs, u"000102"_qs}, {u"numKolicina"_qs, u"3"_qs}}, true,
+                 [](modina2::TDialogEdit *dlg) {
+                     QCOMPARE(dlg->palette().color(QPalette::Window), QColor(190, 255, 190));
+                 });
+    pressKey(w, Qt::Key_F6);
+    QCOMPARE(rows(u"trim(sifra) || ':' || ulaz::numeric(10,3) || ':' || ent_klasa || ent_sifra"_qs,
+                  u" and dokstav=3"_qs),
+             u"000102:3.000:P00002"_qs);
+    QCOMPARE(rows(u"zt"_qs, u" and dokstav=3"_qs), u"x'); drop table rpromet; -- \\ $HDR.INFO"_qs);
+    QCOMPARE(w->dsBdy()->rowCount(), 3);
+
+    // F8 deletes the current line after the question; "Ne" keeps it.
+    w->dsBdy()->goTo(1);
+    answerDialog(m_modal, {});
+    m_modal.answer(1);
+    pressKey(w, Qt::Key_F8);
+    QCOMPARE(m_modal.seen().last().text, u"Obrisati stavku 1 ?"_qs);
+    QCOMPARE(rows(u"dokstav::text"_qs, {}), u"1,2,3"_qs);
+    answerDialog(m_modal, {});
+    m_modal.answer(2);
+    pressKey(w, Qt::Key_F8);
+    QCOMPARE(rows(u"dokstav::text"_qs, {}), u"2,3"_qs);
+    QCOMPARE(w->dsBdy()->rowCount(), 2);
+
+    // A key without a form does nothing; the same key on the document list opens the form.
+    const int seen = m_modal.seen().size();
+    pressKey(w, Qt::Key_F7);
+    QCOMPARE(m_modal.seen().size(), seen);
+    w->showFlt();
+    cancelDialog(m_modal, {});
+    gridKey(w->brwHdr()->view(), Qt::Key_F5);
+    QCOMPARE(m_modal.seen().size(), seen + 1);
+
+    // Correction needs a line: on a document without lines F5 does nothing, F6 still opens.
+    QVERIFY(exec(u"delete from rpromet where kid='001' and dokid='%1'"_qs.arg(kDokId)));
+    w->showDok();
+    w->dsBdy()->refresh();
+    pressKey(w, Qt::Key_F5);
+    pressKey(w, Qt::Key_F8);
+    QCOMPARE(m_modal.seen().size(), seen + 1);
+    cancelDialog(m_modal, {});
+    pressKey(w, Qt::Key_F6);
+    QCOMPARE(m_modal.seen().size(), seen + 2);
+}
+
+void tst_DokAkcije::keyFormsFromTheMenu()
+{
+    TDokDokument *w = openNewReceipt();
+    QVERIFY(w);
+    w->dsBdy()->goTo(1);
+    answerDialog(m_modal, {{u"numKolicina"_qs, u"12"_qs}});
+    // The item posts F5 to the lines, which reaches the form once the menu has closed.
+    QVERIFY(choose(w, {}, u"F05 Izmena količine"_qs, u"Dodatne forme"_qs));
+    QTRY_COMPARE(rows(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"12.000"_qs);
+    // KeyExec by name, as scripts reach it.
+    answerDialog(m_modal, {{u"numKolicina"_qs, u"13"_qs}});
+    const Value args[] = {Value(u"F05"_qs), Value(u"KEY_KOL"_qs), Value(u"U"_qs)};
+    Value ignored;
+    QVERIFY(w->callMethod(u"KeyExec", args, ignored));
+    QCOMPARE(rows(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"13.000"_qs);
+}
+
+void tst_DokAkcije::keyFormStoreFails()
+{
+    // A store script that writes and then answers false leaves nothing: one message, and the
+    // lines show what is stored.
+    TDokDokument *w = openNewReceipt();
+    QVERIFY(w);
+    QVERIFY(exec(u"update qform set doupdate = doupdate || ' .AND. .F.' where sifra='KEY_KOL'"_qs));
+    const auto restore = qScopeGuard([] {
+        exec(u"update qform set doupdate = replace(doupdate, ' .AND. .F.', '') where sifra='KEY_KOL'"_qs);
+    });
+    w->dsBdy()->goTo(1);
+    answerDialog(m_modal, {{u"numKolicina"_qs, u"55"_qs}});
+    m_modal.answer(1);
+    pressKey(w, Qt::Key_F5);
+    QCOMPARE(m_modal.seen().last().text, u"Neuspesna ispravka stavke dokumenta."_qs);
+    QCOMPARE(rows(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"10.000"_qs);
+    QCOMPARE(w->dsBdy()->get(Value(u"Kolicina"_qs)).number(), 10.0);
+    QVERIFY(!w->changed());
+}
+
+void tst_DokAkcije::exportWritesItsFile()
+{
+    TDokDokument *w = openNewReceipt();
+    QVERIFY(w);
+    QTemporaryDir dir(QDir::tempPath() + u"/iXXXXXX"_qs);
+    const QString path = dir.filePath(u"s.txt"_qs);
+    answerDialog(m_modal, {{u"strFajl"_qs, path}}, true, [](modina2::TDialogEdit *dlg) {
+        QCOMPARE(dlg->windowTitle(), u"AKC_IZVOZ Izvoz stavki u tekstualni fajl"_qs);
+    });
+    QVERIFY(choose(w, {}, u"TXT Stavke u tekstualni fajl"_qs, u"Izvoz"_qs));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()), u"000101;10.000;150.00\r\n000201;4.000;80.00"_qs);
+
+    // Cancelled: no file.
+    QFile::remove(path);
+    cancelDialog(m_modal, {{u"strFajl"_qs, path}});
+    QVERIFY(choose(w, {}, u"TXT Stavke u tekstualni fajl"_qs, u"Izvoz"_qs));
+    QVERIFY(!QFile::exists(path));
+}
+
+void tst_DokAkcije::scriptActionWithHostileText()
+{
+    TDokDokument *w = openNewReceipt();
+    QVERIFY(w);
+    const QString hostile = u"Rabat'; drop table dokument; -- \\' || $NAPOMENA @FILTER"_qs;
+    answerDialog(m_modal, {{u"numRabat"_qs, u"5"_qs}, {u"strNapomena"_qs, hostile}});
+    QVERIFY(choose(w, {}, u"RAB Rabat na sve stavke"_qs, u"Skriptovi"_qs));
+    QCOMPARE(rows(u"rabprc::numeric(5,2)::text"_qs, {}), u"5.00,5.00"_qs);
+    QCOMPARE(scalar(u"select info from dokument where kid='001' and dokid='%1'"_qs.arg(kDokId)), hostile);
+    // The lines and sums are read again after the script.
+    w->dsBdy()->goTo(1);
+    QCOMPARE(w->dsBdy()->get(Value(u"Rabat"_qs)).number(), 5.0);
+
+    // Cancelled, it changes nothing.
+    cancelDialog(m_modal, {{u"numRabat"_qs, u"9"_qs}});
+    QVERIFY(choose(w, {}, u"RAB Rabat na sve stavke"_qs, u"Skriptovi"_qs));
+    QCOMPARE(rows(u"rabprc::numeric(5,2)::text"_qs, {}), u"5.00,5.00"_qs);
+}
+
+void tst_DokAkcije::unreadableActionRow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("export") << u"export"_qs << u"TXT"_qs;
+    QTest::newRow("script") << u"script"_qs << u"RAB"_qs;
+    QTest::newRow("key form") << u"key"_qs << u"I06"_qs;
+}
+
+void tst_DokAkcije::unreadableActionRow()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, code);
+    TDokDokument *w = openNewReceipt();
+    QVERIFY(w);
+    // The action table cannot be read while the action runs: the action ends with a message.
+    QVERIFY(exec(u"begin; alter table root.qakcije rename to qakcije_x"_qs));
+    m_modal.answer(1);
+    if (how == u"export")
+        QVERIFY(choose(w, {}, u"TXT Stavke u tekstualni fajl"_qs, u"Izvoz"_qs));
+    else if (how == u"script")
+        QVERIFY(choose(w, {}, u"RAB Rabat na sve stavke"_qs, u"Skriptovi"_qs));
+    else
+        pressKey(w, Qt::Key_F6);
+    QVERIFY(exec(u"rollback"_qs));
+    QCOMPARE(m_modal.seen().size(), 1);
+    QVERIFY2(m_modal.seen().last().text.startsWith(u"Akcija %1 se ne može pročitati.\r\n"_qs.arg(code)),
+             qPrintable(m_modal.seen().last().text));
+    QVERIFY(m_modal.seen().last().text.contains(u"qakcije"_qs));
+}
+
+void tst_DokAkcije::rawRowValuesRefused()
+{
+    // A data query that would put a document's text into the statement as it is never runs.
+    TDokDokument *w = openNewReceipt();
+    QVERIFY(w);
+    QVERIFY(exec(u"begin; update qakcije set ds_hdr_query='select @HDR.INFO as napomena' where vd='100' and izvor='I06'"_qs));
+    m_modal.answer(1);
+    pressKey(w, Qt::Key_F6);
+    QVERIFY(exec(u"rollback"_qs));
+    QCOMPARE(m_modal.seen().size(), 1);
+    QCOMPARE(m_modal.seen().last().text,
+             u"Upit akcije I06 umeće vrednosti dokumenta kao tekst naredbe (@); vrednosti se navode sa $."_qs);
+    QCOMPARE(rows(u"dokstav::text"_qs, {}), u"1,2"_qs);
+}
+
+QTEST_MAIN(tst_DokAkcije)
+#include "tst_dokakcije.moc"
