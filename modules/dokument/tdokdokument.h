@@ -122,6 +122,9 @@ public:
     bool setMember(QStringView name, const Value &value) override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
+    // Document exchange (import from documents, HTML, XML and CSV).
+    TDsBrowse *brwBdy() const { return m_brwBdy; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
