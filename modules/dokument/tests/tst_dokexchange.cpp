@@ -120,8 +120,11 @@ private Q_SLOTS:
     void importMarkedReceipts();
     void importFailingHalfWayLeavesNothing();
     void importWithoutActionOrMarks();
+    void importStatementGetsValuesAsLiterals();
     void exportValues_data();
     void exportValues();
+    void xmlNames_data();
+    void xmlNames();
     void htmlOfHostileDocument();
     void xmlReadByAnotherParser();
     void csvReadBack();
@@ -388,6 +391,53 @@ void tst_DokExchange::importWithoutActionOrMarks()
     QVERIFY(!w->changed());
 }
 
+void tst_DokExchange::importStatementGetsValuesAsLiterals()
+{
+    // Stored texts that only record what reached them.
+    const QString hostile = u"x'); delete from dokument; --"_qs;
+    QVERIFY(exec(u"create table public.tst_lista (n int, dokid text, dst text, src text, izvor text, "
+                 u"hdr text, dlg text)"_qs));
+    const QString list = u"select false as sel, dokid, $DLG.STRPARTNER::text as dlg from dokument "
+                         u"where kid=$MB.KLIJENT and vd=''100'' order by dokid"_qs;
+    const QString record = u"insert into public.tst_lista select ord, id, ''@DST_TABELA'', ''@SRC_TABELA'', "
+                           u"$IZVOR, $HDR.DOKID, $DLG.STRPARTNER from unnest(array[@DOK_LISTA]) "
+                           u"with ordinality u(id, ord)"_qs;
+    QVERIFY(exec(u"insert into qakcije (vd, tip, izvor, naziv, ds, ds_hdr_query, ds_hdr_browse, query) values "
+                 u"('200','I','001','Zapis','t','"_qs + list + u"','dokid;dlg','"_qs + record + u"'), "
+                 u"('200','I','ZZZ','Bez vrste','t','"_qs + list + u"','dokid;dlg','"_qs + record + u"')"_qs));
+    TDokDokument *w = openInvoices();
+    QVERIFY(w);
+    QVERIFY(goToDocument(w, kInvoice));
+    Value tdlg = TType::newObject();
+    TType::from(tdlg)->set(u"strPartner"_qs, hostile);
+    const auto markAllAndImport = [this] {
+        m_modal.act([](ModalRequest &r) {
+            auto *dlg = qobject_cast<TDokInportDok *>(r.dialog.data());
+            QVERIFY(dlg);
+            QTest::keyClick(dlg->brw()->view(), Qt::Key_A, Qt::ControlModifier);
+            QTest::mouseClick(dlg->icoInport(), Qt::LeftButton);
+            if (dlg->isVisible())
+                dlg->close();
+        });
+    };
+    markAllAndImport();
+    QCOMPARE(call(w, "InpDok", {Value(u"001"_qs), tdlg, Value()}).toInt(), 1);
+    const QStringList receipts = column(u"select dokid from dokument where kid='001' and vd='100' order by dokid"_qs);
+    QCOMPARE(column(u"select dokid from public.tst_lista order by n"_qs), receipts);
+    QCOMPARE(column(u"select distinct dst||'|'||src||'|'||izvor||'|'||hdr||'|'||dlg from public.tst_lista"_qs),
+             QStringList{u"rpromet|rpromet|001|"_qs + kInvoice + u'|' + hostile});
+
+    // A source kind without a row gives no line table: refused before anything runs.
+    QVERIFY(exec(u"delete from public.tst_lista"_qs));
+    markAllAndImport();
+    m_modal.answer(1);
+    QVERIFY(call(w, "InpDok", {Value(u"ZZZ"_qs), tdlg, Value()}).toInt() != 1);
+    QVERIFY2(m_modal.seen().last().text.contains(u"\"promet\""_qs), qPrintable(m_modal.seen().last().text));
+    QCOMPARE(scalar(u"select count(*) from public.tst_lista"_qs), u"0"_qs);
+    QVERIFY(exec(u"delete from qakcije where vd='200' and izvor in ('001','ZZZ')"_qs));
+    QVERIFY(exec(u"drop table public.tst_lista"_qs));
+}
+
 void tst_DokExchange::exportValues_data()
 {
     QTest::addColumn<Value>("value");
@@ -414,6 +464,26 @@ void tst_DokExchange::exportValues()
     QFETCH(Value, picture);
     QFETCH(QString, text);
     QCOMPARE(dokument::exportValue(value, picture), text);
+}
+
+void tst_DokExchange::xmlNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("xml");
+    QTest::newRow("plain") << u"par_naziv"_qs << u"par_naziv"_qs;
+    QTest::newRow("blank and signs") << u" iznos sa pdv% "_qs << u"iznos_sa_pdv_"_qs;
+    QTest::newRow("digit first") << u"1broj"_qs << u"_1broj"_qs;
+    QTest::newRow("markup") << u"a<b>&\"c"_qs << u"a_b___c"_qs;
+    QTest::newRow("namespace colon") << u"x:y"_qs << u"x_y"_qs;
+    QTest::newRow("Serbian letters") << u"količina"_qs << u"količina"_qs;
+    QTest::newRow("empty") << QString() << u"_"_qs;
+}
+
+void tst_DokExchange::xmlNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, xml);
+    QCOMPARE(dokument::xmlName(name), xml);
 }
 
 void tst_DokExchange::htmlOfHostileDocument()
