@@ -307,7 +307,9 @@ void tst_DokExchange::importMarkedReceipts()
         QCOMPARE(ds->get(Value(u"dokid"_qs)).text(), u"001100000002"_qs);
         QCOMPARE(marks(ds), QStringList{u"-"_qs});
         QCOMPARE(dlg->qry().param(u"DLG.strPartner").text(), u"00002"_qs);
-        QTest::keyClick(grid, Qt::Key_Space);
+        // Enter on a row (the item chosen) marks it too.
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(marks(ds), QStringList{u"x"_qs});
         QTest::mouseClick(dlg->icoInport(), Qt::LeftButton);
     });
     Value tdlg = TType::newObject();
