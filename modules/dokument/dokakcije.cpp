@@ -19,6 +19,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/timagemenu.h"
 #include "gui2/tdialogedit.h"
+#include "platform/codeblock.h"
 
 namespace zpv::dokument {
 
@@ -43,13 +44,6 @@ QString tipOf(ActionKind kind)
     return QStringLiteral("S");
 }
 
-Value copyOf(const TType &record)
-{
-    Value copy = TType::newObject();
-    TType::from(copy)->setData(record.getData());
-    return copy;
-}
-
 // The chosen item's caption up to its first blank.
 QString actionCode(const Value &menu, int item)
 {
@@ -58,19 +52,31 @@ QString actionCode(const Value &menu, int item)
     return caption ? caption->section(u' ', 0, 0) : QString();
 }
 
-// The import's inputs, as the import dialog reads them.
-Value importInput(TDokDokument &w, const QString &code, const Value &entered)
+// The import dialog's "Filter": the action's parameter form asked again over the import dialog,
+// with the records handed to it (the header as a record); a form without fields still opens.
+// Answers the confirmed values, NIL when cancelled.
+Value askImportParameters(std::span<const Value> a)
 {
-    Value input = TType::newObject();
-    TType &in = *TType::from(input);
-    in.set(u"Izvor", code);
-    Value hdr = TType::newObject();
-    TType::from(hdr)->setData(w.dsHdr()->getData());
-    in.set(u"THdr", hdr);
-    in.set(u"TDlg", entered);
-    in.set(u"TMb", copyOf(w.tmb()));
-    in.set(u"TVd", copyOf(w.tvd()));
-    return input;
+    TType form;
+    form.setData(formLoad(arg(a, 0).text().trimmed(), QStringLiteral("A")));
+    QWidget *owner = widgetOf(arg(a, 1));
+    const Value &tvd = arg(a, 2);
+    const Value &tmb = arg(a, 3);
+    modina2::TDialogEdit dlg(owner);
+    dlg.setWindowTitle(form.get(u"Naziv").text().trimmed());
+    const Value dlgValue = objectValue(&dlg);
+    const Value valueArgs[] = {tvd, tmb, dlgValue};
+    const QStringList added =
+        addFormFields(owner, dlg, form, QStringLiteral("{|bVd,bMb,bDlg| "), valueArgs);
+    dlg.create();
+    disableFormFields(dlg, form, added);
+    centerOn(&dlg, owner);
+    const Value aroundArgs[] = {tvd, tmb, dlgValue, arg(a, 4)};
+    runFormScript(owner, form, QStringLiteral("DoBefore"), QStringLiteral("{|bVd,bMb,bDlg,bHdr| "),
+                  aroundArgs);
+    if (!dlg.showModal(Value(1.0)))
+        return {};
+    return dlg.getData();
 }
 
 void refreshLines(TDokDokument &w)
@@ -123,13 +129,10 @@ void runAction(TDokDokument &w, ActionKind kind, const Value &menu, int item)
     if (!confirmed)
         return;
     if (kind == ActionKind::Import) {
-        const Value args[] = {importInput(w, code, dlg.getData())};
+        // The import dialog re-reads the lines and sums itself after a success.
+        const Value args[] = {Value(code), dlg.getData(), makeBlock(askImportParameters)};
         Value result;
-        // The import of lines is a method of the window; a window without it says so.
-        if (!w.callMethod(u"InportDok", args, result))
-            w.runOperation(QStringLiteral("InportDok"));
-        else if (result.toInt() == 1)
-            refreshLines(w);
+        w.callMethod(u"InpDok", args, result);
         return;
     }
     runFormScript(&w, form, QStringLiteral("DoAfter"), aroundParams, aroundArgs);

@@ -132,6 +132,8 @@ public:
     void keyExec(const QString &key, const QString &form, const QString &mode);
     // A method of the window by name, as menus and keys call it; a missing one says so.
     void runOperation(const QString &name) { operation(name); }
+    // Document exchange (import from documents, HTML, XML and CSV).
+    TDsBrowse *brwBdy() const { return m_brwBdy; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

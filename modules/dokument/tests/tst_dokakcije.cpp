@@ -58,57 +58,6 @@ public:
     bool recording = false;
 };
 
-TMenuButton *button(TDokDokument *w, const QString &caption)
-{
-    for (TMenuButton *b : w->findChildren<TMenuButton *>()) {
-        if (b->caption() == caption)
-            return b;
-    }
-    return nullptr;
-}
-
-// The captions of a menu's items in order; a separator shows as "-", a submenu as "[title]".
-QStringList captions(gui::TImageMenu *m)
-{
-    QStringList out;
-    for (int i = 1; i <= m->actions().size(); ++i) {
-        if (m->isSeparatorItem(i))
-            out << u"-"_qs;
-        else if (m->actions().at(i - 1)->menu())
-            out << u'[' + m->captionOf(i).value_or(QString()) + u']';
-        else
-            out << m->captionOf(i).value_or(QString());
-    }
-    return out;
-}
-
-QAction *item(gui::TImageMenu *m, const QString &caption)
-{
-    for (int i = 1; i <= m->actions().size(); ++i) {
-        if (m->captionOf(i) == caption)
-            return m->actions().at(i - 1);
-    }
-    return nullptr;
-}
-
-gui::TImageMenu *submenu(TDokDokument *w, const QString &caption)
-{
-    QAction *a = item(button(w, u"Akcije"_qs)->menu(), caption);
-    return a ? qobject_cast<gui::TImageMenu *>(a->menu()) : nullptr;
-}
-
-// Chooses an item of a button's menu, or of a submenu of "Akcije", as a click would.
-bool choose(TDokDokument *w, const QString &menu, const QString &caption, const QString &sub = {})
-{
-    gui::TImageMenu *m = sub.isEmpty() ? button(w, menu)->menu() : submenu(w, sub);
-    QAction *a = m ? item(m, caption) : nullptr;
-    if (!a)
-        return false;
-    a->trigger();
-    QCoreApplication::processEvents();
-    return true;
-}
-
 // Answers the next record dialog by typing `values`, then "Odustani".
 void cancelDialog(ScriptedModalService &modal, FieldValues values = {})
 {

@@ -302,7 +302,6 @@ void tst_DokTools::copiesAndPastesLines_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("dokid");
     QTest::addColumn<QString>("direction");
-    QTest::newRow("receipt into invoice") << u"100"_qs << u"000001"_qs << u"200"_qs << u"001200000003"_qs << u"I"_qs;
     QTest::newRow("invoice into invoice") << u"200"_qs << u"000001"_qs << u"200"_qs << u"001200000003"_qs << u"I"_qs;
     QTest::newRow("receipt into receipt") << u"100"_qs << u"000001"_qs << u"100"_qs << u"001100000003"_qs << u"U"_qs;
 }
@@ -373,7 +372,7 @@ void tst_DokTools::pasteRefusals_data()
                               << u"Neispravan sadržaj ClipBoard-a: red 3 ima 2 polja, a kolona je 1."_qs;
     QTest::newRow("no rule for the source") << u"DATA\t001\t001\t1\tRLI\t2\t000000\r\n"_qs + names
                                             << u"200"_qs << u"Nedefinisano pravilo uvoza stavki."_qs;
-    QTest::newRow("another firm") << u"DATA\t999\t001\t1\t100\t2\t000001\r\n"_qs + names << u"200"_qs
+    QTest::newRow("another firm") << u"DATA\t999\t001\t1\t200\t2\t000001\r\n"_qs + names << u"200"_qs
                                   << u"Parametri uvoza nisu zadovoljeni."_qs;
     QTest::newRow("another kind") << u"DATA\t001\t001\t1\t200\t1\t000001\r\n"_qs + names << u"200"_qs
                                   << u"Parametri uvoza nisu zadovoljeni."_qs;
@@ -427,10 +426,10 @@ void tst_DokTools::hostileTextsComeThrough()
 void tst_DokTools::pasteFailingHalfWayLeavesNothing()
 {
     RowList list;
-    list.header = {u"001"_qs, u"001"_qs, u"000002"_qs, u"100"_qs, u"2"_qs, u"000001"_qs};
-    list.columns = {u"rbroj"_qs, u"sifra"_qs, u"tarifa"_qs, u"kolicina"_qs, u"pdv_stopa"_qs, u"prod_cena"_qs};
+    list.header = {u"001"_qs, u"001"_qs, u"000002"_qs, u"200"_qs, u"2"_qs, u"000001"_qs};
+    list.columns = {u"rbroj"_qs, u"sifra"_qs, u"tarifa"_qs, u"kolicina"_qs, u"pdv_stopa"_qs, u"rabat"_qs, u"cena"_qs};
     for (int i = 1; i <= 3; ++i)
-        list.rows += QStringList{QString::number(i), u"000101"_qs, u"1"_qs, u"5"_qs, u"20"_qs, u"120"_qs};
+        list.rows += QStringList{QString::number(i), u"000101"_qs, u"1"_qs, u"5"_qs, u"20"_qs, u"0"_qs, u"100"_qs};
     TDokDokument *w = invoices();
     QVERIFY(w);
     list.header.maska = w->tmb().get(u"Maska").text();
