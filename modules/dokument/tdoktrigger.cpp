@@ -23,7 +23,9 @@ namespace zpv::dokument {
 namespace {
 
 const QStringList kList = {
-    QStringLiteral("select false as sel, l.poredak, t.sifra, t.naziv"),
+    // Fixed-width texts, so the grid gives the columns their widths in characters.
+    QStringLiteral("select false as sel, l.poredak, t.sifra::char(20) as sifra, "
+                   "t.naziv::char(40) as naziv"),
     QStringLiteral("from (select vd, vid, stt from dokument where kid=$KLIJENT and dokid=$DOKID) d"),
     QStringLiteral("left outer join vd_trigger_link l on l.vd=d.vd and l.vid=d.vid and "
                    "substr(l.event,2,1)=d.stt"),

@@ -22,7 +22,7 @@ class DOKUMENT_EXPORT TDokTrigger : public gui::TDialog
     Q_OBJECT
 
 public:
-    explicit TDokTrigger(QWidget *owner = nullptr, QPoint lowerLeft = {}, QSize outer = {420, 300});
+    explicit TDokTrigger(QWidget *owner = nullptr, QPoint lowerLeft = {}, QSize outer = {560, 300});
     ~TDokTrigger() override;
 
     QString dokId; // set before create()

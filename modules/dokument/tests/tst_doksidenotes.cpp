@@ -297,6 +297,7 @@ void tst_DokSideNotes::treeOfChain()
     QCOMPARE(shape(t->topLevelItem(2)),
              u"000126000001,000130000001,000131000001,000132000001,000133000001,000134000001,"
              "002100000001(002252000001)"_qs);
+    t->expandAll();
     saveScreenshot(tree, u"dokument_poredak"_qs);
 
     // A branch opens nothing; a document node (one with descendants) opens its document to the
@@ -356,7 +357,7 @@ void tst_DokSideNotes::triggersListedAndRun()
         TPgTable *ds = dlg->ds();
         QStringList codes;
         for (int i = 1; i <= ds->rowCount(); ++i)
-            codes << ds->cell(i, ds->colPos(u"sifra"_qs)).text();
+            codes << ds->cell(i, ds->colPos(u"sifra"_qs)).text().trimmed();
         QCOMPARE(codes, (QStringList{u"KONTIRANJE"_qs, u"PRETRAGA"_qs, u"SERIJE"_qs}));
         saveScreenshot(dlg, u"dokument_trigger"_qs);
         // Nothing ticked: nothing runs and nothing is said.
@@ -400,7 +401,7 @@ void tst_DokSideNotes::triggersListedAndRun()
         auto *dlg = dialogOf<TDokTrigger>(r);
         QVERIFY(dlg);
         QCOMPARE(dlg->ds()->rowCount(), 2);
-        QCOMPARE(dlg->ds()->cell(1, dlg->ds()->colPos(u"sifra"_qs)).text(), u"PRETRAGA"_qs);
+        QCOMPARE(dlg->ds()->cell(1, dlg->ds()->colPos(u"sifra"_qs)).text().trimmed(), u"PRETRAGA"_qs);
         dlg->close();
     });
     call(w, "Trigger");
