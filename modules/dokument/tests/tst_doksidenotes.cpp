@@ -362,16 +362,25 @@ void tst_DokSideNotes::triggersListedAndRun()
         saveScreenshot(dlg, u"dokument_trigger"_qs);
         // Nothing ticked: nothing runs and nothing is said.
         dlg->btnIzvrsi()->click();
-        // Ctrl+A then Tab leaves all unticked; Space twice leaves a row as it was; the row stays.
-        ds->goTo(2);
-        dlg->keyBrowse(1);
-        dlg->keyBrowse(gui::key::Tab);
-        dlg->keyBrowse(gui::key::Space);
-        dlg->keyBrowse(gui::key::Space);
+        // Ctrl+A then Ctrl+I (the Tab code) leaves all unticked; Space twice leaves a row as it
+        // was; the row stays.
+        // (keys pressed in the grid as the user presses them)
+        gui::GridView *view = dlg->brw()->view();
+        view->setFocus();
+        view->setCurrentIndex(dlg->brw()->model()->index(1, 1));
+        QCoreApplication::processEvents();
+        QCOMPARE(ds->recNo(), 2);
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_I, Qt::ControlModifier);
+        gridKey(view, Qt::Key_Space);
+        gridKey(view, Qt::Key_Space);
         QCOMPARE(ds->recNo(), 2);
         for (int i = 1; i <= ds->rowCount(); ++i)
             QVERIFY(!ds->cell(i, ds->colPos(u"sel"_qs)).logical());
-        dlg->keyBrowse(1);
+        // Enter ticks one row; Ctrl+A ticks them all.
+        gridKey(view, Qt::Key_Return);
+        QVERIFY(ds->cell(2, ds->colPos(u"sel"_qs)).logical());
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         dlg->btnIzvrsi()->click();
         QCOMPARE(ds->recNo(), 2);
         dlg->close();
