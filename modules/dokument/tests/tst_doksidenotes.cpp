@@ -76,6 +76,7 @@ private Q_SLOTS:
     void treeOfChain();
     void treeOfRing();
     void triggersListedAndRun();
+    void kindWithoutTriggers();
     void triggerExecRefuses_data();
     void triggerExecRefuses();
     void batchesEnteredAndCorrected();
@@ -416,6 +417,33 @@ void tst_DokSideNotes::triggersListedAndRun()
     call(w, "Trigger");
     QVERIFY(exec(u"update dokument set stt='N' where kid='001' and dokid='001100000002'"_qs));
     QVERIFY(exec(u"delete from rpromet_sb where kid='001' and dokid='001100000002'"_qs));
+}
+
+void tst_DokSideNotes::kindWithoutTriggers()
+{
+    // No link for the document's status: one empty row, and running it is refused by the
+    // server instead of passing for a success.
+    QVERIFY(exec(u"create temporary table sacuvane as select * from vd_trigger_link "
+                 "where vd='120' and vid='0' and event like '_N'"_qs));
+    QVERIFY(exec(u"delete from vd_trigger_link where vd='120' and vid='0' and event like '_N'"_qs));
+    TDokDokument *w = open(u"F"_qs, u"000"_qs, u"120"_qs, u"0"_qs, u"000120000002"_qs);
+    QVERIFY(w);
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = dialogOf<TDokTrigger>(r);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->ds()->rowCount(), 1);
+        QVERIFY(dlg->ds()->get(Value(u"sifra"_qs)).text().trimmed().isEmpty());
+        gridKey(dlg->brw()->view(), Qt::Key_Space);
+        dlg->btnIzvrsi()->click();
+        dlg->close();
+    });
+    m_modal.answer(1);
+    m_modal.answer(1);
+    call(w, "Trigger");
+    QVERIFY(m_modal.seen().last().text.startsWith(u"Greška prilikom izvršenja Trigger-a .\r\n\r\n"_qs));
+    QVERIFY(m_modal.seen().last().text.contains(u"Šifra trigger-a nije zadata."_qs));
+    QVERIFY(exec(u"insert into vd_trigger_link select * from sacuvane"_qs));
+    QVERIFY(exec(u"drop table sacuvane"_qs));
 }
 
 void tst_DokSideNotes::triggerExecRefuses_data()
