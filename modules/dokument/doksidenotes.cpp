@@ -41,8 +41,8 @@ void info(TDokDokument &w, bool line)
     TDokInfo dlg(&w);
     TType &inp = *TType::from(dlg.inpParam);
     inp.set(u"DokId", column(*w.dsHdr(), QStringLiteral("DokId")).text());
-    inp.set(u"DokStav", line ? Value(double(column(*w.dsBdy(), QStringLiteral("RBroj")).toInt()))
-                             : Value(0.0));
+    inp.set(u"DokStav",
+            line ? Value(double(column(*w.dsBdy(), QStringLiteral("RBroj")).toInt())) : Value(0.0));
     dlg.create();
     centerOn(&dlg, &w);
     dlg.showModal(dlg.edtInfo());

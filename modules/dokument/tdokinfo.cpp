@@ -36,7 +36,8 @@ const QStringList kDelete = {QStringLiteral("delete from info"), kKey};
 } // namespace
 
 TDokInfo::TDokInfo(QWidget *owner, QPoint lowerLeft, QSize outer)
-    : gui::TDialog(owner, lowerLeft, outer), inpParam(TType::newObject())
+    : gui::TDialog(owner, lowerLeft, outer)
+    , inpParam(TType::newObject())
 {
     setClassName(QStringLiteral("TDokInfo"));
     setTitle(QStringLiteral("Info stavke"));
@@ -117,8 +118,7 @@ void TDokInfo::snimi()
 void TDokInfo::obrisi()
 {
     if (gui::alertBox(this, QStringLiteral("Pažnja"), QStringLiteral("Obrisati info boks ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-        != 2)
+                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) != 2)
         return;
     if (PGEXEC(nullptr, statement(kDelete, *TType::from(inpParam)), true))
         setModalResult(Value(1));
@@ -132,10 +132,25 @@ const DynTable<TDokInfo> &bindings()
 {
     static const DynTable<TDokInfo> table(
         {{"InpParam", [](const TDokInfo &w) { return w.inpParam; }, nullptr}},
-        {{"Create", [](TDokInfo &w, std::span<const Value>) { w.create(); return objectValue(&w); }},
-         {"OnFormLoad", [](TDokInfo &w, std::span<const Value>) { w.onFormLoad(); return Value(); }},
-         {"Snimi", [](TDokInfo &w, std::span<const Value>) { w.snimi(); return Value(); }},
-         {"Obrisi", [](TDokInfo &w, std::span<const Value>) { w.obrisi(); return Value(); }}});
+        {{"Create",
+          [](TDokInfo &w, std::span<const Value>) {
+              w.create();
+              return objectValue(&w);
+          }},
+         {"OnFormLoad",
+          [](TDokInfo &w, std::span<const Value>) {
+              w.onFormLoad();
+              return Value();
+          }},
+         {"Snimi",
+          [](TDokInfo &w, std::span<const Value>) {
+              w.snimi();
+              return Value();
+          }},
+         {"Obrisi", [](TDokInfo &w, std::span<const Value>) {
+              w.obrisi();
+              return Value();
+          }}});
     return table;
 }
 
@@ -148,7 +163,8 @@ bool TDokInfo::getMember(QStringView name, Value &out) const
 
 bool TDokInfo::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    return bindings().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
+    return bindings().call(*this, name, args, result) ||
+           gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::dokument

@@ -165,8 +165,10 @@ void TDokPoredak::onFormLoad()
 
     auto *sastavni = new QTreeWidgetItem(m_tree, {QStringLiteral("Sastavni")});
     for (const Row &c : rowsOf(kComponents, dokId))
-        documentNode(sastavni, c.tip + QStringLiteral(" [") + shownDokId(c.dokid) +
-                                   QStringLiteral("] ") + c.naziv, c.dokid);
+        documentNode(sastavni,
+                     c.tip + QStringLiteral(" [") + shownDokId(c.dokid) + QStringLiteral("] ") +
+                         c.naziv,
+                     c.dokid);
 
     auto *podredjeni = new QTreeWidgetItem(m_tree, {QStringLiteral("Podređeni")});
     for (const Row &c : rowsOf(kChildren, dokId))
@@ -249,9 +251,20 @@ const DynTable<TDokPoredak> &bindings()
     static const DynTable<TDokPoredak> table(
         {{"DokId", [](const TDokPoredak &w) { return Value(w.dokId); },
           [](TDokPoredak &w, const Value &v) { w.dokId = v.text(); }}},
-        {{"Create", [](TDokPoredak &w, std::span<const Value>) { w.create(); return objectValue(&w); }},
-         {"OnFormLoad", [](TDokPoredak &w, std::span<const Value>) { w.onFormLoad(); return Value(); }},
-         {"Akcija", [](TDokPoredak &w, std::span<const Value>) { w.akcija(); return Value(); }}});
+        {{"Create",
+          [](TDokPoredak &w, std::span<const Value>) {
+              w.create();
+              return objectValue(&w);
+          }},
+         {"OnFormLoad",
+          [](TDokPoredak &w, std::span<const Value>) {
+              w.onFormLoad();
+              return Value();
+          }},
+         {"Akcija", [](TDokPoredak &w, std::span<const Value>) {
+              w.akcija();
+              return Value();
+          }}});
     return table;
 }
 
@@ -269,7 +282,8 @@ bool TDokPoredak::setMember(QStringView name, const Value &value)
 
 bool TDokPoredak::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    return bindings().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
+    return bindings().call(*this, name, args, result) ||
+           gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::dokument

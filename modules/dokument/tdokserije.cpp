@@ -99,8 +99,8 @@ void TDokSerije::create()
     m_infRazlika = info("InfRazlika", top - 52);
     const auto icon = [this, &area, top](const char *name, int picture, int slot,
                                          void (TDokSerije::*run)()) {
-        auto *i = new gui::TIcon(this, {area.width() - 4 - (3 - slot) * 36, top - 40}, {32, 32},
-                                 picture);
+        auto *i =
+            new gui::TIcon(this, {area.width() - 4 - (3 - slot) * 36, top - 40}, {32, 32}, picture);
         i->setObjectName(QString::fromLatin1(name));
         i->activate = makeBlock([this, run](std::span<const Value>) {
             (this->*run)();
@@ -130,7 +130,7 @@ void TDokSerije::create()
 QString TDokSerije::quantityColumn() const
 {
     return param(inpParam, u"Tip").text().trimmed() == u"I" ? QStringLiteral("izlaz")
-                                                           : QStringLiteral("ulaz");
+                                                            : QStringLiteral("ulaz");
 }
 
 void TDokSerije::onFormLoad()
@@ -178,9 +178,16 @@ bool TDokSerije::edit(bool insert, QString &serija, double &kol)
     dlg.setPalette(p);
     const auto add = [&dlg](const char *name, const Value &start, const char *caption,
                             const Value &picture, const Value &focusOut) {
-        const Value args[] = {Value(QString::fromLatin1(name)), start, Value(),
-                              Value(QString::fromLatin1(caption)), Value(), Value(), picture,
-                              Value(), Value(), focusOut};
+        const Value args[] = {Value(QString::fromLatin1(name)),
+                              start,
+                              Value(),
+                              Value(QString::fromLatin1(caption)),
+                              Value(),
+                              Value(),
+                              picture,
+                              Value(),
+                              Value(),
+                              focusOut};
         dlg.addCtrl(args);
     };
     // Leaving the batch number shows what is in stock of it.
@@ -217,16 +224,17 @@ void TDokSerije::add()
     next.setParam(u"DokStav", Value(double(param(inpParam, u"DokStav").toInt())));
     const int stav = PGGET(nullptr, Value(next.result())).toInt() + 1;
     const QString tip = param(inpParam, u"Tip").text().trimmed();
-    const Value names = Value::list(
-        Value(QStringLiteral("kid")), Value(QStringLiteral("dokid")), Value(QStringLiteral("dokstav")),
-        Value(QStringLiteral("stav")), Value(QStringLiteral("magacin")), Value(QStringLiteral("sifra")),
-        Value(QStringLiteral("datum")), Value(QStringLiteral("serija")), Value(QStringLiteral("ulaz")),
-        Value(QStringLiteral("izlaz")));
-    const Value values = Value::list(
-        Value(sifarnik::currentFirm()), param(inpParam, u"DokId"),
-        Value(double(param(inpParam, u"DokStav").toInt())), Value(double(stav)),
-        param(inpParam, u"Magacin"), param(inpParam, u"Id"), param(inpParam, u"Datum"),
-        Value(serija), Value(tip == u"U" ? kol : 0.0), Value(tip == u"I" ? kol : 0.0));
+    const Value names =
+        Value::list(Value(QStringLiteral("kid")), Value(QStringLiteral("dokid")),
+                    Value(QStringLiteral("dokstav")), Value(QStringLiteral("stav")),
+                    Value(QStringLiteral("magacin")), Value(QStringLiteral("sifra")),
+                    Value(QStringLiteral("datum")), Value(QStringLiteral("serija")),
+                    Value(QStringLiteral("ulaz")), Value(QStringLiteral("izlaz")));
+    const Value values =
+        Value::list(Value(sifarnik::currentFirm()), param(inpParam, u"DokId"),
+                    Value(double(param(inpParam, u"DokStav").toInt())), Value(double(stav)),
+                    param(inpParam, u"Magacin"), param(inpParam, u"Id"), param(inpParam, u"Datum"),
+                    Value(serija), Value(tip == u"U" ? kol : 0.0), Value(tip == u"I" ? kol : 0.0));
     if (m_ds->append(names, values))
         suma();
 }
@@ -244,8 +252,8 @@ void TDokSerije::upd()
     const QString tip = param(inpParam, u"Tip").text().trimmed();
     const Value names = Value::list(Value(QStringLiteral("serija")), Value(QStringLiteral("ulaz")),
                                     Value(QStringLiteral("izlaz")));
-    const Value values = Value::list(Value(serija), Value(tip == u"U" ? kol : 0.0),
-                                     Value(tip == u"I" ? kol : 0.0));
+    const Value values =
+        Value::list(Value(serija), Value(tip == u"U" ? kol : 0.0), Value(tip == u"I" ? kol : 0.0));
     if (m_ds->update(names, values))
         suma();
 }
@@ -257,8 +265,7 @@ void TDokSerije::del()
     const QString serija = m_ds->get(Value(QStringLiteral("serija"))).text().trimmed();
     if (gui::alertBox(this, QStringLiteral("Paznja"),
                       QStringLiteral("Obrisati seriju ") + serija + QStringLiteral(" ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-        != 2)
+                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) != 2)
         return;
     if (m_ds->remove())
         suma();
@@ -278,7 +285,11 @@ const DynTable<TDokSerije> &bindings()
         {{"InpParam", [](const TDokSerije &w) { return w.inpParam; }, nullptr},
          {"Ds", [](const TDokSerije &w) { return w.dsValue(); }, nullptr},
          {"Qry", [](const TDokSerije &w) { return w.qryValue(); }, nullptr}},
-        {{"Create", [](TDokSerije &w, std::span<const Value>) { w.create(); return objectValue(&w); }},
+        {{"Create",
+          [](TDokSerije &w, std::span<const Value>) {
+              w.create();
+              return objectValue(&w);
+          }},
          {"OnFormLoad", method<&TDokSerije::onFormLoad>},
          {"Add", method<&TDokSerije::add>},
          {"Upd", method<&TDokSerije::upd>},
@@ -303,7 +314,8 @@ bool TDokSerije::getMember(QStringView name, Value &out) const
 
 bool TDokSerije::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    return bindings().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
+    return bindings().call(*this, name, args, result) ||
+           gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::dokument

@@ -26,7 +26,8 @@ const QStringList kList = {
     // Fixed-width texts, so the grid gives the columns their widths in characters.
     QStringLiteral("select false as sel, l.poredak, t.sifra::char(20) as sifra, "
                    "t.naziv::char(40) as naziv"),
-    QStringLiteral("from (select vd, vid, stt from dokument where kid=$KLIJENT and dokid=$DOKID) d"),
+    QStringLiteral(
+        "from (select vd, vid, stt from dokument where kid=$KLIJENT and dokid=$DOKID) d"),
     QStringLiteral("left outer join vd_trigger_link l on l.vd=d.vd and l.vid=d.vid and "
                    "substr(l.event,2,1)=d.stt"),
     QStringLiteral("left outer join vd_trigger t on t.sifra=l.sifra"),
@@ -40,7 +41,8 @@ const QString kSel = QStringLiteral("sel");
 } // namespace
 
 TDokTrigger::TDokTrigger(QWidget *owner, QPoint lowerLeft, QSize outer)
-    : gui::TDialog(owner, lowerLeft, outer), m_qry(TQuery::newObject())
+    : gui::TDialog(owner, lowerLeft, outer)
+    , m_qry(TQuery::newObject())
 {
     setClassName(QStringLiteral("TDokTrigger"));
     setTitle(QStringLiteral("Lista Trigger-a"));
@@ -154,11 +156,25 @@ const DynTable<TDokTrigger> &bindings()
           [](TDokTrigger &w, const Value &v) { w.dokId = v.text(); }},
          {"Ds", [](const TDokTrigger &w) { return w.dsValue(); }, nullptr},
          {"Qry", [](const TDokTrigger &w) { return w.qryValue(); }, nullptr}},
-        {{"Create", [](TDokTrigger &w, std::span<const Value>) { w.create(); return objectValue(&w); }},
-         {"OnFormLoad", [](TDokTrigger &w, std::span<const Value>) { w.onFormLoad(); return Value(); }},
+        {{"Create",
+          [](TDokTrigger &w, std::span<const Value>) {
+              w.create();
+              return objectValue(&w);
+          }},
+         {"OnFormLoad",
+          [](TDokTrigger &w, std::span<const Value>) {
+              w.onFormLoad();
+              return Value();
+          }},
          {"KeyBrowse",
-          [](TDokTrigger &w, std::span<const Value> a) { w.keyBrowse(arg(a, 0).toInt()); return Value(); }},
-         {"Izvrsi", [](TDokTrigger &w, std::span<const Value>) { w.izvrsi(); return Value(); }}});
+          [](TDokTrigger &w, std::span<const Value> a) {
+              w.keyBrowse(arg(a, 0).toInt());
+              return Value();
+          }},
+         {"Izvrsi", [](TDokTrigger &w, std::span<const Value>) {
+              w.izvrsi();
+              return Value();
+          }}});
     return table;
 }
 
@@ -181,7 +197,8 @@ bool TDokTrigger::setMember(QStringView name, const Value &value)
 
 bool TDokTrigger::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    return bindings().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
+    return bindings().call(*this, name, args, result) ||
+           gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::dokument

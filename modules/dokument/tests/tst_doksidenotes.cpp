@@ -213,8 +213,9 @@ void tst_DokSideNotes::documentAndLineNotes()
         dlg->btnOdustani()->click();
     });
     call(w, "BdyInfo");
-    QCOMPARE(scalar(u"select string_agg(dokstav || ':' || napomena, '|' order by dokstav) "_qs + key),
-             u"0:|2:Napomena stavke"_qs);
+    QCOMPARE(
+        scalar(u"select string_agg(dokstav || ':' || napomena, '|' order by dokstav) "_qs + key),
+        u"0:|2:Napomena stavke"_qs);
 
     // Deleting asks: "Ne" keeps the note and the window, "Da" deletes and closes.
     m_modal.act([](ModalRequest &r) {
@@ -238,9 +239,11 @@ void tst_DokSideNotes::noteFailuresAndEdges()
     TDokDokument *w = open(u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs, u"001100000002"_qs);
     QVERIFY(w);
     // A stored soft break (character 141) shows as an ordinary line break.
-    QVERIFY(exec(u"insert into info values ('001', '001100000002', 0, 'A' || chr(141) || chr(10) || 'B')"_qs));
+    QVERIFY(exec(
+        u"insert into info values ('001', '001100000002', 0, 'A' || chr(141) || chr(10) || 'B')"_qs));
     // A refused save: the server's words, then the window's message; the text stays typed.
-    QVERIFY(exec(u"alter table posl2025.info add constraint test_kratko check (length(napomena) < 12) not valid"_qs));
+    QVERIFY(exec(
+        u"alter table posl2025.info add constraint test_kratko check (length(napomena) < 12) not valid"_qs));
     m_modal.act([](ModalRequest &r) {
         auto *dlg = dialogOf<TDokInfo>(r);
         QVERIFY(dlg);
@@ -258,8 +261,9 @@ void tst_DokSideNotes::noteFailuresAndEdges()
     QCOMPARE(m_modal.seen().last().text, u"Info stavke nije upisan."_qs);
     QVERIFY(m_modal.seen().at(m_modal.seen().size() - 2).text.contains(u"test_kratko"_qs));
     QVERIFY(exec(u"alter table posl2025.info drop constraint test_kratko"_qs));
-    QCOMPARE(scalar(u"select length(napomena) from info where kid='001' and dokid='001100000002'"_qs),
-             u"4"_qs);
+    QCOMPARE(
+        scalar(u"select length(napomena) from info where kid='001' and dokid='001100000002'"_qs),
+        u"4"_qs);
 
     // Deleting a key without a row succeeds and closes the window.
     w->dsBdy()->goTo(1);
@@ -332,14 +336,17 @@ void tst_DokSideNotes::treeOfRing()
     QCOMPARE(shape(t->topLevelItem(2)), u"002252000003"_qs);
 
     // A ring below the document: 002252000001's child points back at a descendant.
-    QVERIFY(exec(u"update dokument set lnk_dokid='002252000001' where kid='001' and dokid='002253000001'"_qs));
-    QVERIFY(exec(u"update dokument set lnk_dokid='002253000001' where kid='001' and dokid='002100000001'"_qs));
+    QVERIFY(exec(
+        u"update dokument set lnk_dokid='002252000001' where kid='001' and dokid='002253000001'"_qs));
+    QVERIFY(exec(
+        u"update dokument set lnk_dokid='002253000001' where kid='001' and dokid='002100000001'"_qs));
     w->trazi(u"002252000001"_qs);
     tree = openTree(w);
     QVERIFY(tree);
     QCOMPARE(shape(tree->treeLista()->topLevelItem(0)), u"002100000001"_qs);
     QCOMPARE(shape(tree->treeLista()->topLevelItem(2)), u"002253000001"_qs);
-    QVERIFY(exec(u"update dokument set lnk_dokid='001100000001' where kid='001' and dokid='002100000001'"_qs));
+    QVERIFY(exec(
+        u"update dokument set lnk_dokid='001100000001' where kid='001' and dokid='002100000001'"_qs));
     QVERIFY(exec(u"update dokument set lnk_dokid='' where kid='001' and dokid='002253000001'"_qs));
 }
 
@@ -348,8 +355,9 @@ void tst_DokSideNotes::triggersListedAndRun()
     TDokDokument *w = open(u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs, u"001100000002"_qs);
     QVERIFY(w);
     // A batch that does not cover its line makes the batch check fail.
-    QVERIFY(exec(u"insert into rpromet_sb (kid, dokid, dokstav, stav, magacin, sifra, serija, ulaz) "
-                 "values ('001', '001100000002', 1, 1, '001', '000104', 'X-1', 5)"_qs));
+    QVERIFY(
+        exec(u"insert into rpromet_sb (kid, dokid, dokstav, stav, magacin, sifra, serija, ulaz) "
+             "values ('001', '001100000002', 1, 1, '001', '000104', 'X-1', 5)"_qs));
     QVERIFY(exec(u"delete from gknjiga where kid='001' and dokid='001100000002'"_qs));
     m_modal.act([](ModalRequest &r) {
         auto *dlg = dialogOf<TDokTrigger>(r);
@@ -402,7 +410,8 @@ void tst_DokSideNotes::triggersListedAndRun()
     QVERIFY(seen.at(3).text.contains(
         u"Stavka 1: količina serija 5.000 nije jednaka količini stavke 60.000."_qs));
     // The first trigger's work stays although a later one failed.
-    QCOMPARE(scalar(u"select count(*) from gknjiga where kid='001' and dokid='001100000002'"_qs), u"2"_qs);
+    QCOMPARE(scalar(u"select count(*) from gknjiga where kid='001' and dokid='001100000002'"_qs),
+             u"2"_qs);
 
     // In "K" the links of that status are listed instead.
     QVERIFY(exec(u"update dokument set stt='K' where kid='001' and dokid='001100000002'"_qs));
@@ -411,7 +420,8 @@ void tst_DokSideNotes::triggersListedAndRun()
         auto *dlg = dialogOf<TDokTrigger>(r);
         QVERIFY(dlg);
         QCOMPARE(dlg->ds()->rowCount(), 2);
-        QCOMPARE(dlg->ds()->cell(1, dlg->ds()->colPos(u"sifra"_qs)).text().trimmed(), u"PRETRAGA"_qs);
+        QCOMPARE(dlg->ds()->cell(1, dlg->ds()->colPos(u"sifra"_qs)).text().trimmed(),
+                 u"PRETRAGA"_qs);
         dlg->close();
     });
     call(w, "Trigger");
@@ -440,7 +450,8 @@ void tst_DokSideNotes::kindWithoutTriggers()
     m_modal.answer(1);
     m_modal.answer(1);
     call(w, "Trigger");
-    QVERIFY(m_modal.seen().last().text.startsWith(u"Greška prilikom izvršenja Trigger-a .\r\n\r\n"_qs));
+    QVERIFY(
+        m_modal.seen().last().text.startsWith(u"Greška prilikom izvršenja Trigger-a .\r\n\r\n"_qs));
     QVERIFY(m_modal.seen().last().text.contains(u"Šifra trigger-a nije zadata."_qs));
     QVERIFY(exec(u"insert into vd_trigger_link select * from sacuvane"_qs));
     QVERIFY(exec(u"drop table sacuvane"_qs));
@@ -451,9 +462,12 @@ void tst_DokSideNotes::triggerExecRefuses_data()
     QTest::addColumn<QString>("trigger");
     QTest::addColumn<QString>("dokid");
     QTest::addColumn<QString>("error");
-    QTest::newRow("empty code") << QString() << u"001100000003"_qs << u"Šifra trigger-a nije zadata."_qs;
-    QTest::newRow("blank code") << u"   "_qs << u"001100000003"_qs << u"Šifra trigger-a nije zadata."_qs;
-    QTest::newRow("unknown code") << u"NEMA"_qs << u"001100000003"_qs << u"Trigger NEMA ne postoji."_qs;
+    QTest::newRow("empty code") << QString() << u"001100000003"_qs
+                                << u"Šifra trigger-a nije zadata."_qs;
+    QTest::newRow("blank code") << u"   "_qs << u"001100000003"_qs
+                                << u"Šifra trigger-a nije zadata."_qs;
+    QTest::newRow("unknown code") << u"NEMA"_qs << u"001100000003"_qs
+                                  << u"Trigger NEMA ne postoji."_qs;
     QTest::newRow("no document") << u"PRETRAGA"_qs << u"001100009999"_qs
                                  << u"Dokument 001100009999 ne postoji."_qs;
     QTest::newRow("known code") << u" PRETRAGA "_qs << u"001100000003"_qs << QString();
@@ -464,7 +478,8 @@ void tst_DokSideNotes::triggerExecRefuses()
     QFETCH(QString, trigger);
     QFETCH(QString, dokid);
     QFETCH(QString, error);
-    const auto r = m_db.connection()->query(u"select trigger_exec('001', $1, $2)"_qs, {dokid, trigger});
+    const auto r =
+        m_db.connection()->query(u"select trigger_exec('001', $1, $2)"_qs, {dokid, trigger});
     QCOMPARE(r.ok(), error.isEmpty());
     if (!r.ok())
         QVERIFY2(r.error().detail.contains(error), qPrintable(r.error().detail));
@@ -476,10 +491,11 @@ void tst_DokSideNotes::batchesEnteredAndCorrected()
     TDokDokument *w = open(u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs, u"001100000003"_qs);
     QVERIFY(w);
     w->dsBdy()->goTo(1);
-    const QString rows = u"select string_agg(stav || ':' || trim(serija) || ':' || ulaz::numeric(10,1) "
-                         "|| ':' || izlaz::numeric(10,1) || ':' || magacin || ':' || trim(sifra) || ':' "
-                         "|| to_char(datum, 'DD.MM'), ',' order by stav) from rpromet_sb "
-                         "where kid='001' and dokid='001100000003' and dokstav=1"_qs;
+    const QString rows =
+        u"select string_agg(stav || ':' || trim(serija) || ':' || ulaz::numeric(10,1) "
+        "|| ':' || izlaz::numeric(10,1) || ':' || magacin || ':' || trim(sifra) || ':' "
+        "|| to_char(datum, 'DD.MM'), ',' order by stav) from rpromet_sb "
+        "where kid='001' and dokid='001100000003' and dokstav=1"_qs;
     ScriptedModalService &modal = m_modal;
     m_modal.act([&modal](ModalRequest &r) {
         auto *dlg = dialogOf<TDokSerije>(r);
@@ -545,8 +561,8 @@ void tst_DokSideNotes::batchStockAndOutgoing()
         QVERIFY(dlg);
         QCOMPARE(dlg->ds()->rowCount(), 2);
         QCOMPARE(dlg->infRazlika()->text(), u"0.000"_qs);
-        for (const auto &[serija, stanje] : {std::pair{u"L-2501"_qs, u"100.000"_qs},
-                                            std::pair{u"NOVA"_qs, u"0.000"_qs}}) {
+        for (const auto &[serija, stanje] :
+             {std::pair{u"L-2501"_qs, u"100.000"_qs}, std::pair{u"NOVA"_qs, u"0.000"_qs}}) {
             modal.act([serija, stanje](ModalRequest &e) {
                 auto *edit = editDialog(e);
                 QVERIFY(edit);
@@ -586,8 +602,9 @@ void tst_DokSideNotes::twoWorkstationsShareKeys()
     QVERIFY(other);
     QVERIFY(other->query(u"set search_path to public, root, funkcije, posl2025"_qs).ok());
     // The same note key from two workstations: one row, the later text.
-    const QString note = u"insert into info (kid,dokid,dokstav,napomena) values ('001','001200000001',4,$1) "
-                         "on conflict (kid,dokid,dokstav) do update set napomena=excluded.napomena"_qs;
+    const QString note =
+        u"insert into info (kid,dokid,dokstav,napomena) values ('001','001200000001',4,$1) "
+        "on conflict (kid,dokid,dokstav) do update set napomena=excluded.napomena"_qs;
     QVERIFY(m_db.connection()->query(note, {u"Prva"_qs}).ok());
     QVERIFY(other->query(note, {u"Druga"_qs}).ok());
     QCOMPARE(scalar(u"select count(*) || ':' || max(napomena) from info where kid='001' and "
@@ -602,8 +619,10 @@ void tst_DokSideNotes::twoWorkstationsShareKeys()
                     "where kid='001' and dokid='001200000001' and dokstav=1"_qs),
              u"1L-2501,3A,4B"_qs);
     // The key itself refuses a duplicate.
-    QVERIFY(!other->query(u"update rpromet_sb set stav=3 where kid='001' and dokid='001200000001' "
-                          "and serija='B'"_qs).ok());
+    QVERIFY(!other
+                 ->query(u"update rpromet_sb set stav=3 where kid='001' and dokid='001200000001' "
+                         "and serija='B'"_qs)
+                 .ok());
 }
 
 void tst_DokSideNotes::deletedDocumentTakesSideRecords()
@@ -611,19 +630,24 @@ void tst_DokSideNotes::deletedDocumentTakesSideRecords()
     QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, dokid, broj) values "
                  "('001', '001', '100', '2', '001100000009', '000009'),"
                  "('001', '001', '100', '2', '001100000010', '000010')"_qs));
-    QVERIFY(exec(u"update dokument set lnk_dokid='001100000009' where kid='001' and dokid='001100000010'"_qs));
-    QVERIFY(exec(u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, ulaz) values "
-                 "('001', '001100000009', 1, '001', '000101', 5), ('001', '001100000009', 2, '001', '000101', 1)"_qs));
-    QVERIFY(exec(u"insert into info values ('001', '001100000009', 0, 'd'), ('001', '001100000009', 1, 's1'),"
+    QVERIFY(exec(
+        u"update dokument set lnk_dokid='001100000009' where kid='001' and dokid='001100000010'"_qs));
+    QVERIFY(exec(
+        u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, ulaz) values "
+        "('001', '001100000009', 1, '001', '000101', 5), ('001', '001100000009', 2, '001', '000101', 1)"_qs));
+    QVERIFY(exec(u"insert into info values ('001', '001100000009', 0, 'd'), ('001', "
+                 u"'001100000009', 1, 's1'),"
                  "('001', '001100000009', 2, 's2')"_qs));
-    QVERIFY(exec(u"insert into rpromet_sb (kid, dokid, dokstav, stav, serija, ulaz) values "
-                 "('001', '001100000009', 1, 1, 'S', 5), ('001', '001100000009', 2, 1, 'T', 1)"_qs));
+    QVERIFY(
+        exec(u"insert into rpromet_sb (kid, dokid, dokstav, stav, serija, ulaz) values "
+             "('001', '001100000009', 1, 1, 'S', 5), ('001', '001100000009', 2, 1, 'T', 1)"_qs));
     QVERIFY(exec(u"insert into dok_sastav values ('001', '001100000009', 'Deo', '001100000002'),"
                  "('001', '001200000001', 'Deo', '001100000009')"_qs));
-    const QString count = u"select (select count(*) from info where dokid='001100000009') || ',' || "
-                          "(select count(*) from rpromet_sb where dokid='001100000009') || ',' || "
-                          "(select count(*) from dok_sastav where '001100000009' in (dokid, sastavni)) || ',' || "
-                          "(select lnk_dokid from dokument where dokid='001100000010')"_qs;
+    const QString count =
+        u"select (select count(*) from info where dokid='001100000009') || ',' || "
+        "(select count(*) from rpromet_sb where dokid='001100000009') || ',' || "
+        "(select count(*) from dok_sastav where '001100000009' in (dokid, sastavni)) || ',' || "
+        "(select lnk_dokid from dokument where dokid='001100000010')"_qs;
     QCOMPARE(scalar(count), u"3,2,2,001100000009"_qs);
 
     // A deleted line takes its note and its batches.
