@@ -5,6 +5,7 @@
 // document taking its side records along.
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tdokinfo.h"
+#include "modules/dokument/tdoknavigator.h"
 #include "modules/dokument/tdokporedak.h"
 #include "modules/dokument/tdokserije.h"
 #include "modules/dokument/tdoktrigger.h"
@@ -304,6 +305,17 @@ void tst_DokSideNotes::treeOfChain()
              "002100000001(002252000001)"_qs);
     t->expandAll();
     saveScreenshot(tree, u"dokument_poredak"_qs);
+
+    // With a navigator open, the tree takes its place and size.
+    auto *nav = new zpv::dokument::TDokNavigator(nullptr);
+    nav->setAttribute(Qt::WA_DeleteOnClose);
+    gui::setOuterSize(nav, {260, 420});
+    gui::moveOnScreen(nav, {30, 40});
+    nav->show();
+    TDokPoredak *placed = openTree(w);
+    QVERIFY(placed);
+    QCOMPARE(gui::outerSize(placed), gui::outerSize(nav));
+    QCOMPARE(gui::positionOnScreen(placed), gui::positionOnScreen(nav));
 
     // A branch opens nothing; a document node (one with descendants) opens its document to the
     // right of the tree.
