@@ -4,6 +4,10 @@
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/dokview.h"
 #include "modules/dokument/tdokdokument.h"
+#include "modules/dokument/tdokinfo.h"
+#include "modules/dokument/tdokporedak.h"
+#include "modules/dokument/tdokserije.h"
+#include "modules/dokument/tdoktrigger.h"
 #include "modules/dokument/tdoknavigator.h"
 #include "modules/dokument/tdokpretraga.h"
 #include "modules/dokument/tmenubutton.h"
@@ -113,4 +117,29 @@ ZPV_FUNCTION(TMENUBUTTON)
         const Value pos = a.size() > 2 ? a[2] : Value();
         return gui::newWidgetValue(new TMenuButton(parent, QPoint(pos.at(0).toInt(), pos.at(1).toInt())));
     });
+}
+
+// The side-record windows of a document: note, linked documents, triggers, batches.
+ZPV_FUNCTION(TDOKINFO)
+{
+    result = sifarnik::windowClass(QStringLiteral("TDokInfo"),
+                                   [](QWidget *owner) { return new TDokInfo(owner); });
+}
+
+ZPV_FUNCTION(TDOKPOREDAK)
+{
+    result = sifarnik::windowClass(QStringLiteral("TDokPoredak"),
+                                   [](QWidget *owner) { return new TDokPoredak(owner); });
+}
+
+ZPV_FUNCTION(TDOKTRIGGER)
+{
+    result = sifarnik::windowClass(QStringLiteral("TDokTrigger"),
+                                   [](QWidget *owner) { return new TDokTrigger(owner); });
+}
+
+ZPV_FUNCTION(TDOKSERIJE)
+{
+    result = sifarnik::windowClass(QStringLiteral("TDokSerije"),
+                                   [](QWidget *owner) { return new TDokSerije(owner); });
 }

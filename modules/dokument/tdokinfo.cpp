@@ -1,0 +1,170 @@
+#include "modules/dokument/tdokinfo.h"
+
+#include "modules/dokument/dokservices.h"
+
+#include "modules/sifarnik/codebookcontext.h"
+
+#include "db/pgquery.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/talert.h"
+#include "platform/dyntable.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace zpv::dokument {
+
+namespace {
+
+const QString kKey = QStringLiteral("where kid=$KLIJENT and dokid=$DOKID and dokstav=$DOKSTAV;");
+
+const QStringList kLoad = {QStringLiteral("select napomena"), QStringLiteral("from info"), kKey};
+
+// One row per key: a note another workstation saved meanwhile is overwritten, never doubled.
+const QStringList kSave = {
+    QStringLiteral("insert into info (kid,dokid,dokstav,napomena)"),
+    QStringLiteral("values ($KLIJENT,$DOKID,$DOKSTAV,$NAPOMENA)"),
+    QStringLiteral("on conflict (kid,dokid,dokstav) do update set napomena=excluded.napomena;"),
+};
+
+const QStringList kDelete = {QStringLiteral("delete from info"), kKey};
+
+} // namespace
+
+TDokInfo::TDokInfo(QWidget *owner, QPoint lowerLeft, QSize outer)
+    : gui::TDialog(owner, lowerLeft, outer)
+    , inpParam(TType::newObject())
+{
+    setClassName(QStringLiteral("TDokInfo"));
+    setTitle(QStringLiteral("Info stavke"));
+    setFont(gui::platformFont(u"8.Arial"));
+}
+
+void TDokInfo::create()
+{
+    const QSize area = size();
+    m_edtInfo = new QPlainTextEdit(this);
+    m_edtInfo->setObjectName(QStringLiteral("EdtInfo"));
+    m_edtInfo->setFont(gui::platformFont(u"8.MS Sans Serif"));
+    m_edtInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_edtInfo->setTabChangesFocus(true);
+    gui::placeChild(m_edtInfo, {4, 32}, {area.width() - 8, area.height() - 36});
+
+    const int w = (area.width() - 16) / 3;
+    const auto button = [this, w](const char *name, const QString &caption, const char16_t *font,
+                                  int column) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(gui::platformFont(QStringView(font)));
+        gui::placeChild(b, {4 + column * (w + 4), 4}, {w, 24});
+        return b;
+    };
+    m_btnSnimi = button("BtnSnimi", QStringLiteral("Snimi"), u"8.MS Sans Serif Bold", 0);
+    m_btnBrisi = button("BtnBrisi", QStringLiteral("Obriši"), u"8.MS Sans Serif", 1);
+    m_btnOdustani = button("BtnOdustani", QStringLiteral("Odustani"), u"8.MS Sans Serif", 2);
+    connect(m_btnSnimi, &QPushButton::clicked, this, &TDokInfo::snimi);
+    connect(m_btnBrisi, &QPushButton::clicked, this, &TDokInfo::obrisi);
+    connect(m_btnOdustani, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
+    onFormLoad();
+}
+
+namespace {
+
+Value statement(const QStringList &lines, const TType &inp, const QString &note = {})
+{
+    TQuery q(templateText(lines));
+    q.setParam(u"Klijent", sifarnik::currentFirm());
+    q.setParam(u"DokId", inp.get(u"DokId"));
+    q.setParam(u"DokStav", Value(double(inp.get(u"DokStav").toInt())));
+    q.setParam(u"Napomena", note);
+    return Value(q.result());
+}
+
+// Character 141 was the old editor's soft line break. Notes carried over in the database's
+// code page hold it as that page's letter 141 (Ť), so that letter counts only before a line feed.
+QString shownNote(QString text)
+{
+    static const QRegularExpression soft(QStringLiteral("\\x{008D}|\\x{0164}(?=\\n)"));
+    text.replace(soft, QStringLiteral("\r"));
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+} // namespace
+
+void TDokInfo::onFormLoad()
+{
+    const TType &inp = *TType::from(inpParam);
+    setTitle(QString::number(inp.get(u"DokStav").toInt()) + QStringLiteral(":Info boks"));
+    const Value note = PGGET(nullptr, statement(kLoad, inp));
+    m_edtInfo->setPlainText(note.isNil() ? QString() : shownNote(note.text()));
+}
+
+void TDokInfo::snimi()
+{
+    // The editor's lines are stored with CR LF, as typed on the desktop.
+    QString text = m_edtInfo->toPlainText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    if (PGEXEC(nullptr, statement(kSave, *TType::from(inpParam), text), true))
+        setModalResult(Value(1));
+    else
+        message(this, QStringLiteral("Pažnja"), QStringLiteral("Info stavke nije upisan."));
+}
+
+void TDokInfo::obrisi()
+{
+    if (gui::alertBox(this, QStringLiteral("Pažnja"), QStringLiteral("Obrisati info boks ?"),
+                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) != 2)
+        return;
+    if (PGEXEC(nullptr, statement(kDelete, *TType::from(inpParam)), true))
+        setModalResult(Value(1));
+    else
+        message(this, QStringLiteral("Pažnja"), QStringLiteral("Info stavke nije obrisan."));
+}
+
+namespace {
+
+const DynTable<TDokInfo> &bindings()
+{
+    static const DynTable<TDokInfo> table(
+        {{"InpParam", [](const TDokInfo &w) { return w.inpParam; }, nullptr}},
+        {{"Create",
+          [](TDokInfo &w, std::span<const Value>) {
+              w.create();
+              return objectValue(&w);
+          }},
+         {"OnFormLoad",
+          [](TDokInfo &w, std::span<const Value>) {
+              w.onFormLoad();
+              return Value();
+          }},
+         {"Snimi",
+          [](TDokInfo &w, std::span<const Value>) {
+              w.snimi();
+              return Value();
+          }},
+         {"Obrisi", [](TDokInfo &w, std::span<const Value>) {
+              w.obrisi();
+              return Value();
+          }}});
+    return table;
+}
+
+} // namespace
+
+bool TDokInfo::getMember(QStringView name, Value &out) const
+{
+    return bindings().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TDokInfo::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return bindings().call(*this, name, args, result) ||
+           gui::TDialog::callMethod(name, args, result);
+}
+
+} // namespace zpv::dokument
