@@ -82,6 +82,7 @@ private Q_SLOTS:
     void tarstopa();
     void ledgerOrderCorrected();
     void ledgerOrderOfDocumentWithoutRows();
+    void ledgerWriteRefused();
     void vatOrderCounterpart();
     void vatOrderCorrection();
     void vatRateAtInvoiceDate_data();
@@ -322,6 +323,39 @@ void tst_DokNalozi::ledgerOrderOfDocumentWithoutRows()
     });
     QCOMPARE(ledger(id, u"konto || '|' || entitet || '|' || btrim(sifra) || '|' || pot"_qs, 1),
              u"13200|N||10.00"_qs);
+}
+
+void tst_DokNalozi::ledgerWriteRefused()
+{
+    QVERIFY(exec(u"create function pg_temp.odbij() returns trigger language plpgsql as "
+                 "$$begin raise exception 'Knjizenje zakljucano'; end$$"_qs));
+    QVERIFY(exec(u"create trigger odbij before insert or update on gknjiga "
+                 "for each row execute function pg_temp.odbij()"_qs));
+    const auto rows = [] {
+        return scalar(u"select count(*) || '/' || sum(dug) from gknjiga where dokid='001100000001'"_qs);
+    };
+    const QString before = rows();
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    inOrder(w, "FinNalog", [&](TDokNalog *order) {
+        TPgTable *ds = order->dsBdy();
+        const int count = ds->rowCount();
+        const QString total = footer(order->brwBdy(), u"dug"_qs);
+        answerDialog(m_modal, {{u"selKonto"_qs, u"24100"_qs}, {u"numDug"_qs, u"5"_qs}});
+        m_modal.answer(1);
+        click(order, 0);
+        QVERIFY(m_modal.seen().last().text.contains(u"Knjizenje zakljucano"_qs));
+        QCOMPARE(ds->rowCount(), count);
+        goRow(order->brwBdy(), 1);
+        answerDialog(m_modal, {{u"numDug"_qs, u"5"_qs}});
+        m_modal.answer(1);
+        click(order, 1);
+        QVERIFY(m_modal.seen().last().text.contains(u"Knjizenje zakljucano"_qs));
+        QCOMPARE(cell(ds, "dug"), u"250122.50"_qs);
+        QCOMPARE(footer(order->brwBdy(), u"dug"_qs), total);
+    });
+    QVERIFY(exec(u"drop trigger odbij on gknjiga"_qs));
+    QCOMPARE(rows(), before);
 }
 
 void tst_DokNalozi::vatOrderCounterpart()
