@@ -7,7 +7,7 @@ select t.sifra, h.datum, h.stopa
 from (values (0, date '1900-01-01', 0), (1, date '1900-01-01', 18), (1, date '2012-10-01', 20),
              (2, date '1900-01-01', 8), (2, date '2014-01-01', 10)) h (tarifa, datum, stopa)
 join root.tarife t on t.sifra = h.tarifa
-on conflict do nothing;
+on conflict (tarifa, datum) do update set stopa = excluded.stopa;
 
 insert into posl2025.gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra,
                               rac_broj, rac_datum, rac_valuta, dug, pot, stt)

@@ -59,6 +59,25 @@ insert into root.tarife_stope (tarifa, datum, stopa)
 select sifra, date '1900-01-01', coalesce(stopa, 0) from root.tarife
 on conflict do nothing;
 
+-- The codebook keeps the history: a new tariff's rate holds from the start, a changed rate
+-- from the day of the change.
+create function funkcije.tarife_stope() returns trigger
+language plpgsql as $$
+begin
+    insert into root.tarife_stope (tarifa, datum, stopa)
+    values (new.sifra, case when tg_op = 'INSERT' then date '1900-01-01' else current_date end,
+            coalesce(new.stopa, 0))
+    on conflict (tarifa, datum) do update set stopa = excluded.stopa;
+    return null;
+end;
+$$;
+
+create trigger tarife_stope after insert on root.tarife
+    for each row execute function funkcije.tarife_stope();
+create trigger tarife_stope_izmena after update of stopa on root.tarife
+    for each row when (new.stopa is distinct from old.stopa)
+    execute function funkcije.tarife_stope();
+
 -- The rate of a tariff valid at a date (text in the session's date style; empty or NULL:
 -- today): the latest rate from the history up to that date, else the tariff's own rate. An
 -- unknown tariff gives no row.

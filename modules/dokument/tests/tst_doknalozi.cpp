@@ -80,6 +80,7 @@ private Q_SLOTS:
     void analitika();
     void tarstopa_data();
     void tarstopa();
+    void rateChangedInCodebook();
     void ledgerOrderCorrected();
     void ledgerOrderOfDocumentWithoutRows();
     void ledgerWriteRefused();
@@ -110,7 +111,6 @@ void tst_DokNalozi::initTestCase()
     TType::from(sysApp)->set(u"Godina", u"2025"_qs);
     setGlobalVariable(u"SysApp", sysApp);
     QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
-    // A tariff added after the rates were recorded has no history of its own.
     QVERIFY(exec(u"insert into tarife (sifra, naziv, stopa, obveznik) values (8, 'Posebna', 15, 'D')"_qs));
 }
 
@@ -211,7 +211,7 @@ void tst_DokNalozi::tarstopa_data()
     QTest::newRow("empty date: today") << 2 << "''" << "10";
     QTest::newRow("unknown tariff") << 7 << "'15/01/2025'" << "-";
     QTest::newRow("no tariff") << 0 << "'15/01/1990'" << "0";
-    QTest::newRow("tariff without history") << 8 << "'01/01/2000'" << "15";
+    QTest::newRow("tariff added later") << 8 << "'01/01/2000'" << "15";
 }
 
 void tst_DokNalozi::tarstopa()
@@ -223,6 +223,22 @@ void tst_DokNalozi::tarstopa()
     QCOMPARE(scalar(u"select count(*)"_qs + from), stopa == u"-" ? u"0"_qs : u"1"_qs);
     if (stopa != u"-")
         QCOMPARE(scalar(u"select stopa::float8"_qs + from), stopa);
+}
+
+void tst_DokNalozi::rateChangedInCodebook()
+{
+    QVERIFY(exec(u"insert into tarife (sifra, naziv, stopa, obveznik) values (9, 'Izmena', 5, 'D')"_qs));
+    QVERIFY(exec(u"update tarife set stopa=7 where sifra=9"_qs));
+    QVERIFY(exec(u"update tarife set naziv='Izmenjena' where sifra=9"_qs));
+    QCOMPARE(scalar(u"select string_agg(stopa::float8 || '@' || (datum = current_date), ' ' order by datum) "
+                    "from tarife_stope where tarifa=9"_qs),
+             u"5@false 7@true"_qs);
+    QCOMPARE(scalar(u"select stopa::float8 from tarstopa(9, null)"_qs), u"7"_qs);
+    QCOMPARE(scalar(u"select stopa::float8 from tarstopa(9, '31/12/2024')"_qs), u"5"_qs);
+    // Without any history the tariff's own rate answers.
+    QVERIFY(exec(u"delete from tarife_stope where tarifa=9"_qs));
+    QCOMPARE(scalar(u"select stopa::float8 from tarstopa(9, '31/12/2024')"_qs), u"7"_qs);
+    QVERIFY(exec(u"delete from tarife where sifra=9"_qs));
 }
 
 void tst_DokNalozi::ledgerOrderCorrected()
