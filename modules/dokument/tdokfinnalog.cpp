@@ -63,6 +63,14 @@ TDokFinNalog::TDokFinNalog(QWidget *owner)
     setClassName(QStringLiteral("TDokFinNalog"));
 }
 
+// A member of the document window's numbering place (TMb) or kind (TVd) handed over.
+Value TDokFinNalog::input(QStringView record, QStringView name) const
+{
+    const Value r = inpParam().get(record);
+    const TType *t = TType::from(r);
+    return t ? t->get(name) : Value();
+}
+
 bool TDokFinNalog::lineDialog(bool insert, ValueList &names, ValueList &values)
 {
     TPgTable &ds = *dsBdy();
@@ -113,13 +121,11 @@ bool TDokFinNalog::lineDialog(bool insert, ValueList &names, ValueList &values)
     const Value data = dlg.getData();
     const TType &r = *TType::from(data);
     const auto typed = [&r](QStringView name) { return Value(r.get(name).text().trimmed()); };
-    TType &vd = *TType::from(inpParam().get(u"TVd"));
-    TType &mb = *TType::from(inpParam().get(u"TMb"));
     names = {QStringLiteral("vd"), QStringLiteral("vid"), QStringLiteral("oj"), QStringLiteral("konto"),
                         QStringLiteral("entitet"), QStringLiteral("sifra"), QStringLiteral("rac_broj"),
                         QStringLiteral("rac_poziv"), QStringLiteral("rac_datum"), QStringLiteral("rac_valuta"),
                         QStringLiteral("poziv"), QStringLiteral("dug"), QStringLiteral("pot")};
-    values = {vd.get(u"Sifra"), vd.get(u"Vid"), mb.get(u"Oj"), code(r, u"selKonto"),
+    values = {input(u"TVd", u"Sifra"), input(u"TVd", u"Vid"), input(u"TMb", u"Oj"), code(r, u"selKonto"),
                          code(r, u"qryEntitet"), code(r, u"entEntitet"), typed(u"strRacBroj"),
                          typed(u"strRacPoziv"), r.get(u"datRacDatum"), r.get(u"datValDatum"),
                          typed(u"strDokPoziv"), r.get(u"numDug"), r.get(u"numPot")};
@@ -139,7 +145,7 @@ void TDokFinNalog::add()
     // The document's firm, id, date and status go with the dialog's columns.
     names.insert(names.begin(), {QStringLiteral("kid"), QStringLiteral("dokid"), QStringLiteral("datum"),
                                  QStringLiteral("stt")});
-    values.insert(values.begin(), {TType::from(inpParam().get(u"TMb"))->get(u"Klijent"), dokId(),
+    values.insert(values.begin(), {input(u"TMb", u"Klijent"), dokId(),
                                    header("datum"), header("stt")});
     if (dsBdy()->append(Value::array(std::move(names)), Value::array(std::move(values))))
         sumarize();

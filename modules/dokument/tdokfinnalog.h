@@ -20,6 +20,7 @@ public:
     void report() override;
 
 private:
+    Value input(QStringView record, QStringView name) const;
     // The line dialog of add (insert) or of upd; true with the columns to write on "Ok".
     bool lineDialog(bool insert, ValueList &names, ValueList &values);
 };

@@ -299,6 +299,18 @@ void tst_DokNalozi::ledgerOrderCorrected()
         QCOMPARE(ds->rowCount(), 4);
         QCOMPARE(footer(order->brwBdy(), u"dug"_qs), u"298,622.50"_qs);
         saveScreenshot(order, u"finansijski_nalog"_qs);
+
+        // Printed through the report dialog, with the document as its list.
+        click(order, 3);
+        gui::TDialog *report = nullptr;
+        for (gui::TDialog *d : order->findChildren<gui::TDialog *>())
+            if (d->className() == u"TReportDlg")
+                report = d;
+        QVERIFY(report);
+        Value inp;
+        QVERIFY(report->getMember(u"InpType", inp));
+        QCOMPARE(TType::from(inp)->get(u"Lista").text(), u"'001100000001'"_qs);
+        report->close();
     });
     QCOMPARE(m_modal.seen().last().text, u"Obrisati stavku ?"_qs);
 
