@@ -21,14 +21,17 @@ void virNalog(TDokDokument &w)
     TPgTable *ds = w.dsHdr();
     if (!ds || ds->rowCount() == 0)
         return;
-    const Result<Value> cls = callByName(QStringLiteral("PRENIX"), QStringLiteral("TEXPVIRMAN"), {});
+    const Result<Value> cls =
+        callByName(QStringLiteral("PRENIX"), QStringLiteral("TEXPVIRMAN"), {});
     Dyn *c = cls.ok() ? dynOf(*cls) : nullptr;
     if (!c) {
-        message(&w, QStringLiteral("Pažnja"), cls.ok() ? QStringLiteral("TExpVirman") : cls.error().message);
+        message(&w, QStringLiteral("Pažnja"),
+                cls.ok() ? QStringLiteral("TExpVirman") : cls.error().message);
         return;
     }
     Value dlg;
-    const Value args[] = {objectValue(sifarnik::desktop()), objectValue(&w), Value(), Value(), Value(), false};
+    const Value args[] = {
+        objectValue(sifarnik::desktop()), objectValue(&w), Value(), Value(), Value(), false};
     if (!c->callMethod(u"New", args, dlg) || !dynOf(dlg))
         return;
     Dyn &d = *dynOf(dlg);
@@ -46,15 +49,18 @@ void virNalog(TDokDokument &w)
 DokMethods orderMethods()
 {
     static const DynMethod<TDokDokument> methods[] = {
-        {"FinNalog", [](TDokDokument &w, std::span<const Value>) -> Value {
+        {"FinNalog",
+         [](TDokDokument &w, std::span<const Value>) -> Value {
              finNalog(w);
              return {};
          }},
-        {"PdvNalog", [](TDokDokument &w, std::span<const Value>) -> Value {
+        {"PdvNalog",
+         [](TDokDokument &w, std::span<const Value>) -> Value {
              pdvNalog(w);
              return {};
          }},
-        {"VirNalog", [](TDokDokument &w, std::span<const Value>) -> Value {
+        {"VirNalog",
+         [](TDokDokument &w, std::span<const Value>) -> Value {
              virNalog(w);
              return {};
          }},

@@ -25,9 +25,10 @@ const QString kAmount = QStringLiteral("999,999,999.99");
 // A class without a script (or one that fails) leaves the picker without a source.
 Value pickerSource(const QString &cls, const QString &name)
 {
-    const QString script = getValue({QStringLiteral("select lookup from qklase where class=$CLASS and name=$NAME;")},
-                                    {{QStringLiteral("Class"), cls}, {QStringLiteral("Name"), name}})
-                               .text();
+    const QString script =
+        getValue({QStringLiteral("select lookup from qklase where class=$CLASS and name=$NAME;")},
+                 {{QStringLiteral("Class"), cls}, {QStringLiteral("Name"), name}})
+            .text();
     if (script.trimmed().isEmpty())
         return {};
     const HookRun run = runHook(QStringLiteral("{|| "), script, {});
@@ -44,21 +45,23 @@ QString code(const TType &record, QStringView field)
 } // namespace
 
 TDokFinNalog::TDokFinNalog(QWidget *owner)
-    : TDokNalog(owner, QStringLiteral("Finansijski nalog"),
-                {QStringLiteral("gknjiga"),
-                 {QStringLiteral("select dokstav as rbroj, konto, entitet as e, sifra as esifra, "
-                                 "analitika(kid,entitet,sifra)::char(20) as enaziv, rac_broj as racun,"),
-                  QStringLiteral("rac_datum, rac_valuta, rac_poziv, poziv, dug, pot, csd, kurs, "
-                                 "devdug as dev_dug, devpot as dev_pot, oid"),
-                  QStringLiteral("from gknjiga where kid=$KLIJENT and dokid=$DOKID #OID"),
-                  QStringLiteral("order by dokstav;")},
-                 {QStringLiteral("rbroj"), QStringLiteral("konto"), QStringLiteral("e"), QStringLiteral("esifra"),
-                  QStringLiteral("enaziv"), QStringLiteral("racun"), QStringLiteral("dug"), QStringLiteral("pot"),
-                  QStringLiteral("csd"), QStringLiteral("kurs"), QStringLiteral("dev_dug"),
-                  QStringLiteral("dev_pot")},
-                 Value::list(QStringLiteral("99999"), 5, 1, 12, 20, 20, kAmount, kAmount, 3,
-                             QStringLiteral("9999.9999"), kAmount, kAmount),
-                 {QStringLiteral("dug"), QStringLiteral("pot"), QStringLiteral("dev_dug"), QStringLiteral("dev_pot")}})
+    : TDokNalog(
+          owner, QStringLiteral("Finansijski nalog"),
+          {QStringLiteral("gknjiga"),
+           {QStringLiteral("select dokstav as rbroj, konto, entitet as e, sifra as esifra, "
+                           "analitika(kid,entitet,sifra)::char(20) as enaziv, rac_broj as racun,"),
+            QStringLiteral("rac_datum, rac_valuta, rac_poziv, poziv, dug, pot, csd, kurs, "
+                           "devdug as dev_dug, devpot as dev_pot, oid"),
+            QStringLiteral("from gknjiga where kid=$KLIJENT and dokid=$DOKID #OID"),
+            QStringLiteral("order by dokstav;")},
+           {QStringLiteral("rbroj"), QStringLiteral("konto"), QStringLiteral("e"),
+            QStringLiteral("esifra"), QStringLiteral("enaziv"), QStringLiteral("racun"),
+            QStringLiteral("dug"), QStringLiteral("pot"), QStringLiteral("csd"),
+            QStringLiteral("kurs"), QStringLiteral("dev_dug"), QStringLiteral("dev_pot")},
+           Value::list(QStringLiteral("99999"), 5, 1, 12, 20, 20, kAmount, kAmount, 3,
+                       QStringLiteral("9999.9999"), kAmount, kAmount),
+           {QStringLiteral("dug"), QStringLiteral("pot"), QStringLiteral("dev_dug"),
+            QStringLiteral("dev_pot")}})
 {
     setClassName(QStringLiteral("TDokFinNalog"));
 }
@@ -74,7 +77,9 @@ Value TDokFinNalog::input(QStringView record, QStringView name) const
 bool TDokFinNalog::lineDialog(bool insert, ValueList &names, ValueList &values)
 {
     TPgTable &ds = *dsBdy();
-    const auto row = [&ds](const char *column) { return ds.get(Value(QString::fromLatin1(column))); };
+    const auto row = [&ds](const char *column) {
+        return ds.get(Value(QString::fromLatin1(column)));
+    };
     const auto text20 = [&](const char *column) {
         return insert ? QString(20, u' ') : row(column).text().leftJustified(20, u' ');
     };
@@ -85,13 +90,16 @@ bool TDokFinNalog::lineDialog(bool insert, ValueList &names, ValueList &values)
     const auto field = [&dlg](const QString &name, const Value &start, const Value &source,
                               const QString &caption, const Value &picture = {},
                               const Value &focusOut = {}) {
-        const Value args[] = {name, start, source, caption, caption, Value(), picture, Value(), Value(), focusOut};
+        const Value args[] = {name,    start,   source,  caption, caption,
+                              Value(), picture, Value(), Value(), focusOut};
         dlg.addCtrl(args);
     };
     // Leaving the analytic kind switches the code picker to that kind's codebook.
     const Value kindLeft = makeBlock([&dlg](std::span<const Value>) {
-        auto *kind = qobject_cast<modina2::TQrySelect *>(dlg.control(dlg.idByItem(Value(QStringLiteral("qryEntitet")))));
-        auto *ent = qobject_cast<modina2::TEntSelect *>(dlg.control(dlg.idByItem(Value(QStringLiteral("entEntitet")))));
+        auto *kind = qobject_cast<modina2::TQrySelect *>(
+            dlg.control(dlg.idByItem(Value(QStringLiteral("qryEntitet")))));
+        auto *ent = qobject_cast<modina2::TEntSelect *>(
+            dlg.control(dlg.idByItem(Value(QStringLiteral("entEntitet")))));
         if (kind && ent) {
             const Value chosen = kind->getData();
             const TType *row = TType::from(chosen);
@@ -102,17 +110,22 @@ bool TDokFinNalog::lineDialog(bool insert, ValueList &names, ValueList &values)
     field(QStringLiteral("selKonto"), insert ? QString() : row("konto").text(),
           pickerSource(QStringLiteral("sel"), QStringLiteral("Konto")), QStringLiteral("Konto"));
     field(QStringLiteral("qryEntitet"), insert ? QStringLiteral("N") : row("e").text(),
-          pickerSource(QStringLiteral("qry"), QStringLiteral("Entitet")), QStringLiteral("EntKlasa"), {},
-          kindLeft);
-    field(QStringLiteral("entEntitet"), insert ? QString() : row("e").text() + u':' + row("esifra").text().trimmed(),
-          {}, QStringLiteral("EntSifra"));
+          pickerSource(QStringLiteral("qry"), QStringLiteral("Entitet")),
+          QStringLiteral("EntKlasa"), {}, kindLeft);
+    field(QStringLiteral("entEntitet"),
+          insert ? QString() : row("e").text() + u':' + row("esifra").text().trimmed(), {},
+          QStringLiteral("EntSifra"));
     field(QStringLiteral("strRacBroj"), text20("racun"), {}, QStringLiteral("Racun"));
-    field(QStringLiteral("datRacDatum"), insert ? hdrDate : row("rac_datum"), {}, QStringLiteral("Datum"));
-    field(QStringLiteral("datValDatum"), insert ? hdrDate : row("rac_valuta"), {}, QStringLiteral("Valuta"));
+    field(QStringLiteral("datRacDatum"), insert ? hdrDate : row("rac_datum"), {},
+          QStringLiteral("Datum"));
+    field(QStringLiteral("datValDatum"), insert ? hdrDate : row("rac_valuta"), {},
+          QStringLiteral("Valuta"));
     field(QStringLiteral("strRacPoziv"), text20("rac_poziv"), {}, QStringLiteral("RacPoziv"));
     field(QStringLiteral("strDokPoziv"), text20("poziv"), {}, QStringLiteral("DokPoziv"));
-    field(QStringLiteral("numDug"), insert ? Value(0) : row("dug"), {}, QStringLiteral("Dug"), kAmount);
-    field(QStringLiteral("numPot"), insert ? Value(0) : row("pot"), {}, QStringLiteral("Pot"), kAmount);
+    field(QStringLiteral("numDug"), insert ? Value(0) : row("dug"), {}, QStringLiteral("Dug"),
+          kAmount);
+    field(QStringLiteral("numPot"), insert ? Value(0) : row("pot"), {}, QStringLiteral("Pot"),
+          kAmount);
     dlg.create();
     centerOn(&dlg, this);
     if (!dlg.showModal())
@@ -121,14 +134,16 @@ bool TDokFinNalog::lineDialog(bool insert, ValueList &names, ValueList &values)
     const Value data = dlg.getData();
     const TType &r = *TType::from(data);
     const auto typed = [&r](QStringView name) { return Value(r.get(name).text().trimmed()); };
-    names = {QStringLiteral("vd"), QStringLiteral("vid"), QStringLiteral("oj"), QStringLiteral("konto"),
-                        QStringLiteral("entitet"), QStringLiteral("sifra"), QStringLiteral("rac_broj"),
-                        QStringLiteral("rac_poziv"), QStringLiteral("rac_datum"), QStringLiteral("rac_valuta"),
-                        QStringLiteral("poziv"), QStringLiteral("dug"), QStringLiteral("pot")};
-    values = {input(u"TVd", u"Sifra"), input(u"TVd", u"Vid"), input(u"TMb", u"Oj"), code(r, u"selKonto"),
-                         code(r, u"qryEntitet"), code(r, u"entEntitet"), typed(u"strRacBroj"),
-                         typed(u"strRacPoziv"), r.get(u"datRacDatum"), r.get(u"datValDatum"),
-                         typed(u"strDokPoziv"), r.get(u"numDug"), r.get(u"numPot")};
+    names = {QStringLiteral("vd"),         QStringLiteral("vid"),       QStringLiteral("oj"),
+             QStringLiteral("konto"),      QStringLiteral("entitet"),   QStringLiteral("sifra"),
+             QStringLiteral("rac_broj"),   QStringLiteral("rac_poziv"), QStringLiteral("rac_datum"),
+             QStringLiteral("rac_valuta"), QStringLiteral("poziv"),     QStringLiteral("dug"),
+             QStringLiteral("pot")};
+    values = {input(u"TVd", u"Sifra"), input(u"TVd", u"Vid"),  input(u"TMb", u"Oj"),
+              code(r, u"selKonto"),    code(r, u"qryEntitet"), code(r, u"entEntitet"),
+              typed(u"strRacBroj"),    typed(u"strRacPoziv"),  r.get(u"datRacDatum"),
+              r.get(u"datValDatum"),   typed(u"strDokPoziv"),  r.get(u"numDug"),
+              r.get(u"numPot")};
     return true;
 }
 
@@ -143,10 +158,10 @@ void TDokFinNalog::add()
         return hdr ? hdr->get(Value(QString::fromLatin1(column))) : Value();
     };
     // The document's firm, id, date and status go with the dialog's columns.
-    names.insert(names.begin(), {QStringLiteral("kid"), QStringLiteral("dokid"), QStringLiteral("datum"),
-                                 QStringLiteral("stt")});
-    values.insert(values.begin(), {input(u"TMb", u"Klijent"), dokId(),
-                                   header("datum"), header("stt")});
+    names.insert(names.begin(), {QStringLiteral("kid"), QStringLiteral("dokid"),
+                                 QStringLiteral("datum"), QStringLiteral("stt")});
+    values.insert(values.begin(),
+                  {input(u"TMb", u"Klijent"), dokId(), header("datum"), header("stt")});
     if (dsBdy()->append(Value::array(std::move(names)), Value::array(std::move(values))))
         sumarize();
 }
@@ -157,8 +172,8 @@ void TDokFinNalog::upd()
         return;
     ValueList names;
     ValueList values;
-    if (lineDialog(false, names, values)
-        && dsBdy()->update(Value::array(std::move(names)), Value::array(std::move(values))))
+    if (lineDialog(false, names, values) &&
+        dsBdy()->update(Value::array(std::move(names)), Value::array(std::move(values))))
         sumarize();
 }
 
@@ -175,7 +190,8 @@ void TDokFinNalog::report()
     Value par = TType::newObject();
     TType::from(par)->set(u"Lista", sql::literal(Value(dokId())));
     const Value args[] = {QStringLiteral("000"), QStringLiteral("A"), par, objectValue(this)};
-    const Result<Value> r = callByName(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
+    const Result<Value> r =
+        callByName(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
     if (!r.ok())
         message(this, QStringLiteral("Pažnja"), r.error().message);
 }

@@ -36,8 +36,10 @@ TDsBrowse *grid(QWidget *parent, QPoint at, QSize size, const char *scheme)
 } // namespace
 
 TDokNalog::TDokNalog(QWidget *owner, const QString &caption, const Grid &g)
-    : gui::TDialog(owner, {279, 139}, {800, 480}), m_caption(caption), m_totals(g.totals),
-      m_inpParam(TType::newObject())
+    : gui::TDialog(owner, {279, 139}, {800, 480})
+    , m_caption(caption)
+    , m_totals(g.totals)
+    , m_inpParam(TType::newObject())
 {
     setTitle(caption);
     setFont(gui::platformFont(u"8.Arial"));
@@ -45,17 +47,15 @@ TDokNalog::TDokNalog(QWidget *owner, const QString &caption, const Grid &g)
 
     const QSize client = size();
     const int width = client.width() - 8;
+    // Add, correct, delete at the left, print at the right.
     static const int kIcon[] = {701, 702, 703, 652};
+    const std::function<void()> actions[] = {[this] { add(); }, [this] { upd(); },
+                                             [this] { del(); }, [this] { report(); }};
     for (int i = 0; i < 4; ++i) {
         const int x = i == 3 ? client.width() - 36 : 4 + 36 * i;
         m_icons[i] = new gui::TIcon(this, {x, client.height() - 104}, {32, 32}, kIcon[i]);
-        m_icons[i]->activate = makeBlock([this, i](std::span<const Value>) {
-            switch (i) {
-            case 0: add(); break;
-            case 1: upd(); break;
-            case 2: del(); break;
-            default: report(); break;
-            }
+        m_icons[i]->activate = makeBlock([run = actions[i]](std::span<const Value>) {
+            run();
             return Value();
         });
     }

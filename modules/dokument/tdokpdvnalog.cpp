@@ -21,22 +21,25 @@ const QString kAmount = QStringLiteral("999,999,999.99");
 } // namespace
 
 TDokPdvNalog::TDokPdvNalog(QWidget *owner)
-    : TDokNalog(owner, QStringLiteral("Poreski nalog"),
-                {QStringLiteral("pdvnalog"),
-                 {QStringLiteral("select p.tip, p.vrsta, p.konto, p.tarifa::smallint as tarifa,"),
-                  QStringLiteral("(select stopa from tarstopa(p.tarifa::integer,d.datum::bpchar)) as stopa,"),
-                  QStringLiteral("p.osnovica, p.porez, p.priznat, p.osnovica+p.porez as iznos, p.oid"),
-                  QStringLiteral("from (select * from pdvnalog where kid=$KLIJENT and dokid=$DOKID #OID) p"),
-                  QStringLiteral("left outer join lateral (select rac_datum as datum from dokument"),
-                  QStringLiteral("where kid=p.kid and dokid=p.dokid) d on true"),
-                  QStringLiteral("order by p.tip desc, p.vrsta desc, p.tarifa;")},
-                 {QStringLiteral("tip"), QStringLiteral("vrsta"), QStringLiteral("konto"), QStringLiteral("tarifa"),
-                  QStringLiteral("stopa"), QStringLiteral("osnovica"), QStringLiteral("porez"),
-                  QStringLiteral("priznat"), QStringLiteral("iznos")},
-                 Value::list(1, 1, 5, QStringLiteral("9"), QStringLiteral("99.99"), kAmount, kAmount, kAmount,
-                             kAmount),
-                 {QStringLiteral("osnovica"), QStringLiteral("porez"), QStringLiteral("priznat"),
-                  QStringLiteral("iznos")}})
+    : TDokNalog(
+          owner, QStringLiteral("Poreski nalog"),
+          {QStringLiteral("pdvnalog"),
+           {QStringLiteral("select p.tip, p.vrsta, p.konto, p.tarifa::smallint as tarifa,"),
+            QStringLiteral(
+                "(select stopa from tarstopa(p.tarifa::integer,d.datum::bpchar)) as stopa,"),
+            QStringLiteral("p.osnovica, p.porez, p.priznat, p.osnovica+p.porez as iznos, p.oid"),
+            QStringLiteral(
+                "from (select * from pdvnalog where kid=$KLIJENT and dokid=$DOKID #OID) p"),
+            QStringLiteral("left outer join lateral (select rac_datum as datum from dokument"),
+            QStringLiteral("where kid=p.kid and dokid=p.dokid) d on true"),
+            QStringLiteral("order by p.tip desc, p.vrsta desc, p.tarifa;")},
+           {QStringLiteral("tip"), QStringLiteral("vrsta"), QStringLiteral("konto"),
+            QStringLiteral("tarifa"), QStringLiteral("stopa"), QStringLiteral("osnovica"),
+            QStringLiteral("porez"), QStringLiteral("priznat"), QStringLiteral("iznos")},
+           Value::list(1, 1, 5, QStringLiteral("9"), QStringLiteral("99.99"), kAmount, kAmount,
+                       kAmount, kAmount),
+           {QStringLiteral("osnovica"), QStringLiteral("porez"), QStringLiteral("priznat"),
+            QStringLiteral("iznos")}})
 {
     setClassName(QStringLiteral("TDokPdvNalog"));
 }
@@ -76,19 +79,22 @@ bool TDokPdvNalog::run(const QStringList &lines)
 void TDokPdvNalog::add()
 {
     if (counterpartRows() != 0) {
-        message(this, QStringLiteral("Upozorenje"), QStringLiteral("Paritetan poreski nalog vec kreiran."));
+        message(this, QStringLiteral("Upozorenje"),
+                QStringLiteral("Paritetan poreski nalog vec kreiran."));
         return;
     }
     if (!confirmed(QStringLiteral("Dodati paritetan poreski nalog ?")))
         return;
     // Every posting of the document that has a direction is copied (none is in the counterpart
     // direction yet): the other direction, no base, the same tax.
-    run({QStringLiteral("insert into pdvnalog (kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, "
-                        "entitet, sifra, vd, vid, tip, zona, obveznik, vrsta, osnov, tarifa, stopa, konto, "
-                        "osnovica, porez, priznat, stt)"),
-         QStringLiteral("select kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, "
-                        "vd, vid, $NOVI, zona, obveznik, vrsta, osnov, tarifa, stopa, konto, 0 as osnovica, "
-                        "porez, priznat, stt"),
+    run({QStringLiteral(
+             "insert into pdvnalog (kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, "
+             "entitet, sifra, vd, vid, tip, zona, obveznik, vrsta, osnov, tarifa, stopa, konto, "
+             "osnovica, porez, priznat, stt)"),
+         QStringLiteral(
+             "select kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, "
+             "vd, vid, $NOVI, zona, obveznik, vrsta, osnov, tarifa, stopa, konto, 0 as osnovica, "
+             "porez, priznat, stt"),
          QStringLiteral("from pdvnalog where kid=$KLIJENT and dokid=$DOKID and tip=tip;")});
 }
 
@@ -100,8 +106,13 @@ void TDokPdvNalog::upd()
     modina2::TDialogEdit dlg(this);
     dlg.setTitle(QStringLiteral("Stavka:[ISPR]"));
     const auto field = [&](const char16_t *name, const char *column, const char16_t *caption) {
-        const Value args[] = {QString::fromUtf16(name), ds.get(Value(QString::fromLatin1(column))), Value(),
-                              QString::fromUtf16(caption), Value(), Value(), kAmount};
+        const Value args[] = {QString::fromUtf16(name),
+                              ds.get(Value(QString::fromLatin1(column))),
+                              Value(),
+                              QString::fromUtf16(caption),
+                              Value(),
+                              Value(),
+                              kAmount};
         dlg.addCtrl(args);
     };
     field(u"numOsn", "osnovica", u"Osnovica");
@@ -113,7 +124,8 @@ void TDokPdvNalog::upd()
         return;
     const Value data = dlg.getData();
     const TType &r = *TType::from(data);
-    if (ds.update(Value::list(QStringLiteral("osnovica"), QStringLiteral("porez"), QStringLiteral("priznat")),
+    if (ds.update(Value::list(QStringLiteral("osnovica"), QStringLiteral("porez"),
+                              QStringLiteral("priznat")),
                   Value::list(r.get(u"numOsn"), r.get(u"numPor"), r.get(u"numPri"))))
         sumarize();
 }
@@ -125,9 +137,7 @@ void TDokPdvNalog::del()
     run({QStringLiteral("delete from pdvnalog where kid=$KLIJENT and dokid=$DOKID and tip=$TIP;")});
 }
 
-void TDokPdvNalog::report()
-{
-}
+void TDokPdvNalog::report() {}
 
 void pdvNalog(TDokDokument &w)
 {

@@ -36,7 +36,10 @@ bool exec(const QString &sql)
 QString footer(TDsBrowse *grid, const QString &column)
 {
     const int col = int(grid->colNames.indexOf(column));
-    return grid->model()->headerData(col, Qt::Horizontal, gui::GridModel::FooterRole).toString().trimmed();
+    return grid->model()
+        ->headerData(col, Qt::Horizontal, gui::GridModel::FooterRole)
+        .toString()
+        .trimmed();
 }
 
 QString cell(TPgTable *ds, const char *column)
@@ -62,8 +65,8 @@ void goRow(TDsBrowse *grid, int n)
 
 QString ledger(const QString &dokid, const QString &columns, int dokstav)
 {
-    return scalar(u"select "_qs + columns + u" from gknjiga where kid='001' and dokid='"_qs + dokid
-                  + u"' and dokstav="_qs + QString::number(dokstav));
+    return scalar(u"select "_qs + columns + u" from gknjiga where kid='001' and dokid='"_qs +
+                  dokid + u"' and dokstav="_qs + QString::number(dokstav));
 }
 
 } // namespace
@@ -111,7 +114,8 @@ void tst_DokNalozi::initTestCase()
     TType::from(sysApp)->set(u"Godina", u"2025"_qs);
     setGlobalVariable(u"SysApp", sysApp);
     QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
-    QVERIFY(exec(u"insert into tarife (sifra, naziv, stopa, obveznik) values (8, 'Posebna', 15, 'D')"_qs));
+    QVERIFY(exec(
+        u"insert into tarife (sifra, naziv, stopa, obveznik) values (8, 'Posebna', 15, 'D')"_qs));
 }
 
 void tst_DokNalozi::init()
@@ -143,7 +147,8 @@ TDokDokument *tst_DokNalozi::openReceipts(int row)
     return w;
 }
 
-void tst_DokNalozi::inOrder(TDokDokument *w, const char *method, std::function<void(TDokNalog *)> body)
+void tst_DokNalozi::inOrder(TDokDokument *w, const char *method,
+                            std::function<void(TDokNalog *)> body)
 {
     bool ran = false;
     m_modal.act([&](ModalRequest &r) {
@@ -164,25 +169,82 @@ void tst_DokNalozi::analitika_data()
     QTest::addColumn<QString>("entitet");
     QTest::addColumn<QString>("sifra");
     QTest::addColumn<QString>("naziv");
-    QTest::newRow("own firm") << "001" << "I" << "002" << "Druga firma";
-    QTest::newRow("own firm, no code") << "001" << "I" << "" << "Prva firma d.o.o.";
-    QTest::newRow("partner") << "001" << "P" << "00001" << "Alfa d.o.o.";
-    QTest::newRow("partner, padded code") << "001" << "P" << "00012       " << "Beta 100% d.o.o.";
-    QTest::newRow("service customer") << "001" << "K" << "2" << "Jovanović Ana";
-    QTest::newRow("employee") << "001" << "R" << "00002" << "Jelena Šarić";
-    QTest::newRow("bank") << "001" << "B" << "205" << "Komercijalna banka";
-    QTest::newRow("public revenue") << "001" << "V" << "84011" << "Porez na dohodak građana";
-    QTest::newRow("object") << "001" << "M" << "002" << "Prodavnica Centar";
-    QTest::newRow("object of another firm") << "002" << "M" << "002" << "";
-    QTest::newRow("tax tariff") << "001" << "F" << "2" << "Posebna stopa";
-    QTest::newRow("place of sale") << "001" << "E" << "3" << "Kiosk Slavija";
-    QTest::newRow("current account") << "001" << "T" << "002" << "205-0000000054321-11";
-    QTest::newRow("other account") << "001" << "L" << "003" << "Glavna blagajna";
-    QTest::newRow("fixed asset") << "001" << "S" << "000001" << "Računar Dell";
-    QTest::newRow("none") << "001" << "N" << "" << "";
-    QTest::newRow("unknown letter") << "001" << "X" << "00001" << "";
-    QTest::newRow("unknown code") << "001" << "P" << "99999" << "";
-    QTest::newRow("no letter") << "001" << "" << "00001" << "";
+    QTest::newRow("own firm") << "001"
+                              << "I"
+                              << "002"
+                              << "Druga firma";
+    QTest::newRow("own firm, no code") << "001"
+                                       << "I"
+                                       << ""
+                                       << "Prva firma d.o.o.";
+    QTest::newRow("partner") << "001"
+                             << "P"
+                             << "00001"
+                             << "Alfa d.o.o.";
+    QTest::newRow("partner, padded code") << "001"
+                                          << "P"
+                                          << "00012       "
+                                          << "Beta 100% d.o.o.";
+    QTest::newRow("service customer") << "001"
+                                      << "K"
+                                      << "2"
+                                      << "Jovanović Ana";
+    QTest::newRow("employee") << "001"
+                              << "R"
+                              << "00002"
+                              << "Jelena Šarić";
+    QTest::newRow("bank") << "001"
+                          << "B"
+                          << "205"
+                          << "Komercijalna banka";
+    QTest::newRow("public revenue") << "001"
+                                    << "V"
+                                    << "84011"
+                                    << "Porez na dohodak građana";
+    QTest::newRow("object") << "001"
+                            << "M"
+                            << "002"
+                            << "Prodavnica Centar";
+    QTest::newRow("object of another firm") << "002"
+                                            << "M"
+                                            << "002"
+                                            << "";
+    QTest::newRow("tax tariff") << "001"
+                                << "F"
+                                << "2"
+                                << "Posebna stopa";
+    QTest::newRow("place of sale") << "001"
+                                   << "E"
+                                   << "3"
+                                   << "Kiosk Slavija";
+    QTest::newRow("current account") << "001"
+                                     << "T"
+                                     << "002"
+                                     << "205-0000000054321-11";
+    QTest::newRow("other account") << "001"
+                                   << "L"
+                                   << "003"
+                                   << "Glavna blagajna";
+    QTest::newRow("fixed asset") << "001"
+                                 << "S"
+                                 << "000001"
+                                 << "Računar Dell";
+    QTest::newRow("none") << "001"
+                          << "N"
+                          << ""
+                          << "";
+    QTest::newRow("unknown letter") << "001"
+                                    << "X"
+                                    << "00001"
+                                    << "";
+    QTest::newRow("unknown code") << "001"
+                                  << "P"
+                                  << "99999"
+                                  << "";
+    QTest::newRow("no letter") << "001"
+                               << ""
+                               << "00001"
+                               << "";
 }
 
 void tst_DokNalozi::analitika()
@@ -191,8 +253,8 @@ void tst_DokNalozi::analitika()
     QFETCH(QString, entitet);
     QFETCH(QString, sifra);
     QFETCH(QString, naziv);
-    const QString sql = u"select '<' || analitika('"_qs + kid + u"'::char(3), '"_qs + entitet
-                        + u"'::char(1), '"_qs + sifra + u"'::char(12)) || '>'"_qs;
+    const QString sql = u"select '<' || analitika('"_qs + kid + u"'::char(3), '"_qs + entitet +
+                        u"'::char(1), '"_qs + sifra + u"'::char(12)) || '>'"_qs;
     QCOMPARE(scalar(sql), u'<' + naziv + u'>');
 }
 
@@ -201,17 +263,28 @@ void tst_DokNalozi::tarstopa_data()
     QTest::addColumn<int>("tarifa");
     QTest::addColumn<QString>("datum"); // SQL expression of the date text
     QTest::addColumn<QString>("stopa"); // "-" for no row
-    QTest::newRow("general, before the rise") << 1 << "'30/09/2012'" << "18";
-    QTest::newRow("general, on the day of the rise") << 1 << "'01/10/2012'" << "20";
-    QTest::newRow("general, ISO date") << 1 << "'2012-09-30'" << "18";
-    QTest::newRow("general, date column as text") << 1 << "date '2011-05-05'::bpchar" << "18";
-    QTest::newRow("reduced, before its rise") << 2 << "'31/12/2013'" << "8";
-    QTest::newRow("reduced, after") << 2 << "'15/01/2025'" << "10";
-    QTest::newRow("no date: today") << 1 << "null" << "20";
-    QTest::newRow("empty date: today") << 2 << "''" << "10";
-    QTest::newRow("unknown tariff") << 7 << "'15/01/2025'" << "-";
-    QTest::newRow("no tariff") << 0 << "'15/01/1990'" << "0";
-    QTest::newRow("tariff added later") << 8 << "'01/01/2000'" << "15";
+    QTest::newRow("general, before the rise") << 1 << "'30/09/2012'"
+                                              << "18";
+    QTest::newRow("general, on the day of the rise") << 1 << "'01/10/2012'"
+                                                     << "20";
+    QTest::newRow("general, ISO date") << 1 << "'2012-09-30'"
+                                       << "18";
+    QTest::newRow("general, date column as text") << 1 << "date '2011-05-05'::bpchar"
+                                                  << "18";
+    QTest::newRow("reduced, before its rise") << 2 << "'31/12/2013'"
+                                              << "8";
+    QTest::newRow("reduced, after") << 2 << "'15/01/2025'"
+                                    << "10";
+    QTest::newRow("no date: today") << 1 << "null"
+                                    << "20";
+    QTest::newRow("empty date: today") << 2 << "''"
+                                       << "10";
+    QTest::newRow("unknown tariff") << 7 << "'15/01/2025'"
+                                    << "-";
+    QTest::newRow("no tariff") << 0 << "'15/01/1990'"
+                               << "0";
+    QTest::newRow("tariff added later") << 8 << "'01/01/2000'"
+                                        << "15";
 }
 
 void tst_DokNalozi::tarstopa()
@@ -219,7 +292,8 @@ void tst_DokNalozi::tarstopa()
     QFETCH(int, tarifa);
     QFETCH(QString, datum);
     QFETCH(QString, stopa);
-    const QString from = u" from tarstopa("_qs + QString::number(tarifa) + u", "_qs + datum + u")"_qs;
+    const QString from =
+        u" from tarstopa("_qs + QString::number(tarifa) + u", "_qs + datum + u")"_qs;
     QCOMPARE(scalar(u"select count(*)"_qs + from), stopa == u"-" ? u"0"_qs : u"1"_qs);
     if (stopa != u"-")
         QCOMPARE(scalar(u"select stopa::float8"_qs + from), stopa);
@@ -227,10 +301,12 @@ void tst_DokNalozi::tarstopa()
 
 void tst_DokNalozi::rateChangedInCodebook()
 {
-    QVERIFY(exec(u"insert into tarife (sifra, naziv, stopa, obveznik) values (9, 'Izmena', 5, 'D')"_qs));
+    QVERIFY(exec(
+        u"insert into tarife (sifra, naziv, stopa, obveznik) values (9, 'Izmena', 5, 'D')"_qs));
     QVERIFY(exec(u"update tarife set stopa=7 where sifra=9"_qs));
     QVERIFY(exec(u"update tarife set naziv='Izmenjena' where sifra=9"_qs));
-    QCOMPARE(scalar(u"select string_agg(stopa::float8 || '@' || (datum = current_date), ' ' order by datum) "
+    QCOMPARE(scalar(u"select string_agg(stopa::float8 || '@' || (datum = current_date), ' ' order "
+                    u"by datum) "
                     "from tarife_stope where tarifa=9"_qs),
              u"5@false 7@true"_qs);
     QCOMPARE(scalar(u"select stopa::float8 from tarstopa(9, null)"_qs), u"7"_qs);
@@ -246,7 +322,8 @@ void tst_DokNalozi::ledgerOrderCorrected()
     TDokDokument *w = openReceipts();
     QVERIFY(w);
     QCOMPARE(w->dsHdr()->get(Value(u"dokid"_qs)).text(), kReceipt);
-    const QString hdrDate = scalar(u"select rac_datum::text from dokument where kid='001' and dokid='001100000001'"_qs);
+    const QString hdrDate =
+        scalar(u"select rac_datum::text from dokument where kid='001' and dokid='001100000001'"_qs);
     inOrder(w, "FinNalog", [&](TDokNalog *order) {
         QCOMPARE(order->windowTitle(), u"001-100-000001 Finansijski nalog"_qs);
         QCOMPARE(order->dsHdr()->rowCount(), 1);
@@ -258,10 +335,11 @@ void tst_DokNalozi::ledgerOrderCorrected()
 
         // A row corrected: the dialog holds the row, the account and amount are changed.
         goRow(order->brwBdy(), 2);
-        answerDialog(m_modal, {{u"numDug"_qs, u"47000"_qs}, {u"strRacBroj"_qs, u"F-0125/25a"_qs}}, true,
-                     [](modina2::TDialogEdit *dlg) {
+        answerDialog(m_modal, {{u"numDug"_qs, u"47000"_qs}, {u"strRacBroj"_qs, u"F-0125/25a"_qs}},
+                     true, [](modina2::TDialogEdit *dlg) {
                          QCOMPARE(dlg->windowTitle(), u"Stavka:[ISPR]"_qs);
-                         QCOMPARE(fieldText(dlg, u"strRacBroj"_qs), u"F-0125/25"_qs.leftJustified(20));
+                         QCOMPARE(fieldText(dlg, u"strRacBroj"_qs),
+                                  u"F-0125/25"_qs.leftJustified(20));
                      });
         click(order, 1);
         QCOMPARE(ds->recNo(), 2);
@@ -270,8 +348,11 @@ void tst_DokNalozi::ledgerOrderCorrected()
 
         // A row added: the pickers, the kind switched on leaving it, the document's defaults.
         answerDialog(m_modal,
-                     {{u"selKonto"_qs, u"24100"_qs}, {u"qryEntitet"_qs, u"P"_qs}, {u"entEntitet"_qs, u"00002"_qs},
-                      {u"strRacBroj"_qs, u"R-1"_qs}, {u"numDug"_qs, u"1500"_qs}},
+                     {{u"selKonto"_qs, u"24100"_qs},
+                      {u"qryEntitet"_qs, u"P"_qs},
+                      {u"entEntitet"_qs, u"00002"_qs},
+                      {u"strRacBroj"_qs, u"R-1"_qs},
+                      {u"numDug"_qs, u"1500"_qs}},
                      true, [](modina2::TDialogEdit *dlg) {
                          QCOMPARE(dlg->windowTitle(), u"Stavka:[UNOS]"_qs);
                          QCOMPARE(fieldText(dlg, u"strRacPoziv"_qs), QString(20, u' '));
@@ -315,18 +396,21 @@ void tst_DokNalozi::ledgerOrderCorrected()
     QCOMPARE(m_modal.seen().last().text, u"Obrisati stavku ?"_qs);
 
     // The kind, sub-kind and unit of the document's numbering place.
-    const QString kind = scalar(u"select vd || vid || oj from dokument where kid='001' and dokid='001100000001'"_qs);
+    const QString kind =
+        scalar(u"select vd || vid || oj from dokument where kid='001' and dokid='001100000001'"_qs);
     QCOMPARE(kind, u"1002020"_qs);
     QCOMPARE(ledger(kReceipt, u"dug || '|' || rac_broj || '|' || vd || vid || oj"_qs, 2),
              u"47000.00|F-0125/25a|"_qs + kind);
-    QCOMPARE(ledger(kReceipt,
-                    u"konto || entitet || sifra || '|' || dug || '|' || pot || '|' || csd || kurs || '|' "
-                    "|| devdug || '/' || devpot || '|' || stt || '|' || datum || '|' || rac_broj || '|' "
-                    "|| rac_datum || '|' || rac_valuta || '|' || vd || vid || oj || '|' || coalesce(rac_poziv, '-')"_qs,
-                    5),
+    // The added row: the dialog's columns, the document's firm, date and status, and the
+    // number, currency and amounts in the currency that the database gives.
+    const QString added = u"konto || entitet || sifra || '|' || dug || '|' || pot || '|' || csd "
+                          "|| kurs || '|' || devdug || '/' || devpot || '|' || stt || '|' || datum "
+                          "|| '|' || rac_broj || '|' || rac_datum || '|' || rac_valuta || '|' || vd "
+                          "|| vid || oj || '|' || coalesce(rac_poziv, '-')"_qs;
+    QCOMPARE(ledger(kReceipt, added, 5),
              u"24100P00002|1500.00|0.00|RSD1.0000|0.00/0.00|K|15/01/2025|R-1|"_qs + hdrDate + u'|'
                  + hdrDate + u'|' + kind + u'|');
-    QCOMPARE(scalar(u"select count(*) from gknjiga where kid='001' and dokid='001100000001' and dokstav=3"_qs),
+    QCOMPARE(scalar(u"select count(*) from gknjiga where dokid='001100000001' and dokstav=3"_qs),
              u"0"_qs);
 }
 
@@ -360,7 +444,8 @@ void tst_DokNalozi::ledgerWriteRefused()
     QVERIFY(exec(u"create trigger odbij before insert or update on gknjiga "
                  "for each row execute function pg_temp.odbij()"_qs));
     const auto rows = [] {
-        return scalar(u"select count(*) || '/' || sum(dug) from gknjiga where dokid='001100000001'"_qs);
+        return scalar(
+            u"select count(*) || '/' || sum(dug) from gknjiga where dokid='001100000001'"_qs);
     };
     const QString before = rows();
     TDokDokument *w = openReceipts();
@@ -407,7 +492,8 @@ void tst_DokNalozi::vatOrderCounterpart()
         click(order, 0);
         QCOMPARE(ds->rowCount(), 4);
         ds->goTo(3);
-        QCOMPARE(cell(ds, "tip") + cell(ds, "osnovica") + u'|' + cell(ds, "iznos"), u"I0.00|47192.50"_qs);
+        QCOMPARE(cell(ds, "tip") + cell(ds, "osnovica") + u'|' + cell(ds, "iznos"),
+                 u"I0.00|47192.50"_qs);
         QCOMPARE(footer(order->brwBdy(), u"porez"_qs), u"97,217.00"_qs);
         QCOMPARE(footer(order->brwBdy(), u"osnovica"_qs), u"250,122.50"_qs);
 
@@ -435,8 +521,9 @@ void tst_DokNalozi::vatOrderCounterpart()
 
     // A posting of the counterpart direction written by posting blocks the copy, and goes with
     // the counterpart order.
-    QVERIFY(exec(u"insert into pdvnalog (kid, dokid, tip, vrsta, tarifa, konto, osnovica, porez, priznat) "
-                 "values ('001', '001100000001', 'I', 'R', 1, '47000', 100, 20, 20)"_qs));
+    QVERIFY(exec(
+        u"insert into pdvnalog (kid, dokid, tip, vrsta, tarifa, konto, osnovica, porez, priznat) "
+        "values ('001', '001100000001', 'I', 'R', 1, '47000', 100, 20, 20)"_qs));
     inOrder(w, "PdvNalog", [&](TDokNalog *order) {
         QCOMPARE(order->dsBdy()->rowCount(), 3);
         m_modal.answer(1);
@@ -457,11 +544,13 @@ void tst_DokNalozi::vatOrderCorrection()
         TPgTable *ds = order->dsBdy();
         goRow(order->brwBdy(), 2);
         QCOMPARE(cell(ds, "tarifa"), u"2.00"_qs);
-        answerDialog(m_modal, {{u"numOsn"_qs, u"14000"_qs}, {u"numPor"_qs, u"1400"_qs}, {u"numPri"_qs, u"1300"_qs}},
-                     true, [](modina2::TDialogEdit *dlg) {
-                         QCOMPARE(dlg->windowTitle(), u"Stavka:[ISPR]"_qs);
-                         QCOMPARE(fieldText(dlg, u"numPor"_qs).trimmed(), u"1,416.00"_qs);
-                     });
+        answerDialog(
+            m_modal,
+            {{u"numOsn"_qs, u"14000"_qs}, {u"numPor"_qs, u"1400"_qs}, {u"numPri"_qs, u"1300"_qs}},
+            true, [](modina2::TDialogEdit *dlg) {
+                QCOMPARE(dlg->windowTitle(), u"Stavka:[ISPR]"_qs);
+                QCOMPARE(fieldText(dlg, u"numPor"_qs).trimmed(), u"1,416.00"_qs);
+            });
         click(order, 1);
         QCOMPARE(ds->recNo(), 2);
         QCOMPARE(cell(ds, "iznos"), u"15400.00"_qs);
@@ -478,9 +567,15 @@ void tst_DokNalozi::vatRateAtInvoiceDate_data()
     QTest::addColumn<QString>("from");    // a new general rate of 22 % from this date
     QTest::addColumn<QString>("invoice"); // the receipt's invoice date (SQL)
     QTest::addColumn<QString>("stopa");   // the rate shown for the general tariff
-    QTest::newRow("rise after the invoice") << "2025-01-15" << "'2025-01-14'" << "20.00";
-    QTest::newRow("rise on the invoice date") << "2025-01-14" << "'2025-01-14'" << "22.00";
-    QTest::newRow("no invoice date: today") << "2025-01-15" << "null" << "22.00";
+    QTest::newRow("rise after the invoice") << "2025-01-15"
+                                            << "'2025-01-14'"
+                                            << "20.00";
+    QTest::newRow("rise on the invoice date") << "2025-01-14"
+                                              << "'2025-01-14'"
+                                              << "22.00";
+    QTest::newRow("no invoice date: today") << "2025-01-15"
+                                            << "null"
+                                            << "22.00";
 }
 
 void tst_DokNalozi::vatRateAtInvoiceDate()
@@ -488,8 +583,10 @@ void tst_DokNalozi::vatRateAtInvoiceDate()
     QFETCH(QString, from);
     QFETCH(QString, invoice);
     QFETCH(QString, stopa);
-    QVERIFY(exec(u"insert into tarife_stope (tarifa, datum, stopa) values (1, '"_qs + from + u"', 22)"_qs));
-    QVERIFY(exec(u"update dokument set rac_datum="_qs + invoice + u" where dokid='001100000001'"_qs));
+    QVERIFY(exec(u"insert into tarife_stope (tarifa, datum, stopa) values (1, '"_qs + from +
+                 u"', 22)"_qs));
+    QVERIFY(
+        exec(u"update dokument set rac_datum="_qs + invoice + u" where dokid='001100000001'"_qs));
     TDokDokument *w = openReceipts();
     QVERIFY(w);
     inOrder(w, "PdvNalog", [&](TDokNalog *order) {
