@@ -346,6 +346,16 @@ void tst_DokNalozi::ledgerOrderCorrected()
         QCOMPARE(cell(ds, "dug"), u"47000.00"_qs);
         QCOMPARE(footer(order->brwBdy(), u"dug"_qs), u"298,538.50"_qs);
 
+        // Confirmed as it opened, a row keeps its account and analytic.
+        for (const int row : {1, 4}) {
+            goRow(order->brwBdy(), row);
+            const QString kept = cell(ds, "konto") + cell(ds, "e") + cell(ds, "esifra");
+            answerDialog(m_modal, {});
+            click(order, 1);
+            QCOMPARE(cell(ds, "konto") + cell(ds, "e") + cell(ds, "esifra"), kept);
+            QCOMPARE(ledger(kReceipt, u"konto || entitet || btrim(sifra)"_qs, row), kept);
+        }
+
         // A row added: the pickers, the kind switched on leaving it, the document's defaults.
         answerDialog(m_modal,
                      {{u"selKonto"_qs, u"24100"_qs},
