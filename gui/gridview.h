@@ -67,6 +67,8 @@ public:
     void setModel(QAbstractItemModel *model) override;
     void setFooterVisible(bool on);
     GridFooter *footer() const { return m_footer; }
+    // Tab reaches the key handlers (marking rows) instead of moving the focus on.
+    void setTabAsKey(bool on) { m_tabAsKey = on; }
 
 Q_SIGNALS:
     void activatedRow(int row);
@@ -76,6 +78,7 @@ Q_SIGNALS:
     void focusChanged(bool in);
 
 protected:
+    bool event(QEvent *event) override;
     void updateGeometries() override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -85,6 +88,7 @@ protected:
 private:
     GridHeader *m_header;
     GridFooter *m_footer = nullptr;
+    bool m_tabAsKey = false;
 };
 
 } // namespace zpv::gui

@@ -191,6 +191,7 @@ void TDokDokument::makeGrids()
         b->colNames = texts(columns.at(0));
         b->colPictures = columns.at(1).isArray() ? columns.at(1) : Value::array();
         b->footter = footer;
+        b->view()->setTabAsKey(true); // Tab turns the marks over
         return b;
     };
     const auto keys = [this](const QString &view) {

@@ -12,6 +12,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/talert.h"
+#include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
 #include "platform/codeblock.h"
@@ -125,6 +126,7 @@ bool TDokInportDok::create()
     m_brw->sizeCols = false;
     m_brw->colorSchema = QStringLiteral("GRAY");
     m_brw->dataSet = Value(ObjectPtr(m_ds));
+    m_brw->view()->setTabAsKey(true);
     for (int i = 0; i < columns.at(0).size(); ++i)
         m_brw->colNames << columns.at(0).at(i).text();
     m_brw->colPictures = columns.at(1).isArray() ? columns.at(1) : Value::array();

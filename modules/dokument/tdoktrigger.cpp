@@ -9,6 +9,7 @@
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
 #include "gui/talert.h"
+#include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
 #include "platform/codeblock.h"
 #include "platform/dyntable.h"
@@ -66,6 +67,7 @@ void TDokTrigger::create()
     m_brw->colorSchema = QStringLiteral("GRAY");
     m_brw->fntSize = 10;
     m_brw->footter = false;
+    m_brw->view()->setTabAsKey(true);
     m_brw->sizeCols = false;
     m_brw->colNames = {kSel, QStringLiteral("sifra"), QStringLiteral("naziv")};
     m_brw->colPictures = Value::list(Value(), Value(20.0), Value(40.0));

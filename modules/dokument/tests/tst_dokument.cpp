@@ -418,6 +418,11 @@ void tst_Dokument::markingKeys()
     QCOMPARE(ds->recNo(), 2);
     sendKey(w, gui::key::Tab);
     QCOMPARE(marks(), u"x.x"_qs);
+    // The Tab key itself marks too, instead of moving the focus on.
+    QTest::keyClick(w->brwHdr()->view(), Qt::Key_Tab);
+    QCOMPARE(marks(), u".x."_qs);
+    QTest::keyClick(w->brwHdr()->view(), Qt::Key_Tab);
+    QCOMPARE(marks(), u"x.x"_qs);
     sendKey(w, 1); // Ctrl+A
     QCOMPARE(marks(), u"xxx"_qs);
     sendKey(w, 4); // Ctrl+D
