@@ -118,7 +118,7 @@ const QString kPicture = QStringLiteral("999,999,999.99");
 } // namespace
 
 TDokAvans::TDokAvans(QWidget *owner)
-    : gui::TDialog(owner, QPoint(200, 150), QSize(640, 420))
+    : gui::TDialog(owner, QPoint(140, 150), QSize(760, 420))
     , m_inpParam(TType::newObject())
     , m_qry(TQuery::newObject())
 {
@@ -146,7 +146,7 @@ void TDokAvans::create()
 {
     m_brw = new TDsBrowse(this);
     m_brw->setObjectName(QStringLiteral("Brw"));
-    gui::placeChild(m_brw, QPoint(4, 60), QSize(616, 316));
+    gui::placeChild(m_brw, QPoint(4, 60), QSize(736, 316));
     m_brw->fntSize = 10;
     m_brw->footter = true;
     m_brw->sizeCols = false;
@@ -168,15 +168,15 @@ void TDokAvans::create()
     m_btnOk->setObjectName(QStringLiteral("BtnOk"));
     m_btnOk->setText(QStringLiteral("Primeni na račun"));
     m_btnOk->setFont(gui::platformFont(u"10.MS Sans Serif Bold"));
-    gui::placeChild(m_btnOk, QPoint(4, 30), QSize(616, 26));
+    gui::placeChild(m_btnOk, QPoint(4, 30), QSize(736, 26));
     connect(m_btnOk, &QPushButton::clicked, this, [this] { primeni(); });
 
-    sideCaption(this, QStringLiteral("Iznos račua 1)"), {4, 4}, {96, 20});
-    m_infRacun = sideFigure(this, QStringLiteral("InfRacun"), {104, 4}, {100, 20});
-    sideCaption(this, QStringLiteral("Ukupan avans 2)"), {208, 4}, {100, 20});
-    m_infAvans = sideFigure(this, QStringLiteral("InfAvans"), {312, 4}, {100, 20});
-    sideCaption(this, QStringLiteral("Za uplatu 1-2 3)"), {416, 4}, {100, 20});
-    m_infOstatak = sideFigure(this, QStringLiteral("InfOstatak"), {520, 4}, {100, 20});
+    sideCaption(this, QStringLiteral("Iznos račua 1)"), {4, 4}, {128, 20});
+    m_infRacun = sideFigure(this, QStringLiteral("InfRacun"), {136, 4}, {112, 20});
+    sideCaption(this, QStringLiteral("Ukupan avans 2)"), {252, 4}, {128, 20});
+    m_infAvans = sideFigure(this, QStringLiteral("InfAvans"), {384, 4}, {112, 20});
+    sideCaption(this, QStringLiteral("Za uplatu 1-2 3)"), {500, 4}, {128, 20});
+    m_infOstatak = sideFigure(this, QStringLiteral("InfOstatak"), {632, 4}, {108, 20});
     addMember(QStringLiteral("Brw"), objectValue(m_brw));
     addMember(QStringLiteral("BtnOk"), objectValue(m_btnOk));
     addMember(QStringLiteral("InfRacun"), objectValue(m_infRacun));

@@ -104,9 +104,12 @@ private Q_SLOTS:
     void refusedWithoutConfiguration();
     void advanceAppliedAndChanged();
     void advanceFailureLeavesEverything();
+    void advancesOfTwoYearsWithOneId();
     void costsDistributedAndRemoved();
     void costsFailureLeavesEverything();
     void costAttachedMeanwhile();
+    void distributionOnTheServer_data();
+    void distributionOnTheServer();
 
 private:
     TDokDokument *openDocument(const QString &vd, const QString &vid, const QString &place,
@@ -254,6 +257,7 @@ void tst_DokSideAdvance::advanceAppliedAndChanged()
         typeAmount(dlg, u"000226000002"_qs, u"10000"_qs);
         QCOMPARE(dlg->infAvans()->getData().number(), 10000.0);
         QCOMPARE(dlg->infOstatak()->getData().number(), 18800.0);
+        saveScreenshot(dlg, u"tdokavans"_qs);
     });
     call(w, "Avansi");
     QCOMPARE(m_modal.seen().last().text, u"Izmena avansa uspešno izvedena."_qs);
@@ -313,6 +317,32 @@ void tst_DokSideAdvance::advanceFailureLeavesEverything()
     QCOMPARE(advanceState(), before);
 }
 
+void tst_DokSideAdvance::advancesOfTwoYearsWithOneId()
+{
+    // Last year's advance with this year's id, 200 of it used by the invoice already.
+    QVERIFY(exec(u"insert into avans (klijent, partner, tip, vrsta, godina, dokid, tarifa, izn_av, izn_ko,"
+                 u" lnk_godina, lnk_dokid, lnk_avans) values"
+                 u" ('001', '00012', 'I', 'R', '2024', '000226000002', 1, 500, 0, '', '', ''),"
+                 u" ('001', '00012', 'I', 'I', '2024', '000226000002', 1, 0, 200, '2025', '001200000004', '')"_qs));
+    const QString before = advanceState();
+    TDokDokument *w = openDocument(u"200"_qs, u"2"_qs, u"001"_qs, kInvoice);
+    answerAdvances([](TDokAvans *dlg) {
+        TPgTable *ds = dlg->ds();
+        QStringList seen;
+        for (int r = 1; r <= ds->rowCount(); ++r)
+            seen << ds->cell(r, ds->colPos(u"godina"_qs)).text().trimmed() + u'/'
+                        + ds->cell(r, ds->colPos(u"dokid"_qs)).text().trimmed() + u'='
+                        + QString::number(ds->cell(r, ds->colPos(u"iznos"_qs)).number());
+        // Each use counts for its own year's advance only.
+        QVERIFY2(seen.contains(u"2024/000226000002=200"_qs), qPrintable(seen.join(u' ')));
+        QVERIFY2(!seen.contains(u"2025/000226000002=200"_qs), qPrintable(seen.join(u' ')));
+    });
+    call(w, "Avansi");
+    // Nothing was changed, so nothing was written.
+    QCOMPARE(advanceState(), before);
+    QVERIFY(exec(u"delete from avans where godina='2024'"_qs));
+}
+
 void tst_DokSideAdvance::costsDistributedAndRemoved()
 {
     const QString before = costState();
@@ -329,6 +359,7 @@ void tst_DokSideAdvance::costsDistributedAndRemoved()
             QTest::keyClick(dlg->brw()->view(), Qt::Key_Space);
         }
         QCOMPARE(cellOf(dlg->brw(), u"broj"_qs, u"000.131.000002"_qs, u"iznos"_qs), 3150.5);
+        saveScreenshot(dlg, u"tdoktroskovi"_qs);
     });
     call(w, "Troskovi");
     QCOMPARE(rows(u"select dokid, lnk_dokid from dokument where dokid in ('000130000002','000131000002')"
@@ -419,6 +450,54 @@ void tst_DokSideAdvance::costAttachedMeanwhile()
     QCOMPARE(scalar(u"select count(*) from rpromet where dokid='001100000002' and zt<>''"_qs), u"0"_qs);
     QVERIFY(exec(u"update dokument set lnk_dokid='' where dokid='000130000002'"_qs));
     QCOMPARE(costState(), before);
+}
+
+void tst_DokSideAdvance::distributionOnTheServer_data()
+{
+    QTest::addColumn<QString>("dokid");
+    QTest::addColumn<int>("tip");
+    QTest::addColumn<QString>("iznos");
+    QTest::addColumn<QString>("refusal"); // empty: the shares add up to the amount
+    const QString bread = u"001100000003"_qs;
+    QTest::newRow("one cent on the largest line") << bread << 1 << u"0.01"_qs << QString();
+    QTest::newRow("thirds rounded") << bread << 2 << u"100"_qs << QString();
+    QTest::newRow("raised prices") << bread << 1 << u"7950.50"_qs << QString();
+    QTest::newRow("costs out") << bread << 0 << u"0"_qs << QString();
+    QTest::newRow("way 0 with an amount") << bread << 0 << u"10"_qs << u"Neispravan način"_qs;
+    QTest::newRow("way 1 without an amount") << bread << 1 << u"0"_qs << u"Neispravan način"_qs;
+    QTest::newRow("negative amount") << bread << 2 << u"-5"_qs << u"Neispravan način"_qs;
+    QTest::newRow("unknown way") << bread << 3 << u"10"_qs << u"Neispravan način"_qs;
+    QTest::newRow("kind without costs") << kInvoice << 1 << u"10"_qs << u"ne podržava zavisne troškove"_qs;
+    QTest::newRow("no such document") << u"001100000999"_qs << 1 << u"10"_qs << u"ne postoji"_qs;
+}
+
+void tst_DokSideAdvance::distributionOnTheServer()
+{
+    QFETCH(QString, dokid);
+    QFETCH(int, tip);
+    QFETCH(QString, iznos);
+    QFETCH(QString, refusal);
+    TPostGre &db = *m_db.connection();
+    const QString prices = rows(u"select dokstav, pcena from rpromet where dokid='001100000003' order by 1"_qs);
+    QVERIFY(db.query(u"begin"_qs).ok());
+    const QString call = u"select troskovi('001', '%1', %2, %3)"_qs.arg(dokid).arg(tip).arg(iznos);
+    const auto r = db.query(call);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!r.ok());
+        QVERIFY2(r.error().detail.contains(refusal), qPrintable(r.error().detail));
+        QVERIFY(db.query(u"rollback"_qs).ok());
+        return;
+    }
+    QVERIFY2(r.ok(), qPrintable(r.ok() ? QString() : r.error().detail));
+    QCOMPARE(scalar(u"select round(coalesce(sum(zt_iznos(zt)), 0), 2)::text from rpromet where dokid='001100000003'"_qs),
+             scalar(u"select round("_qs + iznos + u", 2)::text"_qs));
+    // Way 2 keeps the prices, and a second run gives what the first gave.
+    const QString after = rows(u"select dokstav, pcena, zt from rpromet where dokid='001100000003' order by 1"_qs);
+    if (tip != 1)
+        QCOMPARE(rows(u"select dokstav, pcena from rpromet where dokid='001100000003' order by 1"_qs), prices);
+    QVERIFY(db.query(call).ok());
+    QCOMPARE(rows(u"select dokstav, pcena, zt from rpromet where dokid='001100000003' order by 1"_qs), after);
+    QVERIFY(db.query(u"rollback"_qs).ok());
 }
 
 QTEST_MAIN(tst_DokSideAdvance)
