@@ -13,6 +13,7 @@
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
 #include "gui/teditnumber.h"
+#include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
 
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void classesByName();
     void refusedWithoutConfiguration_data();
     void refusedWithoutConfiguration();
     void advanceAppliedAndChanged();
@@ -213,6 +215,29 @@ void tst_DokSideAdvance::typeAmount(TDokAvans *dlg, const QString &dokid, const 
     QTest::keyClick(dlg->brw()->view(), Qt::Key_Return);
     // The grid may hand Enter on after the key: the amount is in when its dialog was answered.
     QTRY_COMPARE(m_modal.pending(), pending);
+}
+
+void tst_DokSideAdvance::classesByName()
+{
+    // A stored script makes the windows as the document window does: New, InpParam, Create.
+    for (const auto &[function, title] : {std::pair{u"TDOKAVANS"_qs, u"Avansno iskorišćenje"_qs},
+                                          std::pair{u"TDOKTROSKOVI"_qs, u"Zavisni troškovi nabavke"_qs}}) {
+        const Value none[] = {Value()};
+        const Result<Value> cls = callByName(u"DOKUMENT"_qs, function, none);
+        QVERIFY2(cls.ok(), qPrintable(function));
+        const Value window = callMethod(cls.value(), u"New", std::span<const Value>());
+        QVERIFY(window.isObject());
+        QCOMPARE(member(window, u"Title").text(), title);
+        const Value inp = member(window, u"InpParam");
+        QVERIFY(inp.isObject());
+        TType::from(inp)->set(u"DokId", kReceipt);
+        TType::from(inp)->set(u"Partner", u"00012"_qs);
+        TType::from(inp)->set(u"Tip", u"I"_qs);
+        callMethod(window, u"Create", std::span<const Value>());
+        auto *ds = dynamic_cast<TPgTable *>(member(window, u"Ds").object().get());
+        QVERIFY(ds && ds->rowCount() >= 2);
+        callMethod(window, u"Destroy", std::span<const Value>());
+    }
 }
 
 void tst_DokSideAdvance::refusedWithoutConfiguration_data()
