@@ -105,6 +105,7 @@ private Q_SLOTS:
     void refusedWithoutConfiguration_data();
     void refusedWithoutConfiguration();
     void advanceAppliedAndChanged();
+    void advanceOfANonPayerTakenOut();
     void advanceFailureLeavesEverything();
     void advancesOfTwoYearsWithOneId();
     void costsDistributedAndRemoved();
@@ -320,6 +321,25 @@ void tst_DokSideAdvance::advanceAppliedAndChanged()
     closeAllWindows();
     QCOMPARE(scalar(u"select (count(*) > 0 and sum(dug) = sum(pot))::text from gknjiga where dokid='001200000004'"_qs),
              u"true"_qs);
+}
+
+void tst_DokSideAdvance::advanceOfANonPayerTakenOut()
+{
+    TType::from(globalVariable(u"SysKli"))->set(u"Pdv_Obv", u"N"_qs);
+    TDokDokument *w = openDocument(u"200"_qs, u"2"_qs, u"001"_qs, kInvoice);
+    // A firm outside VAT: one use row of tariff 4 with the whole amount, a line without VAT.
+    answerAdvances([this](TDokAvans *dlg) { typeAmount(dlg, u"000226000003"_qs, u"1000"_qs); });
+    call(w, "Avansi");
+    QCOMPARE(rows(u"select dokid, tarifa, izn_ko from avans where lnk_dokid='001200000004'"_qs),
+             u"(000226000003,4,1000.00)"_qs);
+    QCOMPARE(rows(u"select f.tarifa, f.stopa, round(f.osnovica, 2), round(f.pdv, 2), f.dug from fpromet f"
+                  u" join dokument d on d.kid=f.kid and d.dokid=f.dokid where d.lnk_dokid='001200000004'"_qs),
+             u"(4,0,-1000.00,0.00,-1000.00)"_qs);
+    // Every amount back to 0: the advance document and the use rows go, nothing is made.
+    answerAdvances([this](TDokAvans *dlg) { typeAmount(dlg, u"000226000003"_qs, u"0"_qs); });
+    call(w, "Avansi");
+    TType::from(globalVariable(u"SysKli"))->set(u"Pdv_Obv", u"D"_qs);
+    QCOMPARE(advanceState(), u"#"_qs);
 }
 
 void tst_DokSideAdvance::advanceFailureLeavesEverything()
