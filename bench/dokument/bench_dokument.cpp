@@ -131,12 +131,16 @@ bool fill()
     const QString sql = QStringLiteral(
         "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, entitet, sifra, "
         "rac_broj, rac_datum, stt, info) "
-        "select '001', '001', v.vd, '2', lpad(g::text, 6, '0'), '001' || v.vd || lpad(g::text, 6, '0'), "
+        "select '001', '001', v.vd, '2', lpad((b.n + g)::text, 6, '0'), "
+        "'001' || v.vd || lpad((b.n + g)::text, 6, '0'), "
         "date '2025-01-01' + (g * 365 / %1), 'P', "
         "(array['00001','00002','00003','00012','00013','00014','00015','00016'])[1 + g %% 8], "
         "'UF-' || (g + v.o), date '2025-01-01' + (g * 365 / %1), "
         "(array['U','N','K'])[1 + g %% 3], 'Napomena' || (g %% 1000) "
-        "from generate_series(4, %1 + 3) g cross join (values ('100', 0), ('200', %1)) v (vd, o);"
+        "from generate_series(1, %1) g cross join (values ('100', 0), ('200', %1)) v (vd, o) "
+        // numbered after the demo documents, however many the demo files bring
+        "cross join lateral (select coalesce(max(broj)::int, 0) as n from dokument "
+        "where kid = '001' and objekat = '001' and vd = v.vd) b;"
         "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, tarifa, stopa, ulaz, "
         "izlaz, ncena, rabizn, pcena, osnovica, porez) "
         "select '001', d.dokid, s, '001', lpad((1 + (g * 31 + s) %% 500)::text, 6, '0'), "
@@ -144,7 +148,7 @@ bool fill()
         "case when d.vd = '100' then s else 0 end, case when d.vd = '200' then s else 0 end, "
         "100 + s, 2, 150 + s, 125 + s, 25 "
         "from (select dokid, vd, substr(dokid, 7)::int as g from dokument "
-        "where kid = '001' and objekat = '001' and vd in ('100', '200') and broj > '000003') d "
+        "where kid = '001' and objekat = '001' and vd in ('100', '200') and info like 'Napomena%%') d "
         "cross join generate_series(1, 20) s;"
         "analyze;").arg(half);
     return PGEXEC(nullptr, Value(QString(sql).replace(QStringLiteral("%%"), QStringLiteral("%"))),

@@ -301,8 +301,13 @@ void tst_Dokument::everySeededKindOpens()
     QCOMPARE(w->dsHdr()->rowCount(), 0); // opened with "*": an empty list
     QVERIFY(w->windowTitle().startsWith(u"KLASA [D:"_qs));
     QTest::mouseClick(named<QPushButton>(w, "BtnFltTrazi"), Qt::LeftButton);
-    QCOMPARE(w->dsHdr()->rowCount(), k.documents);
-    QVERIFY(w->info()->text().startsWith(QString::number(k.documents) + u"r / "_qs));
+    // Other demo files add documents too: the count comes from the server.
+    const int documents = scalar(u"select count(*) from dokument where kid='001' and objekat='%1' and vd='%2'"_qs
+                                     .arg(QLatin1String(k.place), QString::fromLatin1(k.kind).trimmed()))
+                              .toInt();
+    QVERIFY(documents >= k.documents);
+    QCOMPARE(w->dsHdr()->rowCount(), documents);
+    QVERIFY(w->info()->text().startsWith(QString::number(documents) + u"r / "_qs));
     QVERIFY(w->dsBdy()->rowCount() > 0);
     QCOMPARE(w->dsSum()->rowCount(), 1);
     QCOMPARE(w->dokId(), w->dsHdr()->get(Value(u"dokid"_qs)).text());
