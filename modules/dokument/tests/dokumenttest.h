@@ -8,6 +8,7 @@
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/pgquery.h"
+#include "db/pgwrite.h"
 #include "gui/arkon/ttype.h"
 #include "gui/timagemenu.h"
 #include "platform/globals.h"
@@ -23,6 +24,8 @@ inline bool prepareDocumentSession()
     prepareSession();
     if (!PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025"))))
         return false;
+    // The year's tables are written through cursors too, as after a login.
+    PGSCHEMAADD(nullptr, QStringLiteral("posl2025"));
     Value sysApp = TType::newObject();
     TType::from(sysApp)->set(u"Godina", QStringLiteral("2025"));
     setGlobalVariable(u"SysApp", sysApp);

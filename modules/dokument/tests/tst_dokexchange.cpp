@@ -150,11 +150,7 @@ private:
 void tst_DokExchange::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    Value sysApp = TType::newObject();
-    TType::from(sysApp)->set(u"Godina", u"2025"_qs);
-    setGlobalVariable(u"SysApp", sysApp);
+    QVERIFY(prepareDocumentSession());
     Value kli = TType::newObject();
     TType &k = *TType::from(kli);
     k.set(u"Sifra", u"001"_qs);
@@ -164,7 +160,6 @@ void tst_DokExchange::initTestCase()
     k.set(u"Adresa", u"Knez Mihailova 1; sprat 2"_qs);
     k.set(u"Mesto", u"Čačak"_qs);
     setGlobalVariable(u"SysKli", kli);
-    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
     // Texts that must never become markup, split a record or break the XML.
     m_partnerName = scalar(u"select naziv from partneri where sifra='00014'"_qs);
     m_itemName = scalar(u"select naziv from artikli where maska='000001' and sifra='000202'"_qs);

@@ -2,6 +2,7 @@
 // receipts of the demo firm, the payment orders of a library that is not installed, and the
 // server functions behind them: the names of analytics and the VAT rate at a date.
 #include "modules/dokument/tdokdokument.h"
+#include "modules/dokument/tests/dokumenttest.h"
 #include "modules/dokument/tdokfinnalog.h"
 #include "modules/dokument/tdokpdvnalog.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
@@ -106,14 +107,7 @@ private:
 void tst_DokNalozi::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    // The business year's tables are written through cursors, as after the login.
-    PGSCHEMAADD(nullptr, u"posl2025"_qs);
-    Value sysApp = TType::newObject();
-    TType::from(sysApp)->set(u"Godina", u"2025"_qs);
-    setGlobalVariable(u"SysApp", sysApp);
-    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
+    QVERIFY(prepareDocumentSession());
     QVERIFY(exec(
         u"insert into tarife (sifra, naziv, stopa, obveznik) values (8, 'Posebna', 15, 'D')"_qs));
 }

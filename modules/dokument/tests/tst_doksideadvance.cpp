@@ -4,6 +4,7 @@
 // meanwhile. The rows are checked on the server.
 #include "modules/dokument/tdokavans.h"
 #include "modules/dokument/tdokdokument.h"
+#include "modules/dokument/tests/dokumenttest.h"
 #include "modules/dokument/tdoktroskovi.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
@@ -134,13 +135,8 @@ private:
 void tst_DokSideAdvance::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
+    QVERIFY(prepareDocumentSession());
     TType::from(globalVariable(u"SysKli"))->set(u"Pdv_Obv", u"D"_qs);
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    Value sysApp = TType::newObject();
-    TType::from(sysApp)->set(u"Godina", u"2025"_qs);
-    setGlobalVariable(u"SysApp", sysApp);
-    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
 }
 
 void tst_DokSideAdvance::init()

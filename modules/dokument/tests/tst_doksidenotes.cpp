@@ -4,6 +4,7 @@
 // server's side: trigger_exec's refusals, keys that two workstations share, and a deleted
 // document taking its side records along.
 #include "modules/dokument/tdokdokument.h"
+#include "modules/dokument/tests/dokumenttest.h"
 #include "modules/dokument/tdokinfo.h"
 #include "modules/dokument/tdoknavigator.h"
 #include "modules/dokument/tdokporedak.h"
@@ -99,15 +100,7 @@ private:
 void tst_DokSideNotes::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    // The batches are written through a table cursor: the year's tables are known to it, as
-    // after a login.
-    PGSCHEMAADD(nullptr, u"posl2025"_qs);
-    Value sysApp = TType::newObject();
-    TType::from(sysApp)->set(u"Godina", u"2025"_qs);
-    setGlobalVariable(u"SysApp", sysApp);
-    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
+    QVERIFY(prepareDocumentSession());
 }
 
 void tst_DokSideNotes::init()

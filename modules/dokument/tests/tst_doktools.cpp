@@ -4,6 +4,7 @@
 // hostile texts, a broken list and a paste failing half-way), and the partner, item and ledger
 // card look-ups with the line search.
 #include "modules/dokument/tdokdokument.h"
+#include "modules/dokument/tests/dokumenttest.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/pgquery.h"
@@ -99,16 +100,11 @@ private:
 void tst_DokTools::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    Value sysApp = TType::newObject();
-    TType::from(sysApp)->set(u"Godina", u"2025"_qs);
-    TType::from(sysApp)->set(u"WsId", u"RADNA-01"_qs);
-    setGlobalVariable(u"SysApp", sysApp);
+    QVERIFY(prepareDocumentSession());
+    TType::from(globalVariable(u"SysApp"))->set(u"WsId", u"RADNA-01"_qs);
     Value sysUsr = TType::newObject();
     TType::from(sysUsr)->set(u"Sifra", u"01"_qs);
     setGlobalVariable(u"SysUsr", sysUsr);
-    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
 }
 
 void tst_DokTools::init()
