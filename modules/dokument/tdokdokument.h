@@ -122,6 +122,9 @@ public:
     bool setMember(QStringView name, const Value &value) override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
+    // Re-posting, reversal and cloning: the list is walked without the row-change reaction.
+    void setMarking(bool on) { m_marking = on; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
