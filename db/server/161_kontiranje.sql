@@ -28,10 +28,13 @@ $$;
 
 -- Posts a document of the year on the search path: its ledger and VAT rows are written anew
 -- from its lines, by the class of its kind. A document being entered ("U") has none. Any
--- fault raises, so a statement posting many documents posts all of them or none.
+-- fault raises, so a statement posting many documents posts all of them or none. Every row
+-- it reads or writes is one document's, found by key: a mass re-post into a ledger that was
+-- nearly empty when last analysed must not scan it once per document.
 create or replace function funkcije.kontiranje(p_klijent text, p_dokid text)
 returns bool
-language plpgsql volatile as $$
+language plpgsql volatile
+set enable_seqscan = off as $$
 declare
     d record;
     v root.vd_vid;
@@ -56,7 +59,7 @@ declare
     priznati numeric[] := '{}';
     i int;
 begin
-    select * into d from dokument where kid = p_klijent and dokid = p_dokid;
+    select * into d from dokument where kid = p_klijent::bpchar and dokid = p_dokid::bpchar;
     if not found then
         raise exception 'Dokument % ne postoji.', p_dokid;
     end if;
@@ -260,7 +263,7 @@ begin
       from pg_attribute a
      where a.attrelid = t and a.attnum > 0 and not a.attisdropped
        and a.attname not in ('oid', 'owner_id', 'owner_stamp');
-    execute format('insert into %s (%s) select %s from %s s where s.kid = $1 and s.dokid = $2 '
+    execute format('insert into %s (%s) select %s from %s s where s.kid = $1::bpchar and s.dokid = $2::bpchar '
                    'order by s.dokstav on conflict do nothing', t, kolone, izrazi, t)
         using p_klijent, p_od;
 end;
@@ -286,7 +289,7 @@ begin
      where a.attrelid = 'dokument'::regclass and a.attnum > 0 and not a.attisdropped
        and a.attname not in ('oid', 'owner_id', 'owner_stamp');
     execute format('insert into dokument (%s) select %s from dokument s '
-                   'where s.kid = $1 and s.dokid = $2 returning dokid', kolone, izrazi)
+                   'where s.kid = $1::bpchar and s.dokid = $2::bpchar returning dokid', kolone, izrazi)
         into novi using p_klijent, p_od;
     return novi;
 end;
@@ -303,7 +306,7 @@ declare
     d record;
     novi text;
 begin
-    select * into d from dokument where kid = p_klijent and dokid = p_dokid for update;
+    select * into d from dokument where kid = p_klijent::bpchar and dokid = p_dokid::bpchar for update;
     if not found or d.stt <> 'K' or d.storniran then
         return '';
     end if;
@@ -321,7 +324,7 @@ begin
         '{"trzisna": "s.planska", "planska": "s.trzisna"}');
     perform funkcije.dokument_stavke_kopiraj('kpromet', p_klijent, p_dokid, novi, 'K', '{}');
     perform funkcije.dokument_stavke_kopiraj('vpromet', p_klijent, p_dokid, novi, 'K', '{}');
-    update dokument set storniran = true where kid = p_klijent and dokid = p_dokid;
+    update dokument set storniran = true where kid = p_klijent::bpchar and dokid = p_dokid::bpchar;
     perform funkcije.kontiranje(p_klijent, novi);
     return novi;
 end;
@@ -337,7 +340,7 @@ declare
     novi text;
     t text;
 begin
-    perform 1 from dokument where kid = p_klijent and dokid = p_dokid;
+    perform 1 from dokument where kid = p_klijent::bpchar and dokid = p_dokid::bpchar;
     if not found then
         return '';
     end if;
@@ -495,3 +498,56 @@ create trigger rpromet_lager_brisanje after delete on @SHEMA.rpromet
 create trigger cpromet_cena after insert or update of stt on @SHEMA.cpromet
     for each row execute function funkcije.cpromet_cena();
 $ddl$);
+
+-- An item's name for the line lists: a plain lookup the planner keeps, since the lists call it
+-- once per line and the catalogue is always there by now.
+create or replace function funkcije.artikal_naziv(p_maska text, p_sifra text)
+returns text
+language sql stable as $$
+    select coalesce((select btrim(a.naziv::text) from root.artikli a
+                     where a.maska = p_maska::bpchar and a.sifra = p_sifra::bpchar limit 1), '');
+$$;
+
+-- The full-text row of a document is written again only when a word it is made of changed
+-- (posting and status steps leave it), and found by its whole key.
+create or replace function funkcije.dokument_tts() returns trigger
+language plpgsql as $$
+declare
+    v_godina text := substring(tg_table_schema from '^posl([0-9]{4})$');
+    d record;
+    v_naslov text;
+    v_opis text;
+    partner text;
+begin
+    if v_godina is null then
+        return null;
+    end if;
+    if tg_op = 'UPDATE' and (new.kid, new.dokid, new.objekat, new.vd, new.broj, new.datum, new.entitet,
+                             new.sifra, new.rac_broj, new.info)
+                            is not distinct from (old.kid, old.dokid, old.objekat, old.vd, old.broj,
+                                                  old.datum, old.entitet, old.sifra, old.rac_broj, old.info) then
+        return null;
+    end if;
+    if tg_op in ('UPDATE', 'DELETE') then
+        delete from public.tts t
+         where t.klijent = old.kid and t.godina = v_godina::bpchar and t.dokid = old.dokid;
+    end if;
+    if tg_op = 'DELETE' then
+        return null;
+    end if;
+    d := new;
+    select btrim(p.naziv) into partner from root.partneri p
+     where d.entitet = 'P' and p.sifra = btrim(d.sifra);
+    select btrim(v.naziv) || ' ' || d.objekat || '-' || d.vd || '-' || d.broj || ' od '
+           || to_char(d.datum, 'DD.MM.YYYY')
+      into v_naslov from root.vd v where v.sifra = d.vd;
+    v_naslov := coalesce(v_naslov, d.objekat || '-' || d.vd || '-' || d.broj);
+    v_opis := concat_ws(', ', partner, nullif('račun ' || btrim(coalesce(d.rac_broj, '')), 'račun '),
+                      nullif(btrim(coalesce(d.info, '')), ''));
+    insert into public.tts (klijent, godina, dokid, objekat, vd, naslov, opis, tekst)
+    values (d.kid, v_godina, d.dokid, d.objekat, d.vd, v_naslov, v_opis,
+            to_tsvector('simple', v_naslov || ' ' || coalesce(v_opis, ''))
+            || to_tsvector(v_naslov || ' ' || coalesce(v_opis, '')));
+    return null;
+end;
+$$;
