@@ -2,7 +2,8 @@
 // filled and confirmed, its insert script stores the line, the window reads its lines again),
 // at 100 and 500 lines: the time per line, and of the last fifty lines alone, shows whether a
 // line costs more as the document grows. And posting 10,000 receipts again in the one
-// statement the window's mass re-post sends. Needs the test cluster (PG* variables) and its
+// statement the window's mass re-post sends (ZPV_BENCH_ROWS documents when given, and the line
+// counts scaled with it). Needs the test cluster (PG* variables) and its
 // template database; without them it says so and runs nothing.
 
 #include "modules/dokument/tdokdokument.h"
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace zpv;
@@ -32,6 +34,12 @@ using zpv::dokument::TDokDokument;
 namespace {
 
 ScriptedModalService *g_modal = nullptr;
+
+int documents()
+{
+    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
+    return n > 0 ? n : 10000;
+}
 int g_next = 100; // receipt numbers of the line benchmark
 
 const QString kItems[] = {QStringLiteral("000101"), QStringLiteral("000102"), QStringLiteral("000201"),
@@ -56,7 +64,8 @@ void enterLine(TDokDokument *w, int n)
 
 void BM_EnterLines(benchmark::State &state)
 {
-    const int lines = int(state.range(0));
+    const int lines = std::max(1, int(state.range(0) * std::min(documents(), 10000) / 10000));
+    const int tail = std::min(50, lines);
     double lastMs = 0;
     double allMs = 0;
     for (auto _ : state) {
@@ -76,11 +85,11 @@ void BM_EnterLines(benchmark::State &state)
         all.start();
         QElapsedTimer last;
         for (int n = 0; n < lines; ++n) {
-            if (n == lines - 50)
+            if (n == lines - tail)
                 last.start();
             enterLine(w, n);
         }
-        lastMs = double(last.nsecsElapsed()) / 1e6 / 50;
+        lastMs = double(last.nsecsElapsed()) / 1e6 / tail;
         allMs = double(all.nsecsElapsed()) / 1e6 / lines;
         state.PauseTiming();
         delete w;
@@ -119,7 +128,7 @@ void BM_MassRepost(benchmark::State &state)
         "select count(*) from gknjiga where kid='001' and dokid like '003100%'"))).number();
 }
 
-// 10,000 receipts in "N" with ten lines each, in an object of their own.
+// The receipts in "N" with ten lines each, in an object of their own.
 bool fill()
 {
     return PGEXEC(nullptr, Value(QStringLiteral(
@@ -127,13 +136,13 @@ bool fill()
         "values ('001', '003', 'Magacin za merenje', '2', '000', '13200', true) on conflict do nothing;"
         "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, entitet, sifra, stt) "
         "select '001', '003', '100', '2', lpad(g::text, 6, '0'), '003100' || lpad(g::text, 6, '0'), "
-        "date '2025-01-01' + g % 365, 'P', '00001', 'N' from generate_series(1, 10000) g;"
+        "date '2025-01-01' + g % 365, 'P', '00001', 'N' from generate_series(1, %1) g;"
         "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, tarifa, stopa, ulaz, ncena, "
         "rabizn, pcena, osnovica, porez) "
         "select '001', '003100' || lpad(g::text, 6, '0'), s, '003', lpad((100 + s)::text, 6, '0'), 'U', '100', "
         "1 + s % 2, case when s % 2 = 0 then 20 else 10 end, s, 100 + s, 2, 150 + s, 125 + s, 25 "
-        "from generate_series(1, 10000) g cross join generate_series(1, 10) s;"
-        "analyze;")), false);
+        "from generate_series(1, %1) g cross join generate_series(1, 10) s;"
+        "analyze;").arg(documents())), false);
 }
 
 } // namespace
