@@ -15,6 +15,8 @@
 #include "platform/globals.h"
 #include "platform/modalservice.h"
 
+#include <QPainter>
+
 using namespace zpv;
 using namespace zpv::test;
 using zpv::dokument::TDokDokument;
@@ -48,6 +50,20 @@ QString snapshot()
                   "osnovica, porez) from pdvnalog union all select concat_ws('|', 'd', dokid, stt, dug, pot) "
                   "from dokument union all select concat_ws('|', 'r', dokid, dokstav, ulaz, izlaz) from rpromet "
                   "union all select concat_ws('|', 'l', magacin, sifra, stanje, rez_stanje) from lager) x"_qs);
+}
+
+// A picture of a form open over the window into ZPV_SCREENSHOT_DIR, when it is set.
+void saveOverWindow(QWidget *w, QWidget *dlg, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QPixmap shot = w->grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(dlg->mapToGlobal(QPoint()) - w->mapToGlobal(QPoint()), dlg->grab());
+    painter.end();
+    QDir().mkpath(dir);
+    QVERIFY(shot.save(dir + u'/' + name + u".png"_qs));
 }
 
 const TDokDokument::Input kReceipts{u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs};
@@ -188,9 +204,10 @@ void tst_DokPosting::goodsReceiptAsUser()
     answerDialog(m_modal, {{u"strArtikal"_qs, u"000105"_qs}, {u"numKolicina"_qs, u"10"_qs},
                            {u"numCena"_qs, u"100"_qs}, {u"numProdajna"_qs, u"180"_qs}});
     call(w, "BdyUnos");
-    answerDialog(m_modal, {{u"strArtikal"_qs, u"000202"_qs}, {u"numTarifa"_qs, u"2"_qs},
-                           {u"numKolicina"_qs, u"5"_qs}, {u"numCena"_qs, u"40"_qs},
-                           {u"numProdajna"_qs, u"55"_qs}});
+    answerDialog(m_modal,
+                 {{u"strArtikal"_qs, u"000202"_qs}, {u"numTarifa"_qs, u"2"_qs}, {u"numKolicina"_qs, u"5"_qs},
+                  {u"numCena"_qs, u"40"_qs}, {u"numProdajna"_qs, u"55"_qs}},
+                 true, [w](modina2::TDialogEdit *dlg) { saveOverWindow(w, dlg, u"prijem_robe_unos_stavke"_qs); });
     call(w, "BdyUnos");
     // The first line corrected: 12 pieces.
     w->dsBdy()->goTo(1);
