@@ -134,6 +134,8 @@ public:
     void runOperation(const QString &name) { operation(name); }
     // Document exchange (import from documents, HTML, XML and CSV).
     TDsBrowse *brwBdy() const { return m_brwBdy; }
+    // Re-posting, reversal and cloning: the list is walked without the row-change reaction.
+    void setMarking(bool on) { m_marking = on; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

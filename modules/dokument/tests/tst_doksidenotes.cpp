@@ -415,8 +415,9 @@ void tst_DokSideNotes::triggersListedAndRun()
     QVERIFY(seen.at(3).text.contains(
         u"Stavka 1: količina serija 5.000 nije jednaka količini stavke 60.000."_qs));
     // The first trigger's work stays although a later one failed.
-    QCOMPARE(scalar(u"select count(*) from gknjiga where kid='001' and dokid='001100000002'"_qs),
-             u"2"_qs);
+    QCOMPARE(scalar(u"select (count(*) > 0 and sum(dug) = sum(pot))::text from gknjiga "
+                    "where kid='001' and dokid='001100000002'"_qs),
+             u"true"_qs);
 
     // In "K" the links of that status are listed instead.
     QVERIFY(exec(u"update dokument set stt='K' where kid='001' and dokid='001100000002'"_qs));

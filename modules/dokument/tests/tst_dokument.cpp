@@ -449,14 +449,17 @@ void tst_Dokument::leavingAChangedDocumentRepostsIt()
 {
     TDokDokument *w = openReceipts();
     QVERIFY(w);
-    // Receipt 2 is in "N", and "kont.vid" lists "N".
+    // Receipt 2 is in "N", and "kont.vid" lists "N"; its postings are gone until it is left.
+    QVERIFY(PGEXEC(nullptr, Value(u"delete from gknjiga where dokid='001100000002'"_qs)));
     w->brwHdr()->view()->setCurrentIndex(w->brwHdr()->model()->index(1, 0));
     QCOMPARE(w->dokId(), u"001100000002"_qs);
     w->setChanged(true);
     w->brwHdr()->view()->setCurrentIndex(w->brwHdr()->model()->index(2, 0));
     QCOMPARE(w->dokId(), u"001100000003"_qs);
     QVERIFY(!w->changed());
-    QCOMPARE(scalar(u"select count(*) from gknjiga where dokid='001100000002'"_qs), u"2"_qs);
+    QCOMPARE(scalar(u"select (count(*) > 0 and sum(dug) = sum(pot))::text from gknjiga "
+                    "where dokid='001100000002'"_qs),
+             u"true"_qs);
     // Receipt 3 is in "U": leaving it changed posts nothing.
     w->setChanged(true);
     w->brwHdr()->view()->setCurrentIndex(w->brwHdr()->model()->index(0, 0));

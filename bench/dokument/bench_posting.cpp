@@ -1,0 +1,185 @@
+// Entering a goods receipt line by line through the document window's line form (the form is
+// filled and confirmed, its insert script stores the line, the window reads its lines again),
+// at 100 and 500 lines: the time per line, and of the last fifty lines alone, shows whether a
+// line costs more as the document grows. And posting 10,000 receipts again in the one
+// statement the window's mass re-post sends (ZPV_BENCH_ROWS documents when given, and the line
+// counts scaled with it). Needs the test cluster (PG* variables) and its
+// template database; without them it says so and runs nothing.
+
+#include "modules/dokument/tdokdokument.h"
+
+#include "db/pgquery.h"
+#include "db/pgwrite.h"
+#include "db/tresult.h"
+#include "db/testsupport/testdatabase.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui2/tdialogedit.h"
+#include "platform/globals.h"
+#include "platform/modalservice.h"
+#include "platform/sqltext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace zpv;
+using zpv::dokument::TDokDokument;
+
+namespace {
+
+ScriptedModalService *g_modal = nullptr;
+
+int documents()
+{
+    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
+    return n > 0 ? n : 10000;
+}
+int g_next = 100; // receipt numbers of the line benchmark
+
+const QString kItems[] = {QStringLiteral("000101"), QStringLiteral("000102"), QStringLiteral("000201"),
+                          QStringLiteral("000202"), QStringLiteral("000203")};
+
+// One line through the form: the dialog is filled and confirmed as the user does.
+void enterLine(TDokDokument *w, int n)
+{
+    g_modal->act([n](ModalRequest &r) {
+        auto *dlg = qobject_cast<modina2::TDialogEdit *>(r.dialog.data());
+        if (!dlg)
+            return;
+        dlg->setData(Value(QStringLiteral("strArtikal")), Value(kItems[n % 5]));
+        dlg->setData(Value(QStringLiteral("numKolicina")), Value(double(1 + n % 7)));
+        dlg->setData(Value(QStringLiteral("numCena")), Value(100.0 + n % 13));
+        dlg->setData(Value(QStringLiteral("numProdajna")), Value(180.0));
+        dlg->okButton()->click();
+    });
+    Value ignored;
+    w->callMethod(u"BdyUnos", {}, ignored);
+}
+
+void BM_EnterLines(benchmark::State &state)
+{
+    const int lines = std::max(1, int(state.range(0) * std::min(documents(), 10000) / 10000));
+    const int tail = std::min(50, lines);
+    double lastMs = 0;
+    double allMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString broj = QString::number(++g_next).rightJustified(6, u'0');
+        PGEXEC(nullptr, Value(QStringLiteral("insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, "
+                                             "sifra) values ('001', '001', '100', '2', '%1', '001100%1', 'P', "
+                                             "'00001');").arg(broj)));
+        auto *w = new TDokDokument(nullptr);
+        w->create({QStringLiteral("M"), QStringLiteral("001"), QStringLiteral("100"), QStringLiteral("2")});
+        w->initFilter();
+        w->trazi(QStringLiteral("001100") + broj);
+        w->showDok();
+        w->show();
+        state.ResumeTiming();
+        QElapsedTimer all;
+        all.start();
+        QElapsedTimer last;
+        for (int n = 0; n < lines; ++n) {
+            if (n == lines - tail)
+                last.start();
+            enterLine(w, n);
+        }
+        lastMs = double(last.nsecsElapsed()) / 1e6 / tail;
+        allMs = double(all.nsecsElapsed()) / 1e6 / lines;
+        state.PauseTiming();
+        delete w;
+        state.ResumeTiming();
+    }
+    state.counters["ms_per_line"] = allMs;
+    state.counters["last50_ms_per_line"] = lastMs;
+    state.counters["stored"] = PGGET(nullptr, Value(QStringLiteral("select count(*) from rpromet where dokid='001100%1'")
+                                                        .arg(QString::number(g_next).rightJustified(6, u'0'))))
+                                   .number();
+}
+
+// The window's mass re-post statement over every listed receipt number.
+void BM_MassRepost(benchmark::State &state)
+{
+    const Value numbers = PGGET(nullptr, Value(QStringLiteral(
+        "select string_agg(broj, ',' order by broj) from dokument where kid='001' and objekat='003' and vd='100'")));
+    QStringList quoted;
+    for (const QString &n : numbers.text().split(u','))
+        quoted << sql::textLiteral(n);
+    TQuery q(QStringLiteral("select dokid, kontiranje(kid,dokid)\r\nfrom dokument\r\n"
+                            "where kid=$KID and objekat=$OBJEKAT and vd=$VD and broj in (@LISTA);\r\n"));
+    q.setParam(u"Kid", Value(QStringLiteral("001")));
+    q.setParam(u"Objekat", Value(QStringLiteral("003")));
+    q.setParam(u"Vd", Value(QStringLiteral("100")));
+    q.setParam(u"Lista", Value(quoted.join(u',')));
+    int rows = 0;
+    for (auto _ : state) {
+        const auto r = PGUSE(nullptr, Value(q.result()));
+        rows = r ? r->rows() : -1;
+        if (r)
+            PGCLOSE(r);
+    }
+    state.counters["documents"] = rows;
+    state.counters["ledger_rows"] = PGGET(nullptr, Value(QStringLiteral(
+        "select count(*) from gknjiga where kid='001' and dokid like '003100%'"))).number();
+}
+
+// The receipts in "N" with ten lines each, in an object of their own.
+bool fill()
+{
+    return PGEXEC(nullptr, Value(QStringLiteral(
+        "insert into root.magacini (klijent, sifra, naziv, vrsta, oj, konto, status) "
+        "values ('001', '003', 'Magacin za merenje', '2', '000', '13200', true) on conflict do nothing;"
+        "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, entitet, sifra, stt) "
+        "select '001', '003', '100', '2', lpad(g::text, 6, '0'), '003100' || lpad(g::text, 6, '0'), "
+        "date '2025-01-01' + g % 365, 'P', '00001', 'N' from generate_series(1, %1) g;"
+        "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, tarifa, stopa, ulaz, ncena, "
+        "rabizn, pcena, osnovica, porez) "
+        "select '001', '003100' || lpad(g::text, 6, '0'), s, '003', lpad((100 + s)::text, 6, '0'), 'U', '100', "
+        "1 + s % 2, case when s % 2 = 0 then 20 else 10 end, s, 100 + s, 2, 150 + s, 125 + s, 25 "
+        "from generate_series(1, %1) g cross join generate_series(1, 10) s;"
+        "analyze;").arg(documents())), false);
+}
+
+} // namespace
+
+BENCHMARK(BM_EnterLines)->Arg(100)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MassRepost)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedModalService modal;
+    g_modal = &modal;
+    setModalService(&modal);
+    test::TestDatabase db;
+    if (!db.open()) {
+        std::fprintf(stderr, "bench_posting: no test database (%s); nothing run\n", qPrintable(db.error()));
+        return 0;
+    }
+    PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025;"
+                                         "select count(*) from login('ADMIN','admin');")));
+    PGSCHEMAADD(nullptr, QStringLiteral("root"));
+    Value firm = TType::newObject();
+    TType::from(firm)->set(u"Sifra", QStringLiteral("001"));
+    setGlobalVariable(u"SysKli", firm);
+    Value year = TType::newObject();
+    TType::from(year)->set(u"Godina", QStringLiteral("2025"));
+    setGlobalVariable(u"SysApp", year);
+    if (!fill()) {
+        std::fprintf(stderr, "bench_posting: cannot fill the year\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!modal.failures().isEmpty())
+        std::fprintf(stderr, "bench_posting: unexpected boxes: %s\n", qPrintable(modal.failures().join(u"; ")));
+    setModalService(nullptr);
+    return 0;
+}
