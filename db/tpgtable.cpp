@@ -440,17 +440,8 @@ bool TPgTable::append(const Value &fields, const Value &values)
     const qint64 oid = PGAPPEND(db(), m_table, names, vals);
     if (oid == 0)
         return false;
-    const ResultPtr r = requery(oid);
-    const int found = r ? findOidRow(*r, oid) : -1;
-    if (found >= 0) {
-        if (m_rows == 0)
-            m_data.clear();
-        m_data.push_back(rowFrom(*r, found, m_rows + 1));
-        ++m_rows;
-        goBottom();
-    }
-    PGCLOSE(r);
-    sendEvent(int(TableChange::Append));
+    if (!appendRead(oid))
+        sendEvent(int(TableChange::Append)); // written, though the query does not show it
     return true;
 }
 
@@ -536,6 +527,26 @@ void TPgTable::refresh()
     PGCLOSE(r);
     goTop();
     sendEvent(int(TableChange::Refresh));
+}
+
+bool TPgTable::appendRead(qint64 oid)
+{
+    if (oid <= 0)
+        return false;
+    const ResultPtr r = requery(oid);
+    const int found = r ? findOidRow(*r, oid) : -1;
+    if (found >= 0) {
+        if (m_rows == 0)
+            m_data.clear();
+        m_data.push_back(rowFrom(*r, found, m_rows + 1));
+        ++m_rows;
+        goBottom();
+    }
+    PGCLOSE(r);
+    if (found < 0)
+        return false;
+    sendEvent(int(TableChange::Append));
+    return true;
 }
 
 bool TPgTable::refreshCurrent()

@@ -73,6 +73,9 @@ public:
     bool zap();
     void refresh();
     bool refreshCurrent();
+    // A row another statement added (by its oid) joins the held rows at their end, read alone,
+    // and becomes current. False when the query does not select it.
+    bool appendRead(qint64 oid);
 
     // Sorting (COLAT852 order for texts), seeking by the key column, totals.
     int indexOn(const Value &column, const QString &order = QStringLiteral("ASCENDING"));

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void writesReReadOneRowAndNotifyInOrder();
     void updateOfARowThatLeavesTheQueryKeepsTheWrittenValues();
     void plainTextQueryReReadsTheRightRow();
+    void rowWrittenElsewhereJoinsAlone();
     void viewModeRefusesWrites();
     void zapDeletesExactlyTheHeldRows();
     void destroyedListenerIsNeverCalled();
@@ -313,6 +314,31 @@ void tst_Table::plainTextQueryReReadsTheRightRow()
     QVERIFY(ds->update(Value::list("cena"), Value::list(1)));
     QCOMPARE(ds->get(Value("sifra")).number(), 3.0); // not the first row of the whole result
     QCOMPARE(ds->get(Value("cena")).number(), 1.0);
+}
+
+void tst_Table::rowWrittenElsewhereJoinsAlone()
+{
+    auto ds = open(QStringLiteral("cena < 100"));
+    const int before = ds->rowCount();
+    const auto insert = [](int cena) {
+        return qint64(PGGET(nullptr, Value(QStringLiteral("insert into root.t_art (sifra, naziv, cena) "
+                                                          "values (7, 'nov', %1) returning oid;").arg(cena)))
+                          .number());
+    };
+    QStringList events;
+    QObject guard;
+    ds->onChange(&guard, [&](int code) { events << QString::number(code); });
+    QVERIFY(ds->appendRead(insert(5)));
+    QCOMPARE(ds->rowCount(), before + 1);
+    QCOMPARE(ds->recNo(), before + 1);
+    QCOMPARE(ds->get(Value("naziv")).text().trimmed(), QStringLiteral("nov"));
+    QCOMPARE(ds->get(Value("RecId")).number(), double(before + 1));
+    // A row the query does not select stays out; so does an oid of nothing.
+    QVERIFY(!ds->appendRead(insert(500)));
+    QVERIFY(!ds->appendRead(0));
+    QCOMPARE(ds->rowCount(), before + 1);
+    QCOMPARE(events, QStringList{QStringLiteral("1")});
+    QVERIFY(PGEXEC(nullptr, Value("delete from root.t_art where sifra = 7;")));
 }
 
 void tst_Table::viewModeRefusesWrites()

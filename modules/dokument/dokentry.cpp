@@ -9,6 +9,7 @@
 
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
+#include "db/tresult.h"
 #include "db/transaction.h"
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
@@ -16,6 +17,7 @@
 #include "gui/talert.h"
 #include "gui2/tdialogedit.h"
 #include "platform/errorhandler.h"
+#include "platform/sqltext.h"
 #include "platform/script/script.h"
 
 #include <QColor>
@@ -154,7 +156,7 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
             m_dsSum->refresh();
         // The header row carries the document's totals: it follows its lines.
         if (stored) {
-            if (m_dsBdy)
+            if (m_dsBdy && !(insert && takeNewLines()))
                 m_dsBdy->refresh();
             m_dsHdr->refreshCurrent();
         }
@@ -172,6 +174,30 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
                 insert ? QStringLiteral("Neuspesan unos dokumenta.")
                        : QStringLiteral("Neuspesna ispravka dokumenta."));
     }
+}
+
+// The lines an entry script wrote join the list one by one (oids only grow), so a line costs
+// the same in a long document as in a short one. False when the list must be read again.
+bool TDokDokument::takeNewLines()
+{
+    const int oidCol = m_dsBdy->colPos(QStringLiteral("oid"));
+    if (oidCol <= 0)
+        return false;
+    qint64 held = 0;
+    for (int r = 1; r <= m_dsBdy->rowCount(); ++r)
+        held = std::max(held, qint64(m_dsBdy->cell(r, oidCol).number()));
+    const QString table = tvd().get(u"Tabela").text().trimmed();
+    const Result<ResultPtr> added = defaultConnection()->query(
+        QStringLiteral("select oid from %1 where kid=$1 and dokid=$2 and oid>$3 order by dokstav, oid;")
+            .arg(sql::identifier(table)),
+        {tmb().get(u"Klijent").text(), m_dokId, QString::number(held)});
+    if (!added.ok() || !*added)
+        return false;
+    const ResultPtr rows = *added;
+    for (int i = 0; i < rows->rows(); ++i)
+        if (!m_dsBdy->appendRead(rows->rawText(i, 0).toLongLong()))
+            return false;
+    return true;
 }
 
 } // namespace zpv::dokument

@@ -161,6 +161,7 @@ private:
     void storeForm(bool line, bool insert, const TType &form, QString params,
                    std::vector<Value> args, modina2::TDialogEdit &dlg);
     void repostLeaving(const QString &leftId, const QString &leftStatus);
+    bool takeNewLines();
     int keyOfEvent(QKeyEvent *event) const;
     void applyAnchors();
     void addAnchor(QWidget *w, const char *x, const char *y, const char *wr, const char *hr);
