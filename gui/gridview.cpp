@@ -242,7 +242,7 @@ void GridView::updateGeometries()
 
 bool GridView::event(QEvent *event)
 {
-    if (m_tabAsKey && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && m_tabAsKey) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
             keyPressEvent(key);

@@ -86,9 +86,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    bool m_tabAsKey = false; // first: the base class sends events while m_header is made
     GridHeader *m_header;
     GridFooter *m_footer = nullptr;
-    bool m_tabAsKey = false;
 };
 
 } // namespace zpv::gui
