@@ -52,6 +52,7 @@ private Q_SLOTS:
     void cleanup();
     void headerEntryAndCorrection();
     void lineEntryAndCorrection();
+    void invoiceLineTakesItsDiscountOnce();
     void failingScripts_data();
     void failingScripts();
     void faultyFieldScripts();
@@ -214,6 +215,51 @@ void tst_DokEdit::lineEntryAndCorrection()
     QCOMPARE(scalar(u"select ulaz::numeric(10,3) from rpromet where kid='001' and dokid='%1' and dokstav=1"_qs
                         .arg(kNewId)),
              u"12"_qs);
+
+    // A corrected price gives the line the amounts that entering it with that price gives.
+    w->dsBdy()->goTo(2);
+    answerDialog(m_modal, {{u"numCena"_qs, u"120"_qs}, {u"numRabat"_qs, u"5"_qs}, {u"numProdajna"_qs, u"300"_qs}});
+    call(w, "BdyIspr");
+    answerDialog(m_modal,
+                 {{u"strArtikal"_qs, u"000201"_qs}, {u"numKolicina"_qs, u"3"_qs}, {u"numCena"_qs, u"120"_qs},
+                  {u"numRabat"_qs, u"5"_qs}, {u"numProdajna"_qs, u"300"_qs}});
+    call(w, "BdyUnos");
+    const QString derived = u"select ncena || '|' || rabizn || '|' || osnovica || '|' || porez || '|' || marizn "
+                            "|| '|' || marprc || '|' || dcena from rpromet where kid='001' and dokid='%1' and dokstav=%2"_qs;
+    QCOMPARE(scalar(derived.arg(kNewId).arg(2)), scalar(derived.arg(kNewId).arg(3)));
+    QCOMPARE(scalar(u"select osnovica::numeric(12,2) from rpromet where kid='001' and dokid='%1' and dokstav=2"_qs
+                        .arg(kNewId)),
+             u"250"_qs);
+}
+
+void tst_DokEdit::invoiceLineTakesItsDiscountOnce()
+{
+    auto *w = new TDokDokument(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->create({u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs});
+    QVERIFY(!w->definitionError());
+    w->initFilter();
+    w->showFlt();
+    w->trazi(u"001200000003"_qs);
+    w->show();
+    w->showDok();
+    w->dsBdy()->goTo(1);
+    const QString line = u"select osnovica::numeric(12,2) || '|' || rabprc::numeric(5,2) || '|' || pcena "
+                         "from rpromet where kid='001' and dokid='001200000003' and dokstav=1"_qs;
+    const QString before = scalar(line);
+    const double net = before.section(u'|', 0, 0).toDouble();
+    const double discount = before.section(u'|', 1, 1).toDouble();
+    QVERIFY(discount > 0);
+    // The form starts from the price before the discount: confirmed as it is, the line stays.
+    answerDialog(m_modal, {});
+    call(w, "BdyIspr");
+    QCOMPARE(scalar(line), before);
+    // Without the discount the base is that price.
+    w->dsBdy()->goTo(1);
+    answerDialog(m_modal, {{u"numRabat"_qs, u"0"_qs}});
+    call(w, "BdyIspr");
+    QCOMPARE(scalar(line).section(u'|', 0, 1),
+             QString::number(net * 100 / (100 - discount), 'f', 2) + u"|0.00"_qs);
 }
 
 void tst_DokEdit::failingScripts_data()
