@@ -62,27 +62,19 @@ void dokView(QWidget *parent, QWidget *owner, const QString &firmArg, const QStr
                 QStringLiteral("Nemate pravo pregleda dokumenata vrste %1.").arg(vd));
         return;
     }
-    QPointer<TDokDokument> w = new TDokDokument(owner ? owner : sifarnik::mainWindow());
-    w->setCloseQuietly(true);
+    auto *made = new TDokDokument(owner ? owner : sifarnik::mainWindow());
+    made->setCloseQuietly(true);
     // The modal run ends with the close; the window is deleted here, after the run.
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->create({kind.get(u"Tip").text(), kind.get(u"Sifra").text(), vd, kind.get(u"Vid").text()});
-    if (const int code = w->definitionError()) {
-        delete w;
-        message(owner, QStringLiteral("Paznja"),
-                QStringLiteral("Greska pri otvaranju dokumeta\r\nKod greske: [%1] %2")
-                    .arg(code)
-                    .arg(TDokDokument::definitionErrorText(code)));
+    made->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!TDokDokument::createOrSay(made, {kind.get(u"Tip").text(), kind.get(u"Sifra").text(), vd,
+                                          kind.get(u"Vid").text()},
+                                   owner, QStringLiteral("Paznja"),
+                                   QStringLiteral("Greska pri otvaranju dokumeta\r\nKod greske: [%1] %2")))
         return;
-    }
+    QPointer<TDokDokument> w = made;
     if (QWidget *desk = sifarnik::desktop())
         centerOn(w, desk);
-    w->initMenu();
-    w->initFilter();
-    w->showFlt();
-    w->filterOneDocument(dokid);
-    w->trazi();
-    w->anchoring();
+    w->openList(dokid);
     w->showDok();
     w->showModal(w->brwDokBdy());
     delete w; // a window closed by its run has gone already

@@ -385,6 +385,33 @@ void TDokDokument::buildDocumentView()
     addAnchor(flt, "XR", "YR", "XF", "YF");
 }
 
+bool TDokDokument::createOrSay(TDokDokument *&w, const Input &input, QWidget *boxOwner,
+                               const QString &title, const QString &text)
+{
+    w->create(input);
+    const int code = w->definitionError();
+    if (!code)
+        return true;
+    delete w;
+    w = nullptr;
+    message(boxOwner, title, text.arg(code).arg(definitionErrorText(code)));
+    return false;
+}
+
+void TDokDokument::openList(const QString &oneDokId)
+{
+    initMenu();
+    initFilter();
+    showFlt();
+    if (oneDokId.isEmpty()) {
+        trazi(QStringLiteral("*"));
+    } else {
+        filterOneDocument(oneDokId);
+        trazi();
+    }
+    anchoring();
+}
+
 int TDokDokument::definitionError() const
 {
     const char *members[] = {"HdrForm", "BdyForm", "HdrBrowse", "HdrRowBrowse", "BdyBrowse"};

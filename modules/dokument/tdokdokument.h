@@ -61,6 +61,13 @@ public:
 
     // Create: loads the kind's definitions (OnFormLoad) and focuses "Traži".
     void create(const Input &input);
+    // The openers' create: false (the window deleted, `w` cleared) when the kind's definitions
+    // are missing, after the opener's box whose text takes the code and its meaning.
+    static bool createOrSay(TDokDokument *&w, const Input &input, QWidget *boxOwner,
+                            const QString &title, const QString &text);
+    // The openers' next steps: menus, filter, the first search (of one document when an id is
+    // given, else of all, under the desktop's busy box) and anchors.
+    void openList(const QString &oneDokId = {});
     // 0 when the kind's forms and browses are defined, else the opener's error code 1..5.
     int definitionError() const;
     static QString definitionErrorText(int code);

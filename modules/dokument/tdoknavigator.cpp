@@ -268,21 +268,12 @@ TDokDokument *TDokNavigator::akcija()
     const TType &place = *TType::from(m_places.value(item->data(0, PlaceRole).toInt()));
     const QPoint at = gui::platformPos(this) + QPoint(gui::outerSize(this).width(), 0);
     auto *w = new TDokDokument(this, at);
-    w->create({place.get(u"tip").text(), place.get(u"sifra").text(), place.get(u"vd").text(),
-               place.get(u"vid").text()});
-    if (const int code = w->definitionError()) {
-        delete w;
-        message(this, QStringLiteral("Pažnja"),
-                QStringLiteral("Greška pri otvaranju dokumenta\r\nKod greške: [%1] %2")
-                    .arg(code)
-                    .arg(TDokDokument::definitionErrorText(code)));
+    if (!TDokDokument::createOrSay(w, {place.get(u"tip").text(), place.get(u"sifra").text(),
+                                       place.get(u"vd").text(), place.get(u"vid").text()},
+                                   this, QStringLiteral("Pažnja"),
+                                   QStringLiteral("Greška pri otvaranju dokumenta\r\nKod greške: [%1] %2")))
         return nullptr;
-    }
-    w->initMenu();
-    w->initFilter();
-    w->showFlt();
-    w->trazi(QStringLiteral("*"));
-    w->anchoring();
+    w->openList();
     QWidget *desk = sifarnik::desktop();
     const int deskWidth = desk ? desk->width() : QApplication::primaryScreen()->availableGeometry().width();
     if (deskWidth > at.x() + gui::outerSize(w).width())

@@ -216,22 +216,12 @@ TDokDokument *TDokPoredak::akcija()
     const QPoint at = gui::positionOnScreen(this) + QPoint(gui::outerSize(this).width(), 0);
     auto *w = new TDokDokument(sifarnik::mainWindow(), at);
     gui::setBackground(w, 5);
-    w->create({kind.get(u"Tip").text(), kind.get(u"Sifra").text(), kind.get(u"Vd").text(),
-               kind.get(u"Vid").text()});
-    if (const int code = w->definitionError()) {
-        delete w;
-        message(this, QStringLiteral("Pažnja"),
-                QStringLiteral("Greška pri otvaranju dokumeta\r\nKod greške: [%1] %2")
-                    .arg(code)
-                    .arg(TDokDokument::definitionErrorText(code)));
+    if (!TDokDokument::createOrSay(w, {kind.get(u"Tip").text(), kind.get(u"Sifra").text(),
+                                       kind.get(u"Vd").text(), kind.get(u"Vid").text()},
+                                   this, QStringLiteral("Pažnja"),
+                                   QStringLiteral("Greška pri otvaranju dokumeta\r\nKod greške: [%1] %2")))
         return nullptr;
-    }
-    w->initMenu();
-    w->initFilter();
-    w->showFlt();
-    w->filterOneDocument(id);
-    w->trazi();
-    w->anchoring();
+    w->openList(id);
     QWidget *desk = sifarnik::desktop();
     const int deskWidth =
         desk ? desk->width() : QApplication::primaryScreen()->availableGeometry().width();
