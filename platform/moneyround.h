@@ -2,6 +2,8 @@
 
 #include "platform/export.h"
 
+#include <vector>
+
 namespace zpv {
 
 // The one rounding of amounts: half away from zero at `decimals`, robust to the binary
@@ -9,5 +11,9 @@ namespace zpv {
 PLATFORM_EXPORT double roundMoney(double value, int decimals = 2);
 // Whole cents (or another power of ten) of an amount, rounded, never truncated.
 PLATFORM_EXPORT long long toMinorUnits(double value, int decimals = 2);
+// An amount shared by weights, each share rounded, the rounding remainder on the largest share,
+// so the shares add up to the amount exactly. No weight above zero: all shares zero.
+PLATFORM_EXPORT std::vector<double> splitMoney(double amount, const std::vector<double> &weights,
+                                               int decimals = 2);
 
 } // namespace zpv

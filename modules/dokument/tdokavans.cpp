@@ -212,16 +212,16 @@ void TDokAvans::suma()
         m_ds->goTo(at);
     if (m_brw) {
         m_brw->refreshAll();
-        m_brw->setCaption(QStringLiteral("F"), QStringLiteral("av_izn"), Value(izn));
-        m_brw->setCaption(QStringLiteral("F"), QStringLiteral("av_isk"), Value(isk));
-        m_brw->setCaption(QStringLiteral("F"), QStringLiteral("av_ost"), Value(ost));
-        m_brw->setCaption(QStringLiteral("F"), QStringLiteral("iznos"), Value(applied));
+        m_brw->setCaption(QStringLiteral("F"), QStringLiteral("av_izn"), Value(roundMoney(izn)));
+        m_brw->setCaption(QStringLiteral("F"), QStringLiteral("av_isk"), Value(roundMoney(isk)));
+        m_brw->setCaption(QStringLiteral("F"), QStringLiteral("av_ost"), Value(roundMoney(ost)));
+        m_brw->setCaption(QStringLiteral("F"), QStringLiteral("iznos"), Value(roundMoney(applied)));
     }
     const double racun = inpParam().get(u"Iznos").number();
-    m_cargo = racun - applied;
+    m_cargo = roundMoney(racun - applied);
     if (m_infRacun) {
         m_infRacun->setData(Value(racun), Value());
-        m_infAvans->setData(Value(applied), Value());
+        m_infAvans->setData(Value(roundMoney(applied)), Value());
         m_infOstatak->setData(Value(m_cargo), Value());
     }
 }
@@ -313,12 +313,14 @@ Result<void> TDokAvans::store()
             if (!split)
                 return split.error();
             const TResult &s = **split;
-            const double total = s.rows() > 0 ? s.cell(0, 3).number() : 0;
-            const int tariffs[] = {0, 1, 2};
+            // The shares add up to the amount to the cent.
+            std::vector<double> weights;
+            for (int g = 0; g < 3; ++g)
+                weights.push_back(s.rows() > 0 ? s.cell(0, g).number() : 0);
+            const std::vector<double> shares = splitMoney(iznos, weights);
             for (int g = 0; g < 3; ++g) {
-                const double share = total != 0 ? s.cell(0, g).number() / total : 0;
-                if (share > 0)
-                    parts << std::pair{tariffs[g], roundMoney(iznos * share)};
+                if (weights[size_t(g)] > 0)
+                    parts << std::pair{g, shares[size_t(g)]};
             }
             // An advance with nothing in the VAT groups would lose the amount without a word.
             if (parts.isEmpty())

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void dates();
     void money_data();
     void money();
+    void moneySplit_data();
+    void moneySplit();
 };
 
 void tst_Value::valType_data()
@@ -212,6 +214,27 @@ void tst_Value::money()
     QFETCH(qlonglong, minor);
     QCOMPARE(roundMoney(amount, decimals), rounded);
     QCOMPARE(toMinorUnits(amount, decimals), minor);
+}
+
+void tst_Value::moneySplit_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QList<double>>("weights");
+    QTest::addColumn<QList<double>>("shares");
+    QTest::newRow("thirds keep the cent") << 100.0 << QList<double>{1, 1, 1} << QList<double>{33.34, 33.33, 33.33};
+    QTest::newRow("both halves would round up") << 0.05 << QList<double>{1, 1} << QList<double>{0.02, 0.03};
+    QTest::newRow("remainder on the largest") << 10.0 << QList<double>{1, 2, 0} << QList<double>{3.33, 6.67, 0};
+    QTest::newRow("negative amount") << -100.0 << QList<double>{3, 3, 3} << QList<double>{-33.34, -33.33, -33.33};
+    QTest::newRow("no weight") << 5.0 << QList<double>{0, -1} << QList<double>{0, 0};
+}
+
+void tst_Value::moneySplit()
+{
+    QFETCH(double, amount);
+    QFETCH(QList<double>, weights);
+    QFETCH(QList<double>, shares);
+    const std::vector<double> got = splitMoney(amount, std::vector<double>(weights.begin(), weights.end()));
+    QCOMPARE(QList<double>(got.begin(), got.end()), shares);
 }
 
 QTEST_GUILESS_MAIN(tst_Value)
