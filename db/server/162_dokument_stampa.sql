@@ -1,9 +1,9 @@
 -- Printing documents: one definition per line class (goods, financial, prices), each listing
 -- the documents the window names (firm, object, kind and the numbers in Lista) with their
 -- lines, and the link of every installed kind and sub-kind to its class's definition.
--- The three share one layout: a class gives its title, the table and columns of its lines, the
--- total and its caption, and its columns, each a heading in the group header and a box of the
--- detail band (right-aligned when it has a picture).
+-- The three share one layout: a class gives its title, the table and query columns of its
+-- lines, its total with the caption, and its printed columns, each a heading in the group header
+-- and a box of the detail band (right-aligned when it has a picture).
 
 with klasa (sifra, naziv, naslov, tabela, a, kolone, ukupno, ukupno_naziv) as (values
     ('DOKUMENT_ROBA', 'Dokument sa stavkama robe', 'Dokument - roba', 'rpromet', 'r',
