@@ -3,22 +3,17 @@
 // written in one transaction). ZPV_BENCH_ROWS sets the catalogue's items (200000 unless given;
 // the import takes a quarter of it). Needs the test cluster and its template database.
 
-#include "db/pgquery.h"
+#include "bench/support/serverbench.h"
 #include "db/pgwrite.h"
-#include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
 #include "modules/artikli/artiklicsv.h"
 #include "modules/artikli/tartfilter.h"
-#include "platform/modalservice.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCheckBox>
-
-#include <cstdio>
 
 using namespace zpv;
 using namespace zpv::artikli;
@@ -29,8 +24,7 @@ const QString kMaska = QStringLiteral("900000");
 
 int itemCount()
 {
-    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
-    return n > 0 ? n : 200000;
+    return bench::rowCount(200000);
 }
 
 TArtFilter *openBrowser()
@@ -125,15 +119,9 @@ BENCHMARK(BM_ImportCsv)->Arg(itemCount() / 4)->Iterations(2)->Unit(benchmark::kM
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ScriptedModalService quiet; // a server message fails the run instead of waiting
-    setModalService(&quiet);
-    test::TestDatabase db;
-    if (!db.open()) {
-        std::fprintf(stderr, "bench_artikli: no test database (%s); nothing run\n", qPrintable(db.error()));
+    bench::ServerBench b(argc, argv, "bench_artikli");
+    if (!b.open())
         return 0;
-    }
     PGSCHEMAADD(nullptr, QStringLiteral("root"));
     // Names from two word lists and a number, so a pair of word parts picks one item in 200;
     // fifty organisational groups; one item in 200 in the group B01.
@@ -152,14 +140,7 @@ int main(int argc, char **argv)
         "analyze artikli; analyze artikli_lnk;")
                              .arg(itemCount())
                              .arg(kMaska);
-    if (!PGEXEC(nullptr, Value(QString(fill).replace(QStringLiteral("%%"), QStringLiteral("%"))))) {
-        std::fprintf(stderr, "bench_artikli: cannot fill the catalogue: %s\n",
-                     quiet.seen().isEmpty() ? "" : qPrintable(quiet.seen().last().text));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setModalService(nullptr);
-    return 0;
+    if (!b.exec(fill))
+        return b.fail("cannot fill the catalogue");
+    return b.run(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Loads a typical list query (a dozen columns of text, numbers, dates and logicals) into a
 // table cursor, and reads the same rows with raw libpq. ZPV_BENCH_ROWS sets the row count.
 
+#include "bench/support/rows.h"
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
@@ -11,7 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
-#include <cstdlib>
+#include <cstdio>
 
 namespace {
 
@@ -76,8 +77,7 @@ void rawLibpq(benchmark::State &state)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const char *env = std::getenv("ZPV_BENCH_ROWS");
-    const int rows = env ? std::atoi(env) : 100000;
+    const int rows = zpv::bench::rowCount();
     zpv::test::TestDatabase db;
     if (!db.open()) {
         std::fprintf(stderr, "%s\n", qPrintable(db.error()));

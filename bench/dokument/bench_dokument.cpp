@@ -7,23 +7,16 @@
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tdokpretraga.h"
 
-#include "db/pgquery.h"
-#include "db/testsupport/testdatabase.h"
+#include "bench/support/serverbench.h"
 #include "db/tpgtable.h"
-#include "gui/arkon/ttype.h"
 #include "gui/teditstring.h"
 #include "gui2/tarrselect.h"
 #include "gui2/tstrselect.h"
 #include "gui/tdatepicker.h"
-#include "platform/globals.h"
-#include "platform/modalservice.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCheckBox>
-
-#include <cstdio>
 
 using namespace zpv;
 using zpv::dokument::TDokDokument;
@@ -33,8 +26,7 @@ namespace {
 
 int documents()
 {
-    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
-    return n > 0 ? n : 100000;
+    return bench::rowCount();
 }
 
 const TDokDokument::Input kReceipts{QStringLiteral("M"), QStringLiteral("001"),
@@ -124,11 +116,10 @@ void BM_FullTextPartnerAndWord(benchmark::State &state)
     search(state, QStringLiteral("alfa i napomena%1").arg(8 * (1 + documents() / 7 % 124)));
 }
 
-bool fill()
+QString fill()
 {
-    const int n = documents();
-    const int half = n / 2;
-    const QString sql = QStringLiteral(
+    const int half = documents() / 2;
+    return QStringLiteral(
         "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, entitet, sifra, "
         "rac_broj, rac_datum, stt, info) "
         "select '001', '001', v.vd, '2', lpad((b.n + g)::text, 6, '0'), "
@@ -151,8 +142,6 @@ bool fill()
         "where kid = '001' and objekat = '001' and vd in ('100', '200') and info like 'Napomena%%') d "
         "cross join generate_series(1, 20) s;"
         "analyze;").arg(half);
-    return PGEXEC(nullptr, Value(QString(sql).replace(QStringLiteral("%%"), QStringLiteral("%"))),
-                  false);
 }
 
 } // namespace
@@ -166,32 +155,11 @@ BENCHMARK(BM_FullTextPartnerAndWord)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ScriptedModalService quiet; // a server message fails the run instead of waiting
-    setModalService(&quiet);
-    test::TestDatabase db;
-    if (!db.open()) {
-        std::fprintf(stderr, "bench_dokument: no test database (%s); nothing run\n",
-                     qPrintable(db.error()));
+    bench::ServerBench b(argc, argv, "bench_dokument");
+    if (!b.open())
         return 0;
-    }
-    PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025;"
-                                         "select count(*) from login('ADMIN','admin');")));
-    Value firm = TType::newObject();
-    TType::from(firm)->set(u"Sifra", QStringLiteral("001"));
-    setGlobalVariable(u"SysKli", firm);
-    Value app_ = TType::newObject();
-    TType::from(app_)->set(u"Godina", QStringLiteral("2025"));
-    setGlobalVariable(u"SysApp", app_);
-    if (!fill()) {
-        std::fprintf(stderr, "bench_dokument: cannot fill the year: %s\n",
-                     qPrintable(PGGET(nullptr, Value(QStringLiteral("select 1"))).text()));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setModalService(nullptr);
-    return 0;
+    b.logIn();
+    if (!b.exec(fill()))
+        return b.fail("cannot fill the year");
+    return b.run(argc, argv);
 }

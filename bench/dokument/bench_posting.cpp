@@ -8,25 +8,20 @@
 
 #include "modules/dokument/tdokdokument.h"
 
+#include "bench/support/serverbench.h"
 #include "db/pgquery.h"
 #include "db/pgwrite.h"
 #include "db/tresult.h"
-#include "db/testsupport/testdatabase.h"
 #include "gui/arkon/tquery.h"
-#include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
-#include "platform/globals.h"
-#include "platform/modalservice.h"
 #include "platform/sqltext.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace zpv;
 using zpv::dokument::TDokDokument;
@@ -37,8 +32,7 @@ ScriptedModalService *g_modal = nullptr;
 
 int documents()
 {
-    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
-    return n > 0 ? n : 10000;
+    return bench::rowCount(10000);
 }
 int g_next = 100; // receipt numbers of the line benchmark
 
@@ -152,34 +146,13 @@ BENCHMARK(BM_MassRepost)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ScriptedModalService modal;
-    g_modal = &modal;
-    setModalService(&modal);
-    test::TestDatabase db;
-    if (!db.open()) {
-        std::fprintf(stderr, "bench_posting: no test database (%s); nothing run\n", qPrintable(db.error()));
+    bench::ServerBench b(argc, argv, "bench_posting");
+    g_modal = &b.modal();
+    if (!b.open())
         return 0;
-    }
-    PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025;"
-                                         "select count(*) from login('ADMIN','admin');")));
+    b.logIn();
     PGSCHEMAADD(nullptr, QStringLiteral("root"));
-    Value firm = TType::newObject();
-    TType::from(firm)->set(u"Sifra", QStringLiteral("001"));
-    setGlobalVariable(u"SysKli", firm);
-    Value year = TType::newObject();
-    TType::from(year)->set(u"Godina", QStringLiteral("2025"));
-    setGlobalVariable(u"SysApp", year);
-    if (!fill()) {
-        std::fprintf(stderr, "bench_posting: cannot fill the year\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (!modal.failures().isEmpty())
-        std::fprintf(stderr, "bench_posting: unexpected boxes: %s\n", qPrintable(modal.failures().join(u"; ")));
-    setModalService(nullptr);
-    return 0;
+    if (!fill())
+        return b.fail("cannot fill the year");
+    return b.run(argc, argv);
 }

@@ -1,38 +1,15 @@
 // Compile once, evaluate many times: the cost of a field validation block, and the heap
 // allocations one evaluation makes (counted by replacing the global operator new). Lua 5.4 runs
 // the same function in the same program as the yardstick.
+#include "bench/support/allocations.h"
 #include "platform/dyn.h"
 #include "platform/script/script.h"
 
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void *operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -72,13 +49,13 @@ void evaluateMany(benchmark::State &state, const QString &text)
     BlockPtr block = script::compileBlock(text).value();
     const Value args[] = {Value(1234.5), Value(ObjectPtr(std::make_shared<Dialog>()))};
     block->eval(args); // resolves and caches the functions it calls
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) {
         Value v = block->eval(args);
         benchmark::DoNotOptimize(v);
     }
     state.counters["allocs/eval"] = benchmark::Counter(
-        double(g_allocations.load() - before) / double(state.iterations()));
+        double(bench::allocations.load() - before) / double(state.iterations()));
 }
 
 void BM_EvalValidationBlock(benchmark::State &state)
@@ -109,7 +86,7 @@ void *countingLuaAlloc(void *, void *ptr, size_t oldSize, size_t newSize)
         return nullptr;
     }
     if (!ptr || newSize > oldSize)
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
+        bench::countAllocation();
     return std::realloc(ptr, newSize);
 }
 
@@ -119,7 +96,7 @@ void BM_EvalSideBySideEngine(benchmark::State &state)
     const Value sets[2][3] = {{Value(7), Value(3), Value(QStringLiteral("Y"))},
                               {Value(2), Value(3), Value(QStringLiteral("abc"))}};
     double sum = 0;
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     size_t i = 0;
     for (auto _ : state) {
         const Value v = block->eval(sets[i++ & 1]);
@@ -129,7 +106,7 @@ void BM_EvalSideBySideEngine(benchmark::State &state)
     if (std::fabs(sum - 7.0 * double(state.iterations())) > 1.0) // 8 and 6 alternately
         state.SkipWithError("wrong result");
     state.counters["allocs/eval"] = benchmark::Counter(
-        double(g_allocations.load() - before) / double(state.iterations()));
+        double(bench::allocations.load() - before) / double(state.iterations()));
     state.counters["evals/s"] = benchmark::Counter(double(state.iterations()),
                                                    benchmark::Counter::kIsRate);
 }
@@ -153,7 +130,7 @@ void BM_EvalSideBySideLua(benchmark::State &state)
     lua_pushstring(L, "abc");
     lua_gc(L, LUA_GCCOLLECT);
     double sum = 0;
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     size_t i = 0;
     for (auto _ : state) {
         const int first = (i++ & 1) ? 5 : 2;
@@ -169,7 +146,7 @@ void BM_EvalSideBySideLua(benchmark::State &state)
     if (std::fabs(sum - 7.0 * double(state.iterations())) > 1.0)
         state.SkipWithError("wrong result");
     state.counters["allocs/eval"] = benchmark::Counter(
-        double(g_allocations.load() - before) / double(state.iterations()));
+        double(bench::allocations.load() - before) / double(state.iterations()));
     state.counters["evals/s"] = benchmark::Counter(double(state.iterations()),
                                                    benchmark::Counter::kIsRate);
     lua_close(L);

@@ -2,38 +2,13 @@
 // per cell and per key: a member of the control's own table, one of the base table every
 // control inherits, a method, and a name no table has; with the heap allocations per lookup
 // (counted by replacing the global operator new).
+#include "bench/support/allocations.h"
 #include "gui/teditstring.h"
 #include "platform/dyn.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void *operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -44,12 +19,12 @@ void lookUp(benchmark::State &state, QStringView name, bool method)
     gui::TEditString field(nullptr);
     Dyn &dyn = field;
     Value out;
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) {
         const bool found = method ? dyn.callMethod(name, {}, out) : dyn.getMember(name, out);
         benchmark::DoNotOptimize(found);
     }
-    state.counters["allocs/op"] = benchmark::Counter(double(g_allocations.load() - before),
+    state.counters["allocs/op"] = benchmark::Counter(double(bench::allocations.load() - before),
                                                      benchmark::Counter::kAvgIterations);
 }
 

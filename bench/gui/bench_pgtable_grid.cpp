@@ -4,13 +4,9 @@
 // without them it says so and runs nothing.
 
 #include "bench/gui/gridbench.h"
-#include "db/pgquery.h"
-#include "db/testsupport/testdatabase.h"
+#include "bench/support/serverbench.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
-#include "platform/modalservice.h"
-
-#include <cstdio>
 
 using namespace zpv;
 using namespace zpv::bench;
@@ -68,16 +64,9 @@ BENCHMARK(BM_UpdateOneTableRow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ScriptedModalService quiet; // a server message fails the run instead of waiting
-    setModalService(&quiet);
-    test::TestDatabase db;
-    if (!db.open()) {
-        std::fprintf(stderr, "bench_gui_pgtable: no test database (%s); nothing run\n",
-                     qPrintable(db.error()));
+    ServerBench b(argc, argv, "bench_gui_pgtable");
+    if (!b.open())
         return 0;
-    }
     const QString fill = QStringLiteral(
         "create table bench_grid (sifra char(6), naziv char(30), iznos numeric(12,2), "
         "oid bigint not null default nextval('public.oid_seq'));"
@@ -85,14 +74,7 @@ int main(int argc, char **argv)
         "'Naziv ' || ((g::bigint * 104729) %% %1), g * 1.25 from generate_series(1, %1) g;"
         "create index on bench_grid (oid);")
                              .arg(rowCount());
-    if (!PGEXEC(nullptr, Value(QString(fill).replace(QStringLiteral("%%"), QStringLiteral("%"))))) {
-        std::fprintf(stderr, "bench_gui_pgtable: cannot fill the table: %s\n",
-                     quiet.seen().isEmpty() ? "" : qPrintable(quiet.seen().last().text));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setModalService(nullptr);
-    return 0;
+    if (!b.exec(fill))
+        return b.fail("cannot fill the table");
+    return b.run(argc, argv);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the grid benchmarks share: the row count, a form holding the list grid over a data
+// What the grid benchmarks share: a form holding the list grid over a data
 // set, and the runs that do not depend on where the rows come from.
 
+#include "bench/support/rows.h"
 #include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
 
@@ -12,13 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace zpv::bench {
-
-// ZPV_BENCH_ROWS, 100000 unless given.
-inline int rowCount()
-{
-    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
-    return n > 0 ? n : 100000;
-}
 
 struct Grid
 {

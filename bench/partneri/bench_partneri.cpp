@@ -3,30 +3,19 @@
 // number of partners added (100000 unless given). Needs the test cluster (PG* variables) and
 // its template database; without them it says so and runs nothing.
 
-#include "db/pgquery.h"
+#include "bench/support/serverbench.h"
 #include "db/pgwrite.h"
-#include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
 #include "gui/teditstring.h"
 #include "modules/partneri/tpartneri.h"
-#include "platform/modalservice.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 using namespace zpv;
+using namespace zpv::bench;
 using namespace zpv::partneri;
 
 namespace {
-
-int rowCount()
-{
-    const int n = qEnvironmentVariableIntValue("ZPV_BENCH_ROWS");
-    return n > 0 ? n : 100000;
-}
 
 void BM_OpenRegister(benchmark::State &state)
 {
@@ -67,16 +56,9 @@ BENCHMARK(BM_SearchByTaxNumber)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ScriptedModalService quiet; // a server message fails the run instead of waiting
-    setModalService(&quiet);
-    test::TestDatabase db;
-    if (!db.open()) {
-        std::fprintf(stderr, "bench_partneri: no test database (%s); nothing run\n",
-                     qPrintable(db.error()));
+    ServerBench b(argc, argv, "bench_partneri");
+    if (!b.open())
         return 0;
-    }
     // Names of a few words (one in ten with "Šumadija"), some letters of a hash, tax numbers
     // from 100000001 on; codes "A0001".. beside the numeric ones (five digits cannot number
     // 100,000 partners).
@@ -89,15 +71,7 @@ int main(int argc, char **argv)
         "from generate_series(1, %1) g;"
         "analyze partneri;")
                              .arg(rowCount());
-    if (!PGEXEC(nullptr, Value(QString(fill).replace(QStringLiteral("%%"), QStringLiteral("%"))))
-        || !PGSCHEMAADD(nullptr, QStringLiteral("root"))) {
-        std::fprintf(stderr, "bench_partneri: cannot fill the register: %s\n",
-                     quiet.seen().isEmpty() ? "" : qPrintable(quiet.seen().last().text));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setModalService(nullptr);
-    return 0;
+    if (!b.exec(fill) || !PGSCHEMAADD(nullptr, QStringLiteral("root")))
+        return b.fail("cannot fill the register");
+    return b.run(argc, argv);
 }

@@ -1,0 +1,76 @@
+#include "bench/support/serverbench.h"
+
+#include "db/pgquery.h"
+#include "gui/arkon/ttype.h"
+#include "platform/globals.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace zpv::bench {
+
+namespace {
+
+int &offscreen(int &argc)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+
+} // namespace
+
+ServerBench::ServerBench(int &argc, char **argv, const char *name)
+    : m_name(name), m_app(offscreen(argc), argv)
+{
+    setModalService(&m_modal);
+}
+
+ServerBench::~ServerBench()
+{
+    setModalService(nullptr);
+}
+
+bool ServerBench::open()
+{
+    if (m_db.open())
+        return true;
+    std::fprintf(stderr, "%s: no test database (%s); nothing run\n", m_name, qPrintable(m_db.error()));
+    return false;
+}
+
+bool ServerBench::exec(const QString &statements)
+{
+    return PGEXEC(nullptr, Value(QString(statements).replace(QStringLiteral("%%"), QStringLiteral("%"))));
+}
+
+void ServerBench::logIn()
+{
+    PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025;"
+                                         "select count(*) from login('ADMIN','admin');")));
+    Value firm = TType::newObject();
+    TType::from(firm)->set(u"Sifra", QStringLiteral("001"));
+    setGlobalVariable(u"SysKli", firm);
+    Value year = TType::newObject();
+    TType::from(year)->set(u"Godina", QStringLiteral("2025"));
+    setGlobalVariable(u"SysApp", year);
+}
+
+int ServerBench::fail(const char *what) const
+{
+    std::fprintf(stderr, "%s: %s: %s\n", m_name, what,
+                 m_modal.seen().isEmpty() ? "" : qPrintable(m_modal.seen().last().text));
+    return 1;
+}
+
+int ServerBench::run(int &argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!m_modal.failures().isEmpty())
+        std::fprintf(stderr, "%s: unexpected boxes: %s\n", m_name, qPrintable(m_modal.failures().join(u"; ")));
+    return 0;
+}
+
+} // namespace zpv::bench

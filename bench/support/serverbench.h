@@ -1,0 +1,48 @@
+#pragma once
+
+// What a benchmark on the real server starts with: an offscreen application, a modal service
+// under which a server message fails the run instead of waiting, and a test database of its own
+// (a clone of the cluster's template; PG* variables). Without the cluster the program says so
+// and runs nothing.
+//
+//     bench::ServerBench b(argc, argv, "bench_x");
+//     if (!b.open()) return 0;
+//     if (!b.exec(fill)) return b.fail("cannot fill the table");
+//     return b.run(argc, argv);
+
+#include "bench/support/rows.h"
+#include "db/testsupport/testdatabase.h"
+#include "platform/modalservice.h"
+
+#include <QApplication>
+
+namespace zpv::bench {
+
+class ServerBench
+{
+public:
+    ServerBench(int &argc, char **argv, const char *name);
+    ~ServerBench();
+    ServerBench(const ServerBench &) = delete;
+    ServerBench &operator=(const ServerBench &) = delete;
+
+    bool open();
+    // Statements with "%%" for a percent sign, so a text built by QString::arg can hold both.
+    bool exec(const QString &statements);
+    // The session of the administrator in firm 001, year 2025, as the program's login leaves it.
+    void logIn();
+    // Says what failed with the last server message; the exit code of a failed run.
+    int fail(const char *what) const;
+    // Runs the benchmarks named on the command line; boxes nobody expected are reported.
+    int run(int &argc, char **argv);
+
+    ScriptedModalService &modal() { return m_modal; }
+
+private:
+    const char *m_name;
+    QApplication m_app;
+    ScriptedModalService m_modal;
+    test::TestDatabase m_db;
+};
+
+} // namespace zpv::bench
