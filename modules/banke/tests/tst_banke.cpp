@@ -50,21 +50,17 @@ void tst_Banke::initTestCase()
 
 void tst_Banke::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_Banke::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    finishCase(m_modal);
 }
 
 CodebookWindow *tst_Banke::open()
 {
-    auto *w = openByName<CodebookWindow>(u"BANKE"_qs, u"BANKE"_qs, u"TBanke"_qs);
+    auto *w = openCodebook(u"BANKE"_qs, u"TBanke"_qs);
     if (w)
         w->search(); // an empty search lists every bank
     return w;
@@ -72,15 +68,15 @@ CodebookWindow *tst_Banke::open()
 
 void tst_Banke::menuEntryOpensOneWindow()
 {
-    auto *w = openByName<CodebookWindow>(u"BANKE"_qs, u"BANKE"_qs, u"TBanke"_qs);
+    auto *w = openCodebook(u"BANKE"_qs, u"TBanke"_qs);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), u"Sifarnik Banaka"_qs);
     QCOMPARE(w->dataSet().rowCount(), 0); // empty until the first search
-    QCOMPARE(openByName<CodebookWindow>(u"BANKE"_qs, u"BANKE"_qs, u"TBanke"_qs), w);
+    QCOMPARE(openCodebook(u"BANKE"_qs, u"TBanke"_qs), w);
     QCOMPARE(openCount<CodebookWindow>(u"TBanke"_qs), 1);
     w->close();
     closeAllWindows();
-    auto *again = openByName<CodebookWindow>(u"BANKE"_qs, u"BANKE"_qs, u"TBanke"_qs);
+    auto *again = openCodebook(u"BANKE"_qs, u"TBanke"_qs);
     QVERIFY(again);
     QCOMPARE(openCount<CodebookWindow>(u"TBanke"_qs), 1);
 }
@@ -107,10 +103,7 @@ void tst_Banke::search()
     w->searchField()->clear();
     QTest::keyClicks(w->searchField(), text);
     QTest::keyClick(w->searchField(), Qt::Key_Return);
-    QStringList found;
-    for (int r = 1; r <= w->dataSet().rowCount(); ++r)
-        found << w->dataSet().cell(r, 1).text().trimmed();
-    QCOMPARE(found, codes);
+    QCOMPARE(columnTexts(w, 1), codes);
 }
 
 void tst_Banke::addCorrectDelete()

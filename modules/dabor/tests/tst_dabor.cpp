@@ -44,34 +44,26 @@ void tst_Dabor::initTestCase()
 
 void tst_Dabor::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_Dabor::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    finishCase(m_modal);
 }
 
 CodebookWindow *tst_Dabor::openAndSearch(const QString &text)
 {
-    auto *w = openByName<CodebookWindow>(u"DABOR"_qs, u"DABOR"_qs, u"TDabor"_qs);
-    if (!w)
-        return nullptr;
-    searchFor(w, text);
-    return w;
+    return test::openAndSearch(u"DABOR"_qs, u"TDabor"_qs, text);
 }
 
 void tst_Dabor::openerFocusesTheOpenWindow()
 {
-    auto *w = openByName<CodebookWindow>(u"DABOR"_qs, u"DABOR"_qs, u"TDabor"_qs);
+    auto *w = openCodebook(u"DABOR"_qs, u"TDabor"_qs);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), u"Javni prihodi - Sifarnik"_qs);
     QCOMPARE(w->dataSet().rowCount(), 0);
-    QCOMPARE(openByName<CodebookWindow>(u"DABOR"_qs, u"DABOR"_qs, u"TDabor"_qs), w);
+    QCOMPARE(openCodebook(u"DABOR"_qs, u"TDabor"_qs), w);
     QCOMPARE(openCount<CodebookWindow>(u"TDabor"_qs), 1);
 }
 

@@ -44,31 +44,23 @@ void tst_Ravnik::initTestCase()
 
 void tst_Ravnik::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_Ravnik::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    finishCase(m_modal);
 }
 
 CodebookWindow *tst_Ravnik::openAndSearch(const QString &text)
 {
-    auto *w = openByName<CodebookWindow>(u"RAVNIK"_qs, u"RAVNIK"_qs, u"TRavnik"_qs);
-    if (!w)
-        return nullptr;
-    searchFor(w, text);
-    return w;
+    return test::openAndSearch(u"RAVNIK"_qs, u"TRavnik"_qs, text);
 }
 
 void tst_Ravnik::everyCallOpensAWindow()
 {
-    auto *first = openByName<CodebookWindow>(u"RAVNIK"_qs, u"RAVNIK"_qs, u"TRavnik"_qs);
-    auto *second = openByName<CodebookWindow>(u"RAVNIK"_qs, u"RAVNIK"_qs, u"TRavnik"_qs);
+    auto *first = openCodebook(u"RAVNIK"_qs, u"TRavnik"_qs);
+    auto *second = openCodebook(u"RAVNIK"_qs, u"TRavnik"_qs);
     QVERIFY(first && second && first != second);
     QCOMPARE(openCount<CodebookWindow>(u"TRavnik"_qs), 2);
     QCOMPARE(second->windowTitle(), u"Sifarnik Kontnog plana"_qs);
@@ -94,10 +86,7 @@ void tst_Ravnik::search()
     QFETCH(QStringList, codes);
     CodebookWindow *w = openAndSearch(text);
     QVERIFY(w);
-    QStringList found;
-    for (int r = 1; r <= w->dataSet().rowCount(); ++r)
-        found << w->dataSet().cell(r, 1).text().trimmed();
-    QCOMPARE(found, codes);
+    QCOMPARE(columnTexts(w, 1), codes);
 }
 
 void tst_Ravnik::addAndCorrect()
