@@ -36,11 +36,6 @@ namespace {
 // The receipt the key forms work on: a new one, deleted after each test.
 const QString kDokId = QStringLiteral("001100000004");
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql));
-}
-
 // A window that only records the names of the methods its menus call.
 class SpyWindow : public TDokDokument
 {

@@ -29,11 +29,6 @@ namespace {
 const QString kInvoice = QStringLiteral("001200000004");
 const QString kReceipt = QStringLiteral("001100000002");
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql));
-}
-
 // The rows of a query as "a|b|c" lines.
 QString rows(const QString &sql)
 {
