@@ -112,17 +112,14 @@ void tst_DokAkcije::initTestCase()
 
 void tst_DokAkcije::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_DokAkcije::cleanup()
 {
     closeAllWindows();
     QVERIFY(exec(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(kDokId)));
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    checkScriptDone(m_modal);
 }
 
 // Opened as the navigator opens a window: menus, filter, list, anchors.
