@@ -23,8 +23,8 @@ class tst_Banke : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { startScript(m_modal); }
+    void cleanup() { finishCase(m_modal); }
     void menuEntryOpensOneWindow();
     void search_data();
     void search();
@@ -46,16 +46,6 @@ void tst_Banke::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     prepareSession();
-}
-
-void tst_Banke::init()
-{
-    startScript(m_modal);
-}
-
-void tst_Banke::cleanup()
-{
-    finishCase(m_modal);
 }
 
 CodebookWindow *tst_Banke::open()
@@ -156,9 +146,7 @@ void tst_Banke::codeChangeReachesAccounts()
                           u" ('I', '001', '0', '601', '601', '2', '00');"_qs));
     CodebookWindow *w = open();
     QVERIFY(w);
-    QVERIFY(clickRow(w->grid(), u"601"_qs));
-    answerDialog(m_modal, {{u"strSifra"_qs, u"602"_qs}});
-    gridKey(w->grid()->view(), Qt::Key_Insert);
+    QVERIFY(changeCode(m_modal, w, u"601"_qs, u"602"_qs));
     QCOMPARE(scalar(u"select naziv from banke where sifra='602'"_qs), u"Stara banka"_qs);
     QCOMPARE(scalar(u"select count(*) from tekuci where banka='601' or id='601'"_qs), u"0"_qs);
     QCOMPARE(scalar(u"select count(*) from tekuci where banka='602'"_qs), u"2"_qs);

@@ -20,8 +20,8 @@ class tst_Dabor : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { startScript(m_modal); }
+    void cleanup() { finishCase(m_modal); }
     void openerFocusesTheOpenWindow();
     void search_data();
     void search();
@@ -30,7 +30,10 @@ private Q_SLOTS:
     void accountsOfARevenue();
 
 private:
-    CodebookWindow *openAndSearch(const QString &text);
+    CodebookWindow *openAndSearch(const QString &text)
+    {
+        return test::openAndSearch(u"DABOR"_qs, u"TDabor"_qs, text);
+    }
 
     TestDatabase m_db;
     ScriptedModalService m_modal;
@@ -40,21 +43,6 @@ void tst_Dabor::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     prepareSession();
-}
-
-void tst_Dabor::init()
-{
-    startScript(m_modal);
-}
-
-void tst_Dabor::cleanup()
-{
-    finishCase(m_modal);
-}
-
-CodebookWindow *tst_Dabor::openAndSearch(const QString &text)
-{
-    return test::openAndSearch(u"DABOR"_qs, u"TDabor"_qs, text);
 }
 
 void tst_Dabor::openerFocusesTheOpenWindow()

@@ -19,8 +19,8 @@ class tst_Ravnik : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { startScript(m_modal); }
+    void cleanup() { finishCase(m_modal); }
     void everyCallOpensAWindow();
     void search_data();
     void search();
@@ -30,7 +30,10 @@ private Q_SLOTS:
     void screenshot();
 
 private:
-    CodebookWindow *openAndSearch(const QString &text = {});
+    CodebookWindow *openAndSearch(const QString &text = {})
+    {
+        return test::openAndSearch(u"RAVNIK"_qs, u"TRavnik"_qs, text);
+    }
 
     TestDatabase m_db;
     ScriptedModalService m_modal;
@@ -40,21 +43,6 @@ void tst_Ravnik::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     prepareSession();
-}
-
-void tst_Ravnik::init()
-{
-    startScript(m_modal);
-}
-
-void tst_Ravnik::cleanup()
-{
-    finishCase(m_modal);
-}
-
-CodebookWindow *tst_Ravnik::openAndSearch(const QString &text)
-{
-    return test::openAndSearch(u"RAVNIK"_qs, u"TRavnik"_qs, text);
 }
 
 void tst_Ravnik::everyCallOpensAWindow()
@@ -124,9 +112,7 @@ void tst_Ravnik::codeChangeReachesReferences()
                           u" ('I', '001', '0', '02310');"_qs));
     CodebookWindow *w = openAndSearch(u"0231"_qs);
     QVERIFY(w);
-    QVERIFY(clickRow(w->grid(), u"02310"_qs));
-    answerDialog(m_modal, {{u"strSifra"_qs, u"02320"_qs}});
-    gridKey(w->grid()->view(), Qt::Key_Insert);
+    QVERIFY(changeCode(m_modal, w, u"02310"_qs, u"02320"_qs));
     QCOMPARE(scalar(u"select count(*) from ravnik where sifra='02320'"_qs), u"1"_qs);
     QCOMPARE(scalar(u"select kto from sredstva_grupa where sifra='099'"_qs), u"02320"_qs);
     QCOMPARE(scalar(u"select count(*) from tekuci where dkonto='02320'"_qs), u"1"_qs);

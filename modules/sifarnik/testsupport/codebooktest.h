@@ -249,4 +249,16 @@ inline void gridKey(gui::GridView *view, Qt::Key key)
     QTest::keyClick(view, key);
 }
 
+// Corrects the code of the row showing `from` to `to` from the keyboard: Insert, then the record
+// dialog; false when no row shows `from`.
+inline bool changeCode(ScriptedModalService &modal, sifarnik::CodebookWindow *w,
+                       const QString &from, const QString &to)
+{
+    if (!clickRow(w->grid(), from))
+        return false;
+    answerDialog(modal, {{QStringLiteral("strSifra"), to}});
+    gridKey(w->grid()->view(), Qt::Key_Insert);
+    return true;
+}
+
 } // namespace zpv::test
