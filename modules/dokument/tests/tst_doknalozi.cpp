@@ -162,8 +162,7 @@ void tst_DokNalozi::inOrder(TDokDokument *w, const char *method,
         body(order);
         order->close();
     });
-    Value ignored;
-    QVERIFY(w->callMethod(QString::fromLatin1(method), {}, ignored));
+    call(w, method);
     QVERIFY(ran);
 }
 
@@ -619,8 +618,7 @@ void tst_DokNalozi::paymentOrdersWithoutTheirLibrary()
     TDokDokument *w = openReceipts();
     QVERIFY(w);
     m_modal.answer(1);
-    Value ignored;
-    QVERIFY(w->callMethod(u"VirNalog"_qs, {}, ignored));
+    call(w, "VirNalog");
     QVERIFY2(m_modal.seen().last().text.contains(u"PRENIX"_qs, Qt::CaseInsensitive),
              qPrintable(m_modal.seen().last().text));
 }
