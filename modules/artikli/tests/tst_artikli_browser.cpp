@@ -22,7 +22,7 @@
 #include "modules/artikli/tarteditnew.h"
 #include "modules/artikli/tartfilter.h"
 #include "modules/artikli/tartizbor.h"
-#include "modules/artikli/tests/artiklitestkit.h"
+#include "platform/testsupport/modaltest.h"
 #include "modules/artikli/tsifarnik.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
@@ -83,7 +83,7 @@ class TstArtikliBrowser : public QObject
 
 private:
     test::TestDatabase m_db;
-    test::SteppedModal m_modal;
+    test::BoxRecorder m_modal;
     QTemporaryDir m_dir;
     QPointer<TArtFilter> m_browser;
 
@@ -161,7 +161,7 @@ private:
     QString exportedFile(const QString &name)
     {
         const QString path = m_dir.filePath(name);
-        m_modal.answer(0, path);
+        test::chooseFile(m_modal, path);
         return path;
     }
 
@@ -179,7 +179,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        QVERIFY2(m_modal.unasked.isEmpty(), qPrintable(m_modal.unasked.join(u'\n')));
+        QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join(u'\n')));
         QCOMPARE(m_modal.pending(), 0);
         m_modal.boxes.clear();
     }
@@ -523,7 +523,7 @@ private Q_SLOTS:
         QVERIFY(bytes.contains(";1.25;1.2;10;20;30;6000;\"A;B\";R;True;False\r\n"));
 
         QPointer<TArtFilter> to = openBrowser("000007", "Uvoz");
-        m_modal.answer(0, path + ".csv");
+        test::chooseFile(m_modal, path + ".csv");
         m_modal.answer(1);
         click(to->icons().at(5));
         QCOMPARE(m_modal.boxes.last(), QString("Obavestenje|Artikli uspesno uvezeni"));
@@ -535,7 +535,7 @@ private Q_SLOTS:
                                     "select %1 from artikli where maska='%3') x").arg(columns, a, b)),
                      QString("0"));
         // The same file again: the codes are taken, nothing more is written.
-        m_modal.answer(0, path + ".csv");
+        test::chooseFile(m_modal, path + ".csv");
         m_modal.answer(1);
         click(to->icons().at(5));
         QVERIFY(m_modal.boxes.last().startsWith("GReska|Greska pri uvozu artikala"));
@@ -570,7 +570,7 @@ private Q_SLOTS:
         f.write(file);
         f.close();
         const QString before = scalar("select count(*) from artikli");
-        m_modal.answer(0, path);
+        test::chooseFile(m_modal, path);
         m_modal.answer(1);
         click(m_browser->icons().at(5));
         QVERIFY(m_modal.boxes.last().startsWith("GReska|Greska pri uvozu artikala"));
@@ -583,7 +583,7 @@ private Q_SLOTS:
         TPgTable *ds = m_browser->cursor();
         QVERIFY(ds->rowCount() > 0);
         QTest::keyClick(m_browser->grid()->view(), Qt::Key_A, Qt::ControlModifier);
-        m_modal.answer(0, m_dir.filePath("nema/ovde.csv"));
+        test::chooseFile(m_modal, m_dir.filePath("nema/ovde.csv"));
         m_modal.answer(1);
         click(m_browser->icons().at(4));
         QVERIFY(m_modal.boxes.last().startsWith("Greška|Greska pri izvozu artikala"));

@@ -12,7 +12,7 @@
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/tartedit.h"
 #include "modules/artikli/tarteditnew.h"
-#include "modules/artikli/tests/artiklitestkit.h"
+#include "platform/testsupport/modaltest.h"
 #include "db/pgquery.h"
 #include "db/pgwrite.h"
 #include "platform/functionregistry.h"
@@ -97,7 +97,7 @@ class TstArtikliEdit : public QObject
 
 private:
     test::TestDatabase m_db;
-    test::SteppedModal m_modal;
+    test::BoxRecorder m_modal;
     QString m_code; // the item entered by the first case
 
     QString scalar(const QString &sql)
@@ -148,7 +148,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        QVERIFY2(m_modal.unasked.isEmpty(), qPrintable(m_modal.unasked.join(u'\n')));
+        QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join(u'\n')));
         QCOMPARE(m_modal.pending(), 0);
         m_modal.boxes.clear();
     }

@@ -23,8 +23,8 @@ class tst_Banke : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { startScript(m_modal); }
+    void cleanup() { finishCase(m_modal); }
     void menuEntryOpensOneWindow();
     void search_data();
     void search();
@@ -48,23 +48,9 @@ void tst_Banke::initTestCase()
     prepareSession();
 }
 
-void tst_Banke::init()
-{
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
-}
-
-void tst_Banke::cleanup()
-{
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
-}
-
 CodebookWindow *tst_Banke::open()
 {
-    auto *w = openByName<CodebookWindow>(u"BANKE"_qs, u"BANKE"_qs, u"TBanke"_qs);
+    auto *w = openCodebook(u"BANKE"_qs, u"TBanke"_qs);
     if (w)
         w->search(); // an empty search lists every bank
     return w;
@@ -72,15 +58,15 @@ CodebookWindow *tst_Banke::open()
 
 void tst_Banke::menuEntryOpensOneWindow()
 {
-    auto *w = openByName<CodebookWindow>(u"BANKE"_qs, u"BANKE"_qs, u"TBanke"_qs);
+    auto *w = openCodebook(u"BANKE"_qs, u"TBanke"_qs);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), u"Sifarnik Banaka"_qs);
     QCOMPARE(w->dataSet().rowCount(), 0); // empty until the first search
-    QCOMPARE(openByName<CodebookWindow>(u"BANKE"_qs, u"BANKE"_qs, u"TBanke"_qs), w);
+    QCOMPARE(openCodebook(u"BANKE"_qs, u"TBanke"_qs), w);
     QCOMPARE(openCount<CodebookWindow>(u"TBanke"_qs), 1);
     w->close();
     closeAllWindows();
-    auto *again = openByName<CodebookWindow>(u"BANKE"_qs, u"BANKE"_qs, u"TBanke"_qs);
+    auto *again = openCodebook(u"BANKE"_qs, u"TBanke"_qs);
     QVERIFY(again);
     QCOMPARE(openCount<CodebookWindow>(u"TBanke"_qs), 1);
 }
@@ -107,10 +93,7 @@ void tst_Banke::search()
     w->searchField()->clear();
     QTest::keyClicks(w->searchField(), text);
     QTest::keyClick(w->searchField(), Qt::Key_Return);
-    QStringList found;
-    for (int r = 1; r <= w->dataSet().rowCount(); ++r)
-        found << w->dataSet().cell(r, 1).text().trimmed();
-    QCOMPARE(found, codes);
+    QCOMPARE(columnTexts(w, 1), codes);
 }
 
 void tst_Banke::addCorrectDelete()
@@ -163,9 +146,7 @@ void tst_Banke::codeChangeReachesAccounts()
                           u" ('I', '001', '0', '601', '601', '2', '00');"_qs));
     CodebookWindow *w = open();
     QVERIFY(w);
-    QVERIFY(clickRow(w->grid(), u"601"_qs));
-    answerDialog(m_modal, {{u"strSifra"_qs, u"602"_qs}});
-    gridKey(w->grid()->view(), Qt::Key_Insert);
+    QVERIFY(changeCode(m_modal, w, u"601"_qs, u"602"_qs));
     QCOMPARE(scalar(u"select naziv from banke where sifra='602'"_qs), u"Stara banka"_qs);
     QCOMPARE(scalar(u"select count(*) from tekuci where banka='601' or id='601'"_qs), u"0"_qs);
     QCOMPARE(scalar(u"select count(*) from tekuci where banka='602'"_qs), u"2"_qs);

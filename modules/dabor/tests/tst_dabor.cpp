@@ -20,8 +20,8 @@ class tst_Dabor : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { startScript(m_modal); }
+    void cleanup() { finishCase(m_modal); }
     void openerFocusesTheOpenWindow();
     void search_data();
     void search();
@@ -30,7 +30,10 @@ private Q_SLOTS:
     void accountsOfARevenue();
 
 private:
-    CodebookWindow *openAndSearch(const QString &text);
+    CodebookWindow *openAndSearch(const QString &text)
+    {
+        return test::openAndSearch(u"DABOR"_qs, u"TDabor"_qs, text);
+    }
 
     TestDatabase m_db;
     ScriptedModalService m_modal;
@@ -42,36 +45,13 @@ void tst_Dabor::initTestCase()
     prepareSession();
 }
 
-void tst_Dabor::init()
-{
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
-}
-
-void tst_Dabor::cleanup()
-{
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
-}
-
-CodebookWindow *tst_Dabor::openAndSearch(const QString &text)
-{
-    auto *w = openByName<CodebookWindow>(u"DABOR"_qs, u"DABOR"_qs, u"TDabor"_qs);
-    if (!w)
-        return nullptr;
-    searchFor(w, text);
-    return w;
-}
-
 void tst_Dabor::openerFocusesTheOpenWindow()
 {
-    auto *w = openByName<CodebookWindow>(u"DABOR"_qs, u"DABOR"_qs, u"TDabor"_qs);
+    auto *w = openCodebook(u"DABOR"_qs, u"TDabor"_qs);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), u"Javni prihodi - Sifarnik"_qs);
     QCOMPARE(w->dataSet().rowCount(), 0);
-    QCOMPARE(openByName<CodebookWindow>(u"DABOR"_qs, u"DABOR"_qs, u"TDabor"_qs), w);
+    QCOMPARE(openCodebook(u"DABOR"_qs, u"TDabor"_qs), w);
     QCOMPARE(openCount<CodebookWindow>(u"TDabor"_qs), 1);
 }
 

@@ -15,6 +15,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QTest>
+
+#include <vector>
 
 namespace zpv::test {
 
@@ -30,6 +33,71 @@ inline bool prepareDocumentSession()
     TType::from(sysApp)->set(u"Godina", QStringLiteral("2025"));
     setGlobalVariable(u"SysApp", sysApp);
     return scalar(QStringLiteral("select count(*) from login('ADMIN','admin')")) == u"1";
+}
+
+inline bool exec(const QString &sql, bool showErrors = true)
+{
+    return PGEXEC(nullptr, Value(sql), showErrors);
+}
+
+// A document window of a kind, its filter shown and its list searched: every document, or the
+// one `dokId` names, shown open. Null when the kind has no definition.
+inline dokument::TDokDokument *openDocuments(const dokument::TDokDokument::Input &kind,
+                                             const QString &dokId = {})
+{
+    auto *w = new dokument::TDokDokument(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->create(kind);
+    if (w->definitionError()) {
+        delete w;
+        return nullptr;
+    }
+    w->initFilter();
+    w->showFlt();
+    w->trazi(dokId);
+    if (!dokId.isEmpty())
+        w->showDok();
+    w->show();
+    return w;
+}
+
+// Moves a grid to its row n (from 1), as a click on the row does.
+inline void goRow(TDsBrowse *grid, int n)
+{
+    const QModelIndex index = grid->model()->index(n - 1, 0);
+    grid->view()->setFocus();
+    grid->view()->setCurrentIndex(index);
+    QCoreApplication::processEvents();
+}
+
+// Moves the document list to the document whose `column` holds `value`, as a click on its row
+// does; false when there is none or the window did not follow.
+inline bool goToDocument(dokument::TDokDokument *w, const QString &value,
+                         const QString &column = QStringLiteral("dokid"))
+{
+    TPgTable *ds = w->dsHdr();
+    const int at = ds->colPos(column);
+    const int id = ds->colPos(QStringLiteral("dokid"));
+    for (int r = 1; at && r <= ds->rowCount(); ++r) {
+        if (ds->cell(r, at).text().trimmed() == value) {
+            const QString dokId = ds->cell(r, id).text();
+            goRow(w->brwHdr(), r);
+            return w->dokId() == dokId;
+        }
+    }
+    return false;
+}
+
+// Calls a method of a window by name, as its menu or key does; a method it does not answer
+// fails the test.
+inline Value call(Dyn *w, const char *method, const std::vector<Value> &args = {})
+{
+    Value result;
+    if (!w || !w->callMethod(QString::fromLatin1(method), args, result))
+        QTest::qFail(
+            qPrintable(QStringLiteral("%1 is not answered").arg(QLatin1StringView(method))),
+            __FILE__, __LINE__);
+    return result;
 }
 
 // The document window's menus as a user reaches them.

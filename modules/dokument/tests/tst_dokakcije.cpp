@@ -36,11 +36,6 @@ namespace {
 // The receipt the key forms work on: a new one, deleted after each test.
 const QString kDokId = QStringLiteral("001100000004");
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql));
-}
-
 // A window that only records the names of the methods its menus call.
 class SpyWindow : public TDokDokument
 {
@@ -117,17 +112,14 @@ void tst_DokAkcije::initTestCase()
 
 void tst_DokAkcije::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_DokAkcije::cleanup()
 {
     closeAllWindows();
     QVERIFY(exec(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(kDokId)));
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    checkScriptDone(m_modal);
 }
 
 // Opened as the navigator opens a window: menus, filter, list, anchors.

@@ -35,11 +35,6 @@ QString stored(const QString &expression)
     return scalar(u"select "_qs + expression + u" from dokument where kid='001' and dokid='"_qs + kNewId + u'\'');
 }
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql));
-}
-
 } // namespace
 
 class tst_DokEdit : public QObject
@@ -66,7 +61,6 @@ private:
     TDokDokument *openReceipts();
     // A window opened while `change` to the definitions holds; the change is then undone.
     TDokDokument *openChanged(const QString &change);
-    void call(TDokDokument *w, const char *method);
     void enterHeader(TDokDokument *w, const QString &note);
     void enterLine(TDokDokument *w, const QString &item, const QString &qty);
 
@@ -82,8 +76,7 @@ void tst_DokEdit::initTestCase()
 
 void tst_DokEdit::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_DokEdit::cleanup()
@@ -91,23 +84,12 @@ void tst_DokEdit::cleanup()
     closeAllWindows();
     // The documents a test made go, whatever their status.
     QVERIFY(exec(u"delete from dokument where kid='001' and vd='100' and broj>'000003' and objekat='001'"_qs));
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    checkScriptDone(m_modal);
 }
 
 TDokDokument *tst_DokEdit::openReceipts()
 {
-    auto *w = new TDokDokument(nullptr);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->create({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs});
-    if (w->definitionError())
-        return nullptr;
-    w->initFilter();
-    w->showFlt();
-    w->trazi();
-    w->show();
-    return w;
+    return openDocuments({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs});
 }
 
 TDokDokument *tst_DokEdit::openChanged(const QString &change)
@@ -117,12 +99,6 @@ TDokDokument *tst_DokEdit::openChanged(const QString &change)
     TDokDokument *w = openReceipts();
     exec(u"rollback"_qs);
     return w;
-}
-
-void tst_DokEdit::call(TDokDokument *w, const char *method)
-{
-    Value ignored;
-    QVERIFY(w->callMethod(QString::fromLatin1(method), {}, ignored));
 }
 
 void tst_DokEdit::enterHeader(TDokDokument *w, const QString &note)

@@ -48,12 +48,8 @@ namespace {
 const QString kInvoice = QStringLiteral("001200000003");
 const QStringList kExported{QStringLiteral("001200000001"), kInvoice};
 const QString kHostilePartner = QStringLiteral("<script>alert(1)</script>; \"Beta\"\nNovi Sad");
+const TDokDokument::Input kInvoices{u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs};
 const QString kHostileItem = QStringLiteral("Sok \"Jabuka\" & <kruška>; 1l");
-
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql));
-}
 
 QStringList column(const QString &sql)
 {
@@ -82,21 +78,6 @@ void pickFile(ScriptedModalService &modal, const QString &path)
         r.payload = path;
         dlg->reject();
     });
-}
-
-// Moves the document list to the document, as a click on its row does.
-bool goToDocument(TDokDokument *w, const QString &dokid)
-{
-    TPgTable *ds = w->dsHdr();
-    for (int r = 1; r <= ds->rowCount(); ++r) {
-        if (ds->cell(r, ds->colPos(u"dokid"_qs)).text() == dokid) {
-            w->brwHdr()->view()->setFocus();
-            w->brwHdr()->view()->setCurrentIndex(w->brwHdr()->model()->index(r - 1, 0));
-            QCoreApplication::processEvents();
-            return w->dokId() == dokid;
-        }
-    }
-    return false;
 }
 
 QStringList marks(TPgTable *ds)
@@ -133,8 +114,6 @@ private Q_SLOTS:
     void unwritableFileIsReported();
 
 private:
-    TDokDokument *openInvoices();
-    Value call(TDokDokument *w, const char *method, std::vector<Value> args = {});
     // Marks the documents of the list by their ids (Space on each row).
     void markDocuments(TDokDokument *w, const QStringList &ids);
     // The exported documents written through `method` into the file picked; what it wrote.
@@ -181,38 +160,14 @@ void tst_DokExchange::cleanupTestCase()
 
 void tst_DokExchange::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_DokExchange::cleanup()
 {
     closeAllWindows();
     QVERIFY(exec(u"delete from rpromet where kid='001' and dokid='"_qs + kInvoice + u"' and dokstav>2"_qs));
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
-}
-
-TDokDokument *tst_DokExchange::openInvoices()
-{
-    auto *w = new TDokDokument(nullptr);
-    w->create({u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs});
-    if (w->definitionError())
-        return nullptr;
-    w->initFilter();
-    w->showFlt();
-    w->trazi();
-    w->show();
-    return w;
-}
-
-Value tst_DokExchange::call(TDokDokument *w, const char *method, std::vector<Value> args)
-{
-    Value result;
-    if (!w->callMethod(QString::fromLatin1(method), args, result))
-        qWarning("%s is not answered", method);
-    return result;
+    checkScriptDone(m_modal);
 }
 
 void tst_DokExchange::markDocuments(TDokDokument *w, const QStringList &ids)
@@ -226,7 +181,7 @@ void tst_DokExchange::markDocuments(TDokDokument *w, const QStringList &ids)
 QByteArray tst_DokExchange::exportMarked(const char *method, const QString &picked,
                                          const QString &written)
 {
-    TDokDokument *w = openInvoices();
+    TDokDokument *w = openDocuments(kInvoices);
     if (!w)
         return {};
     markDocuments(w, kExported);
@@ -243,7 +198,7 @@ QByteArray tst_DokExchange::exportMarked(const char *method, const QString &pick
 
 void tst_DokExchange::importMarkedReceipts()
 {
-    TDokDokument *w = openInvoices();
+    TDokDokument *w = openDocuments(kInvoices);
     QVERIFY(w);
     QVERIFY(goToDocument(w, kInvoice));
     const QStringList receipts = column(
@@ -324,7 +279,7 @@ void tst_DokExchange::importMarkedReceipts()
 
 void tst_DokExchange::importFromTheMenu()
 {
-    TDokDokument *w = openInvoices();
+    TDokDokument *w = openDocuments(kInvoices);
     QVERIFY(w);
     w->initMenu();
     QVERIFY(goToDocument(w, kInvoice));
@@ -365,7 +320,7 @@ end $$)"_qs));
                  u"execute function public.tst_uvoz_pad()"_qs));
     const QString before = scalar(u"select count(*) from rpromet where kid='001' and dokid='"_qs + kInvoice + u'\'');
 
-    TDokDokument *w = openInvoices();
+    TDokDokument *w = openDocuments(kInvoices);
     QVERIFY(w);
     QVERIFY(goToDocument(w, kInvoice));
     QStringList seen;
@@ -398,7 +353,7 @@ end $$)"_qs));
 
 void tst_DokExchange::importWithoutActionOrMarks()
 {
-    TDokDokument *w = openInvoices();
+    TDokDokument *w = openDocuments(kInvoices);
     QVERIFY(w);
     QVERIFY(goToDocument(w, kInvoice));
     // An action the kind does not have: said, and no dialog.
@@ -433,7 +388,7 @@ void tst_DokExchange::importStatementGetsValuesAsLiterals()
     QVERIFY(exec(u"insert into qakcije (vd, tip, izvor, naziv, ds, ds_hdr_query, ds_hdr_browse, query) values "
                  u"('200','I','001','Zapis','t','"_qs + list + u"','dokid;dlg','"_qs + record + u"'), "
                  u"('200','I','ZZZ','Bez vrste','t','"_qs + list + u"','dokid;dlg','"_qs + record + u"')"_qs));
-    TDokDokument *w = openInvoices();
+    TDokDokument *w = openDocuments(kInvoices);
     QVERIFY(w);
     QVERIFY(goToDocument(w, kInvoice));
     Value tdlg = TType::newObject();
@@ -516,7 +471,7 @@ void tst_DokExchange::xmlNames()
 
 void tst_DokExchange::htmlOfHostileDocument()
 {
-    TDokDokument *w = openInvoices();
+    TDokDokument *w = openDocuments(kInvoices);
     QVERIFY(w);
     QVERIFY(goToDocument(w, kInvoice));
     const int line = 2;
@@ -697,7 +652,7 @@ void tst_DokExchange::unwritableFileIsReported()
     QVERIFY(dir.isValid());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     const QString folder = geteuid() == 0 ? u"/proc"_qs : dir.path();
-    TDokDokument *w = openInvoices();
+    TDokDokument *w = openDocuments(kInvoices);
     QVERIFY(w);
     markDocuments(w, {kInvoice});
     for (const char *method : {"AsCsv", "AsXml"}) {

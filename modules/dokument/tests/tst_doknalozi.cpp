@@ -28,11 +28,6 @@ namespace {
 
 const QString kReceipt = QStringLiteral("001100000001");
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql));
-}
-
 // The footer text of a grid's column.
 QString footer(TDsBrowse *grid, const QString &column)
 {
@@ -53,15 +48,6 @@ QString cell(TPgTable *ds, const char *column)
 void click(TDokNalog *w, int icon)
 {
     evalValue(w->icon(icon)->activate);
-}
-
-// Moves a grid to its row n (from 1), as a click on the row does.
-void goRow(TDsBrowse *grid, int n)
-{
-    const QModelIndex index = grid->model()->index(n - 1, 0);
-    grid->view()->setFocus();
-    grid->view()->setCurrentIndex(index);
-    QCoreApplication::processEvents();
 }
 
 QString ledger(const QString &dokid, const QString &columns, int dokstav)
@@ -149,30 +135,19 @@ join root.tarife t on t.sifra = r.tarifa;)sql"_qs));
 
 void tst_DokNalozi::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_DokNalozi::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    finishCase(m_modal);
 }
 
 TDokDokument *tst_DokNalozi::openReceipts(int row)
 {
-    auto *w = new TDokDokument(nullptr);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->create({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs});
-    if (w->definitionError())
-        return nullptr;
-    w->initFilter();
-    w->showFlt();
-    w->trazi();
-    w->show();
-    goRow(w->brwHdr(), row);
+    TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs});
+    if (w)
+        goRow(w->brwHdr(), row);
     return w;
 }
 
@@ -187,8 +162,7 @@ void tst_DokNalozi::inOrder(TDokDokument *w, const char *method,
         body(order);
         order->close();
     });
-    Value ignored;
-    QVERIFY(w->callMethod(QString::fromLatin1(method), {}, ignored));
+    call(w, method);
     QVERIFY(ran);
 }
 
@@ -644,8 +618,7 @@ void tst_DokNalozi::paymentOrdersWithoutTheirLibrary()
     TDokDokument *w = openReceipts();
     QVERIFY(w);
     m_modal.answer(1);
-    Value ignored;
-    QVERIFY(w->callMethod(u"VirNalog"_qs, {}, ignored));
+    call(w, "VirNalog");
     QVERIFY2(m_modal.seen().last().text.contains(u"PRENIX"_qs, Qt::CaseInsensitive),
              qPrintable(m_modal.seen().last().text));
 }

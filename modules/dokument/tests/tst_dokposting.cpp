@@ -4,6 +4,7 @@
 // methods on marked rows; a second workstation changing the document meanwhile; a fault in
 // the middle of a re-post or a delete leaving everything as it was.
 #include "modules/dokument/tdokdokument.h"
+#include "modules/dokument/tests/dokumenttest.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/pgquery.h"
@@ -22,11 +23,6 @@ using namespace zpv::test;
 using zpv::dokument::TDokDokument;
 
 namespace {
-
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql), false);
-}
 
 // The ledger rows of a document: "konto:debit:credit", and whether they balance.
 QString ledger(const QString &dokid)
@@ -90,7 +86,6 @@ private Q_SLOTS:
 
 private:
     TDokDokument *open(const TDokDokument::Input &kind, bool search = true);
-    void call(TDokDokument *w, const char *method);
     // Runs a method with the answers given, in order; returns the texts of the boxes shown.
     QStringList run(TDokDokument *w, const char *method, const QList<int> &answers);
     void mark(TDokDokument *w, const QStringList &numbers);
@@ -116,16 +111,12 @@ void tst_DokPosting::init()
     prepareSession();
     QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
     QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_DokPosting::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    finishCase(m_modal);
 }
 
 TDokDokument *tst_DokPosting::open(const TDokDokument::Input &kind, bool search)
@@ -141,12 +132,6 @@ TDokDokument *tst_DokPosting::open(const TDokDokument::Input &kind, bool search)
         w->trazi();
     w->show();
     return w;
-}
-
-void tst_DokPosting::call(TDokDokument *w, const char *method)
-{
-    Value ignored;
-    QVERIFY(w->callMethod(QString::fromLatin1(method), {}, ignored));
 }
 
 QStringList tst_DokPosting::run(TDokDokument *w, const char *method, const QList<int> &answers)

@@ -29,11 +29,6 @@ namespace {
 const QString kInvoice = QStringLiteral("001200000004");
 const QString kReceipt = QStringLiteral("001100000002");
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql));
-}
-
 // The rows of a query as "a|b|c" lines.
 QString rows(const QString &sql)
 {
@@ -118,7 +113,6 @@ private Q_SLOTS:
 private:
     TDokDokument *openDocument(const QString &vd, const QString &vid, const QString &place,
                                const QString &dokid);
-    void call(TDokDokument *w, const char *method);
     // Answers the advance window: `act` works in it, then "Primeni na račun" is pressed and
     // the one box that follows (success or failure) is answered.
     void answerAdvances(std::function<void(TDokAvans *)> act);
@@ -141,16 +135,12 @@ void tst_DokSideAdvance::initTestCase()
 
 void tst_DokSideAdvance::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_DokSideAdvance::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    finishCase(m_modal);
 }
 
 TDokDokument *tst_DokSideAdvance::openDocument(const QString &vd, const QString &vid,
@@ -165,12 +155,6 @@ TDokDokument *tst_DokSideAdvance::openDocument(const QString &vd, const QString 
     w->showDok();
     w->show();
     return w;
-}
-
-void tst_DokSideAdvance::call(TDokDokument *w, const char *method)
-{
-    Value ignored;
-    QVERIFY(w->callMethod(QString::fromLatin1(method), {}, ignored));
 }
 
 void tst_DokSideAdvance::answerAdvances(std::function<void(TDokAvans *)> act)

@@ -40,11 +40,6 @@ using zpv::dokument::TDokTrigger;
 
 namespace {
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql), false);
-}
-
 template <typename T> T *dialogOf(const ModalRequest &r)
 {
     return qobject_cast<T *>(r.dialog.data());
@@ -88,9 +83,6 @@ private Q_SLOTS:
     void deletedDocumentTakesSideRecords();
 
 private:
-    TDokDokument *open(const QString &tip, const QString &place, const QString &vd,
-                       const QString &vid, const QString &dokId);
-    void call(TDokDokument *w, const char *method);
     TDokPoredak *openTree(TDokDokument *w);
 
     TestDatabase m_db;
@@ -105,37 +97,12 @@ void tst_DokSideNotes::initTestCase()
 
 void tst_DokSideNotes::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_DokSideNotes::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
-}
-
-TDokDokument *tst_DokSideNotes::open(const QString &tip, const QString &place, const QString &vd,
-                                     const QString &vid, const QString &dokId)
-{
-    auto *w = new TDokDokument(nullptr);
-    w->create({tip, place, vd, vid});
-    if (w->definitionError())
-        return nullptr;
-    w->initFilter();
-    w->showFlt();
-    w->trazi(dokId);
-    w->showDok();
-    w->show();
-    return w;
-}
-
-void tst_DokSideNotes::call(TDokDokument *w, const char *method)
-{
-    Value ignored;
-    QVERIFY(w->callMethod(QString::fromLatin1(method), {}, ignored));
+    finishCase(m_modal);
 }
 
 TDokPoredak *tst_DokSideNotes::openTree(TDokDokument *w)
@@ -151,7 +118,7 @@ TDokPoredak *tst_DokSideNotes::openTree(TDokDokument *w)
 
 void tst_DokSideNotes::documentAndLineNotes()
 {
-    TDokDokument *w = open(u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs, u"001100000003"_qs);
+    TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs}, u"001100000003"_qs);
     QVERIFY(w);
     QCOMPARE(w->dsHdr()->rowCount(), 1);
     const QString key = u"from info where kid='001' and dokid='001100000003'"_qs;
@@ -230,7 +197,7 @@ void tst_DokSideNotes::documentAndLineNotes()
 
 void tst_DokSideNotes::noteFailuresAndEdges()
 {
-    TDokDokument *w = open(u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs, u"001100000002"_qs);
+    TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs}, u"001100000002"_qs);
     QVERIFY(w);
     // A stored soft break (character 141) shows as an ordinary line break.
     QVERIFY(exec(
@@ -280,7 +247,7 @@ void tst_DokSideNotes::noteFailuresAndEdges()
 
 void tst_DokSideNotes::treeOfChain()
 {
-    TDokDokument *w = open(u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs, u"001100000001"_qs);
+    TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs}, u"001100000001"_qs);
     QVERIFY(w);
     TDokPoredak *tree = openTree(w);
     QVERIFY(tree);
@@ -331,7 +298,7 @@ void tst_DokSideNotes::treeOfRing()
 {
     // Three day reports each name the next as their parent: the walk stops where it began and
     // every document appears once.
-    TDokDokument *w = open(u"M"_qs, u"002"_qs, u"252"_qs, u"1"_qs, u"002252000002"_qs);
+    TDokDokument *w = openDocuments({u"M"_qs, u"002"_qs, u"252"_qs, u"1"_qs}, u"002252000002"_qs);
     QVERIFY(w);
     TDokPoredak *tree = openTree(w);
     QVERIFY(tree);
@@ -357,7 +324,7 @@ void tst_DokSideNotes::treeOfRing()
 
 void tst_DokSideNotes::triggersListedAndRun()
 {
-    TDokDokument *w = open(u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs, u"001100000002"_qs);
+    TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs}, u"001100000002"_qs);
     QVERIFY(w);
     // A batch that does not cover its line makes the batch check fail.
     QVERIFY(
@@ -442,7 +409,7 @@ void tst_DokSideNotes::kindWithoutTriggers()
     QVERIFY(exec(u"create temporary table sacuvane as select * from vd_trigger_link "
                  "where vd='120' and vid='0' and event like '_N'"_qs));
     QVERIFY(exec(u"delete from vd_trigger_link where vd='120' and vid='0' and event like '_N'"_qs));
-    TDokDokument *w = open(u"F"_qs, u"000"_qs, u"120"_qs, u"0"_qs, u"000120000002"_qs);
+    TDokDokument *w = openDocuments({u"F"_qs, u"000"_qs, u"120"_qs, u"0"_qs}, u"000120000002"_qs);
     QVERIFY(w);
     m_modal.act([](ModalRequest &r) {
         auto *dlg = dialogOf<TDokTrigger>(r);
@@ -494,7 +461,7 @@ void tst_DokSideNotes::triggerExecRefuses()
 void tst_DokSideNotes::batchesEnteredAndCorrected()
 {
     // Line 1 of an incoming receipt: item 000201, 150 pieces.
-    TDokDokument *w = open(u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs, u"001100000003"_qs);
+    TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs}, u"001100000003"_qs);
     QVERIFY(w);
     w->dsBdy()->goTo(1);
     const QString rows =
@@ -558,7 +525,7 @@ void tst_DokSideNotes::batchesEnteredAndCorrected()
 void tst_DokSideNotes::batchStockAndOutgoing()
 {
     // The stock of a batch number over all documents: 300 received, 200 sold.
-    TDokDokument *w = open(u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs, u"001100000001"_qs);
+    TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs}, u"001100000001"_qs);
     QVERIFY(w);
     w->dsBdy()->goTo(1);
     ScriptedModalService &modal = m_modal;
@@ -584,7 +551,7 @@ void tst_DokSideNotes::batchStockAndOutgoing()
     call(w, "Serije");
 
     // An outgoing invoice writes the quantity as issued and shows that column.
-    w = open(u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs, u"001200000003"_qs);
+    w = openDocuments({u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs}, u"001200000003"_qs);
     QVERIFY(w);
     w->dsBdy()->goTo(1);
     m_modal.act([&modal](ModalRequest &r) {
@@ -665,7 +632,7 @@ void tst_DokSideNotes::deletedDocumentTakesSideRecords()
                  "$$ begin raise exception 'odbijeno'; end $$"_qs));
     QVERIFY(exec(u"create trigger test_odbij before delete on posl2025.rpromet_sb "
                  "for each row execute function funkcije.test_odbij()"_qs));
-    QVERIFY(!exec(u"delete from dokument where kid='001' and dokid='001100000009'"_qs));
+    QVERIFY(!exec(u"delete from dokument where kid='001' and dokid='001100000009'"_qs, false));
     QVERIFY(exec(u"drop trigger test_odbij on posl2025.rpromet_sb"_qs));
     QVERIFY(exec(u"drop function funkcije.test_odbij()"_qs));
     QCOMPARE(scalar(count), u"2,1,2,001100000009"_qs);

@@ -30,11 +30,6 @@ using zpv::dokument::TDokDokument;
 
 namespace {
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql));
-}
-
 QWidget *reportDialog(const QList<QWidget *> &before)
 {
     for (QWidget *t : QApplication::topLevelWidgets())
@@ -83,14 +78,10 @@ private Q_SLOTS:
     void searchesLines();
 
 private:
-    TDokDokument *open(const QString &tip, const QString &object, const QString &kind,
-                       const QString &vid);
-    TDokDokument *invoices() { return open(u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs); }
-    TDokDokument *receipts() { return open(u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs); }
-    void call(TDokDokument *w, const char *method);
+    TDokDokument *invoices() { return openDocuments({u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs}); }
+    TDokDokument *receipts() { return openDocuments({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs}); }
     // Runs a method that answers with one box; the box's text.
     QString boxOf(TDokDokument *w, const char *method);
-    void goToNumber(TDokDokument *w, const QString &broj);
 
     TestDatabase m_db;
     ScriptedModalService m_modal;
@@ -109,37 +100,12 @@ void tst_DokTools::initTestCase()
 
 void tst_DokTools::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_DokTools::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
-}
-
-TDokDokument *tst_DokTools::open(const QString &tip, const QString &object, const QString &kind,
-                                 const QString &vid)
-{
-    auto *w = new TDokDokument(nullptr);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->create({tip, object, kind, vid});
-    if (w->definitionError())
-        return nullptr;
-    w->initFilter();
-    w->showFlt();
-    w->trazi();
-    w->show();
-    return w;
-}
-
-void tst_DokTools::call(TDokDokument *w, const char *method)
-{
-    Value ignored;
-    QVERIFY(w->callMethod(QString::fromLatin1(method), {}, ignored));
+    finishCase(m_modal);
 }
 
 QString tst_DokTools::boxOf(TDokDokument *w, const char *method)
@@ -150,25 +116,12 @@ QString tst_DokTools::boxOf(TDokDokument *w, const char *method)
     return m_modal.seen().size() > before ? m_modal.seen().last().text : QString();
 }
 
-void tst_DokTools::goToNumber(TDokDokument *w, const QString &broj)
-{
-    TPgTable *ds = w->dsHdr();
-    for (int r = 1; r <= ds->rowCount(); ++r) {
-        ds->goTo(r);
-        if (ds->get(Value(u"broj"_qs)).text().trimmed() == broj) {
-            w->nav();
-            return;
-        }
-    }
-    QFAIL(qPrintable(u"no document "_qs + broj));
-}
-
 void tst_DokTools::printsToPdf()
 {
     TDokDokument *w = invoices();
     QVERIFY(w);
     QVERIFY(w->dsHdr()->rowCount() >= 3);
-    goToNumber(w, u"000001"_qs);
+    QVERIFY(goToDocument(w, u"000001"_qs, u"broj"_qs));
     mark(w->dsHdr(), {3}); // marks do not matter to the print of the current document
     w->dsHdr()->goTo(1);
 
@@ -265,9 +218,9 @@ void tst_DokTools::printsEveryLineClass()
                     "'132','133','134','200','226','252','253','260','300','340') and not exists (select 1 "
                     "from vd_report_link l where l.vd=v.sifra and l.vid=v.vid)"_qs),
              u"0"_qs);
-    TDokDokument *w = open(window[0], window[1], window[2], window[3]);
+    TDokDokument *w = openDocuments({window[0], window[1], window[2], window[3]});
     QVERIFY(w);
-    goToNumber(w, broj);
+    QVERIFY(goToDocument(w, broj, u"broj"_qs));
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     call(w, "Report");
     QWidget *report = reportDialog(before);
@@ -309,9 +262,9 @@ void tst_DokTools::copiesAndPastesLines()
     QFETCH(QString, to);
     QFETCH(QString, dokid);
     QFETCH(QString, direction);
-    TDokDokument *src = open(u"M"_qs, u"001"_qs, from, u"2"_qs);
+    TDokDokument *src = openDocuments({u"M"_qs, u"001"_qs, from, u"2"_qs});
     QVERIFY(src);
-    goToNumber(src, fromNumber);
+    QVERIFY(goToDocument(src, fromNumber, u"broj"_qs));
     TPgTable *lines = src->dsBdy();
     QVERIFY(lines->rowCount() >= 1);
     const int last = lines->rowCount();
@@ -340,9 +293,9 @@ void tst_DokTools::copiesAndPastesLines()
     }
     src->close();
 
-    TDokDokument *w = open(u"M"_qs, u"001"_qs, to, u"2"_qs);
+    TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, to, u"2"_qs});
     QVERIFY(w);
-    goToNumber(w, dokid.right(6));
+    QVERIFY(goToDocument(w, dokid.right(6), u"broj"_qs));
     const int before = lineCount(dokid).toInt();
     call(w, "BdyPaste");
     const QString pasted = scalar(u"select string_agg(sifra || ':' || tip || ':' || (ulaz + izlaz)::float8, ',' "
@@ -380,7 +333,7 @@ void tst_DokTools::pasteRefusals()
     QFETCH(QString, message);
     TDokDokument *w = invoices();
     QVERIFY(w);
-    goToNumber(w, u"000003"_qs);
+    QVERIFY(goToDocument(w, u"000003"_qs, u"broj"_qs));
     const QString before = lineCount(u"001200000003"_qs);
     clipboardPut(text);
     QCOMPARE(boxOf(w, "BdyPaste"), message);
@@ -404,7 +357,7 @@ void tst_DokTools::hostileTextsComeThrough()
     clipboardPut(rowListText(list));
     TDokDokument *w = invoices();
     QVERIFY(w);
-    goToNumber(w, u"000003"_qs);
+    QVERIFY(goToDocument(w, u"000003"_qs, u"broj"_qs));
     call(w, "BdyPaste");
     const ResultPtr r = PGUSE(nullptr, Value(u"select dokid, naziv, opis from public.nalepljeno order by ctid"_qs));
     QVERIFY(r);
@@ -430,7 +383,7 @@ void tst_DokTools::pasteFailingHalfWayLeavesNothing()
     QVERIFY(w);
     list.header.maska = w->tmb().get(u"Maska").text();
     clipboardPut(rowListText(list));
-    goToNumber(w, u"000003"_qs);
+    QVERIFY(goToDocument(w, u"000003"_qs, u"broj"_qs));
     const QString before = lineCount(u"001200000003"_qs);
     // The second pasted row is refused by the server.
     QVERIFY(exec(u"create function public.odbij_drugi() returns trigger language plpgsql as $$ "
@@ -475,7 +428,7 @@ void tst_DokTools::counterpartLookups()
     const QString name = scalar(u"select naziv from partneri where sifra='00014'"_qs);
     TDokDokument *w = invoices();
     QVERIFY(w);
-    goToNumber(w, u"000003"_qs);
+    QVERIFY(goToDocument(w, u"000003"_qs, u"broj"_qs));
     // The partner's dialog in correction; the change is stored and the header row re-read.
     answerDialog(m_modal, {{u"strNaziv"_qs, u"Ispravljen kupac"_qs}}, true,
                  [](modina2::TDialogEdit *dlg) { QVERIFY(dlg->windowTitle().startsWith(u"Partneri"_qs)); });
@@ -495,7 +448,7 @@ void tst_DokTools::counterpartLookups()
     w->close();
 
     // A financial line's partner, and a service customer whose library is not installed.
-    TDokDokument *f = open(u"F"_qs, u"000"_qs, u"120"_qs, u"0"_qs);
+    TDokDokument *f = openDocuments({u"F"_qs, u"000"_qs, u"120"_qs, u"0"_qs});
     QVERIFY(f);
     QVERIFY(f->dsBdy()->rowCount() > 0);
     m_modal.act([](ModalRequest &r) {
@@ -518,7 +471,7 @@ void tst_DokTools::counterpartLookups()
     f->close();
 
     // A kind without a counterpart.
-    TDokDokument *d = open(u"M"_qs, u"002"_qs, u"252"_qs, u"1"_qs);
+    TDokDokument *d = openDocuments({u"M"_qs, u"002"_qs, u"252"_qs, u"1"_qs});
     QVERIFY(d);
     QCOMPARE(boxOf(d, "HdrEntEdit"), u"Nije implementirano !"_qs);
     const qsizetype seen = m_modal.seen().size();
@@ -530,7 +483,7 @@ void tst_DokTools::itemAndLedgerLookups()
 {
     TDokDokument *w = receipts();
     QVERIFY(w);
-    goToNumber(w, u"000001"_qs);
+    QVERIFY(goToDocument(w, u"000001"_qs, u"broj"_qs));
     w->dsBdy()->goTo(2);
     const QString item = w->dsBdy()->get(Value(u"sifra"_qs)).text().trimmed();
     const QString maska = w->tmb().get(u"Maska").text();
@@ -556,7 +509,7 @@ void tst_DokTools::searchesLines()
 {
     TDokDokument *w = receipts();
     QVERIFY(w);
-    goToNumber(w, u"000001"_qs);
+    QVERIFY(goToDocument(w, u"000001"_qs, u"broj"_qs));
     w->showDok();
     TPgTable *lines = w->dsBdy();
     QVERIFY(lines->rowCount() >= 3);

@@ -6,6 +6,7 @@
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tdoknavigator.h"
 #include "modules/dokument/tdokpretraga.h"
+#include "modules/dokument/tests/dokumenttest.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/pgquery.h"
@@ -102,10 +103,8 @@ template <typename T> T *named(QWidget *w, const char *name)
 
 void sendKey(QWidget *w, int key)
 {
-    Value out;
-    dynamic_cast<Dyn *>(w)->callMethod(
-        u"KeyBrw", std::vector<Value>{Value(QStringLiteral("FH")), Value(), Value(double(key))},
-        out);
+    call(dynamic_cast<Dyn *>(w), "KeyBrw",
+         {Value(QStringLiteral("FH")), Value(), Value(double(key))});
 }
 
 } // namespace
@@ -156,7 +155,7 @@ void tst_Dokument::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     prepareSession();
-    QVERIFY(PGEXEC(nullptr, Value(u"set search_path to public, root, funkcije, posl2025"_qs)));
+    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
     Value sysApp = TType::newObject();
     TType::from(sysApp)->set(u"Godina", u"2025"_qs);
     setGlobalVariable(u"SysApp", sysApp);
@@ -165,16 +164,12 @@ void tst_Dokument::initTestCase()
 
 void tst_Dokument::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_Dokument::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    finishCase(m_modal);
     loginAs(u"ADMIN"_qs, u"admin"_qs);
 }
 
@@ -250,11 +245,11 @@ void tst_Dokument::navigatorTreeFollowsTheKindRight()
     QVERIFY(payouts);
     QCOMPARE(payouts->childCount(), seesPayouts ? 1 : 0);
     // A group without the "*" row sees no kind at all.
-    QVERIFY(PGEXEC(nullptr, Value(u"delete from korisnik_grupa_vd where grupa='015' and vd='*'"_qs)));
+    QVERIFY(exec(u"delete from korisnik_grupa_vd where grupa='015' and vd='*'"_qs));
     n->load();
     QCOMPARE(path(n, kKinds[1]) == nullptr, !seesPayouts);
-    QVERIFY(PGEXEC(nullptr, Value(u"insert into korisnik_grupa_vd (grupa, vd, status) "
-                                  "values ('015', '*', true) on conflict do nothing"_qs)));
+    QVERIFY(exec(u"insert into korisnik_grupa_vd (grupa, vd, status) "
+                 "values ('015', '*', true) on conflict do nothing"_qs));
 }
 
 void tst_Dokument::navigatorSearchAndWindowList()
@@ -450,11 +445,11 @@ void tst_Dokument::leavingAChangedDocumentRepostsIt()
     TDokDokument *w = openReceipts();
     QVERIFY(w);
     // Receipt 2 is in "N", and "kont.vid" lists "N"; its postings are gone until it is left.
-    QVERIFY(PGEXEC(nullptr, Value(u"delete from gknjiga where dokid='001100000002'"_qs)));
-    w->brwHdr()->view()->setCurrentIndex(w->brwHdr()->model()->index(1, 0));
+    QVERIFY(exec(u"delete from gknjiga where dokid='001100000002'"_qs));
+    goRow(w->brwHdr(), 2);
     QCOMPARE(w->dokId(), u"001100000002"_qs);
     w->setChanged(true);
-    w->brwHdr()->view()->setCurrentIndex(w->brwHdr()->model()->index(2, 0));
+    goRow(w->brwHdr(), 3);
     QCOMPARE(w->dokId(), u"001100000003"_qs);
     QVERIFY(!w->changed());
     QCOMPARE(scalar(u"select (count(*) > 0 and sum(dug) = sum(pot))::text from gknjiga "
@@ -462,7 +457,7 @@ void tst_Dokument::leavingAChangedDocumentRepostsIt()
              u"true"_qs);
     // Receipt 3 is in "U": leaving it changed posts nothing.
     w->setChanged(true);
-    w->brwHdr()->view()->setCurrentIndex(w->brwHdr()->model()->index(0, 0));
+    goRow(w->brwHdr(), 1);
     QCOMPARE(scalar(u"select count(*) from gknjiga where dokid='001100000003'"_qs), u"0"_qs);
 }
 
@@ -590,8 +585,8 @@ void tst_Dokument::searchExpression()
 
 void tst_Dokument::faultyDefinitionStillOpens()
 {
-    QVERIFY(PGEXEC(nullptr, Value(uR"(update qquery set kolone='broj;datum;stt:NEPOSTOJI(1;iznos:"999.99"'
-                                      where sifra='DS_FH')"_qs)));
+    QVERIFY(exec(uR"(update qquery set kolone='broj;datum;stt:NEPOSTOJI(1;iznos:"999.99"'
+                                      where sifra='DS_FH')"_qs));
     m_modal.answer(1);
     TDokDokument *w = openKind(kKinds[3]);
     QVERIFY(w);
@@ -601,12 +596,12 @@ void tst_Dokument::faultyDefinitionStillOpens()
     QTest::mouseClick(named<QPushButton>(w, "BtnFltTrazi"), Qt::LeftButton);
     QCOMPARE(w->dsHdr()->rowCount(), 2);
     QCOMPARE(w->brwHdr()->colNames, (QStringList{u"broj"_qs, u"datum"_qs, u"stt"_qs, u"iznos"_qs}));
-    QVERIFY(PGEXEC(nullptr, Value(uR"(update qquery set kolone='broj;datum;stt' where sifra='DS_FH')"_qs)));
+    QVERIFY(exec(uR"(update qquery set kolone='broj;datum;stt' where sifra='DS_FH')"_qs));
 }
 
 void tst_Dokument::incompleteKindIsRefused()
 {
-    QVERIFY(PGEXEC(nullptr, Value(u"update vd set bdyform=null where sifra='226'"_qs)));
+    QVERIFY(exec(u"update vd set bdyform=null where sifra='226'"_qs));
     m_modal.answer(1);
     TDokNavigator *n = openNavigator();
     QVERIFY(n);
@@ -615,7 +610,7 @@ void tst_Dokument::incompleteKindIsRefused()
     QCOMPARE(m_modal.seen().last().text,
              u"Greška pri otvaranju dokumenta\r\nKod greške: [2] Nedefinisana forma detalja dokumenta"_qs);
     QVERIFY(n->openWindows().isEmpty());
-    QVERIFY(PGEXEC(nullptr, Value(u"update vd set bdyform='STV_AV' where sifra='226'"_qs)));
+    QVERIFY(exec(u"update vd set bdyform='STV_AV' where sifra='226'"_qs));
 }
 
 void tst_Dokument::numberingServices()
@@ -640,17 +635,19 @@ void tst_Dokument::numberingServices()
     QCOMPARE(m_modal.seen().last().text, u"Broj dokumenta zauzet"_qs);
     QCOMPARE(call("QUERYINTERFACE", {}).at(0).at(0).text(), u"DokNavigator"_qs);
     // The keys refuse a second document with the same id and a second line with one number.
-    QVERIFY(!PGEXEC(nullptr, Value(u"insert into dokument (kid, objekat, vd, vid, broj, dokid) "
-                                   "values ('001','001','100','2','000001','001100000001')"_qs), false));
-    QVERIFY(!PGEXEC(nullptr, Value(u"insert into rpromet (kid, dokid, dokstav) "
-                                   "values ('001','001100000001',1)"_qs), false));
+    QVERIFY(!exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid) "
+                  "values ('001','001','100','2','000001','001100000001')"_qs,
+                  false));
+    QVERIFY(!exec(u"insert into rpromet (kid, dokid, dokstav) "
+                  "values ('001','001100000001',1)"_qs,
+                  false));
     // A header without a number takes the next one; deleting it takes its lines along.
     QCOMPARE(scalar(u"insert into dokument (kid, objekat, vd, vid) values ('001','001','100','2') "
                     "returning dokid"_qs), u"001100000004"_qs);
-    QVERIFY(PGEXEC(nullptr, Value(u"insert into rpromet (kid, dokid, sifra) values "
-                                  "('001','001100000004','000101'),('001','001100000004','000102')"_qs)));
+    QVERIFY(exec(u"insert into rpromet (kid, dokid, sifra) values "
+                 "('001','001100000004','000101'),('001','001100000004','000102')"_qs));
     QCOMPARE(scalar(u"select max(dokstav) from rpromet where dokid='001100000004'"_qs), u"2"_qs);
-    QVERIFY(PGEXEC(nullptr, Value(u"delete from dokument where dokid='001100000004'"_qs)));
+    QVERIFY(exec(u"delete from dokument where dokid='001100000004'"_qs));
     QCOMPARE(scalar(u"select count(*) from rpromet where dokid='001100000004'"_qs), u"0"_qs);
     QCOMPARE(scalar(u"select count(*) from tts where dokid='001100000004'"_qs), u"0"_qs);
 }

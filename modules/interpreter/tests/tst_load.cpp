@@ -42,10 +42,14 @@ class TstLoad : public QObject
 {
     Q_OBJECT
 
+    // Every box is answered and kept; each case starts with none.
+    test::BoxRecorder boxes;
+    ScopedModalService m_modal{&boxes};
+
 private Q_SLOTS:
+    void init() { boxes.take(); }
     void everyKeyword()
     {
-        BoxRecorder boxes;
         const Value c = progLoad(crlf(QStringLiteral(
             "if x > 1\nelseif x > 0\nelse\nendif\nwhile .F.\nexit\nloop\nendwhile\n"
             "for i := 1;i <= 2;i := i + 1\nnext\nprivate a, b\npublic c\nrelease a\ncall P\n"
@@ -106,7 +110,6 @@ private Q_SLOTS:
         QFETCH(QString, script);
         QFETCH(int, line);
         QFETCH(QString, argument);
-        BoxRecorder boxes;
         const Value c = progLoad(crlf(script));
         QCOMPARE(boxes.take(), QStringList());
         const Value arg = argAt(c, line);
@@ -117,7 +120,6 @@ private Q_SLOTS:
 
     void twoPartForStepsWithTrue()
     {
-        BoxRecorder boxes;
         const Value c = progLoad(QStringLiteral("for i := 1;i <= 3\r\nnext"));
         const Value step = argAt(c, 1).at(2);
         QVERIFY(step.isBlock());
@@ -178,7 +180,6 @@ private Q_SLOTS:
         QFETCH(QString, script);
         QFETCH(QStringList, messages);
         QFETCH(int, emptyLine);
-        BoxRecorder boxes;
         const Value c = progLoad(crlf(script));
         QCOMPARE(boxes.take(), messages);
         QCOMPARE(c.size(), int(script.count(u'\n') + 1));
@@ -188,7 +189,6 @@ private Q_SLOTS:
 
     void commentsAndEmptyLinesKeepTheirPlace()
     {
-        BoxRecorder boxes;
         const Value c = progLoad(QStringLiteral("// x\r\n\r\ny := 1"));
         QCOMPARE(codesOf(c), QStringLiteral("-2,-2,-1"));
         QCOMPARE(argAt(c, 1).text(), QStringLiteral("// x"));
@@ -196,7 +196,6 @@ private Q_SLOTS:
 
     void procedureTableOfTheLastLoad()
     {
-        BoxRecorder boxes;
         progLoad(QStringLiteral("proc Calc\r\nendproc\r\nproc calc\r\nendproc"));
         QCOMPARE(procedureLine(QStringLiteral("calc")), 1);
         progLoad(QStringLiteral("x := 1"));
@@ -211,7 +210,6 @@ private Q_SLOTS:
         f.write("proc twice\nparam n\nreturn n * 2\nendproc\n");
         f.close();
         setScriptLibraryDir(dir.path());
-        BoxRecorder boxes;
         const Value c = progLoad(QStringLiteral("loadlib lib.txt\r\nx := 1"));
         QCOMPARE(boxes.take(), QStringList());
         QCOMPARE(codesOf(c), QStringLiteral("-2,-1,12,19,16,13"));

@@ -31,7 +31,12 @@ class TstRun : public QObject
 {
     Q_OBJECT
 
+    // Every box is answered and kept; each case starts with none.
+    test::BoxRecorder boxes;
+    ScopedModalService m_modal{&boxes};
+
 private Q_SLOTS:
+    void init() { boxes.take(); }
     // Each script leaves its answer in OutParam:R; the run's result is checked too.
     void scripts_data()
     {
@@ -93,7 +98,6 @@ private Q_SLOTS:
         QFETCH(QString, script);
         QFETCH(QString, r);
         QFETCH(QString, result);
-        BoxRecorder boxes;
         const Value out = TType::newObject();
         const Value value = runScript(crlf(script), Value(), out, Value(false));
         QCOMPARE(boxes.take(), QStringList());
@@ -104,7 +108,6 @@ private Q_SLOTS:
 
     void preparedScriptWithParameters()
     {
-        BoxRecorder boxes;
         const Value in = TType::newObject();
         setMember(in, u"Title", Value("Kartica"));
         const Value out = TType::newObject();
@@ -131,7 +134,6 @@ private Q_SLOTS:
 
     void emptyScript()
     {
-        BoxRecorder boxes;
         const Value out = TType::newObject();
         setMember(out, u"A", Value(1));
         QVERIFY(runScript(Value(QString()), Value(), out).isNil());
@@ -142,7 +144,6 @@ private Q_SLOTS:
 
     void runTimeErrorIsReported()
     {
-        BoxRecorder boxes;
         const Value out = TType::newObject();
         const Value value = runScript(
             crlf(QStringLiteral("retvalue 1\nOutParam:A := 1\n\n// c\nx := 2\ny := NoSuchFunction(x)\nOutParam:B := 1")),
@@ -170,7 +171,6 @@ private Q_SLOTS:
     {
         QFETCH(QString, script);
         QFETCH(int, line);
-        BoxRecorder boxes;
         const Value out = TType::newObject();
         runScript(crlf(script), Value(), out, Value(false));
         const QStringList seen = boxes.take();
@@ -181,7 +181,6 @@ private Q_SLOTS:
 
     void faultyEntriesThatStepOn()
     {
-        BoxRecorder boxes;
         const Value out = TType::newObject();
         runScript(crlf(QStringLiteral("endif\nOutParam:R := 1\nreturn 5\nOutParam:R := 2")), Value(), out,
                   Value(false));
@@ -192,7 +191,6 @@ private Q_SLOTS:
 
     void unclosedLoopsDoNotStartAgain()
     {
-        BoxRecorder boxes;
         const Value out = TType::newObject();
         runScript(crlf(QStringLiteral("OutParam:N := 0\nOutParam:N := OutParam:N + 1\nwhile .F.")), Value(), out,
                   Value(false));
@@ -202,7 +200,6 @@ private Q_SLOTS:
 
     void endlessRecursionStops()
     {
-        BoxRecorder boxes;
         const Value out = TType::newObject();
         runScript(crlf(QStringLiteral("call p\nOutParam:R := 1\nproc p\ncall p\nendproc")), Value(), out,
                   Value(false));
@@ -214,14 +211,12 @@ private Q_SLOTS:
 
     void commandListGivenDirectly()
     {
-        BoxRecorder boxes;
         const Value commands = progLoad(QStringLiteral("retvalue 7"));
         QCOMPARE(runScript(commands, Value(), TType::newObject(), Value(false), Value(false)).toInt(), 7);
     }
 
     void callByNameFromAScript()
     {
-        BoxRecorder boxes;
         Result<Value> v = script::evaluate(
             QStringLiteral("DllCall(\"INTERPRETER\",,\"RUNSCRIPT\", \"retvalue 3 * 3\", NIL, TType():New())"));
         QVERIFY2(v.ok(), qPrintable(v.ok() ? QString() : v.error().message));

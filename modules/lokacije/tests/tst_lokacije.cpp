@@ -79,16 +79,12 @@ void tst_Lokacije::initTestCase()
 
 void tst_Lokacije::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
 }
 
 void tst_Lokacije::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    finishCase(m_modal);
 }
 
 // Opens the window, confirms the home state, picks the place and confirms it.

@@ -11,6 +11,7 @@
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
+#include "platform/testsupport/modaltest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,32 +26,6 @@ using namespace zpv::mail;
 
 namespace {
 
-// Records every box ("title|text") and answers it; a form's modal run is real, with an action
-// queued to run once its loop has started.
-class TestModal : public ModalService
-{
-public:
-    int runOnGuiThread(ModalRequest &request, const std::function<int()> &realRun) override
-    {
-        if (request.kind == ModalRequest::Kind::Dialog && realRun) {
-            if (onDialog) {
-                QObject *dialog = request.dialog;
-                QTimer::singleShot(0, [this, dialog] { onDialog(dialog); });
-            }
-            return realRun();
-        }
-        if (request.kind == ModalRequest::Kind::FileDialog) {
-            request.payload = chosenFile; // the file a user picks; none: cancelled
-            return 0;
-        }
-        boxes.append(request.title + u'|' + request.text);
-        return 1;
-    }
-    std::function<void(QObject *)> onDialog;
-    QStringList boxes;
-    QVariant chosenFile;
-};
-
 const QString kUser = QStringLiteral("91");
 const QString kFirm = QStringLiteral("001");
 
@@ -62,7 +37,7 @@ class TstMailSend : public QObject
 
 private:
     test::TestDatabase m_db;
-    TestModal m_modal;
+    test::BoxRecorder m_modal;
     QTemporaryDir m_certDir;
     QString m_cert;
     QString m_key;
@@ -178,14 +153,14 @@ private Q_SLOTS:
         QCOMPARE(dlg.edtAttach()->text(), QStringLiteral("/tmp/a.pdf;/tmp/b.pdf"));
         auto *dots = dlg.findChild<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(dots->text(), QStringLiteral("..."));
-        m_modal.chosenFile = QVariant();
+        test::chooseFile(m_modal, {});
         QTest::mouseClick(dots, Qt::LeftButton); // cancelled: nothing changes
         QCOMPARE(dlg.edtAttach()->text(), QStringLiteral("/tmp/a.pdf;/tmp/b.pdf"));
-        m_modal.chosenFile = QStringLiteral("/tmp/izvod.pdf");
+        test::chooseFile(m_modal, QStringLiteral("/tmp/izvod.pdf"));
         QTest::mouseClick(dots, Qt::LeftButton);
         QCOMPARE(dlg.edtAttach()->text(), QStringLiteral("/tmp/izvod.pdf"));
         QCOMPARE(dlg.fajl, QStringLiteral("/tmp/izvod.pdf"));
-        m_modal.chosenFile = QVariant();
+        QCOMPARE(m_modal.pending(), 0);
     }
 
     void checksBeforeSending_data()
@@ -441,8 +416,8 @@ private Q_SLOTS:
         const int before = logCount();
         QString to, subject, focus;
         bool visible = false;
-        m_modal.onDialog = [&](QObject *dialog) {
-            auto *dlg = qobject_cast<TMail *>(dialog);
+        m_modal.act([&](ModalRequest &r) {
+            auto *dlg = qobject_cast<TMail *>(r.dialog.data());
             QVERIFY(dlg);
             visible = dlg->isVisible();
             to = dlg->edtTo()->text();
@@ -451,10 +426,10 @@ private Q_SLOTS:
             if (!qEnvironmentVariableIsEmpty("ZPV_SCREENSHOT"))
                 dlg->grab().save(qEnvironmentVariable("ZPV_SCREENSHOT"));
             QTest::keyClick(dlg, Qt::Key_Escape);
-        };
+        });
         const Value args[] = {Value(), Value("kupac@b.rs"), Value(""), Value(""), Value("")};
         Result<Value> r = callByName(QStringLiteral("MAIL"), QStringLiteral("SENDMAIL"), args);
-        m_modal.onDialog = nullptr;
+        QCOMPARE(m_modal.pending(), 0);
         QVERIFY2(r.ok(), qPrintable(r.ok() ? QString() : r.error().message));
         QVERIFY(r.value().isNil());
         QVERIFY(visible);

@@ -105,17 +105,13 @@ void tst_Postavke::initTestCase()
 
 void tst_Postavke::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
     setFirm(u"001"_qs);
 }
 
 void tst_Postavke::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    finishCase(m_modal);
 }
 
 // Every menu row of the settings and codebooks names a library and entry that exist, and the

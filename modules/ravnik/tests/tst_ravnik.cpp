@@ -19,8 +19,8 @@ class tst_Ravnik : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { startScript(m_modal); }
+    void cleanup() { finishCase(m_modal); }
     void everyCallOpensAWindow();
     void search_data();
     void search();
@@ -30,7 +30,10 @@ private Q_SLOTS:
     void screenshot();
 
 private:
-    CodebookWindow *openAndSearch(const QString &text = {});
+    CodebookWindow *openAndSearch(const QString &text = {})
+    {
+        return test::openAndSearch(u"RAVNIK"_qs, u"TRavnik"_qs, text);
+    }
 
     TestDatabase m_db;
     ScriptedModalService m_modal;
@@ -42,33 +45,10 @@ void tst_Ravnik::initTestCase()
     prepareSession();
 }
 
-void tst_Ravnik::init()
-{
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
-}
-
-void tst_Ravnik::cleanup()
-{
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
-}
-
-CodebookWindow *tst_Ravnik::openAndSearch(const QString &text)
-{
-    auto *w = openByName<CodebookWindow>(u"RAVNIK"_qs, u"RAVNIK"_qs, u"TRavnik"_qs);
-    if (!w)
-        return nullptr;
-    searchFor(w, text);
-    return w;
-}
-
 void tst_Ravnik::everyCallOpensAWindow()
 {
-    auto *first = openByName<CodebookWindow>(u"RAVNIK"_qs, u"RAVNIK"_qs, u"TRavnik"_qs);
-    auto *second = openByName<CodebookWindow>(u"RAVNIK"_qs, u"RAVNIK"_qs, u"TRavnik"_qs);
+    auto *first = openCodebook(u"RAVNIK"_qs, u"TRavnik"_qs);
+    auto *second = openCodebook(u"RAVNIK"_qs, u"TRavnik"_qs);
     QVERIFY(first && second && first != second);
     QCOMPARE(openCount<CodebookWindow>(u"TRavnik"_qs), 2);
     QCOMPARE(second->windowTitle(), u"Sifarnik Kontnog plana"_qs);
@@ -94,10 +74,7 @@ void tst_Ravnik::search()
     QFETCH(QStringList, codes);
     CodebookWindow *w = openAndSearch(text);
     QVERIFY(w);
-    QStringList found;
-    for (int r = 1; r <= w->dataSet().rowCount(); ++r)
-        found << w->dataSet().cell(r, 1).text().trimmed();
-    QCOMPARE(found, codes);
+    QCOMPARE(columnTexts(w, 1), codes);
 }
 
 void tst_Ravnik::addAndCorrect()
@@ -135,9 +112,7 @@ void tst_Ravnik::codeChangeReachesReferences()
                           u" ('I', '001', '0', '02310');"_qs));
     CodebookWindow *w = openAndSearch(u"0231"_qs);
     QVERIFY(w);
-    QVERIFY(clickRow(w->grid(), u"02310"_qs));
-    answerDialog(m_modal, {{u"strSifra"_qs, u"02320"_qs}});
-    gridKey(w->grid()->view(), Qt::Key_Insert);
+    QVERIFY(changeCode(m_modal, w, u"02310"_qs, u"02320"_qs));
     QCOMPARE(scalar(u"select count(*) from ravnik where sifra='02320'"_qs), u"1"_qs);
     QCOMPARE(scalar(u"select kto from sredstva_grupa where sifra='099'"_qs), u"02320"_qs);
     QCOMPARE(scalar(u"select count(*) from tekuci where dkonto='02320'"_qs), u"1"_qs);

@@ -17,6 +17,7 @@
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
+#include "platform/testsupport/modaltest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,6 +76,13 @@ inline void closeAllWindows()
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// After a case: its windows closed, its script used up with nothing unanswered.
+inline void finishCase(ScriptedModalService &modal)
+{
+    closeAllWindows();
+    checkScriptDone(modal);
 }
 
 inline QString scalar(const QString &sql)
@@ -199,6 +207,31 @@ inline void searchFor(sifarnik::CodebookWindow *w, const QString &text)
     QTest::keyClick(w->searchField(), Qt::Key_Return);
 }
 
+// Opens a codebook by its menu entry (library and function of one name).
+inline sifarnik::CodebookWindow *openCodebook(const QString &entry, const QString &className)
+{
+    return openByName<sifarnik::CodebookWindow>(entry, entry, className);
+}
+
+// openCodebook, then a search for `text`.
+inline sifarnik::CodebookWindow *openAndSearch(const QString &entry, const QString &className,
+                                               const QString &text)
+{
+    auto *w = openCodebook(entry, className);
+    if (w)
+        searchFor(w, text);
+    return w;
+}
+
+// The text of one column in every row the window lists, trimmed.
+inline QStringList columnTexts(sifarnik::CodebookWindow *w, int column)
+{
+    QStringList out;
+    for (int r = 1; r <= w->dataSet().rowCount(); ++r)
+        out << w->dataSet().cell(r, column).text().trimmed();
+    return out;
+}
+
 // A picture of the window into ZPV_SCREENSHOT_DIR, when it is set.
 inline void saveScreenshot(QWidget *w, const QString &name)
 {
@@ -214,6 +247,18 @@ inline void gridKey(gui::GridView *view, Qt::Key key)
 {
     view->setFocus();
     QTest::keyClick(view, key);
+}
+
+// Corrects the code of the row showing `from` to `to` from the keyboard: Insert, then the record
+// dialog; false when no row shows `from`.
+inline bool changeCode(ScriptedModalService &modal, sifarnik::CodebookWindow *w,
+                       const QString &from, const QString &to)
+{
+    if (!clickRow(w->grid(), from))
+        return false;
+    answerDialog(modal, {{QStringLiteral("strSifra"), to}});
+    gridKey(w->grid()->view(), Qt::Key_Insert);
+    return true;
 }
 
 } // namespace zpv::test

@@ -44,17 +44,13 @@ void tst_Sredstva::initTestCase()
 
 void tst_Sredstva::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    startScript(m_modal);
     setFirm(u"001"_qs);
 }
 
 void tst_Sredstva::cleanup()
 {
-    closeAllWindows();
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    setModalService(nullptr);
+    finishCase(m_modal);
 }
 
 CodebookWindow *tst_Sredstva::openAndSearch(const QString &function, const QString &className)
