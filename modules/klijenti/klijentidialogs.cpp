@@ -5,9 +5,14 @@
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
 #include "modules/klijenti/klijentirules.h"
-#include "modules/klijenti/klijentisupport.h"
+#include "modules/klijenti/klijentirows.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
+#include "modules/sifarnik/recordform.h"
 
 namespace zpv::klijenti {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -48,11 +53,6 @@ const QStringList kEbankSchemas = {"select naziv, cmd_write::bpchar as sifra fro
 const QStringList kAccountRow = {"select * from tekuci where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
 const QStringList kControlDigits = {"select modul97($BROJ)::char(2);"};
 
-
-Value arg(std::span<const Value> a, size_t i)
-{
-    return i < a.size() ? a[i] : Value();
-}
 
 QString textArg(std::span<const Value> a, size_t i)
 {
@@ -245,7 +245,7 @@ Value unitDialog(std::span<const Value> a)
     f.add("strMesto", ins ? blanks(30) : stored(row, "mesto", 30), {}, "Mesto");
     f.create();
     enable(dlg, ins ? "qryNadr" : "strSifra", false);
-    if (!f.run(Value(ins ? 2 : 1)))
+    if (!f.run({}, Value(ins ? 2 : 1)))
         return {};
     const Value code = f.value("strSifra");
     const bool root = code.text().trimmed() == u"000";

@@ -3,10 +3,10 @@
 #include "gui/controlsupport.h"
 #include "gui/teditstring.h"
 #include "modules/klijenti/klijentidialogs.h"
-#include "modules/klijenti/klijentisupport.h"
 #include "modules/klijenti/tkliizbor.h"
 #include "modules/klijenti/tklijenti.h"
 #include "modules/klijenti/tklipostavka.h"
+#include "modules/sifarnik/codebookcontext.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -32,10 +32,10 @@ Value windowClass(const char *name, QPoint pos, QSize size)
 template<typename T>
 T *openOrFocus(const char *className)
 {
-    QWidget *desktop = desktopWidget();
+    QWidget *desktop = sifarnik::desktop();
     auto *window = qobject_cast<T *>(widgetOf(findChild(desktop, QString::fromLatin1(className))));
     if (!window) {
-        window = new T(appWidget());
+        window = new T(sifarnik::mainWindow());
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->create();
         centerOn(window, desktop);

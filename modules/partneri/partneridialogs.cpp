@@ -5,21 +5,19 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
-#include "modules/partneri/formsupport.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
+#include "modules/sifarnik/recordform.h"
 #include "modules/partneri/partnerisql.h"
-#include "modules/partneri/recordform.h"
 #include "platform/codeblock.h"
 
 #include <QDate>
 
 namespace zpv::partneri {
 
-namespace {
+using namespace sifarnik;
 
-Value arg(std::span<const Value> args, size_t i)
-{
-    return i < args.size() ? args[i] : Value();
-}
+namespace {
 
 // A key argument as text: "" for NIL, a number without decimals as its digits.
 QString keyText(const Value &v)
@@ -27,11 +25,6 @@ QString keyText(const Value &v)
     if (v.isNumber())
         return v.number() == 0 ? QString() : formatNumber(v.number());
     return v.text();
-}
-
-bool opens(const QString &mode, const QString &key)
-{
-    return mode == u"I" || (mode == u"U" && !key.isEmpty());
 }
 
 QString blanks(int n)
@@ -100,7 +93,7 @@ Value partnerDialog(std::span<const Value> args)
     const QString code = keyText(arg(args, 3));
     const Value municipalities = queryOf(sql::municipalities);
     const Value kinds = partnerKinds();
-    if (!opens(mode, code))
+    if (!modeAccepted(mode, code))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Partneri - "), insert);
@@ -192,7 +185,7 @@ Value contactDialog(std::span<const Value> args)
     const QString mode = arg(args, 2).text();
     const QString partner = keyText(arg(args, 3));
     const QString code = keyText(arg(args, 4));
-    if (!opens(mode, code))
+    if (!modeAccepted(mode, code))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Kontakt - "), insert);
@@ -223,7 +216,7 @@ Value accountDialog(std::span<const Value> args)
     const QString credit = PGGET(nullptr, Value(sql::defaultCreditAccount)).text();
     const Value currencies = queryOf(sql::currencies);
     const Value banks = queryOf(sql::banks);
-    if (!opens(mode, code))
+    if (!modeAccepted(mode, code))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Tekuci racun - "), insert);
@@ -275,7 +268,7 @@ Value unitDialog(std::span<const Value> args)
     const QString mode = arg(args, 2).text();
     const QString partner = keyText(arg(args, 3));
     const QString code = keyText(arg(args, 4));
-    if (!opens(mode, code))
+    if (!modeAccepted(mode, code))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("O.J. - "), insert);
@@ -300,15 +293,15 @@ Value conditionDialog(std::span<const Value> args)
     const QString kind = keyText(arg(args, 4));
     const QString object = keyText(arg(args, 5));
     const Value objects = queryOf(sql::lines(sql::conditionObjects),
-                                  {{"Klijent", Value(firmCode())}, {"Mode", Value(mode)},
+                                  {{"Klijent", Value(currentFirm())}, {"Mode", Value(mode)},
                                    {"Sifra", Value(partner)}, {"Tip", Value(kind)},
                                    {"Id", Value(object)}});
     const Value payments = queryOf(sql::lines(sql::paymentMethods));
-    if (!opens(mode, object))
+    if (!modeAccepted(mode, object))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("POS Uslov prodaje - "), insert);
-    const Value row = insert ? Value() : readRow(sql::conditionRow, {{"Klijent", Value(firmCode())},
+    const Value row = insert ? Value() : readRow(sql::conditionRow, {{"Klijent", Value(currentFirm())},
                                                   {"Objekat", Value(object)},
                                                   {"Sifra", Value(partner)},
                                                   {"Tip", Value(kind)}});
@@ -341,12 +334,12 @@ Value serviceDialog(std::span<const Value> args)
     const QString object = keyText(arg(args, 5));
     const QString line = keyText(arg(args, 6));
     const Value items = queryOf(sql::lines(sql::serviceItems), {{"Maska", Value(catalogue)}});
-    if (!opens(mode, line))
+    if (!modeAccepted(mode, line))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Usluge - "), insert);
     // A new line has no number to read by (the column is a number, '' is no value for it).
-    const Value row = insert ? Value() : readRow(sql::serviceRow, {{"Klijent", Value(firmCode())},
+    const Value row = insert ? Value() : readRow(sql::serviceRow, {{"Klijent", Value(currentFirm())},
                                                 {"Sifra", Value(partner)},
                                                 {"Magacin", Value(object)},
                                                 {"Broj", Value(line)}});

@@ -2,7 +2,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
 #include "gui/dynprops.h"
-#include "modules/partneri/formsupport.h"
+#include "modules/sifarnik/codebookcontext.h"
 #include "modules/partneri/partneridialogs.h"
 #include "modules/partneri/tpartneri.h"
 #include "modules/partneri/tpartnerice.h"
@@ -34,10 +34,10 @@ Value windowClass(const char *name, QPoint pos, QSize size)
 ZPV_FUNCTION(PARTNERI)
 {
     Q_UNUSED(args)
-    QWidget *desktop = desktopWidget();
+    QWidget *desktop = sifarnik::desktop();
     QWidget *window = widgetOf(findChild(desktop, u"TPartneri"));
     if (!window) {
-        auto *w = new TPartneri(widgetOf(sysMember(u"SysApp", u"App")));
+        auto *w = new TPartneri(sifarnik::mainWindow());
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->create();
         centerOn(w, desktop);

@@ -8,7 +8,9 @@
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
-#include "modules/partneri/formsupport.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
+#include "modules/sifarnik/recordform.h"
 #include "modules/partneri/partnerisql.h"
 #include "platform/codeblock.h"
 #include "platform/gui/colors.h"
@@ -17,6 +19,8 @@
 #include "platform/gui/placement.h"
 
 namespace zpv::partneri {
+
+using namespace sifarnik;
 
 TPartneriCe::TPartneriCe(QWidget *owner, QPoint lowerLeft, QSize outer)
     : gui::TDialog(owner, lowerLeft, outer), inpParam(TType::newObject())
@@ -44,11 +48,11 @@ void TPartneriCe::create()
     m_lstObj->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_lstObj, {88, top + 6}, {300, 20});
     zpv::setMember(m_lstObj->qry(), u"Query", Value(sql::lines(sql::priceObjects)));
-    zpv::setMember(m_lstObj->qry(), u"Klijent", Value(firmCode()));
-    newIcon(this, 653, {400, top}, {32, 32}, [this] { odabir(); });
-    newIcon(this, 611, {440, top}, {32, 32}, [this] { copy(); });
-    newIcon(this, 652, {480, top}, {32, 32}, [this] { report(); });
-    m_qry = newQuery(sql::priceList, {{"Klijent", Value(firmCode())}, {"Tip", Value("")},
+    zpv::setMember(m_lstObj->qry(), u"Klijent", Value(currentFirm()));
+    newIcon(this, 653, {400, top}, [this] { odabir(); }, {32, 32});
+    newIcon(this, 611, {440, top}, [this] { copy(); }, {32, 32});
+    newIcon(this, 652, {480, top}, [this] { report(); }, {32, 32});
+    m_qry = newQuery(sql::priceList, {{"Klijent", Value(currentFirm())}, {"Tip", Value("")},
                                       {"Sifra", Value("")}, {"Magacin", Value("")},
                                       {"Maska", Value("")}});
     m_ds = newCursor(m_qry);
@@ -112,9 +116,9 @@ int TPartneriCe::copy()
     int count = 0;
     const int here = m_ds->recNo();
     TQuery kind(sql::objectKind);
-    kind.setParam(u"Klijent", Value(firmCode()));
+    kind.setParam(u"Klijent", Value(currentFirm()));
     kind.setParam(u"Sifra", queryParam(m_qry, u"Magacin"));
-    QString text = exportLine(Value::list("DATA", firmCode(), queryParam(m_qry, u"Magacin"),
+    QString text = exportLine(Value::list("DATA", currentFirm(), queryParam(m_qry, u"Magacin"),
                                           queryParam(m_qry, u"Maska"), member(inpParam, u"Vd"),
                                           PGGET(nullptr, Value(kind.result())), "000000"));
     text += exportLine(Value::list("rbroj", "id", "sifra", "naziv", "jm", "par_cena", "rabat",
@@ -142,7 +146,7 @@ void TPartneriCe::report()
     for (const char16_t *name : {u"Tip", u"Sifra", u"Magacin", u"Maska"})
         TType::from(rec)->set(name, queryParam(m_qry, name));
     callDeliverable(this, "REPORT", "VIEWREPORT",
-                    {Value("PARTNERI_CEN_PRO"), Value("0"), rec, widgetRef(this)});
+                    {Value("PARTNERI_CEN_PRO"), Value("0"), rec, windowValue(this)});
 }
 
 bool TPartneriCe::getMember(QStringView name, Value &out) const

@@ -4,12 +4,16 @@
 #include "gui/arkon/datefuncs.h"
 #include "gui/arkon/ttype.h"
 #include "gui/tdsbrowse.h"
-#include "modules/partneri/formsupport.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
+#include "modules/sifarnik/recordform.h"
 #include "modules/partneri/partneridialogs.h"
 #include "modules/partneri/partnerisql.h"
 #include "platform/gui/fonts.h"
 
 namespace zpv::partneri {
+
+using namespace sifarnik;
 
 TPartneriPos::TPartneriPos(QWidget *owner, QPoint lowerLeft, QSize outer)
     : gui::TDialog(owner, lowerLeft, outer), inpParam(TType::newObject())
@@ -23,10 +27,10 @@ TPartneriPos::~TPartneriPos() = default;
 
 void TPartneriPos::create()
 {
-    newIcon(this, 701, {4, 228}, {32, 32}, [this] { add(); });
-    newIcon(this, 702, {44, 228}, {32, 32}, [this] { upd(); });
-    newIcon(this, 703, {84, 228}, {32, 32}, [this] { del(); });
-    m_qry = newQuery(sql::conditionList, {{"Klijent", Value(firmCode())}, {"Sifra", Value("")},
+    newIcon(this, 701, {4, 228}, [this] { add(); }, {32, 32});
+    newIcon(this, 702, {44, 228}, [this] { upd(); }, {32, 32});
+    newIcon(this, 703, {84, 228}, [this] { del(); }, {32, 32});
+    m_qry = newQuery(sql::conditionList, {{"Klijent", Value(currentFirm())}, {"Sifra", Value("")},
                                           {"Tip", Value("")}});
     m_ds = newCursor(m_qry, QStringLiteral("partneri_uslovi"));
     m_brw = newGrid(this, m_ds,
@@ -44,12 +48,12 @@ void TPartneriPos::create()
 
 void TPartneriPos::add()
 {
-    const Value rec = conditionDialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
+    const Value rec = conditionDialog(std::array{sysMember(u"SysApp", u"DeskTop"), windowValue(this),
                                                  Value("I"), member(inpParam, u"Sifra"),
                                                  member(inpParam, u"Tip")});
     if (rec.isNil())
         return;
-    TType::from(rec)->set(u"Klijent", Value(firmCode()));
+    TType::from(rec)->set(u"Klijent", Value(currentFirm()));
     TType::from(rec)->set(u"Partner", member(inpParam, u"Sifra"));
     TType::from(rec)->set(u"Tip", member(inpParam, u"Tip"));
     if (!m_ds->append(rec))
@@ -60,13 +64,13 @@ void TPartneriPos::upd()
 {
     if (m_ds->rowCount() == 0)
         return;
-    const Value rec = conditionDialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
+    const Value rec = conditionDialog(std::array{sysMember(u"SysApp", u"DeskTop"), windowValue(this),
                                                  Value("U"), member(inpParam, u"Sifra"),
                                                  member(inpParam, u"Tip"),
                                                  Value(cursorText(*m_ds, "sifra"))});
     if (rec.isNil())
         return;
-    TType::from(rec)->set(u"Owner_Id", Value(userCode()));
+    TType::from(rec)->set(u"Owner_Id", Value(sysMember(u"SysUsr", u"Sifra").toDisplayString()));
     TType::from(rec)->set(u"Owner_Stamp", Value(timestampNow()));
     if (!m_ds->update(rec))
         warn(QStringLiteral("Neuspeo pokusaj ispravke 'Uslova prodaje'."));
@@ -76,7 +80,7 @@ void TPartneriPos::del()
 {
     if (m_ds->rowCount() == 0)
         return;
-    if (confirmDelete(this, QStringLiteral("Obrisati 'Uslov prodaje' za [")
+    if (confirm(this, QStringLiteral("Obrisati 'Uslov prodaje' za [")
                                 + m_ds->get(Value("sifra")).text() + QStringLiteral("] ")
                                 + cursorText(*m_ds, "objekat") + QStringLiteral(" ?")))
         m_ds->remove();
