@@ -226,8 +226,8 @@ void TKlijenti::kliDel()
         warn(QStringLiteral("Tekući klijent se ne može obrisati. Izaberite prvo drugog klijenta."), kAttention);
         return;
     }
-    if (confirm(this, QStringLiteral("Obrisati Klijenta [") + sifra + QStringLiteral("] ")
-                          + firmText("naziv").trimmed() + QStringLiteral(" ?"), kAttention))
+    if (askDelete(this, *m_ds, QStringLiteral("Obrisati Klijenta ["), QStringLiteral("naziv"),
+                  kAttention))
         m_ds->remove();
 }
 
@@ -317,11 +317,9 @@ void TKlijenti::konUpd()
 
 void TKlijenti::konDel()
 {
-    if (!hasContact())
-        return;
-    if (confirm(this, QStringLiteral("Obrisati kontakt [") + m_dsKon->get(Value("sifra")).toDisplayString()
-                          + QStringLiteral("] ") + m_dsKon->get(Value("naziv")).toDisplayString().trimmed()
-                          + QStringLiteral(" ?"), kAttention))
+    if (hasContact()
+        && askDelete(this, *m_dsKon, QStringLiteral("Obrisati kontakt ["), QStringLiteral("naziv"),
+                     kAttention))
         m_dsKon->remove();
 }
 

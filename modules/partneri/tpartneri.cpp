@@ -323,9 +323,7 @@ void TPartneri::parDel()
 {
     if (!hasPartner())
         return;
-    if (!confirm(this, QStringLiteral("Obrisati partnera [") + m_ds->get(Value("sifra")).text()
-                                 + QStringLiteral("] ") + cursorText(*m_ds, "naziv")
-                                 + QStringLiteral(" ?")))
+    if (!askDelete(this, *m_ds, QStringLiteral("Obrisati partnera ["), QStringLiteral("naziv")))
         return;
     // The server takes the partner's contacts, accounts and units with it in the same
     // statement, or refuses while documents name the partner (the database layer shows why).
@@ -380,9 +378,7 @@ void TPartneri::sideDel(TPgTable &ds, const QString &what, const QString &nameCo
 {
     if (ds.rowCount() == 0)
         return;
-    if (confirm(this, QStringLiteral("Obrisati ") + what + QStringLiteral(" [")
-                                + ds.get(Value("sifra")).text() + QStringLiteral("] ")
-                                + cursorText(ds, nameColumn) + QStringLiteral(" ?")))
+    if (askDelete(this, ds, QStringLiteral("Obrisati ") + what + QStringLiteral(" ["), nameColumn))
         ds.remove();
 }
 

@@ -23,11 +23,13 @@ namespace zpv::partneri {
 using namespace sifarnik;
 
 TPartneriCe::TPartneriCe(QWidget *owner, QPoint lowerLeft, QSize outer)
-    : gui::TDialog(owner, lowerLeft, outer), inpParam(TType::newObject())
+    : PartnerListWindow(owner, lowerLeft, outer, QStringLiteral("TPartneriCe"),
+                        QStringLiteral("Cenovnici"),
+                        {{u"Odabir", [this](auto) { odabir(); }},
+                         {u"KeyBrw", [this](std::span<const Value> a) { keyBrw(keyOf(a)); }},
+                         {u"Copy", [this](auto) { copy(); }},
+                         {u"Report", [this](auto) { report(); }}})
 {
-    setClassName(QStringLiteral("TPartneriCe"));
-    setTitle(QStringLiteral("Cenovnici"));
-    setFont(gui::platformFont(u"8.Arial"));
 }
 
 TPartneriCe::~TPartneriCe() = default;
@@ -63,10 +65,7 @@ void TPartneriCe::create()
                      {Value(), 6, 30, 13, 3, "999,999.99", "999,999.99", "999,999.99", "99.999",
                       "999,999.99", "9", "99", "999,999.99", "999,999.99", "999", 19}},
                     {4, 4}, {width() - 8, top - 8});
-    m_brw->keyBoard = makeBlock([this](std::span<const Value> a) {
-        keyBrw(a.empty() ? 0 : a[0].toInt());
-        return Value();
-    });
+    m_brw->keyBoard = block([this](std::span<const Value> a) { keyBrw(keyOf(a)); });
     m_brw->create();
     // The form load: the objects where this partner has documents of the list's kind.
     for (const char16_t *name : {u"Vd", u"Tip", u"Sifra"})
@@ -147,35 +146,6 @@ void TPartneriCe::report()
         TType::from(rec)->set(name, queryParam(m_qry, name));
     callDeliverable(this, "REPORT", "VIEWREPORT",
                     {Value("PARTNERI_CEN_PRO"), Value("0"), rec, windowValue(this)});
-}
-
-bool TPartneriCe::getMember(QStringView name, Value &out) const
-{
-    if (sameName(name, u"InpParam"))
-        out = inpParam;
-    else if (sameName(name, u"Qry"))
-        out = m_qry;
-    else
-        return gui::TDialog::getMember(name, out);
-    return true;
-}
-
-bool TPartneriCe::callMethod(QStringView name, std::span<const Value> args, Value &result)
-{
-    result = Value();
-    if (sameName(name, u"Create"))
-        create();
-    else if (sameName(name, u"Odabir"))
-        odabir();
-    else if (sameName(name, u"KeyBrw"))
-        keyBrw(args.empty() ? 0 : args[0].toInt());
-    else if (sameName(name, u"Copy"))
-        copy();
-    else if (sameName(name, u"Report"))
-        report();
-    else
-        return gui::TDialog::callMethod(name, args, result);
-    return true;
 }
 
 } // namespace zpv::partneri

@@ -16,20 +16,19 @@ namespace zpv::partneri {
 using namespace sifarnik;
 
 TPartneriPos::TPartneriPos(QWidget *owner, QPoint lowerLeft, QSize outer)
-    : gui::TDialog(owner, lowerLeft, outer), inpParam(TType::newObject())
+    : PartnerListWindow(owner, lowerLeft, outer, QStringLiteral("TPartneriPos"),
+                        QStringLiteral("POS Uslovi prodaje"),
+                        {{u"Add", [this](auto) { add(); }},
+                         {u"Upd", [this](auto) { upd(); }},
+                         {u"Del", [this](auto) { del(); }}})
 {
-    setClassName(QStringLiteral("TPartneriPos"));
-    setTitle(QStringLiteral("POS Uslovi prodaje"));
-    setFont(gui::platformFont(u"8.Arial"));
 }
 
 TPartneriPos::~TPartneriPos() = default;
 
 void TPartneriPos::create()
 {
-    newIcon(this, 701, {4, 228}, [this] { add(); }, {32, 32});
-    newIcon(this, 702, {44, 228}, [this] { upd(); }, {32, 32});
-    newIcon(this, 703, {84, 228}, [this] { del(); }, {32, 32});
+    editIcons(4, [this] { add(); }, [this] { upd(); }, [this] { del(); });
     m_qry = newQuery(sql::conditionList, {{"Klijent", Value(currentFirm())}, {"Sifra", Value("")},
                                           {"Tip", Value("")}});
     m_ds = newCursor(m_qry, QStringLiteral("partneri_uslovi"));
@@ -78,39 +77,7 @@ void TPartneriPos::upd()
 
 void TPartneriPos::del()
 {
-    if (m_ds->rowCount() == 0)
-        return;
-    if (confirm(this, QStringLiteral("Obrisati 'Uslov prodaje' za [")
-                                + m_ds->get(Value("sifra")).text() + QStringLiteral("] ")
-                                + cursorText(*m_ds, "objekat") + QStringLiteral(" ?")))
-        m_ds->remove();
-}
-
-bool TPartneriPos::getMember(QStringView name, Value &out) const
-{
-    if (sameName(name, u"InpParam"))
-        out = inpParam;
-    else if (sameName(name, u"Ds"))
-        out = Value(ObjectPtr(m_ds));
-    else
-        return gui::TDialog::getMember(name, out);
-    return true;
-}
-
-bool TPartneriPos::callMethod(QStringView name, std::span<const Value> args, Value &result)
-{
-    result = Value();
-    if (sameName(name, u"Create"))
-        create();
-    else if (sameName(name, u"Add"))
-        add();
-    else if (sameName(name, u"Upd"))
-        upd();
-    else if (sameName(name, u"Del"))
-        del();
-    else
-        return gui::TDialog::callMethod(name, args, result);
-    return true;
+    deleteAsked(QStringLiteral("Obrisati 'Uslov prodaje' za ["), QStringLiteral("objekat"));
 }
 
 } // namespace zpv::partneri

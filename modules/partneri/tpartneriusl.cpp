@@ -18,11 +18,13 @@ namespace zpv::partneri {
 using namespace sifarnik;
 
 TPartneriUsl::TPartneriUsl(QWidget *owner, QPoint lowerLeft, QSize outer)
-    : gui::TDialog(owner, lowerLeft, outer), inpParam(TType::newObject())
+    : PartnerListWindow(owner, lowerLeft, outer, QStringLiteral("TPartneriUsl"),
+                        QStringLiteral("Masovne usluge"),
+                        {{u"Odaberi", [this](auto) { odaberi(); }},
+                         {u"Add", [this](auto) { add(); }},
+                         {u"Upd", [this](auto) { upd(); }},
+                         {u"Del", [this](auto) { del(); }}})
 {
-    setClassName(QStringLiteral("TPartneriUsl"));
-    setTitle(QStringLiteral("Masovne usluge"));
-    setFont(gui::platformFont(u"8.Arial"));
 }
 
 TPartneriUsl::~TPartneriUsl() = default;
@@ -42,9 +44,7 @@ void TPartneriUsl::create()
         odaberi();
         return Value();
     }));
-    newIcon(this, 701, {412, 228}, [this] { add(); }, {32, 32});
-    newIcon(this, 702, {452, 228}, [this] { upd(); }, {32, 32});
-    newIcon(this, 703, {492, 228}, [this] { del(); }, {32, 32});
+    editIcons(412, [this] { add(); }, [this] { upd(); }, [this] { del(); });
     m_qry = newQuery(sql::serviceList, {{"Klijent", Value(currentFirm())}, {"Maska", Value("")},
                                         {"Sifra", Value("")}, {"Magacin", Value("")}});
     m_ds = newCursor(m_qry, QStringLiteral("partneri_usluge"));
@@ -96,41 +96,7 @@ void TPartneriUsl::upd()
 
 void TPartneriUsl::del()
 {
-    if (m_ds->rowCount() == 0)
-        return;
-    if (confirm(this, QStringLiteral("Obrisati uslugu [") + m_ds->get(Value("sifra")).text()
-                                + QStringLiteral("] ") + cursorText(*m_ds, "naziv")
-                                + QStringLiteral(" ?")))
-        m_ds->remove();
-}
-
-bool TPartneriUsl::getMember(QStringView name, Value &out) const
-{
-    if (sameName(name, u"InpParam"))
-        out = inpParam;
-    else if (sameName(name, u"Ds"))
-        out = Value(ObjectPtr(m_ds));
-    else
-        return gui::TDialog::getMember(name, out);
-    return true;
-}
-
-bool TPartneriUsl::callMethod(QStringView name, std::span<const Value> args, Value &result)
-{
-    result = Value();
-    if (sameName(name, u"Create"))
-        create();
-    else if (sameName(name, u"Odaberi"))
-        odaberi();
-    else if (sameName(name, u"Add"))
-        add();
-    else if (sameName(name, u"Upd"))
-        upd();
-    else if (sameName(name, u"Del"))
-        del();
-    else
-        return gui::TDialog::callMethod(name, args, result);
-    return true;
+    deleteAsked(QStringLiteral("Obrisati uslugu ["), QStringLiteral("naziv"));
 }
 
 } // namespace zpv::partneri

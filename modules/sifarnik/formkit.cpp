@@ -186,6 +186,15 @@ bool confirm(QWidget *owner, const QString &text, const QString &title)
         == 2;
 }
 
+bool askDelete(QWidget *owner, const TPgTable &cursor, const QString &question,
+               const QString &nameColumn, const QString &title)
+{
+    return confirm(owner,
+                   question + cursor.get(Value(QStringLiteral("sifra"))).toDisplayString()
+                       + QStringLiteral("] ") + cursorText(cursor, nameColumn) + QStringLiteral(" ?"),
+                   title);
+}
+
 void warn(const QString &text, const QString &title)
 {
     showMessage(title, text);
