@@ -7,6 +7,7 @@
 #include "modules/klijenti/klijentirules.h"
 #include "modules/klijenti/klijentirows.h"
 #include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/contactdialog.h"
 #include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/recordform.h"
 
@@ -24,7 +25,6 @@ const QStringList kMunicipalities = {"select naziv||' '||spp as naziv, spp as si
     "where drzava='688' order by oem2ansi(naziv);"};
 const QStringList kPayers = {"select sifra||' '||naziv as naziv, sifra as sifra "
     "from klijenti_isplatioc order by sifra;"};
-const QStringList kContactRow = {"select * from kontakti where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
 const QStringList kUnitParents = {"select sifra||' '||naziv as naziv, sifra, tip from oj where entitet='I' and id=$KLIJENT",
     "and sifra not in (with recursive pod as (select sifra from oj where entitet='I' and id=$KLIJENT and sifra=$SIFRA",
     "union select o.sifra from oj o join pod p on o.nadredjena=p.sifra where o.entitet='I' and o.id=$KLIJENT)",
@@ -72,19 +72,6 @@ Value pairs(std::initializer_list<std::pair<const char *, Value>> list)
     for (const auto &[caption, id] : list)
         out.push_back(Value::list(Value(QString::fromUtf8(caption)), id));
     return Value::array(std::move(out));
-}
-
-Value record(std::initializer_list<std::pair<const char *, Value>> members)
-{
-    Value r = TType::newObject();
-    for (const auto &[name, value] : members)
-        TType::from(r)->set(QString::fromLatin1(name), value);
-    return r;
-}
-
-Value blanks(int n)
-{
-    return Value(QString(n, u' '));
 }
 
 Value stored(const Value &row, const char *column, int width)
@@ -159,7 +146,7 @@ Value firmDialog(std::span<const Value> a)
     if (!f.run())
         return {};
     const QString dugi = fitted(f.value("strDugiNaziv").text(), 80);
-    return record({{"Naziv", f.value("strNaziv")},
+    return makeRecord({{"Naziv", f.value("strNaziv")},
                    {"Naziv1", Value(dugi.left(40))},
                    {"Naziv2", Value(dugi.mid(40))},
                    {"Vlasnik", f.value("strVlasnik")},
@@ -183,31 +170,8 @@ Value firmDialog(std::span<const Value> a)
 
 Value contactDialog(std::span<const Value> a)
 {
-    const QString mode = textArg(a, 2), firm = textArg(a, 3), sifra = textArg(a, 4);
-    if (!modeAccepted(mode, sifra))
-        return {};
-    const bool ins = mode == u"I";
-    const Value row = readRow(kContactRow,
-                              {{"Klijent", Value(firm)}, {"Sifra", Value(sifra)}});
-    RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Kontakt - "), ins);
-    const std::tuple<const char *, const char *, const char *, int> fields[] = {
-        {"strNaziv", "naziv", "Naziv", 50},     {"strTelefon", "telefon", "Telefon", 20},
-        {"strMobilni", "mobilni", "Mobilni", 20}, {"strFax", "fax", "Fax", 20},
-        {"strWeb", "web", "Web", 50},           {"strMail", "mail", "e-mail", 50},
-        {"strSluzba", "sluzba", "Služba", 50},  {"strFunkcija", "funkcija", "Funkcija", 50}};
-    for (const auto &[name, column, caption, width] : fields)
-        f.add(name, ins ? blanks(width) : stored(row, column, width), {}, QString::fromUtf8(caption));
-    if (!f.run())
-        return {};
-    Value r = TType::newObject();
-    for (const auto &[name, column, caption, width] : fields) {
-        Q_UNUSED(caption)
-        Q_UNUSED(width)
-        QString member = QString::fromLatin1(column);
-        member[0] = member[0].toUpper();
-        TType::from(r)->set(member, f.value(QString::fromLatin1(name)));
-    }
-    return r;
+    return editContact(arg(a, 0), arg(a, 1), textArg(a, 2), QStringLiteral("I"), textArg(a, 3),
+                       textArg(a, 4), QStringLiteral("Služba"));
 }
 
 Value unitDialog(std::span<const Value> a)
@@ -249,7 +213,7 @@ Value unitDialog(std::span<const Value> a)
         return {};
     const Value code = f.value("strSifra");
     const bool root = code.text().trimmed() == u"000";
-    return record({{"Nadredjena", root ? Value(QString()) : f.choice("qryNadr")},
+    return makeRecord({{"Nadredjena", root ? Value(QString()) : f.choice("qryNadr")},
                    {"Tip", keepStored(f.choice("qryTip"), row, "tip", ins)},
                    {"Sifra", code},
                    {"Naziv", f.value("strNaziv")},
@@ -292,7 +256,7 @@ Value objectDialog(std::span<const Value> a)
     f.add("logStatus", ins ? Value(true) : member(row, u"status"), {}, "Status");
     if (!f.run())
         return {};
-    return record({{"Naziv", f.value("strNaziv")},
+    return makeRecord({{"Naziv", f.value("strNaziv")},
                    {"Adresa", f.value("strAdresa")},
                    {"Mesto", f.value("strMesto")},
                    {"Mail", f.value("strMail")},
@@ -326,7 +290,7 @@ Value registerDialog(std::span<const Value> a)
     f.add("logStatus", ins ? Value(true) : member(row, u"status"), {}, "Status");
     if (!f.run())
         return {};
-    return record({{"Naziv", f.value("strNaziv")},
+    return makeRecord({{"Naziv", f.value("strNaziv")},
                    {"Adresa", f.choice("qryAdresa")},
                    {"Mesto", f.value("strMesto")},
                    {"Status", f.value("logStatus")}});
@@ -348,7 +312,7 @@ Value salesPlaceDialog(std::span<const Value> a)
     f.add("logStatus", ins ? Value(true) : member(row, u"status"), {}, "Status");
     if (!f.run())
         return {};
-    return record({{"Grupa", f.choice("qryGrp")},
+    return makeRecord({{"Grupa", f.choice("qryGrp")},
                    {"Naziv", f.value("strNaziv")},
                    {"Status", f.value("logStatus")}});
 }
@@ -373,7 +337,7 @@ Value workPlaceDialog(std::span<const Value> a)
     f.add("numBroj", ins ? Value(1) : member(row, u"broj"), {}, "Broj izvrsioca", Value("9999"));
     if (!f.run())
         return {};
-    return record({{"RadMesto", f.choice("qryRad")},
+    return makeRecord({{"RadMesto", f.choice("qryRad")},
                    {"Sprema", f.choice("qrySpr")},
                    {"Broj", f.value("numBroj")}});
 }
@@ -441,7 +405,7 @@ Value accountDialog(std::span<const Value> a)
     const QString vid = text(tip, u"Vid").trimmed();
     const bool bank = vid == u"T";
     auto onlyBank = [&](const Value &v) { return bank ? v : Value(QString()); };
-    return record({{"Tip", member(tip, u"Sifra")},
+    return makeRecord({{"Tip", member(tip, u"Sifra")},
                    {"Csd", f.choice("qryCsd")},
                    {"Naziv", vid == u"L" ? f.value("strNaziv") : Value(QString())},
                    {"Banka", onlyBank(f.choice("qryBan"))},

@@ -6,6 +6,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
 #include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/contactdialog.h"
 #include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/recordform.h"
 #include "modules/partneri/partnerisql.h"
@@ -27,20 +28,6 @@ QString keyText(const Value &v)
     return v.text();
 }
 
-QString blanks(int n)
-{
-    return QString(n, u' ');
-}
-
-Value queryOf(const QString &text, std::initializer_list<std::pair<QString, Value>> params = {})
-{
-    Value q = TQuery::newObject();
-    TQuery::from(q)->setQuery(text);
-    for (const auto &[name, value] : params)
-        TQuery::from(q)->setParam(name, value);
-    return q;
-}
-
 Value numberOr(const Value &v, double fallback)
 {
     return v.isNumber() ? v : Value(fallback);
@@ -49,6 +36,12 @@ Value numberOr(const Value &v, double fallback)
 Value logicalOr(const Value &v, bool fallback)
 {
     return v.isLogical() ? v : Value(fallback);
+}
+
+// "Status": on for a new row and for a stored row without one.
+void addStatus(RecordForm &f, bool insert, const Value &row)
+{
+    f.add("logStatus", insert ? Value(true) : logicalOr(member(row, u"status"), true), {}, "Status");
 }
 
 Value dateOr(const Value &v)
@@ -77,21 +70,13 @@ Value partnerKinds()
     return Value::array(std::move(kinds));
 }
 
-Value record(std::initializer_list<std::pair<QString, Value>> members)
-{
-    Value rec = TType::newObject();
-    for (const auto &[name, value] : members)
-        TType::from(rec)->set(name, value);
-    return rec;
-}
-
 } // namespace
 
 Value partnerDialog(std::span<const Value> args)
 {
     const QString mode = arg(args, 2).text();
     const QString code = keyText(arg(args, 3));
-    const Value municipalities = queryOf(sql::municipalities);
+    const Value municipalities = newQuery({sql::municipalities});
     const Value kinds = partnerKinds();
     if (!modeAccepted(mode, code))
         return {};
@@ -128,10 +113,10 @@ Value partnerDialog(std::span<const Value> args)
     f.add("strMail", text("mail", 50), {}, "E-Mail");
     f.add("strWeb", text("web", 50), {}, "Web");
     f.add("arrTip", code3("tip", "P"), kinds, "Tip");
-    f.add("logStatus", insert ? Value(true) : logicalOr(member(row, u"status"), true), {}, "Status");
+    addStatus(f, insert, row);
     if (!f.run({"arrPdv_Zona", "arrPdv_Obv", "arrTip"}))
         return {};
-    return record({{"Naziv", f.value("strNaziv")},
+    return makeRecord({{"Naziv", f.value("strNaziv")},
                    {"DugiNaziv", f.value("strDugiNaziv")},
                    {"Vlasnik", f.value("strVlasnik")},
                    {"Zemlja", f.value("strZemlja")},
@@ -157,7 +142,7 @@ Value producerDialog(std::span<const Value> args)
 {
     const QString mode = arg(args, 2).text();
     const QString code = keyText(arg(args, 3));
-    const Value buyers = queryOf(sql::lines(sql::purchasePoints));
+    const Value buyers = newQuery(sql::purchasePoints);
     if (mode != u"U" || code.isEmpty())
         return {};
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Proizvodjac - "), false);
@@ -173,7 +158,7 @@ Value producerDialog(std::span<const Value> args)
     if (!f.run())
         return {};
     const Value chosen = f.choice("qryOtkupljivac");
-    return record({{"pp_gazdinstvo", f.value("strGazdinstvo")},
+    return makeRecord({{"pp_gazdinstvo", f.value("strGazdinstvo")},
                    {"pp_resenje", f.value("strResenje")},
                    {"pp_datum", f.value("datResenje")},
                    {"pp_brkrava", f.value("numBrojKrava")},
@@ -182,29 +167,8 @@ Value producerDialog(std::span<const Value> args)
 
 Value contactDialog(std::span<const Value> args)
 {
-    const QString mode = arg(args, 2).text();
-    const QString partner = keyText(arg(args, 3));
-    const QString code = keyText(arg(args, 4));
-    if (!modeAccepted(mode, code))
-        return {};
-    const bool insert = mode == u"I";
-    RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Kontakt - "), insert);
-    const Value row = insert ? Value()
-                             : readRow(sql::contactRow, {{"Id", Value(partner)}, {"Sifra", Value(code)}});
-    const std::pair<const char *, int> fields[] = {{"Naziv", 50}, {"Telefon", 20}, {"Mobilni", 20},
-                                                   {"Fax", 20},   {"Web", 50},     {"Mail", 50},
-                                                   {"Sluzba", 50}, {"Funkcija", 50}};
-    for (const auto &[name, length] : fields) {
-        const QString column = QString::fromLatin1(name);
-        f.add("str" + column, insert ? blanks(length) : rowText(row, column.toLower()), {},
-              column == u"Mail" ? QStringLiteral("e-mail") : column);
-    }
-    if (!f.run())
-        return {};
-    Value rec = TType::newObject();
-    for (const auto &[name, length] : fields)
-        TType::from(rec)->set(QString::fromLatin1(name), f.value("str" + QString::fromLatin1(name)));
-    return rec;
+    return editContact(arg(args, 0), arg(args, 1), arg(args, 2).text(), QStringLiteral("P"),
+                       keyText(arg(args, 3)), keyText(arg(args, 4)), QStringLiteral("Sluzba"));
 }
 
 Value accountDialog(std::span<const Value> args)
@@ -214,8 +178,8 @@ Value accountDialog(std::span<const Value> args)
     const QString code = keyText(arg(args, 4));
     const QString debit = PGGET(nullptr, Value(sql::defaultDebitAccount)).text();
     const QString credit = PGGET(nullptr, Value(sql::defaultCreditAccount)).text();
-    const Value currencies = queryOf(sql::currencies);
-    const Value banks = queryOf(sql::banks);
+    const Value currencies = newQuery({sql::currencies});
+    const Value banks = newQuery({sql::banks});
     if (!modeAccepted(mode, code))
         return {};
     const bool insert = mode == u"I";
@@ -254,7 +218,7 @@ Value accountDialog(std::span<const Value> args)
     f.add("strPKonto", initial("pkonto", credit), {}, "Pot konto", digits);
     if (!f.run())
         return {};
-    return record({{"Csd", f.choice("qryCsd")},
+    return makeRecord({{"Csd", f.choice("qryCsd")},
                    {"Banka", f.choice("qryBan")},
                    {"Rn_Banka", f.value("strRnBanka")},
                    {"Rn_Racun", f.value("strRnRacun")},
@@ -277,10 +241,10 @@ Value unitDialog(std::span<const Value> args)
     f.add("strNaziv", insert ? blanks(30) : rowText(row, u"naziv"), {}, "Naziv");
     f.add("strAdresa", insert ? blanks(30) : rowText(row, u"adresa"), {}, "Adresa");
     f.add("strMesto", insert ? blanks(30) : rowText(row, u"mesto"), {}, "Mesto");
-    f.add("logStatus", insert ? Value(true) : logicalOr(member(row, u"status"), true), {}, "Status");
+    addStatus(f, insert, row);
     if (!f.run())
         return {};
-    return record({{"Naziv", f.value("strNaziv")},
+    return makeRecord({{"Naziv", f.value("strNaziv")},
                    {"Adresa", f.value("strAdresa")},
                    {"Mesto", f.value("strMesto")},
                    {"Status", f.value("logStatus")}});
@@ -292,11 +256,11 @@ Value conditionDialog(std::span<const Value> args)
     const QString partner = keyText(arg(args, 3));
     const QString kind = keyText(arg(args, 4));
     const QString object = keyText(arg(args, 5));
-    const Value objects = queryOf(sql::lines(sql::conditionObjects),
+    const Value objects = newQuery(sql::conditionObjects,
                                   {{"Klijent", Value(currentFirm())}, {"Mode", Value(mode)},
                                    {"Sifra", Value(partner)}, {"Tip", Value(kind)},
                                    {"Id", Value(object)}});
-    const Value payments = queryOf(sql::lines(sql::paymentMethods));
+    const Value payments = newQuery(sql::paymentMethods);
     if (!modeAccepted(mode, object))
         return {};
     const bool insert = mode == u"I";
@@ -314,10 +278,10 @@ Value conditionDialog(std::span<const Value> args)
     f.add("numValuta", number(u"lmt_valuta"), {}, "Max.Dug.Valutni", Value("9,999,999.99"));
     f.add("numDana", number(u"lmt_dana"), {}, "Valuta (dana)", Value("999"));
     f.add("numRabat", number(u"lmt_rabat"), {}, "Rabat (%)", Value("99.99"));
-    f.add("logStatus", insert ? Value(true) : logicalOr(member(row, u"status"), true), {}, "Status");
+    addStatus(f, insert, row);
     if (!f.run({"qryObj"}))
         return {};
-    return record({{"Objekat", f.choice("qryObj")},
+    return makeRecord({{"Objekat", f.choice("qryObj")},
                    {"Lmt_Placanje", f.choice("qryPla")},
                    {"Lmt_Ukupni", f.value("numUkupni")},
                    {"Lmt_Valuta", f.value("numValuta")},
@@ -333,7 +297,7 @@ Value serviceDialog(std::span<const Value> args)
     const QString catalogue = keyText(arg(args, 4));
     const QString object = keyText(arg(args, 5));
     const QString line = keyText(arg(args, 6));
-    const Value items = queryOf(sql::lines(sql::serviceItems), {{"Maska", Value(catalogue)}});
+    const Value items = newQuery(sql::serviceItems, {{"Maska", Value(catalogue)}});
     if (!modeAccepted(mode, line))
         return {};
     const bool insert = mode == u"I";
@@ -351,10 +315,10 @@ Value serviceDialog(std::span<const Value> args)
     f.add("datUslDo", insert ? Value::emptyDate() : dateOr(member(row, u"usluga_do")), {}, "Usluga do");
     f.add("datOdjOd", insert ? Value::emptyDate() : dateOr(member(row, u"odjava_od")), {}, "Odjava od");
     f.add("datOdjDo", insert ? Value::emptyDate() : dateOr(member(row, u"odjava_do")), {}, "Odjava do");
-    f.add("logStatus", insert ? Value(true) : logicalOr(member(row, u"status"), true), {}, "Status");
+    addStatus(f, insert, row);
     if (!f.run({"qryArt"}))
         return {};
-    return record({{"Sifra", f.choice("qryArt")},
+    return makeRecord({{"Sifra", f.choice("qryArt")},
                    {"Kol", f.value("numKol")},
                    {"Usluga_Od", f.value("datUslOd")},
                    {"Usluga_Do", f.value("datUslDo")},

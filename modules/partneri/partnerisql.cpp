@@ -60,8 +60,6 @@ const QStringList purchasePoints = {
     "order by oem2ansi(naziv);"};
 
 const QString partnerRow = QStringLiteral("select * from partneri where sifra=$SIFRA;");
-const QString contactRow = QStringLiteral(
-    "select * from kontakti where entitet='P' and id=$ID and sifra=$SIFRA;");
 const QString accountRow = QStringLiteral(
     "select * from tekuci where entitet='P' and id=$ID and sifra=$SIFRA and tip='0';");
 const QString unitRow = QStringLiteral(

@@ -21,7 +21,6 @@ extern const QString kindsForDialog;
 extern const QString municipalities;
 extern const QStringList purchasePoints;
 extern const QString partnerRow;
-extern const QString contactRow;
 extern const QString accountRow;
 extern const QString unitRow;
 extern const QString defaultDebitAccount;

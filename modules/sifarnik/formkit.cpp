@@ -213,4 +213,17 @@ QString fitted(const QString &text, int length)
     return text.left(length).leftJustified(length, u' ');
 }
 
+QString blanks(int length)
+{
+    return QString(length, u' ');
+}
+
+Value makeRecord(std::initializer_list<std::pair<QString, Value>> members)
+{
+    Value rec = TType::newObject();
+    for (const auto &[name, value] : members)
+        TType::from(rec)->set(name, value);
+    return rec;
+}
+
 } // namespace zpv::sifarnik

@@ -114,7 +114,11 @@ SIFARNIK_EXPORT void warn(const QString &text, const QString &title = QStringLit
 SIFARNIK_EXPORT void callDeliverable(QWidget *owner, const QString &library,
                                      const QString &function, const ValueList &args);
 
-// A text cut or padded with blanks to `length`.
+// A text cut or padded with blanks to `length`; `length` blanks.
 SIFARNIK_EXPORT QString fitted(const QString &text, int length);
+SIFARNIK_EXPORT QString blanks(int length);
+
+// A record (TType) of the members given, in their order.
+SIFARNIK_EXPORT Value makeRecord(std::initializer_list<std::pair<QString, Value>> members);
 
 } // namespace zpv::sifarnik

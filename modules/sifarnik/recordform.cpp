@@ -63,8 +63,9 @@ QStringList RecordForm::unchosen(const QStringList &lists) const
 {
     QStringList missing;
     for (const QString &name : lists) {
-        const Value live = m_dlg->valueOf(m_dlg->idByItem(Value(name)));
-        if (codeOf(name, live).isNil()) {
+        // A row whose code is blank counts as no choice.
+        const Value code = codeOf(name, m_dlg->valueOf(m_dlg->idByItem(Value(name))));
+        if (code.isNil() || (code.isCharacter() && code.text().trimmed().isEmpty())) {
             const QString caption = m_captions.value(name.toLower());
             missing << (caption.isEmpty() ? name.mid(3) : caption);
         }
@@ -113,9 +114,7 @@ Value RecordForm::choice(const QString &name) const
 
 Value RecordForm::codeOf(const QString &name, const Value &fieldValue)
 {
-    const Value code = member(fieldValue, name.startsWith(u"arr", Qt::CaseInsensitive) ? u"Id"
-                                                                                        : u"Sifra");
-    return code.isCharacter() && code.text().trimmed().isEmpty() ? Value() : code;
+    return member(fieldValue, name.startsWith(u"arr", Qt::CaseInsensitive) ? u"Id" : u"Sifra");
 }
 
 OkKeyGuard::OkKeyGuard(QObject *ok, std::function<bool()> allowed)
