@@ -6,10 +6,12 @@
 #include "gui2/tdialogedit.h"
 #include "modules/klijenti/klijentirules.h"
 #include "modules/klijenti/klijentirows.h"
+#include "modules/sifarnik/accountdialog.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/contactdialog.h"
 #include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/recordform.h"
+#include "platform/dyntable.h"
 
 namespace zpv::klijenti {
 
@@ -51,7 +53,6 @@ const QStringList kCurrencies = {"select sifra||' '||naziv as naziv, sifra from 
 const QStringList kBanks = {"select sifra||' '||naziv as naziv, sifra from banke order by sifra;"};
 const QStringList kEbankSchemas = {"select naziv, cmd_write::bpchar as sifra from uredjaj_model where tip='EBN' order by sifra;"};
 const QStringList kAccountRow = {"select * from tekuci where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
-const QStringList kControlDigits = {"select modul97($BROJ)::char(2);"};
 
 
 QString textArg(std::span<const Value> a, size_t i)
@@ -374,11 +375,9 @@ Value accountDialog(std::span<const Value> a)
     });
     // The control digits are the server's answer for bank part and zero-filled account.
     const Value controlDigits = block([dlg](std::span<const Value>) {
-        const QString number = valByName(dlg, "strRnBanka").toDisplayString().trimmed()
-            + valByName(dlg, "strRnRacun").toDisplayString().trimmed().rightJustified(13, u'0');
-        const Value kb = PGGET(nullptr, Value(expand(kControlDigits,
-                                                     {{"Broj", Value(number)}})));
-        dlg->setData(Value(QStringLiteral("strRnKb")), Value(kb.isNil() ? QString() : kb.toDisplayString()));
+        dlg->setData(Value(QStringLiteral("strRnKb")),
+                     Value(controlNumber(valByName(dlg, "strRnBanka").toDisplayString(),
+                                         valByName(dlg, "strRnRacun").toDisplayString())));
     });
     f.add("qryTip", ins ? Value("0") : member(row, u"tip"), types, "Tip", {}, ins ? fieldSet : Value(),
           ins ? fieldSet : Value());

@@ -5,10 +5,12 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
+#include "modules/sifarnik/accountdialog.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/contactdialog.h"
 #include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/recordform.h"
+#include "platform/dyntable.h"
 #include "modules/partneri/partnerisql.h"
 #include "platform/codeblock.h"
 
@@ -201,11 +203,8 @@ Value accountDialog(std::span<const Value> args)
     });
     // Leaving the account part asks the server for the control digits.
     const Value accountLeft = makeBlock([=](std::span<const Value>) {
-        const QString number = fieldValue("strRnBanka").text()
-            + fieldValue("strRnRacun").text().trimmed().rightJustified(13, u'0');
-        TQuery q(sql::controlDigits);
-        q.setParam(u"Broj", Value(number));
-        setField("strRnKb", PGGET(nullptr, Value(q.result())));
+        setField("strRnKb", Value(controlNumber(fieldValue("strRnBanka").text(),
+                                                fieldValue("strRnRacun").text())));
         return Value();
     });
     const Value digits("@N");

@@ -73,7 +73,6 @@ const QString currencies = QStringLiteral(
     "select sifra||' '||naziv as naziv, sifra from valute where status=true order by sifra;");
 const QString banks = QStringLiteral(
     "select sifra||' '||naziv as naziv, sifra from banke order by sifra;");
-const QString controlDigits = QStringLiteral("select modul97($BROJ)::char(2);");
 
 const QStringList conditionList = {
     "select u.status as stt, m.sifra, m.naziv::char(20) as objekat, (p.sifra||' '||p.naziv)::char(10) as placanje,  u.lmt_ukupni as dug_ukupno, u.lmt_valuta as dug_valuta, u.lmt_dana as valuta, u.lmt_rabat as rabat, ('('||k.sifra||') '||k.ime||' '||k.prezime)::char(30) as kreator, u.owner_stamp as vreme, u.oid",

@@ -27,7 +27,6 @@ extern const QString defaultDebitAccount;
 extern const QString defaultCreditAccount;
 extern const QString currencies;
 extern const QString banks;
-extern const QString controlDigits;
 
 // Sales conditions.
 extern const QStringList conditionList;

@@ -18,11 +18,6 @@ bool modeAccepted(const QString &mode, const QString &key)
     return mode == u"I" || (mode == u"U" && !key.isEmpty());
 }
 
-Value arg(std::span<const Value> args, size_t i)
-{
-    return i < args.size() ? args[i] : Value();
-}
-
 RecordForm::RecordForm(const Value &parent, const Value &owner, const QString &titlePrefix,
                        bool insert)
 {

@@ -22,8 +22,6 @@ namespace zpv::sifarnik {
 
 // "I", or "U" with a non-empty key: the only calls that open a record dialog.
 SIFARNIK_EXPORT bool modeAccepted(const QString &mode, const QString &key);
-// An argument of an exported dialog function; NIL past the end.
-SIFARNIK_EXPORT Value arg(std::span<const Value> args, size_t i);
 
 // Lets Enter on "Ok" through only while `allowed` says so (a click is checked by the button's
 // own handler).
