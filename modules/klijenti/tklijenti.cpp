@@ -362,27 +362,30 @@ bool TKlijenti::callMethod(QStringView name, std::span<const Value> args, Value 
 {
     result = Value();
     const QString a0 = args.empty() ? QString() : args[0].toDisplayString();
-    const std::pair<const char16_t *, std::function<void()>> methods[] = {
-        {u"Create", [this] { create(); }},      {u"KliOdaberi", [this] { kliOdaberi(); }},
-        {u"KliAdd", [this] { kliAdd(); }},      {u"KliUpd", [this] { kliUpd(); }},
-        {u"KliDel", [this] { kliDel(); }},      {u"KliPrn", [this] { kliPrn(); }},
-        {u"KonAdd", [this] { konAdd(); }},      {u"KonUpd", [this] { konUpd(); }},
-        {u"KonDel", [this] { konDel(); }},      {u"KonPrn", [] {}},
-        {u"KliAkcija", [this, a0] { kliAkcija(a0); }}, {u"KonAkcija", [this, a0] { konAkcija(a0); }},
-        {u"KliKey", [this, args] { kliKey(args.empty() ? 0 : args[0].toInt()); }},
-        {u"KonKey", [this, args] { konKey(args.empty() ? 0 : args[0].toInt()); }}};
+    const int key = keyOf(args);
     if (sameName(name, u"KliTrazi")) {
         result = kliTrazi();
         return true;
     }
-    for (const auto &[method, fn] : methods) {
-        if (sameName(name, method)) {
-            fn();
-            if (sameName(name, u"Create"))
-                result = objectValue(this);
-            return true;
-        }
+    if (sameName(name, u"Create")) {
+        create();
+        result = objectValue(this);
+        return true;
     }
+    if (runOperation(name, {{u"KliOdaberi", [this] { kliOdaberi(); }},
+                            {u"KliAdd", [this] { kliAdd(); }},
+                            {u"KliUpd", [this] { kliUpd(); }},
+                            {u"KliDel", [this] { kliDel(); }},
+                            {u"KliPrn", [this] { kliPrn(); }},
+                            {u"KonAdd", [this] { konAdd(); }},
+                            {u"KonUpd", [this] { konUpd(); }},
+                            {u"KonDel", [this] { konDel(); }},
+                            {u"KonPrn", [] {}},
+                            {u"KliAkcija", [&] { kliAkcija(a0); }},
+                            {u"KonAkcija", [&] { konAkcija(a0); }},
+                            {u"KliKey", [&] { kliKey(key); }},
+                            {u"KonKey", [&] { konKey(key); }}}))
+        return true;
     return gui::TDialog::callMethod(name, args, result);
 }
 

@@ -547,29 +547,37 @@ bool TPartneri::getMember(QStringView name, Value &out) const
 bool TPartneri::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     const QString action = args.empty() ? QString() : args[0].text();
-    const int key = args.empty() ? 0 : args[0].toInt();
-    const std::pair<const char16_t *, std::function<void()>> methods[] = {
-        {u"Create", [this] { create(); }}, {u"ParOdaberi", [this] { parOdaberi(); }},
-        {u"ParAdd", [this] { parAdd(); }}, {u"ParUpd", [this] { parUpd(); }},
-        {u"ParDel", [this] { parDel(); }}, {u"ParPrn", [this] { parPrn(); }},
-        {u"ParKey", [&] { parKey(key); }}, {u"ParAkcija", [&] { parAkcija(action); }},
-        {u"KonAdd", [this] { konAdd(); }}, {u"KonUpd", [this] { konUpd(); }},
-        {u"KonDel", [this] { konDel(); }}, {u"KonPrn", [] {}}, {u"KonKey", [&] { konKey(key); }},
-        {u"KonAkcija", [&] { konAkcija(action); }}, {u"TekAdd", [this] { tekAdd(); }},
-        {u"TekUpd", [this] { tekUpd(); }}, {u"TekDel", [this] { tekDel(); }}, {u"TekPrn", [] {}},
-        {u"TekKey", [&] { tekKey(key); }}, {u"RjAdd", [this] { rjAdd(); }},
-        {u"RjUpd", [this] { rjUpd(); }}, {u"RjDel", [this] { rjDel(); }}, {u"RjPrn", [] {}},
-        {u"RjKey", [&] { rjKey(key); }}};
+    const int key = keyOf(args);
     if (sameName(name, u"ParTrazi")) {
         result = parTrazi();
         return true;
     }
-    for (const auto &[method, run] : methods) {
-        if (sameName(name, QStringView(method))) {
-            run();
-            result = Value();
-            return true;
-        }
+    if (runOperation(name, {{u"Create", [this] { create(); }},
+                            {u"ParOdaberi", [this] { parOdaberi(); }},
+                            {u"ParAdd", [this] { parAdd(); }},
+                            {u"ParUpd", [this] { parUpd(); }},
+                            {u"ParDel", [this] { parDel(); }},
+                            {u"ParPrn", [this] { parPrn(); }},
+                            {u"ParKey", [&] { parKey(key); }},
+                            {u"ParAkcija", [&] { parAkcija(action); }},
+                            {u"KonAdd", [this] { konAdd(); }},
+                            {u"KonUpd", [this] { konUpd(); }},
+                            {u"KonDel", [this] { konDel(); }},
+                            {u"KonPrn", [] {}},
+                            {u"KonKey", [&] { konKey(key); }},
+                            {u"KonAkcija", [&] { konAkcija(action); }},
+                            {u"TekAdd", [this] { tekAdd(); }},
+                            {u"TekUpd", [this] { tekUpd(); }},
+                            {u"TekDel", [this] { tekDel(); }},
+                            {u"TekPrn", [] {}},
+                            {u"TekKey", [&] { tekKey(key); }},
+                            {u"RjAdd", [this] { rjAdd(); }},
+                            {u"RjUpd", [this] { rjUpd(); }},
+                            {u"RjDel", [this] { rjDel(); }},
+                            {u"RjPrn", [] {}},
+                            {u"RjKey", [&] { rjKey(key); }}})) {
+        result = Value();
+        return true;
     }
     return gui::TDialog::callMethod(name, args, result);
 }

@@ -102,6 +102,17 @@ QList<gui::TIcon *> listIcons(QWidget *bar, int x, const ListActions &actions)
     return icons;
 }
 
+bool runOperation(QStringView name, Operations operations)
+{
+    for (const auto &[operation, run] : operations) {
+        if (sameName(name, QStringView(operation))) {
+            run();
+            return true;
+        }
+    }
+    return false;
+}
+
 int keyOf(std::span<const Value> args)
 {
     return args.empty() ? 0 : args[0].toInt();

@@ -75,6 +75,11 @@ struct ListActions
 };
 SIFARNIK_EXPORT QList<gui::TIcon *> listIcons(QWidget *bar, int x, const ListActions &actions);
 
+// A window's operations that scripts call by name (any case).
+using Operations = std::initializer_list<std::pair<const char16_t *, std::function<void()>>>;
+// Runs the operation named `name`; false when there is none of that name.
+SIFARNIK_EXPORT bool runOperation(QStringView name, Operations operations);
+
 // The key a grid's keyboard block was called with.
 SIFARNIK_EXPORT int keyOf(std::span<const Value> args);
 // A list's keys: Enter adds, Insert corrects, Delete deletes; other keys do nothing.
