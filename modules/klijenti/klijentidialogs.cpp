@@ -4,10 +4,9 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
-#include "modules/klijenti/klijentirules.h"
 #include "modules/klijenti/klijentirows.h"
+#include "modules/klijenti/klijentirules.h"
 #include "modules/sifarnik/accountdialog.h"
-#include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/contactdialog.h"
 #include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/recordform.h"
@@ -148,25 +147,25 @@ Value firmDialog(std::span<const Value> a)
         return {};
     const QString dugi = fitted(f.value("strDugiNaziv").text(), 80);
     return makeRecord({{"Naziv", f.value("strNaziv")},
-                   {"Naziv1", Value(dugi.left(40))},
-                   {"Naziv2", Value(dugi.mid(40))},
-                   {"Vlasnik", f.value("strVlasnik")},
-                   {"Opstina", f.choice("qryOpstina")},
-                   {"Mesto", f.value("strMesto")},
-                   {"Adresa", f.value("strAdresa")},
-                   {"Mb", f.value("strMb")},
-                   {"Rb", f.value("strRb")},
-                   {"Sd", f.value("strSd")},
-                   {"Pib", f.value("strPib")},
-                   {"Pdv_Obv", keepStored(f.choice("arrPdv_Obv"), row, "pdv_obv", ins)},
-                   {"Pdv_Obr", keepStored(f.choice("arrPdv_Obr"), row, "pdv_obr", ins)},
-                   {"Pdv_Broj", f.value("strPdv_Broj")},
-                   {"Isplatilac", f.choice("qryIsplatilac")},
-                   {"Tel", f.value("strTel")},
-                   {"Fax", f.value("strFax")},
-                   {"Mail", f.value("strMail")},
-                   {"Web", f.value("strWeb")},
-                   {"Status", f.value("logStatus")}});
+                       {"Naziv1", Value(dugi.left(40))},
+                       {"Naziv2", Value(dugi.mid(40))},
+                       {"Vlasnik", f.value("strVlasnik")},
+                       {"Opstina", f.choice("qryOpstina")},
+                       {"Mesto", f.value("strMesto")},
+                       {"Adresa", f.value("strAdresa")},
+                       {"Mb", f.value("strMb")},
+                       {"Rb", f.value("strRb")},
+                       {"Sd", f.value("strSd")},
+                       {"Pib", f.value("strPib")},
+                       {"Pdv_Obv", keepStored(f.choice("arrPdv_Obv"), row, "pdv_obv", ins)},
+                       {"Pdv_Obr", keepStored(f.choice("arrPdv_Obr"), row, "pdv_obr", ins)},
+                       {"Pdv_Broj", f.value("strPdv_Broj")},
+                       {"Isplatilac", f.choice("qryIsplatilac")},
+                       {"Tel", f.value("strTel")},
+                       {"Fax", f.value("strFax")},
+                       {"Mail", f.value("strMail")},
+                       {"Web", f.value("strWeb")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value contactDialog(std::span<const Value> a)
@@ -215,11 +214,11 @@ Value unitDialog(std::span<const Value> a)
     const Value code = f.value("strSifra");
     const bool root = code.text().trimmed() == u"000";
     return makeRecord({{"Nadredjena", root ? Value(QString()) : f.choice("qryNadr")},
-                   {"Tip", keepStored(f.choice("qryTip"), row, "tip", ins)},
-                   {"Sifra", code},
-                   {"Naziv", f.value("strNaziv")},
-                   {"Adresa", f.value("strAdresa")},
-                   {"Mesto", f.value("strMesto")}});
+                       {"Tip", keepStored(f.choice("qryTip"), row, "tip", ins)},
+                       {"Sifra", code},
+                       {"Naziv", f.value("strNaziv")},
+                       {"Adresa", f.value("strAdresa")},
+                       {"Mesto", f.value("strMesto")}});
 }
 
 Value objectDialog(std::span<const Value> a)
@@ -258,20 +257,20 @@ Value objectDialog(std::span<const Value> a)
     if (!f.run())
         return {};
     return makeRecord({{"Naziv", f.value("strNaziv")},
-                   {"Adresa", f.value("strAdresa")},
-                   {"Mesto", f.value("strMesto")},
-                   {"Mail", f.value("strMail")},
-                   {"Konto", f.value("strKonto")},
-                   {"Kto_Poreza", f.value("strPoreza")},
-                   {"Kto_Razlike", f.value("strRazlike")},
-                   {"Kto_Prihoda", f.value("strPrihoda")},
-                   {"Kto_Rashoda", f.value("strRashoda")},
-                   {"Tip_U", keepStored(f.choice("arrTip"), row, "tip_u", ins)},
-                   {"Tip_I", Value(QString())},
-                   {"Tip_A", Value(QString())},
-                   {"Tip_C", keepStored(f.choice("arrVrsta"), row, "tip_c", ins)},
-                   {"Maska", f.choice("qryMaska")},
-                   {"Status", f.value("logStatus")}});
+                       {"Adresa", f.value("strAdresa")},
+                       {"Mesto", f.value("strMesto")},
+                       {"Mail", f.value("strMail")},
+                       {"Konto", f.value("strKonto")},
+                       {"Kto_Poreza", f.value("strPoreza")},
+                       {"Kto_Razlike", f.value("strRazlike")},
+                       {"Kto_Prihoda", f.value("strPrihoda")},
+                       {"Kto_Rashoda", f.value("strRashoda")},
+                       {"Tip_U", keepStored(f.choice("arrTip"), row, "tip_u", ins)},
+                       {"Tip_I", Value(QString())},
+                       {"Tip_A", Value(QString())},
+                       {"Tip_C", keepStored(f.choice("arrVrsta"), row, "tip_c", ins)},
+                       {"Maska", f.choice("qryMaska")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value registerDialog(std::span<const Value> a)
@@ -292,9 +291,9 @@ Value registerDialog(std::span<const Value> a)
     if (!f.run())
         return {};
     return makeRecord({{"Naziv", f.value("strNaziv")},
-                   {"Adresa", f.choice("qryAdresa")},
-                   {"Mesto", f.value("strMesto")},
-                   {"Status", f.value("logStatus")}});
+                       {"Adresa", f.choice("qryAdresa")},
+                       {"Mesto", f.value("strMesto")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value salesPlaceDialog(std::span<const Value> a)
@@ -314,8 +313,8 @@ Value salesPlaceDialog(std::span<const Value> a)
     if (!f.run())
         return {};
     return makeRecord({{"Grupa", f.choice("qryGrp")},
-                   {"Naziv", f.value("strNaziv")},
-                   {"Status", f.value("logStatus")}});
+                       {"Naziv", f.value("strNaziv")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value workPlaceDialog(std::span<const Value> a)
@@ -339,8 +338,8 @@ Value workPlaceDialog(std::span<const Value> a)
     if (!f.run())
         return {};
     return makeRecord({{"RadMesto", f.choice("qryRad")},
-                   {"Sprema", f.choice("qrySpr")},
-                   {"Broj", f.value("numBroj")}});
+                       {"Sprema", f.choice("qrySpr")},
+                       {"Broj", f.value("numBroj")}});
 }
 
 void accountFieldSet(const Value &dialog)
@@ -405,18 +404,18 @@ Value accountDialog(std::span<const Value> a)
     const bool bank = vid == u"T";
     auto onlyBank = [&](const Value &v) { return bank ? v : Value(QString()); };
     return makeRecord({{"Tip", member(tip, u"Sifra")},
-                   {"Csd", f.choice("qryCsd")},
-                   {"Naziv", vid == u"L" ? f.value("strNaziv") : Value(QString())},
-                   {"Banka", onlyBank(f.choice("qryBan"))},
-                   {"Rn_Banka", onlyBank(f.value("strRnBanka"))},
-                   {"Rn_Racun", onlyBank(f.value("strRnRacun"))},
-                   {"Rn_Kb", onlyBank(f.value("strRnKb"))},
-                   {"Konto", f.value("strKonto")},
-                   {"IBan", onlyBank(f.value("strIBan"))},
-                   {"Swift", onlyBank(f.value("strSwift"))},
-                   {"Provajder", onlyBank(f.choice("qryEbn"))},
-                   {"Aktivan", f.value("logAktivan")},
-                   {"Status", f.value("logStatus")}});
+                       {"Csd", f.choice("qryCsd")},
+                       {"Naziv", vid == u"L" ? f.value("strNaziv") : Value(QString())},
+                       {"Banka", onlyBank(f.choice("qryBan"))},
+                       {"Rn_Banka", onlyBank(f.value("strRnBanka"))},
+                       {"Rn_Racun", onlyBank(f.value("strRnRacun"))},
+                       {"Rn_Kb", onlyBank(f.value("strRnKb"))},
+                       {"Konto", f.value("strKonto")},
+                       {"IBan", onlyBank(f.value("strIBan"))},
+                       {"Swift", onlyBank(f.value("strSwift"))},
+                       {"Provajder", onlyBank(f.choice("qryEbn"))},
+                       {"Aktivan", f.value("logAktivan")},
+                       {"Status", f.value("logStatus")}});
 }
 
 } // namespace zpv::klijenti

@@ -12,13 +12,12 @@
 #include "modules/klijenti/klijentirows.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
-#include "modules/sifarnik/recordform.h"
 #include "platform/codeblock.h"
 #include "platform/globals.h"
-#include "platform/modalservice.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "platform/modalservice.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,11 +6,10 @@
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "modules/klijenti/klijentidialogs.h"
-#include "modules/klijenti/klijentirules.h"
 #include "modules/klijenti/klijentirows.h"
+#include "modules/klijenti/klijentirules.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
-#include "modules/sifarnik/recordform.h"
 
 #include <QListWidget>
 #include <QTreeWidget>

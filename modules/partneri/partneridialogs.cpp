@@ -5,14 +5,14 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
+#include "modules/partneri/partnerisql.h"
 #include "modules/sifarnik/accountdialog.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/contactdialog.h"
 #include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/recordform.h"
-#include "platform/dyntable.h"
-#include "modules/partneri/partnerisql.h"
 #include "platform/codeblock.h"
+#include "platform/dyntable.h"
 
 #include <QDate>
 
@@ -119,25 +119,25 @@ Value partnerDialog(std::span<const Value> args)
     if (!f.run({"arrPdv_Zona", "arrPdv_Obv", "arrTip"}))
         return {};
     return makeRecord({{"Naziv", f.value("strNaziv")},
-                   {"DugiNaziv", f.value("strDugiNaziv")},
-                   {"Vlasnik", f.value("strVlasnik")},
-                   {"Zemlja", f.value("strZemlja")},
-                   {"PttBroj", f.value("strPttBroj")},
-                   {"Opstina", f.choice("qryOpstina")},
-                   {"Mesto", f.value("strMesto")},
-                   {"Adresa", f.value("strAdresa")},
-                   {"Mb", f.value("strMb")},
-                   {"Rb", f.value("strRb")},
-                   {"Sd", f.value("strSd")},
-                   {"Pib", f.value("strPib")},
-                   {"Pdv_Zona", f.choice("arrPdv_Zona")},
-                   {"Pdv_Obv", f.choice("arrPdv_Obv")},
-                   {"Tel", f.value("strTel")},
-                   {"Fax", f.value("strFax")},
-                   {"Mail", f.value("strMail")},
-                   {"Web", f.value("strWeb")},
-                   {"Tip", f.choice("arrTip")},
-                   {"Status", f.value("logStatus")}});
+                       {"DugiNaziv", f.value("strDugiNaziv")},
+                       {"Vlasnik", f.value("strVlasnik")},
+                       {"Zemlja", f.value("strZemlja")},
+                       {"PttBroj", f.value("strPttBroj")},
+                       {"Opstina", f.choice("qryOpstina")},
+                       {"Mesto", f.value("strMesto")},
+                       {"Adresa", f.value("strAdresa")},
+                       {"Mb", f.value("strMb")},
+                       {"Rb", f.value("strRb")},
+                       {"Sd", f.value("strSd")},
+                       {"Pib", f.value("strPib")},
+                       {"Pdv_Zona", f.choice("arrPdv_Zona")},
+                       {"Pdv_Obv", f.choice("arrPdv_Obv")},
+                       {"Tel", f.value("strTel")},
+                       {"Fax", f.value("strFax")},
+                       {"Mail", f.value("strMail")},
+                       {"Web", f.value("strWeb")},
+                       {"Tip", f.choice("arrTip")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value producerDialog(std::span<const Value> args)
@@ -161,10 +161,10 @@ Value producerDialog(std::span<const Value> args)
         return {};
     const Value chosen = f.choice("qryOtkupljivac");
     return makeRecord({{"pp_gazdinstvo", f.value("strGazdinstvo")},
-                   {"pp_resenje", f.value("strResenje")},
-                   {"pp_datum", f.value("datResenje")},
-                   {"pp_brkrava", f.value("numBrojKrava")},
-                   {"pp_otkupljivac", chosen.text().trimmed() == u"-1" ? Value() : chosen}});
+                       {"pp_resenje", f.value("strResenje")},
+                       {"pp_datum", f.value("datResenje")},
+                       {"pp_brkrava", f.value("numBrojKrava")},
+                       {"pp_otkupljivac", chosen.text().trimmed() == u"-1" ? Value() : chosen}});
 }
 
 Value contactDialog(std::span<const Value> args)
@@ -218,12 +218,12 @@ Value accountDialog(std::span<const Value> args)
     if (!f.run())
         return {};
     return makeRecord({{"Csd", f.choice("qryCsd")},
-                   {"Banka", f.choice("qryBan")},
-                   {"Rn_Banka", f.value("strRnBanka")},
-                   {"Rn_Racun", f.value("strRnRacun")},
-                   {"Rn_Kb", f.value("strRnKb")},
-                   {"dKonto", f.value("strDKonto")},
-                   {"pKonto", f.value("strPKonto")}});
+                       {"Banka", f.choice("qryBan")},
+                       {"Rn_Banka", f.value("strRnBanka")},
+                       {"Rn_Racun", f.value("strRnRacun")},
+                       {"Rn_Kb", f.value("strRnKb")},
+                       {"dKonto", f.value("strDKonto")},
+                       {"pKonto", f.value("strPKonto")}});
 }
 
 Value unitDialog(std::span<const Value> args)
@@ -244,9 +244,9 @@ Value unitDialog(std::span<const Value> args)
     if (!f.run())
         return {};
     return makeRecord({{"Naziv", f.value("strNaziv")},
-                   {"Adresa", f.value("strAdresa")},
-                   {"Mesto", f.value("strMesto")},
-                   {"Status", f.value("logStatus")}});
+                       {"Adresa", f.value("strAdresa")},
+                       {"Mesto", f.value("strMesto")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value conditionDialog(std::span<const Value> args)
@@ -281,12 +281,12 @@ Value conditionDialog(std::span<const Value> args)
     if (!f.run({"qryObj"}))
         return {};
     return makeRecord({{"Objekat", f.choice("qryObj")},
-                   {"Lmt_Placanje", f.choice("qryPla")},
-                   {"Lmt_Ukupni", f.value("numUkupni")},
-                   {"Lmt_Valuta", f.value("numValuta")},
-                   {"Lmt_Dana", f.value("numDana")},
-                   {"Lmt_Rabat", f.value("numRabat")},
-                   {"Status", f.value("logStatus")}});
+                       {"Lmt_Placanje", f.choice("qryPla")},
+                       {"Lmt_Ukupni", f.value("numUkupni")},
+                       {"Lmt_Valuta", f.value("numValuta")},
+                       {"Lmt_Dana", f.value("numDana")},
+                       {"Lmt_Rabat", f.value("numRabat")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value serviceDialog(std::span<const Value> args)
@@ -318,12 +318,12 @@ Value serviceDialog(std::span<const Value> args)
     if (!f.run({"qryArt"}))
         return {};
     return makeRecord({{"Sifra", f.choice("qryArt")},
-                   {"Kol", f.value("numKol")},
-                   {"Usluga_Od", f.value("datUslOd")},
-                   {"Usluga_Do", f.value("datUslDo")},
-                   {"Odjava_Od", f.value("datOdjOd")},
-                   {"Odjava_Do", f.value("datOdjDo")},
-                   {"Status", f.value("logStatus")}});
+                       {"Kol", f.value("numKol")},
+                       {"Usluga_Od", f.value("datUslOd")},
+                       {"Usluga_Do", f.value("datUslDo")},
+                       {"Odjava_Od", f.value("datOdjOd")},
+                       {"Odjava_Do", f.value("datOdjDo")},
+                       {"Status", f.value("logStatus")}});
 }
 
 } // namespace zpv::partneri

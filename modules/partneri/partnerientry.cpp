@@ -2,12 +2,12 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
 #include "gui/dynprops.h"
-#include "modules/sifarnik/windowclass.h"
 #include "modules/partneri/partneridialogs.h"
 #include "modules/partneri/tpartneri.h"
 #include "modules/partneri/tpartnerice.h"
 #include "modules/partneri/tpartneripos.h"
 #include "modules/partneri/tpartneriusl.h"
+#include "modules/sifarnik/windowclass.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;

@@ -4,11 +4,10 @@
 #include "gui/arkon/datefuncs.h"
 #include "gui/arkon/ttype.h"
 #include "gui/tdsbrowse.h"
-#include "modules/sifarnik/codebookcontext.h"
-#include "modules/sifarnik/formkit.h"
-#include "modules/sifarnik/recordform.h"
 #include "modules/partneri/partneridialogs.h"
 #include "modules/partneri/partnerisql.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/gui/fonts.h"
 
 namespace zpv::partneri {

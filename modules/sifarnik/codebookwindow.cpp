@@ -22,6 +22,14 @@
 
 namespace zpv::sifarnik {
 
+std::function<Value(CodebookWindow &, const QString &, const Value &)>
+editThrough(RecordEditFunction edit)
+{
+    return [edit](CodebookWindow &w, const QString &mode, const Value &key) {
+        return edit(desktop(), &w, Value(mode), key);
+    };
+}
+
 CodebookWindow::CodebookWindow(CodebookSpec spec, QWidget *owner)
     : gui::TDialog(owner, spec.position, QSize(640, 480))
     , m_spec(std::move(spec))
