@@ -55,9 +55,7 @@ sifarnik::CodebookWindow *makeBanke(QWidget *owner)
                  {},
                  {QStringLiteral("Internet stranica"), QStringLiteral("WIS")}};
     s.onAction = onAction;
-    s.edit = [](sifarnik::CodebookWindow &w, const QString &mode, const Value &key) {
-        return editBanka(sifarnik::desktop(), &w, Value(mode), key);
-    };
+    s.edit = sifarnik::editThrough(editBanka);
     s.deletePrefix = QStringLiteral("Obrisati Banke [");
     s.failInsert = QStringLiteral("Nespeo pokusaj unosa Banke.");
     s.failUpdate = QStringLiteral("Nespeo pokusaj ispravke Banke.");

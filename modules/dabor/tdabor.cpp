@@ -50,9 +50,7 @@ sifarnik::CodebookWindow *makeDabor(QWidget *owner)
                                    ds.get(Value(QStringLiteral("sifra"))).text().trimmed(),
                                    ds.get(Value(QStringLiteral("naziv"))).text());
     };
-    s.edit = [](sifarnik::CodebookWindow &w, const QString &mode, const Value &key) {
-        return editDabor(sifarnik::desktop(), &w, Value(mode), key);
-    };
+    s.edit = sifarnik::editThrough(editDabor);
     s.deletePrefix = QStringLiteral("Obrisati Javni Prihod [");
     s.failInsert = QStringLiteral("Nespeo pokusaj unosa Javnog Prihoda.");
     s.failUpdate = QStringLiteral("Nespeo pokusaj ispravke Javnog Prihoda.");

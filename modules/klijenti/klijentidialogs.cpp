@@ -4,10 +4,17 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
+#include "modules/klijenti/klijentirows.h"
 #include "modules/klijenti/klijentirules.h"
-#include "modules/klijenti/klijentisupport.h"
+#include "modules/sifarnik/accountdialog.h"
+#include "modules/sifarnik/contactdialog.h"
+#include "modules/sifarnik/formkit.h"
+#include "modules/sifarnik/recordform.h"
+#include "platform/dyntable.h"
 
 namespace zpv::klijenti {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -19,7 +26,6 @@ const QStringList kMunicipalities = {"select naziv||' '||spp as naziv, spp as si
     "where drzava='688' order by oem2ansi(naziv);"};
 const QStringList kPayers = {"select sifra||' '||naziv as naziv, sifra as sifra "
     "from klijenti_isplatioc order by sifra;"};
-const QStringList kContactRow = {"select * from kontakti where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
 const QStringList kUnitParents = {"select sifra||' '||naziv as naziv, sifra, tip from oj where entitet='I' and id=$KLIJENT",
     "and sifra not in (with recursive pod as (select sifra from oj where entitet='I' and id=$KLIJENT and sifra=$SIFRA",
     "union select o.sifra from oj o join pod p on o.nadredjena=p.sifra where o.entitet='I' and o.id=$KLIJENT)",
@@ -46,13 +52,7 @@ const QStringList kCurrencies = {"select sifra||' '||naziv as naziv, sifra from 
 const QStringList kBanks = {"select sifra||' '||naziv as naziv, sifra from banke order by sifra;"};
 const QStringList kEbankSchemas = {"select naziv, cmd_write::bpchar as sifra from uredjaj_model where tip='EBN' order by sifra;"};
 const QStringList kAccountRow = {"select * from tekuci where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
-const QStringList kControlDigits = {"select modul97($BROJ)::char(2);"};
 
-
-Value arg(std::span<const Value> a, size_t i)
-{
-    return i < a.size() ? a[i] : Value();
-}
 
 QString textArg(std::span<const Value> a, size_t i)
 {
@@ -72,19 +72,6 @@ Value pairs(std::initializer_list<std::pair<const char *, Value>> list)
     for (const auto &[caption, id] : list)
         out.push_back(Value::list(Value(QString::fromUtf8(caption)), id));
     return Value::array(std::move(out));
-}
-
-Value record(std::initializer_list<std::pair<const char *, Value>> members)
-{
-    Value r = TType::newObject();
-    for (const auto &[name, value] : members)
-        TType::from(r)->set(QString::fromLatin1(name), value);
-    return r;
-}
-
-Value blanks(int n)
-{
-    return Value(QString(n, u' '));
 }
 
 Value stored(const Value &row, const char *column, int width)
@@ -159,55 +146,32 @@ Value firmDialog(std::span<const Value> a)
     if (!f.run())
         return {};
     const QString dugi = fitted(f.value("strDugiNaziv").text(), 80);
-    return record({{"Naziv", f.value("strNaziv")},
-                   {"Naziv1", Value(dugi.left(40))},
-                   {"Naziv2", Value(dugi.mid(40))},
-                   {"Vlasnik", f.value("strVlasnik")},
-                   {"Opstina", f.choice("qryOpstina")},
-                   {"Mesto", f.value("strMesto")},
-                   {"Adresa", f.value("strAdresa")},
-                   {"Mb", f.value("strMb")},
-                   {"Rb", f.value("strRb")},
-                   {"Sd", f.value("strSd")},
-                   {"Pib", f.value("strPib")},
-                   {"Pdv_Obv", keepStored(f.choice("arrPdv_Obv"), row, "pdv_obv", ins)},
-                   {"Pdv_Obr", keepStored(f.choice("arrPdv_Obr"), row, "pdv_obr", ins)},
-                   {"Pdv_Broj", f.value("strPdv_Broj")},
-                   {"Isplatilac", f.choice("qryIsplatilac")},
-                   {"Tel", f.value("strTel")},
-                   {"Fax", f.value("strFax")},
-                   {"Mail", f.value("strMail")},
-                   {"Web", f.value("strWeb")},
-                   {"Status", f.value("logStatus")}});
+    return makeRecord({{"Naziv", f.value("strNaziv")},
+                       {"Naziv1", Value(dugi.left(40))},
+                       {"Naziv2", Value(dugi.mid(40))},
+                       {"Vlasnik", f.value("strVlasnik")},
+                       {"Opstina", f.choice("qryOpstina")},
+                       {"Mesto", f.value("strMesto")},
+                       {"Adresa", f.value("strAdresa")},
+                       {"Mb", f.value("strMb")},
+                       {"Rb", f.value("strRb")},
+                       {"Sd", f.value("strSd")},
+                       {"Pib", f.value("strPib")},
+                       {"Pdv_Obv", keepStored(f.choice("arrPdv_Obv"), row, "pdv_obv", ins)},
+                       {"Pdv_Obr", keepStored(f.choice("arrPdv_Obr"), row, "pdv_obr", ins)},
+                       {"Pdv_Broj", f.value("strPdv_Broj")},
+                       {"Isplatilac", f.choice("qryIsplatilac")},
+                       {"Tel", f.value("strTel")},
+                       {"Fax", f.value("strFax")},
+                       {"Mail", f.value("strMail")},
+                       {"Web", f.value("strWeb")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value contactDialog(std::span<const Value> a)
 {
-    const QString mode = textArg(a, 2), firm = textArg(a, 3), sifra = textArg(a, 4);
-    if (!modeAccepted(mode, sifra))
-        return {};
-    const bool ins = mode == u"I";
-    const Value row = readRow(kContactRow,
-                              {{"Klijent", Value(firm)}, {"Sifra", Value(sifra)}});
-    RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Kontakt - "), ins);
-    const std::tuple<const char *, const char *, const char *, int> fields[] = {
-        {"strNaziv", "naziv", "Naziv", 50},     {"strTelefon", "telefon", "Telefon", 20},
-        {"strMobilni", "mobilni", "Mobilni", 20}, {"strFax", "fax", "Fax", 20},
-        {"strWeb", "web", "Web", 50},           {"strMail", "mail", "e-mail", 50},
-        {"strSluzba", "sluzba", "Služba", 50},  {"strFunkcija", "funkcija", "Funkcija", 50}};
-    for (const auto &[name, column, caption, width] : fields)
-        f.add(name, ins ? blanks(width) : stored(row, column, width), {}, QString::fromUtf8(caption));
-    if (!f.run())
-        return {};
-    Value r = TType::newObject();
-    for (const auto &[name, column, caption, width] : fields) {
-        Q_UNUSED(caption)
-        Q_UNUSED(width)
-        QString member = QString::fromLatin1(column);
-        member[0] = member[0].toUpper();
-        TType::from(r)->set(member, f.value(QString::fromLatin1(name)));
-    }
-    return r;
+    return editContact(arg(a, 0), arg(a, 1), textArg(a, 2), QStringLiteral("I"), textArg(a, 3),
+                       textArg(a, 4), QStringLiteral("Služba"));
 }
 
 Value unitDialog(std::span<const Value> a)
@@ -245,16 +209,16 @@ Value unitDialog(std::span<const Value> a)
     f.add("strMesto", ins ? blanks(30) : stored(row, "mesto", 30), {}, "Mesto");
     f.create();
     enable(dlg, ins ? "qryNadr" : "strSifra", false);
-    if (!f.run(Value(ins ? 2 : 1)))
+    if (!f.run({}, Value(ins ? 2 : 1)))
         return {};
     const Value code = f.value("strSifra");
     const bool root = code.text().trimmed() == u"000";
-    return record({{"Nadredjena", root ? Value(QString()) : f.choice("qryNadr")},
-                   {"Tip", keepStored(f.choice("qryTip"), row, "tip", ins)},
-                   {"Sifra", code},
-                   {"Naziv", f.value("strNaziv")},
-                   {"Adresa", f.value("strAdresa")},
-                   {"Mesto", f.value("strMesto")}});
+    return makeRecord({{"Nadredjena", root ? Value(QString()) : f.choice("qryNadr")},
+                       {"Tip", keepStored(f.choice("qryTip"), row, "tip", ins)},
+                       {"Sifra", code},
+                       {"Naziv", f.value("strNaziv")},
+                       {"Adresa", f.value("strAdresa")},
+                       {"Mesto", f.value("strMesto")}});
 }
 
 Value objectDialog(std::span<const Value> a)
@@ -292,21 +256,21 @@ Value objectDialog(std::span<const Value> a)
     f.add("logStatus", ins ? Value(true) : member(row, u"status"), {}, "Status");
     if (!f.run())
         return {};
-    return record({{"Naziv", f.value("strNaziv")},
-                   {"Adresa", f.value("strAdresa")},
-                   {"Mesto", f.value("strMesto")},
-                   {"Mail", f.value("strMail")},
-                   {"Konto", f.value("strKonto")},
-                   {"Kto_Poreza", f.value("strPoreza")},
-                   {"Kto_Razlike", f.value("strRazlike")},
-                   {"Kto_Prihoda", f.value("strPrihoda")},
-                   {"Kto_Rashoda", f.value("strRashoda")},
-                   {"Tip_U", keepStored(f.choice("arrTip"), row, "tip_u", ins)},
-                   {"Tip_I", Value(QString())},
-                   {"Tip_A", Value(QString())},
-                   {"Tip_C", keepStored(f.choice("arrVrsta"), row, "tip_c", ins)},
-                   {"Maska", f.choice("qryMaska")},
-                   {"Status", f.value("logStatus")}});
+    return makeRecord({{"Naziv", f.value("strNaziv")},
+                       {"Adresa", f.value("strAdresa")},
+                       {"Mesto", f.value("strMesto")},
+                       {"Mail", f.value("strMail")},
+                       {"Konto", f.value("strKonto")},
+                       {"Kto_Poreza", f.value("strPoreza")},
+                       {"Kto_Razlike", f.value("strRazlike")},
+                       {"Kto_Prihoda", f.value("strPrihoda")},
+                       {"Kto_Rashoda", f.value("strRashoda")},
+                       {"Tip_U", keepStored(f.choice("arrTip"), row, "tip_u", ins)},
+                       {"Tip_I", Value(QString())},
+                       {"Tip_A", Value(QString())},
+                       {"Tip_C", keepStored(f.choice("arrVrsta"), row, "tip_c", ins)},
+                       {"Maska", f.choice("qryMaska")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value registerDialog(std::span<const Value> a)
@@ -326,10 +290,10 @@ Value registerDialog(std::span<const Value> a)
     f.add("logStatus", ins ? Value(true) : member(row, u"status"), {}, "Status");
     if (!f.run())
         return {};
-    return record({{"Naziv", f.value("strNaziv")},
-                   {"Adresa", f.choice("qryAdresa")},
-                   {"Mesto", f.value("strMesto")},
-                   {"Status", f.value("logStatus")}});
+    return makeRecord({{"Naziv", f.value("strNaziv")},
+                       {"Adresa", f.choice("qryAdresa")},
+                       {"Mesto", f.value("strMesto")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value salesPlaceDialog(std::span<const Value> a)
@@ -348,9 +312,9 @@ Value salesPlaceDialog(std::span<const Value> a)
     f.add("logStatus", ins ? Value(true) : member(row, u"status"), {}, "Status");
     if (!f.run())
         return {};
-    return record({{"Grupa", f.choice("qryGrp")},
-                   {"Naziv", f.value("strNaziv")},
-                   {"Status", f.value("logStatus")}});
+    return makeRecord({{"Grupa", f.choice("qryGrp")},
+                       {"Naziv", f.value("strNaziv")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value workPlaceDialog(std::span<const Value> a)
@@ -373,9 +337,9 @@ Value workPlaceDialog(std::span<const Value> a)
     f.add("numBroj", ins ? Value(1) : member(row, u"broj"), {}, "Broj izvrsioca", Value("9999"));
     if (!f.run())
         return {};
-    return record({{"RadMesto", f.choice("qryRad")},
-                   {"Sprema", f.choice("qrySpr")},
-                   {"Broj", f.value("numBroj")}});
+    return makeRecord({{"RadMesto", f.choice("qryRad")},
+                       {"Sprema", f.choice("qrySpr")},
+                       {"Broj", f.value("numBroj")}});
 }
 
 void accountFieldSet(const Value &dialog)
@@ -410,11 +374,9 @@ Value accountDialog(std::span<const Value> a)
     });
     // The control digits are the server's answer for bank part and zero-filled account.
     const Value controlDigits = block([dlg](std::span<const Value>) {
-        const QString number = valByName(dlg, "strRnBanka").toDisplayString().trimmed()
-            + valByName(dlg, "strRnRacun").toDisplayString().trimmed().rightJustified(13, u'0');
-        const Value kb = PGGET(nullptr, Value(expand(kControlDigits,
-                                                     {{"Broj", Value(number)}})));
-        dlg->setData(Value(QStringLiteral("strRnKb")), Value(kb.isNil() ? QString() : kb.toDisplayString()));
+        dlg->setData(Value(QStringLiteral("strRnKb")),
+                     Value(controlNumber(valByName(dlg, "strRnBanka").toDisplayString(),
+                                         valByName(dlg, "strRnRacun").toDisplayString())));
     });
     f.add("qryTip", ins ? Value("0") : member(row, u"tip"), types, "Tip", {}, ins ? fieldSet : Value(),
           ins ? fieldSet : Value());
@@ -441,19 +403,19 @@ Value accountDialog(std::span<const Value> a)
     const QString vid = text(tip, u"Vid").trimmed();
     const bool bank = vid == u"T";
     auto onlyBank = [&](const Value &v) { return bank ? v : Value(QString()); };
-    return record({{"Tip", member(tip, u"Sifra")},
-                   {"Csd", f.choice("qryCsd")},
-                   {"Naziv", vid == u"L" ? f.value("strNaziv") : Value(QString())},
-                   {"Banka", onlyBank(f.choice("qryBan"))},
-                   {"Rn_Banka", onlyBank(f.value("strRnBanka"))},
-                   {"Rn_Racun", onlyBank(f.value("strRnRacun"))},
-                   {"Rn_Kb", onlyBank(f.value("strRnKb"))},
-                   {"Konto", f.value("strKonto")},
-                   {"IBan", onlyBank(f.value("strIBan"))},
-                   {"Swift", onlyBank(f.value("strSwift"))},
-                   {"Provajder", onlyBank(f.choice("qryEbn"))},
-                   {"Aktivan", f.value("logAktivan")},
-                   {"Status", f.value("logStatus")}});
+    return makeRecord({{"Tip", member(tip, u"Sifra")},
+                       {"Csd", f.choice("qryCsd")},
+                       {"Naziv", vid == u"L" ? f.value("strNaziv") : Value(QString())},
+                       {"Banka", onlyBank(f.choice("qryBan"))},
+                       {"Rn_Banka", onlyBank(f.value("strRnBanka"))},
+                       {"Rn_Racun", onlyBank(f.value("strRnRacun"))},
+                       {"Rn_Kb", onlyBank(f.value("strRnKb"))},
+                       {"Konto", f.value("strKonto")},
+                       {"IBan", onlyBank(f.value("strIBan"))},
+                       {"Swift", onlyBank(f.value("strSwift"))},
+                       {"Provajder", onlyBank(f.choice("qryEbn"))},
+                       {"Aktivan", f.value("logAktivan")},
+                       {"Status", f.value("logStatus")}});
 }
 
 } // namespace zpv::klijenti

@@ -9,13 +9,15 @@
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
-#include "modules/klijenti/klijentisupport.h"
+#include "modules/klijenti/klijentirows.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/codeblock.h"
 #include "platform/globals.h"
-#include "platform/modalservice.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "platform/modalservice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,8 @@
 #include <QRegularExpression>
 
 namespace zpv::klijenti {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -79,7 +83,7 @@ Result<void> switchYear(const QString &year)
 
 void switchFirm(const QString &firm)
 {
-    if (firmCode() == firm.trimmed())
+    if (currentFirm().trimmed() == firm.trimmed())
         return;
     TType *kli = TType::from(globalVariable(u"SysKli"));
     if (!kli)
@@ -102,7 +106,7 @@ void switchFirm(const QString &firm)
 
 QList<QWidget *> moduleWindows(const QWidget *except)
 {
-    QWidget *desktop = desktopWidget();
+    QWidget *desktop = sifarnik::desktop();
     const QList<QWidget *> candidates = desktop ? desktop->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)
                                                 : QApplication::topLevelWidgets();
     QList<QWidget *> out;
@@ -174,7 +178,7 @@ void TKliIzbor::create()
     gui::placeChild(m_btnOdaberi, {492, y}, {100, 24});
     connect(m_btnOdaberi, &QPushButton::clicked, this, [this] { odaberi(); });
 
-    m_qry = newQuery(kFirms, {{"Buffer", Value(firmCode())}, {"Status", Value(2)}});
+    m_qry = newQuery(kFirms, {{"Buffer", Value(currentFirm().trimmed())}, {"Status", Value(2)}});
     m_ds = newCursor(m_qry);
     m_brw = newGrid(this, m_ds,
                     {"DEFAULT", {"status", "sifra", "naziv", "pib", "tel", "fax", "adresa", "mesto"},
@@ -183,7 +187,7 @@ void TKliIzbor::create()
     m_brw->itemSelected = block([this](std::span<const Value>) { odaberi(); });
     m_brw->create();
     m_lstRg->setData(sysMember(u"SysApp", u"Godina"));
-    m_edtTrazi->setData(Value(firmCode()));
+    m_edtTrazi->setData(Value(currentFirm().trimmed()));
 }
 
 void TKliIzbor::chkClick(int state)
@@ -216,7 +220,7 @@ void TKliIzbor::odaberi()
                                         : year.toDisplayString().trimmed();
     const Result<void> done = chooseFirmYear(firm, godina, this);
     if (!done)
-        warn(done.error().message);
+        warn(done.error().message, kAttention);
     close();
 }
 

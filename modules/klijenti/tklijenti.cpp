@@ -9,9 +9,11 @@
 #include "gui/thtml.h"
 #include "gui/ticon.h"
 #include "modules/klijenti/klijentidialogs.h"
+#include "modules/klijenti/klijentirows.h"
 #include "modules/klijenti/klijentirules.h"
-#include "modules/klijenti/klijentisupport.h"
 #include "modules/klijenti/tklipostavka.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/codeblock.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
@@ -21,6 +23,8 @@
 #include <QTreeWidget>
 
 namespace zpv::klijenti {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -40,11 +44,6 @@ const QStringList kFirmList = {
 const QStringList kContactList = {"select sifra, naziv, telefon, mobilni, fax, mail, sluzba, funkcija, web, oid",
                                   "from kontakti", "where entitet='I' and id=$KLIJENT #OID",
                                   "order by sifra;"};
-
-int keyOf(std::span<const Value> a)
-{
-    return a.empty() ? 0 : a[0].toInt();
-}
 
 } // namespace
 
@@ -73,22 +72,12 @@ void TKlijenti::anchor(QWidget *w, const char *x, const char *y, const char *wid
                                                Value::list(x, y), Value::list(width, height)));
 }
 
-ListBar *TKlijenti::bar(const QString &caption, QPoint lowerLeft,
-                        const std::function<void()> (&actions)[5], QMenu *menu)
+ListBar *TKlijenti::bar(const QString &caption, QPoint lowerLeft, const ListActions &actions)
 {
     auto *b = new ListBar(this, caption, lowerLeft, {784, 24});
     anchor(b, "XF", lowerLeft.y() > 300 ? "YR" : "YF", "XR", "YF");
-    const int pictures[] = {701, 702, 703, 652, 651};
-    const int xs[] = {624, 652, 680, 720, 760};
-    for (int i = 0; i < 5; ++i) {
-        gui::TIcon *icon = newIcon(b, pictures[i], {xs[i], 0}, actions[i]);
-        if (i == 4) {
-            icon->activate = block([menu, icon](std::span<const Value>) {
-                menu->popup(icon->mapToGlobal(QPoint(0, icon->height())));
-            });
-        }
+    for (gui::TIcon *icon : listIcons(b, 624, actions))
         anchor(icon, "XR", "YF", "XF", "YF");
-    }
     return b;
 }
 
@@ -97,19 +86,15 @@ void TKlijenti::create()
     if (m_created)
         return;
     m_created = true;
-    const std::function<void()> kli[5] = {[this] { kliAdd(); }, [this] { kliUpd(); },
-                                          [this] { kliDel(); }, [this] { kliPrn(); }, [] {}};
-    m_lblKlijenti = bar(QStringLiteral("Klijenti"), {4, 536}, kli, m_actMnu);
-    m_edtPretraga = new gui::TEditString(m_lblKlijenti, {72, 0}, {200, 24});
-    m_edtPretraga->setFont(gui::platformFont(u"10.MS Sans Serif"));
-    QPalette p = m_edtPretraga->palette();
-    p.setColor(QPalette::Text, gui::platformColor(1));
-    m_edtPretraga->setPalette(p);
+    m_lblKlijenti = bar(QStringLiteral("Klijenti"), {4, 536},
+                        {[this] { kliAdd(); }, [this] { kliUpd(); }, [this] { kliDel(); },
+                         [this] { kliPrn(); }, m_actMnu});
+    m_edtPretraga = newSearchField(m_lblKlijenti);
     m_edtPretraga->valid = makeBlock([this](std::span<const Value>) { return Value(kliTrazi()); });
     m_edtPretraga->create();
     newIcon(m_lblKlijenti, 653, {276, 0}, [this] { kliTrazi(); });
 
-    m_qry = newQuery(kFirmList, {{"Search", Value(firmCode())}});
+    m_qry = newQuery(kFirmList, {{"Search", Value(currentFirm().trimmed())}});
     TQuery::from(m_qry)->setParam(u"Filter", Value(TQuery::from(m_qry)->expand(u"sifra=$SEARCH")));
     m_ds = newCursor(m_qry, QStringLiteral("klijenti"));
     m_brw = newGrid(this, m_ds,
@@ -121,10 +106,10 @@ void TKlijenti::create()
     m_brw->create();
     anchor(m_brw, "XF", "YF", "XR", "YR");
 
-    const std::function<void()> kon[5] = {[this] { konAdd(); }, [this] { konUpd(); },
-                                          [this] { konDel(); }, [] {}, [] {}};
-    m_lblKontakti = bar(QStringLiteral("Kontakti"), {4, 208}, kon, m_konMnu);
-    m_qryKon = newQuery(kContactList, {{"Klijent", Value(firmCode())}});
+    m_lblKontakti = bar(QStringLiteral("Kontakti"), {4, 208},
+                        {[this] { konAdd(); }, [this] { konUpd(); }, [this] { konDel(); }, [] {},
+                         m_konMnu});
+    m_qryKon = newQuery(kContactList, {{"Klijent", Value(currentFirm().trimmed())}});
     m_dsKon = newCursor(m_qryKon, QStringLiteral("kontakti"));
     m_brwKon = newGrid(this, m_dsKon,
                        {"RED", {"sifra", "naziv", "telefon", "mobilni", "fax", "mail", "sluzba", "funkcija", "web"},
@@ -203,22 +188,12 @@ void TKlijenti::kliOdaberi()
 
 void TKlijenti::kliKey(int key)
 {
-    if (key == gui::key::Enter)
-        kliAdd();
-    else if (key == gui::key::Insert)
-        kliUpd();
-    else if (key == gui::key::Delete)
-        kliDel();
+    editKey(key, [this] { kliAdd(); }, [this] { kliUpd(); }, [this] { kliDel(); });
 }
 
 void TKlijenti::konKey(int key)
 {
-    if (key == gui::key::Enter)
-        konAdd();
-    else if (key == gui::key::Insert)
-        konUpd();
-    else if (key == gui::key::Delete)
-        konDel();
+    editKey(key, [this] { konAdd(); }, [this] { konUpd(); }, [this] { konDel(); });
 }
 
 void TKlijenti::kliAdd()
@@ -226,7 +201,7 @@ void TKlijenti::kliAdd()
     const Value args[] = {sysMember(u"SysApp", u"DeskTop"), objectValue(this), Value("I")};
     const Value rec = firmDialog(args);
     if (!rec.isNil() && !m_ds->append(rec))
-        warn(QStringLiteral("Neuspeo pokušaj unosa Klijenta."));
+        warn(QStringLiteral("Neuspeo pokušaj unosa Klijenta."), kAttention);
 }
 
 void TKlijenti::kliUpd()
@@ -237,7 +212,7 @@ void TKlijenti::kliUpd()
                           Value(firmText("sifra"))};
     const Value rec = firmDialog(args);
     if (!rec.isNil() && !m_ds->update(rec))
-        warn(QStringLiteral("Neuspeo pokušaj ispravke Klijenta."));
+        warn(QStringLiteral("Neuspeo pokušaj ispravke Klijenta."), kAttention);
 }
 
 void TKlijenti::kliDel()
@@ -246,12 +221,12 @@ void TKlijenti::kliDel()
         return;
     const QString sifra = firmText("sifra");
     // The program works in the current firm: it stays until another firm is chosen.
-    if (sifra.trimmed() == firmCode()) {
-        warn(QStringLiteral("Tekući klijent se ne može obrisati. Izaberite prvo drugog klijenta."));
+    if (sifra.trimmed() == currentFirm().trimmed()) {
+        warn(QStringLiteral("Tekući klijent se ne može obrisati. Izaberite prvo drugog klijenta."), kAttention);
         return;
     }
-    if (confirm(this, QStringLiteral("Obrisati Klijenta [") + sifra + QStringLiteral("] ")
-                          + firmText("naziv").trimmed() + QStringLiteral(" ?")))
+    if (askDelete(this, *m_ds, QStringLiteral("Obrisati Klijenta ["), QStringLiteral("naziv"),
+                  kAttention))
         m_ds->remove();
 }
 
@@ -272,7 +247,7 @@ void TKlijenti::lookUp(const QString &key)
         return;
     const auto url = lookupAddress(found.at(1).text(), firmText("pib"));
     if (!url) {
-        warn(url.error().message);
+        warn(url.error().message, kAttention);
         return;
     }
     webOpener()(found.at(0).text(), *url, this);
@@ -282,7 +257,7 @@ void TKlijenti::openWeb(const QString &title, const QString &stored)
 {
     const auto url = webAddress(stored);
     if (!url)
-        warn(url.error().message);
+        warn(url.error().message, kAttention);
     else
         webOpener()(title, *url, this);
 }
@@ -296,7 +271,7 @@ void TKlijenti::kliAkcija(const QString &code)
         w.setTitle(firmText("sifra") + u' ' + firmText("naziv").trimmed() + QStringLiteral(" - Postavka"));
         TType::from(w.inpParam())->setData(m_ds->getData());
         w.create();
-        centerOn(&w, desktopWidget());
+        centerOn(&w, desktop());
         w.showModal(w.treeOj());
     } else if (code == u"WPU") {
         lookUp(QStringLiteral("url.pib"));
@@ -324,7 +299,7 @@ void TKlijenti::konAdd()
     TType::from(rec)->set(u"Entitet", Value("I"));
     TType::from(rec)->set(u"Id", Value(firmText("sifra")));
     if (!m_dsKon->append(rec))
-        warn(QStringLiteral("Neuspeo pokušaj unosa Kontakta."));
+        warn(QStringLiteral("Neuspeo pokušaj unosa Kontakta."), kAttention);
 }
 
 void TKlijenti::konUpd()
@@ -336,16 +311,14 @@ void TKlijenti::konUpd()
                           Value(m_dsKon->get(Value("sifra")).toDisplayString())};
     const Value rec = contactDialog(args);
     if (!rec.isNil() && !m_dsKon->update(rec))
-        warn(QStringLiteral("Neuspeo pokušaj ispravke Kontakta."));
+        warn(QStringLiteral("Neuspeo pokušaj ispravke Kontakta."), kAttention);
 }
 
 void TKlijenti::konDel()
 {
-    if (!hasContact())
-        return;
-    if (confirm(this, QStringLiteral("Obrisati kontakt [") + m_dsKon->get(Value("sifra")).toDisplayString()
-                          + QStringLiteral("] ") + m_dsKon->get(Value("naziv")).toDisplayString().trimmed()
-                          + QStringLiteral(" ?")))
+    if (hasContact()
+        && askDelete(this, *m_dsKon, QStringLiteral("Obrisati kontakt ["), QStringLiteral("naziv"),
+                     kAttention))
         m_dsKon->remove();
 }
 
@@ -388,27 +361,30 @@ bool TKlijenti::callMethod(QStringView name, std::span<const Value> args, Value 
 {
     result = Value();
     const QString a0 = args.empty() ? QString() : args[0].toDisplayString();
-    const std::pair<const char16_t *, std::function<void()>> methods[] = {
-        {u"Create", [this] { create(); }},      {u"KliOdaberi", [this] { kliOdaberi(); }},
-        {u"KliAdd", [this] { kliAdd(); }},      {u"KliUpd", [this] { kliUpd(); }},
-        {u"KliDel", [this] { kliDel(); }},      {u"KliPrn", [this] { kliPrn(); }},
-        {u"KonAdd", [this] { konAdd(); }},      {u"KonUpd", [this] { konUpd(); }},
-        {u"KonDel", [this] { konDel(); }},      {u"KonPrn", [] {}},
-        {u"KliAkcija", [this, a0] { kliAkcija(a0); }}, {u"KonAkcija", [this, a0] { konAkcija(a0); }},
-        {u"KliKey", [this, args] { kliKey(args.empty() ? 0 : args[0].toInt()); }},
-        {u"KonKey", [this, args] { konKey(args.empty() ? 0 : args[0].toInt()); }}};
+    const int key = keyOf(args);
     if (sameName(name, u"KliTrazi")) {
         result = kliTrazi();
         return true;
     }
-    for (const auto &[method, fn] : methods) {
-        if (sameName(name, method)) {
-            fn();
-            if (sameName(name, u"Create"))
-                result = objectValue(this);
-            return true;
-        }
+    if (sameName(name, u"Create")) {
+        create();
+        result = objectValue(this);
+        return true;
     }
+    if (runOperation(name, {{u"KliOdaberi", [this] { kliOdaberi(); }},
+                            {u"KliAdd", [this] { kliAdd(); }},
+                            {u"KliUpd", [this] { kliUpd(); }},
+                            {u"KliDel", [this] { kliDel(); }},
+                            {u"KliPrn", [this] { kliPrn(); }},
+                            {u"KonAdd", [this] { konAdd(); }},
+                            {u"KonUpd", [this] { konUpd(); }},
+                            {u"KonDel", [this] { konDel(); }},
+                            {u"KonPrn", [] {}},
+                            {u"KliAkcija", [&] { kliAkcija(a0); }},
+                            {u"KonAkcija", [&] { konAkcija(a0); }},
+                            {u"KliKey", [&] { kliKey(key); }},
+                            {u"KonKey", [&] { konKey(key); }}}))
+        return true;
     return gui::TDialog::callMethod(name, args, result);
 }
 

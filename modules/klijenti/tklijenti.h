@@ -19,9 +19,12 @@ class TEditString;
 }
 } // namespace zpv
 
-namespace zpv::klijenti {
-
+namespace zpv::sifarnik {
 class ListBar;
+struct ListActions;
+}
+
+namespace zpv::klijenti {
 
 // Where a web address is opened (the web view; tests record it).
 using WebOpener = std::function<void(const QString &title, const QUrl &address, QWidget *owner)>;
@@ -68,8 +71,8 @@ protected:
 
 private:
     void anchor(QWidget *w, const char *x, const char *y, const char *width, const char *height);
-    ListBar *bar(const QString &caption, QPoint lowerLeft, const std::function<void()> (&actions)[5],
-                 QMenu *menu);
+    sifarnik::ListBar *bar(const QString &caption, QPoint lowerLeft,
+                           const sifarnik::ListActions &actions);
     void addMenus();
     bool hasFirm() const;
     bool hasContact() const;
@@ -81,12 +84,12 @@ private:
     Value m_qry;
     std::shared_ptr<TPgTable> m_ds;
     TDsBrowse *m_brw = nullptr;
-    ListBar *m_lblKlijenti = nullptr;
+    sifarnik::ListBar *m_lblKlijenti = nullptr;
     gui::TEditString *m_edtPretraga = nullptr;
     Value m_qryKon;
     std::shared_ptr<TPgTable> m_dsKon;
     TDsBrowse *m_brwKon = nullptr;
-    ListBar *m_lblKontakti = nullptr;
+    sifarnik::ListBar *m_lblKontakti = nullptr;
     QMenu *m_actMnu = nullptr;
     QMenu *m_konMnu = nullptr;
     bool m_created = false;

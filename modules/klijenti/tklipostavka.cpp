@@ -5,8 +5,10 @@
 #include "gui/arkon/ttype.h"
 #include "gui/ticon.h"
 #include "modules/klijenti/klijentidialogs.h"
+#include "modules/klijenti/klijentirows.h"
 #include "modules/klijenti/klijentirules.h"
-#include "modules/klijenti/klijentisupport.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -16,6 +18,8 @@
 #include <QTreeWidget>
 
 namespace zpv::klijenti {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -107,12 +111,12 @@ void TKliPostavka::onFormLoad()
     const auto root = runQuery(expand(kRootUnit,
                                       {{"Klijent", Value(firm())}}));
     if (root && root->rows() == 0) {
-        warn(QStringLiteral("Osnovna organizaciona jedinica ne postoji.\r\nProgram će izvršiti otvaranje."));
+        warn(QStringLiteral("Osnovna organizaciona jedinica ne postoji.\r\nProgram će izvršiti otvaranje."), kAttention);
         const auto made = runQuery(expand(
             kMakeRoot,
             {{"Klijent", Value(firm())}}));
         warn(made ? QStringLiteral("Osnovna organizaciona jedinica uspešno uneta")
-                  : QStringLiteral("Greška prilikom otvaranja osnovne organizacione jedinice"));
+                  : QStringLiteral("Greška prilikom otvaranja osnovne organizacione jedinice"), kAttention);
     }
     load();
 }
@@ -212,7 +216,7 @@ void TKliPostavka::ojAdd()
                                   QStringLiteral("oj"));
     cursor->load();
     if (!cursor->append(rec)) {
-        warn(QStringLiteral("Neuspeo pokušaj unosa O.J.-a."));
+        warn(QStringLiteral("Neuspeo pokušaj unosa O.J.-a."), kAttention);
         return;
     }
     ValueList pairs;
@@ -239,7 +243,7 @@ void TKliPostavka::ojUpd()
                                   QStringLiteral("oj"));
     cursor->load();
     if (!cursor->update(rec)) {
-        warn(QStringLiteral("Neuspeo pokušaj ispravke O.J.-a."));
+        warn(QStringLiteral("Neuspeo pokušaj ispravke O.J.-a."), kAttention);
         return;
     }
     if (text(rec, u"Nadredjena").trimmed() == text(old, u"nadredjena").trimmed()) {
@@ -261,7 +265,7 @@ void TKliPostavka::ojDel()
         return;
     const Value unit = pairsToRecord(itemData(item));
     if (!confirm(this, QStringLiteral("Obrisati [") + text(unit, u"sifra") + QStringLiteral("] ")
-                           + text(unit, u"naziv").trimmed() + QStringLiteral(" ?")))
+                           + text(unit, u"naziv").trimmed() + QStringLiteral(" ?"), kAttention))
         return;
     const auto done = runQuery(expand(kDeleteUnit,
                                       {{"Klijent", Value(firm())}, {"Sifra", Value(text(unit, u"sifra"))}}));

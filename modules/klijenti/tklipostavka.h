@@ -10,9 +10,11 @@ class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace zpv::klijenti {
-
+namespace zpv::sifarnik {
 class ListBar;
+}
+
+namespace zpv::klijenti {
 
 // The setup window of one firm: the tree of its org units at the left, the objects, fiscal
 // registers, work places, sales places and accounts of the marked unit at the right, each
@@ -30,7 +32,7 @@ public:
     QTreeWidget *treeObj() const { return m_treeObj; }
     QListWidget *lstOj() const { return m_lstOj; }
     QListWidget *lstObj() const { return m_lstObj; }
-    ListBar *grpObj() const { return m_grpObj; }
+    sifarnik::ListBar *grpObj() const { return m_grpObj; }
 
     void create();
     void onFormLoad();
@@ -64,10 +66,10 @@ private:
                     const QString &failure);
 
     Value m_inpParam;
-    ListBar *m_grpOj = nullptr;
+    sifarnik::ListBar *m_grpOj = nullptr;
     QTreeWidget *m_treeOj = nullptr;
     QListWidget *m_lstOj = nullptr;
-    ListBar *m_grpObj = nullptr;
+    sifarnik::ListBar *m_grpObj = nullptr;
     QTreeWidget *m_treeObj = nullptr;
     QListWidget *m_lstObj = nullptr;
     QHash<int, Value> m_values;

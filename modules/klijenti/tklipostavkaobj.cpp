@@ -6,13 +6,17 @@
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "modules/klijenti/klijentidialogs.h"
+#include "modules/klijenti/klijentirows.h"
 #include "modules/klijenti/klijentirules.h"
-#include "modules/klijenti/klijentisupport.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QListWidget>
 #include <QTreeWidget>
 
 namespace zpv::klijenti {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -146,7 +150,7 @@ void TKliPostavka::writeAdded(QTreeWidgetItem *under, const QStringList &query, 
     const auto cursor = newCursor(newQuery(query, params), table);
     cursor->load();
     if (!cursor->append(record)) {
-        warn(failure);
+        warn(failure, kAttention);
         return;
     }
     auto *leaf = new QTreeWidgetItem(under, {captionOf(*cursor)});
@@ -288,7 +292,7 @@ void TKliPostavka::objUpd()
     const auto cursor = newCursor(q, table);
     cursor->load();
     if (!cursor->update(rec)) {
-        warn(failure);
+        warn(failure, kAttention);
         return;
     }
     // A work place whose code changed is read back under its new code.

@@ -5,21 +5,22 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
-#include "modules/partneri/formsupport.h"
 #include "modules/partneri/partnerisql.h"
-#include "modules/partneri/recordform.h"
+#include "modules/sifarnik/accountdialog.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/contactdialog.h"
+#include "modules/sifarnik/formkit.h"
+#include "modules/sifarnik/recordform.h"
 #include "platform/codeblock.h"
+#include "platform/dyntable.h"
 
 #include <QDate>
 
 namespace zpv::partneri {
 
-namespace {
+using namespace sifarnik;
 
-Value arg(std::span<const Value> args, size_t i)
-{
-    return i < args.size() ? args[i] : Value();
-}
+namespace {
 
 // A key argument as text: "" for NIL, a number without decimals as its digits.
 QString keyText(const Value &v)
@@ -27,25 +28,6 @@ QString keyText(const Value &v)
     if (v.isNumber())
         return v.number() == 0 ? QString() : formatNumber(v.number());
     return v.text();
-}
-
-bool opens(const QString &mode, const QString &key)
-{
-    return mode == u"I" || (mode == u"U" && !key.isEmpty());
-}
-
-QString blanks(int n)
-{
-    return QString(n, u' ');
-}
-
-Value queryOf(const QString &text, std::initializer_list<std::pair<QString, Value>> params = {})
-{
-    Value q = TQuery::newObject();
-    TQuery::from(q)->setQuery(text);
-    for (const auto &[name, value] : params)
-        TQuery::from(q)->setParam(name, value);
-    return q;
 }
 
 Value numberOr(const Value &v, double fallback)
@@ -56,6 +38,12 @@ Value numberOr(const Value &v, double fallback)
 Value logicalOr(const Value &v, bool fallback)
 {
     return v.isLogical() ? v : Value(fallback);
+}
+
+// "Status": on for a new row and for a stored row without one.
+void addStatus(RecordForm &f, bool insert, const Value &row)
+{
+    f.add("logStatus", insert ? Value(true) : logicalOr(member(row, u"status"), true), {}, "Status");
 }
 
 Value dateOr(const Value &v)
@@ -84,23 +72,15 @@ Value partnerKinds()
     return Value::array(std::move(kinds));
 }
 
-Value record(std::initializer_list<std::pair<QString, Value>> members)
-{
-    Value rec = TType::newObject();
-    for (const auto &[name, value] : members)
-        TType::from(rec)->set(name, value);
-    return rec;
-}
-
 } // namespace
 
 Value partnerDialog(std::span<const Value> args)
 {
     const QString mode = arg(args, 2).text();
     const QString code = keyText(arg(args, 3));
-    const Value municipalities = queryOf(sql::municipalities);
+    const Value municipalities = newQuery({sql::municipalities});
     const Value kinds = partnerKinds();
-    if (!opens(mode, code))
+    if (!modeAccepted(mode, code))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Partneri - "), insert);
@@ -135,36 +115,36 @@ Value partnerDialog(std::span<const Value> args)
     f.add("strMail", text("mail", 50), {}, "E-Mail");
     f.add("strWeb", text("web", 50), {}, "Web");
     f.add("arrTip", code3("tip", "P"), kinds, "Tip");
-    f.add("logStatus", insert ? Value(true) : logicalOr(member(row, u"status"), true), {}, "Status");
+    addStatus(f, insert, row);
     if (!f.run({"arrPdv_Zona", "arrPdv_Obv", "arrTip"}))
         return {};
-    return record({{"Naziv", f.value("strNaziv")},
-                   {"DugiNaziv", f.value("strDugiNaziv")},
-                   {"Vlasnik", f.value("strVlasnik")},
-                   {"Zemlja", f.value("strZemlja")},
-                   {"PttBroj", f.value("strPttBroj")},
-                   {"Opstina", f.choice("qryOpstina")},
-                   {"Mesto", f.value("strMesto")},
-                   {"Adresa", f.value("strAdresa")},
-                   {"Mb", f.value("strMb")},
-                   {"Rb", f.value("strRb")},
-                   {"Sd", f.value("strSd")},
-                   {"Pib", f.value("strPib")},
-                   {"Pdv_Zona", f.choice("arrPdv_Zona")},
-                   {"Pdv_Obv", f.choice("arrPdv_Obv")},
-                   {"Tel", f.value("strTel")},
-                   {"Fax", f.value("strFax")},
-                   {"Mail", f.value("strMail")},
-                   {"Web", f.value("strWeb")},
-                   {"Tip", f.choice("arrTip")},
-                   {"Status", f.value("logStatus")}});
+    return makeRecord({{"Naziv", f.value("strNaziv")},
+                       {"DugiNaziv", f.value("strDugiNaziv")},
+                       {"Vlasnik", f.value("strVlasnik")},
+                       {"Zemlja", f.value("strZemlja")},
+                       {"PttBroj", f.value("strPttBroj")},
+                       {"Opstina", f.choice("qryOpstina")},
+                       {"Mesto", f.value("strMesto")},
+                       {"Adresa", f.value("strAdresa")},
+                       {"Mb", f.value("strMb")},
+                       {"Rb", f.value("strRb")},
+                       {"Sd", f.value("strSd")},
+                       {"Pib", f.value("strPib")},
+                       {"Pdv_Zona", f.choice("arrPdv_Zona")},
+                       {"Pdv_Obv", f.choice("arrPdv_Obv")},
+                       {"Tel", f.value("strTel")},
+                       {"Fax", f.value("strFax")},
+                       {"Mail", f.value("strMail")},
+                       {"Web", f.value("strWeb")},
+                       {"Tip", f.choice("arrTip")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value producerDialog(std::span<const Value> args)
 {
     const QString mode = arg(args, 2).text();
     const QString code = keyText(arg(args, 3));
-    const Value buyers = queryOf(sql::lines(sql::purchasePoints));
+    const Value buyers = newQuery(sql::purchasePoints);
     if (mode != u"U" || code.isEmpty())
         return {};
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Proizvodjac - "), false);
@@ -180,38 +160,17 @@ Value producerDialog(std::span<const Value> args)
     if (!f.run())
         return {};
     const Value chosen = f.choice("qryOtkupljivac");
-    return record({{"pp_gazdinstvo", f.value("strGazdinstvo")},
-                   {"pp_resenje", f.value("strResenje")},
-                   {"pp_datum", f.value("datResenje")},
-                   {"pp_brkrava", f.value("numBrojKrava")},
-                   {"pp_otkupljivac", chosen.text().trimmed() == u"-1" ? Value() : chosen}});
+    return makeRecord({{"pp_gazdinstvo", f.value("strGazdinstvo")},
+                       {"pp_resenje", f.value("strResenje")},
+                       {"pp_datum", f.value("datResenje")},
+                       {"pp_brkrava", f.value("numBrojKrava")},
+                       {"pp_otkupljivac", chosen.text().trimmed() == u"-1" ? Value() : chosen}});
 }
 
 Value contactDialog(std::span<const Value> args)
 {
-    const QString mode = arg(args, 2).text();
-    const QString partner = keyText(arg(args, 3));
-    const QString code = keyText(arg(args, 4));
-    if (!opens(mode, code))
-        return {};
-    const bool insert = mode == u"I";
-    RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Kontakt - "), insert);
-    const Value row = insert ? Value()
-                             : readRow(sql::contactRow, {{"Id", Value(partner)}, {"Sifra", Value(code)}});
-    const std::pair<const char *, int> fields[] = {{"Naziv", 50}, {"Telefon", 20}, {"Mobilni", 20},
-                                                   {"Fax", 20},   {"Web", 50},     {"Mail", 50},
-                                                   {"Sluzba", 50}, {"Funkcija", 50}};
-    for (const auto &[name, length] : fields) {
-        const QString column = QString::fromLatin1(name);
-        f.add("str" + column, insert ? blanks(length) : rowText(row, column.toLower()), {},
-              column == u"Mail" ? QStringLiteral("e-mail") : column);
-    }
-    if (!f.run())
-        return {};
-    Value rec = TType::newObject();
-    for (const auto &[name, length] : fields)
-        TType::from(rec)->set(QString::fromLatin1(name), f.value("str" + QString::fromLatin1(name)));
-    return rec;
+    return editContact(arg(args, 0), arg(args, 1), arg(args, 2).text(), QStringLiteral("P"),
+                       keyText(arg(args, 3)), keyText(arg(args, 4)), QStringLiteral("Sluzba"));
 }
 
 Value accountDialog(std::span<const Value> args)
@@ -221,9 +180,9 @@ Value accountDialog(std::span<const Value> args)
     const QString code = keyText(arg(args, 4));
     const QString debit = PGGET(nullptr, Value(sql::defaultDebitAccount)).text();
     const QString credit = PGGET(nullptr, Value(sql::defaultCreditAccount)).text();
-    const Value currencies = queryOf(sql::currencies);
-    const Value banks = queryOf(sql::banks);
-    if (!opens(mode, code))
+    const Value currencies = newQuery({sql::currencies});
+    const Value banks = newQuery({sql::banks});
+    if (!modeAccepted(mode, code))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Tekuci racun - "), insert);
@@ -244,11 +203,8 @@ Value accountDialog(std::span<const Value> args)
     });
     // Leaving the account part asks the server for the control digits.
     const Value accountLeft = makeBlock([=](std::span<const Value>) {
-        const QString number = fieldValue("strRnBanka").text()
-            + fieldValue("strRnRacun").text().trimmed().rightJustified(13, u'0');
-        TQuery q(sql::controlDigits);
-        q.setParam(u"Broj", Value(number));
-        setField("strRnKb", PGGET(nullptr, Value(q.result())));
+        setField("strRnKb", Value(controlNumber(fieldValue("strRnBanka").text(),
+                                                fieldValue("strRnRacun").text())));
         return Value();
     });
     const Value digits("@N");
@@ -261,13 +217,13 @@ Value accountDialog(std::span<const Value> args)
     f.add("strPKonto", initial("pkonto", credit), {}, "Pot konto", digits);
     if (!f.run())
         return {};
-    return record({{"Csd", f.choice("qryCsd")},
-                   {"Banka", f.choice("qryBan")},
-                   {"Rn_Banka", f.value("strRnBanka")},
-                   {"Rn_Racun", f.value("strRnRacun")},
-                   {"Rn_Kb", f.value("strRnKb")},
-                   {"dKonto", f.value("strDKonto")},
-                   {"pKonto", f.value("strPKonto")}});
+    return makeRecord({{"Csd", f.choice("qryCsd")},
+                       {"Banka", f.choice("qryBan")},
+                       {"Rn_Banka", f.value("strRnBanka")},
+                       {"Rn_Racun", f.value("strRnRacun")},
+                       {"Rn_Kb", f.value("strRnKb")},
+                       {"dKonto", f.value("strDKonto")},
+                       {"pKonto", f.value("strPKonto")}});
 }
 
 Value unitDialog(std::span<const Value> args)
@@ -275,7 +231,7 @@ Value unitDialog(std::span<const Value> args)
     const QString mode = arg(args, 2).text();
     const QString partner = keyText(arg(args, 3));
     const QString code = keyText(arg(args, 4));
-    if (!opens(mode, code))
+    if (!modeAccepted(mode, code))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("O.J. - "), insert);
@@ -284,13 +240,13 @@ Value unitDialog(std::span<const Value> args)
     f.add("strNaziv", insert ? blanks(30) : rowText(row, u"naziv"), {}, "Naziv");
     f.add("strAdresa", insert ? blanks(30) : rowText(row, u"adresa"), {}, "Adresa");
     f.add("strMesto", insert ? blanks(30) : rowText(row, u"mesto"), {}, "Mesto");
-    f.add("logStatus", insert ? Value(true) : logicalOr(member(row, u"status"), true), {}, "Status");
+    addStatus(f, insert, row);
     if (!f.run())
         return {};
-    return record({{"Naziv", f.value("strNaziv")},
-                   {"Adresa", f.value("strAdresa")},
-                   {"Mesto", f.value("strMesto")},
-                   {"Status", f.value("logStatus")}});
+    return makeRecord({{"Naziv", f.value("strNaziv")},
+                       {"Adresa", f.value("strAdresa")},
+                       {"Mesto", f.value("strMesto")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value conditionDialog(std::span<const Value> args)
@@ -299,16 +255,16 @@ Value conditionDialog(std::span<const Value> args)
     const QString partner = keyText(arg(args, 3));
     const QString kind = keyText(arg(args, 4));
     const QString object = keyText(arg(args, 5));
-    const Value objects = queryOf(sql::lines(sql::conditionObjects),
-                                  {{"Klijent", Value(firmCode())}, {"Mode", Value(mode)},
+    const Value objects = newQuery(sql::conditionObjects,
+                                  {{"Klijent", Value(currentFirm())}, {"Mode", Value(mode)},
                                    {"Sifra", Value(partner)}, {"Tip", Value(kind)},
                                    {"Id", Value(object)}});
-    const Value payments = queryOf(sql::lines(sql::paymentMethods));
-    if (!opens(mode, object))
+    const Value payments = newQuery(sql::paymentMethods);
+    if (!modeAccepted(mode, object))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("POS Uslov prodaje - "), insert);
-    const Value row = insert ? Value() : readRow(sql::conditionRow, {{"Klijent", Value(firmCode())},
+    const Value row = insert ? Value() : readRow(sql::conditionRow, {{"Klijent", Value(currentFirm())},
                                                   {"Objekat", Value(object)},
                                                   {"Sifra", Value(partner)},
                                                   {"Tip", Value(kind)}});
@@ -321,16 +277,16 @@ Value conditionDialog(std::span<const Value> args)
     f.add("numValuta", number(u"lmt_valuta"), {}, "Max.Dug.Valutni", Value("9,999,999.99"));
     f.add("numDana", number(u"lmt_dana"), {}, "Valuta (dana)", Value("999"));
     f.add("numRabat", number(u"lmt_rabat"), {}, "Rabat (%)", Value("99.99"));
-    f.add("logStatus", insert ? Value(true) : logicalOr(member(row, u"status"), true), {}, "Status");
+    addStatus(f, insert, row);
     if (!f.run({"qryObj"}))
         return {};
-    return record({{"Objekat", f.choice("qryObj")},
-                   {"Lmt_Placanje", f.choice("qryPla")},
-                   {"Lmt_Ukupni", f.value("numUkupni")},
-                   {"Lmt_Valuta", f.value("numValuta")},
-                   {"Lmt_Dana", f.value("numDana")},
-                   {"Lmt_Rabat", f.value("numRabat")},
-                   {"Status", f.value("logStatus")}});
+    return makeRecord({{"Objekat", f.choice("qryObj")},
+                       {"Lmt_Placanje", f.choice("qryPla")},
+                       {"Lmt_Ukupni", f.value("numUkupni")},
+                       {"Lmt_Valuta", f.value("numValuta")},
+                       {"Lmt_Dana", f.value("numDana")},
+                       {"Lmt_Rabat", f.value("numRabat")},
+                       {"Status", f.value("logStatus")}});
 }
 
 Value serviceDialog(std::span<const Value> args)
@@ -340,13 +296,13 @@ Value serviceDialog(std::span<const Value> args)
     const QString catalogue = keyText(arg(args, 4));
     const QString object = keyText(arg(args, 5));
     const QString line = keyText(arg(args, 6));
-    const Value items = queryOf(sql::lines(sql::serviceItems), {{"Maska", Value(catalogue)}});
-    if (!opens(mode, line))
+    const Value items = newQuery(sql::serviceItems, {{"Maska", Value(catalogue)}});
+    if (!modeAccepted(mode, line))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Usluge - "), insert);
     // A new line has no number to read by (the column is a number, '' is no value for it).
-    const Value row = insert ? Value() : readRow(sql::serviceRow, {{"Klijent", Value(firmCode())},
+    const Value row = insert ? Value() : readRow(sql::serviceRow, {{"Klijent", Value(currentFirm())},
                                                 {"Sifra", Value(partner)},
                                                 {"Magacin", Value(object)},
                                                 {"Broj", Value(line)}});
@@ -358,16 +314,16 @@ Value serviceDialog(std::span<const Value> args)
     f.add("datUslDo", insert ? Value::emptyDate() : dateOr(member(row, u"usluga_do")), {}, "Usluga do");
     f.add("datOdjOd", insert ? Value::emptyDate() : dateOr(member(row, u"odjava_od")), {}, "Odjava od");
     f.add("datOdjDo", insert ? Value::emptyDate() : dateOr(member(row, u"odjava_do")), {}, "Odjava do");
-    f.add("logStatus", insert ? Value(true) : logicalOr(member(row, u"status"), true), {}, "Status");
+    addStatus(f, insert, row);
     if (!f.run({"qryArt"}))
         return {};
-    return record({{"Sifra", f.choice("qryArt")},
-                   {"Kol", f.value("numKol")},
-                   {"Usluga_Od", f.value("datUslOd")},
-                   {"Usluga_Do", f.value("datUslDo")},
-                   {"Odjava_Od", f.value("datOdjOd")},
-                   {"Odjava_Do", f.value("datOdjDo")},
-                   {"Status", f.value("logStatus")}});
+    return makeRecord({{"Sifra", f.choice("qryArt")},
+                       {"Kol", f.value("numKol")},
+                       {"Usluga_Od", f.value("datUslOd")},
+                       {"Usluga_Do", f.value("datUslDo")},
+                       {"Odjava_Od", f.value("datOdjOd")},
+                       {"Odjava_Do", f.value("datOdjDo")},
+                       {"Status", f.value("logStatus")}});
 }
 
 } // namespace zpv::partneri

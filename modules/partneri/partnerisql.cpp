@@ -60,8 +60,6 @@ const QStringList purchasePoints = {
     "order by oem2ansi(naziv);"};
 
 const QString partnerRow = QStringLiteral("select * from partneri where sifra=$SIFRA;");
-const QString contactRow = QStringLiteral(
-    "select * from kontakti where entitet='P' and id=$ID and sifra=$SIFRA;");
 const QString accountRow = QStringLiteral(
     "select * from tekuci where entitet='P' and id=$ID and sifra=$SIFRA and tip='0';");
 const QString unitRow = QStringLiteral(
@@ -75,7 +73,6 @@ const QString currencies = QStringLiteral(
     "select sifra||' '||naziv as naziv, sifra from valute where status=true order by sifra;");
 const QString banks = QStringLiteral(
     "select sifra||' '||naziv as naziv, sifra from banke order by sifra;");
-const QString controlDigits = QStringLiteral("select modul97($BROJ)::char(2);");
 
 const QStringList conditionList = {
     "select u.status as stt, m.sifra, m.naziv::char(20) as objekat, (p.sifra||' '||p.naziv)::char(10) as placanje,  u.lmt_ukupni as dug_ukupno, u.lmt_valuta as dug_valuta, u.lmt_dana as valuta, u.lmt_rabat as rabat, ('('||k.sifra||') '||k.ime||' '||k.prezime)::char(30) as kreator, u.owner_stamp as vreme, u.oid",

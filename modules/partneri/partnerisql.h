@@ -21,14 +21,12 @@ extern const QString kindsForDialog;
 extern const QString municipalities;
 extern const QStringList purchasePoints;
 extern const QString partnerRow;
-extern const QString contactRow;
 extern const QString accountRow;
 extern const QString unitRow;
 extern const QString defaultDebitAccount;
 extern const QString defaultCreditAccount;
 extern const QString currencies;
 extern const QString banks;
-extern const QString controlDigits;
 
 // Sales conditions.
 extern const QStringList conditionList;

@@ -11,13 +11,14 @@
 #include "gui/teditstring.h"
 #include "gui/thtml.h"
 #include "gui/ticon.h"
-#include "modules/partneri/formsupport.h"
 #include "modules/partneri/partneridialogs.h"
 #include "modules/partneri/partnerirules.h"
 #include "modules/partneri/partnerisql.h"
 #include "modules/partneri/tpartnerice.h"
 #include "modules/partneri/tpartneripos.h"
 #include "modules/partneri/tpartneriusl.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/codeblock.h"
 #include "platform/functionregistry.h"
 #include "platform/gui/colors.h"
@@ -29,6 +30,8 @@
 
 namespace zpv::partneri {
 
+using namespace sifarnik;
+
 namespace {
 
 WebOpener &webOpener()
@@ -37,19 +40,6 @@ WebOpener &webOpener()
         gui::urlView(title, address, owner);
     };
     return opener;
-}
-
-Value block(std::function<void(std::span<const Value>)> fn)
-{
-    return makeBlock([fn = std::move(fn)](std::span<const Value> a) {
-        fn(a);
-        return Value();
-    });
-}
-
-int keyOf(std::span<const Value> a)
-{
-    return a.empty() ? 0 : a[0].toInt();
 }
 
 } // namespace
@@ -83,7 +73,7 @@ void TPartneri::anchor(QWidget *w, const char *x, const char *y, const char *wid
                        const char *height)
 {
     m_anchor.arrayPtr()->push_back(
-        Value::list(widgetRef(w), Value::list(x, y), Value::list(width, height)));
+        Value::list(windowValue(w), Value::list(x, y), Value::list(width, height)));
 }
 
 void TPartneri::create()
@@ -104,11 +94,7 @@ void TPartneri::buildPartnerBar()
 {
     m_lblPartneri = new ListBar(this, QStringLiteral("Partneri"), {4, 536}, {784, 24});
     anchor(m_lblPartneri, "XF", "YR", "XR", "YF");
-    m_edtPretraga = new gui::TEditString(m_lblPartneri, {72, 0}, {200, 24});
-    m_edtPretraga->setFont(gui::platformFont(u"10.MS Sans Serif"));
-    QPalette p = m_edtPretraga->palette();
-    p.setColor(QPalette::Text, gui::platformColor(1));
-    m_edtPretraga->setPalette(p);
+    m_edtPretraga = newSearchField(m_lblPartneri);
     m_edtPretraga->create();
     m_edtPretraga->keyBoard = block([this](std::span<const Value> a) {
         if (keyOf(a) == gui::key::Enter)
@@ -122,17 +108,11 @@ void TPartneri::buildPartnerBar()
         zpv::setMember(m_lstTip->qry(), u"Query", Value(sql::lines(sql::kindList)));
         searchX = 480;
     }
-    newIcon(m_lblPartneri, 653, {searchX, 0}, {24, 24}, [this] { parTrazi(); });
-    const std::pair<int, std::function<void()>> icons[] = {
-        {701, [this] { parAdd(); }}, {702, [this] { parUpd(); }}, {703, [this] { parDel(); }},
-        {652, [this] { parPrn(); }}, {651, [this] {
-             const QWidget *ico = icon(QStringLiteral("Partneri"), 651);
-             m_parMnu->popup(ico->mapToGlobal(QPoint(0, ico->height())));
-         }}};
-    const int xs[] = {624, 652, 680, 720, 760};
-    for (int i = 0; i < 5; ++i)
-        anchor(newIcon(m_lblPartneri, icons[i].first, {xs[i], 0}, {24, 24}, icons[i].second),
-               "XR", "YF", "XF", "YF");
+    newIcon(m_lblPartneri, 653, {searchX, 0}, [this] { parTrazi(); });
+    for (gui::TIcon *i : listIcons(m_lblPartneri, 624,
+                                   {[this] { parAdd(); }, [this] { parUpd(); },
+                                    [this] { parDel(); }, [this] { parPrn(); }, m_parMnu}))
+        anchor(i, "XR", "YF", "XF", "YF");
 }
 
 void TPartneri::buildLists()
@@ -152,16 +132,10 @@ void TPartneri::buildLists()
 
     m_lblKontakti = new ListBar(this, QStringLiteral("Kontakti"), {4, 308}, {784, 24});
     anchor(m_lblKontakti, "XF", "YF", "XR", "YF");
-    const std::pair<int, std::function<void()>> konIcons[] = {
-        {701, [this] { konAdd(); }}, {702, [this] { konUpd(); }}, {703, [this] { konDel(); }},
-        {652, [] {}}, {651, [this] {
-             const QWidget *ico = icon(QStringLiteral("Kontakti"), 651);
-             m_konMnu->popup(ico->mapToGlobal(QPoint(0, ico->height())));
-         }}};
-    const int xs[] = {624, 652, 680, 720, 760};
-    for (int i = 0; i < 5; ++i)
-        anchor(newIcon(m_lblKontakti, konIcons[i].first, {xs[i], 0}, {24, 24}, konIcons[i].second),
-               "XR", "YF", "XF", "YF");
+    for (gui::TIcon *i : listIcons(m_lblKontakti, 624,
+                                   {[this] { konAdd(); }, [this] { konUpd(); },
+                                    [this] { konDel(); }, [] {}, m_konMnu}))
+        anchor(i, "XR", "YF", "XF", "YF");
     m_qryKon = newQuery(sql::contactList, {{"Partner", Value("")}});
     m_dsKon = newCursor(m_qryKon, QStringLiteral("kontakti"));
     m_brwKon = newGrid(this, m_dsKon,
@@ -174,15 +148,12 @@ void TPartneri::buildLists()
     m_brwKon->create();
     anchor(m_brwKon, "XF", "YF", "XR", "YF");
 
-    const int sideXs[] = {228, 256, 284, 324};
     m_lblRacuni = new ListBar(this, QStringLiteral("Tekući računi"), {4, 144}, {388, 24});
     anchor(m_lblRacuni, "XF", "YF", "XF", "YF");
-    const std::pair<int, std::function<void()>> tekIcons[] = {
-        {701, [this] { tekAdd(); }}, {702, [this] { tekUpd(); }}, {703, [this] { tekDel(); }},
-        {652, [] {}}};
-    for (int i = 0; i < 4; ++i)
-        anchor(newIcon(m_lblRacuni, tekIcons[i].first, {sideXs[i], 0}, {24, 24}, tekIcons[i].second),
-               "XR", "YF", "XF", "YF");
+    for (gui::TIcon *i : listIcons(m_lblRacuni, 228,
+                                   {[this] { tekAdd(); }, [this] { tekUpd(); },
+                                    [this] { tekDel(); }, [] {}}))
+        anchor(i, "XR", "YF", "XF", "YF");
     m_qryTek = newQuery(sql::accountList, {{"Partner", Value("")}});
     m_dsTek = newCursor(m_qryTek, QStringLiteral("tekuci"));
     m_brwTek = newGrid(this, m_dsTek,
@@ -195,12 +166,10 @@ void TPartneri::buildLists()
 
     m_lblRj = new ListBar(this, QStringLiteral("Radne jedinice"), {400, 144}, {388, 24});
     anchor(m_lblRj, "XF", "YF", "XR", "YF");
-    const std::pair<int, std::function<void()>> rjIcons[] = {
-        {701, [this] { rjAdd(); }}, {702, [this] { rjUpd(); }}, {703, [this] { rjDel(); }},
-        {652, [] {}}};
-    for (int i = 0; i < 4; ++i)
-        anchor(newIcon(m_lblRj, rjIcons[i].first, {sideXs[i], 0}, {24, 24}, rjIcons[i].second),
-               "XR", "YF", "XF", "YF");
+    for (gui::TIcon *i : listIcons(m_lblRj, 228,
+                                   {[this] { rjAdd(); }, [this] { rjUpd(); }, [this] { rjDel(); },
+                                    [] {}}))
+        anchor(i, "XR", "YF", "XF", "YF");
     m_qryRj = newQuery(sql::unitList, {{"Partner", Value("")}});
     m_dsRj = newCursor(m_qryRj, QStringLiteral("oj"));
     m_brwRj = newGrid(this, m_dsRj,
@@ -234,7 +203,7 @@ void TPartneri::addMenus()
     m_parMnu->addAction(QStringLiteral("Arhiva dokumenata"), this, [this] {
         if (hasPartner())
             callDeliverable(this, "BLOB", "BLOBLINK",
-                            {widgetRef(this), Value("PAR"), Value("0000"),
+                            {windowValue(this), Value("PAR"), Value("0000"),
                              Value(cursorText(*m_ds, "sifra"))});
     });
     m_konMnu->addAction(QStringLiteral("Internet stranica"), this, [this] { konAkcija("WIS"); });
@@ -286,42 +255,22 @@ void TPartneri::parOdaberi()
 
 void TPartneri::parKey(int key)
 {
-    if (key == gui::key::Enter)
-        parAdd();
-    else if (key == gui::key::Insert)
-        parUpd();
-    else if (key == gui::key::Delete)
-        parDel();
+    editKey(key, [this] { parAdd(); }, [this] { parUpd(); }, [this] { parDel(); });
 }
 
 void TPartneri::konKey(int key)
 {
-    if (key == gui::key::Enter)
-        konAdd();
-    else if (key == gui::key::Insert)
-        konUpd();
-    else if (key == gui::key::Delete)
-        konDel();
+    editKey(key, [this] { konAdd(); }, [this] { konUpd(); }, [this] { konDel(); });
 }
 
 void TPartneri::tekKey(int key)
 {
-    if (key == gui::key::Enter)
-        tekAdd();
-    else if (key == gui::key::Insert)
-        tekUpd();
-    else if (key == gui::key::Delete)
-        tekDel();
+    editKey(key, [this] { tekAdd(); }, [this] { tekUpd(); }, [this] { tekDel(); });
 }
 
 void TPartneri::rjKey(int key)
 {
-    if (key == gui::key::Enter)
-        rjAdd();
-    else if (key == gui::key::Insert)
-        rjUpd();
-    else if (key == gui::key::Delete)
-        rjDel();
+    editKey(key, [this] { rjAdd(); }, [this] { rjUpd(); }, [this] { rjDel(); });
 }
 
 // The database layer's box has already given the server's reason: a failed row write leaves
@@ -347,7 +296,7 @@ bool TPartneri::writeShown(const std::function<bool()> &write)
 void TPartneri::parAdd()
 {
     const Value desk = sysMember(u"SysApp", u"DeskTop");
-    const Value rec = partnerDialog(std::array{desk, widgetRef(this), Value("I")});
+    const Value rec = partnerDialog(std::array{desk, windowValue(this), Value("I")});
     if (rec.isNil())
         return;
     if (!writeShown([&] { return m_ds->append(rec); })) {
@@ -361,7 +310,7 @@ void TPartneri::parUpd()
 {
     if (!hasPartner())
         return;
-    const Value rec = partnerDialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
+    const Value rec = partnerDialog(std::array{sysMember(u"SysApp", u"DeskTop"), windowValue(this),
                                                Value("U"), Value(cursorText(*m_ds, "sifra"))});
     if (rec.isNil())
         return;
@@ -373,9 +322,7 @@ void TPartneri::parDel()
 {
     if (!hasPartner())
         return;
-    if (!confirmDelete(this, QStringLiteral("Obrisati partnera [") + m_ds->get(Value("sifra")).text()
-                                 + QStringLiteral("] ") + cursorText(*m_ds, "naziv")
-                                 + QStringLiteral(" ?")))
+    if (!askDelete(this, *m_ds, QStringLiteral("Obrisati partnera ["), QStringLiteral("naziv")))
         return;
     // The server takes the partner's contacts, accounts and units with it in the same
     // statement, or refuses while documents name the partner (the database layer shows why).
@@ -389,7 +336,7 @@ void TPartneri::parPrn()
     TType::from(rec)->set(u"Filter", TQuery::from(m_qry)->param(u"Filter"));
     TType::from(rec)->set(u"Sort", Value(printSort(m_brw->getSort())));
     callDeliverable(this, "REPORT", "VIEWREPORT",
-                    {Value("PARTNERI"), Value("0"), rec, widgetRef(this)});
+                    {Value("PARTNERI"), Value("0"), rec, windowValue(this)});
 }
 
 // The contacts, accounts and units of the marked partner: one family of add, correct and
@@ -402,8 +349,8 @@ void TPartneri::sideAdd(TPgTable &ds, Value (*dialog)(std::span<const Value>), b
     const QString partner = cursorText(*m_ds, "sifra");
     const Value desk = sysMember(u"SysApp", u"DeskTop");
     // The account dialog reads the partner's code; the other two do not take it.
-    const Value rec = account ? dialog(std::array{desk, widgetRef(this), Value("I"), Value(partner)})
-                              : dialog(std::array{desk, widgetRef(this), Value("I")});
+    const Value rec = account ? dialog(std::array{desk, windowValue(this), Value("I"), Value(partner)})
+                              : dialog(std::array{desk, windowValue(this), Value("I")});
     if (rec.isNil())
         return;
     TType::from(rec)->set(u"Entitet", Value("P"));
@@ -419,7 +366,7 @@ void TPartneri::sideUpd(TPgTable &ds, Value (*dialog)(std::span<const Value>),
 {
     if (ds.rowCount() == 0)
         return;
-    const Value rec = dialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
+    const Value rec = dialog(std::array{sysMember(u"SysApp", u"DeskTop"), windowValue(this),
                                         Value("U"), Value(cursorText(*m_ds, "sifra")),
                                         Value(cursorText(ds, "sifra"))});
     if (!rec.isNil() && !ds.update(rec))
@@ -430,9 +377,7 @@ void TPartneri::sideDel(TPgTable &ds, const QString &what, const QString &nameCo
 {
     if (ds.rowCount() == 0)
         return;
-    if (confirmDelete(this, QStringLiteral("Obrisati ") + what + QStringLiteral(" [")
-                                + ds.get(Value("sifra")).text() + QStringLiteral("] ")
-                                + cursorText(ds, nameColumn) + QStringLiteral(" ?")))
+    if (askDelete(this, ds, QStringLiteral("Obrisati ") + what + QStringLiteral(" ["), nameColumn))
         ds.remove();
 }
 
@@ -490,7 +435,7 @@ void TPartneri::parAkcija(const QString &action)
         if (m_ds->get(Value("t")).text() != u"R")
             return;
         const Value rec = producerDialog(std::array{sysMember(u"SysApp", u"DeskTop"),
-                                                    widgetRef(this), Value("U"), Value(sifra)});
+                                                    windowValue(this), Value("U"), Value(sifra)});
         if (!rec.isNil() && !writeShown([&] { return m_ds->update(rec); }))
             warn(QStringLiteral("Neuspeo pokusaj ispravke Proizvodjaca."));
     } else if (QStringList{"US", "CN", "CP", "POS", "USL"}.contains(action)) {
@@ -508,7 +453,7 @@ void TPartneri::parAkcija(const QString &action)
                     address, this);
     } else if (action == u"EML") {
         callDeliverable(this, "MAIL", "SENDMAIL",
-                        {widgetRef(this), Value(cursorText(*m_ds, "mail")), Value(""), Value(""),
+                        {windowValue(this), Value(cursorText(*m_ds, "mail")), Value(""), Value(""),
                          Value("")});
     }
 }
@@ -525,7 +470,7 @@ void TPartneri::konAkcija(const QString &action)
                     address, this);
     } else if (action == u"EML") {
         callDeliverable(this, "MAIL", "SENDMAIL",
-                        {widgetRef(this), Value(cursorText(*m_dsKon, "mail")), Value(""),
+                        {windowValue(this), Value(cursorText(*m_dsKon, "mail")), Value(""),
                          Value(""), Value("")});
     }
 }
@@ -601,29 +546,37 @@ bool TPartneri::getMember(QStringView name, Value &out) const
 bool TPartneri::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     const QString action = args.empty() ? QString() : args[0].text();
-    const int key = args.empty() ? 0 : args[0].toInt();
-    const std::pair<const char16_t *, std::function<void()>> methods[] = {
-        {u"Create", [this] { create(); }}, {u"ParOdaberi", [this] { parOdaberi(); }},
-        {u"ParAdd", [this] { parAdd(); }}, {u"ParUpd", [this] { parUpd(); }},
-        {u"ParDel", [this] { parDel(); }}, {u"ParPrn", [this] { parPrn(); }},
-        {u"ParKey", [&] { parKey(key); }}, {u"ParAkcija", [&] { parAkcija(action); }},
-        {u"KonAdd", [this] { konAdd(); }}, {u"KonUpd", [this] { konUpd(); }},
-        {u"KonDel", [this] { konDel(); }}, {u"KonPrn", [] {}}, {u"KonKey", [&] { konKey(key); }},
-        {u"KonAkcija", [&] { konAkcija(action); }}, {u"TekAdd", [this] { tekAdd(); }},
-        {u"TekUpd", [this] { tekUpd(); }}, {u"TekDel", [this] { tekDel(); }}, {u"TekPrn", [] {}},
-        {u"TekKey", [&] { tekKey(key); }}, {u"RjAdd", [this] { rjAdd(); }},
-        {u"RjUpd", [this] { rjUpd(); }}, {u"RjDel", [this] { rjDel(); }}, {u"RjPrn", [] {}},
-        {u"RjKey", [&] { rjKey(key); }}};
+    const int key = keyOf(args);
     if (sameName(name, u"ParTrazi")) {
         result = parTrazi();
         return true;
     }
-    for (const auto &[method, run] : methods) {
-        if (sameName(name, QStringView(method))) {
-            run();
-            result = Value();
-            return true;
-        }
+    if (runOperation(name, {{u"Create", [this] { create(); }},
+                            {u"ParOdaberi", [this] { parOdaberi(); }},
+                            {u"ParAdd", [this] { parAdd(); }},
+                            {u"ParUpd", [this] { parUpd(); }},
+                            {u"ParDel", [this] { parDel(); }},
+                            {u"ParPrn", [this] { parPrn(); }},
+                            {u"ParKey", [&] { parKey(key); }},
+                            {u"ParAkcija", [&] { parAkcija(action); }},
+                            {u"KonAdd", [this] { konAdd(); }},
+                            {u"KonUpd", [this] { konUpd(); }},
+                            {u"KonDel", [this] { konDel(); }},
+                            {u"KonPrn", [] {}},
+                            {u"KonKey", [&] { konKey(key); }},
+                            {u"KonAkcija", [&] { konAkcija(action); }},
+                            {u"TekAdd", [this] { tekAdd(); }},
+                            {u"TekUpd", [this] { tekUpd(); }},
+                            {u"TekDel", [this] { tekDel(); }},
+                            {u"TekPrn", [] {}},
+                            {u"TekKey", [&] { tekKey(key); }},
+                            {u"RjAdd", [this] { rjAdd(); }},
+                            {u"RjUpd", [this] { rjUpd(); }},
+                            {u"RjDel", [this] { rjDel(); }},
+                            {u"RjPrn", [] {}},
+                            {u"RjKey", [&] { rjKey(key); }}})) {
+        result = Value();
+        return true;
     }
     return gui::TDialog::callMethod(name, args, result);
 }

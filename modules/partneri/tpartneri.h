@@ -19,9 +19,11 @@ class TIcon;
 
 class QMenu;
 
-namespace zpv::partneri {
-
+namespace zpv::sifarnik {
 class ListBar;
+}
+
+namespace zpv::partneri {
 
 // Opens a checked web address in a window owned by `owner` (the web view; tests record it).
 using WebOpener = std::function<void(const QString &title, const QString &address, QWidget *owner)>;
@@ -106,7 +108,7 @@ private:
     Value m_qry, m_qryKon, m_qryTek, m_qryRj;
     std::shared_ptr<TPgTable> m_ds, m_dsKon, m_dsTek, m_dsRj;
     TDsBrowse *m_brw = nullptr, *m_brwKon = nullptr, *m_brwTek = nullptr, *m_brwRj = nullptr;
-    ListBar *m_lblPartneri = nullptr, *m_lblKontakti = nullptr, *m_lblRacuni = nullptr,
+    sifarnik::ListBar *m_lblPartneri = nullptr, *m_lblKontakti = nullptr, *m_lblRacuni = nullptr,
             *m_lblRj = nullptr;
     gui::TEditString *m_edtPretraga = nullptr;
     TDsListBox *m_lstTip = nullptr;

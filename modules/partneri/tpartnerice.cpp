@@ -8,8 +8,9 @@
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
-#include "modules/partneri/formsupport.h"
 #include "modules/partneri/partnerisql.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/codeblock.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
@@ -18,12 +19,16 @@
 
 namespace zpv::partneri {
 
+using namespace sifarnik;
+
 TPartneriCe::TPartneriCe(QWidget *owner, QPoint lowerLeft, QSize outer)
-    : gui::TDialog(owner, lowerLeft, outer), inpParam(TType::newObject())
+    : PartnerListWindow(owner, lowerLeft, outer, QStringLiteral("TPartneriCe"),
+                        QStringLiteral("Cenovnici"),
+                        {{u"Odabir", [this](auto) { odabir(); }},
+                         {u"KeyBrw", [this](std::span<const Value> a) { keyBrw(keyOf(a)); }},
+                         {u"Copy", [this](auto) { copy(); }},
+                         {u"Report", [this](auto) { report(); }}})
 {
-    setClassName(QStringLiteral("TPartneriCe"));
-    setTitle(QStringLiteral("Cenovnici"));
-    setFont(gui::platformFont(u"8.Arial"));
 }
 
 TPartneriCe::~TPartneriCe() = default;
@@ -44,11 +49,11 @@ void TPartneriCe::create()
     m_lstObj->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_lstObj, {88, top + 6}, {300, 20});
     zpv::setMember(m_lstObj->qry(), u"Query", Value(sql::lines(sql::priceObjects)));
-    zpv::setMember(m_lstObj->qry(), u"Klijent", Value(firmCode()));
-    newIcon(this, 653, {400, top}, {32, 32}, [this] { odabir(); });
-    newIcon(this, 611, {440, top}, {32, 32}, [this] { copy(); });
-    newIcon(this, 652, {480, top}, {32, 32}, [this] { report(); });
-    m_qry = newQuery(sql::priceList, {{"Klijent", Value(firmCode())}, {"Tip", Value("")},
+    zpv::setMember(m_lstObj->qry(), u"Klijent", Value(currentFirm()));
+    newIcon(this, 653, {400, top}, [this] { odabir(); }, {32, 32});
+    newIcon(this, 611, {440, top}, [this] { copy(); }, {32, 32});
+    newIcon(this, 652, {480, top}, [this] { report(); }, {32, 32});
+    m_qry = newQuery(sql::priceList, {{"Klijent", Value(currentFirm())}, {"Tip", Value("")},
                                       {"Sifra", Value("")}, {"Magacin", Value("")},
                                       {"Maska", Value("")}});
     m_ds = newCursor(m_qry);
@@ -59,10 +64,7 @@ void TPartneriCe::create()
                      {Value(), 6, 30, 13, 3, "999,999.99", "999,999.99", "999,999.99", "99.999",
                       "999,999.99", "9", "99", "999,999.99", "999,999.99", "999", 19}},
                     {4, 4}, {width() - 8, top - 8});
-    m_brw->keyBoard = makeBlock([this](std::span<const Value> a) {
-        keyBrw(a.empty() ? 0 : a[0].toInt());
-        return Value();
-    });
+    m_brw->keyBoard = block([this](std::span<const Value> a) { keyBrw(keyOf(a)); });
     m_brw->create();
     // The form load: the objects where this partner has documents of the list's kind.
     for (const char16_t *name : {u"Vd", u"Tip", u"Sifra"})
@@ -112,9 +114,9 @@ int TPartneriCe::copy()
     int count = 0;
     const int here = m_ds->recNo();
     TQuery kind(sql::objectKind);
-    kind.setParam(u"Klijent", Value(firmCode()));
+    kind.setParam(u"Klijent", Value(currentFirm()));
     kind.setParam(u"Sifra", queryParam(m_qry, u"Magacin"));
-    QString text = exportLine(Value::list("DATA", firmCode(), queryParam(m_qry, u"Magacin"),
+    QString text = exportLine(Value::list("DATA", currentFirm(), queryParam(m_qry, u"Magacin"),
                                           queryParam(m_qry, u"Maska"), member(inpParam, u"Vd"),
                                           PGGET(nullptr, Value(kind.result())), "000000"));
     text += exportLine(Value::list("rbroj", "id", "sifra", "naziv", "jm", "par_cena", "rabat",
@@ -142,36 +144,7 @@ void TPartneriCe::report()
     for (const char16_t *name : {u"Tip", u"Sifra", u"Magacin", u"Maska"})
         TType::from(rec)->set(name, queryParam(m_qry, name));
     callDeliverable(this, "REPORT", "VIEWREPORT",
-                    {Value("PARTNERI_CEN_PRO"), Value("0"), rec, widgetRef(this)});
-}
-
-bool TPartneriCe::getMember(QStringView name, Value &out) const
-{
-    if (sameName(name, u"InpParam"))
-        out = inpParam;
-    else if (sameName(name, u"Qry"))
-        out = m_qry;
-    else
-        return gui::TDialog::getMember(name, out);
-    return true;
-}
-
-bool TPartneriCe::callMethod(QStringView name, std::span<const Value> args, Value &result)
-{
-    result = Value();
-    if (sameName(name, u"Create"))
-        create();
-    else if (sameName(name, u"Odabir"))
-        odabir();
-    else if (sameName(name, u"KeyBrw"))
-        keyBrw(args.empty() ? 0 : args[0].toInt());
-    else if (sameName(name, u"Copy"))
-        copy();
-    else if (sameName(name, u"Report"))
-        report();
-    else
-        return gui::TDialog::callMethod(name, args, result);
-    return true;
+                    {Value("PARTNERI_CEN_PRO"), Value("0"), rec, windowValue(this)});
 }
 
 } // namespace zpv::partneri

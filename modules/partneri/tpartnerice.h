@@ -1,23 +1,17 @@
 #pragma once
 
-#include "modules/partneri/partneri_export.h"
-
-#include "gui/tdialog.h"
-
-#include <memory>
+#include "modules/partneri/partnerlistwindow.h"
 
 namespace zpv {
-class TDsBrowse;
 class TDsListBox;
-class TPgTable;
-} // namespace zpv
+}
 
 namespace zpv::partneri {
 
 // A partner's purchase ("261"/"U") or sales ("262"/"I") prices in one object of the current
 // firm, beside the object's stock price, with base, VAT and price with VAT; marked rows are
-// copied as a clipboard row list.
-class PARTNERI_EXPORT TPartneriCe final : public gui::TDialog
+// copied as a clipboard row list. InpParam: Vd, Tip, Sifra.
+class PARTNERI_EXPORT TPartneriCe final : public PartnerListWindow
 {
     Q_OBJECT
 public:
@@ -25,8 +19,7 @@ public:
                          QSize outer = {640, 480});
     ~TPartneriCe() override;
 
-    Value inpParam; // Vd, Tip, Sifra: set before create()
-    void create();
+    void create() override;
     void odabir();
     void keyBrw(int key);
     // Returns the number of rows copied.
@@ -35,18 +28,11 @@ public:
 
     TDsListBox *objects() const { return m_lstObj; }
     TPgTable *prices() const { return m_ds.get(); }
-    TDsBrowse *grid() const { return m_brw; }
-
-    bool getMember(QStringView name, Value &out) const override;
-    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
     void markAll(int how); // 1 set, 0 clear, -1 invert
 
-    Value m_qry;
-    std::shared_ptr<TPgTable> m_ds;
     TDsListBox *m_lstObj = nullptr;
-    TDsBrowse *m_brw = nullptr;
 };
 
 } // namespace zpv::partneri

@@ -4,29 +4,31 @@
 #include "gui/arkon/datefuncs.h"
 #include "gui/arkon/ttype.h"
 #include "gui/tdsbrowse.h"
-#include "modules/partneri/formsupport.h"
 #include "modules/partneri/partneridialogs.h"
 #include "modules/partneri/partnerisql.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/gui/fonts.h"
 
 namespace zpv::partneri {
 
+using namespace sifarnik;
+
 TPartneriPos::TPartneriPos(QWidget *owner, QPoint lowerLeft, QSize outer)
-    : gui::TDialog(owner, lowerLeft, outer), inpParam(TType::newObject())
+    : PartnerListWindow(owner, lowerLeft, outer, QStringLiteral("TPartneriPos"),
+                        QStringLiteral("POS Uslovi prodaje"),
+                        {{u"Add", [this](auto) { add(); }},
+                         {u"Upd", [this](auto) { upd(); }},
+                         {u"Del", [this](auto) { del(); }}})
 {
-    setClassName(QStringLiteral("TPartneriPos"));
-    setTitle(QStringLiteral("POS Uslovi prodaje"));
-    setFont(gui::platformFont(u"8.Arial"));
 }
 
 TPartneriPos::~TPartneriPos() = default;
 
 void TPartneriPos::create()
 {
-    newIcon(this, 701, {4, 228}, {32, 32}, [this] { add(); });
-    newIcon(this, 702, {44, 228}, {32, 32}, [this] { upd(); });
-    newIcon(this, 703, {84, 228}, {32, 32}, [this] { del(); });
-    m_qry = newQuery(sql::conditionList, {{"Klijent", Value(firmCode())}, {"Sifra", Value("")},
+    editIcons(4, [this] { add(); }, [this] { upd(); }, [this] { del(); });
+    m_qry = newQuery(sql::conditionList, {{"Klijent", Value(currentFirm())}, {"Sifra", Value("")},
                                           {"Tip", Value("")}});
     m_ds = newCursor(m_qry, QStringLiteral("partneri_uslovi"));
     m_brw = newGrid(this, m_ds,
@@ -44,12 +46,12 @@ void TPartneriPos::create()
 
 void TPartneriPos::add()
 {
-    const Value rec = conditionDialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
+    const Value rec = conditionDialog(std::array{sysMember(u"SysApp", u"DeskTop"), windowValue(this),
                                                  Value("I"), member(inpParam, u"Sifra"),
                                                  member(inpParam, u"Tip")});
     if (rec.isNil())
         return;
-    TType::from(rec)->set(u"Klijent", Value(firmCode()));
+    TType::from(rec)->set(u"Klijent", Value(currentFirm()));
     TType::from(rec)->set(u"Partner", member(inpParam, u"Sifra"));
     TType::from(rec)->set(u"Tip", member(inpParam, u"Tip"));
     if (!m_ds->append(rec))
@@ -60,13 +62,13 @@ void TPartneriPos::upd()
 {
     if (m_ds->rowCount() == 0)
         return;
-    const Value rec = conditionDialog(std::array{sysMember(u"SysApp", u"DeskTop"), widgetRef(this),
+    const Value rec = conditionDialog(std::array{sysMember(u"SysApp", u"DeskTop"), windowValue(this),
                                                  Value("U"), member(inpParam, u"Sifra"),
                                                  member(inpParam, u"Tip"),
                                                  Value(cursorText(*m_ds, "sifra"))});
     if (rec.isNil())
         return;
-    TType::from(rec)->set(u"Owner_Id", Value(userCode()));
+    TType::from(rec)->set(u"Owner_Id", Value(sysMember(u"SysUsr", u"Sifra").toDisplayString()));
     TType::from(rec)->set(u"Owner_Stamp", Value(timestampNow()));
     if (!m_ds->update(rec))
         warn(QStringLiteral("Neuspeo pokusaj ispravke 'Uslova prodaje'."));
@@ -74,39 +76,7 @@ void TPartneriPos::upd()
 
 void TPartneriPos::del()
 {
-    if (m_ds->rowCount() == 0)
-        return;
-    if (confirmDelete(this, QStringLiteral("Obrisati 'Uslov prodaje' za [")
-                                + m_ds->get(Value("sifra")).text() + QStringLiteral("] ")
-                                + cursorText(*m_ds, "objekat") + QStringLiteral(" ?")))
-        m_ds->remove();
-}
-
-bool TPartneriPos::getMember(QStringView name, Value &out) const
-{
-    if (sameName(name, u"InpParam"))
-        out = inpParam;
-    else if (sameName(name, u"Ds"))
-        out = Value(ObjectPtr(m_ds));
-    else
-        return gui::TDialog::getMember(name, out);
-    return true;
-}
-
-bool TPartneriPos::callMethod(QStringView name, std::span<const Value> args, Value &result)
-{
-    result = Value();
-    if (sameName(name, u"Create"))
-        create();
-    else if (sameName(name, u"Add"))
-        add();
-    else if (sameName(name, u"Upd"))
-        upd();
-    else if (sameName(name, u"Del"))
-        del();
-    else
-        return gui::TDialog::callMethod(name, args, result);
-    return true;
+    deleteAsked(QStringLiteral("Obrisati 'Uslov prodaje' za ["), QStringLiteral("objekat"));
 }
 
 } // namespace zpv::partneri

@@ -1,21 +1,12 @@
 #pragma once
 
-#include "modules/partneri/partneri_export.h"
-
-#include "gui/tdialog.h"
-
-#include <memory>
-
-namespace zpv {
-class TDsBrowse;
-class TPgTable;
-} // namespace zpv
+#include "modules/partneri/partnerlistwindow.h"
 
 namespace zpv::partneri {
 
 // The sales conditions of one partner and kind ("F" fiscal, "P" other sales) in the current
-// firm, one per object.
-class PARTNERI_EXPORT TPartneriPos final : public gui::TDialog
+// firm, one per object. InpParam: Sifra, Tip.
+class PARTNERI_EXPORT TPartneriPos final : public PartnerListWindow
 {
     Q_OBJECT
 public:
@@ -23,22 +14,12 @@ public:
                           QSize outer = {640, 300});
     ~TPartneriPos() override;
 
-    Value inpParam; // Sifra, Tip: set before create()
-    void create();
+    void create() override;
     void add();
     void upd();
     void del();
 
     TPgTable *conditions() const { return m_ds.get(); }
-    TDsBrowse *grid() const { return m_brw; }
-
-    bool getMember(QStringView name, Value &out) const override;
-    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
-
-private:
-    Value m_qry;
-    std::shared_ptr<TPgTable> m_ds;
-    TDsBrowse *m_brw = nullptr;
 };
 
 } // namespace zpv::partneri

@@ -4,21 +4,26 @@
 #include "gui/arkon/ttype.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
-#include "modules/partneri/formsupport.h"
 #include "modules/partneri/partneridialogs.h"
 #include "modules/partneri/partnerisql.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/codeblock.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 
 namespace zpv::partneri {
 
+using namespace sifarnik;
+
 TPartneriUsl::TPartneriUsl(QWidget *owner, QPoint lowerLeft, QSize outer)
-    : gui::TDialog(owner, lowerLeft, outer), inpParam(TType::newObject())
+    : PartnerListWindow(owner, lowerLeft, outer, QStringLiteral("TPartneriUsl"),
+                        QStringLiteral("Masovne usluge"),
+                        {{u"Odaberi", [this](auto) { odaberi(); }},
+                         {u"Add", [this](auto) { add(); }},
+                         {u"Upd", [this](auto) { upd(); }},
+                         {u"Del", [this](auto) { del(); }}})
 {
-    setClassName(QStringLiteral("TPartneriUsl"));
-    setTitle(QStringLiteral("Masovne usluge"));
-    setFont(gui::platformFont(u"8.Arial"));
 }
 
 TPartneriUsl::~TPartneriUsl() = default;
@@ -33,15 +38,13 @@ void TPartneriUsl::create()
     m_lstObj->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_lstObj, {68, 232}, {200, 20});
     zpv::setMember(m_lstObj->qry(), u"Query", Value(sql::lines(sql::serviceObjects)));
-    zpv::setMember(m_lstObj->qry(), u"Klijent", Value(firmCode()));
+    zpv::setMember(m_lstObj->qry(), u"Klijent", Value(currentFirm()));
     m_lstObj->setItemSelected(makeBlock([this](std::span<const Value>) {
         odaberi();
         return Value();
     }));
-    newIcon(this, 701, {412, 228}, {32, 32}, [this] { add(); });
-    newIcon(this, 702, {452, 228}, {32, 32}, [this] { upd(); });
-    newIcon(this, 703, {492, 228}, {32, 32}, [this] { del(); });
-    m_qry = newQuery(sql::serviceList, {{"Klijent", Value(firmCode())}, {"Maska", Value("")},
+    editIcons(412, [this] { add(); }, [this] { upd(); }, [this] { del(); });
+    m_qry = newQuery(sql::serviceList, {{"Klijent", Value(currentFirm())}, {"Maska", Value("")},
                                         {"Sifra", Value("")}, {"Magacin", Value("")}});
     m_ds = newCursor(m_qry, QStringLiteral("partneri_usluge"));
     m_brw = newGrid(this, m_ds,
@@ -67,11 +70,11 @@ void TPartneriUsl::odaberi()
 void TPartneriUsl::add()
 {
     const Value rec = serviceDialog(std::array{
-        sysMember(u"SysApp", u"DeskTop"), widgetRef(this), Value("I"), queryParam(m_qry, u"Sifra"),
+        sysMember(u"SysApp", u"DeskTop"), windowValue(this), Value("I"), queryParam(m_qry, u"Sifra"),
         queryParam(m_qry, u"Maska"), queryParam(m_qry, u"Magacin")});
     if (rec.isNil())
         return;
-    TType::from(rec)->set(u"Klijent", Value(firmCode()));
+    TType::from(rec)->set(u"Klijent", Value(currentFirm()));
     TType::from(rec)->set(u"Partner", queryParam(m_qry, u"Sifra"));
     TType::from(rec)->set(u"Oj", Value(""));
     TType::from(rec)->set(u"Magacin", queryParam(m_qry, u"Magacin"));
@@ -84,7 +87,7 @@ void TPartneriUsl::upd()
     if (m_ds->rowCount() == 0)
         return;
     const Value rec = serviceDialog(std::array{
-        sysMember(u"SysApp", u"DeskTop"), widgetRef(this), Value("U"), queryParam(m_qry, u"Sifra"),
+        sysMember(u"SysApp", u"DeskTop"), windowValue(this), Value("U"), queryParam(m_qry, u"Sifra"),
         queryParam(m_qry, u"Maska"), queryParam(m_qry, u"Magacin"), m_ds->get(Value("broj"))});
     if (!rec.isNil() && !m_ds->update(rec))
         warn(QStringLiteral("Nespeo pokusaj ispravke Usluge."));
@@ -92,41 +95,7 @@ void TPartneriUsl::upd()
 
 void TPartneriUsl::del()
 {
-    if (m_ds->rowCount() == 0)
-        return;
-    if (confirmDelete(this, QStringLiteral("Obrisati uslugu [") + m_ds->get(Value("sifra")).text()
-                                + QStringLiteral("] ") + cursorText(*m_ds, "naziv")
-                                + QStringLiteral(" ?")))
-        m_ds->remove();
-}
-
-bool TPartneriUsl::getMember(QStringView name, Value &out) const
-{
-    if (sameName(name, u"InpParam"))
-        out = inpParam;
-    else if (sameName(name, u"Ds"))
-        out = Value(ObjectPtr(m_ds));
-    else
-        return gui::TDialog::getMember(name, out);
-    return true;
-}
-
-bool TPartneriUsl::callMethod(QStringView name, std::span<const Value> args, Value &result)
-{
-    result = Value();
-    if (sameName(name, u"Create"))
-        create();
-    else if (sameName(name, u"Odaberi"))
-        odaberi();
-    else if (sameName(name, u"Add"))
-        add();
-    else if (sameName(name, u"Upd"))
-        upd();
-    else if (sameName(name, u"Del"))
-        del();
-    else
-        return gui::TDialog::callMethod(name, args, result);
-    return true;
+    deleteAsked(QStringLiteral("Obrisati uslugu ["), QStringLiteral("naziv"));
 }
 
 } // namespace zpv::partneri

@@ -37,9 +37,7 @@ sifarnik::CodebookWindow *makeRavnik(QWidget *owner)
     s.colPictures = {5, 60, 1, 1};
     s.searchCondition = kSearch;
     s.sizeCols = true;
-    s.edit = [](sifarnik::CodebookWindow &w, const QString &mode, const Value &key) {
-        return editKonto(sifarnik::desktop(), &w, Value(mode), key);
-    };
+    s.edit = sifarnik::editThrough(editKonto);
     s.deletePrefix = QStringLiteral("Obrisati Konto [");
     s.failInsert = QStringLiteral("Nespeo pokusaj unosa Konta.");
     s.failUpdate = QStringLiteral("Nespeo pokusaj ispravke Konta.");

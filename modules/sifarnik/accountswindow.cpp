@@ -2,6 +2,7 @@
 
 #include "modules/sifarnik/accountdialog.h"
 #include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
@@ -33,12 +34,7 @@ AccountsWindow::AccountsWindow(AccountsSpec spec, QWidget *owner, QPoint lowerLe
         {701, [this] { add(); }}, {702, [this] { upd(); }}, {703, [this] { del(); }}};
     int x = 8;
     for (const auto &[picture, run] : icons) {
-        auto *ico = new gui::TIcon(this, QPoint(x, 416), QSize(24, 24), picture);
-        ico->activate = makeBlock([run](std::span<const Value>) {
-            run();
-            return Value();
-        });
-        ico->create();
+        newIcon(this, picture, QPoint(x, 416), run);
         x += 40;
     }
     new gui::TBoxRaised(this, QPoint(8, 404), QSize(324, 4));
@@ -119,11 +115,7 @@ void AccountsWindow::del()
 {
     if (m_ds->rowCount() == 0)
         return;
-    const QString text = u"Obrisati tekuci [" + m_ds->get(Value(QStringLiteral("sifra"))).text() +
-                         u"] " + m_ds->get(Value(QStringLiteral("tekuci"))).text().trimmed() +
-                         u" ?";
-    if (gui::alertBox(this, QStringLiteral("Paznja"), text,
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)
+    if (askDelete(this, *m_ds, QStringLiteral("Obrisati tekuci ["), QStringLiteral("tekuci")))
         m_ds->remove();
 }
 

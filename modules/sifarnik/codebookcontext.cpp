@@ -7,19 +7,24 @@
 
 namespace zpv::sifarnik {
 
+Value sysMember(QStringView global, QStringView name)
+{
+    return member(globalVariable(global), name);
+}
+
 QWidget *desktop()
 {
-    return widgetOf(member(globalVariable(u"SysApp"), u"DeskTop"));
+    return widgetOf(sysMember(u"SysApp", u"DeskTop"));
 }
 
 QWidget *mainWindow()
 {
-    return widgetOf(member(globalVariable(u"SysApp"), u"App"));
+    return widgetOf(sysMember(u"SysApp", u"App"));
 }
 
 QString currentFirm()
 {
-    return member(globalVariable(u"SysKli"), u"Sifra").text();
+    return sysMember(u"SysKli", u"Sifra").text();
 }
 
 QWidget *parentOrDesktop(const Value &parent)

@@ -12,6 +12,9 @@ class QWidget;
 
 namespace zpv::sifarnik {
 
+// A member of one of the shell's process-wide records (SysApp, SysKli, SysUsr).
+SIFARNIK_EXPORT Value sysMember(QStringView global, QStringView name);
+
 // What the module windows take from the program: the desktop they open on (SysApp:DeskTop,
 // none: the screen), the main window that owns them (SysApp:App) and the current firm.
 SIFARNIK_EXPORT QWidget *desktop();

@@ -1,6 +1,7 @@
 #include "modules/sifarnik/codebookwindow.h"
 
 #include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
@@ -21,20 +22,13 @@
 
 namespace zpv::sifarnik {
 
-namespace {
-
-gui::TIcon *icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> run)
+std::function<Value(CodebookWindow &, const QString &, const Value &)>
+editThrough(RecordEditFunction edit)
 {
-    auto *ico = new gui::TIcon(parent, lowerLeft, QSize(24, 24), picture);
-    ico->activate = makeBlock([run = std::move(run)](std::span<const Value>) {
-        run();
-        return Value();
-    });
-    ico->create();
-    return ico;
+    return [edit](CodebookWindow &w, const QString &mode, const Value &key) {
+        return edit(desktop(), &w, Value(mode), key);
+    };
 }
-
-} // namespace
 
 CodebookWindow::CodebookWindow(CodebookSpec spec, QWidget *owner)
     : gui::TDialog(owner, spec.position, QSize(640, 480))
@@ -52,10 +46,10 @@ CodebookWindow::CodebookWindow(CodebookSpec spec, QWidget *owner)
     m_edtPretraga = new gui::TEditString(this, QPoint(64, 420), QSize(204, 20));
     m_edtPretraga->valid = makeBlock([this](std::span<const Value>) { return Value(search()); });
     m_edtPretraga->create();
-    icon(this, QPoint(276, 420), 653, [this] { search(); });
-    icon(this, QPoint(340, 420), 701, [this] { add(); });
-    icon(this, QPoint(380, 420), 702, [this] { upd(); });
-    icon(this, QPoint(420, 420), 703, [this] { del(); });
+    newIcon(this, 653, QPoint(276, 420), [this] { search(); });
+    newIcon(this, 701, QPoint(340, 420), [this] { add(); });
+    newIcon(this, 702, QPoint(380, 420), [this] { upd(); });
+    newIcon(this, 703, QPoint(420, 420), [this] { del(); });
     if (m_spec.actionMenu) {
         m_mnuAct = new QMenu(QStringLiteral("Akcije"), this);
         for (const CodebookAction &a : m_spec.actions) {
@@ -67,12 +61,7 @@ CodebookWindow::CodebookWindow(CodebookSpec spec, QWidget *owner)
             connect(m_mnuAct->addAction(a.caption), &QAction::triggered, this,
                     [this, code] { setAkcija(code); });
         }
-        auto *config = new gui::TIcon(this, QPoint(600, 420), QSize(24, 24), 651);
-        config->activate = makeBlock([this, config](std::span<const Value>) {
-            m_mnuAct->popup(config->mapToGlobal(QPoint(0, config->height())));
-            return Value();
-        });
-        config->create();
+        newMenuIcon(this, 651, QPoint(600, 420), m_mnuAct);
     }
     new gui::TBoxRaised(this, QPoint(8, 408), QSize(616, 4));
 
@@ -96,10 +85,7 @@ CodebookWindow::CodebookWindow(CodebookSpec spec, QWidget *owner)
     m_brw->sizeCols = m_spec.sizeCols;
     m_brw->colNames = m_spec.colNames;
     m_brw->colPictures = Value::array(m_spec.colPictures);
-    m_brw->keyBoard = makeBlock([this](std::span<const Value> a) {
-        keyBrw(a.empty() ? 0 : a[0].toInt());
-        return Value();
-    });
+    m_brw->keyBoard = block([this](std::span<const Value> a) { keyBrw(keyOf(a)); });
     m_brw->create();
 
     addMember(QStringLiteral("Qry"), m_qry);
@@ -169,19 +155,13 @@ void CodebookWindow::del()
     const QString code = key.isNumber() ? QString::number(key.number()) : key.text();
     const QString text = m_spec.deletePrefix + code + u"] " +
                          m_ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
-    if (gui::alertBox(this, QStringLiteral("Paznja"), text,
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)
+    if (confirm(this, text))
         m_ds->remove();
 }
 
 void CodebookWindow::keyBrw(int key)
 {
-    if (key == gui::key::Enter)
-        add();
-    else if (key == gui::key::Insert)
-        upd();
-    else if (key == gui::key::Delete)
-        del();
+    editKey(key, [this] { add(); }, [this] { upd(); }, [this] { del(); });
 }
 
 void CodebookWindow::setAkcija(const QString &code)

@@ -61,6 +61,13 @@ struct CodebookSpec
     QPoint position = QPoint(305, 118);
 };
 
+// An exported record edit function: (parent, owner, mode, key).
+using RecordEditFunction = Value (*)(QWidget *parent, QWidget *owner, const Value &mode,
+                                     const Value &key);
+// A codebook's edit over such a function, called with the desktop and the window.
+SIFARNIK_EXPORT std::function<Value(CodebookWindow &, const QString &, const Value &)>
+editThrough(RecordEditFunction edit);
+
 // The codebook window: search row, icons to add, correct and delete, the action menu and a
 // grid over an editable table cursor. Enter in the grid adds, Insert corrects, Delete deletes.
 class SIFARNIK_EXPORT CodebookWindow : public gui::TDialog

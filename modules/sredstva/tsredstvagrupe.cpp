@@ -40,9 +40,7 @@ sifarnik::CodebookWindow *makeGrupe(QWidget *owner)
     s.colNames = {QStringLiteral("sifra"), QStringLiteral("naziv"),    QStringLiteral("konto"),
                   QStringLiteral("amort"), QStringLiteral("ispravka"), QStringLiteral("info")};
     s.colPictures = {3, 40, 5, 5, 5, 60};
-    s.edit = [](sifarnik::CodebookWindow &w, const QString &mode, const Value &key) {
-        return editGrupa(sifarnik::desktop(), &w, Value(mode), key);
-    };
+    s.edit = sifarnik::editThrough(editGrupa);
     s.deletePrefix = QStringLiteral("Obrisati grupu sredstava [");
     s.failInsert = QStringLiteral("Nespeo pokusaj unosa Grupe sredstva.");
     s.failUpdate = QStringLiteral("Nespeo pokusaj ispravke Grupe sredstva.");
@@ -62,9 +60,7 @@ sifarnik::CodebookWindow *makeStope(QWidget *owner)
                   QStringLiteral("info")};
     s.colPictures = {u"999"_qs, 40, u"99.99"_qs, 60};
     s.searchCondition = kSearchStope;
-    s.edit = [](sifarnik::CodebookWindow &w, const QString &mode, const Value &key) {
-        return editStopa(sifarnik::desktop(), &w, Value(mode), key);
-    };
+    s.edit = sifarnik::editThrough(editStopa);
     s.deletePrefix = QStringLiteral("Obrisati poresku grupu [");
     s.failInsert = QStringLiteral("Nespeo pokusaj unosa poreske grupe.");
     s.failUpdate = QStringLiteral("Nespeo pokusaj ispravke poreske grupe.");

@@ -1,27 +1,28 @@
-#include "modules/partneri/recordform.h"
+#include "modules/sifarnik/recordform.h"
 
-#include "db/pgquery.h"
-#include "db/tresult.h"
-#include "gui/arkon/tquery.h"
-#include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/talert.h"
 #include "gui2/tdialogedit.h"
-#include "modules/partneri/formsupport.h"
+#include "modules/sifarnik/codebookcontext.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QPalette>
+#include <QPushButton>
 
-namespace zpv::partneri {
+namespace zpv::sifarnik {
+
+bool modeAccepted(const QString &mode, const QString &key)
+{
+    return mode == u"I" || (mode == u"U" && !key.isEmpty());
+}
 
 RecordForm::RecordForm(const Value &parent, const Value &owner, const QString &titlePrefix,
                        bool insert)
 {
     QWidget *ownerWidget = widgetOf(owner);
-    QWidget *parentWidget = parent.isNil() ? desktopWidget() : widgetOf(parent);
+    QWidget *parentWidget = parent.isNil() ? desktop() : widgetOf(parent);
     m_centreOn = ownerWidget ? ownerWidget : parentWidget;
     m_dlg = std::make_unique<modina2::TDialogEdit>(ownerWidget ? ownerWidget : parentWidget);
     m_dlg->setTitle(titlePrefix + (insert ? QStringLiteral("Unos") : QStringLiteral("Ispravka")));
@@ -34,29 +35,42 @@ RecordForm::RecordForm(const Value &parent, const Value &owner, const QString &t
 RecordForm::~RecordForm() = default;
 
 void RecordForm::add(const QString &name, const Value &initial, const Value &source,
-                     const QString &caption, const Value &picture, const Value &focusOut)
+                     const QString &caption, const Value &picture, const Value &focusOut,
+                     const Value &focusIn)
 {
-    const Value args[] = {Value(name), initial, source, Value(caption), Value(), Value(),
-                          picture, Value(), Value(), focusOut};
+    const Value args[] = {Value(name), initial, source,
+                          caption.isEmpty() ? Value() : Value(caption), Value(), Value(),
+                          picture, Value(), focusIn, focusOut};
     m_dlg->addCtrl(args);
     m_captions.insert(name.toLower(), caption);
+}
+
+void RecordForm::create()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    m_dlg->create();
+    centerOn(m_dlg.get(), m_centreOn);
 }
 
 QStringList RecordForm::unchosen(const QStringList &lists) const
 {
     QStringList missing;
     for (const QString &name : lists) {
-        const Value live = m_dlg->valueOf(m_dlg->idByItem(Value(name)));
-        if (codeOf(name, live).isNil())
-            missing << m_captions.value(name.toLower(), name.mid(3));
+        // A row whose code is blank counts as no choice.
+        const Value code = codeOf(name, m_dlg->valueOf(m_dlg->idByItem(Value(name))));
+        if (code.isNil() || (code.isCharacter() && code.text().trimmed().isEmpty())) {
+            const QString caption = m_captions.value(name.toLower());
+            missing << (caption.isEmpty() ? name.mid(3) : caption);
+        }
     }
     return missing;
 }
 
-bool RecordForm::run(const QStringList &requiredLists)
+bool RecordForm::run(const QStringList &requiredLists, const Value &focus)
 {
-    m_dlg->create();
-    centerOn(m_dlg.get(), m_centreOn);
+    create();
     if (!requiredLists.isEmpty()) {
         // "Ok" with a list left unchosen names the list and the run goes on with every entry
         // as the user left it.
@@ -80,7 +94,7 @@ bool RecordForm::run(const QStringList &requiredLists)
         QObject::connect(m_dlg.get(), &gui::TDialog::modalRunStarted, m_okGuard.get(),
                          [guard = m_okGuard.get()] { qApp->installEventFilter(guard); });
     }
-    return m_dlg->showModal();
+    return m_dlg->showModal(focus);
 }
 
 Value RecordForm::value(const QString &name) const
@@ -95,9 +109,7 @@ Value RecordForm::choice(const QString &name) const
 
 Value RecordForm::codeOf(const QString &name, const Value &fieldValue)
 {
-    const Value code = member(fieldValue, name.startsWith(u"arr", Qt::CaseInsensitive) ? u"Id"
-                                                                                        : u"Sifra");
-    return code.isCharacter() && code.text().trimmed().isEmpty() ? Value() : code;
+    return member(fieldValue, name.startsWith(u"arr", Qt::CaseInsensitive) ? u"Id" : u"Sifra");
 }
 
 OkKeyGuard::OkKeyGuard(QObject *ok, std::function<bool()> allowed)
@@ -114,25 +126,4 @@ bool OkKeyGuard::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-Value readRow(const QString &statement, std::initializer_list<std::pair<QString, Value>> params)
-{
-    TQuery q(statement);
-    for (const auto &[name, value] : params)
-        q.setParam(name, value);
-    Value row = TType::newObject();
-    const ResultPtr r = PGUSE(nullptr, Value(q.result()));
-    if (r && r->exist()) {
-        const Value pairs = r->getData();
-        for (int i = 0; i < pairs.size(); ++i)
-            TType::from(row)->set(pairs.at(i).at(0).text(), pairs.at(i).at(1));
-    }
-    PGCLOSE(r);
-    return row;
-}
-
-QString rowText(const Value &row, QStringView column)
-{
-    return member(row, column).text();
-}
-
-} // namespace zpv::partneri
+} // namespace zpv::sifarnik

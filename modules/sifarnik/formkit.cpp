@@ -1,0 +1,240 @@
+#include "modules/sifarnik/formkit.h"
+
+#include "db/pgquery.h"
+#include "db/tpgtable.h"
+#include "db/tresult.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/talert.h"
+#include "gui/tdsbrowse.h"
+#include "gui/teditstring.h"
+#include "gui/ticon.h"
+#include "platform/codeblock.h"
+#include "platform/functionregistry.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/keys.h"
+#include "platform/gui/placement.h"
+#include "platform/modalservice.h"
+
+#include <QMenu>
+#include <QPalette>
+
+namespace zpv::sifarnik {
+
+ListBar::ListBar(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size,
+                 const char *font)
+    : QLabel(QStringLiteral(" ") + caption, parent)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, gui::platformColor(8));
+    p.setColor(QPalette::WindowText, gui::platformColor(0));
+    setPalette(p);
+    setFont(gui::platformFont(QString::fromLatin1(font)));
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    gui::placeChild(this, lowerLeft, size);
+}
+
+gui::TEditString *newSearchField(QWidget *bar)
+{
+    auto *field = new gui::TEditString(bar, {72, 0}, {200, 24});
+    field->setFont(gui::platformFont(u"10.MS Sans Serif"));
+    QPalette p = field->palette();
+    p.setColor(QPalette::Text, gui::platformColor(1));
+    field->setPalette(p);
+    return field;
+}
+
+TDsBrowse *newGrid(QWidget *parent, const std::shared_ptr<TPgTable> &cursor, const GridSpec &spec,
+                   QPoint lowerLeft, QSize size)
+{
+    auto *grid = new TDsBrowse(parent);
+    gui::placeChild(grid, lowerLeft, size);
+    grid->dataSet = Value(ObjectPtr(cursor));
+    grid->fntSize = 10;
+    grid->footter = false;
+    grid->sizeCols = false;
+    grid->colorSchema = spec.scheme;
+    grid->colNames = spec.columns;
+    grid->colPictures = Value::array(spec.widths);
+    grid->setFocusPolicy(Qt::StrongFocus);
+    return grid;
+}
+
+Value block(std::function<void(std::span<const Value>)> fn)
+{
+    return makeBlock([fn = std::move(fn)](std::span<const Value> a) {
+        fn(a);
+        return Value();
+    });
+}
+
+gui::TIcon *newIcon(QWidget *parent, int picture, QPoint lowerLeft, std::function<void()> action,
+                    QSize size)
+{
+    auto *icon = new gui::TIcon(parent, lowerLeft, size, picture);
+    icon->activate = block([action = std::move(action)](std::span<const Value>) { action(); });
+    icon->create();
+    return icon;
+}
+
+void popupUnder(QMenu *menu, const QWidget *icon)
+{
+    menu->popup(icon->mapToGlobal(QPoint(0, icon->height())));
+}
+
+gui::TIcon *newMenuIcon(QWidget *parent, int picture, QPoint lowerLeft, QMenu *menu, QSize size)
+{
+    gui::TIcon *icon = newIcon(parent, picture, lowerLeft, [] {}, size);
+    icon->activate = block([menu, icon](std::span<const Value>) { popupUnder(menu, icon); });
+    return icon;
+}
+
+QList<gui::TIcon *> listIcons(QWidget *bar, int x, const ListActions &actions)
+{
+    QList<gui::TIcon *> icons = {newIcon(bar, 701, {x, 0}, actions.add),
+                                 newIcon(bar, 702, {x + 28, 0}, actions.upd),
+                                 newIcon(bar, 703, {x + 56, 0}, actions.del),
+                                 newIcon(bar, 652, {x + 96, 0}, actions.prn)};
+    if (actions.menu)
+        icons << newMenuIcon(bar, 651, {x + 136, 0}, actions.menu);
+    return icons;
+}
+
+bool runOperation(QStringView name, Operations operations)
+{
+    for (const auto &[operation, run] : operations) {
+        if (sameName(name, QStringView(operation))) {
+            run();
+            return true;
+        }
+    }
+    return false;
+}
+
+int keyOf(std::span<const Value> args)
+{
+    return args.empty() ? 0 : args[0].toInt();
+}
+
+void editKey(int key, const std::function<void()> &add, const std::function<void()> &upd,
+             const std::function<void()> &del)
+{
+    if (key == gui::key::Enter)
+        add();
+    else if (key == gui::key::Insert)
+        upd();
+    else if (key == gui::key::Delete)
+        del();
+}
+
+Value newQuery(const QStringList &lines, Params params)
+{
+    Value q = TQuery::newObject();
+    TQuery *t = TQuery::from(q);
+    for (const QString &line : lines)
+        t->addLine(line);
+    for (const auto &[name, value] : params)
+        t->setParam(name, value);
+    return q;
+}
+
+QString expand(const QStringList &lines, Params params)
+{
+    return TQuery::from(newQuery(lines, params))->result();
+}
+
+Value queryParam(const Value &query, QStringView name)
+{
+    return TQuery::from(query)->param(name);
+}
+
+void setQueryParam(const Value &query, QStringView name, const Value &value)
+{
+    TQuery::from(query)->setParam(name, value);
+}
+
+std::shared_ptr<TPgTable> newCursor(const Value &query, const QString &table)
+{
+    return TPgTable::create(nullptr, query, table);
+}
+
+QString cursorText(const TPgTable &cursor, const QString &column)
+{
+    return cursor.get(Value(column)).toDisplayString().trimmed();
+}
+
+Value firstRow(const QString &sql)
+{
+    Value row = TType::newObject();
+    const ResultPtr r = PGUSE(nullptr, Value(sql));
+    if (r && r->exist()) {
+        const Value pairs = r->getData();
+        for (int i = 0; i < pairs.size(); ++i)
+            TType::from(row)->set(pairs.at(i).at(0).text(), pairs.at(i).at(1));
+    }
+    PGCLOSE(r);
+    return row;
+}
+
+Value readRow(const QString &statement, Params params)
+{
+    TQuery q(statement);
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    return firstRow(q.result());
+}
+
+QString rowText(const Value &row, QStringView column)
+{
+    return member(row, column).text();
+}
+
+bool confirm(QWidget *owner, const QString &text, const QString &title)
+{
+    return gui::alertBox(owner, title, text, {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
+        == 2;
+}
+
+bool askDelete(QWidget *owner, const TPgTable &cursor, const QString &question,
+               const QString &nameColumn, const QString &title)
+{
+    return confirm(owner,
+                   question + cursor.get(Value(QStringLiteral("sifra"))).toDisplayString()
+                       + QStringLiteral("] ") + cursorText(cursor, nameColumn) + QStringLiteral(" ?"),
+                   title);
+}
+
+void warn(const QString &text, const QString &title)
+{
+    showMessage(title, text);
+}
+
+void callDeliverable(QWidget *owner, const QString &library, const QString &function,
+                     const ValueList &args)
+{
+    const Result<Value> r = callByName(library, function, args);
+    if (!r)
+        gui::myMsgBox(owner, gui::msg::Error, r.error().message);
+}
+
+QString fitted(const QString &text, int length)
+{
+    return text.left(length).leftJustified(length, u' ');
+}
+
+QString blanks(int length)
+{
+    return QString(length, u' ');
+}
+
+Value makeRecord(std::initializer_list<std::pair<QString, Value>> members)
+{
+    Value rec = TType::newObject();
+    for (const auto &[name, value] : members)
+        TType::from(rec)->set(name, value);
+    return rec;
+}
+
+} // namespace zpv::sifarnik
