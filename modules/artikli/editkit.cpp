@@ -84,9 +84,4 @@ int markedRow(const QListWidget *list)
     return -1;
 }
 
-QString fixed(const QString &text, int width)
-{
-    return text.left(width).leftJustified(width, u' ');
-}
-
 } // namespace zpv::artikli

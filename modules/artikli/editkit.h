@@ -14,7 +14,7 @@ class QListWidget;
 class QWidget;
 
 // What the two item editors share: labels as their layouts give them, writes that belong
-// together, barcode check digits and the fixed-width list lines.
+// together, barcode check digits and the marked line of a list box.
 namespace zpv::artikli {
 
 struct LabelLook
@@ -40,8 +40,5 @@ QString barcodeRefusal(const QString &code);
 
 // The first marked line of a list box, -1 when none is marked.
 int markedRow(const QListWidget *list);
-
-// Text padded with blanks, or cut, to `width` characters.
-ARTIKLI_EXPORT QString fixed(const QString &text, int width);
 
 } // namespace zpv::artikli

@@ -17,6 +17,7 @@
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QPalette>
 
@@ -71,10 +72,12 @@ Value block(std::function<void(std::span<const Value>)> fn)
 }
 
 gui::TIcon *newIcon(QWidget *parent, int picture, QPoint lowerLeft, std::function<void()> action,
-                    QSize size)
+                    QSize size, const QString &toolTip)
 {
     auto *icon = new gui::TIcon(parent, lowerLeft, size, picture);
     icon->activate = block([action = std::move(action)](std::span<const Value>) { action(); });
+    if (!toolTip.isEmpty())
+        icon->setToolTip(toolTip);
     icon->create();
     return icon;
 }
@@ -89,6 +92,17 @@ gui::TIcon *newMenuIcon(QWidget *parent, int picture, QPoint lowerLeft, QMenu *m
     gui::TIcon *icon = newIcon(parent, picture, lowerLeft, [] {}, size);
     icon->activate = block([menu, icon](std::span<const Value>) { popupUnder(menu, icon); });
     return icon;
+}
+
+QCheckBox *newCheck(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size,
+                    bool checked)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setFont(gui::platformFont(u"8.MS Sans Serif"));
+    box->setChecked(checked);
+    box->setFocusPolicy(Qt::StrongFocus);
+    gui::placeChild(box, lowerLeft, size);
+    return box;
 }
 
 QList<gui::TIcon *> listIcons(QWidget *bar, int x, const ListActions &actions)
