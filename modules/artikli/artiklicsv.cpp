@@ -348,9 +348,9 @@ void exportMarked(QWidget *owner, TPgTable &cursor, const QString &maska, const 
         path += QStringLiteral(".csv");
     if (!text->quoted.isEmpty())
         warn(QStringLiteral("Naziv ili drugi podatak sledećih artikala sadrži znak \";\" i upisan je "
-                               "pod navodnicima:\n")
-                    + text->quoted.mid(0, 20).join(u'\n'),
-                QStringLiteral("Upozorenje"));
+                            "pod navodnicima:\n")
+                 + text->quoted.mid(0, 20).join(u'\n'),
+             QStringLiteral("Upozorenje"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text->bytes) != text->bytes.size() || !file.commit()) {
         warn(QStringLiteral("Greska pri izvozu artikala:\n") + file.errorString(), QStringLiteral("Greška"));
@@ -392,8 +392,8 @@ void importFile(QWidget *owner, const QString &maska)
     bar.hide();
     if (!written) {
         warn(QStringLiteral("Greska pri uvozu artikala\n") + written.error().message + u'\n'
-                    + written.error().detail,
-                QStringLiteral("GReska"));
+                 + written.error().detail,
+             QStringLiteral("GReska"));
         return;
     }
     warn(QStringLiteral("Artikli uspesno uvezeni"), QStringLiteral("Obavestenje"));

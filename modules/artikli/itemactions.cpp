@@ -63,8 +63,8 @@ bool runGroupAction(const QString &action, const QString &maska, const QString &
     const bool ok = PGEXEC(nullptr, q);
     const QString word = adding ? QStringLiteral("dodavanja") : QStringLiteral("uklanjanja");
     warn(QStringLiteral("Akcija ") + word
-                + (ok ? QStringLiteral(" iz Grupe uspesno izvedena") : QStringLiteral(" iz Grupe neuspesna")),
-            ok ? QStringLiteral("Obavestenje") : QStringLiteral("Upozorenje"));
+             + (ok ? QStringLiteral(" iz Grupe uspesno izvedena") : QStringLiteral(" iz Grupe neuspesna")),
+         ok ? QStringLiteral("Obavestenje") : QStringLiteral("Upozorenje"));
     return ok;
 }
 

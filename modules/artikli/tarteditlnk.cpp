@@ -135,8 +135,8 @@ void TArtEdit::lnkAdd()
     const Value existing = PGGET(nullptr, linkQuery(stmt::lnkInto, odrMaska, odrSifra));
     if (!existing.isNil() && !existing.toDisplayString().trimmed().isEmpty()) {
         warn(QStringLiteral("Artikal je već povezan sa artiklom ") + existing.toDisplayString().trimmed()
-                    + QStringLiteral(" iz šifarnika ") + odrMaska + QStringLiteral(".\nObrišite tu vezu pre nove."),
-                QStringLiteral("Upozorenje"));
+                 + QStringLiteral(" iz šifarnika ") + odrMaska + QStringLiteral(".\nObrišite tu vezu pre nove."),
+             QStringLiteral("Upozorenje"));
         return;
     }
     QStringList statements{statementText(linkQuery(stmt::lnkAdd, odrMaska, odrSifra))};

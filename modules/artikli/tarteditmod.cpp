@@ -80,7 +80,7 @@ void TArtEdit::modAdd()
     const int highestCode = (*r)->fieldGet(Value("mod")).toDisplayString().trimmed().toInt();
     if (highestCode >= 99) {
         warn(QStringLiteral("Artikal već ima modifikator sa šifrom 99; nova šifra ne postoji."),
-                QStringLiteral("Upozorenje"));
+             QStringLiteral("Upozorenje"));
         return;
     }
     const QString code = QString::number(highestCode + 1).rightJustified(2, u'0');

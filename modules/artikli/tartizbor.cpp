@@ -49,7 +49,8 @@ void TArtIzbor::create()
     m_ok->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     gui::placeChild(m_ok, {276, 336}, {100, 24});
     connect(m_ok, &QPushButton::clicked, this, [this] { odaberi(); });
-    m_brw = newGrid(this, m_ds, {QStringLiteral("GRAY"), {"sifra", "naziv", "status"}, {Value(6), Value(30), Value()}},
+    m_brw = newGrid(this, m_ds,
+                    {QStringLiteral("GRAY"), {"sifra", "naziv", "status"}, {Value(6), Value(30), Value()}},
                     QPoint(4, 4), QSize(374, 324));
     m_brw->itemSelected = makeBlock([this](std::span<const Value>) {
         odaberi();
