@@ -94,6 +94,23 @@ gui::TIcon *newMenuIcon(QWidget *parent, int picture, QPoint lowerLeft, QMenu *m
     return icon;
 }
 
+QLabel *newLabel(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size,
+                 const LabelLook &look)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(gui::platformFont(QString::fromLatin1(look.font)));
+    label->setAlignment(look.align);
+    label->setWordWrap(look.wrap);
+    if (look.background >= -2 && look.background != -1) {
+        label->setAutoFillBackground(true);
+        gui::setBackground(label, look.background);
+    }
+    if (look.foreground >= 0)
+        gui::setForeground(label, look.foreground);
+    gui::placeChild(label, lowerLeft, size);
+    return label;
+}
+
 QCheckBox *newCheck(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size,
                     bool checked)
 {

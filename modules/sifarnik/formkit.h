@@ -68,6 +68,19 @@ SIFARNIK_EXPORT void popupUnder(QMenu *menu, const QWidget *icon);
 SIFARNIK_EXPORT gui::TIcon *newMenuIcon(QWidget *parent, int picture, QPoint lowerLeft,
                                         QMenu *menu, QSize size = {24, 24});
 
+// How a label looks: its font, background and text colours (palette numbers), alignment and
+// wrapping.
+struct LabelLook
+{
+    const char *font = "8.MS Sans Serif Bold";
+    int background = -1; // palette colour; -1 keeps the parent's
+    int foreground = -1;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wrap = false;
+};
+SIFARNIK_EXPORT QLabel *newLabel(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size,
+                                 const LabelLook &look = {});
+
 // A check box in the windows' small font that takes the focus from the keyboard.
 SIFARNIK_EXPORT QCheckBox *newCheck(QWidget *parent, const QString &caption, QPoint lowerLeft,
                                     QSize size, bool checked = false);
