@@ -8,7 +8,8 @@
 #include "gui/browserservices.h"
 #include "gui/tprogbar.h"
 #include "modules/artikli/artiklisql.h"
-#include "modules/artikli/formkit.h"
+#include "modules/artikli/itemwindow.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
 #include "platform/sqltext.h"
@@ -20,6 +21,8 @@
 #include <QSaveFile>
 
 namespace zpv::artikli::csv {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -334,7 +337,7 @@ void exportMarked(QWidget *owner, TPgTable &cursor, const QString &maska, const 
         return;
     const Result<ExportText> text = exportText(maska, codes);
     if (!text) {
-        message(text.error().message + u'\n' + text.error().detail, QStringLiteral("Greška"));
+        warn(text.error().message + u'\n' + text.error().detail, QStringLiteral("Greška"));
         return;
     }
     QString path = chooseFile(owner, QStringLiteral("Izvoz artikala"),
@@ -344,16 +347,16 @@ void exportMarked(QWidget *owner, TPgTable &cursor, const QString &maska, const 
     if (!path.toUpper().endsWith(QStringLiteral(".CSV")))
         path += QStringLiteral(".csv");
     if (!text->quoted.isEmpty())
-        message(QStringLiteral("Naziv ili drugi podatak sledećih artikala sadrži znak \";\" i upisan je "
-                               "pod navodnicima:\n")
-                    + text->quoted.mid(0, 20).join(u'\n'),
-                QStringLiteral("Upozorenje"));
+        warn(QStringLiteral("Naziv ili drugi podatak sledećih artikala sadrži znak \";\" i upisan je "
+                            "pod navodnicima:\n")
+                 + text->quoted.mid(0, 20).join(u'\n'),
+             QStringLiteral("Upozorenje"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text->bytes) != text->bytes.size() || !file.commit()) {
-        message(QStringLiteral("Greska pri izvozu artikala:\n") + file.errorString(), QStringLiteral("Greška"));
+        warn(QStringLiteral("Greska pri izvozu artikala:\n") + file.errorString(), QStringLiteral("Greška"));
         return;
     }
-    message(QStringLiteral("Artikli uspesno izvezeni"), QStringLiteral("Obavestenje"));
+    warn(QStringLiteral("Artikli uspesno izvezeni"), QStringLiteral("Obavestenje"));
 }
 
 void importFile(QWidget *owner, const QString &maska)
@@ -363,7 +366,7 @@ void importFile(QWidget *owner, const QString &maska)
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        message(QStringLiteral("Greska pri uvozu artikala\n") + file.errorString(), QStringLiteral("GReska"));
+        warn(QStringLiteral("Greska pri uvozu artikala\n") + file.errorString(), QStringLiteral("GReska"));
         return;
     }
     const Result<Items> items = parse(file.readAll());
@@ -372,7 +375,7 @@ void importFile(QWidget *owner, const QString &maska)
         QString shown = lines.mid(0, 15).join(u'\n');
         if (lines.size() > 15)
             shown += QStringLiteral("\n... (još %1)").arg(lines.size() - 15);
-        message(QStringLiteral("Greska pri uvozu artikala\n") + shown, QStringLiteral("GReska"));
+        warn(QStringLiteral("Greska pri uvozu artikala\n") + shown, QStringLiteral("GReska"));
         return;
     }
     if (items->rows.isEmpty())
@@ -388,12 +391,12 @@ void importFile(QWidget *owner, const QString &maska)
     });
     bar.hide();
     if (!written) {
-        message(QStringLiteral("Greska pri uvozu artikala\n") + written.error().message + u'\n'
-                    + written.error().detail,
-                QStringLiteral("GReska"));
+        warn(QStringLiteral("Greska pri uvozu artikala\n") + written.error().message + u'\n'
+                 + written.error().detail,
+             QStringLiteral("GReska"));
         return;
     }
-    message(QStringLiteral("Artikli uspesno uvezeni"), QStringLiteral("Obavestenje"));
+    warn(QStringLiteral("Artikli uspesno uvezeni"), QStringLiteral("Obavestenje"));
 }
 
 } // namespace zpv::artikli::csv

@@ -1,13 +1,13 @@
 // The entry points of ARTIKLI.
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
-#include "modules/artikli/formkit.h"
 #include "modules/artikli/itemactions.h"
 #include "modules/artikli/tartedit.h"
 #include "modules/artikli/tarteditnew.h"
 #include "modules/artikli/tartfilter.h"
 #include "modules/artikli/tartizbor.h"
 #include "modules/artikli/tsifarnik.h"
+#include "modules/sifarnik/codebookcontext.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -15,10 +15,10 @@ using namespace zpv;
 // ARTIKLI(): the catalogue list, modal; choosing a catalogue leaves its item browser open.
 ZPV_FUNCTION(ARTIKLI)
 {
-    QWidget *owner = artikli::mainWindow();
-    artikli::TArtIzbor list(owner ? owner : artikli::desktopWidget());
+    QWidget *owner = sifarnik::mainWindow();
+    artikli::TArtIzbor list(owner ? owner : sifarnik::desktop());
     list.create();
-    centerOn(&list, artikli::desktopWidget());
+    centerOn(&list, sifarnik::desktop());
     list.showModal();
 }
 

@@ -2,30 +2,10 @@
 
 #include "db/tpostgre.h"
 #include "db/transaction.h"
-#include "platform/gui/colors.h"
-#include "platform/gui/fonts.h"
-#include "platform/gui/placement.h"
 
-#include <QLabel>
 #include <QListWidget>
 
 namespace zpv::artikli {
-
-QLabel *newLabel(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size, const LabelLook &look)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(gui::platformFont(QString::fromLatin1(look.font)));
-    label->setAlignment(look.align);
-    label->setWordWrap(look.wrap);
-    if (look.background >= -2 && look.background != -1) {
-        label->setAutoFillBackground(true);
-        gui::setBackground(label, look.background);
-    }
-    if (look.foreground >= 0)
-        gui::setForeground(label, look.foreground);
-    gui::placeChild(label, lowerLeft, size);
-    return label;
-}
 
 bool writeTogether(const QStringList &statements, QString *sqlState)
 {
@@ -82,11 +62,6 @@ int markedRow(const QListWidget *list)
         if (list->item(i)->isSelected())
             return i;
     return -1;
-}
-
-QString fixed(const QString &text, int width)
-{
-    return text.left(width).leftJustified(width, u' ');
 }
 
 } // namespace zpv::artikli

@@ -2,31 +2,14 @@
 
 #include "modules/artikli/artikli_export.h"
 
-#include <QPoint>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
-#include <Qt>
-
-class QLabel;
 class QListWidget;
-class QWidget;
 
-// What the two item editors share: labels as their layouts give them, writes that belong
-// together, barcode check digits and the fixed-width list lines.
+// What the two item editors share: writes that belong together, barcode check digits and the
+// marked line of a list box.
 namespace zpv::artikli {
-
-struct LabelLook
-{
-    const char *font = "8.MS Sans Serif Bold";
-    int background = -1; // palette colour; -1 keeps the parent's
-    int foreground = -1;
-    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-    bool wrap = false;
-};
-
-QLabel *newLabel(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size, const LabelLook &look = {});
 
 // Runs the statements in one transaction: all of them are written or none. A refusal is shown
 // in the database's error box; its SQLSTATE goes to `sqlState` when asked.
@@ -40,8 +23,5 @@ QString barcodeRefusal(const QString &code);
 
 // The first marked line of a list box, -1 when none is marked.
 int markedRow(const QListWidget *list);
-
-// Text padded with blanks, or cut, to `width` characters.
-ARTIKLI_EXPORT QString fixed(const QString &text, int width);
 
 } // namespace zpv::artikli

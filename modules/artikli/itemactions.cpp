@@ -5,7 +5,8 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "modules/artikli/artiklisql.h"
-#include "modules/artikli/formkit.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "gui/teditstring.h"
 #include "modules/artikli/tarteditnew.h"
 #include "platform/functionregistry.h"
@@ -14,11 +15,13 @@
 
 namespace zpv::artikli {
 
+using namespace sifarnik;
+
 Value artikliEdit(QWidget *parent, QWidget *owner, const QString &mode, const QString &maska,
                   const QString &sifra)
 {
     if (!parent)
-        parent = desktopWidget();
+        parent = desktop();
     TArtEditNew dlg(owner ? owner : parent);
     dlg.inpMaska = maska;
     dlg.inpMode = mode;
@@ -36,11 +39,11 @@ Value artikliEdit(QWidget *parent, QWidget *owner, const QString &mode, const QS
 
 bool artikliCfg(QWidget *owner, const QString &maska, const QString &sifra)
 {
-    const Value args[] = {Value(), scriptRef(owner), Value("U"),
+    const Value args[] = {Value(), windowValue(owner), Value("U"),
                           Value(maska), Value(sifra)};
     const Result<Value> r = callByName(QStringLiteral("ARTIKLI"), QStringLiteral("ARTIKLICFG"), args);
     if (!r) {
-        message(r.error().message, QStringLiteral("Upozorenje"));
+        warn(r.error().message, QStringLiteral("Upozorenje"));
         return false;
     }
     return r->logical();
@@ -59,9 +62,9 @@ bool runGroupAction(const QString &action, const QString &maska, const QString &
                               {QStringLiteral("Lista"), Value::array(std::move(list))}});
     const bool ok = PGEXEC(nullptr, q);
     const QString word = adding ? QStringLiteral("dodavanja") : QStringLiteral("uklanjanja");
-    message(QStringLiteral("Akcija ") + word
-                + (ok ? QStringLiteral(" iz Grupe uspesno izvedena") : QStringLiteral(" iz Grupe neuspesna")),
-            ok ? QStringLiteral("Obavestenje") : QStringLiteral("Upozorenje"));
+    warn(QStringLiteral("Akcija ") + word
+             + (ok ? QStringLiteral(" iz Grupe uspesno izvedena") : QStringLiteral(" iz Grupe neuspesna")),
+         ok ? QStringLiteral("Obavestenje") : QStringLiteral("Upozorenje"));
     return ok;
 }
 
@@ -89,10 +92,10 @@ Value printItems(QWidget *owner, const Value &browseQuery, const QString &gridSo
     t->set(u"Filter", Value(filter));
     t->set(u"Sort", Value(printSort(gridSort)));
     const Value args[] = {Value("ARTIKLI"), Value("0"), params,
-                          scriptRef(owner)};
+                          windowValue(owner)};
     const Result<Value> r = callByName(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
     if (!r)
-        message(r.error().message, QStringLiteral("Upozorenje"));
+        warn(r.error().message, QStringLiteral("Upozorenje"));
     return params;
 }
 

@@ -6,7 +6,9 @@
 #include "gui/arkon/windowplace.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
-#include "modules/artikli/formkit.h"
+#include "modules/artikli/itemwindow.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -18,6 +20,8 @@
 #include <QTabWidget>
 
 namespace zpv::artikli {
+
+using namespace sifarnik;
 
 TArtEdit::TArtEdit(QWidget *owner)
     : gui::TDialog(owner, QPoint(281, 305), QSize(428, 300))
@@ -104,8 +108,8 @@ void TArtEdit::setInp(QStringView column, const Value &value)
 Value TArtEdit::itemQuery(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params) const
 {
     Value q = newQuery(lines, params);
-    setParam(q, u"Maska", Value(maska));
-    setParam(q, u"Sifra", Value(m_sifra.isEmpty() ? inpSifra : m_sifra));
+    setQueryParam(q, u"Maska", Value(maska));
+    setQueryParam(q, u"Sifra", Value(m_sifra.isEmpty() ? inpSifra : m_sifra));
     return q;
 }
 
@@ -143,15 +147,7 @@ bool TArtEdit::getMember(QStringView name, Value &out) const
 
 bool TArtEdit::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Maska"))
-        maska = value.toDisplayString();
-    else if (sameName(name, u"Mode"))
-        inpMode = value.toDisplayString();
-    else if (sameName(name, u"Sifra"))
-        inpSifra = value.toDisplayString();
-    else
-        return gui::TDialog::setMember(name, value);
-    return true;
+    return setItemKeyMember(name, maska, inpMode, inpSifra, value) || gui::TDialog::setMember(name, value);
 }
 
 bool TArtEdit::callMethod(QStringView name, std::span<const Value> args, Value &result)
@@ -162,24 +158,24 @@ bool TArtEdit::callMethod(QStringView name, std::span<const Value> args, Value &
         return true;
     }
     return answerCreate(name, this, [this] { create(); }, result)
-        || runAction(name, {{"LoadPak", [this] { loadPak(); }},     {"PakApply", [this] { pakApply(); }},
-                            {"LoadBkd", [this] { loadBkd(); }},     {"BkdPakSelect", [this] { bkdPakSelect(); }},
-                            {"BkdAdd", [this] { bkdAdd(); }},       {"BkdDel", [this] { bkdDel(); }},
-                            {"BkdDef", [this] { bkdDef(); }},       {"LoadGrp", [this] { loadGrp(); }},
-                            {"GrpAdd", [this] { grpAdd(); }},       {"GrpDel", [this] { grpDel(); }},
-                            {"LoadLnk", [this] { loadLnk(); }},     {"LnkSearch", [] {}},
-                            {"LnkAdd", [this] { lnkAdd(); }},       {"LnkDel", [this] { lnkDel(); }},
-                            {"LnkDelAll", [this] { lnkDelAll(); }}, {"LnkOdaberi", [this] { lnkOdaberi(); }},
-                            {"LoadMod", [this] { loadMod(); }},     {"ModOdaberi", [this] { modOdaberi(); }},
-                            {"ModAdd", [this] { modAdd(); }},       {"ModUpd", [this] { modUpd(); }},
-                            {"ModDel", [this] { modDel(); }},       {"ModDelAll", [this] { modDelAll(); }}})
+        || runOperation(name, {{u"LoadPak", [this] { loadPak(); }},     {u"PakApply", [this] { pakApply(); }},
+                               {u"LoadBkd", [this] { loadBkd(); }},     {u"BkdPakSelect", [this] { bkdPakSelect(); }},
+                               {u"BkdAdd", [this] { bkdAdd(); }},       {u"BkdDel", [this] { bkdDel(); }},
+                               {u"BkdDef", [this] { bkdDef(); }},       {u"LoadGrp", [this] { loadGrp(); }},
+                               {u"GrpAdd", [this] { grpAdd(); }},       {u"GrpDel", [this] { grpDel(); }},
+                               {u"LoadLnk", [this] { loadLnk(); }},     {u"LnkSearch", [] {}},
+                               {u"LnkAdd", [this] { lnkAdd(); }},       {u"LnkDel", [this] { lnkDel(); }},
+                               {u"LnkDelAll", [this] { lnkDelAll(); }}, {u"LnkOdaberi", [this] { lnkOdaberi(); }},
+                               {u"LoadMod", [this] { loadMod(); }},     {u"ModOdaberi", [this] { modOdaberi(); }},
+                               {u"ModAdd", [this] { modAdd(); }},       {u"ModUpd", [this] { modUpd(); }},
+                               {u"ModDel", [this] { modDel(); }},       {u"ModDelAll", [this] { modDelAll(); }}})
         || gui::TDialog::callMethod(name, args, result);
 }
 
 bool artikliCfgRun(QWidget *parent, QWidget *owner, const QString &mode, const QString &maska, const QString &sifra)
 {
     if (!parent)
-        parent = desktopWidget();
+        parent = desktop();
     TArtEdit dlg(owner ? owner : parent);
     dlg.maska = maska;
     dlg.inpMode = mode;
@@ -194,7 +190,7 @@ bool artikliCfgRun(QWidget *parent, QWidget *owner, const QString &mode, const Q
         const Value q = newQuery(stmt::deleteItem, {{QStringLiteral("Maska"), Value(maska)},
                                                     {QStringLiteral("Sifra"), Value(dlg.sifra())}});
         if (!PGEXEC(nullptr, q))
-            message(QStringLiteral("Artikal neuspesno uklonjen !"), QString());
+            warn(QStringLiteral("Artikal neuspesno uklonjen !"), QString());
     }
     return updated;
 }

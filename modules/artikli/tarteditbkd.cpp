@@ -7,7 +7,8 @@
 #include "gui/ticon.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
-#include "modules/artikli/formkit.h"
+#include "modules/artikli/itemwindow.h"
+#include "modules/sifarnik/formkit.h"
 #include "modules/artikli/tartedit.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -16,6 +17,8 @@
 #include <QListWidget>
 
 namespace zpv::artikli {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -41,12 +44,12 @@ void TArtEdit::createBkd(QWidget *page)
     m_bkd.barkod->setLength(kWidth);
     m_bkd.barkod->setPicture(QStringLiteral("@N"));
     m_bkd.barkod->create();
-    m_bkd.add = newIcon(page, 701, {168, 100}, {24, 24}, {}, [this] { bkdAdd(); });
-    m_bkd.del = newIcon(page, 703, {168, 64}, {24, 24}, {}, [this] { bkdDel(); });
+    m_bkd.add = newIcon(page, 701, {168, 100}, [this] { bkdAdd(); });
+    m_bkd.del = newIcon(page, 703, {168, 64}, [this] { bkdDel(); });
     m_bkd.lista = new QListWidget(page);
     m_bkd.lista->setFont(gui::platformFont(u"8.Courier New CE"));
     gui::placeChild(m_bkd.lista, {204, 8}, {160, 172});
-    m_bkd.def = newIcon(page, 670, {368, 156}, {24, 24}, {}, [this] { bkdDef(); });
+    m_bkd.def = newIcon(page, 670, {368, 156}, [this] { bkdDef(); });
 }
 
 QString TArtEdit::levelCode() const
@@ -60,9 +63,9 @@ void TArtEdit::fillBkd(const QString &level)
     auto r = defaultConnection()->query(statementText(itemQuery(stmt::bkdList, {{QStringLiteral("Pak"), Value(level)}})));
     if (!r)
         return;
-    const QString current = fixed(inp(u"Barkod").toDisplayString(), kWidth);
+    const QString current = fitted(inp(u"Barkod").toDisplayString(), kWidth);
     for (int i = 0; i < (*r)->rows(); ++i) {
-        const QString code = fixed((*r)->fieldGet(Value("barkod"), i + 1).toDisplayString(), kWidth);
+        const QString code = fitted((*r)->fieldGet(Value("barkod"), i + 1).toDisplayString(), kWidth);
         m_bkd.lista->addItem(code + (code == current ? QStringLiteral(" *") : QString()));
     }
 }
@@ -88,13 +91,13 @@ void TArtEdit::bkdAdd()
     if (text.isEmpty())
         return;
     if (!barcodeAccepted(text)) {
-        message(barcodeRefusal(text), QStringLiteral("Upozorenje"));
+        warn(barcodeRefusal(text), QStringLiteral("Upozorenje"));
         return;
     }
     if (!write(itemQuery(stmt::bkdAdd, {{QStringLiteral("Barkod"), Value(text)},
                                         {QStringLiteral("Pakovanje"), Value(levelCode())}})))
         return;
-    m_bkd.lista->addItem(fixed(text, kWidth));
+    m_bkd.lista->addItem(fitted(text, kWidth));
     m_bkd.barkod->setData(Value(QString()));
 }
 

@@ -5,13 +5,15 @@
 #include "gui/ticon.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
-#include "modules/artikli/formkit.h"
+#include "modules/sifarnik/formkit.h"
 #include "modules/artikli/tartedit.h"
 #include "platform/gui/placement.h"
 
 #include <QListWidget>
 
 namespace zpv::artikli {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -51,8 +53,8 @@ void TArtEdit::createGrp(QWidget *page)
 {
     m_grp.lista = new QListWidget(page);
     gui::placeChild(m_grp.lista, {12, 8}, {164, 172});
-    m_grp.add = newIcon(page, 661, {188, 116}, {24, 24}, {}, [this] { grpAdd(); });
-    m_grp.del = newIcon(page, 660, {188, 44}, {24, 24}, {}, [this] { grpDel(); });
+    m_grp.add = newIcon(page, 661, {188, 116}, [this] { grpAdd(); });
+    m_grp.del = newIcon(page, 660, {188, 44}, [this] { grpDel(); });
     m_grp.pripada = new QListWidget(page);
     gui::placeChild(m_grp.pripada, {224, 8}, {164, 172});
 }

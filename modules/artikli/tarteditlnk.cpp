@@ -10,7 +10,8 @@
 #include "gui/ticon.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
-#include "modules/artikli/formkit.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "modules/artikli/tartedit.h"
 #include "platform/codeblock.h"
 #include "platform/gui/fonts.h"
@@ -20,6 +21,8 @@
 #include <QListWidget>
 
 namespace zpv::artikli {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -55,11 +58,11 @@ void TArtEdit::createLnk(QWidget *page)
         return Value(pArtikal(a.empty() ? QString() : a[0].toDisplayString()));
     });
     m_lnk.art->create();
-    m_lnk.search = newIcon(page, 653, {108, 100}, {24, 24}, {}, [] {});
+    m_lnk.search = newIcon(page, 653, {108, 100}, [] {});
     m_lnk.infArt = newLabel(page, {}, {4, 56}, {160, 40}, {"8.MS Sans Serif", -1, -1, Qt::AlignLeft | Qt::AlignTop, true});
-    m_lnk.del = newIcon(page, 703, {4, 12}, {32, 32}, {}, [this] { lnkDel(); });
-    m_lnk.delAll = newIcon(page, 706, {44, 12}, {32, 32}, {}, [this] { lnkDelAll(); });
-    m_lnk.add = newIcon(page, 701, {132, 12}, {32, 32}, {}, [this] { lnkAdd(); });
+    m_lnk.del = newIcon(page, 703, {4, 12}, [this] { lnkDel(); }, {32, 32});
+    m_lnk.delAll = newIcon(page, 706, {44, 12}, [this] { lnkDelAll(); }, {32, 32});
+    m_lnk.add = newIcon(page, 701, {132, 12}, [this] { lnkAdd(); }, {32, 32});
     m_lnk.lista = new QListWidget(page);
     m_lnk.lista->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_lnk.lista, {168, 28}, {232, 156});
@@ -97,8 +100,8 @@ bool TArtEdit::pArtikal(const QString &text)
     const QString catalogue = m_lnk.maska->getData().toDisplayString();
     const ResultPtr rows = PGUSE(nullptr, newQuery(stmt::lnkSearch, {{QStringLiteral("Maska"), Value(catalogue)},
                                                                      {QStringLiteral("Buffer"), Value(buffer)}}));
-    const Value picked = PSELECT(scriptRef(this),
-                                 scriptRef(m_lnk.art), rows ? Value(ObjectPtr(rows)) : Value());
+    const Value picked = PSELECT(windowValue(this),
+                                 windowValue(m_lnk.art), rows ? Value(ObjectPtr(rows)) : Value());
     PGCLOSE(rows);
     const bool ok = member(picked, u"Ok").logical();
     if (!ok) {
@@ -117,7 +120,7 @@ bool TArtEdit::pArtikal(const QString &text)
 void TArtEdit::lnkAdd()
 {
     if (m_lnkCargo.isNil() || m_lnkCargo.size() < 2) {
-        message(QStringLiteral("Nevalidno odabran artikal"), QStringLiteral("Upozorenje"));
+        warn(QStringLiteral("Nevalidno odabran artikal"), QStringLiteral("Upozorenje"));
         return;
     }
     const QString odrMaska = m_lnkCargo.at(0).toDisplayString();
@@ -131,9 +134,9 @@ void TArtEdit::lnkAdd()
     // One link per target catalogue: the deletes find a link by it, so a second one is refused.
     const Value existing = PGGET(nullptr, linkQuery(stmt::lnkInto, odrMaska, odrSifra));
     if (!existing.isNil() && !existing.toDisplayString().trimmed().isEmpty()) {
-        message(QStringLiteral("Artikal je već povezan sa artiklom ") + existing.toDisplayString().trimmed()
-                    + QStringLiteral(" iz šifarnika ") + odrMaska + QStringLiteral(".\nObrišite tu vezu pre nove."),
-                QStringLiteral("Upozorenje"));
+        warn(QStringLiteral("Artikal je već povezan sa artiklom ") + existing.toDisplayString().trimmed()
+                 + QStringLiteral(" iz šifarnika ") + odrMaska + QStringLiteral(".\nObrišite tu vezu pre nove."),
+             QStringLiteral("Upozorenje"));
         return;
     }
     QStringList statements{statementText(linkQuery(stmt::lnkAdd, odrMaska, odrSifra))};

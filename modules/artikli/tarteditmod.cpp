@@ -7,7 +7,7 @@
 #include "gui/ticon.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
-#include "modules/artikli/formkit.h"
+#include "modules/sifarnik/formkit.h"
 #include "modules/artikli/tartedit.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -15,6 +15,8 @@
 #include <QListWidget>
 
 namespace zpv::artikli {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -42,15 +44,15 @@ void TArtEdit::createMod(QWidget *page)
     m_mod.naziv = new gui::TEditString(page, {136, 160}, {160, 20});
     m_mod.naziv->setLength(10);
     m_mod.naziv->create();
-    m_mod.add = newIcon(page, 701, {304, 160}, {24, 24}, {}, [this] { modAdd(); });
-    m_mod.upd = newIcon(page, 702, {340, 160}, {24, 24}, {}, [this] { modUpd(); });
+    m_mod.add = newIcon(page, 701, {304, 160}, [this] { modAdd(); });
+    m_mod.upd = newIcon(page, 702, {340, 160}, [this] { modUpd(); });
     m_mod.lista = new QListWidget(page);
     m_mod.lista->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_mod.lista, {8, 8}, {356, 144});
     connect(m_mod.lista, &QListWidget::itemSelectionChanged, this, [this] { modOdaberi(); });
-    m_mod.del = newIcon(page, 703, {372, 128}, {24, 24}, {}, [this] { modDel(); });
-    m_mod.delAll = newIcon(page, 706, {372, 92}, {24, 24}, {}, [this] { modDelAll(); });
-    m_mod.ref = newIcon(page, 655, {372, 56}, {24, 24}, {}, [this] { loadMod(); });
+    m_mod.del = newIcon(page, 703, {372, 128}, [this] { modDel(); });
+    m_mod.delAll = newIcon(page, 706, {372, 92}, [this] { modDelAll(); });
+    m_mod.ref = newIcon(page, 655, {372, 56}, [this] { loadMod(); });
 }
 
 void TArtEdit::loadMod()
@@ -77,8 +79,8 @@ void TArtEdit::modAdd()
     const int highestOrder = (*r)->fieldGet(Value("poredak")).toInt();
     const int highestCode = (*r)->fieldGet(Value("mod")).toDisplayString().trimmed().toInt();
     if (highestCode >= 99) {
-        message(QStringLiteral("Artikal već ima modifikator sa šifrom 99; nova šifra ne postoji."),
-                QStringLiteral("Upozorenje"));
+        warn(QStringLiteral("Artikal već ima modifikator sa šifrom 99; nova šifra ne postoji."),
+             QStringLiteral("Upozorenje"));
         return;
     }
     const QString code = QString::number(highestCode + 1).rightJustified(2, u'0');

@@ -12,7 +12,9 @@
 #include "gui/ticon.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
-#include "modules/artikli/formkit.h"
+#include "modules/artikli/itemwindow.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/codeblock.h"
 #include "platform/globals.h"
 #include "platform/gui/colors.h"
@@ -28,6 +30,8 @@
 #include <QPushButton>
 
 namespace zpv::artikli {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -137,7 +141,7 @@ void TArtEditNew::create()
             grpTrazi();
         return Value();
     });
-    m_icoOrgTrazi = newIcon(this, 653, {276, 420}, {24, 24}, {}, [this] { grpTrazi(); });
+    m_icoOrgTrazi = newIcon(this, 653, {276, 420}, [this] { grpTrazi(); });
     m_icoOrgTrazi->setFocusPolicy(Qt::NoFocus);
     m_orgGrp = new QListWidget(this);
     m_orgGrp->setFont(gui::platformFont(u"8.Courier New Bold CE"));
@@ -179,7 +183,7 @@ void TArtEditNew::create()
             parTrazi();
         return Value();
     });
-    m_icoProiz = newIcon(this, 653, {276, 112}, {24, 24}, {}, [this] { parTrazi(); });
+    m_icoProiz = newIcon(this, 653, {276, 112}, [this] { parTrazi(); });
     m_icoProiz->setFocusPolicy(Qt::StrongFocus);
     m_infProiz = newLabel(this, {}, {8, 92}, {364, 20}, {"8.MS Sans Serif", -2, 10, Qt::AlignCenter});
     caption(this, QStringLiteral("Status"), {8, 64}, {160, 20});
@@ -343,8 +347,8 @@ void TArtEditNew::parTrazi()
         PGCLOSE(rows);
         return;
     }
-    const Value picked = PSELECT(scriptRef(this),
-                                 scriptRef(m_proiz), rows ? Value(ObjectPtr(rows)) : Value());
+    const Value picked = PSELECT(windowValue(this),
+                                 windowValue(m_proiz), rows ? Value(ObjectPtr(rows)) : Value());
     PGCLOSE(rows);
     if (!member(picked, u"Ok").logical()) {
         m_proiz->setData(Value(QString()));
@@ -360,9 +364,9 @@ void TArtEditNew::keyProcess(int key)
     if (key == gui::key::Esc)
         setModalResult(Value(2));
     else if (key == gui::key::F1)
-        message(QStringLiteral("Help prikaz"), QString());
+        warn(QStringLiteral("Help prikaz"), QString());
     else if (key == gui::key::F1 + gui::key::ShiftFlag + gui::key::AltFlag + gui::key::CtrlFlag)
-        message(QStringLiteral("Help editor"), QString());
+        warn(QStringLiteral("Help editor"), QString());
 }
 
 void TArtEditNew::keyPressEvent(QKeyEvent *event)
@@ -473,7 +477,7 @@ bool TArtEditNew::zavrsi()
             code = (*r)->fieldGet(Value("sifra")).toDisplayString();
         if (!code.isEmpty() && (m_chkDekl->isChecked() || m_chkInfo->isChecked())) {
             const Value q = fill(stmt::updateInfo);
-            setParam(q, u"Sifra", Value(code));
+            setQueryParam(q, u"Sifra", Value(code));
             if (auto i = tx.exec(statementText(q)); !i) {
                 failure = i.error();
                 code.clear();
@@ -516,26 +520,18 @@ bool TArtEditNew::getMember(QStringView name, Value &out) const
 
 bool TArtEditNew::setMember(QStringView name, const Value &value)
 {
-    if (sameName(name, u"Maska"))
-        inpMaska = value.toDisplayString();
-    else if (sameName(name, u"Mode"))
-        inpMode = value.toDisplayString();
-    else if (sameName(name, u"Sifra"))
-        inpSifra = value.toDisplayString();
-    else
-        return gui::TDialog::setMember(name, value);
-    return true;
+    return setItemKeyMember(name, inpMaska, inpMode, inpSifra, value) || gui::TDialog::setMember(name, value);
 }
 
 bool TArtEditNew::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     result = Value();
     return answerCreate(name, this, [this] { create(); }, result)
-        || runAction(name, {{"GrpOdaberi", [this] { grpOdaberi(); }},
-                            {"GrpTrazi", [this] { grpTrazi(); }},
-                            {"ParTrazi", [this] { parTrazi(); }},
-                            {"Zavrsi", [this] { zavrsi(); }},
-                            {"KeyProcess", [this, args] { keyProcess(args.empty() ? 0 : args[0].toInt()); }}})
+        || runOperation(name, {{u"GrpOdaberi", [this] { grpOdaberi(); }},
+                               {u"GrpTrazi", [this] { grpTrazi(); }},
+                               {u"ParTrazi", [this] { parTrazi(); }},
+                               {u"Zavrsi", [this] { zavrsi(); }},
+                               {u"KeyProcess", [this, args] { keyProcess(args.empty() ? 0 : args[0].toInt()); }}})
         || gui::TDialog::callMethod(name, args, result);
 }
 

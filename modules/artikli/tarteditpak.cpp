@@ -5,7 +5,7 @@
 #include "gui/teditnumber.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
-#include "modules/artikli/formkit.h"
+#include "modules/sifarnik/formkit.h"
 #include "modules/artikli/tartedit.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -15,6 +15,8 @@
 #include <QPushButton>
 
 namespace zpv::artikli {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -148,10 +150,10 @@ void TArtEdit::pakApply()
             statements << with(stmt::pakInsert);
     }
     if (!writeAll(statements)) {
-        message(QStringLiteral("Akcija nije uspela !"), QString());
+        warn(QStringLiteral("Akcija nije uspela !"), QString());
         return;
     }
-    message(QStringLiteral("Pakovanja artikla uspesno upisana."), QString());
+    warn(QStringLiteral("Pakovanja artikla uspesno upisana."), QString());
     m_updated = true;
 }
 

@@ -17,7 +17,9 @@
 #include "gui/timage.h"
 #include "modules/artikli/artiklicsv.h"
 #include "modules/artikli/artiklisql.h"
-#include "modules/artikli/formkit.h"
+#include "modules/artikli/itemwindow.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "modules/artikli/itemactions.h"
 #include "modules/artikli/tsifarnik.h"
 #include "platform/codeblock.h"
@@ -33,6 +35,8 @@
 #include <QRadioButton>
 
 namespace zpv::artikli {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -71,7 +75,8 @@ TArtFilter::TArtFilter(QWidget *owner)
     m_qry = newQuery(stmt::browse, {{QStringLiteral("ArtLen"), Value(artLength())},
                                    {QStringLiteral("Maska"), Value(QString())},
                                    {QStringLiteral("Filter"), Value(QStringLiteral("and false"))}});
-    m_ds = openCursor(m_qry, QStringLiteral("artikli"));
+    m_ds = newCursor(m_qry, QStringLiteral("artikli"));
+    m_ds->load();
 }
 
 TArtFilter::~TArtFilter()
@@ -87,9 +92,10 @@ void TArtFilter::create()
     buildDisplay();
     buildIcons();
     m_brw = newGrid(this, m_ds,
-                    {"sel", "id", "sifra", "naziv", "barkod", "jm", "tarifa", "tip", "masa", "stt"},
-                    {Value(), Value(6), Value(6), Value(artLength()), Value(13), Value(3), Value("9"),
-                     Value(1), Value("999,999.999"), Value()},
+                    {QStringLiteral("GRAY"),
+                     {"sel", "id", "sifra", "naziv", "barkod", "jm", "tarifa", "tip", "masa", "stt"},
+                     {Value(), Value(6), Value(6), Value(artLength()), Value(13), Value(3), Value("9"),
+                      Value(1), Value("999,999.999"), Value()}},
                     QPoint(4, 4), QSize(748, 364));
     m_brw->keyBoard = makeBlock([this](std::span<const Value> a) {
         brwKey(a.empty() ? 0 : a[0].toInt());
@@ -159,21 +165,21 @@ bool TArtFilter::callMethod(QStringView name, std::span<const Value> args, Value
         result = Value(pPartner(arg(1).toDisplayString()));
         return true;
     }
-    return runAction(name, {{"Search", [this] { search(); }},
-                            {"ArtAdd", [this] { artAdd(); }},
-                            {"ArtUpd", [this] { artUpd(); }},
-                            {"ArtDel", [this] { artDel(); }},
-                            {"ArtCfg", [this] { artCfg(); }},
-                            {"ArtExp", [this] { artExp(); }},
-                            {"ArtImp", [this] { artImp(); }},
-                            {"ArtPrn", [this] { artPrn(); }},
-                            {"ArtOrgGrupe", [this] { artOrgGrupe(); }},
-                            {"ArtTip", [this] { artTip(); }},
-                            {"ArtGrupe", [this] { artGrupe(); }},
-                            {"ShowDetail", [this] { showDetail(); }},
-                            {"HideDetail", [this] { hideDetail(); }},
-                            {"WinDetail", [this] { winDetail(); }},
-                            {"ArtDetail", [this] { artDetail(); }}})
+    return runOperation(name, {{u"Search", [this] { search(); }},
+                               {u"ArtAdd", [this] { artAdd(); }},
+                               {u"ArtUpd", [this] { artUpd(); }},
+                               {u"ArtDel", [this] { artDel(); }},
+                               {u"ArtCfg", [this] { artCfg(); }},
+                               {u"ArtExp", [this] { artExp(); }},
+                               {u"ArtImp", [this] { artImp(); }},
+                               {u"ArtPrn", [this] { artPrn(); }},
+                               {u"ArtOrgGrupe", [this] { artOrgGrupe(); }},
+                               {u"ArtTip", [this] { artTip(); }},
+                               {u"ArtGrupe", [this] { artGrupe(); }},
+                               {u"ShowDetail", [this] { showDetail(); }},
+                               {u"HideDetail", [this] { hideDetail(); }},
+                               {u"WinDetail", [this] { winDetail(); }},
+                               {u"ArtDetail", [this] { artDetail(); }}})
         || gui::TDialog::callMethod(name, args, result);
 }
 
@@ -201,10 +207,10 @@ void TArtFilter::buildFilter()
     f.edtProizv->valid = makeBlock([this](std::span<const Value> a) {
         return Value(pPartner(a.empty() ? QString() : a[0].toDisplayString()));
     });
-    f.icoProiz = newIcon(p, 653, {192, 12}, {24, 24}, QStringLiteral("Pretraga proizvodjaca"), [this] {
+    f.icoProiz = newIcon(p, 653, {192, 12}, [this] {
         m_f.edtProizv->setFocus();
         m_f.edtProizv->handleKey(13);
-    });
+    }, {24, 24}, QStringLiteral("Pretraga proizvodjaca"));
     f.infProizv = new QLabel(p);
     f.infProizv->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette pal = f.infProizv->palette();
@@ -213,20 +219,20 @@ void TArtFilter::buildFilter()
     gui::placeChild(f.infProizv, {260, 12}, {284, 20});
     f.org = newCheck(p, QStringLiteral("Org.Grupa"), {260, 140}, {80, 20});
     f.lstOrg = newList(p, stmt::orgList, {340, 140});
-    f.icoOrg = newIcon(p, 651, {544, 140}, {24, 24}, QStringLiteral("Sifarnik organizacionih grupa"),
-                       [this] { artOrgGrupe(); });
+    f.icoOrg = newIcon(p, 651, {544, 140}, [this] { artOrgGrupe(); }, {24, 24},
+                       QStringLiteral("Sifarnik organizacionih grupa"));
     f.grupa = newCheck(p, QStringLiteral("Grupa"), {260, 108}, {80, 20});
     f.lstGrupa = newList(p, stmt::groupList, {340, 108});
-    f.icoGrupa = newIcon(p, 651, {544, 108}, {24, 24}, QStringLiteral("Sifarnik grupa artikala"),
-                         [this] { artGrupe(); });
+    f.icoGrupa = newIcon(p, 651, {544, 108}, [this] { artGrupe(); }, {24, 24},
+                         QStringLiteral("Sifarnik grupa artikala"));
     f.tip = newCheck(p, QStringLiteral("Tip"), {260, 76}, {80, 20});
     f.lstTip = newList(p, stmt::typeList, {340, 76});
-    f.icoTip = newIcon(p, 651, {544, 76}, {24, 24}, QStringLiteral("Sifarnik tipova artikala"),
-                       [this] { artTip(); });
+    f.icoTip = newIcon(p, 651, {544, 76}, [this] { artTip(); }, {24, 24},
+                       QStringLiteral("Sifarnik tipova artikala"));
     f.tarifa = newCheck(p, QStringLiteral("Tarifa"), {260, 44}, {80, 20});
     f.lstTarifa = newList(p, stmt::tariffList, {340, 44});
-    f.icoTrazi = newIcon(p, 654, {580, 20}, {36, 36}, QStringLiteral("Pretraga artikala po zadatom filteru"),
-                         [this] { search(); });
+    f.icoTrazi = newIcon(p, 654, {580, 20}, [this] { search(); }, {36, 36},
+                         QStringLiteral("Pretraga artikala po zadatom filteru"));
     for (gui::TEditString *e : {f.edtSifra, f.edtNaziv, f.edtBarkod, f.edtProizv})
         e->create();
     // Enter in the code, name and barcode fields searches, then moves on as Tab does.
@@ -287,7 +293,7 @@ void TArtFilter::buildIcons()
         {8, 652, "Stampa sifarnika", [this] { artPrn(); }},
     };
     for (const Spec &s : specs) {
-        gui::TIcon *icon = newIcon(this, s.picture, {760, s.y}, {24, 24}, QString::fromUtf8(s.tip), s.run);
+        gui::TIcon *icon = newIcon(this, s.picture, {760, s.y}, s.run, {24, 24}, QString::fromUtf8(s.tip));
         m_icons << icon;
     }
     gui::TIcon *add = m_icons[6];
@@ -336,18 +342,18 @@ void TArtFilter::search()
     for (const auto &[box, condition] : lines)
         if (box->isChecked())
             filter += *condition;
-    setParam(m_qry, u"Maska", Value(maska));
-    setParam(m_qry, u"Sifra", Value(f.edtSifra->text().trimmed()));
-    setParam(m_qry, u"Naziv", Value(f.edtNaziv->text().trimmed()));
-    setParam(m_qry, u"Barkod", Value(f.edtBarkod->text().trimmed()));
-    setParam(m_qry, u"Proizv", Value(f.edtProizv->text().trimmed()));
-    setParam(m_qry, u"OrgGrp", listValue(f.lstOrg));
-    setParam(m_qry, u"Grupa", listValue(f.lstGrupa));
-    setParam(m_qry, u"Tip", listValue(f.lstTip));
-    setParam(m_qry, u"Tarifa", listValue(f.lstTarifa));
-    setParam(m_qry, u"Status", Value(f.aktivan->isChecked()));
+    setQueryParam(m_qry, u"Maska", Value(maska));
+    setQueryParam(m_qry, u"Sifra", Value(f.edtSifra->text().trimmed()));
+    setQueryParam(m_qry, u"Naziv", Value(f.edtNaziv->text().trimmed()));
+    setQueryParam(m_qry, u"Barkod", Value(f.edtBarkod->text().trimmed()));
+    setQueryParam(m_qry, u"Proizv", Value(f.edtProizv->text().trimmed()));
+    setQueryParam(m_qry, u"OrgGrp", listValue(f.lstOrg));
+    setQueryParam(m_qry, u"Grupa", listValue(f.lstGrupa));
+    setQueryParam(m_qry, u"Tip", listValue(f.lstTip));
+    setQueryParam(m_qry, u"Tarifa", listValue(f.lstTarifa));
+    setQueryParam(m_qry, u"Status", Value(f.aktivan->isChecked()));
     // The conditions carry placeholders of their own: they are filled before they go in.
-    setParam(m_qry, u"Filter", Value(TQuery::from(m_qry)->expand(filter)));
+    setQueryParam(m_qry, u"Filter", Value(TQuery::from(m_qry)->expand(filter)));
     m_ds->refresh();
     m_brw->setFocus();
 }
@@ -361,7 +367,7 @@ bool TArtFilter::pPartner(const QString &text)
     }
     const Value q = newQuery(stmt::producers, {{QStringLiteral("Buffer"), Value(buffer)}});
     const ResultPtr rows = PGUSE(nullptr, q);
-    const Value picked = PSELECT(scriptRef(this), scriptRef(m_f.edtProizv),
+    const Value picked = PSELECT(windowValue(this), windowValue(m_f.edtProizv),
                                  rows ? Value(ObjectPtr(rows)) : Value());
     PGCLOSE(rows);
     if (member(picked, u"Ok").logical()) {
@@ -428,9 +434,9 @@ void TArtFilter::artAdd()
     const Value code = artikliEdit(nullptr, this, QStringLiteral("I"), maska, QString());
     if (code.isNil())
         return;
-    setParam(m_qry, u"Maska", Value(maska));
-    setParam(m_qry, u"Id", code);
-    setParam(m_qry, u"Filter", Value(TQuery::from(m_qry)->expand(stmt::oneItem)));
+    setQueryParam(m_qry, u"Maska", Value(maska));
+    setQueryParam(m_qry, u"Id", code);
+    setQueryParam(m_qry, u"Filter", Value(TQuery::from(m_qry)->expand(stmt::oneItem)));
     m_ds->refresh();
 }
 
@@ -438,7 +444,7 @@ void TArtFilter::artUpd()
 {
     if (!m_ds->rowCount())
         return;
-    const Value code = artikliEdit(nullptr, this, QStringLiteral("U"), maska, cellText(*m_ds, "id"));
+    const Value code = artikliEdit(nullptr, this, QStringLiteral("U"), maska, cursorText(*m_ds, "id"));
     if (!code.isNil())
         m_ds->refreshCurrent();
 }
@@ -447,7 +453,7 @@ void TArtFilter::artDel()
 {
     if (!m_ds->rowCount())
         return;
-    if (askYes(this, QStringLiteral("Obrisati artikal:") + cellText(*m_ds, "naziv") + QStringLiteral(" ?")))
+    if (askYes(this, QStringLiteral("Obrisati artikal:") + cursorText(*m_ds, "naziv") + QStringLiteral(" ?")))
         m_ds->remove();
 }
 
@@ -455,7 +461,7 @@ void TArtFilter::artCfg()
 {
     if (!m_ds->rowCount())
         return;
-    if (artikliCfg(this, maska, cellText(*m_ds, "id")))
+    if (artikliCfg(this, maska, cursorText(*m_ds, "id")))
         m_ds->refreshCurrent();
 }
 

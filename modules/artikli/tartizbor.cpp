@@ -6,7 +6,9 @@
 #include "gui/tdsbrowse.h"
 #include "gui2/tdialogedit.h"
 #include "modules/artikli/artiklisql.h"
-#include "modules/artikli/formkit.h"
+#include "modules/artikli/itemwindow.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
 #include "modules/artikli/tartfilter.h"
 #include "platform/codeblock.h"
 #include "platform/gui/fonts.h"
@@ -17,34 +19,38 @@
 
 namespace zpv::artikli {
 
+using namespace sifarnik;
+
 TArtIzbor::TArtIzbor(QWidget *owner)
     : gui::TDialog(owner, QPoint(424, 196), QSize(390, 400))
 {
     setClassName(QStringLiteral("TArtIzbor"));
     setFont(gui::platformFont(u"8.Arial"));
     setTitle(QStringLiteral("Lista sifarnika"));
-    m_qry = newQuery(stmt::catalogueList, {{QStringLiteral("Klijent"), Value(firmCode())},
+    m_qry = newQuery(stmt::catalogueList, {{QStringLiteral("Klijent"), Value(currentFirm())},
                                           {QStringLiteral("Svoji"), Value(true)}});
-    m_ds = openCursor(m_qry, QStringLiteral("artikli_msk"));
+    m_ds = newCursor(m_qry, QStringLiteral("artikli_msk"));
+    m_ds->load();
 }
 
 TArtIzbor::~TArtIzbor() = default;
 
 void TArtIzbor::create()
 {
-    newIcon(this, 701, {4, 336}, {24, 24}, QString(), [this] { add(); });
-    newIcon(this, 702, {36, 336}, {24, 24}, QString(), [this] { upd(); });
-    newIcon(this, 703, {68, 336}, {24, 24}, QString(), [this] { del(); });
+    newIcon(this, 701, {4, 336}, [this] { add(); });
+    newIcon(this, 702, {36, 336}, [this] { upd(); });
+    newIcon(this, 703, {68, 336}, [this] { del(); });
     m_svoji = newCheck(this, QStringLiteral("Prikaži samo pripadajuće"), {112, 336}, {148, 24}, true);
     connect(m_svoji, &QCheckBox::clicked, this, [this](bool on) {
-        setParam(m_qry, u"Svoji", Value(on));
+        setQueryParam(m_qry, u"Svoji", Value(on));
         m_ds->refresh();
     });
     m_ok = new QPushButton(QStringLiteral("Odaberi"), this);
     m_ok->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     gui::placeChild(m_ok, {276, 336}, {100, 24});
     connect(m_ok, &QPushButton::clicked, this, [this] { odaberi(); });
-    m_brw = newGrid(this, m_ds, {"sifra", "naziv", "status"}, {Value(6), Value(30), Value()},
+    m_brw = newGrid(this, m_ds,
+                    {QStringLiteral("GRAY"), {"sifra", "naziv", "status"}, {Value(6), Value(30), Value()}},
                     QPoint(4, 4), QSize(374, 324));
     m_brw->itemSelected = makeBlock([this](std::span<const Value>) {
         odaberi();
@@ -67,10 +73,10 @@ bool TArtIzbor::callMethod(QStringView name, std::span<const Value> args, Value 
 {
     result = Value();
     return answerCreate(name, this, [this] { create(); }, result)
-        || runAction(name, {{"Add", [this] { add(); }},
-                            {"Upd", [this] { upd(); }},
-                            {"Del", [this] { del(); }},
-                            {"Odaberi", [this] { odaberi(); }}})
+        || runOperation(name, {{u"Add", [this] { add(); }},
+                               {u"Upd", [this] { upd(); }},
+                               {u"Del", [this] { del(); }},
+                               {u"Odaberi", [this] { odaberi(); }}})
         || gui::TDialog::callMethod(name, args, result);
 }
 
@@ -92,9 +98,9 @@ void TArtIzbor::add()
     centerOn(&d, this);
     if (!d.showModal())
         return;
-    if (param(m_qry, u"Svoji").logical()) {
+    if (queryParam(m_qry, u"Svoji").logical()) {
         m_svoji->setChecked(false);
-        setParam(m_qry, u"Svoji", Value(false));
+        setQueryParam(m_qry, u"Svoji", Value(false));
         m_ds->refresh();
     }
     const Value rec = d.getData();
@@ -123,7 +129,7 @@ void TArtIzbor::del()
     if (!m_ds->rowCount())
         return;
     if (askYes(this, QStringLiteral("Obrisati sifarnik artikala: [") + m_ds->get(Value("sifra")).toDisplayString()
-                         + QStringLiteral("] ") + cellText(*m_ds, "naziv") + QStringLiteral(" ?")))
+                         + QStringLiteral("] ") + cursorText(*m_ds, "naziv") + QStringLiteral(" ?")))
         m_ds->remove();
 }
 
@@ -132,11 +138,11 @@ void TArtIzbor::odaberi()
     if (!m_ds->rowCount())
         return;
     QWidget *owner = mainWindow();
-    auto *browser = new TArtFilter(owner ? owner : desktopWidget());
+    auto *browser = new TArtFilter(owner ? owner : desktop());
     browser->maska = m_ds->get(Value("sifra")).toDisplayString();
     browser->naziv = m_ds->get(Value("naziv")).toDisplayString();
     browser->create();
-    centerOn(browser, desktopWidget());
+    centerOn(browser, desktop());
     browser->show();
     m_opened = browser;
     setModalResult(Value(1));

@@ -8,12 +8,15 @@
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
 #include "gui2/tdialogedit.h"
-#include "modules/artikli/formkit.h"
+#include "modules/artikli/itemwindow.h"
+#include "modules/sifarnik/formkit.h"
 #include "platform/codeblock.h"
 #include "platform/gui/fonts.h"
 #include "platform/sqltext.h"
 
 namespace zpv::artikli {
+
+using namespace sifarnik;
 
 namespace {
 
@@ -80,7 +83,8 @@ TSifarnik::TSifarnik(Codebook kind, QWidget *owner)
     setFont(gui::platformFont(u"8.Arial"));
     setTitle(QString::fromUtf8(s.title));
     m_qry = newQuery(s.select + s.where + QStringList{"order by sifra;"}, {{"Maska", Value(QString())}});
-    m_ds = openCursor(m_qry, QString::fromLatin1(s.table));
+    m_ds = newCursor(m_qry, QString::fromLatin1(s.table));
+    m_ds->load();
 }
 
 TSifarnik::~TSifarnik() = default;
@@ -88,19 +92,19 @@ TSifarnik::~TSifarnik() = default;
 void TSifarnik::create()
 {
     const Spec &s = spec(m_kind);
-    m_brw = newGrid(this, m_ds, s.columns, s.widths, QPoint(4, 4), QSize(372, 256));
+    m_brw = newGrid(this, m_ds, {QStringLiteral("GRAY"), s.columns, s.widths}, QPoint(4, 4), QSize(372, 256));
     m_brw->itemSelected = makeBlock([this](std::span<const Value>) {
         grpUpd();
         return Value();
     });
     m_brw->create();
-    newIcon(this, 701, {384, 228}, {32, 32}, QString(), [this] { grpAdd(); });
-    newIcon(this, 702, {384, 184}, {32, 32}, QString(), [this] { grpUpd(); });
-    newIcon(this, 703, {384, 140}, {32, 32}, QString(), [this] { grpDel(); });
-    newIcon(this, 652, {384, 4}, {32, 32}, QString(), [] {});
+    newIcon(this, 701, {384, 228}, [this] { grpAdd(); }, {32, 32});
+    newIcon(this, 702, {384, 184}, [this] { grpUpd(); }, {32, 32});
+    newIcon(this, 703, {384, 140}, [this] { grpDel(); }, {32, 32});
+    newIcon(this, 652, {384, 4}, [] {}, {32, 32});
     if (m_kind == Codebook::Org) {
         setTitle(QStringLiteral("OrgGrpe [") + maska + QStringLiteral("] ") + naziv.trimmed());
-        setParam(m_qry, u"Maska", Value(maska));
+        setQueryParam(m_qry, u"Maska", Value(maska));
         m_ds->refresh();
     }
 }
@@ -120,10 +124,10 @@ bool TSifarnik::callMethod(QStringView name, std::span<const Value> args, Value 
 {
     result = Value();
     return answerCreate(name, this, [this] { create(); }, result)
-        || runAction(name, {{"GrpAdd", [this] { grpAdd(); }},
-                            {"GrpUpd", [this] { grpUpd(); }},
-                            {"GrpDel", [this] { grpDel(); }},
-                            {"GrpPrn", [] {}}})
+        || runOperation(name, {{u"GrpAdd", [this] { grpAdd(); }},
+                               {u"GrpUpd", [this] { grpUpd(); }},
+                               {u"GrpDel", [this] { grpDel(); }},
+                               {u"GrpPrn", [] {}}})
         || gui::TDialog::callMethod(name, args, result);
 }
 
@@ -200,7 +204,7 @@ void TSifarnik::grpDel()
         return;
     const Spec &s = spec(m_kind);
     const QString code = m_ds->get(Value("sifra")).toDisplayString();
-    if (!askYes(this, QString::fromUtf8(s.askStart) + code + QStringLiteral("] ") + cellText(*m_ds, "naziv")
+    if (!askYes(this, QString::fromUtf8(s.askStart) + code + QStringLiteral("] ") + cursorText(*m_ds, "naziv")
                           + QStringLiteral(" ?")))
         return;
     const Value q = newQuery(QStringList{"select count(*) as bp"} + s.useCount,
@@ -210,7 +214,7 @@ void TSifarnik::grpDel()
     if (r && r->exist() && r->fieldGet(Value("bp")).toInt() == 0)
         m_ds->remove();
     else if (r && r->exist())
-        message(QString::fromUtf8(s.refusal), QStringLiteral("Paznja"));
+        warn(QString::fromUtf8(s.refusal), QStringLiteral("Paznja"));
     PGCLOSE(r);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QPalette>
 
@@ -71,10 +72,12 @@ Value block(std::function<void(std::span<const Value>)> fn)
 }
 
 gui::TIcon *newIcon(QWidget *parent, int picture, QPoint lowerLeft, std::function<void()> action,
-                    QSize size)
+                    QSize size, const QString &toolTip)
 {
     auto *icon = new gui::TIcon(parent, lowerLeft, size, picture);
     icon->activate = block([action = std::move(action)](std::span<const Value>) { action(); });
+    if (!toolTip.isEmpty())
+        icon->setToolTip(toolTip);
     icon->create();
     return icon;
 }
@@ -89,6 +92,34 @@ gui::TIcon *newMenuIcon(QWidget *parent, int picture, QPoint lowerLeft, QMenu *m
     gui::TIcon *icon = newIcon(parent, picture, lowerLeft, [] {}, size);
     icon->activate = block([menu, icon](std::span<const Value>) { popupUnder(menu, icon); });
     return icon;
+}
+
+QLabel *newLabel(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size,
+                 const LabelLook &look)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(gui::platformFont(QString::fromLatin1(look.font)));
+    label->setAlignment(look.align);
+    label->setWordWrap(look.wrap);
+    if (look.background >= -2 && look.background != -1) {
+        label->setAutoFillBackground(true);
+        gui::setBackground(label, look.background);
+    }
+    if (look.foreground >= 0)
+        gui::setForeground(label, look.foreground);
+    gui::placeChild(label, lowerLeft, size);
+    return label;
+}
+
+QCheckBox *newCheck(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size,
+                    bool checked)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setFont(gui::platformFont(u"8.MS Sans Serif"));
+    box->setChecked(checked);
+    box->setFocusPolicy(Qt::StrongFocus);
+    gui::placeChild(box, lowerLeft, size);
+    return box;
 }
 
 QList<gui::TIcon *> listIcons(QWidget *bar, int x, const ListActions &actions)

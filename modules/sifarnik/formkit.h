@@ -14,6 +14,7 @@
 #include <span>
 #include <utility>
 
+class QCheckBox;
 class QMenu;
 
 namespace zpv {
@@ -57,14 +58,32 @@ SIFARNIK_EXPORT TDsBrowse *newGrid(QWidget *parent, const std::shared_ptr<TPgTab
 
 // A code block that runs `fn` and answers NIL.
 SIFARNIK_EXPORT Value block(std::function<void(std::span<const Value>)> fn);
-// An icon that runs `action` on a click.
+// An icon that runs `action` on a click, with its tool tip when one is given.
 SIFARNIK_EXPORT gui::TIcon *newIcon(QWidget *parent, int picture, QPoint lowerLeft,
-                                    std::function<void()> action, QSize size = {24, 24});
+                                    std::function<void()> action, QSize size = {24, 24},
+                                    const QString &toolTip = {});
 // Opens `menu` under `icon`.
 SIFARNIK_EXPORT void popupUnder(QMenu *menu, const QWidget *icon);
 // An icon that opens `menu` under itself on a click.
 SIFARNIK_EXPORT gui::TIcon *newMenuIcon(QWidget *parent, int picture, QPoint lowerLeft,
                                         QMenu *menu, QSize size = {24, 24});
+
+// How a label looks: its font, background and text colours (palette numbers), alignment and
+// wrapping.
+struct LabelLook
+{
+    const char *font = "8.MS Sans Serif Bold";
+    int background = -1; // palette colour; -1 keeps the parent's
+    int foreground = -1;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wrap = false;
+};
+SIFARNIK_EXPORT QLabel *newLabel(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size,
+                                 const LabelLook &look = {});
+
+// A check box in the windows' small font that takes the focus from the keyboard.
+SIFARNIK_EXPORT QCheckBox *newCheck(QWidget *parent, const QString &caption, QPoint lowerLeft,
+                                    QSize size, bool checked = false);
 
 // The icons of a list's bar from `x` on: add (701), correct (702), delete (703), print (652)
 // and, with a menu, the actions (651). In the order made.

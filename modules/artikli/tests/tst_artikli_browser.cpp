@@ -1,7 +1,7 @@
 // The item windows driven as a user would: the menu's call by name, keys and the mouse; the
 // database is checked afterwards.
 
-#include "db/testsupport/testdatabase.h"
+#include "modules/artikli/tests/itemtestdatabase.h"
 #include "db/pgwrite.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
@@ -82,27 +82,11 @@ class TstArtikliBrowser : public QObject
     Q_OBJECT
 
 private:
-    test::TestDatabase m_db;
+    test::ItemTestDatabase m_db;
     test::BoxRecorder m_modal;
     QTemporaryDir m_dir;
     QPointer<TArtFilter> m_browser;
 
-    QString scalar(const QString &sql)
-    {
-        auto r = m_db.connection()->query(sql);
-        if (!r) {
-            qWarning() << r.error().message << r.error().detail;
-            return QStringLiteral("<error>");
-        }
-        return (*r)->exist() ? (*r)->rawText(0, 0) : QString();
-    }
-    bool exec(const QString &sql)
-    {
-        auto r = m_db.connection()->query(sql);
-        if (!r)
-            qWarning() << r.error().message << r.error().detail;
-        return r.ok();
-    }
     // A browser of one catalogue opened as the catalogue list opens it.
     TArtFilter *openBrowser(const QString &maska, const QString &naziv)
     {
@@ -209,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(seen);
         QVERIFY(m_browser);
         QCOMPARE(m_browser->windowTitle(),
-                 "[000001] " + scalar("select trim(naziv) from artikli_msk where sifra='000001'"));
+                 "[000001] " + m_db.scalar("select trim(naziv) from artikli_msk where sifra='000001'"));
         QCOMPARE(m_browser->cursor()->rowCount(), 0);
         QVERIFY(m_browser->display().normal->isChecked());
         QVERIFY(m_browser->display().dekl->isChecked() && !m_browser->display().dekl->isEnabled());
@@ -224,7 +208,7 @@ private Q_SLOTS:
         TSifarnik org(Codebook::Org, nullptr);
         org.maska = "000001"; // the next after the greatest group code of the catalogue
         QCOMPARE(org.proposedCode(),
-                 scalar("select lpad((max(sifra::int) + 1)::text, 2, '0') from artikli_org where maska='000001'"));
+                 m_db.scalar("select lpad((max(sifra::int) + 1)::text, 2, '0') from artikli_org where maska='000001'"));
         org.maska = "000009";
         QCOMPARE(org.proposedCode(), QString("01"));
     }
@@ -260,7 +244,7 @@ private Q_SLOTS:
             click(f.naziv);
         typeInto(f.edtNaziv, name);
         QTest::keyClick(f.edtNaziv, Qt::Key_Return);
-        const int expected = scalar("select count(*) from artikli where maska='000001' and " + where).toInt();
+        const int expected = m_db.scalar("select count(*) from artikli where maska='000001' and " + where).toInt();
         QVERIFY(expected > 0 || name.contains(u'%'));
         QCOMPARE(m_browser->cursor()->rowCount(), expected);
         const QStringList codes = column(m_browser->cursor(), "sifra");
@@ -318,11 +302,11 @@ private Q_SLOTS:
         const QStringList marked = markedCodes(*ds);
         QCOMPARE(marked.size(), 4);
         const QString list = "('" + marked.join("','") + "')";
-        const int free = scalar("select count(*) from artikli_lnk where maska='000001' and sifra in " + list)
-                             .toInt();
-        const int before = scalar("select count(*) from artikli_lnk where grupa='NOV'").toInt();
-        const int wouldJoin = 4 - scalar("select count(distinct sifra) from artikli_lnk where maska='000001' "
-                                         "and sifra in " + list).toInt();
+        const int free = m_db.scalar("select count(*) from artikli_lnk where maska='000001' and sifra in " + list)
+                                  .toInt();
+        const int before = m_db.scalar("select count(*) from artikli_lnk where grupa='NOV'").toInt();
+        const int wouldJoin = 4 - m_db.scalar("select count(distinct sifra) from artikli_lnk where maska='000001' "
+                                              "and sifra in " + list).toInt();
         Q_UNUSED(free)
         m_modal.answer(1);
         click(m_browser->icons().at(6));
@@ -336,15 +320,15 @@ private Q_SLOTS:
         nov->trigger();
         menu->hide();
         QCOMPARE(m_modal.boxes.last(), QString("Obavestenje|Akcija dodavanja iz Grupe uspesno izvedena"));
-        QCOMPARE(scalar("select count(*) from artikli_lnk where grupa='NOV'").toInt(), before + wouldJoin);
+        QCOMPARE(m_db.scalar("select count(*) from artikli_lnk where grupa='NOV'").toInt(), before + wouldJoin);
         QCOMPARE(markedCodes(*ds), marked); // marks stay
         m_modal.answer(1);
         click(m_browser->icons().at(7));
         nov->trigger();
         menu->hide();
         QCOMPARE(m_modal.boxes.last(), QString("Obavestenje|Akcija uklanjanja iz Grupe uspesno izvedena"));
-        QCOMPARE(scalar("select count(*) from artikli_lnk where maska='000001' and grupa='NOV' and sifra in "
-                        + list).toInt(),
+        QCOMPARE(m_db.scalar("select count(*) from artikli_lnk where maska='000001' and grupa='NOV' and sifra in "
+                             + list).toInt(),
                  0);
     }
 
@@ -404,10 +388,10 @@ private Q_SLOTS:
         QCOMPARE(ds->rowCount(), 1);
         const QString code = ds->get(Value("id")).toDisplayString();
         QCOMPARE(ds->get(Value("naziv")).toDisplayString().trimmed(), QString("Test Čačak „x“"));
-        QCOMPARE(scalar("select org_grp||'/'||org_sif||'/'||jm||'/'||tip from artikli where maska='000001' and sifra='" + code + "'"),
+        QCOMPARE(m_db.scalar("select org_grp||'/'||org_sif||'/'||jm||'/'||tip from artikli where maska='000001' and sifra='" + code + "'"),
                  QString("12/9901/Kom/R"));
-        QCOMPARE(scalar("select count(*) from artikli_inf where maska='000001' and sifra='" + code + "'"), QString("1"));
-        QCOMPARE(scalar("select count(*) from artikli_pak where maska='000001' and sifra='" + code + "' and pakovanje='JP'"),
+        QCOMPARE(m_db.scalar("select count(*) from artikli_inf where maska='000001' and sifra='" + code + "'"), QString("1"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli_pak where maska='000001' and sifra='" + code + "' and pakovanje='JP'"),
                  QString("1"));
 
         m_modal.act([](ModalRequest &r) {
@@ -423,24 +407,24 @@ private Q_SLOTS:
         QTest::keyClick(view, Qt::Key_Insert);
         QCOMPARE(ds->get(Value("naziv")).toDisplayString().trimmed(), QString("Ispravljen; O'Brien"));
 
-        QVERIFY(exec("create table if not exists posl2025.lager (kid char(3) not null, magacin char(3) not null, "
-                     "sifra char(6) not null)"));
-        QVERIFY(exec("insert into posl2025.lager (kid, magacin, sifra) values ('001', '002', '" + code + "')"));
+        QVERIFY(m_db.exec("create table if not exists posl2025.lager (kid char(3) not null, magacin char(3) not null, "
+                          "sifra char(6) not null)"));
+        QVERIFY(m_db.exec("insert into posl2025.lager (kid, magacin, sifra) values ('001', '002', '" + code + "')"));
         m_modal.answer(2); // "~Da"
         m_modal.answer(1); // the server's refusal
         QTest::keyClick(view, Qt::Key_Delete);
         QVERIFY(m_modal.boxes.at(0).startsWith("Paznja !!!|Obrisati artikal:Ispravljen; O'Brien ?"));
         QVERIFY2(m_modal.boxes.at(1).contains("u upotrebi"), qPrintable(m_modal.boxes.join('\n')));
         QCOMPARE(ds->rowCount(), 1);
-        QCOMPARE(scalar("select count(*) from artikli where maska='000001' and sifra='" + code + "'"), QString("1"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000001' and sifra='" + code + "'"), QString("1"));
 
-        QVERIFY(exec("delete from posl2025.lager where sifra='" + code + "'"));
-        QVERIFY(exec("insert into artikli_bkd values ('000001', '8601234567895', '" + code + "', 'JP')"));
+        QVERIFY(m_db.exec("delete from posl2025.lager where sifra='" + code + "'"));
+        QVERIFY(m_db.exec("insert into artikli_bkd values ('000001', '8601234567895', '" + code + "', 'JP')"));
         m_modal.answer(2);
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(ds->rowCount(), 0);
         for (const char *table : {"artikli", "artikli_inf", "artikli_pak", "artikli_bkd"})
-            QCOMPARE(scalar(QString("select count(*) from %1 where maska='000001' and sifra='%2'").arg(table, code)),
+            QCOMPARE(m_db.scalar(QString("select count(*) from %1 where maska='000001' and sifra='%2'").arg(table, code)),
                      QString("0"));
     }
 
@@ -459,10 +443,10 @@ private Q_SLOTS:
         for (int k = 0; k < 3; ++k)
             QVERIFY(m_browser->detailWindow(k));
         QVERIFY(m_browser->detailWindow(0)->y() < m_browser->detailWindow(2)->y());
-        const bool hasPhoto = scalar("select slika is not null from artikli_inf where maska='000001' and sifra='" + first + "'") == "t";
+        const bool hasPhoto = m_db.scalar("select slika is not null from artikli_inf where maska='000001' and sifra='" + first + "'") == "t";
         QCOMPARE(!m_browser->detailPhoto()->isEmptyPicture(), hasPhoto);
         QCOMPARE(m_browser->detailText(0)->toPlainText(),
-                 scalar("select coalesce(deklaracija,'') from artikli_inf where maska='000001' and sifra='" + first + "'"));
+                 m_db.scalar("select coalesce(deklaracija,'') from artikli_inf where maska='000001' and sifra='" + first + "'"));
         click(m_browser->display().info);
         QVERIFY(!m_browser->detailWindow(1));
         QVERIFY(m_browser->detailWindow(0));
@@ -489,20 +473,20 @@ private Q_SLOTS:
         });
         click(m_browser->filter().icoTip);
         QCOMPARE(m_modal.boxes.last(), QString("Paznja|Tip artikala je u upotrebi.\r\nBrisanje tipa nije moguce."));
-        QCOMPARE(scalar("select count(*) from artikli_tip where sifra='R'"), QString("1"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli_tip where sifra='R'"), QString("1"));
     }
 
     // Export, then import into another catalogue: every value comes back, Serbian letters,
     // quotes and semicolons too.
     void csvRoundTrip()
     {
-        QVERIFY(exec("insert into artikli_msk (sifra, naziv) values ('000007', 'Uvoz')"));
-        QVERIFY(exec("insert into artikli (maska, orgsifra, naziv, barkod, jm, tarifa, tip, proizvodjac, tez_bruto, "
-                     "tez_neto, zap_x_dim, zap_y_dim, zap_z_dim, zap_vred, status, aktivan) values "
-                     "('000002', '220001', 'Sok; jabuka \"Extra\"', '8600000000011', 'l', 2, 'R', 'A;B', 1.25, "
-                     "1.2, 10, 20, 30, 6000, true, false),"
-                     "('000002', '220002', 'O''Brien čaša ćevap đak Žuč', '', 'Kom', 0, 'P', '', 0, 0.001, 0, 0, "
-                     "0, 0, false, true)"));
+        QVERIFY(m_db.exec("insert into artikli_msk (sifra, naziv) values ('000007', 'Uvoz')"));
+        QVERIFY(m_db.exec("insert into artikli (maska, orgsifra, naziv, barkod, jm, tarifa, tip, proizvodjac, tez_bruto, "
+                          "tez_neto, zap_x_dim, zap_y_dim, zap_z_dim, zap_vred, status, aktivan) values "
+                          "('000002', '220001', 'Sok; jabuka \"Extra\"', '8600000000011', 'l', 2, 'R', 'A;B', 1.25, "
+                          "1.2, 10, 20, 30, 6000, true, false),"
+                          "('000002', '220002', 'O''Brien čaša ćevap đak Žuč', '', 'Kom', 0, 'P', '', 0, 0.001, 0, 0, "
+                          "0, 0, false, true)"));
         QPointer<TArtFilter> from = openBrowser("000002", "Veleprodaja");
         QTest::mouseClick(from->filter().icoTrazi, Qt::LeftButton);
         QCOMPARE(from->cursor()->rowCount(), 62);
@@ -529,17 +513,17 @@ private Q_SLOTS:
         QCOMPARE(m_modal.boxes.last(), QString("Obavestenje|Artikli uspesno uvezeni"));
         const QString columns = "sifra, orgsifra, naziv, barkod, jm, tarifa, tez_bruto, tez_neto, zap_x_dim, "
                                 "zap_y_dim, zap_z_dim, zap_vred, proizvodjac, tip, status, aktivan";
-        QCOMPARE(scalar("select count(*) from artikli where maska='000007'"), QString("62"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000007'"), QString("62"));
         for (const auto &[a, b] : {std::pair{"000002", "000007"}, std::pair{"000007", "000002"}})
-            QCOMPARE(scalar(QString("select count(*) from (select %1 from artikli where maska='%2' except "
-                                    "select %1 from artikli where maska='%3') x").arg(columns, a, b)),
+            QCOMPARE(m_db.scalar(QString("select count(*) from (select %1 from artikli where maska='%2' except "
+                                         "select %1 from artikli where maska='%3') x").arg(columns, a, b)),
                      QString("0"));
         // The same file again: the codes are taken, nothing more is written.
         test::chooseFile(m_modal, path + ".csv");
         m_modal.answer(1);
         click(to->icons().at(5));
         QVERIFY(m_modal.boxes.last().startsWith("GReska|Greska pri uvozu artikala"));
-        QCOMPARE(scalar("select count(*) from artikli where maska='000007'"), QString("62"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000007'"), QString("62"));
         delete from;
         delete to;
     }
@@ -569,13 +553,13 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(file);
         f.close();
-        const QString before = scalar("select count(*) from artikli");
+        const QString before = m_db.scalar("select count(*) from artikli");
         test::chooseFile(m_modal, path);
         m_modal.answer(1);
         click(m_browser->icons().at(5));
         QVERIFY(m_modal.boxes.last().startsWith("GReska|Greska pri uvozu artikala"));
         QVERIFY2(m_modal.boxes.last().contains(named), qPrintable(m_modal.boxes.last()));
-        QCOMPARE(scalar("select count(*) from artikli"), before);
+        QCOMPARE(m_db.scalar("select count(*) from artikli"), before);
     }
 
     void exportFailureIsReported()
@@ -592,10 +576,10 @@ private Q_SLOTS:
     // A catalogue goes with its items and groups, unless stock refers to one of them.
     void catalogueDelete()
     {
-        QVERIFY(exec("insert into artikli_org (maska, sifra, naziv) values ('000007', '22', 'X')"));
-        QVERIFY(exec("insert into posl2025.lager (kid, magacin, sifra) select '002', '001', min(sifra) "
-                     "from artikli where maska='000007'"));
-        QVERIFY(exec("update magacini set maska='000007' where klijent='002' and sifra='001'"));
+        QVERIFY(m_db.exec("insert into artikli_org (maska, sifra, naziv) values ('000007', '22', 'X')"));
+        QVERIFY(m_db.exec("insert into posl2025.lager (kid, magacin, sifra) select '002', '001', min(sifra) "
+                          "from artikli where maska='000007'"));
+        QVERIFY(m_db.exec("update magacini set maska='000007' where klijent='002' and sifra='001'"));
         TArtIzbor list;
         list.create();
         click(list.chkSvoji());
@@ -607,13 +591,13 @@ private Q_SLOTS:
         m_modal.answer(2);
         m_modal.answer(1);
         list.del();
-        QCOMPARE(scalar("select count(*) from artikli where maska='000007'"), QString("62"));
-        QVERIFY(exec("delete from posl2025.lager"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000007'"), QString("62"));
+        QVERIFY(m_db.exec("delete from posl2025.lager"));
         m_modal.answer(2);
         list.del();
-        QCOMPARE(scalar("select count(*) from artikli where maska='000007'"), QString("0"));
-        QCOMPARE(scalar("select count(*) from artikli_org where maska='000007'"), QString("0"));
-        QCOMPARE(scalar("select count(*) from artikli_msk where sifra='000007'"), QString("0"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000007'"), QString("0"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli_org where maska='000007'"), QString("0"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli_msk where sifra='000007'"), QString("0"));
     }
 
     // Adding a catalogue proposes the next code, turns the firm filter off so the new row shows,
@@ -642,7 +626,7 @@ private Q_SLOTS:
         QTest::mouseClick(list.findChildren<gui::TIcon *>().at(0), Qt::LeftButton);
         QVERIFY(!list.chkSvoji()->isChecked());
         QCOMPARE(list.cursor()->get(Value("sifra")).toDisplayString(), QString("000004"));
-        QCOMPARE(scalar("select trim(naziv) from artikli_msk where sifra='000004'"), QString("Ugostiteljstvo „Đak“"));
+        QCOMPARE(m_db.scalar("select trim(naziv) from artikli_msk where sifra='000004'"), QString("Ugostiteljstvo „Đak“"));
         m_modal.act([](ModalRequest &r) {
             auto *d = qobject_cast<modina2::TDialogEdit *>(r.dialog.data());
             QVERIFY(d);
@@ -655,10 +639,10 @@ private Q_SLOTS:
             QTest::mouseClick(d->okButton(), Qt::LeftButton);
         });
         QTest::mouseClick(list.findChildren<gui::TIcon *>().at(1), Qt::LeftButton);
-        QCOMPARE(scalar("select trim(naziv) from artikli_msk where sifra='000004'"), QString("Kafana"));
+        QCOMPARE(m_db.scalar("select trim(naziv) from artikli_msk where sifra='000004'"), QString("Kafana"));
         m_modal.answer(2);
         QTest::mouseClick(list.findChildren<gui::TIcon *>().at(2), Qt::LeftButton);
-        QCOMPARE(scalar("select count(*) from artikli_msk where sifra='000004'"), QString("0"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli_msk where sifra='000004'"), QString("0"));
     }
 
     // The producer look-up: a pick writes the partner's code and shows its tax number and name;
@@ -680,7 +664,7 @@ private Q_SLOTS:
         checkOnly(m_browser, {f.proizv});
         QTest::mouseClick(f.icoTrazi, Qt::LeftButton);
         QCOMPARE(m_browser->cursor()->rowCount(),
-                 scalar("select count(*) from artikli where maska='000001' and proizvodjac='00001'").toInt());
+                 m_db.scalar("select count(*) from artikli where maska='000001' and proizvodjac='00001'").toInt());
         QVERIFY(m_browser->pPartner("   "));
         QVERIFY(f.infProizv->text().isEmpty());
         // The options icon opens the item's options dialog.
@@ -721,8 +705,8 @@ private Q_SLOTS:
         });
         const Value correct[] = {Value(), Value(), Value("i"), Value("000001"), Value("000001")};
         const Result<Value> code = callByName("ARTIKLI", "ARTIKLIEDIT", correct);
-        QCOMPARE(title, scalar("select '['||trim(org_grp)||'.'||trim(org_sif)||'] '||trim(naziv) from artikli "
-                               "where maska='000001' and sifra='000001'") + " : Ispravka");
+        QCOMPARE(title, m_db.scalar("select '['||trim(org_grp)||'.'||trim(org_sif)||'] '||trim(naziv) from artikli "
+                                    "where maska='000001' and sifra='000001'") + " : Ispravka");
         QVERIFY(focusOnName);
         QCOMPARE(textOf(*code), QString("000001"));
     }
@@ -751,11 +735,11 @@ private Q_SLOTS:
     // Every demo barcode has its EAN-13 check digit.
     void demoBarcodesAreValid()
     {
-        QCOMPARE(scalar("select count(*) from artikli_bkd b where length(trim(b.barkod)) = 13 and "
-                        "(10 - (select sum(substr(b.barkod, i, 1)::int * case when i % 2 = 0 then 3 else 1 end) "
-                        "from generate_series(1, 12) i) % 10) % 10 <> substr(b.barkod, 13, 1)::int"),
+        QCOMPARE(m_db.scalar("select count(*) from artikli_bkd b where length(trim(b.barkod)) = 13 and "
+                             "(10 - (select sum(substr(b.barkod, i, 1)::int * case when i % 2 = 0 then 3 else 1 end) "
+                             "from generate_series(1, 12) i) % 10) % 10 <> substr(b.barkod, 13, 1)::int"),
                  QString("0"));
-        QVERIFY(scalar("select count(*) from artikli_bkd").toInt() > 300);
+        QVERIFY(m_db.scalar("select count(*) from artikli_bkd").toInt() > 300);
     }
 
     // The browser with the demo catalogue, for the eye: saved when ZPV_SCREENSHOT names a folder.

@@ -1,7 +1,7 @@
 // The item record dialog and the item options dialog driven as a user would, through their
 // entry functions by name; the rows are checked on the server afterwards.
 
-#include "db/testsupport/testdatabase.h"
+#include "modules/artikli/tests/itemtestdatabase.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
@@ -96,29 +96,13 @@ class TstArtikliEdit : public QObject
     Q_OBJECT
 
 private:
-    test::TestDatabase m_db;
+    test::ItemTestDatabase m_db;
     test::BoxRecorder m_modal;
     QString m_code; // the item entered by the first case
 
-    QString scalar(const QString &sql)
-    {
-        auto r = m_db.connection()->query(sql);
-        if (!r) {
-            qWarning() << r.error().message << r.error().detail;
-            return QStringLiteral("<error>");
-        }
-        return (*r)->exist() ? (*r)->rawText(0, 0) : QString();
-    }
-    bool exec(const QString &sql)
-    {
-        auto r = m_db.connection()->query(sql);
-        if (!r)
-            qWarning() << r.error().message << r.error().detail;
-        return r.ok();
-    }
     QString item(const QString &columns)
     {
-        return scalar("select " + columns + " from artikli where maska='000001' and sifra='" + m_code + "'");
+        return m_db.scalar("select " + columns + " from artikli where maska='000001' and sifra='" + m_code + "'");
     }
     // ARTIKLICFG by name; `act` works on the open dialog, then the window is closed.
     bool runOptions(const QString &mode, const QString &sifra, const std::function<void(TArtEdit *)> &act)
@@ -206,11 +190,11 @@ private Q_SLOTS:
         QCOMPARE(m_code.size(), 6);
         QCOMPARE(item("orgsifra||'/'||org_grp||'/'||org_sif||'/'||trim(naziv)||'/'||barkod||'/'||proizvodjac||'/'||tarifa"),
                  QString("120057/12/0057/Kifla sa makom/8601234567899/00003/1"));
-        QCOMPARE(scalar("select deklaracija||'|'||coalesce(info,'-') from artikli_inf where maska='000001' and sifra='"
-                        + m_code + "'"),
+        QCOMPARE(m_db.scalar("select deklaracija||'|'||coalesce(info,'-') from artikli_inf where maska='000001' and sifra='"
+                             + m_code + "'"),
                  QString("Sastav: brašno, mak.\nRok: 2 dana|-"));
-        QCOMPARE(scalar("select jm||'/'||tez_neto from artikli_pak where maska='000001' and sifra='" + m_code
-                        + "' and pakovanje='JP'"),
+        QCOMPARE(m_db.scalar("select jm||'/'||tez_neto from artikli_pak where maska='000001' and sifra='" + m_code
+                             + "' and pakovanje='JP'"),
                  QString("Kom/0.080"));
     }
 
@@ -218,7 +202,7 @@ private Q_SLOTS:
     // nothing is written.
     void keysOfTheForm()
     {
-        const QString before = scalar("select count(*) from artikli");
+        const QString before = m_db.scalar("select count(*) from artikli");
         m_modal.act([this](ModalRequest &r) {
             auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
             QVERIFY(dlg);
@@ -233,7 +217,7 @@ private Q_SLOTS:
         const Value args[] = {Value(), Value(), Value("I"), Value(kMaska), Value()};
         const Result<Value> code = callByName("ARTIKLI", "ARTIKLIEDIT", args);
         QVERIFY(code.ok() && code->isNil());
-        QCOMPARE(scalar("select count(*) from artikli"), before);
+        QCOMPARE(m_db.scalar("select count(*) from artikli"), before);
     }
 
     // Mode "U": the stored item loads with its producer resolved by its code; the item, its unit
@@ -261,11 +245,11 @@ private Q_SLOTS:
         const Result<Value> code = callByName("ARTIKLI", "ARTIKLIEDIT", args);
         QCOMPARE(code->toDisplayString(), m_code);
         QCOMPARE(item("tez_neto||'/'||zap_x_dim"), QString("0.100/120"));
-        QCOMPARE(scalar("select tez_neto||'/'||zap_x_dim from artikli_pak where maska='000001' and sifra='" + m_code
-                        + "' and pakovanje='JP'"),
+        QCOMPARE(m_db.scalar("select tez_neto||'/'||zap_x_dim from artikli_pak where maska='000001' and sifra='" + m_code
+                             + "' and pakovanje='JP'"),
                  QString("0.100/120"));
-        QCOMPARE(scalar("select coalesce(deklaracija,'null')||'|'||info from artikli_inf where maska='000001' and sifra='"
-                        + m_code + "'"),
+        QCOMPARE(m_db.scalar("select coalesce(deklaracija,'null')||'|'||info from artikli_inf where maska='000001' and sifra='"
+                             + m_code + "'"),
                  QString("null|Info O'Brien"));
     }
 
@@ -273,7 +257,7 @@ private Q_SLOTS:
     // group; the dialog stays open and nothing is written. A typed short code is zero-padded.
     void refusedSavesKeepTheDialog()
     {
-        const QString before = scalar("select count(*) from artikli where maska='000001'");
+        const QString before = m_db.scalar("select count(*) from artikli where maska='000001'");
         m_modal.act([this](ModalRequest &r) {
             auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
             QVERIFY(dlg);
@@ -302,9 +286,9 @@ private Q_SLOTS:
         const Value args[] = {Value(), Value(), Value("I"), Value(kMaska), Value()};
         const Result<Value> code = callByName("ARTIKLI", "ARTIKLIEDIT", args);
         QVERIFY(!code->isNil());
-        QCOMPARE(scalar("select orgsifra from artikli where maska='000001' and sifra='" + code->toDisplayString() + "'"),
+        QCOMPARE(m_db.scalar("select orgsifra from artikli where maska='000001' and sifra='" + code->toDisplayString() + "'"),
                  QString("130099"));
-        QCOMPARE(scalar("select count(*) from artikli where maska='000001'"), QString::number(before.toInt() + 1));
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000001'"), QString::number(before.toInt() + 1));
     }
 
     // Another workstation takes the proposed code between the choice and the save: the save is
@@ -330,10 +314,10 @@ private Q_SLOTS:
         });
         const Value args[] = {Value(), Value(), Value("I"), Value(kMaska), Value()};
         const Result<Value> code = callByName("ARTIKLI", "ARTIKLIEDIT", args);
-        QCOMPARE(scalar("select orgsifra||trim(naziv) from artikli where maska='000001' and sifra='"
-                        + code->toDisplayString() + "'"),
+        QCOMPARE(m_db.scalar("select orgsifra||trim(naziv) from artikli where maska='000001' and sifra='"
+                             + code->toDisplayString() + "'"),
                  QString("120059Prva radna stanica"));
-        QCOMPARE(scalar("select trim(naziv) from artikli where maska='000001' and orgsifra='120058'"), QString("Druga"));
+        QCOMPARE(m_db.scalar("select trim(naziv) from artikli where maska='000001' and orgsifra='120058'"), QString("Druga"));
     }
 
     // Four workstations enter items at once with the dialog's statements, each taking the lowest
@@ -372,9 +356,9 @@ private Q_SLOTS:
         for (std::thread &t : threads)
             t.join();
         QCOMPARE(saved.load(), kStations * kEach);
-        QCOMPARE(scalar("select count(*) from artikli where maska='000001' and naziv like 'Stanica %'"),
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000001' and naziv like 'Stanica %'"),
                  QString::number(kStations * kEach));
-        QCOMPARE(scalar("select count(distinct orgsifra) from artikli where maska='000001' and naziv like 'Stanica %'"),
+        QCOMPARE(m_db.scalar("select count(distinct orgsifra) from artikli where maska='000001' and naziv like 'Stanica %'"),
                  QString::number(kStations * kEach));
         qInfo() << "saves refused and retried:" << refused.load();
     }
@@ -409,8 +393,8 @@ private Q_SLOTS:
             QTest::mouseClick(dlg->btnPakOk(), Qt::LeftButton);
             QCOMPARE(m_modal.boxes.last(), QString("|Pakovanja artikla uspesno upisana."));
             QCOMPARE(item("trim(jm)||'/'||tez_neto||'/'||zap_vred"), QString("kg/1.500/100000000"));
-            QCOMPARE(scalar("select string_agg(pakovanje||':'||trim(coalesce(jm,''))||':'||komada||':'||tez_neto||':'||zap_vred, ' ' order by pakovanje) "
-                            "from artikli_pak where maska='000001' and sifra='" + m_code + "'"),
+            QCOMPARE(m_db.scalar("select string_agg(pakovanje||':'||trim(coalesce(jm,''))||':'||komada||':'||tez_neto||':'||zap_vred, ' ' order by pakovanje) "
+                                 "from artikli_pak where maska='000001' and sifra='" + m_code + "'"),
                      QString("JP:kg:1.0000:1.500:100000000 KP:Pak:12.0000:0.000:0 TP::4.0000:0.000:0"));
 
             // Leaving the page and coming back reads the stored levels again.
@@ -423,14 +407,14 @@ private Q_SLOTS:
             pak[2].chk->setChecked(false);
             m_modal.answer(1);
             QTest::mouseClick(dlg->btnPakOk(), Qt::LeftButton);
-            QCOMPARE(scalar("select string_agg(pakovanje, ',' order by pakovanje) from artikli_pak where maska='000001' and sifra='"
-                            + m_code + "'"),
+            QCOMPARE(m_db.scalar("select string_agg(pakovanje, ',' order by pakovanje) from artikli_pak where maska='000001' and sifra='"
+                                 + m_code + "'"),
                      QString("JP,KP"));
 
             // A level the server refuses: nothing of the apply is stored.
-            QVERIFY(exec("create function pg_temp.odbij_zp() returns trigger language plpgsql as $$ begin "
-                         "if new.pakovanje = 'ZP' then raise exception 'ZP odbijen'; end if; return new; end $$"));
-            QVERIFY(exec("create trigger odbij_zp before insert on artikli_pak for each row execute function pg_temp.odbij_zp()"));
+            QVERIFY(m_db.exec("create function pg_temp.odbij_zp() returns trigger language plpgsql as $$ begin "
+                              "if new.pakovanje = 'ZP' then raise exception 'ZP odbijen'; end if; return new; end $$"));
+            QVERIFY(m_db.exec("create trigger odbij_zp before insert on artikli_pak for each row execute function pg_temp.odbij_zp()"));
             pak[0].neto->setData(Value(9));
             pak[1].chk->setChecked(false);
             pak[3].chk->setChecked(true);
@@ -439,10 +423,10 @@ private Q_SLOTS:
             QTest::mouseClick(dlg->btnPakOk(), Qt::LeftButton);
             QVERIFY2(m_modal.boxes.at(m_modal.boxes.size() - 2).contains("ZP odbijen"), qPrintable(m_modal.boxes.join('\n')));
             QCOMPARE(m_modal.boxes.last(), QString("|Akcija nije uspela !"));
-            QVERIFY(exec("drop trigger odbij_zp on artikli_pak"));
+            QVERIFY(m_db.exec("drop trigger odbij_zp on artikli_pak"));
             QCOMPARE(item("tez_neto"), QString("1.500"));
-            QCOMPARE(scalar("select string_agg(pakovanje, ',' order by pakovanje) from artikli_pak where maska='000001' and sifra='"
-                            + m_code + "'"),
+            QCOMPARE(m_db.scalar("select string_agg(pakovanje, ',' order by pakovanje) from artikli_pak where maska='000001' and sifra='"
+                                 + m_code + "'"),
                      QString("JP,KP"));
         });
         QVERIFY(updated);
@@ -491,8 +475,8 @@ private Q_SLOTS:
             QVERIFY(m_modal.boxes.last().contains("Obrisati barkod '96385074' ?"));
             QCOMPARE(lines(b.lista), QStringList{"8601234567899"});
             QCOMPARE(item("coalesce(trim(barkod),'')"), QString());
-            QCOMPARE(scalar("select string_agg(trim(barkod)||pakovanje, ',') from artikli_bkd where maska='000001' and sifra='"
-                            + m_code + "'"),
+            QCOMPARE(m_db.scalar("select string_agg(trim(barkod)||pakovanje, ',') from artikli_bkd where maska='000001' and sifra='"
+                                 + m_code + "'"),
                      QString("8601234567899JP"));
             // A higher level shows its own barcodes; the default icon does nothing there.
             choose(b.pak, "KP");
@@ -520,8 +504,8 @@ private Q_SLOTS:
             mark(g.pripada, "NOV");
             QTest::mouseClick(g.del, Qt::LeftButton);
             QCOMPARE(lines(g.lista), (QStringList{"DOM Domaći proizvođači", "NOV Novi artikli", "SEZ Sezonski artikli"}));
-            QCOMPARE(scalar("select string_agg(grupa, ',' order by grupa) from artikli_lnk where maska='000001' and sifra='"
-                            + m_code + "'"),
+            QCOMPARE(m_db.scalar("select string_agg(grupa, ',' order by grupa) from artikli_lnk where maska='000001' and sifra='"
+                                 + m_code + "'"),
                      QString("AKC,VAG"));
         });
         QVERIFY(updated);
@@ -531,8 +515,8 @@ private Q_SLOTS:
     // same catalogue refused; deletes name the target item.
     void links()
     {
-        const QString target = scalar("select sifra from artikli where maska='000002' and orgsifra='200001'");
-        const QString second = scalar("select sifra from artikli where maska='000002' and orgsifra='200002'");
+        const QString target = m_db.scalar("select sifra from artikli where maska='000002' and orgsifra='200001'");
+        const QString second = m_db.scalar("select sifra from artikli where maska='000002' and orgsifra='200002'");
         const bool updated = runOptions("U", m_code, [&](TArtEdit *dlg) {
             dlg->tabs()->setCurrentIndex(TArtEdit::Veze);
             const TArtEdit::LnkPage &l = dlg->lnk();
@@ -568,9 +552,9 @@ private Q_SLOTS:
         });
         QVERIFY(!updated);
         Q_UNUSED(second);
-        QCOMPARE(scalar("select count(*) from artikli_lnk_lnk where izv_maska='000001' and izv_sifra='" + m_code + "'"),
+        QCOMPARE(m_db.scalar("select count(*) from artikli_lnk_lnk where izv_maska='000001' and izv_sifra='" + m_code + "'"),
                  QString("0"));
-        QCOMPARE(scalar("select izv_maska||izv_sifra from artikli_lnk_lnk where odr_maska='000001' and odr_sifra='" + m_code + "'"),
+        QCOMPARE(m_db.scalar("select izv_maska||izv_sifra from artikli_lnk_lnk where odr_maska='000001' and odr_sifra='" + m_code + "'"),
                  QString("000002" + target));
         // The target's own dialog lists the edited item; deleting all both ways clears them.
         m_modal.act([this](ModalRequest &r) {
@@ -587,7 +571,7 @@ private Q_SLOTS:
         });
         const Value args[] = {Value(), Value(), Value("U"), Value("000002"), Value(target)};
         QVERIFY(callByName("ARTIKLI", "ARTIKLICFG", args).ok());
-        QCOMPARE(scalar("select count(*) from artikli_lnk_lnk where '" + m_code + "' in (izv_sifra, odr_sifra)"), QString("0"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli_lnk_lnk where '" + m_code + "' in (izv_sifra, odr_sifra)"), QString("0"));
     }
 
     // Modifiers: codes from the highest one, a typed order kept, a correction rewrites its line,
@@ -616,14 +600,14 @@ private Q_SLOTS:
             QCOMPARE(lines(m.lista).last(), QString(" 8. 03 Hladno"));
             QTest::mouseClick(m.ref, Qt::LeftButton);
             QCOMPARE(lines(m.lista), (QStringList{" 1. 01 Bez maka", " 7. 02 Dupla", " 8. 03 Hladno"}));
-            QCOMPARE(scalar("select string_agg(mod||poredak||trim(naziv), ',' order by mod) from artikli_mod where maska='000001' and sifra='"
-                            + m_code + "'"),
+            QCOMPARE(m_db.scalar("select string_agg(mod||poredak||trim(naziv), ',' order by mod) from artikli_mod where maska='000001' and sifra='"
+                                 + m_code + "'"),
                      QString("011Bez maka,027Dupla,038Hladno"));
             QTest::mouseClick(m.delAll, Qt::LeftButton);
             QVERIFY(lines(m.lista).isEmpty());
         });
         QVERIFY(!updated);
-        QCOMPARE(scalar("select count(*) from artikli_mod where maska='000001' and sifra='" + m_code + "'"), QString("0"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli_mod where maska='000001' and sifra='" + m_code + "'"), QString("0"));
     }
 
     // Mode "I": an item for which nothing was written goes with its side rows; one that got
@@ -631,12 +615,12 @@ private Q_SLOTS:
     void newItemModeKeepsOnlyWrittenItems()
     {
         auto add = [this](const QString &org) {
-            return scalar("insert into artikli (maska, orgsifra, naziv) values ('000001', '" + org + "', 'Novi') returning sifra");
+            return m_db.scalar("insert into artikli (maska, orgsifra, naziv) values ('000001', '" + org + "', 'Novi') returning sifra");
         };
         const QString empty = add("150091");
         QVERIFY(!runOptions("I", empty, [](TArtEdit *) {}));
-        QCOMPARE(scalar("select count(*) from artikli where maska='000001' and sifra='" + empty + "'"), QString("0"));
-        QCOMPARE(scalar("select count(*) from artikli_pak where maska='000001' and sifra='" + empty + "'"), QString("0"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000001' and sifra='" + empty + "'"), QString("0"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli_pak where maska='000001' and sifra='" + empty + "'"), QString("0"));
 
         const QString kept = add("150092");
         QVERIFY(!runOptions("I", kept, [this](TArtEdit *dlg) {
@@ -644,11 +628,11 @@ private Q_SLOTS:
             retype(dlg->mod().naziv, "Ljuto");
             QTest::mouseClick(dlg->mod().add, Qt::LeftButton);
         }));
-        QCOMPARE(scalar("select count(*) from artikli where maska='000001' and sifra='" + kept + "'"), QString("1"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000001' and sifra='" + kept + "'"), QString("1"));
         // Lower case is no "I": nothing is deleted.
         const QString lower = add("150093");
         QVERIFY(!runOptions("i", lower, [](TArtEdit *) {}));
-        QCOMPARE(scalar("select count(*) from artikli where maska='000001' and sifra='" + lower + "'"), QString("1"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000001' and sifra='" + lower + "'"), QString("1"));
     }
 
     // Stored scripts reach the options dialog by its class function.

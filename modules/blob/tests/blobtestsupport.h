@@ -3,6 +3,7 @@
 // What the attachment tests share: answering the window's dialogs as a user would.
 #include "gui2/tdialogedit.h"
 #include "platform/modalservice.h"
+#include "platform/testsupport/modaltest.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -44,7 +45,8 @@ inline void typeName(zpv::ScriptedModalService &modal, const QString &naziv, con
     });
 }
 
-// Chooses the path in the file dialog; an empty path cancels it.
+// Chooses the path in the window's own file dialog, which reads the dialog's selection (not a
+// scripted answer); an empty path cancels it.
 inline void chooseFile(zpv::ScriptedModalService &modal, const QString &path)
 {
     modal.act([=](zpv::ModalRequest &r) {

@@ -43,20 +43,14 @@ private Q_SLOTS:
     {
         // Only this folder: no trailing ":" that would add the system's configuration.
         qputenv("SANE_CONFIG_DIR", QFile::encodeName(m_config.path()));
-        setModalService(&m_modal);
     }
     void init()
     {
-        m_modal = ScriptedModalService();
+        test::startScript(m_modal);
         configure("test\n");
         SaneSession::setLibraryForTest({});
     }
-    void cleanup()
-    {
-        QCOMPARE(m_modal.failures(), QStringList());
-        QCOMPARE(m_modal.pending(), 0);
-    }
-    void cleanupTestCase() { setModalService(nullptr); }
+    void cleanup() { test::checkScriptDone(m_modal); }
 
     void scanTypes_data()
     {

@@ -130,19 +130,15 @@ private Q_SLOTS:
     {
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
         QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("root")));
-        setModalService(&m_modal);
     }
 
-    void init() { m_modal = ScriptedModalService(); }
+    void init() { test::startScript(m_modal); }
 
     void cleanup()
     {
-        QCOMPARE(m_modal.failures(), QStringList());
-        QCOMPARE(m_modal.pending(), 0);
         setFailBeforeRowForTest(false);
+        test::checkScriptDone(m_modal);
     }
-
-    void cleanupTestCase() { setModalService(nullptr); }
 
     void opensTheDemoKey()
     {

@@ -2,10 +2,13 @@
 
 // Driving a record dialog as a user does, for the partner tests.
 #include "db/pgquery.h"
+#include "db/pgwrite.h"
 #include "db/tpgtable.h"
-#include "db/tresult.h"
+#include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
+#include "modules/sifarnik/testsupport/codebooktest.h"
 #include "platform/dyn.h"
+#include "platform/globals.h"
 #include "platform/modalservice.h"
 
 #include <functional>
@@ -95,12 +98,17 @@ inline TDialogEdit *dialogOf(ModalRequest &r)
     return dlg;
 }
 
-inline Value serverValue(const QString &sql)
+// The session as after a login to the demo firm "001", year 2025, as user "01"; `more` is run
+// with the search path.
+inline void prepareDemoSession(const QString &more = {})
 {
-    const ResultPtr r = PGUSE(nullptr, Value(sql));
-    const Value v = r && r->exist() ? r->cell(0, 0) : Value();
-    PGCLOSE(r);
-    return v;
+    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;" + more)));
+    QVERIFY(PGSCHEMAADD(nullptr, "root"));
+    QVERIFY(PGSCHEMAADD(nullptr, "posl2025"));
+    test::setFirm(QStringLiteral("001"));
+    const Value user = TType::newObject();
+    TType::from(user)->set(u"Sifra", Value("01"));
+    setGlobalVariable(u"SysUsr", user);
 }
 
 // The report dialog an action opened: REPORT is loaded by name, so its dialog is the new

@@ -107,22 +107,12 @@ private:
 void tst_PartneriActions::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;"
-                                  "select set_config('zpv.korisnik', '01', false);")));
-    QVERIFY(PGSCHEMAADD(nullptr, "root"));
-    QVERIFY(PGSCHEMAADD(nullptr, "posl2025"));
-    const Value firm = TType::newObject();
-    TType::from(firm)->set(u"Sifra", Value("001"));
-    setGlobalVariable(u"SysKli", firm);
-    const Value user = TType::newObject();
-    TType::from(user)->set(u"Sifra", Value("01"));
-    setGlobalVariable(u"SysUsr", user);
+    prepareDemoSession(QStringLiteral("select set_config('zpv.korisnik', '01', false);"));
 }
 
 void tst_PartneriActions::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    test::startScript(m_modal);
     m_store = makeMemorySettingsStore();
     setSettingsStore(m_store.get());
     m_w = new TPartneri;
@@ -133,10 +123,9 @@ void tst_PartneriActions::init()
 
 void tst_PartneriActions::cleanup()
 {
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
     delete m_w;
-    setModalService(nullptr);
+    m_w = nullptr;
+    test::finishCase(m_modal);
     setSettingsStore(nullptr);
 }
 
@@ -163,9 +152,8 @@ void tst_PartneriActions::salesConditionsRoundTrip()
     // A new condition offers every object of the firm, of any kind, save the one with a
     // condition of this kind ("002"); "001" has only one of the other kind.
     const QStringList offered =
-        serverValue("select string_agg(sifra||' '||rtrim(naziv), '|' order by sifra) "
-                    "from magacini where klijent='001' and sifra<>'002';")
-            .text()
+        test::scalar("select string_agg(sifra||' '||rtrim(naziv), '|' order by sifra) "
+                     "from magacini where klijent='001' and sifra<>'002';")
             .split('|');
     QVERIFY(offered.contains("001 Centralni magacin"));
     QVERIFY(offered.contains("010 Usluge održavanja"));
@@ -181,9 +169,9 @@ void tst_PartneriActions::salesConditionsRoundTrip()
     });
     pos->add();
     QCOMPARE(column(pos->conditions(), "sifra"), (QStringList{"002", "001"}));
-    QCOMPARE(serverValue("select lmt_ukupni::text||'/'||lmt_dana||'/'||lmt_placanje||'/'||status "
-                         "from partneri_uslovi where klijent='001' and partner='00101' "
-                         "and tip='F' and objekat='001';").text(),
+    QCOMPARE(test::scalar("select lmt_ukupni::text||'/'||lmt_dana||'/'||lmt_placanje||'/'||status "
+                          "from partneri_uslovi where klijent='001' and partner='00101' "
+                          "and tip='F' and objekat='001';"),
              QString("250000.00/30/2/true"));
 
     // A correction records who made it.
@@ -207,7 +195,7 @@ void tst_PartneriActions::salesConditionsRoundTrip()
     QCOMPARE(m_modal.seen().last().text,
              QString("Obrisati 'Uslov prodaje' za [001] Centralni magacin ?"));
     QCOMPARE(column(pos->conditions(), "sifra"), QStringList{"002"});
-    QCOMPARE(serverValue("select count(*) from partneri_uslovi where partner='00101';").toInt(), 2);
+    QCOMPARE(test::scalar("select count(*) from partneri_uslovi where partner='00101';").toInt(), 2);
 }
 
 void tst_PartneriActions::massServicesRoundTrip()
@@ -324,8 +312,8 @@ void tst_PartneriActions::producerDataOnlyForFarmProducers()
         dlg->okButton()->click();
     });
     m_w->parAkcija("PROMP");
-    QCOMPARE(serverValue("select coalesce(pp_otkupljivac, 'nema')||'/'||pp_brkrava||'/'||"
-                         "pp_gazdinstvo from partneri where sifra='00107';").text(),
+    QCOMPARE(test::scalar("select coalesce(pp_otkupljivac, 'nema')||'/'||pp_brkrava||'/'||"
+                          "pp_gazdinstvo from partneri where sifra='00107';"),
              QString("nema/15/704562013"));
 }
 

@@ -49,7 +49,7 @@ namespace {
 
 int serverCount(const QString &sql)
 {
-    return serverValue(sql).toInt();
+    return test::scalar(sql).toInt();
 }
 
 QStringList cursorColumn(TPgTable *t, const QString &column)
@@ -149,34 +149,19 @@ private:
 void tst_PartneriRegister::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    // As after a login to the demo firm and year 2025.
-    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
-    QVERIFY(PGSCHEMAADD(nullptr, "root"));
-    QVERIFY(PGSCHEMAADD(nullptr, "posl2025"));
-    const Value firm = TType::newObject();
-    TType::from(firm)->set(u"Sifra", Value("001"));
-    setGlobalVariable(u"SysKli", firm);
-    const Value user = TType::newObject();
-    TType::from(user)->set(u"Sifra", Value("01"));
-    setGlobalVariable(u"SysUsr", user);
+    prepareDemoSession();
 }
 
 void tst_PartneriRegister::init()
 {
-    m_modal = ScriptedModalService();
-    setModalService(&m_modal);
+    test::startScript(m_modal);
     m_store = makeMemorySettingsStore();
     setSettingsStore(m_store.get());
 }
 
 void tst_PartneriRegister::cleanup()
 {
-    QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join('\n')));
-    QCOMPARE(m_modal.pending(), 0);
-    if (m_window)
-        m_window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setModalService(nullptr);
+    test::finishCase(m_modal);
     setSettingsStore(nullptr);
 }
 
@@ -190,14 +175,7 @@ TPartneri *tst_PartneriRegister::openRegister()
     const QString lib = row->fieldGet(Value("lib")).text().trimmed();
     const QString fn = row->fieldGet(Value("interfejs")).text().trimmed();
     PGCLOSE(row);
-    const Value none[] = {Value()};
-    const Result<Value> r = callByName(lib, fn, none);
-    if (!r)
-        qFatal("%s", qPrintable(r.error().message));
-    TPartneri *found = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *p = qobject_cast<TPartneri *>(w); p && p->isVisible())
-            found = p;
+    TPartneri *found = test::openByName<TPartneri>(lib, fn, QStringLiteral("TPartneri"));
     m_window = found;
     if (found) {
         new QAbstractItemModelTester(found->partnerGrid()->model(),
@@ -315,12 +293,12 @@ void tst_PartneriRegister::partnerEnteredCorrectedDeleted()
     QCOMPARE(w->partners()->rowCount(), 1);
     const QString code = cursorColumn(w->partners(), "sifra").value(0);
     QCOMPARE(code.size(), 5);
-    QCOMPARE(serverValue("select pib from partneri where sifra=" + zpv::sql::literal(Value(code))).text().trimmed(),
+    QCOMPARE(test::scalar("select pib from partneri where sifra=" + zpv::sql::literal(Value(code))),
              QString("1065"));
-    QCOMPARE(serverValue("select opstina from partneri where sifra=" + zpv::sql::literal(Value(code))).text(),
-             serverValue("select spp from adr_opstine where drzava='688' and naziv='Čačak';").text());
-    QCOMPARE(serverValue("select tip||pdv_zona||pdv_obv from partneri where sifra="
-                         + zpv::sql::literal(Value(code))).text(), QString("P0D"));
+    QCOMPARE(test::scalar("select opstina from partneri where sifra=" + zpv::sql::literal(Value(code))),
+             test::scalar("select spp from adr_opstine where drzava='688' and naziv='Čačak';"));
+    QCOMPARE(test::scalar("select tip||pdv_zona||pdv_obv from partneri where sifra="
+                         + zpv::sql::literal(Value(code))), QString("P0D"));
     // Searching without accents finds it; Insert corrects it.
     search("zarkovic");
     QCOMPARE(cursorColumn(w->partners(), "sifra"), QStringList{code});
@@ -487,7 +465,7 @@ void tst_PartneriRegister::sideListsRoundTrip()
 
     // An account: the bank fills the bank part, leaving the account part asks for the
     // control digits.
-    const QString dinar = serverValue("select sifra||' '||naziv from valute where sifra='RSD';").text();
+    const QString dinar = test::scalar("select sifra||' '||naziv from valute where sifra='RSD';");
     QVERIFY(dinar.startsWith("RSD "));
     m_modal.act([dinar](ModalRequest &r) {
         TDialogEdit *dlg = dialogOf(r);
@@ -502,10 +480,9 @@ void tst_PartneriRegister::sideListsRoundTrip()
         dlg->okButton()->click();
     });
     QTest::keyClick(w->accountGrid()->view(), Qt::Key_Return);
-    const QString digits = serverValue("select modul97('2050000000012345')::char(2);").text();
+    const QString digits = test::scalar("select modul97('2050000000012345')::char(2);");
     QCOMPARE(cursorColumn(w->accounts(), "tekuci"), QStringList{"205-12345-" + digits});
-    QCOMPARE(serverValue("select banka||csd||dkonto||pkonto from tekuci where entitet='P' and id='00105';")
-                 .text(), QString("205RSD4350020400"));
+    QCOMPARE(test::scalar("select banka||csd||dkonto||pkonto from tekuci where entitet='P' and id='00105';"), QString("205RSD4350020400"));
 
     // A unit: added and corrected.
     m_modal.act([](ModalRequest &r) {
