@@ -143,10 +143,9 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
     }
     if (!store || lineForm.get(QString::fromLatin1(store->member)).text().trimmed().isEmpty())
         return;
+    // A key form without its own script for the mode is reported like one that fails.
     const QString member = QString::fromLatin1(store->member);
     const QString text = form.get(member).text();
-    if (text.trimmed().isEmpty())
-        return;
     const Value rbroj = m_dsBdy->get(Value(QStringLiteral("RBroj")));
     const QString line = rbroj.isNumber() ? QString::number(rbroj.number()) : rbroj.text().trimmed();
     if (mode == u"D"

@@ -20,6 +20,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
+#include "platform/sqltext.h"
 
 #include <QDir>
 #include <QFile>
@@ -509,6 +510,22 @@ void tst_DokAkcije::keyFormStoreFails()
     QCOMPARE(m_modal.seen().last().text, u"Neuspesna ispravka stavke dokumenta."_qs);
     QCOMPARE(rows(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"10.000"_qs);
     QCOMPARE(w->dsBdy()->get(Value(u"Kolicina"_qs)).number(), 10.0);
+    QVERIFY(!w->changed());
+
+    // A key form without a store script of its own, while the line form has one: the script
+    // error, nothing stored.
+    const QString update = scalar(u"select doupdate from qform where sifra='KEY_KOL'"_qs);
+    QVERIFY(exec(u"update qform set doupdate='' where sifra='KEY_KOL'"_qs));
+    const auto restoreUpdate = qScopeGuard([update] {
+        exec(u"update qform set doupdate=%1 where sifra='KEY_KOL'"_qs.arg(sql::literal(Value(update))));
+    });
+    answerDialog(m_modal, {{u"numKolicina"_qs, u"55"_qs}});
+    m_modal.answer(1);
+    pressKey(w, Qt::Key_F5);
+    QVERIFY2(m_modal.seen().last().text.startsWith(
+                 u"Greška pri izvršavanju skripta KEY_KOL:DoUpdate\r\n\r\nOpis:"_qs),
+             qPrintable(m_modal.seen().last().text));
+    QCOMPARE(rows(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"10.000"_qs);
     QVERIFY(!w->changed());
 }
 
