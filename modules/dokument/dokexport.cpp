@@ -123,14 +123,19 @@ QString csvRecord(QStringList fields)
     return fields.join(u';') + kCrLf;
 }
 
-// Characters XML 1.0 cannot hold at all become blanks.
+// Characters XML 1.0 cannot hold at all become blanks; a whole surrogate pair (an emoji) stays.
 QString xmlText(QString text)
 {
-    for (QChar &c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
         if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF
             || c.isSurrogate())
-            c = u' ';
+            text[i] = u' ';
     }
     return text;
 }

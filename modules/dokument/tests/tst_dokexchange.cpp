@@ -136,7 +136,7 @@ void tst_DokExchange::initTestCase()
     k.set(u"Pib", u" 100200300 "_qs);
     k.set(u"Mb", u"08123456"_qs);
     k.set(u"Naziv", u"Firma \"Alfa\" & <Beta> d.o.o."_qs);
-    k.set(u"Adresa", u"Knez Mihailova 1; sprat 2"_qs);
+    k.set(u"Adresa", u"Knez Mihailova 1; sprat 2\t\U0001F3E2"_qs);
     k.set(u"Mesto", u"Čačak"_qs);
     setGlobalVariable(u"SysKli", kli);
     // Texts that must never become markup, split a record or break the XML.
@@ -548,7 +548,7 @@ void tst_DokExchange::xmlReadByAnotherParser()
     const QDomElement firm = root.firstChildElement(u"Firma"_qs);
     QCOMPARE(firm.attribute(u"Pib"_qs), u"100200300"_qs);
     QCOMPARE(firm.attribute(u"Naziv"_qs), u"Firma 'Alfa' & <Beta> d.o.o."_qs);
-    QCOMPARE(firm.attribute(u"Adresa"_qs), u"Knez Mihailova 1; sprat 2"_qs);
+    QCOMPARE(firm.attribute(u"Adresa"_qs), u"Knez Mihailova 1; sprat 2\t\U0001F3E2"_qs);
     QCOMPARE(firm.attribute(u"Mesto"_qs), u"Čačak"_qs);
 
     const QDomNodeList docs = root.elementsByTagName(u"Zaglavlje"_qs);
