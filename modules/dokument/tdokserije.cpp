@@ -9,6 +9,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/gridview.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
@@ -124,6 +125,7 @@ void TDokSerije::create()
     m_brw->colPictures = Value::list(Value(QStringLiteral("9999")), Value(20.0), Value(kQty));
     m_brw->setFocusPolicy(Qt::StrongFocus);
     m_brw->create();
+    m_brw->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     onFormLoad();
 }
 

@@ -84,6 +84,7 @@ void TDokTrigger::create()
         return Value();
     });
     m_brw->create();
+    m_brw->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_btnIzvrsi = new QPushButton(QStringLiteral("Izvrši"), this);
     m_btnIzvrsi->setObjectName(QStringLiteral("BtnIzvrsi"));

@@ -148,6 +148,7 @@ void TDokTroskovi::create()
         const int y = 52 - f.row * 24;
         sideCaption(this, QString::fromUtf8(f.caption), {x, y}, {100, 20});
         auto *field = sideFigure(this, QString::fromLatin1(f.name), {x + 104, y}, {100, 20});
+        field->setFocusPolicy(Qt::TabFocus); // read-only, but reached with Tab
         addMember(QString::fromLatin1(f.name), objectValue(field));
         m_figures << std::pair{f.param, field};
     }

@@ -379,6 +379,7 @@ void tst_DokSideAdvance::costsDistributedAndRemoved()
     answerCosts([](TDokTroskovi *dlg) {
         QCOMPARE(dlg->windowTitle(), u"Zavisni troškovi nabavke"_qs);
         QVERIFY(!dlg->btnIsti()->isEnabled());
+        QCOMPARE(dlg->findChild<QWidget *>(u"InfBruto"_qs)->focusPolicy(), Qt::TabFocus);
         for (const char *broj : {"000.130.000002", "000.131.000002"}) {
             QVERIFY(goToRow(dlg->brw(), u"broj"_qs, QString::fromLatin1(broj)));
             QTest::keyClick(dlg->brw()->view(), Qt::Key_Space);

@@ -335,6 +335,7 @@ void tst_DokSideNotes::triggersListedAndRun()
         auto *dlg = dialogOf<TDokTrigger>(r);
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), u"Lista Trigger-a za dokument 001-100-000002"_qs);
+        QCOMPARE(dlg->brw()->view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         TPgTable *ds = dlg->ds();
         QStringList codes;
         for (int i = 1; i <= ds->rowCount(); ++i)
@@ -477,6 +478,7 @@ void tst_DokSideNotes::batchesEnteredAndCorrected()
         QVERIFY(dlg->windowTitle().endsWith(u" - Robne serije"_qs));
         QCOMPARE(dlg->infKol()->text(), u"150.000"_qs);
         QCOMPARE(dlg->infRazlika()->text(), u"150.000"_qs);
+        QCOMPARE(dlg->brw()->view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         // Cancelling the entry writes nothing.
         modal.act([](ModalRequest &e) {
             typeInto(editDialog(e), {{u"strSerija"_qs, u"L-0"_qs}});
