@@ -68,7 +68,10 @@ Value hdrCopy(TDokDokument &w, std::span<const Value>)
         return {};
     int count = 0;
     const QString text = markedRows(*ds, count);
-    w.nav(); // the window follows the list back to its first row
+    // The grid and the window follow the list back to its first row.
+    if (w.brwHdr())
+        w.brwHdr()->refreshAll();
+    w.nav();
     copied(w, text, count);
     return {};
 }
@@ -89,8 +92,10 @@ Value bdyCopy(TDokDokument &w, std::span<const Value>)
     h.broj = w.dsHdr()->get(Value(QStringLiteral("broj"))).text();
     int count = 0;
     const QString text = rowListHeaderLine(h) + markedRows(*ds, count);
-    if (w.brwDokBdy())
-        w.brwDokBdy()->refreshAll();
+    // Both line grids show the first line, where the cursor now stands.
+    for (TDsBrowse *grid : {w.brwBdy(), w.brwDokBdy()})
+        if (grid)
+            grid->refreshAll();
     copied(w, text, count);
     return {};
 }

@@ -13,6 +13,7 @@
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/rowlist.h"
 #include "gui/arkon/ttype.h"
+#include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
 #include "gui2/tdialogedit.h"
 #include "gui2/tstrselect.h"
@@ -269,10 +270,13 @@ void tst_DokTools::copiesAndPastesLines()
     QVERIFY(lines->rowCount() >= 1);
     const int last = lines->rowCount();
     mark(lines, {1, last});
-    lines->goTo(last);
+    QTableView *grid = src->brwBdy()->view();
+    grid->setCurrentIndex(grid->model()->index(last - 1, 0)); // the user stands on the last line
+    QCOMPARE(lines->recNo(), last);
     const int copied = last == 1 ? 1 : 2;
     QCOMPARE(boxOf(src, "BdyCopy"), u"Kopirano "_qs + QString::number(copied) + u" stavki."_qs);
     QCOMPARE(lines->recNo(), 1); // the list stands on its first line after a copy
+    QCOMPARE(grid->currentIndex().row(), 0); // and its grid shows it there
     const RowListRead read = readRowList(clipboardGet());
     QCOMPARE(read.kind, RowListRead::Ok);
     QCOMPARE(read.list.header.klijent, u"001"_qs);
@@ -406,9 +410,14 @@ void tst_DokTools::copiesDocumentList()
     TDokDokument *w = invoices();
     QVERIFY(w);
     mark(w->dsHdr(), {2});
-    w->dsHdr()->goTo(3);
+    QTableView *grid = w->brwHdr()->view();
+    grid->setCurrentIndex(grid->model()->index(2, 0)); // the user stands on the third row
+    QCOMPARE(w->dsHdr()->recNo(), 3);
     QCOMPARE(boxOf(w, "HdrCopy"), u"Kopirano 1 stavki."_qs);
     QCOMPARE(w->dsHdr()->recNo(), 1);
+    // The grid and the window's current document follow the list to its first row.
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(w->dokId(), w->dsHdr()->cell(1, w->dsHdr()->colPos(u"dokid"_qs)).text());
     const QStringList rows = clipboardGet().split(u"\r\n"_qs, Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 2);
     QVERIFY(rows[0].startsWith(u"dokid\tbroj\tdatum\tstt"_qs));
