@@ -100,6 +100,9 @@ bool readRecord(QStringView text, qsizetype &pos, bool semicolon, QStringList &f
 
 QString exportLine(const QStringList &fields)
 {
+    // A line of one empty field is written quoted: an empty line is no row to a reader.
+    if (fields.size() == 1 && fields[0].isEmpty())
+        return QStringLiteral("\"\"\r\n");
     QStringList out;
     out.reserve(fields.size());
     for (const QString &f : fields)
@@ -170,11 +173,12 @@ RowListRead readRowList(QStringView text)
     while (pos < text.size()) {
         ++line;
         QStringList fields;
+        const bool blankLine = text[pos] == u'\r' || text[pos] == u'\n';
         if (!readRecord(text, pos, width > 1, fields)) {
             out.error = QStringLiteral("red %1 ima nezatvoren navodnik.").arg(line);
             return out;
         }
-        if (fields.size() == 1 && fields[0].isEmpty())
+        if (blankLine)
             continue;
         if (fields.size() > width) {
             out.error = QStringLiteral("red %1 ima %2 polja, a kolona je %3.")

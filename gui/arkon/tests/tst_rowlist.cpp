@@ -14,6 +14,7 @@ private Q_SLOTS:
     void textsComeBackUnchanged_data();
     void textsComeBackUnchanged();
     void valuesAsText();
+    void blankLinesAreNoRows();
     void separators_data();
     void separators();
     void notARowList();
@@ -47,11 +48,8 @@ void tst_RowList::textsComeBackUnchanged()
         QCOMPARE(read.list.header.vd, QStringLiteral("100"));
         QCOMPARE(read.list.header.broj, QStringLiteral("000001"));
         QCOMPARE(read.list.columns, list.columns);
-        // An empty single value is an empty line, which a reader skips.
-        if (width == 1 && value.isEmpty())
-            QCOMPARE(read.list.rows.size(), 1);
-        else
-            QCOMPARE(read.list.rows, list.rows);
+        // An empty single value too: it is written quoted, not as an empty line.
+        QCOMPARE(read.list.rows, list.rows);
     }
 }
 
@@ -60,6 +58,15 @@ void tst_RowList::valuesAsText()
     const QString line = exportLine(Value::list("DATA", 12.5, QDate(2025, 1, 2), QDate(), true,
                                                 Value(), "a\tb"));
     QCOMPARE(line, QStringLiteral("DATA\t12.5\t2025-01-02\t\ttrue\t\t\"a\tb\"\r\n"));
+}
+
+void tst_RowList::blankLinesAreNoRows()
+{
+    const QString text = QStringLiteral("DATA\t001\t001\t01\t100\t2\t000001\r\nnaziv\r\n"
+                                        "prvi\r\n\r\n\"\"\r\n\ndrugi\r\n\r\n");
+    const RowListRead read = readRowList(text);
+    QCOMPARE(read.kind, RowListRead::Ok);
+    QCOMPARE(read.list.rows, (QList<QStringList>{{"prvi"}, {""}, {"drugi"}}));
 }
 
 void tst_RowList::separators_data()
