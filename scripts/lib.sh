@@ -97,7 +97,27 @@ zpv_pg_start() {
     if ! "${PG_RUN[@]}" "$PG_BIN/pg_ctl" -D "$ZPV_PGDATA" status >/dev/null 2>&1; then
         "${PG_RUN[@]}" "$PG_BIN/pg_ctl" -D "$ZPV_PGDATA" -l "$ZPV_PGDATA/server.log" -w -t 60 start >/dev/null
     fi
+    # A server that pg_ctl reports but that does not answer (one still shutting down, a pid file
+    # left behind) is started again before anything connects.
+    if ! zpv_pg_ready 20; then
+        zpv_log "PostgreSQL on port $ZPV_PGPORT does not answer: starting it again"
+        "${PG_RUN[@]}" "$PG_BIN/pg_ctl" -D "$ZPV_PGDATA" -m fast -w -t 60 stop >/dev/null 2>&1 \
+            || rm -f "$ZPV_PGDATA/postmaster.pid"
+        "${PG_RUN[@]}" "$PG_BIN/pg_ctl" -D "$ZPV_PGDATA" -l "$ZPV_PGDATA/server.log" -w -t 60 start >/dev/null
+        zpv_pg_ready 60 || { zpv_log "PostgreSQL on port $ZPV_PGPORT does not answer"; return 1; }
+    fi
     zpv_log "PostgreSQL on 127.0.0.1:$ZPV_PGPORT"
+}
+
+# True once the server answers on its port, trying for up to $1 seconds.
+zpv_pg_ready() {
+    local tries=$(( $1 * 2 ))
+    while [ "$tries" -gt 0 ]; do
+        "$PG_BIN/pg_isready" -q -h 127.0.0.1 -p "$ZPV_PGPORT" && return 0
+        sleep 0.5
+        tries=$(( tries - 1 ))
+    done
+    return 1
 }
 
 zpv_pg_stop() {
