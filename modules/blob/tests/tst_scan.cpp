@@ -43,14 +43,20 @@ private Q_SLOTS:
     {
         // Only this folder: no trailing ":" that would add the system's configuration.
         qputenv("SANE_CONFIG_DIR", QFile::encodeName(m_config.path()));
+        setModalService(&m_modal);
     }
     void init()
     {
-        test::startScript(m_modal);
+        m_modal = ScriptedModalService();
         configure("test\n");
         SaneSession::setLibraryForTest({});
     }
-    void cleanup() { test::checkScriptDone(m_modal); }
+    void cleanup()
+    {
+        QCOMPARE(m_modal.failures(), QStringList());
+        QCOMPARE(m_modal.pending(), 0);
+    }
+    void cleanupTestCase() { setModalService(nullptr); }
 
     void scanTypes_data()
     {
