@@ -30,7 +30,19 @@ create table root.kurs (
 );
 
 -- Org units of a firm ('I') or a partner ('P'); the firm's root unit is '000'.
--- root.oj is made by 061_bezbednost.sql.
+create table if not exists root.oj (
+    entitet    char(1) not null,
+    id         text not null,
+    sifra      char(3) not null default '000',
+    naziv      char(30),
+    nadredjena char(3),
+    tip        char(2),
+    adresa     char(30),
+    mesto      char(30),
+    status     bool default true,
+    oid        bigint not null default nextval('public.oid_seq') unique,
+    primary key (entitet, id, sifra)
+);
 
 create table root.trans_linije (
     klijent char(3) not null references root.klijenti (sifra) on update cascade,
