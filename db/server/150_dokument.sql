@@ -234,7 +234,8 @@ $$;
 
 -- The searchable words of a document: kind, number, counterpart, invoice number and note.
 -- Both the plain configuration and the session's own go into the vector, so to_tsquery finds
--- the words whichever configuration the connection has.
+-- the words whichever configuration the connection has. The row is written again only when a
+-- word it is made of changed (posting and status steps leave it), and found by its whole key.
 create function funkcije.dokument_tts() returns trigger
 language plpgsql as $$
 declare
@@ -247,8 +248,15 @@ begin
     if v_godina is null then
         return null;
     end if;
+    if tg_op = 'UPDATE' and (new.kid, new.dokid, new.objekat, new.vd, new.broj, new.datum, new.entitet,
+                             new.sifra, new.rac_broj, new.info)
+                            is not distinct from (old.kid, old.dokid, old.objekat, old.vd, old.broj,
+                                                  old.datum, old.entitet, old.sifra, old.rac_broj, old.info) then
+        return null;
+    end if;
     if tg_op in ('UPDATE', 'DELETE') then
-        delete from public.tts t where t.klijent = old.kid and t.godina = v_godina and t.dokid = old.dokid;
+        delete from public.tts t
+         where t.klijent = old.kid and t.godina = v_godina::bpchar and t.dokid = old.dokid;
     end if;
     if tg_op = 'DELETE' then
         return null;
@@ -267,57 +275,6 @@ begin
             to_tsvector('simple', v_naslov || ' ' || coalesce(v_opis, ''))
             || to_tsvector(v_naslov || ' ' || coalesce(v_opis, '')));
     return null;
-end;
-$$;
-
--- Posts a document of the year on the search path: its ledger rows are written anew, one
--- amount from its lines against the counterpart's account. Posted rows of a document in "K"
--- stay as they are.
-create function funkcije.kontiranje(p_klijent text, p_dokid text)
-returns bool
-language plpgsql as $$
-declare
-    d record;
-    v root.vd_vid;
-    iznos numeric;
-    konto text;
-    protiv text;
-begin
-    select * into d from dokument where kid = p_klijent and dokid = p_dokid;
-    if not found then
-        raise exception 'Dokument % ne postoji.', p_dokid;
-    end if;
-    if d.stt = 'K' then
-        return true;
-    end if;
-    select * into v from root.vd_vid where sifra = d.vd and vid = d.vid;
-    if v.klasa = 'R' then
-        select coalesce(sum(case when r.tip = 'I' or d.dok_tip = 'I' then r.izlaz * r.pcena
-                                 else r.ulaz * (r.ncena - r.rabizn) end), 0)
-          into iznos from rpromet r where r.kid = d.kid and r.dokid = d.dokid;
-        select coalesce(nullif(btrim(m.konto), ''), '13200') into konto
-          from root.magacini m where m.klijent = d.kid and m.sifra = d.objekat;
-    else
-        select coalesce(sum(f.dug), 0) into iznos
-          from fpromet f where f.kid = d.kid and f.dokid = d.dokid;
-        konto := v.konto;
-    end if;
-    konto := coalesce(nullif(btrim(konto), ''), nullif(btrim(v.konto), ''), '13200');
-    protiv := case when d.dok_tip = 'I' then '20400' else '43500' end;
-    delete from gknjiga where kid = d.kid and dokid = d.dokid;
-    if iznos <> 0 then
-        insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra,
-                             rac_broj, rac_datum, rac_valuta, dug, pot, stt)
-        values (d.kid, d.dokid, 1, d.datum, d.vd, d.vid, d.oj,
-                case when d.dok_tip = 'I' then protiv else konto end, d.entitet, d.sifra,
-                d.rac_broj, d.rac_datum, d.rac_valuta, round(iznos, 2), 0, d.stt),
-               (d.kid, d.dokid, 2, d.datum, d.vd, d.vid, d.oj,
-                case when d.dok_tip = 'I' then konto else protiv end, d.entitet, d.sifra,
-                d.rac_broj, d.rac_datum, d.rac_valuta, 0, round(iznos, 2), d.stt);
-    end if;
-    update dokument set dug = round(iznos, 2), pot = round(iznos, 2), saldo = 0
-     where kid = d.kid and dokid = d.dokid;
-    return true;
 end;
 $$;
 

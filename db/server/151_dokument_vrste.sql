@@ -2,20 +2,13 @@
 -- with fields and scripts, the list, line and sum datasets with their browse columns, the
 -- code lists of the list filter, and the menu rows of the document module.
 
--- An item's name when the item catalogue exists; documents are listed before it does.
+-- An item's name for the line lists: a plain lookup the planner keeps, since the lists call it
+-- once per line and the catalogue is always there by now.
 create function funkcije.artikal_naziv(p_maska text, p_sifra text)
 returns text
-language plpgsql stable as $$
-declare
-    n text;
-begin
-    if to_regclass('root.artikli') is null then
-        return '';
-    end if;
-    execute 'select naziv::text from root.artikli where maska=$1 and sifra=$2 limit 1'
-        into n using p_maska, p_sifra;
-    return coalesce(btrim(n), '');
-end;
+language sql stable as $$
+    select coalesce((select btrim(a.naziv::text) from root.artikli a
+                     where a.maska = p_maska::bpchar and a.sifra = p_sifra::bpchar limit 1), '');
 $$;
 
 insert into root.vidovi (mbroj, vid, naziv) values
