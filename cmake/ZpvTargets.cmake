@@ -109,7 +109,8 @@ function(zpv_add_test name)
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_DEPENDS})
     target_compile_definitions(${name} PRIVATE ${T_DEFINES}
         ZPV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-        ZPV_TEST_MODULES_DIR="${ZPV_TEST_MODULE_DIR}")
+        ZPV_TEST_MODULES_DIR="${ZPV_TEST_MODULE_DIR}"
+        ZPV_PROGRAMS_LIST="${PROJECT_SOURCE_DIR}/scripts/programs.txt")
     set_target_properties(${name} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${ZPV_BIN_DIR}
         INSTALL_RPATH "$ORIGIN/../lib")

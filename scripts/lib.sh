@@ -26,6 +26,20 @@ zpv_install_packages() {
     fi
 }
 
+# Every outside program of scripts/programs.txt is there, or the run stops naming the program and
+# its package before anything is built.
+zpv_check_programs() {
+    local program package rest missing=0
+    while read -r program package rest; do
+        case $program in '' | '#'*) continue ;; esac
+        if ! command -v "$program" >/dev/null 2>&1; then
+            zpv_log "missing program $program (package $package)"
+            missing=1
+        fi
+    done <"$ZPV_ROOT/scripts/programs.txt"
+    [ "$missing" -eq 0 ] || exit 1
+}
+
 # zpv_build [FOLDER [CMAKE OPTIONS...]]: configures the folder (default $ZPV_BUILD_DIR) once,
 # with the options, and builds it.
 zpv_build() {

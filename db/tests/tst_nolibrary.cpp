@@ -4,7 +4,8 @@
 
 #include "platform/modalservice.h"
 
-#include <QProcess>
+#include "platform/testsupport/outsideprogram.h"
+
 #include <QtTest>
 
 using namespace zpv;
@@ -67,10 +68,10 @@ void tst_NoLibrary::wrongLibraryGivesOneCause()
 
 void tst_NoLibrary::libraryIsNotALinkDependency()
 {
-    QProcess readelf;
-    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(ZPV_POSTGRESQL_FILE)});
-    QVERIFY(readelf.waitForFinished());
-    const QString out = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    const auto readelf = zpv::test::runProgram(QStringLiteral("readelf"),
+                                               {QStringLiteral("-d"), QStringLiteral(ZPV_POSTGRESQL_FILE)});
+    QVERIFY2(readelf.ok, qPrintable(readelf.error));
+    const QString out = QString::fromLocal8Bit(readelf.out);
     QVERIFY(out.contains(QStringLiteral("NEEDED")));
     QVERIFY2(!out.contains(QStringLiteral("libpq")), qPrintable(out));
 }

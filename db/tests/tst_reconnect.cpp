@@ -7,6 +7,7 @@
 #include "db/tresult.h"
 
 #include "platform/modalservice.h"
+#include "platform/testsupport/outsideprogram.h"
 
 #include <QtTest>
 
@@ -250,13 +251,12 @@ void tst_Reconnect::sessionThatCannotBeRestoredSaysSo()
 void tst_Reconnect::serverRestartInTheMiddleOfWork()
 {
     const QString data = qEnvironmentVariable("ZPV_PGDATA");
-    QProcess config;
-    config.start(QStringLiteral("pg_config"), {QStringLiteral("--bindir")});
-    const bool found = config.waitForFinished(10000) && config.exitCode() == 0;
-    const QString pgCtl = QString::fromLocal8Bit(config.readAllStandardOutput()).trimmed()
-                          + QStringLiteral("/pg_ctl");
-    if (data.isEmpty() || !found || !QFileInfo(pgCtl).isExecutable())
-        QSKIP("the cluster is not known (ZPV_PGDATA, pg_config)");
+    if (data.isEmpty())
+        QSKIP("the cluster is not known (ZPV_PGDATA)");
+    const auto config = zpv::test::runProgram(QStringLiteral("pg_config"), {QStringLiteral("--bindir")}, 10000);
+    QVERIFY2(config.ok, qPrintable(config.error));
+    const QString pgCtl = QString::fromLocal8Bit(config.out).trimmed() + QStringLiteral("/pg_ctl");
+    QVERIFY2(QFileInfo(pgCtl).isExecutable(), qPrintable(pgCtl + QStringLiteral(" cannot be run")));
     // The server refuses to run as root: pg_ctl runs as the data folder's owner.
     const auto server = [&](const QString &action) {
         QStringList command{pgCtl, QStringLiteral("-D"), data, QStringLiteral("-l"),

@@ -19,10 +19,10 @@
 #include "gui2/tstrselect.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
+#include "platform/testsupport/outsideprogram.h"
 
 #include <QAction>
 #include <QFileDialog>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace zpv;
@@ -146,10 +146,9 @@ void tst_DokTools::printsToPdf()
     auto *pdf = report->findChild<QAction *>(u"PDF1"_qs);
     QVERIFY(pdf);
     pdf->trigger();
-    QProcess text;
-    text.start(u"pdftotext"_qs, {file + u".pdf"_qs, u"-"_qs});
-    QVERIFY(text.waitForFinished());
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const auto text = zpv::test::runProgram(u"pdftotext"_qs, {file + u".pdf"_qs, u"-"_qs});
+    QVERIFY2(text.ok, qPrintable(text.error));
+    const QString printed = QString::fromUtf8(text.out);
     const QString item = scalar(u"select funkcije.artikal_naziv("_qs + sql::literal(w->tmb().get(u"Maska"))
                                 + u", sifra) from rpromet where kid='001' and dokid='001200000001' "
                                   "order by dokstav limit 1"_qs);
@@ -235,10 +234,9 @@ void tst_DokTools::printsEveryLineClass()
     });
     report->findChild<QAction *>(u"PDF1"_qs)->trigger();
     delete report;
-    QProcess text;
-    text.start(u"pdftotext"_qs, {file + u".pdf"_qs, u"-"_qs});
-    QVERIFY(text.waitForFinished());
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const auto text = zpv::test::runProgram(u"pdftotext"_qs, {file + u".pdf"_qs, u"-"_qs});
+    QVERIFY2(text.ok, qPrintable(text.error));
+    const QString printed = QString::fromUtf8(text.out);
     const QString value = scalar(line);
     QVERIFY(!value.isEmpty());
     for (const QString &expected : {QString(u"broj "_qs + broj), value})

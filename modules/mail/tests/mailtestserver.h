@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/testsupport/outsideprogram.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -97,6 +99,8 @@ public:
     bool start(const QStringList &options, int port = 0)
     {
         m_port = port;
+        if (!zpv::test::requireProgram(QStringLiteral("/usr/bin/python3")))
+            return false;
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral("/usr/bin/python3"),
                         QStringList{QStringLiteral(ZPV_SMTP_TEST_SERVER), QStringLiteral("--port"),

@@ -12,6 +12,7 @@
 #include "platform/globals.h"
 #include "platform/modalservice.h"
 #include "platform/testsupport/modaltest.h"
+#include "platform/testsupport/outsideprogram.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -95,16 +96,14 @@ private Q_SLOTS:
 
         m_cert = m_certDir.filePath(QStringLiteral("cert.pem"));
         m_key = m_certDir.filePath(QStringLiteral("key.pem"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
+        const auto openssl = zpv::test::runProgram(QStringLiteral("openssl"),
                       {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
                        QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
                        m_key, QStringLiteral("-out"), m_cert, QStringLiteral("-days"),
                        QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
                        QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
-        QVERIFY(openssl.waitForFinished(30000));
-        QCOMPARE(openssl.exitCode(), 0);
+                       QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")}, 30000);
+        QVERIFY2(openssl.ok, qPrintable(openssl.error));
         smtpSettings().caFile = m_cert;
         smtpSettings().connectTimeoutSec = 5;
         smtpSettings().totalTimeoutSec = 20;

@@ -11,6 +11,7 @@
 #include "platform/globals.h"
 #include "platform/modalservice.h"
 #include "platform/report/reportpreview.h"
+#include "platform/testsupport/outsideprogram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -188,10 +188,10 @@ void TestReportDialog::savesEveryFormatAfterItsLogRow()
              QStringLiteral("12"));
     QCOMPARE(query(QStringLiteral("select param from korisnik_act_print where korisnik='01' and id=1;")),
              QStringLiteral("KLIJENT='001'\r\nPOSLSHEMA='posl2026'\r\nKORISNIK='01'\r\n"));
-    QProcess pdf;
-    pdf.start(QStringLiteral("pdftotext"), {m_dir.filePath(QStringLiteral("izvestaj0.pdf")), QStringLiteral("-")});
-    QVERIFY(pdf.waitForFinished());
-    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    const auto pdf = zpv::test::runProgram(QStringLiteral("pdftotext"),
+                                           {m_dir.filePath(QStringLiteral("izvestaj0.pdf")), QStringLiteral("-")});
+    QVERIFY2(pdf.ok, qPrintable(pdf.error));
+    const QString text = QString::fromUtf8(pdf.out);
     QVERIFY(text.contains(QStringLiteral("LISTA PARTNERA")));
     QVERIFY(text.contains(QStringLiteral("O'Brien trade")));
     QVERIFY(text.contains(QStringLiteral("Prva firma d.o.o.")));

@@ -6,6 +6,7 @@
 
 #include "db/testsupport/testdatabase.h"
 #include "gui/teditstring.h"
+#include "platform/testsupport/outsideprogram.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -123,7 +124,7 @@ void tst_Sredstva::concurrentAddsTakeDifferentCodes()
     QFETCH(QString, insert);
     QFETCH(QString, codes);
     const QString psql = QStandardPaths::findExecutable(u"psql"_qs);
-    QVERIFY2(!psql.isEmpty(), "psql is needed for the second session");
+    QVERIFY2(!psql.isEmpty(), qPrintable(zpv::test::missingProgram(u"psql"_qs)));
     QVERIFY(PGEXEC(nullptr, Value(u"begin;"_qs + insert)));
     QProcess other;
     other.start(psql, {u"-X"_qs, u"-q"_qs, u"-t"_qs, u"-A"_qs, u"-v"_qs, u"ON_ERROR_STOP=1"_qs,

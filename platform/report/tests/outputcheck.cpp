@@ -1,7 +1,8 @@
 #include "outputcheck.h"
 
+#include "platform/testsupport/outsideprogram.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -10,14 +11,13 @@ namespace reportcheck {
 
 QString runTool(const QString &program, const QStringList &args, QString *error)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    const auto run = zpv::test::runProgram(program, args);
+    if (!run.ok) {
         if (error)
-            *error = program + QStringLiteral(": ") + QString::fromUtf8(p.readAllStandardError()) + p.errorString();
+            *error = run.error;
         return {};
     }
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(run.out);
 }
 
 QString pdfText(const QString &path)
