@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 using namespace zpv;
@@ -482,6 +483,7 @@ void tst_Dokument::statusStepWhileOpenCountsWhenLeaving()
                  "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, datum, tarifa, stopa, ulaz, "
                  "ncena, pcena, osnovica, porez) values ('001','%1',1,'001','000101','U','100','2025-04-01',1,20,"
                  "10,100,150,125,25);"_qs.arg(id)));
+    const auto drop = qScopeGuard([id] { exec(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(id)); });
     TDokDokument *w = openReceipts();
     QVERIFY(w);
     QVERIFY(goToDocument(w, u"000009"_qs, u"broj"_qs));
@@ -502,7 +504,6 @@ void tst_Dokument::statusStepWhileOpenCountsWhenLeaving()
     QVERIFY(exec(u"select kontiranje('001', '%1')"_qs.arg(id)));
     QCOMPARE(postingsOf(id), left);
     w->close();
-    QVERIFY(exec(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(id)));
 }
 
 void tst_Dokument::closingTheNavigatorClosesItsWindowsProperly()
