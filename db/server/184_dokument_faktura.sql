@@ -54,7 +54,7 @@ insert into root.vd_report (sifra, naziv, sadrzaj, skript) values ('FAKTURA', 'F
    {"type": "text", "x": 216, "y": 6, "w": 24, "h": 14, "text": "JM", "font": {"name": "'Arial'", "size": 8, "bold": true}, "visible": "Row:vrsta == \"S\""},
    {"type": "text", "x": 242, "y": 6, "w": 55, "h": 14, "text": "Količina", "align": "right", "font": {"name": "'Arial'", "size": 8, "bold": true}, "visible": "Row:vrsta == \"S\""},
    {"type": "text", "x": 299, "y": 6, "w": 60, "h": 14, "text": "Cena", "align": "right", "font": {"name": "'Arial'", "size": 8, "bold": true}, "visible": "Row:vrsta == \"S\""},
-   {"type": "text", "x": 361, "y": 6, "w": 34, "h": 14, "text": "Rabat %", "align": "right", "font": {"name": "'Arial'", "size": 8, "bold": true}, "visible": "Row:vrsta == \"S\""},
+   {"type": "text", "x": 361, "y": 6, "w": 34, "h": 14, "text": "Rab. %", "align": "right", "font": {"name": "'Arial'", "size": 8, "bold": true}, "visible": "Row:vrsta == \"S\""},
    {"type": "text", "x": 397, "y": 6, "w": 78, "h": 14, "text": "Osnovica", "align": "right", "font": {"name": "'Arial'", "size": 8, "bold": true}, "visible": "Row:vrsta == \"S\""},
    {"type": "text", "x": 477, "y": 6, "w": 36, "h": 14, "text": "PDV %", "align": "right", "font": {"name": "'Arial'", "size": 8, "bold": true}, "visible": "Row:vrsta == \"S\""},
    {"type": "line", "x1": 160, "y1": 20, "x2": 515, "y2": 20, "width": 0.5, "visible": "Row:vrsta == \"T\""},
