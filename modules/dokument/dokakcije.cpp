@@ -2,7 +2,7 @@
 // "Akcije". The chosen item names the action; its stored parameter form becomes a modal dialog
 // whose scripts run with the window's own kind and numbering-place records. An import hands
 // the entered values to the import of lines; an export and a script run the form's after
-// script, and a script then re-reads the lines and sums.
+// script, and a script then marks the document changed and re-reads the lines and sums.
 #include "modules/dokument/dokakcije.h"
 
 #include "modules/dokument/dokformdialog.h"
@@ -136,8 +136,12 @@ void runAction(TDokDokument &w, ActionKind kind, const Value &menu, int item)
         return;
     }
     runFormScript(&w, form, QStringLiteral("DoAfter"), aroundParams, aroundArgs);
-    if (kind == ActionKind::Script)
+    if (kind == ActionKind::Script) {
+        // What a script wrote is not known here, even when it failed half-way: the document is
+        // re-posted when left, as after a stored line.
+        w.setChanged(true);
         refreshLines(w);
+    }
 }
 
 Value actionCall(TDokDokument &w, ActionKind kind, std::span<const Value> a)

@@ -25,6 +25,18 @@ bool confirmed(QWidget *owner, const QString &question)
            == 2;
 }
 
+const QStringList kStoredStatus = {
+    QStringLiteral("select stt from dokument where kid=$KLIJENT and dokid=$DOKID;"),
+};
+
+// The status the server holds for a document; empty when it is not there.
+QString storedStatus(const Value &firm, const QString &dokid)
+{
+    return getValue(kStoredStatus, {{QStringLiteral("Klijent"), firm}, {QStringLiteral("DokId"), dokid}})
+        .text()
+        .trimmed();
+}
+
 QString serverText()
 {
     auto pg = defaultConnection();
@@ -49,6 +61,13 @@ void TDokDokument::hdrBris()
                 hookFailure(form.get(u"Sifra").text(), QStringLiteral("DoDelete"), text, run));
     } else if (!run.value.logical()) {
         message(this, QStringLiteral("Pažnja"), QStringLiteral("Neuspesno brisanje dokumenta."));
+    } else if (const QString kept = storedStatus(tmb().get(u"Klijent"), dokid); !kept.isEmpty()) {
+        // The seeded scripts delete only what is not posted and still answer true.
+        message(this, QStringLiteral("Pažnja"),
+                kept == u"K" ? QStringLiteral("Dokument ") + shownDokId(dokid)
+                                   + QStringLiteral(" je proknjižen (status \"K\") i nije obrisan: "
+                                                    "proknjižen dokument se ispravlja stornom.")
+                             : QStringLiteral("Dokument ") + shownDokId(dokid) + QStringLiteral(" nije obrisan."));
     } else {
         // The stored scripts delete by statement: the list is read again so the row goes.
         trazi();

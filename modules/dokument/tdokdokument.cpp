@@ -58,8 +58,11 @@ const QStringList kRanges = {
     QStringLiteral("where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD) d;"),
 };
 
+// The stored status decides as it stands when the document is left, so a status step made
+// while it was open counts.
 const QStringList kRepost = {
-    QStringLiteral("select kontiranje($KLIJENT,$DOKID);"),
+    QStringLiteral("select kontiranje(kid, dokid) from dokument"),
+    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID and stt='N';"),
 };
 
 QStringList codeList(const QString &from, const QStringList &more)
@@ -635,15 +638,14 @@ void TDokDokument::setDokId(const QString &id)
     if (id.isEmpty() || m_dokId.startsWith(id))
         return;
     if (m_changed)
-        repostLeaving(m_dokId, m_dokStt);
+        repostLeaving(m_dokId);
     m_dokId = id;
     m_changed = false;
-    m_dokStt = m_dsHdr ? m_dsHdr->get(Value(QStringLiteral("stt"))).text().trimmed() : QString();
 }
 
-void TDokDokument::repostLeaving(const QString &leftId, const QString &leftStatus)
+void TDokDokument::repostLeaving(const QString &leftId)
 {
-    if (leftStatus == u"N" && m_kont.contains(leftStatus)) {
+    if (!leftId.isEmpty() && m_kont.contains(u'N')) {
         TQuery q(templateText(kRepost));
         q.setParam(u"Klijent", tmb().get(u"Klijent"));
         q.setParam(u"DokId", leftId);
@@ -654,7 +656,7 @@ void TDokDokument::repostLeaving(const QString &leftId, const QString &leftStatu
 void TDokDokument::closeEvent(QCloseEvent *event)
 {
     if (!m_closeQuietly && m_changed && m_dsHdr && m_dsHdr->rowCount() > 0)
-        repostLeaving(m_dokId, m_dsHdr->get(Value(QStringLiteral("stt"))).text().trimmed());
+        repostLeaving(m_dokId);
     m_changed = false;
     gui::TDialog::closeEvent(event);
 }

@@ -167,7 +167,7 @@ private:
     void entryForm(bool line, const QString &mode);
     void storeForm(bool line, bool insert, const TType &form, QString params,
                    std::vector<Value> args, modina2::TDialogEdit &dlg);
-    void repostLeaving(const QString &leftId, const QString &leftStatus);
+    void repostLeaving(const QString &leftId);
     bool takeNewLines();
     int keyOfEvent(QKeyEvent *event) const;
     void applyAnchors();
@@ -178,7 +178,6 @@ private:
     bool m_closeQuietly = false;
     bool m_anchored = false;
     QString m_dokId;
-    QString m_dokStt; // status of the current document, kept for the re-posting rule
     QString m_kont;
     QString m_id;
     Value m_inpParam;

@@ -20,6 +20,7 @@
 #include "platform/gui/placement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
@@ -316,6 +317,15 @@ void TDokNavigator::keyPressEvent(QKeyEvent *event)
         close();
     else
         gui::TDialog::keyPressEvent(event);
+}
+
+// The document windows close through their own handling (a changed document is re-posted)
+// before the navigator takes them with it.
+void TDokNavigator::closeEvent(QCloseEvent *event)
+{
+    for (TDokDokument *w : openWindows())
+        w->close();
+    gui::TDialog::closeEvent(event);
 }
 
 bool TDokNavigator::callMethod(QStringView name, std::span<const Value> args, Value &result)

@@ -43,6 +43,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QTreeWidgetItem *node(QTreeWidgetItem *parent, const QString &caption, int picture);

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void keyFormStoreFails();
     void exportWritesItsFile();
     void scriptActionWithHostileText();
+    void scriptActionRepostsWhenLeft();
     void unreadableActionRow_data();
     void unreadableActionRow();
     void rawRowValuesRefused();
@@ -567,6 +568,31 @@ void tst_DokAkcije::scriptActionWithHostileText()
     cancelDialog(m_modal, {{u"numRabat"_qs, u"9"_qs}});
     QVERIFY(choose(w, {}, u"RAB Rabat na sve stavke"_qs, u"Skriptovi"_qs));
     QCOMPARE(rows(u"rabprc::numeric(5,2)::text"_qs, {}), u"5.00,5.00"_qs);
+}
+
+void tst_DokAkcije::scriptActionRepostsWhenLeft()
+{
+    TDokDokument *w = openNewReceipt();
+    QVERIFY(w);
+    QVERIFY(exec(u"update dokument set stt='N' where kid='001' and dokid='%1'"_qs.arg(kDokId)));
+    w->initFilter();
+    w->trazi(kDokId);
+    QVERIFY(!w->changed());
+    // The script gives every line a discount: the document's postings are stale now.
+    answerDialog(m_modal, {{u"numRabat"_qs, u"10"_qs}, {u"strNapomena"_qs, u"Rabat"_qs}});
+    QVERIFY(choose(w, {}, u"RAB Rabat na sve stavke"_qs, u"Skriptovi"_qs));
+    QVERIFY(w->changed());
+    QPointer<TDokDokument> alive(w);
+    QVERIFY(choose(w, u"Dokument"_qs, u"Zatvori"_qs));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    // What leaving posted is what the document holds now.
+    const QString ledger = u"select string_agg(konto || ':' || dug || ':' || pot, ',' order by dokstav) from gknjiga "
+                           "where kid='001' and dokid='%1'"_qs.arg(kDokId);
+    const QString left = scalar(ledger);
+    QVERIFY(!left.isEmpty());
+    QVERIFY(exec(u"select kontiranje('001', '%1')"_qs.arg(kDokId)));
+    QCOMPARE(scalar(ledger), left);
 }
 
 void tst_DokAkcije::unreadableActionRow_data()

@@ -13,6 +13,7 @@
 #include "platform/globals.h"
 #include "platform/gui/keys.h"
 #include "platform/modalservice.h"
+#include "platform/testsupport/modaltest.h"
 
 #include <QPalette>
 
@@ -56,6 +57,10 @@ private Q_SLOTS:
     void deletingDocuments();
     void statusSteps();
     void statusConflict();
+    void invoiceLinesTakeTheItemsTariff();
+    void postedDocumentsLinesRefused_data();
+    void postedDocumentsLinesRefused();
+    void postedDocumentDeleteSaysWhy();
 
 private:
     TDokDokument *openReceipts();
@@ -83,7 +88,8 @@ void tst_DokEdit::cleanup()
 {
     closeAllWindows();
     // The documents a test made go, whatever their status.
-    QVERIFY(exec(u"delete from dokument where kid='001' and vd='100' and broj>'000003' and objekat='001'"_qs));
+    QVERIFY(exec(u"delete from dokument where kid='001' and objekat='001' and ((vd='100' and broj>'000003') "
+                 "or (vd='200' and broj>'000004'))"_qs));
     checkScriptDone(m_modal);
 }
 
@@ -226,10 +232,11 @@ void tst_DokEdit::invoiceLineTakesItsDiscountOnce()
     const double net = before.section(u'|', 0, 0).toDouble();
     const double discount = before.section(u'|', 1, 1).toDouble();
     QVERIFY(discount > 0);
-    // The form starts from the price before the discount: confirmed as it is, the line stays.
+    // The form starts from the price before the discount: confirmed as it is, the line keeps its
+    // base and discount (its gross price follows the item's tariff).
     answerDialog(m_modal, {});
     call(w, "BdyIspr");
-    QCOMPARE(scalar(line), before);
+    QCOMPARE(scalar(line).section(u'|', 0, 1), before.section(u'|', 0, 1));
     // Without the discount the base is that price.
     w->dsBdy()->goTo(1);
     answerDialog(m_modal, {{u"numRabat"_qs, u"0"_qs}});
@@ -470,6 +477,116 @@ void tst_DokEdit::statusConflict()
              u"Dokument je u međuvremenu promenjen na drugoj radnoj stanici: status je sada <N>."_qs);
     QCOMPARE(stored(u"stt"_qs), u"N"_qs);
     QCOMPARE(w->dsHdr()->get(Value(u"Stt"_qs)).text(), u"N"_qs);
+}
+
+void tst_DokEdit::invoiceLinesTakeTheItemsTariff()
+{
+    TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs});
+    QVERIFY(w);
+    answerDialog(m_modal, {{u"strPartner"_qs, u"00012"_qs}, {u"strNapomena"_qs, u"Tarife"_qs}});
+    call(w, "HdrUnos");
+    const QString id = w->dokId();
+    QCOMPARE(id, u"001200000005"_qs);
+    // Yoghurt is in the reduced tariff, the juice in the general one; no tariff is typed.
+    answerDialog(m_modal, {{u"strArtikal"_qs, u"000006"_qs}, {u"numKolicina"_qs, u"5"_qs}, {u"numCena"_qs, u"180"_qs}},
+                 true, [](modina2::TDialogEdit *dlg) { QCOMPARE(fieldText(dlg, u"numTarifa"_qs), QString()); });
+    call(w, "BdyUnos");
+    answerDialog(m_modal, {{u"strArtikal"_qs, u"000101"_qs}, {u"numKolicina"_qs, u"1"_qs}, {u"numCena"_qs, u"100"_qs}});
+    call(w, "BdyUnos");
+    const QString vatOfLines = u"select string_agg(dokstav || ':' || tarifa || ':' || trim_scale(stopa) || ':' || "
+                               "round(izlaz*porez, 2), ',' order by dokstav) from rpromet where kid='001' and dokid='%1'"_qs
+                                   .arg(id);
+    QCOMPARE(scalar(vatOfLines), u"1:2:10:90.00,2:1:20:20.00"_qs);
+    QCOMPARE(w->dsSum()->get(Value(u"pdv_10"_qs)).number(), 90.0);
+    // A corrected line keeps its item's tariff.
+    w->dsBdy()->goTo(1);
+    answerDialog(m_modal, {{u"numKolicina"_qs, u"6"_qs}});
+    call(w, "BdyIspr");
+    QCOMPARE(scalar(vatOfLines), u"1:2:10:108.00,2:1:20:20.00"_qs);
+
+    // An item the catalogue does not hold: the line is refused with the server's words.
+    BoxRecorder boxes;
+    setModalService(&boxes);
+    answerDialog(boxes, {{u"strArtikal"_qs, u"999999"_qs}, {u"numKolicina"_qs, u"1"_qs}, {u"numCena"_qs, u"10"_qs}});
+    call(w, "BdyUnos");
+    setModalService(&m_modal);
+    QVERIFY(!boxes.boxes.isEmpty());
+    QVERIFY2(boxes.boxes.last().contains(u"Neuspešan unos stavke dokumenta."_qs)
+                 && boxes.boxes.last().contains(u"Artikal <999999> nije u šifarniku artikala <000001>."_qs),
+             qPrintable(boxes.boxes.join(u'\n')));
+    QCOMPARE(scalar(u"select count(*) from rpromet where kid='001' and dokid='%1'"_qs.arg(id)), u"2"_qs);
+
+    // Posted, the VAT records carry each tariff at its rate.
+    m_modal.answer(1);
+    call(w, "Stt");
+    m_modal.answer(1);
+    m_modal.answer(1);
+    call(w, "ReKont");
+    QCOMPARE(scalar(u"select string_agg(tip || ':' || tarifa || ':' || osnovica || ':' || porez, ',' order by tarifa) "
+                    "from pdvnalog where kid='001' and dokid='%1'"_qs.arg(id)),
+             u"I:1:100.00:20.00,I:2:1080.00:108.00"_qs);
+}
+
+void tst_DokEdit::postedDocumentsLinesRefused_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("failure"); // the box that says it, before the server's words
+    QTest::newRow("entry") << u"BdyUnos"_qs << u"Neuspešan unos stavke dokumenta."_qs;
+    QTest::newRow("correction") << u"BdyIspr"_qs << u"Neuspešna ispravka stavke dokumenta."_qs;
+    QTest::newRow("deletion") << u"BdyBris"_qs << u"Neuspešno brisanje stavke dokumenta."_qs;
+    QTest::newRow("mass deletion") << u"BdyBrisMass"_qs << QString();
+}
+
+void tst_DokEdit::postedDocumentsLinesRefused()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, failure);
+    // Invoice 000001 of the demo is posted ("K"): it changes only through its reversal.
+    const QString id = u"001200000001"_qs;
+    TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs}, id);
+    QVERIFY(w);
+    QCOMPARE(w->dsHdr()->get(Value(u"Stt"_qs)).text(), u"K"_qs);
+    const QString linesNow = u"select string_agg(concat_ws('|', dokstav, sifra, izlaz, osnovica, porez, rabprc), ',' "
+                             "order by dokstav) from rpromet where kid='001' and dokid='%1'"_qs.arg(id);
+    const QString before = scalar(linesNow);
+    w->dsBdy()->goTo(1);
+    w->dsBdy()->set(u"sel"_qs, Value(true));
+
+    BoxRecorder boxes;
+    setModalService(&boxes);
+    if (method == u"BdyUnos")
+        answerDialog(boxes, {{u"strArtikal"_qs, u"000006"_qs}, {u"numKolicina"_qs, u"1"_qs}, {u"numCena"_qs, u"10"_qs}});
+    else if (method == u"BdyIspr")
+        answerDialog(boxes, {{u"numKolicina"_qs, u"1"_qs}});
+    else
+        boxes.answer(2); // "Da"
+    call(w, method.toLatin1().constData());
+    setModalService(&m_modal);
+
+    QCOMPARE(scalar(linesNow), before);
+    const QString said = boxes.boxes.join(u'\n');
+    QVERIFY2(said.contains(u"Dokument 001-200-000001 je proknjižen (status \"K\"): njegove stavke se ne menjaju, "
+                           "dokument se ispravlja stornom."_qs),
+             qPrintable(said));
+    if (!failure.isEmpty())
+        QVERIFY2(boxes.boxes.last().contains(failure), qPrintable(said));
+    QVERIFY(!w->changed());
+}
+
+void tst_DokEdit::postedDocumentDeleteSaysWhy()
+{
+    const QString id = u"001200000001"_qs;
+    TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs}, id);
+    QVERIFY(w);
+    m_modal.answer(2);
+    m_modal.answer(1);
+    call(w, "HdrBris");
+    QCOMPARE(m_modal.seen().at(m_modal.seen().size() - 2).text, u"Obrisati dokument 001-200-000001 ?"_qs);
+    QCOMPARE(m_modal.seen().last().text,
+             u"Dokument 001-200-000001 je proknjižen (status \"K\") i nije obrisan: proknjižen dokument se "
+             "ispravlja stornom."_qs);
+    QCOMPARE(scalar(u"select count(*) from dokument where kid='001' and dokid='%1'"_qs.arg(id)), u"1"_qs);
+    QCOMPARE(w->dsHdr()->get(Value(u"DokId"_qs)).text(), id);
 }
 
 QTEST_MAIN(tst_DokEdit)

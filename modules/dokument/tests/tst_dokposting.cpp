@@ -190,7 +190,7 @@ void tst_DokPosting::goodsReceiptAsUser()
                            {u"numCena"_qs, u"100"_qs}, {u"numProdajna"_qs, u"180"_qs}});
     call(w, "BdyUnos");
     answerDialog(m_modal,
-                 {{u"strArtikal"_qs, u"000202"_qs}, {u"numTarifa"_qs, u"2"_qs}, {u"numKolicina"_qs, u"5"_qs},
+                 {{u"strArtikal"_qs, u"000006"_qs}, {u"numKolicina"_qs, u"5"_qs},
                   {u"numCena"_qs, u"40"_qs}, {u"numProdajna"_qs, u"55"_qs}},
                  true, [w](modina2::TDialogEdit *dlg) { saveOverWindow(w, dlg, u"prijem_robe_unos_stavke"_qs); });
     call(w, "BdyUnos");

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace zpv;
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void printsToPdf();
+    void invoicePrintShowsWhatAnInvoiceMust();
     void printsMarkedDocuments();
     void printsEveryLineClass_data();
     void printsEveryLineClass();
@@ -83,6 +85,9 @@ private:
     TDokDokument *receipts() { return openDocuments({u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs}); }
     // Runs a method that answers with one box; the box's text.
     QString boxOf(TDokDokument *w, const char *method);
+    // Saves what the report dialog shows as PDF into `file` (".pdf" added), as "PDF" does; the
+    // text read back out of it, laid out as printed.
+    QString printedPdf(QWidget *report, const QString &file);
 
     TestDatabase m_db;
     ScriptedModalService m_modal;
@@ -117,6 +122,23 @@ QString tst_DokTools::boxOf(TDokDokument *w, const char *method)
     return m_modal.seen().size() > before ? m_modal.seen().last().text : QString();
 }
 
+QString tst_DokTools::printedPdf(QWidget *report, const QString &file)
+{
+    m_modal.act([file](ModalRequest &r) {
+        auto *fd = qobject_cast<QFileDialog *>(r.dialog.data());
+        QVERIFY(fd);
+        fd->selectFile(file);
+        static_cast<QDialog *>(fd)->accept();
+    });
+    auto *pdf = report->findChild<QAction *>(u"PDF1"_qs);
+    if (!pdf)
+        return {};
+    pdf->trigger();
+    // A missing pdftotext fails the test with its name.
+    const auto text = zpv::test::runProgram(u"pdftotext"_qs, {u"-layout"_qs, file + u".pdf"_qs, u"-"_qs});
+    return QString::fromUtf8(text.out);
+}
+
 void tst_DokTools::printsToPdf()
 {
     TDokDokument *w = invoices();
@@ -137,18 +159,7 @@ void tst_DokTools::printsToPdf()
     QCOMPARE(member(inp, u"Tabela").text(), u"rpromet"_qs);
 
     const QString file = m_dir.filePath(u"faktura"_qs);
-    m_modal.act([file](ModalRequest &r) {
-        auto *fd = qobject_cast<QFileDialog *>(r.dialog.data());
-        QVERIFY(fd);
-        fd->selectFile(file);
-        static_cast<QDialog *>(fd)->accept();
-    });
-    auto *pdf = report->findChild<QAction *>(u"PDF1"_qs);
-    QVERIFY(pdf);
-    pdf->trigger();
-    const auto text = zpv::test::runProgram(u"pdftotext"_qs, {file + u".pdf"_qs, u"-"_qs});
-    QVERIFY2(text.ok, qPrintable(text.error));
-    const QString printed = QString::fromUtf8(text.out);
+    const QString printed = printedPdf(report, file);
     const QString item = scalar(u"select funkcije.artikal_naziv("_qs + sql::literal(w->tmb().get(u"Maska"))
                                 + u", sifra) from rpromet where kid='001' and dokid='001200000001' "
                                   "order by dokstav limit 1"_qs);
@@ -162,6 +173,56 @@ void tst_DokTools::printsToPdf()
         QVERIFY(QFile::copy(file + u".pdf"_qs, dir + u"/dokument_stampa.pdf"_qs));
     }
     delete report;
+}
+
+void tst_DokTools::invoicePrintShowsWhatAnInvoiceMust()
+{
+    TDokDokument *w = invoices();
+    QVERIFY(w);
+    QVERIFY(goToDocument(w, u"000001"_qs, u"broj"_qs));
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    call(w, "Report");
+    QWidget *report = reportDialog(before);
+    QVERIFY(report);
+    const QString file = m_dir.filePath(u"racun"_qs);
+    const QString printed = printedPdf(report, file);
+    delete report;
+    // Invoice 000001 of the demo: 200 pieces at 125.00 less 5 %, 100 at 270.00 less 5 %, both at
+    // 20 %, and 150 at 59.00 at 10 %.
+    const std::pair<const char *, QString> expected[] = {
+        {"seller", u"Prva firma d.o.o. za trgovinu i usluge"_qs},
+        {"seller's address", u"Kralja Petra 12"_qs},
+        {"seller's tax number", u"PIB: 100200300"_qs},
+        {"buyer", u"Beta 100% d.o.o."_qs},
+        {"buyer's address", u"Kralja Petra 5"_qs},
+        {"buyer's tax number", u"PIB: 12"_qs},
+        {"number", u"Faktura broj 000001"_qs},
+        {"place of issue", u"Mesto izdavanja:"_qs},
+        {"date of issue", u"Datum izdavanja:"_qs},
+        {"date of delivery", u"Datum prometa (isporuke):"_qs},
+        {"the dates", u"20.01.2025"_qs},
+        {"due date", u"04.02.2025"_qs},
+        {"quantity", u"200.000"_qs},
+        {"unit price before the discount", u"125.00"_qs},
+        {"line base", u"23,750.00"_qs},
+        {"base at 20 %", u"49,400.00"_qs},
+        {"VAT at 20 %", u"9,880.00"_qs},
+        {"base at 10 %", u"8,850.00"_qs},
+        {"VAT at 10 %", u"885.00"_qs},
+        {"rate row", u"PDV 20%"_qs},
+        {"total base", u"58,250.00"_qs},
+        {"total VAT", u"10,765.00"_qs},
+        {"total", u"69,015.00"_qs},
+    };
+    for (const auto &[what, shown] : expected)
+        QVERIFY2(printed.contains(shown),
+                 qPrintable(QString::fromLatin1(what) + u": "_qs + shown + u" not in:\n"_qs + printed));
+    // The place of issue is the object's.
+    QVERIFY2(printed.contains(QRegularExpression(u"Mesto izdavanja:\\s+Beograd"_qs)), qPrintable(printed));
+    if (const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QFile::remove(dir + u"/faktura.pdf"_qs);
+        QVERIFY(QFile::copy(file + u".pdf"_qs, dir + u"/faktura.pdf"_qs));
+    }
 }
 
 void tst_DokTools::printsMarkedDocuments()
@@ -225,18 +286,8 @@ void tst_DokTools::printsEveryLineClass()
     call(w, "Report");
     QWidget *report = reportDialog(before);
     QVERIFY(report);
-    const QString file = m_dir.filePath(u"klasa"_qs);
-    m_modal.act([file](ModalRequest &r) {
-        auto *fd = qobject_cast<QFileDialog *>(r.dialog.data());
-        QVERIFY(fd);
-        fd->selectFile(file);
-        static_cast<QDialog *>(fd)->accept();
-    });
-    report->findChild<QAction *>(u"PDF1"_qs)->trigger();
+    const QString printed = printedPdf(report, m_dir.filePath(u"klasa"_qs));
     delete report;
-    const auto text = zpv::test::runProgram(u"pdftotext"_qs, {file + u".pdf"_qs, u"-"_qs});
-    QVERIFY2(text.ok, qPrintable(text.error));
-    const QString printed = QString::fromUtf8(text.out);
     const QString value = scalar(line);
     QVERIFY(!value.isEmpty());
     for (const QString &expected : {QString(u"broj "_qs + broj), value})
@@ -457,6 +508,8 @@ void tst_DokTools::counterpartLookups()
     // A financial line's partner, and a service customer whose library is not installed.
     TDokDokument *f = openDocuments({u"F"_qs, u"000"_qs, u"120"_qs, u"0"_qs});
     QVERIFY(f);
+    // One not posted: the lines of a posted document cannot be changed, not even here.
+    QVERIFY(goToDocument(f, u"000002"_qs, u"broj"_qs));
     QVERIFY(f->dsBdy()->rowCount() > 0);
     m_modal.act([](ModalRequest &r) {
         auto *dlg = editDialog(r);

@@ -28,7 +28,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 using namespace zpv;
@@ -101,6 +103,15 @@ template <typename T> T *named(QWidget *w, const char *name)
     return w->findChild<T *>(QString::fromLatin1(name));
 }
 
+// The ledger and VAT rows of a document as text; "#" when it has none.
+QString postingsOf(const QString &dokid)
+{
+    return scalar(u"select concat((select string_agg(konto || ':' || dug || ':' || pot, ',' order by dokstav) "
+                  "from gknjiga where kid='001' and dokid='%1'), '#', (select string_agg(tip || ':' || tarifa || "
+                  "':' || osnovica || ':' || porez, ',' order by tarifa) from pdvnalog where kid='001' "
+                  "and dokid='%1'))"_qs.arg(dokid));
+}
+
 void sendKey(QWidget *w, int key)
 {
     call(dynamic_cast<Dyn *>(w), "KeyBrw",
@@ -126,6 +137,8 @@ private Q_SLOTS:
     void pagingAndDocumentView();
     void markingKeys();
     void leavingAChangedDocumentRepostsIt();
+    void statusStepWhileOpenCountsWhenLeaving();
+    void closingTheNavigatorClosesItsWindowsProperly();
     void dokViewRefuses_data();
     void dokViewRefuses();
     void dokViewShowsOneDocument();
@@ -459,6 +472,60 @@ void tst_Dokument::leavingAChangedDocumentRepostsIt()
     w->setChanged(true);
     goRow(w->brwHdr(), 1);
     QCOMPARE(scalar(u"select count(*) from gknjiga where dokid='001100000003'"_qs), u"0"_qs);
+}
+
+void tst_Dokument::statusStepWhileOpenCountsWhenLeaving()
+{
+    // A receipt of its own in entry, with one line.
+    const QString id = u"001100000009"_qs;
+    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, entitet, sifra, stt) "
+                 "values ('001','001','100','2','000009','%1','000','2025-04-01','P','00002','U');"
+                 "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, datum, tarifa, stopa, ulaz, "
+                 "ncena, pcena, osnovica, porez) values ('001','%1',1,'001','000101','U','100','2025-04-01',1,20,"
+                 "10,100,150,125,25);"_qs.arg(id)));
+    const auto drop = qScopeGuard([id] { exec(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(id)); });
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    QVERIFY(goToDocument(w, u"000009"_qs, u"broj"_qs));
+    // Moved to "N" while it is the current document, then given a line.
+    m_modal.answer(1);
+    call(w, "Stt");
+    QCOMPARE(scalar(u"select stt from dokument where kid='001' and dokid='%1'"_qs.arg(id)), u"N"_qs);
+    answerDialog(m_modal, {{u"strArtikal"_qs, u"000006"_qs}, {u"numKolicina"_qs, u"4"_qs},
+                           {u"numCena"_qs, u"50"_qs}, {u"numProdajna"_qs, u"80"_qs}});
+    call(w, "BdyUnos");
+    QVERIFY(w->changed());
+    // Left for the whole list again: posted as it now stands, both lines in.
+    w->initFilter();
+    w->trazi();
+    QVERIFY(w->dokId() != id);
+    const QString left = postingsOf(id);
+    QVERIFY2(left.contains(u"U:2:"_qs), qPrintable(left));
+    QVERIFY(exec(u"select kontiranje('001', '%1')"_qs.arg(id)));
+    QCOMPARE(postingsOf(id), left);
+    w->close();
+}
+
+void tst_Dokument::closingTheNavigatorClosesItsWindowsProperly()
+{
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    TDokNavigator *n = openNavigator();
+    QVERIFY(n);
+    QVERIFY(n->openWindows().contains(w));
+    // Receipt 2 is in "N" and changed; its postings are gone until it is left.
+    QVERIFY(goToDocument(w, u"000002"_qs, u"broj"_qs));
+    QVERIFY(exec(u"delete from gknjiga where kid='001' and dokid='001100000002'"_qs));
+    w->setChanged(true);
+    QPointer<TDokDokument> alive(w);
+    QPointer<TDokNavigator> navigator(n);
+    n->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    QVERIFY(!navigator);
+    QCOMPARE(scalar(u"select (count(*) > 0 and sum(dug) = sum(pot))::text from gknjiga "
+                    "where kid='001' and dokid='001100000002'"_qs),
+             u"true"_qs);
 }
 
 void tst_Dokument::dokViewRefuses_data()
