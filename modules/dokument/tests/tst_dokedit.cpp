@@ -2,6 +2,7 @@
 // corrected through the kind's form, lines entered and corrected, a store that fails leaving
 // nothing behind, deletion one by one and of the marked rows, and status steps, with a
 // workstation that changed the status meanwhile.
+#include "modules/dokument/dokdate.h"
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tests/dokumenttest.h"
 
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void cleanup();
     void headerEntryAndCorrection();
     void documentDateStaysInTheYear();
+    void proposedDate_data();
+    void proposedDate();
     void lineEntryAndCorrection();
     void invoiceLineTakesItsDiscountOnce();
     void failingScripts_data();
@@ -164,6 +167,30 @@ void tst_DokEdit::documentDateStaysInTheYear()
     });
     call(w, "HdrIspr");
     QCOMPARE(stored(u"to_char(datum, 'YYYY-MM-DD')"_qs), u"2025-06-15"_qs);
+}
+
+void tst_DokEdit::proposedDate_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("proposed");
+    QTest::newRow("inside the year") << QDate(2025, 7, 4) << QDate(2025, 7, 4);
+    QTest::newRow("first day") << QDate(2025, 1, 1) << QDate(2025, 1, 1);
+    QTest::newRow("after the year") << QDate(2026, 12, 18) << QDate(2025, 12, 31);
+    QTest::newRow("before the year") << QDate(2024, 12, 31) << QDate(2025, 1, 1);
+}
+
+// A year that is not the calendar's: the days of godina decide, not the year's number.
+void tst_DokEdit::proposedDate()
+{
+    QFETCH(QDate, today);
+    QFETCH(QDate, proposed);
+    const dokument::BusinessYear year{u"2025"_qs, QDate(2025, 1, 1), QDate(2025, 12, 31)};
+    QCOMPARE(dokument::proposedDate(year, today), proposed);
+    QVERIFY(dokument::dateRefusal(year, proposed).isEmpty());
+    const dokument::BusinessYear shortYear{u"2025"_qs, QDate(2025, 4, 1), QDate(2025, 9, 30)};
+    QCOMPARE(dokument::dateRefusal(shortYear, QDate(2025, 3, 31)),
+             u"Datum dokumenta 31.03.2025 nije u poslovnoj godini 2025 (01.04.2025 - 30.09.2025)."_qs);
+    QCOMPARE(dokument::proposedDate(shortYear, QDate(2025, 12, 1)), QDate(2025, 9, 30));
 }
 
 void tst_DokEdit::headerEntryAndCorrection()
