@@ -319,8 +319,15 @@ void TLogIn::provera()
                                          {m_edtUserName->text().toUpper().trimmed(),
                                           m_edtPassWord->text().toUpper().trimmed()},
                                          true);
-    if (!r.ok || !r.result || r.result->rows() == 0)
+    if (!r.ok || !r.result)
+        return; // the database layer has shown the server's message
+    if (r.result->rows() == 0) {
+        // A refusal without a word leaves the user guessing whether anything happened.
+        gui::myMsgBox(this, gui::msg::Warning, QStringLiteral("Pogrešno korisničko ime ili lozinka."));
+        m_edtPassWord->setFocus(Qt::OtherFocusReason);
+        m_edtPassWord->selectAll();
         return;
+    }
     // A key for this login: a reconnect presents it and continues the login without the password.
     const Value key = PGGET(pg.get(), QStringLiteral("select sesija_kljuc();"));
     if (const Result<void> kept = pg->addSessionStep(

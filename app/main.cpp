@@ -2,6 +2,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "gui/ttooltip.h"
+#include "gui/webview.h"
 #include "platform/gui/widgetmodalservice.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@ int main(int argc, char *argv[])
         QCoreApplication::setApplicationName(QStringLiteral("zpv"));
         return zpv::shell::addConnectionCommand(QCoreApplication::arguments());
     }
+    // The web views (exchange rates, attachments) start the browser engine later, inside the
+    // running program; what it needs is settled before the application object exists.
+    zpv::gui::prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zpv"));
     // Every box the libraries ask for is shown through the widgets from here on.

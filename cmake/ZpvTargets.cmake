@@ -95,12 +95,13 @@ function(zpv_add_executable name)
         INSTALL_RPATH "$ORIGIN/../lib")
 endfunction()
 
-# zpv_add_test(name SOURCES ... [DEPENDS ...] [DEFINES ...] [NEEDS_DB] [NEEDS_GUI] [TIMEOUT s]
-#              [LABELS ...])
+# zpv_add_test(name SOURCES ... [DEPENDS ...] [DEFINES ...] [NEEDS_DB] [NEEDS_GUI] [XVFB]
+#              [TIMEOUT s] [LABELS ...])
 # A Qt Test executable registered with CTest. Each test gets its own config, data and temp
-# folders; NEEDS_DB makes it wait for the template database of the run.
+# folders; NEEDS_DB makes it wait for the template database of the run. XVFB runs it on a
+# virtual X display of its own (label xvfb), where keys can be pressed through the X server.
 function(zpv_add_test name)
-    set(_zpv_options NEEDS_DB NEEDS_GUI)
+    set(_zpv_options NEEDS_DB NEEDS_GUI XVFB)
     set(_zpv_one TIMEOUT)
     set(_zpv_multi SOURCES DEPENDS DEFINES LABELS)
     _zpv_parse(T ${ARGN})
@@ -114,7 +115,19 @@ function(zpv_add_test name)
     set_target_properties(${name} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${ZPV_BIN_DIR}
         INSTALL_RPATH "$ORIGIN/../lib")
-    add_test(NAME ${name} COMMAND ${name})
+    set(platform offscreen)
+    if(T_XVFB)
+        find_program(XVFB Xvfb)
+        if(NOT XVFB)
+            message(WARNING "${name} needs Xvfb and is not registered")
+            return()
+        endif()
+        add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/xvfb-test $<TARGET_FILE:${name}>)
+        set(platform xcb)
+        list(APPEND T_LABELS xvfb)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
@@ -131,7 +144,7 @@ function(zpv_add_test name)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         LABELS "${labels}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;TMPDIR=${home}/tmp;ZPV_EVENTLOG=memory")
+        ENVIRONMENT "QT_QPA_PLATFORM=${platform};QT_FONT_DPI=96;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;TMPDIR=${home}/tmp;ZPV_EVENTLOG=memory")
 endfunction()
 
 # zpv_add_db_fixture(COMMAND ...): the one set-up step that builds the run's template database.

@@ -108,6 +108,9 @@ ThreePartField::ThreePartField(QWidget *parent, QPoint lowerLeft, QSize size,
     }
     setTabOrder(m_parts[0], m_parts[1]);
     setTabOrder(m_parts[1], m_parts[2]);
+    // A dialog that gives the field its focus gives it to the first part: the frame itself
+    // takes no keys, so typed digits and arrows would otherwise go nowhere.
+    setFocusProxy(m_parts[0]);
     // The master part's arrows step whichever part had the focus last; they never take it.
     const PartSpec &last = parts[2];
     const int arrowX = last.x + last.width - 12;

@@ -1,5 +1,9 @@
 #include "gui/webview.h"
 
+#include "platform/eventlog.h"
+#include "platform/folders.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -7,6 +11,16 @@
 namespace zpv::gui {
 
 WebView::~WebView() = default;
+
+void prepareWebEngine()
+{
+    if (runsAsSuperuser() && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        eventLog().write(EventLog::Type::Warning,
+                         QStringLiteral("Program radi kao root: web prikaz se pokreće bez zaštite (sandbox)."));
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 QUrl addressFromText(const QString &text)
 {

@@ -28,6 +28,11 @@ public:
     virtual void restrictContent(const QString &folder) { Q_UNUSED(folder) }
 };
 
+// Called before the QApplication is made, by the program and the tests alike. The browser engine
+// aborts the whole process when it is asked for its sandbox as root, so a process running as
+// root starts the engine without it; the engine also needs contexts shared between windows.
+MODINA_EXPORT void prepareWebEngine();
+
 // A browser page when the program has the engine, else a plain text-and-HTML viewer.
 MODINA_EXPORT std::unique_ptr<WebView> createWebView(QWidget *parent);
 MODINA_EXPORT bool hasWebEngine();

@@ -534,8 +534,8 @@ void TDialogEdit::rememberFocus()
         return;
     bool found = now == m_ok || now == m_cancel;
     for (const auto &f : m_fields) {
-        auto *sel = dynamic_cast<TSelSelect *>(f->widget);
-        if (f->widget == now || (sel && sel->codeEdit() == now))
+        // The focus of a field made of parts (a date) stands on one of its parts.
+        if (f->widget == now || f->widget->isAncestorOf(now))
             found = true;
     }
     if (found)

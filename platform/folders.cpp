@@ -6,6 +6,10 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace zpv {
 
 QString programDir()
@@ -16,6 +20,15 @@ QString programDir()
     if (dir.dirName() == u"bin")
         dir.cdUp();
     return dir.absolutePath();
+}
+
+bool runsAsSuperuser()
+{
+#if defined(Q_OS_UNIX)
+    return geteuid() == 0;
+#else
+    return false;
+#endif
 }
 
 QString userConfigDir()

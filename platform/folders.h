@@ -24,6 +24,9 @@ PLATFORM_EXPORT QString uniqueFileName(const QString &dir, const QString &prefix
 // to the host name, "TEMP" to the temporary folder. Missing ones are empty.
 PLATFORM_EXPORT QString environmentVariable(const QString &name);
 
+// Whether the process runs as the system's superuser (root); never on Windows.
+PLATFORM_EXPORT bool runsAsSuperuser();
+
 // The operating system's identifier of this machine (the machine id here, MachineGuid on
 // Windows); the host name where there is none.
 PLATFORM_EXPORT QByteArray machineId();

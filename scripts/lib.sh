@@ -53,6 +53,19 @@ zpv_build() {
     cmake --build "$dir" -j"${ZPV_JOBS:-$(nproc)}"
 }
 
+# zpv_demo_database NAME: creates the demo database when it is missing and brings it up to the
+# SQL files. A demo database whose upgrade is refused (made before upgrades were recorded, or
+# from files that were changed after it was made) holds only demo rows: it is made again.
+zpv_demo_database() {
+    local name=$1 zpvdb="$ZPV_BUILD_DIR/bin/zpvdb" rc=0
+    "$zpvdb" create --demo --if-missing --name "$name"
+    "$zpvdb" upgrade --name "$name" || rc=$?
+    if [ "$rc" -ne 0 ]; then
+        zpv_log "the upgrade of $name was refused: making the demo database $name again"
+        "$zpvdb" create --demo --replace --name "$name"
+    fi
+}
+
 # The cluster: binaries of the installed server, a data folder outside root's home owned by the
 # user that runs it (postgres when we are root), loopback only, password authentication.
 zpv_pg_setup_env() {

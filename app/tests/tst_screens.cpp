@@ -68,6 +68,8 @@ class tst_Screens : public QObject
 private Q_SLOTS:
     void initTestCase();
     void loginAndMainWindow();
+    void menuBarOfEachUser_data();
+    void menuBarOfEachUser();
 
 private:
     test::TestDatabase m_db;
@@ -114,7 +116,7 @@ void tst_Screens::loginAndMainWindow()
     QStringList bar;
     for (QAction *a : w.menuBar()->actions())
         bar << a->text();
-    QCOMPARE(bar.mid(0, 2), (QStringList{"&Program", "&Pomoć"})); // the modules' menus follow
+    QCOMPARE(bar.mid(0, 2), (QStringList{"Pr&ogram", "Po&moć"})); // the modules' menus follow
     QVERIFY(w.windowTitle().contains(QStringLiteral("Prva firma")));
     QVERIFY(w.statusBar()->text().startsWith(QStringLiteral("Id:")));
     // The strip stays 120 high (frame included) and as wide as the screen.
@@ -129,6 +131,56 @@ void tst_Screens::loginAndMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(program));
     save(program, QStringLiteral("main-menu"));
     program->hide();
+    logout();
+}
+
+void tst_Screens::menuBarOfEachUser_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QStringList>("altKeys"); // letter=caption, for the keys that must open one menu
+    QTest::addColumn<bool>("administration");
+    QTest::newRow("ADMIN") << "admin"
+                           << QStringList{"P=Podešavanja", "A=Administracija", "D=Dokumenta", "T=Partneri",
+                                          "R=Artikli"}
+                           << true;
+    QTest::newRow("PRODAJA") << "prodaja" << QStringList{"P=Podešavanja", "D=Dokumenta", "T=Partneri"}
+                             << false;
+}
+
+// The menu bar a user's group sees: each Alt key opens one menu only, and the sales group does
+// not see the administration its windows would refuse.
+void tst_Screens::menuBarOfEachUser()
+{
+    QFETCH(QString, user);
+    QFETCH(QStringList, altKeys);
+    QFETCH(bool, administration);
+    m_modal.act([&](ModalRequest &r) {
+        auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
+        QVERIFY(dlg);
+        QTest::keyClicks(dlg->userName(), user);
+        QTest::keyClicks(dlg->password(), user);
+        QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+    });
+    QVERIFY(TLogIn::run());
+    afterLogin();
+    TMain w;
+    w.loadMenu();
+    QHash<QChar, QStringList> byKey;
+    QStringList captions;
+    for (QAction *a : w.menuBar()->actions()) {
+        const QString caption = QString(a->text()).remove(u'&');
+        captions << caption;
+        const QKeySequence alt = QKeySequence::mnemonic(a->text());
+        if (!alt.isEmpty())
+            byKey[QChar(int(alt[0].key()))] << caption;
+    }
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+        QVERIFY2(it.value().size() == 1,
+                 qPrintable(QStringLiteral("Alt+%1 matches %2").arg(it.key(), it.value().join(u", "))));
+    for (const QString &pair : altKeys)
+        QCOMPARE(byKey.value(pair.at(0)), QStringList{pair.mid(2)});
+    QCOMPARE(captions.contains(QStringLiteral("Administracija")), administration);
+    QVERIFY2(captions.contains(QStringLiteral("Dokumenta")), qPrintable(captions.join(u", ")));
     logout();
 }
 

@@ -387,9 +387,15 @@ void tst_Shell::refusedLogin()
     TLogIn dlg;
     dlg.userName()->setText(QStringLiteral("admin"));
     dlg.password()->setText(QStringLiteral("pogresna"));
-    dlg.provera();
-    QCOMPARE(dlg.modalResult(), 0);
-    QVERIFY(m_modal.seen().isEmpty()); // refused without a message
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        m_modal.answer(kOk);
+        dlg.provera();
+        QCOMPARE(dlg.modalResult(), 0);
+        // Every refusal is said, the second as the first.
+        QCOMPARE(m_modal.seen().size(), attempt);
+        QCOMPARE(m_modal.seen().last().text, QStringLiteral("Pogrešno korisničko ime ili lozinka."));
+        QCOMPARE(dlg.password()->text(), QStringLiteral("pogresna"));
+    }
     QVERIFY(m_settings->read(applicationKey(), QStringLiteral("DefConnection")).isEmpty());
 }
 

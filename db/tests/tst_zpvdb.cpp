@@ -4,6 +4,7 @@
 #include "db/tresult.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,6 +15,12 @@ using namespace zpv;
 namespace {
 
 const QString fullSql = QStringLiteral(ZPV_SQL_DIR);
+
+// The landing after which none of the SQL files it holds was changed again: 081_mail.sql and
+// 090_postavke.sql were put back to their first text at 6f38065, and 150_dokument.sql and
+// 151_dokument_vrste.sql were changed last at this commit. Databases made before it are remade
+// by scripts/demo; every later one must upgrade.
+const QString earlierLanding = QStringLiteral("ef629edce97ab4aaaeeef6d7abfdd91c0d736103");
 
 struct Run
 {
@@ -150,6 +157,50 @@ void appendTo(const QString &file, const QByteArray &text)
     f.write(text);
 }
 
+// The SQL folders as an earlier commit of the repository holds them, written under `tmp`.
+QString sqlOfCommit(const QTemporaryDir &tmp, const QString &commit, QString &error)
+{
+    const QString root = tmp.path() + QStringLiteral("/landed");
+    QDir().mkpath(root);
+    QProcess git;
+    git.setWorkingDirectory(fullSql + QStringLiteral("/.."));
+    git.setStandardOutputFile(root + QStringLiteral("/db.tar"));
+    git.start(QStringLiteral("git"), {QStringLiteral("archive"), QStringLiteral("--format=tar"), commit,
+                                      QStringLiteral("--"), QStringLiteral("db/server"), QStringLiteral("db/demo")});
+    git.waitForFinished(60000);
+    if (git.exitStatus() != QProcess::NormalExit || git.exitCode() != 0) {
+        error = QStringLiteral("git archive %1 in %2 failed (the repository needs its whole history): %3")
+                    .arg(commit, fullSql, QString::fromLocal8Bit(git.readAllStandardError()));
+        return {};
+    }
+    QProcess tar;
+    tar.setWorkingDirectory(root);
+    tar.start(QStringLiteral("tar"), {QStringLiteral("-xf"), QStringLiteral("db.tar")});
+    tar.waitForFinished(60000);
+    if (tar.exitCode() != 0 || !QFileInfo::exists(root + QStringLiteral("/db/server/010_postgresql.sql"))) {
+        error = QStringLiteral("cannot unpack the SQL files of %1: %2")
+                    .arg(commit, QString::fromLocal8Bit(tar.readAllStandardError()));
+        return {};
+    }
+    return root + QStringLiteral("/db");
+}
+
+// What scripts/demo does with the demo database, through the same shell function.
+Run demoDatabase(const QString &db)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // zpvdb sits in the build folder's bin/.
+    env.insert(QStringLiteral("ZPV_BUILD_DIR"), QFileInfo(QStringLiteral(ZPVDB_FILE)).absolutePath()
+                                                    + QStringLiteral("/.."));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("source \"$1\"; zpv_demo_database \"$2\""),
+                                     QStringLiteral("demo"), QStringLiteral(ZPV_LIB_SH), db});
+    p.waitForFinished(300000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
 QString dbName(const char *what)
 {
     return QStringLiteral("t_zpvdb_%1_%2").arg(QLatin1String(what)).arg(QCoreApplication::applicationPid());
@@ -169,6 +220,9 @@ private Q_SLOTS:
     void changedFileIsNamed();
     void failedFileLeavesNoTrace();
     void unrecordedDatabaseIsNotTouched();
+    void earlierLandingUpgrades();
+    void demoIsMadeAgainWhenItsUpgradeIsRefused_data();
+    void demoIsMadeAgainWhenItsUpgradeIsRefused();
     void existingRoleKeepsItsPassword();
     void onlyTheOwnRoleConnects();
 
@@ -307,6 +361,73 @@ void tst_Zpvdb::unrecordedDatabaseIsNotTouched()
     QVERIFY2(r.output.contains(u"create --replace"), qPrintable(r.output));
     QCOMPARE(rows(c, QStringLiteral("select (to_regnamespace('zpvdb') is null)::text;")),
              QStringList{QStringLiteral("true")});
+}
+
+// A demo database made from the SQL files of an earlier landing upgrades to the files of this
+// checkout and equals one made from them: a landed file edited since then fails here.
+void tst_Zpvdb::earlierLandingUpgrades()
+{
+    QTemporaryDir tmp;
+    QString error;
+    const QString landed = sqlOfCommit(tmp, earlierLanding, error);
+    QVERIFY2(!landed.isEmpty(), qPrintable(error));
+    const QString old = dbName("landed");
+    const QString fresh = dbName("landedfresh");
+    m_databases << old << fresh;
+    const QStringList demo{QStringLiteral("--demo")};
+    Run r = createFrom(old, landed, demo);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    r = upgrade(old, fullSql);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    r = createFrom(fresh, fullSql, demo);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    QCOMPARE(catalogue(old), catalogue(fresh));
+}
+
+void tst_Zpvdb::demoIsMadeAgainWhenItsUpgradeIsRefused_data()
+{
+    QTest::addColumn<QString>("spoil");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("landed file changed since")
+        << QStringLiteral("update zpvdb.fajl set kontrolni_zbir = 'staro' where ime = '150_dokument.sql';")
+        << QStringLiteral("changed after they were applied: server/150_dokument.sql");
+    QTest::newRow("made before upgrades were recorded")
+        << QStringLiteral("drop schema zpvdb cascade;") << QStringLiteral("no record of the files");
+    QTest::newRow("nothing refused") << QString() << QString();
+}
+
+void tst_Zpvdb::demoIsMadeAgainWhenItsUpgradeIsRefused()
+{
+    QFETCH(QString, spoil);
+    QFETCH(QString, said);
+    const QString db = dbName("demoagain");
+    m_databases << db;
+    Run r = createFrom(db, fullSql, {QStringLiteral("--demo")});
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    auto c = superuser(db);
+    QVERIFY(c);
+    // A row the demo files never make tells whether the database was made again.
+    QVERIFY(c->exec(QStringLiteral("insert into root.korisnik_grupa (sifra, naziv, status) "
+                                   "values ('777', 'Trag', true);"),
+                    false)
+                .ok);
+    if (!spoil.isEmpty())
+        QVERIFY(c->exec(spoil, false).ok);
+    c->disconnect();
+
+    r = demoDatabase(db);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    const bool remade = !spoil.isEmpty();
+    QVERIFY2(r.output.contains(said), qPrintable(r.output));
+    QCOMPARE(r.output.contains(QStringLiteral("making the demo database %1 again").arg(db)), remade);
+    c = superuser(db);
+    QCOMPARE(rows(c, QStringLiteral("select count(*)::text from root.korisnik_grupa where sifra = '777';")),
+             QStringList{remade ? QStringLiteral("0") : QStringLiteral("1")});
+    QCOMPARE(rows(c, QStringLiteral("select bool_and(demo)::text from zpvdb.baza;")),
+             QStringList{QStringLiteral("true")});
+    // Made again, it is up to date: the next upgrade has nothing to do.
+    r = upgrade(db, fullSql);
+    QVERIFY2(r.code == 0 && !r.output.contains(u"applying"), qPrintable(r.output));
 }
 
 // Another workstation's role keeps its password when this password file has no line for it.

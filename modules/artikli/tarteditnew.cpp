@@ -423,6 +423,11 @@ void TArtEditNew::proposeNextFreeCode()
 
 bool TArtEditNew::zavrsi()
 {
+    if (m_naziv->text().trimmed().isEmpty()) {
+        myMsgBox(this, gui::msg::Warning, QStringLiteral("Naziv artikla nije zadat."));
+        m_naziv->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     const QString osif = checkedOrgCode();
     if (osif.isEmpty())
         return false;

@@ -2,6 +2,7 @@
 // The form's scripts give each field its value and source, run around the dialog and store
 // the record; the store runs in one transaction, so a script that writes several statements
 // and fails half-way leaves nothing behind.
+#include "modules/dokument/dokdate.h"
 #include "modules/dokument/dokformdialog.h"
 #include "modules/dokument/dokscript.h"
 #include "modules/dokument/dokservices.h"
@@ -16,6 +17,9 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/talert.h"
 #include "gui2/tdialogedit.h"
+#include "modules/sifarnik/recordform.h"
+#include "platform/dyn.h"
+#include "platform/globals.h"
 #include "platform/errorhandler.h"
 #include "platform/sqltext.h"
 #include "platform/script/script.h"
@@ -87,12 +91,36 @@ void TDokDokument::entryForm(bool line, const QString &mode)
     runFormScript(this, form, QStringLiteral("DoBefore"), aroundParams, aroundArgs);
     dlg.setWindowTitle(dlg.windowTitle() + QStringLiteral(" - ") + sifra + u' '
                        + form.get(u"Naziv").text().trimmed());
+    const auto dateGuard = line ? nullptr : keepDateInYear(dlg, insert);
     if (!dlg.showModal(Value(1.0)))
         return;
     runFormScript(this, form, QStringLiteral("DoAfter"), aroundParams, aroundArgs);
     storeForm(line, insert, form, aroundParams, aroundArgs, dlg);
     if (m_panDok->isVisible())
         renewHeaderFields();
+}
+
+// The header's document date ("datDatum") belongs to the business year the user works in: a
+// new document proposes a day of it, and "Ok" is refused while the date lies outside it. A form
+// without that field, or a year without its days, is left as the form makes it.
+std::unique_ptr<sifarnik::OkKeyGuard> TDokDokument::keepDateInYear(modina2::TDialogEdit &dlg, bool insert)
+{
+    const Value field(QStringLiteral("datDatum"));
+    const int id = dlg.idByItem(field);
+    if (!id)
+        return nullptr;
+    const QString godina = member(globalVariable(u"SysApp"), u"Godina").toDisplayString().trimmed();
+    const Result<BusinessYear> year = businessYear(godina);
+    if (!year) {
+        showDbError(this, year.error());
+        return nullptr;
+    }
+    if (insert) {
+        const QDate proposed = dlg.valueOf(id).date();
+        if (!dateRefusal(*year, proposed).isEmpty())
+            dlg.setData(field, Value(proposedDate(*year, proposed.isValid() ? proposed : QDate::currentDate())));
+    }
+    return sifarnik::refuseOkUnless(dlg, [&dlg, id, y = *year] { return dateRefusal(y, dlg.valueOf(id).date()); });
 }
 
 void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString params,

@@ -26,6 +26,9 @@ class TBoxRecessed;
 class TDatePicker;
 class TIcon;
 } // namespace gui
+namespace sifarnik {
+class OkKeyGuard;
+}
 namespace modina2 {
 class ComboField;
 class TDialogEdit;
@@ -165,6 +168,7 @@ private:
     void step(int rows, bool absolute);
     void operation(const QString &name);
     void entryForm(bool line, const QString &mode);
+    std::unique_ptr<sifarnik::OkKeyGuard> keepDateInYear(modina2::TDialogEdit &dlg, bool insert);
     void storeForm(bool line, bool insert, const TType &form, QString params,
                    std::vector<Value> args, modina2::TDialogEdit &dlg);
     void repostLeaving(const QString &leftId);

@@ -5,6 +5,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
+#include "modules/partneri/partnerirules.h"
 #include "modules/partneri/partnerisql.h"
 #include "modules/sifarnik/accountdialog.h"
 #include "modules/sifarnik/codebookcontext.h"
@@ -116,7 +117,14 @@ Value partnerDialog(std::span<const Value> args)
     f.add("strWeb", text("web", 50), {}, "Web");
     f.add("arrTip", code3("tip", "P"), kinds, "Tip");
     addStatus(f, insert, row);
-    if (!f.run({"arrPdv_Zona", "arrPdv_Obv", "arrTip"}))
+    const QString storedPib = insert ? QString() : rowText(row, u"pib");
+    const auto refusal = [insert, storedPib](const RecordForm &form) {
+        return partnerRefusal({form.current(QStringLiteral("strNaziv")).text(),
+                               form.current(QStringLiteral("strPib")).text(),
+                               form.currentChoice(QStringLiteral("arrTip")).text(),
+                               form.currentChoice(QStringLiteral("arrPdv_Zona")).text(), !insert, storedPib});
+    };
+    if (!f.run({"arrPdv_Zona", "arrPdv_Obv", "arrTip"}, {}, refusal))
         return {};
     return makeRecord({{"Naziv", f.value("strNaziv")},
                        {"DugiNaziv", f.value("strDugiNaziv")},

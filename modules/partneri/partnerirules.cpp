@@ -67,4 +67,62 @@ QString webAddress(const QString &stored)
     return isWebUrl(url) ? url.toString() : QString();
 }
 
+namespace {
+
+bool allDigits(const QString &text, int length)
+{
+    if (text.size() != length)
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool pibValid(const QString &pib)
+{
+    if (!allDigits(pib, 9))
+        return false;
+    int rest = 10;
+    for (int i = 0; i < 8; ++i) {
+        int sum = (pib.at(i).digitValue() + rest) % 10;
+        if (sum == 0)
+            sum = 10;
+        rest = (2 * sum) % 11;
+    }
+    return (11 - rest) % 10 == pib.at(8).digitValue();
+}
+
+bool jmbgValid(const QString &jmbg)
+{
+    if (!allDigits(jmbg, 13))
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 6; ++i)
+        sum += (7 - i) * (jmbg.at(i).digitValue() + jmbg.at(i + 6).digitValue());
+    int check = 11 - sum % 11;
+    if (check > 9)
+        check = 0;
+    return check == jmbg.at(12).digitValue();
+}
+
+QString partnerRefusal(const PartnerEntry &entry)
+{
+    if (entry.naziv.trimmed().isEmpty())
+        return QStringLiteral("Naziv partnera nije zadat.");
+    const QString pib = entry.pib.trimmed();
+    if (entry.pdvZona.trimmed() == u"3" || (entry.correcting && pib == entry.storedPib.trimmed()))
+        return {};
+    const QString tip = entry.tip.trimmed();
+    const bool person = tip == u"F" || tip == u"R";
+    if (pib.isEmpty())
+        return person ? QString() : QStringLiteral("Pib partnera nije zadat.");
+    if (pibValid(pib) || (person && jmbgValid(pib)))
+        return {};
+    return QStringLiteral("Pib %1 nije ispravan: kontrolna cifra se ne slaže.").arg(pib);
+}
+
 } // namespace zpv::partneri

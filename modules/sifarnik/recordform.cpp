@@ -59,7 +59,7 @@ QStringList RecordForm::unchosen(const QStringList &lists) const
     QStringList missing;
     for (const QString &name : lists) {
         // A row whose code is blank counts as no choice.
-        const Value code = codeOf(name, m_dlg->valueOf(m_dlg->idByItem(Value(name))));
+        const Value code = currentChoice(name);
         if (code.isNil() || (code.isCharacter() && code.text().trimmed().isEmpty())) {
             const QString caption = m_captions.value(name.toLower());
             missing << (caption.isEmpty() ? name.mid(3) : caption);
@@ -68,31 +68,38 @@ QStringList RecordForm::unchosen(const QStringList &lists) const
     return missing;
 }
 
-bool RecordForm::run(const QStringList &requiredLists, const Value &focus)
+std::unique_ptr<OkKeyGuard> refuseOkUnless(modina2::TDialogEdit &dlg, std::function<QString()> refusal)
+{
+    QPushButton *ok = dlg.okButton();
+    auto allowed = [&dlg, refusal = std::move(refusal)] {
+        const QString reason = refusal();
+        if (!reason.isEmpty())
+            gui::myMsgBox(&dlg, gui::msg::Warning, reason);
+        return reason.isEmpty();
+    };
+    QObject::disconnect(ok, &QPushButton::clicked, &dlg, nullptr);
+    QObject::connect(ok, &QPushButton::clicked, &dlg, [&dlg, allowed] {
+        if (allowed())
+            dlg.setModalResult(1);
+    });
+    auto guard = std::make_unique<OkKeyGuard>(ok, allowed);
+    // The dialog's run watches keys application-wide; filters run newest first, so the guard
+    // goes in as the run starts.
+    QObject::connect(&dlg, &gui::TDialog::modalRunStarted, guard.get(),
+                     [g = guard.get()] { qApp->installEventFilter(g); });
+    return guard;
+}
+
+bool RecordForm::run(const QStringList &requiredLists, const Value &focus, const Check &check)
 {
     create();
-    if (!requiredLists.isEmpty()) {
-        // "Ok" with a list left unchosen names the list and the run goes on with every entry
-        // as the user left it.
-        QPushButton *ok = m_dlg->okButton();
-        auto allChosen = [this, requiredLists] {
+    if (!requiredLists.isEmpty() || check) {
+        m_okGuard = refuseOkUnless(*m_dlg, [this, requiredLists, check]() -> QString {
             const QStringList missing = unchosen(requiredLists);
             if (!missing.isEmpty())
-                gui::myMsgBox(m_dlg.get(), gui::msg::Warning,
-                              QStringLiteral("Izaberite: ") + missing.join(QStringLiteral(", "))
-                                  + u'.');
-            return missing.isEmpty();
-        };
-        QObject::disconnect(ok, &QPushButton::clicked, m_dlg.get(), nullptr);
-        QObject::connect(ok, &QPushButton::clicked, m_dlg.get(), [this, allChosen] {
-            if (allChosen())
-                m_dlg->setModalResult(1);
+                return QStringLiteral("Izaberite: ") + missing.join(QStringLiteral(", ")) + u'.';
+            return check ? check(*this) : QString();
         });
-        m_okGuard = std::make_unique<OkKeyGuard>(ok, allChosen);
-        // The dialog's run watches keys application-wide; filters run newest first, so the
-        // guard goes in as the run starts.
-        QObject::connect(m_dlg.get(), &gui::TDialog::modalRunStarted, m_okGuard.get(),
-                         [guard = m_okGuard.get()] { qApp->installEventFilter(guard); });
     }
     return m_dlg->showModal(focus);
 }
@@ -100,6 +107,11 @@ bool RecordForm::run(const QStringList &requiredLists, const Value &focus)
 Value RecordForm::value(const QString &name) const
 {
     return member(m_dlg->getData(), name);
+}
+
+Value RecordForm::current(const QString &name) const
+{
+    return m_dlg->valueOf(m_dlg->idByItem(Value(name)));
 }
 
 Value RecordForm::choice(const QString &name) const

@@ -38,6 +38,12 @@ private:
     std::function<bool()> m_allowed;
 };
 
+// Takes "Ok" of an edit dialog (click or Enter) only while `refusal` gives no reason; otherwise a
+// warning box owned by the dialog gives it and the run goes on with every entry as the user
+// left it. The guard returned must live as long as the dialog's run.
+SIFARNIK_EXPORT std::unique_ptr<OkKeyGuard> refuseOkUnless(modina2::TDialogEdit &dlg,
+                                                           std::function<QString()> refusal);
+
 // One run of a record dialog: the edit dialog titled by mode ("Unos"/"Ispravka") on a pale
 // green (new) or pale blue (correction) background, centred on its owner (else its parent,
 // else the desktop). Refused modes never make one.
@@ -54,12 +60,18 @@ public:
              const Value &focusIn = {});
     // Creates the controls and centres the dialog; once.
     void create();
+    // Why the entries as they stand cannot be saved; empty when they can.
+    using Check = std::function<QString(const RecordForm &)>;
+
     // Runs the form until it is cancelled or confirmed, starting on `focus`; "Ok" is taken
-    // only with an entry chosen in every listed list field, otherwise a box names the fields
-    // and the run goes on.
-    bool run(const QStringList &requiredLists = {}, const Value &focus = {});
+    // only with an entry chosen in every listed list field and nothing refused by `check`,
+    // otherwise a box says why and the run goes on with every entry as the user left it.
+    bool run(const QStringList &requiredLists = {}, const Value &focus = {}, const Check &check = {});
 
     Value value(const QString &name) const;
+    // A field's value while the form runs, as its control holds it.
+    Value current(const QString &name) const;
+    Value currentChoice(const QString &name) const { return codeOf(name, current(name)); }
     // The code of a list field's choice ("arr": Id, "qry": Sifra); NIL when none is chosen.
     Value choice(const QString &name) const;
     modina2::TDialogEdit *dialog() const { return m_dlg.get(); }

@@ -253,8 +253,9 @@ private Q_SLOTS:
                  QString("null|Info O'Brien"));
     }
 
-    // What the save refuses before writing: an unknown producer, a wrong check digit, a missing
-    // group; the dialog stays open and nothing is written. A typed short code is zero-padded.
+    // What the save refuses before writing: a blank name, an unknown producer, a wrong check
+    // digit, a missing group; the dialog stays open and nothing is written. A typed short code
+    // is zero-padded.
     void refusedSavesKeepTheDialog()
     {
         const QString before = m_db.scalar("select count(*) from artikli where maska='000001'");
@@ -262,6 +263,10 @@ private Q_SLOTS:
             auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
             QVERIFY(dlg);
             const auto closeOnFailure = qScopeGuard([dlg] { if (QTest::currentTestFailed()) dlg->close(); });
+            retype(dlg->edtNaziv(), "   ");
+            m_modal.answer(1);
+            QTest::mouseClick(dlg->btnOk(), Qt::LeftButton);
+            QCOMPARE(m_modal.boxes.last(), QString("Upozorenje|Naziv artikla nije zadat."));
             retype(dlg->edtNaziv(), "Bez grupe");
             m_modal.answer(1);
             QTest::mouseClick(dlg->btnOk(), Qt::LeftButton);

@@ -53,14 +53,17 @@ private Q_SLOTS:
     void refused_data()
     {
         QTest::addColumn<QString>("sql");
-        QTest::newRow("item code not six digits") << "insert into artikli (maska, sifra, orgsifra) values ('000050', 'AB', '300020')";
-        QTest::newRow("org code with letters") << "insert into artikli (maska, orgsifra) values ('000050', 'X00001')";
-        QTest::newRow("lower-case type") << "insert into artikli (maska, orgsifra, tip) values ('000050', '300021', 'r')";
-        QTest::newRow("org code twice") << "insert into artikli (maska, orgsifra) values ('000050', '300010')";
-        QTest::newRow("negative mass") << "insert into artikli (maska, orgsifra, tez_neto) values ('000050', '300022', -1)";
+        QTest::newRow("item code not six digits") << "insert into artikli (maska, sifra, orgsifra, naziv) values ('000050', 'AB', '300020', 'X')";
+        QTest::newRow("org code with letters") << "insert into artikli (maska, orgsifra, naziv) values ('000050', 'X00001', 'X')";
+        QTest::newRow("lower-case type") << "insert into artikli (maska, orgsifra, tip, naziv) values ('000050', '300021', 'r', 'X')";
+        QTest::newRow("org code twice") << "insert into artikli (maska, orgsifra, naziv) values ('000050', '300010', 'X')";
+        QTest::newRow("negative mass") << "insert into artikli (maska, orgsifra, tez_neto, naziv) values ('000050', '300022', -1, 'X')";
         QTest::newRow("barcode twice in a catalogue")
             << "insert into artikli_bkd values ('000050', '8600000000011', '000001', 'JP'), "
                "('000050', '8600000000011', '000002', 'JP')";
+        QTest::newRow("item without a name") << "insert into artikli (maska, orgsifra) values ('000050', '300023')";
+        QTest::newRow("item with a blank name") << "insert into artikli (maska, orgsifra, naziv) values ('000050', '300024', '   ')";
+        QTest::newRow("item renamed to blanks") << "update artikli set naziv='' where maska='000001'";
         QTest::newRow("catalogue code") << "insert into artikli_msk (sifra) values ('12')";
         QTest::newRow("group code lower case") << "insert into artikli_grp (sifra) values ('abc')";
         QTest::newRow("type with a digit") << "insert into artikli_tip (sifra) values ('1')";

@@ -572,7 +572,7 @@ void tst_BezbednostWindows::menuRights()
     QStringList bar;
     for (QAction *a : w.menuBar()->actions())
         bar << a->text();
-    QCOMPARE(bar, QStringList{QStringLiteral("~Program")});
+    QCOMPARE(bar, QStringList{QStringLiteral("Pr~ogram")});
     QStringList items;
     for (QAction *a : w.menuBar()->actions().first()->menu()->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());

@@ -2,6 +2,7 @@
 // corrected through the kind's form, lines entered and corrected, a store that fails leaving
 // nothing behind, deletion one by one and of the marked rows, and status steps, with a
 // workstation that changed the status meanwhile.
+#include "modules/dokument/dokdate.h"
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tests/dokumenttest.h"
 
@@ -47,6 +48,9 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void headerEntryAndCorrection();
+    void documentDateStaysInTheYear();
+    void proposedDate_data();
+    void proposedDate();
     void lineEntryAndCorrection();
     void invoiceLineTakesItsDiscountOnce();
     void failingScripts_data();
@@ -119,6 +123,80 @@ void tst_DokEdit::enterLine(TDokDokument *w, const QString &item, const QString 
     answerDialog(m_modal, {{u"strArtikal"_qs, item}, {u"numKolicina"_qs, qty},
                            {u"numCena"_qs, u"100"_qs}, {u"numProdajna"_qs, u"240"_qs}});
     call(w, "BdyUnos");
+}
+
+// The business year is 2025: a new document proposes a day of it whatever the clock says, and
+// neither entry nor correction stores a date outside it; the refusal names the date and the year
+// and the dialog stays open with what was typed.
+void tst_DokEdit::documentDateStaysInTheYear()
+{
+    const QString refused = u"Datum dokumenta 18.12.2026 nije u poslovnoj godini 2025 (01.01.2025 - 31.12.2025)."_qs;
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    const QDate proposed = qBound(QDate(2025, 1, 1), QDate::currentDate(), QDate(2025, 12, 31));
+    m_modal.act([&](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->valueOf(dlg->idByItem(Value(u"datDatum"_qs))).date(), proposed);
+        typeInto(dlg, {{u"strPartner"_qs, u"00002"_qs}, {u"strRacun"_qs, u"R-9/25"_qs}});
+        dlg->setData(Value(u"datDatum"_qs), Value(QDate(2026, 12, 18)));
+        const qsizetype shown = m_modal.seen().size(); // the dialog itself
+        m_modal.answer(1);
+        dlg->okButton()->click();
+        QCOMPARE(m_modal.seen().size(), shown + 1);
+        QCOMPARE(m_modal.seen().last().text, refused);
+        QCOMPARE(fieldText(dlg, u"strRacun"_qs).trimmed(), u"R-9/25"_qs);
+        // Enter on "Ok" is refused alike; an empty date is refused too.
+        m_modal.answer(1);
+        dlg->okButton()->setFocus();
+        QTest::keyClick(dlg->okButton(), Qt::Key_Return);
+        QCOMPARE(m_modal.seen().size(), shown + 2);
+        dlg->setData(Value(u"datDatum"_qs), Value(QDate()));
+        m_modal.answer(1);
+        dlg->okButton()->click();
+        QCOMPARE(m_modal.seen().last().text, u"Datum dokumenta nije zadat."_qs);
+        dlg->setData(Value(u"datDatum"_qs), Value(QDate(2025, 6, 15)));
+        dlg->okButton()->click();
+    });
+    call(w, "HdrUnos");
+    QCOMPARE(stored(u"to_char(datum, 'YYYY-MM-DD')"_qs), u"2025-06-15"_qs);
+
+    m_modal.act([&](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->valueOf(dlg->idByItem(Value(u"datDatum"_qs))).date(), QDate(2025, 6, 15));
+        dlg->setData(Value(u"datDatum"_qs), Value(QDate(2026, 12, 18)));
+        m_modal.answer(1);
+        dlg->okButton()->click();
+        QCOMPARE(m_modal.seen().last().text, refused);
+        dlg->cancelButton()->click();
+    });
+    call(w, "HdrIspr");
+    QCOMPARE(stored(u"to_char(datum, 'YYYY-MM-DD')"_qs), u"2025-06-15"_qs);
+}
+
+void tst_DokEdit::proposedDate_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("proposed");
+    QTest::newRow("inside the year") << QDate(2025, 7, 4) << QDate(2025, 7, 4);
+    QTest::newRow("first day") << QDate(2025, 1, 1) << QDate(2025, 1, 1);
+    QTest::newRow("after the year") << QDate(2026, 12, 18) << QDate(2025, 12, 31);
+    QTest::newRow("before the year") << QDate(2024, 12, 31) << QDate(2025, 1, 1);
+}
+
+// A year that is not the calendar's: the days of godina decide, not the year's number.
+void tst_DokEdit::proposedDate()
+{
+    QFETCH(QDate, today);
+    QFETCH(QDate, proposed);
+    const dokument::BusinessYear year{u"2025"_qs, QDate(2025, 1, 1), QDate(2025, 12, 31)};
+    QCOMPARE(dokument::proposedDate(year, today), proposed);
+    QVERIFY(dokument::dateRefusal(year, proposed).isEmpty());
+    const dokument::BusinessYear shortYear{u"2025"_qs, QDate(2025, 4, 1), QDate(2025, 9, 30)};
+    QCOMPARE(dokument::dateRefusal(shortYear, QDate(2025, 3, 31)),
+             u"Datum dokumenta 31.03.2025 nije u poslovnoj godini 2025 (01.04.2025 - 30.09.2025)."_qs);
+    QCOMPARE(dokument::proposedDate(shortYear, QDate(2025, 12, 1)), QDate(2025, 9, 30));
 }
 
 void tst_DokEdit::headerEntryAndCorrection()

@@ -8,6 +8,7 @@
 #include "db/pgwrite.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
+#include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -129,6 +130,9 @@ private Q_SLOTS:
     void partnerEnteredCorrectedDeleted();
     void deleteRefusedWhileDocumentsNameThePartner();
     void unchosenKindIsRefused();
+    void refusedPartnerIsSaid_data();
+    void refusedPartnerIsSaid();
+    void blankNameRefusedByTheServer();
     void exhaustedCodesAreReported();
     void sideListsRoundTrip();
     void printNamesTheMissingLibraryOrOpensTheReport();
@@ -284,7 +288,7 @@ void tst_PartneriRegister::partnerEnteredCorrectedDeleted()
         QCOMPARE(combo(dlg, "arrPdv_Obv")->currentText(), QString("Da"));
         type(dlg, "strNaziv", "Žarković i sinovi");
         type(dlg, "strMesto", "Užice");
-        type(dlg, "strPib", "10a65b");   // letters are refused by the field
+        type(dlg, "strPib", "1011a34702b"); // letters are refused by the field
         type(dlg, "strMb", "17543212");
         choose(dlg, "qryOpstina", "Čačak");
         dlg->okButton()->click();
@@ -294,7 +298,7 @@ void tst_PartneriRegister::partnerEnteredCorrectedDeleted()
     const QString code = cursorColumn(w->partners(), "sifra").value(0);
     QCOMPARE(code.size(), 5);
     QCOMPARE(test::scalar("select pib from partneri where sifra=" + zpv::sql::literal(Value(code))),
-             QString("1065"));
+             QString("101134702"));
     QCOMPARE(test::scalar("select opstina from partneri where sifra=" + zpv::sql::literal(Value(code))),
              test::scalar("select spp from adr_opstine where drzava='688' and naziv='Čačak';"));
     QCOMPARE(test::scalar("select tip||pdv_zona||pdv_obv from partneri where sifra="
@@ -334,6 +338,7 @@ void tst_PartneriRegister::partnerEnteredCorrectedDeleted()
     m_modal.act([](ModalRequest &r) {
         TDialogEdit *dlg = dialogOf(r);
         type(dlg, "strNaziv", "Drugi");
+        type(dlg, "strPib", "629923129");
         dlg->okButton()->click();
     });
     w->parAdd();
@@ -400,6 +405,71 @@ void tst_PartneriRegister::unchosenKindIsRefused()
     QVERIFY(PGEXEC(nullptr, Value("update partneri_tip set sifra='P' where sifra='L';")));
 }
 
+void tst_PartneriRegister::refusedPartnerIsSaid_data()
+{
+    QTest::addColumn<QString>("naziv");
+    QTest::addColumn<QString>("pib");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("mended"); // the PIB that lets it through, or the name
+    QTest::newRow("empty name") << "" << "534640971" << "Naziv partnera nije zadat." << "Novi naziv";
+    QTest::newRow("empty tax number") << "Bez pib-a" << "" << "Pib partnera nije zadat." << "629923129";
+    QTest::newRow("check digit") << "Pogrešan pib" << "123456789"
+                                 << "Pib 123456789 nije ispravan: kontrolna cifra se ne slaže."
+                                 << "197222337";
+}
+
+// A legal person without a name or without a valid tax number is refused with the reason; the
+// entries stay for the user to mend, and the mended partner is saved.
+void tst_PartneriRegister::refusedPartnerIsSaid()
+{
+    QFETCH(QString, naziv);
+    QFETCH(QString, pib);
+    QFETCH(QString, said);
+    QFETCH(QString, mended);
+    const int before = serverCount("select count(*) from partneri;");
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    m_modal.act([&](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        type(dlg, "strNaziv", naziv);
+        type(dlg, "strPib", pib);
+        m_modal.answer(1);
+        dlg->okButton()->click();
+        QCOMPARE(m_modal.seen().size(), 2);
+        QCOMPARE(m_modal.seen().at(1).text, said);
+        QCOMPARE(serverCount("select count(*) from partneri;"), before);
+        QCOMPARE(edit(dlg, "strPib")->text().trimmed(), pib);
+        // Enter on "Ok" is refused alike.
+        m_modal.answer(1);
+        dlg->okButton()->setFocus();
+        QTest::keyClick(dlg->okButton(), Qt::Key_Return);
+        QCOMPARE(m_modal.seen().size(), 3);
+        type(dlg, naziv.isEmpty() ? "strNaziv" : "strPib", mended);
+        dlg->okButton()->click();
+    });
+    w->parAdd();
+    QCOMPARE(serverCount("select count(*) from partneri;"), before + 1);
+    const QString saved = naziv.isEmpty() ? mended : naziv;
+    QCOMPARE(test::scalar("select count(*) from partneri where naziv=" + zpv::sql::literal(Value(saved))),
+             QString("1"));
+    QVERIFY(PGEXEC(nullptr, Value("delete from partneri where naziv=" + zpv::sql::literal(Value(saved)) + ";")));
+}
+
+// Whoever writes the register, the server keeps a partner from losing its name.
+void tst_PartneriRegister::blankNameRefusedByTheServer()
+{
+    const int before = serverCount("select count(*) from partneri;");
+    for (const char *sql : {"insert into partneri (naziv, pib) values ('  ', '534640971');",
+                            "insert into partneri (pib) values ('534640971');",
+                            "update partneri set naziv='' where sifra='00101';"}) {
+        const auto r = defaultConnection()->query(QString::fromLatin1(sql));
+        QVERIFY2(!r, sql);
+        QVERIFY2(r.error().message.contains("Naziv partnera nije zadat."), qPrintable(r.error().message));
+    }
+    QCOMPARE(serverCount("select count(*) from partneri;"), before);
+    QCOMPARE(test::scalar("select naziv from partneri where sifra='00101'").trimmed(), QString("Šumadija promet"));
+}
+
 void tst_PartneriRegister::exhaustedCodesAreReported()
 {
     // Past 99999 a five-character code cannot be formed: the insert fails with the server's
@@ -410,6 +480,7 @@ void tst_PartneriRegister::exhaustedCodesAreReported()
     m_modal.act([](ModalRequest &r) {
         TDialogEdit *dlg = dialogOf(r);
         type(dlg, "strNaziv", "Previše");
+        type(dlg, "strPib", "534640971");
         dlg->okButton()->click();
     });
     m_modal.answer(1); // the database layer's box

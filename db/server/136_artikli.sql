@@ -1,0 +1,3 @@
+-- Every item has a name (funkcije.naziv_zadat, made with the partners' rule).
+create trigger artikli_naziv before insert or update on root.artikli
+    for each row execute function funkcije.naziv_zadat('Naziv artikla nije zadat.');
