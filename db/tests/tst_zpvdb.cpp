@@ -2,6 +2,7 @@
 
 #include "db/tpostgre.h"
 #include "db/tresult.h"
+#include "platform/testsupport/outsideprogram.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -162,6 +163,11 @@ QString sqlOfCommit(const QTemporaryDir &tmp, const QString &commit, QString &er
 {
     const QString root = tmp.path() + QStringLiteral("/landed");
     QDir().mkpath(root);
+    for (const QString &program : {QStringLiteral("git"), QStringLiteral("tar")}) {
+        error = zpv::test::missingProgram(program);
+        if (!error.isEmpty())
+            return {};
+    }
     QProcess git;
     git.setWorkingDirectory(fullSql + QStringLiteral("/.."));
     git.setStandardOutputFile(root + QStringLiteral("/db.tar"));
