@@ -26,7 +26,7 @@ class tst_Programs : public QObject
         return out;
     }
 
-private slots:
+private Q_SLOTS:
     void everyListedProgramRunsAndIsInstalledByTheScripts()
     {
         const QString list = QStringLiteral(ZPV_PROGRAMS_LIST);
