@@ -80,6 +80,9 @@ void setMemberName(QObject *control, const QString &name)
     if (!control)
         return;
     control->setProperty(kMemberName, name);
+    // Tests and tools find it by the same name.
+    if (control->objectName().isEmpty())
+        control->setObjectName(name);
 }
 
 QObject *memberChild(const QObject *owner, QStringView name)

@@ -55,8 +55,9 @@ class ClassWalker
 public:
     // The session as after a login to the demo firm "001", year 2025, as user "01"; the main
     // window and the desktop stand in for SysApp:App and SysApp:DeskTop. The deliverable is
-    // loaded by name, as the program loads it, so its class functions are registered.
-    void start(const char *deliverable)
+    // loaded by name, as the program loads it, so its class functions are registered;
+    // `login` is a statement run last (a login where the windows need one).
+    void start(const char *deliverable, const char *login = nullptr)
     {
         const Result<void> loaded = loadDeliverable(QString::fromLatin1(deliverable));
         QVERIFY2(loaded.ok(), qPrintable(loaded.error().message + u' ' + loaded.error().detail));
@@ -80,6 +81,8 @@ public:
         TType::from(user)->set(u"Grupa", Value("01"));
         setGlobalVariable(u"SysUsr", user);
         setModalService(&m_modal);
+        if (login)
+            QVERIFY(PGEXEC(nullptr, Value(QString::fromUtf8(login))));
     }
 
     template<size_t N>
