@@ -5,13 +5,11 @@
 // assigned what it reads where scripts assign it) and every method is called with the
 // arguments scripts pass. A name the object does not answer, or any run-time error, fails.
 //
-// A module's walker test is its table and three one-line slots:
+// A module's walker test is its table and one line (its CMake target lists this header too):
 //
-//     const test::WalkedClass kClasses[] = {{"TFoo", "TFoo():New(SysApp:DeskTop, f):Create()",
-//                                            "InpParam EdtSifra Ds=", "OnFormLoad();Kraj()"}};
-//     void initTestCase() { m_walker.start("FOO"); }
-//     void walk_data() { test::ClassWalker::rows(kClasses); }
-//     void walk() { m_walker.walk(kClasses); }
+//     const zpv::test::WalkedClass kClasses[] = {
+//         {"TFoo", "TFoo():New(SysApp:DeskTop, f):Create()", "InpParam EdtSifra Ds=", "OnFormLoad();Kraj()"}};
+//     ZPV_CLASS_WALK_MAIN("FOO", nullptr, kClasses)
 
 #include "db/pgquery.h"
 #include "db/pgwrite.h"
@@ -33,6 +31,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace zpv::test {
 
@@ -83,21 +82,6 @@ public:
         setModalService(&m_modal);
         if (login)
             QVERIFY(PGEXEC(nullptr, Value(QString::fromUtf8(login))));
-    }
-
-    template<size_t N>
-    static void rows(const WalkedClass (&table)[N])
-    {
-        QTest::addColumn<int>("row");
-        for (size_t i = 0; i < N; ++i)
-            QTest::newRow(table[i].name) << int(i);
-    }
-
-    template<size_t N>
-    void walk(const WalkedClass (&table)[N])
-    {
-        QFETCH(int, row);
-        walkOne(table[row]);
     }
 
     void walkOne(const WalkedClass &c)
@@ -178,4 +162,46 @@ private:
     QPointer<gui::TDialog> m_main;
 };
 
+// The test of one module's table: a row per class.
+class ClassWalkTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    ClassWalkTest(const char *deliverable, const char *login, std::span<const WalkedClass> table)
+        : m_deliverable(deliverable), m_login(login), m_table(table.begin(), table.end())
+    {
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_walker.start(m_deliverable, m_login); }
+    void walk_data()
+    {
+        QTest::addColumn<int>("row");
+        for (size_t i = 0; i < m_table.size(); ++i)
+            QTest::newRow(m_table[i].name) << int(i);
+    }
+    void walk()
+    {
+        QFETCH(int, row);
+        m_walker.walkOne(m_table[size_t(row)]);
+    }
+
+private:
+    const char *m_deliverable;
+    const char *m_login;
+    std::vector<WalkedClass> m_table;
+    ClassWalker m_walker;
+};
+
 } // namespace zpv::test
+
+// The main of a module's walker test: the deliverable loaded by name, `login` (a statement, or
+// nullptr) run after the session is prepared, every row of `table` walked.
+#define ZPV_CLASS_WALK_MAIN(deliverable, login, table)                                            \
+    int main(int argc, char **argv)                                                             \
+    {                                                                                           \
+        QApplication app(argc, argv);                                                           \
+        zpv::test::ClassWalkTest test(deliverable, login, table);                               \
+        return QTest::qExec(&test, argc, argv);                                                 \
+    }

@@ -3,15 +3,13 @@
 // methods.
 #include "gui/tests/classwalker.h"
 
-using zpv::test::WalkedClass;
-
 namespace {
 
 #define NEW(cls) cls "():New(SysApp:DeskTop, f, , , , .F.)"
 #define CODEBOOK "InpParam Qry Ds Brw IcoAdd IcoUpd IcoDel IcoPrn"
 #define CODEBOOK_CALLS "Init();OnFormLoad();GrpUpd();GrpPrn();GrpAdd();GrpDel()"
 
-const WalkedClass kClasses[] = {
+const zpv::test::WalkedClass kClasses[] = {
     {"TArtIzbor", "TArtIzbor():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
      "IcoAdd IcoUpd IcoDel ChkSvoji BtnOk Qry Ds Brw", "Init();Upd();Add();Del();Odaberi()"},
     {"TArtFilter",
@@ -42,18 +40,4 @@ const WalkedClass kClasses[] = {
 
 } // namespace
 
-class tst_ArtikliWalk : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void initTestCase() { m_walker.start("ARTIKLI"); }
-    void walk_data() { zpv::test::ClassWalker::rows(kClasses); }
-    void walk() { m_walker.walk(kClasses); }
-
-private:
-    zpv::test::ClassWalker m_walker;
-};
-
-QTEST_MAIN(tst_ArtikliWalk)
-#include "tst_walk.moc"
+ZPV_CLASS_WALK_MAIN("ARTIKLI", nullptr, kClasses)

@@ -1,12 +1,10 @@
-// Every class BANKE hands to stored scripts, made by name as the banks window opens, answers its members (its
-// controls included) and methods.
+// Every class BANKE hands to stored scripts, made by name as the banks window opens, answers its
+// members (its controls included) and methods.
 #include "gui/tests/classwalker.h"
-
-using zpv::test::WalkedClass;
 
 namespace {
 
-const WalkedClass kClasses[] = {
+const zpv::test::WalkedClass kClasses[] = {
     {"TBanke", "TBanke():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
      "LblPretraga EdtPretraga IcoSearch IcoAdd IcoUpd IcoDel IcoConfig StatLine Qry Ds Brw MnuAct",
      "Init();OnFormLoad();EdtPretraga:SetData(\"a\");Search();KeyBrw(0);SetAkcija(\"XX\");Upd();Add();Del()"},
@@ -17,18 +15,4 @@ const WalkedClass kClasses[] = {
 
 } // namespace
 
-class tst_BankeWalk : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void initTestCase() { m_walker.start("BANKE"); }
-    void walk_data() { zpv::test::ClassWalker::rows(kClasses); }
-    void walk() { m_walker.walk(kClasses); }
-
-private:
-    zpv::test::ClassWalker m_walker;
-};
-
-QTEST_MAIN(tst_BankeWalk)
-#include "tst_walk.moc"
+ZPV_CLASS_WALK_MAIN("BANKE", nullptr, kClasses)

@@ -2,8 +2,6 @@
 // answers its members (its controls included) and methods.
 #include "gui/tests/classwalker.h"
 
-using zpv::test::WalkedClass;
-
 namespace {
 
 // The group and user records the security window hands to its dialogs, kept on the form.
@@ -13,7 +11,7 @@ namespace {
     "f:User:Ime := \"Milica\", f:User:Prezime := \"Petrović\", f:User:Pol := \"Z\", "
 #define NEW(cls) cls "():New(SysApp:DeskTop, f, , , , .F.)"
 
-const WalkedClass kClasses[] = {
+const zpv::test::WalkedClass kClasses[] = {
     {"TBezbednost", GROUP "o := TBezbednost():New(SysApp:DeskTop, SysApp:App, , , , .F.), o:Create()",
      "oItem LblPretraga EdtPretraga BtnPretraga BtnKraj LblKor TreeKor MnuAct",
      "Init();OnFormLoad();SubLoad(NIL, f:Grupa);Akcija(o:TreeKor, {20, 350});SetAkcija(\"GB\");SetAkcija(\"GU\")"
@@ -63,18 +61,4 @@ const WalkedClass kClasses[] = {
 
 } // namespace
 
-class tst_BezbednostWalk : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void initTestCase() { m_walker.start("BEZBEDNOST"); }
-    void walk_data() { zpv::test::ClassWalker::rows(kClasses); }
-    void walk() { m_walker.walk(kClasses); }
-
-private:
-    zpv::test::ClassWalker m_walker;
-};
-
-QTEST_MAIN(tst_BezbednostWalk)
-#include "tst_walk.moc"
+ZPV_CLASS_WALK_MAIN("BEZBEDNOST", nullptr, kClasses)

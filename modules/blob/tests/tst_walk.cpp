@@ -1,12 +1,10 @@
-// Every class BLOB hands to stored scripts, made by name as the document window opens the attachments, answers its members
-// (its controls included) and methods.
+// Every class BLOB hands to stored scripts, made by name as the document window opens the
+// attachments, answers its members (its controls included) and methods.
 #include "gui/tests/classwalker.h"
-
-using zpv::test::WalkedClass;
 
 namespace {
 
-const WalkedClass kClasses[] = {
+const zpv::test::WalkedClass kClasses[] = {
     {"TBlob",
      "o := TBlob():New(SysApp:DeskTop, f, , , , .F.), o:InpParam:Klijent := \"001\", o:InpParam:Godina := \"2025\", o:InpParam:DokId := \"001200000003\", o:Create()",
      "Anchor InpParam Mnu IcoAdd IcoUpd IcoDel IcoEml IcoSav IcoScn IcoPrn Qry Ds Brw Bar Pan",
@@ -15,18 +13,4 @@ const WalkedClass kClasses[] = {
 
 } // namespace
 
-class tst_BlobWalk : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void initTestCase() { m_walker.start("BLOB"); }
-    void walk_data() { zpv::test::ClassWalker::rows(kClasses); }
-    void walk() { m_walker.walk(kClasses); }
-
-private:
-    zpv::test::ClassWalker m_walker;
-};
-
-QTEST_MAIN(tst_BlobWalk)
-#include "tst_walk.moc"
+ZPV_CLASS_WALK_MAIN("BLOB", nullptr, kClasses)

@@ -1,16 +1,13 @@
-// Every class DOKUMENT hands to stored scripts, made by name as the document window, the
-// navigator and the document's actions open it, answers its members (its controls included)
-// and methods.
+// Every class DOKUMENT hands to stored scripts, made by name as the document window, the navigator
+// and the document's actions open it, answers its members (its controls included) and methods.
 #include "gui/tests/classwalker.h"
-
-using zpv::test::WalkedClass;
 
 namespace {
 
 #define INVOICE "\"001200000003\""
 #define NEW(cls) cls "():New(SysApp:DeskTop, f, , , , .F.)"
 
-const WalkedClass kClasses[] = {
+const zpv::test::WalkedClass kClasses[] = {
     {"TDokDokument",
      "o := TDokDokument():New(SysApp:DeskTop, SysApp:App, , , , .F.), o:InpParam:Tip := \"M\", "
      "o:InpParam:Sifra := \"001\", o:InpParam:Vd := \"200\", o:InpParam:Vid := \"2\", o:Create(), o:InitMenu(), "
@@ -52,18 +49,4 @@ const WalkedClass kClasses[] = {
 
 } // namespace
 
-class tst_DokumentWalk : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void initTestCase() { m_walker.start("DOKUMENT", "select login('ADMIN', 'admin');"); }
-    void walk_data() { zpv::test::ClassWalker::rows(kClasses); }
-    void walk() { m_walker.walk(kClasses); }
-
-private:
-    zpv::test::ClassWalker m_walker;
-};
-
-QTEST_MAIN(tst_DokumentWalk)
-#include "tst_walk.moc"
+ZPV_CLASS_WALK_MAIN("DOKUMENT", "select login('ADMIN', 'admin');", kClasses)

@@ -1,14 +1,12 @@
-// Every class PARTNERI hands to stored scripts, made by name as the register and its actions
-// open it, answers its members (its controls included) and methods.
+// Every class PARTNERI hands to stored scripts, made by name as the register and its actions open
+// it, answers its members (its controls included) and methods.
 #include "gui/tests/classwalker.h"
-
-using zpv::test::WalkedClass;
 
 namespace {
 
 #define SIDE(cls) "o := " cls "():New(SysApp:DeskTop, f, , , , .F.), o:InpParam:Sifra := \"00001\", "
 
-const WalkedClass kClasses[] = {
+const zpv::test::WalkedClass kClasses[] = {
     {"TPartneri", "TPartneri():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
      "Anchor Qry Ds Brw LblPartneri EdtPretraga IcoTrazi LstTip IcoParAdd IcoParUpd IcoParDel IcoParPrn IcoParCfg "
      "QryKon DsKon BrwKon LblKontakti IcoKonAdd IcoKonUpd IcoKonDel IcoKonPrn IcoKonCfg QryTek DsTek BrwTek "
@@ -28,18 +26,4 @@ const WalkedClass kClasses[] = {
 
 } // namespace
 
-class tst_PartneriWalk : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void initTestCase() { m_walker.start("PARTNERI"); }
-    void walk_data() { zpv::test::ClassWalker::rows(kClasses); }
-    void walk() { m_walker.walk(kClasses); }
-
-private:
-    zpv::test::ClassWalker m_walker;
-};
-
-QTEST_MAIN(tst_PartneriWalk)
-#include "tst_walk.moc"
+ZPV_CLASS_WALK_MAIN("PARTNERI", nullptr, kClasses)

@@ -1,12 +1,10 @@
-// Every class REPORT hands to stored scripts, made by name as the printing modules open the report dialog, answers its members
-// (its controls included) and methods.
+// Every class REPORT hands to stored scripts, made by name as the printing modules open the report
+// dialog, answers its members (its controls included) and methods.
 #include "gui/tests/classwalker.h"
-
-using zpv::test::WalkedClass;
 
 namespace {
 
-const WalkedClass kClasses[] = {
+const zpv::test::WalkedClass kClasses[] = {
     {"TReportDlg",
      "o := TReportDlg():New(SysApp:DeskTop, f, , , , .F.), o:Vd := \"ARTIKLI\", o:Vid := \"0\", o:Create()",
      "Vd= Vid= InpType Bar Qry Ds Brw lPecat= lPotpis=",
@@ -15,18 +13,4 @@ const WalkedClass kClasses[] = {
 
 } // namespace
 
-class tst_ReportWalk : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void initTestCase() { m_walker.start("REPORT"); }
-    void walk_data() { zpv::test::ClassWalker::rows(kClasses); }
-    void walk() { m_walker.walk(kClasses); }
-
-private:
-    zpv::test::ClassWalker m_walker;
-};
-
-QTEST_MAIN(tst_ReportWalk)
-#include "tst_walk.moc"
+ZPV_CLASS_WALK_MAIN("REPORT", nullptr, kClasses)
