@@ -96,19 +96,6 @@ void TPartneri::onFormLoad()
         m_lstTip->setData(Value());
 }
 
-namespace {
-
-// The icons of a list bar under their member names: Ico<list>Add, Upd, Del, Prn and Cfg.
-QList<gui::TIcon *> namedIcons(const char *list, const QList<gui::TIcon *> &icons)
-{
-    static const char *const kinds[] = {"Add", "Upd", "Del", "Prn", "Cfg"};
-    for (int i = 0; i < icons.size() && i < 5; ++i)
-        gui::named(icons[i], QStringLiteral("Ico%1%2").arg(QLatin1String(list), QLatin1String(kinds[i])));
-    return icons;
-}
-
-} // namespace
-
 void TPartneri::buildPartnerBar()
 {
     m_lblPartneri = gui::named(new ListBar(this, QStringLiteral("Partneri"), {4, 536}, {784, 24}), "LblPartneri");
@@ -128,9 +115,9 @@ void TPartneri::buildPartnerBar()
         searchX = 480;
     }
     gui::named(newIcon(m_lblPartneri, 653, {searchX, 0}, [this] { parTrazi(); }), "IcoTrazi");
-    for (gui::TIcon *i : namedIcons("Par", listIcons(m_lblPartneri, 624,
+    for (gui::TIcon *i : listIcons(m_lblPartneri, 624,
                                    {[this] { parAdd(); }, [this] { parUpd(); },
-                                    [this] { parDel(); }, [this] { parPrn(); }, m_parMnu})))
+                                    [this] { parDel(); }, [this] { parPrn(); }, m_parMnu}, "Par"))
         anchor(i, "XR", "YF", "XF", "YF");
 }
 
@@ -151,9 +138,9 @@ void TPartneri::buildLists()
 
     m_lblKontakti = gui::named(new ListBar(this, QStringLiteral("Kontakti"), {4, 308}, {784, 24}), "LblKontakti");
     anchor(m_lblKontakti, "XF", "YF", "XR", "YF");
-    for (gui::TIcon *i : namedIcons("Kon", listIcons(m_lblKontakti, 624,
+    for (gui::TIcon *i : listIcons(m_lblKontakti, 624,
                                    {[this] { konAdd(); }, [this] { konUpd(); },
-                                    [this] { konDel(); }, [] {}, m_konMnu})))
+                                    [this] { konDel(); }, [] {}, m_konMnu}, "Kon"))
         anchor(i, "XR", "YF", "XF", "YF");
     m_qryKon = newQuery(sql::contactList, {{"Partner", Value("")}});
     m_dsKon = newCursor(m_qryKon, QStringLiteral("kontakti"));
@@ -169,9 +156,9 @@ void TPartneri::buildLists()
 
     m_lblRacuni = gui::named(new ListBar(this, QStringLiteral("Tekući računi"), {4, 144}, {388, 24}), "LblRacuni");
     anchor(m_lblRacuni, "XF", "YF", "XF", "YF");
-    for (gui::TIcon *i : namedIcons("Tek", listIcons(m_lblRacuni, 228,
+    for (gui::TIcon *i : listIcons(m_lblRacuni, 228,
                                    {[this] { tekAdd(); }, [this] { tekUpd(); },
-                                    [this] { tekDel(); }, [] {}})))
+                                    [this] { tekDel(); }, [] {}}, "Tek"))
         anchor(i, "XR", "YF", "XF", "YF");
     m_qryTek = newQuery(sql::accountList, {{"Partner", Value("")}});
     m_dsTek = newCursor(m_qryTek, QStringLiteral("tekuci"));
@@ -185,9 +172,9 @@ void TPartneri::buildLists()
 
     m_lblRj = gui::named(new ListBar(this, QStringLiteral("Radne jedinice"), {400, 144}, {388, 24}), "LblRj");
     anchor(m_lblRj, "XF", "YF", "XR", "YF");
-    for (gui::TIcon *i : namedIcons("Rj", listIcons(m_lblRj, 228,
+    for (gui::TIcon *i : listIcons(m_lblRj, 228,
                                    {[this] { rjAdd(); }, [this] { rjUpd(); }, [this] { rjDel(); },
-                                    [] {}})))
+                                    [] {}}, "Rj"))
         anchor(i, "XR", "YF", "XF", "YF");
     m_qryRj = newQuery(sql::unitList, {{"Partner", Value("")}});
     m_dsRj = newCursor(m_qryRj, QStringLiteral("oj"));
