@@ -31,6 +31,20 @@ const zpv::test::WalkedClass kClasses[] = {
      "IcoProizTrazi InfProiz LblStatus ChkStatus LblMasa LblNeto EdtNeto LblBruto EdtBruto LblDim LblSirina "
      "EdtSirina LblVisina EdtVisina LblDubina EdtDubina ChkDekl EdtDekl ChkInfo EdtInfo StatInfo BtnOk BtnOdustani",
      "Init();OnFormLoad();GrpTrazi();GrpOdaberi();ParTrazi();KeyProcess(65);Zavrsi()"},
+    {"TArtEdit",
+     "o := " NEW("TArtEdit") ", o:Maska := \"000001\", o:InpParam:Mode := \"U\", o:InpParam:Sifra := \"000001\", "
+     "o:Create()",
+     "Maska= InpParam OutParam LblNaslov TabPakovanje LblPakJm LblPakKom LblPakNeto LblPakBruto LblPakX LblPakY "
+     "LblPakZ ChkPakJp LstPakJmJp EdtPakNetoJp EdtPakBrutoJp EdtPakXJp EdtPakYJp EdtPakZJp ChkPakKp LstPakJmKp "
+     "EdtPakKomKp EdtPakBrutoKp EdtPakXKp EdtPakYKp EdtPakZKp ChkPakTp LstPakJmTp EdtPakKomTp EdtPakBrutoTp "
+     "EdtPakXTp EdtPakYTp EdtPakZTp ChkPakZp LstPakJmZp EdtPakKomZp EdtPakBrutoZp EdtPakXZp EdtPakYZp EdtPakZZp "
+     "LblPakHlp BtnPakOk TabBarkod LblBkdPak LstBkdPak LblBkdBarkod EdtBkdBarkod IcoBkdAdd IcoBkdDel LstBkdLista "
+     "IcoBkdDef TabGrupa LstGrpLista IcoGrpAdd IcoGrpDel LstGrpPripada TabVeze LblLnkMaska LstLnkMaska LblLnkArt "
+     "EdtLnkArt IcoLnkArt InfLnkArt IcoLnkDel IcoLnkDelAll IcoLnkAdd LstLnk InfLnkKonv TabMod LblModPor EdtModPor "
+     "LblModNaziv EdtModNaziv IcoModAdd IcoModUpd LstMod IcoModDel IcoModDelAll IcoModRef",
+     "Init();OnFormLoad();pArtikal(o:EdtLnkArt, \"000002\");SetTab(o:TabBarkod);LoadPak();PakApply();LoadBkd()"
+     ";BkdPakSelect();BkdAdd();BkdDef();BkdDel();LoadGrp();GrpAdd();GrpDel();LoadLnk();LnkSearch();LnkOdaberi()"
+     ";LnkAdd();LnkDel();LnkDelAll();LoadMod();ModOdaberi();ModAdd();ModUpd();ModDel();ModDelAll()"},
     {"TArtikliOrg",
      "o := " NEW("TArtikliOrg") ", o:InpParam:Maska := \"000001\", o:InpParam:Naziv := \"Maloprodaja\", o:Create()",
      CODEBOOK, CODEBOOK_CALLS},
