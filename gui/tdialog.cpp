@@ -2,6 +2,7 @@
 
 #include "gui/dynprops.h"
 #include "gui/elementdyn.h"
+#include "gui/membername.h"
 
 #include "platform/gui/placement.h"
 #include "platform/gui/posted.h"
@@ -251,21 +252,28 @@ const DynTable<TDialog> &bindings()
 
 } // namespace
 
-// The class's names, then those of every window, then the members scripts added.
+// The class's names, then those of every window, then the members scripts added, then the
+// controls made under member names.
 bool TDialog::getMember(QStringView name, Value &out) const
 {
     if (bindings().get(*this, name, out))
         return true;
     if (!m_members.contains(name.toString().toUpper()))
-        return false;
+        return memberChildValue(this, name, out);
     out = memberValue(name);
     return true;
 }
 
 bool TDialog::setMember(QStringView name, const Value &value)
 {
-    if (!bindings().set(*this, name, value))
-        addMember(name.toString(), value);
+    if (bindings().set(*this, name, value))
+        return true;
+    // A control assigned back to its own member name stays the member it was.
+    Value current;
+    if (!m_members.contains(name.toString().toUpper()) && memberChildValue(this, name, current)
+        && dynOf(current) && dynOf(current) == dynOf(value))
+        return true;
+    addMember(name.toString(), value);
     return true;
 }
 

@@ -1,12 +1,14 @@
 // What scripts do through the members and methods of the toolkit's classes, by name: the parts
 // of the date fields, the busy box over the main window, forms made with their window
 // arguments, the alert's icon and keys, the charts' strips, the picture's Destroy, the date
-// picker's trailing colour and modes, the gradient fills and CALCABSOLUTEPOSITION.
+// picker's trailing colour and modes, the gradient fills, CALCABSOLUTEPOSITION and the controls
+// a window makes under member names.
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
 #include "gui/gradient.h"
 #include "gui/icons.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdate.h"
 #include "gui/tdatepicker.h"
@@ -25,6 +27,7 @@
 #include "webenginetestenv.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QTextCharFormat>
 #include <QLabel>
 #include <QPointer>
@@ -111,6 +114,40 @@ private Q_SLOTS:
         objectOf<TTime>(t)->part(0)->setFocus();
         run(QStringLiteral("{|o| o:KeySat(58)}"), t);
         QTRY_VERIFY(objectOf<TTime>(t)->part(1)->hasFocus());
+    }
+
+    // A control made under its member name answers as that member of the window at once, through
+    // panels, in any letter case, as itself when it answers by name and as its platform part
+    // otherwise; the controls of another window inside do not, and a deleted control is gone.
+    void controlsMadeAsMembers()
+    {
+        auto *form = objectOf<TDialog>(m_form);
+        auto *panel = new QWidget(form);
+        auto *check = named(new QCheckBox(QStringLiteral("Aktivan"), panel), "ChkStatus");
+        auto *icon = named(new TIcon(panel, {4, 4}, {24, 24}, 701), "IcoAdd");
+        auto *inner = new TDialog(form);
+        named(new QPushButton(QStringLiteral("Ok"), inner), "BtnInner");
+        named(inner, "WinInner");
+
+        QCOMPARE(run(QStringLiteral("{|o| o:chkstatus:ClassName()}"), m_form).text(), QStringLiteral("XbpCheckBox"));
+        QCOMPARE(run(QStringLiteral("{|o| o:ChkStatus:Caption}"), m_form).text(), QStringLiteral("Aktivan"));
+        run(QStringLiteral("{|o| o:ChkStatus:SetData(.T.)}"), m_form);
+        QVERIFY(check->isChecked());
+        QCOMPARE(dynOf(member(m_form, u"IcoAdd")), static_cast<Dyn *>(icon));
+        QCOMPARE(dynOf(member(m_form, u"WinInner")), static_cast<Dyn *>(inner));
+        Value found;
+        QVERIFY(!form->getMember(u"BtnInner", found));
+        QCOMPARE(memberChildNames(form), QStringList({QStringLiteral("WinInner"), QStringLiteral("ChkStatus"),
+                                                      QStringLiteral("IcoAdd")}));
+
+        // Assigned back it stays the control; another value set by a script takes the name.
+        run(QStringLiteral("{|o| o:IcoAdd := o:IcoAdd}"), m_form);
+        QCOMPARE(dynOf(member(m_form, u"IcoAdd")), static_cast<Dyn *>(icon));
+        run(QStringLiteral("{|o| o:ChkStatus := 5}"), m_form);
+        QCOMPARE(member(m_form, u"ChkStatus").toInt(), 5);
+
+        delete icon;
+        QVERIFY(!form->getMember(u"IcoAdd", found));
     }
 
     // Without an owner the busy box blocks the main window and stands over it.

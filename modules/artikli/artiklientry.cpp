@@ -1,6 +1,7 @@
 // The entry points of ARTIKLI.
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
+#include "gui/membername.h"
 #include "modules/artikli/itemactions.h"
 #include "modules/artikli/tartedit.h"
 #include "modules/artikli/tarteditnew.h"
@@ -39,31 +40,23 @@ ZPV_FUNCTION(ARTIKLICFG)
 
 namespace {
 
-// The class of one item window for stored scripts: New(parent, owner, ...) makes the window
-// over its owner; the window answers its members and operations by name.
-template<typename Make>
-Value windowClass(const char *name, Make make)
+// A codebook window's class: New(parent, owner, ...) makes the window over its owner.
+Value codebookClass(const char *name, artikli::Codebook kind)
 {
-    return gui::classValue(QString::fromLatin1(name), [make](QWidget *, std::span<const Value> a) {
-        return gui::newWidgetValue(make(a.size() > 1 ? widgetOf(a[1]) : nullptr));
+    return gui::classValue(QString::fromLatin1(name), [kind](QWidget *parent, std::span<const Value> a) {
+        QWidget *owner = a.size() > 1 ? widgetOf(a[1]) : nullptr;
+        auto *window = new artikli::TSifarnik(kind, owner ? owner : parent);
+        gui::applyWindowArgs(window, a);
+        return gui::newWidgetValue(window);
     });
 }
 
 } // namespace
 
-ZPV_FUNCTION(TARTIZBOR) { result = windowClass("TArtIzbor", [](QWidget *o) { return new artikli::TArtIzbor(o); }); }
-ZPV_FUNCTION(TARTFILTER) { result = windowClass("TArtFilter", [](QWidget *o) { return new artikli::TArtFilter(o); }); }
-ZPV_FUNCTION(TARTEDIT) { result = windowClass("TArtEdit", [](QWidget *o) { return new artikli::TArtEdit(o); }); }
-ZPV_FUNCTION(TARTEDITNEW) { result = windowClass("TArtEditNew", [](QWidget *o) { return new artikli::TArtEditNew(o); }); }
-ZPV_FUNCTION(TARTIKLIORG)
-{
-    result = windowClass("TArtikliOrg", [](QWidget *o) { return new artikli::TSifarnik(artikli::Codebook::Org, o); });
-}
-ZPV_FUNCTION(TARTIKLIGRP)
-{
-    result = windowClass("TArtikliGrp", [](QWidget *o) { return new artikli::TSifarnik(artikli::Codebook::Grp, o); });
-}
-ZPV_FUNCTION(TARTIKLITIP)
-{
-    result = windowClass("TArtikliTip", [](QWidget *o) { return new artikli::TSifarnik(artikli::Codebook::Tip, o); });
-}
+ZPV_FUNCTION(TARTIZBOR) { result = gui::windowClass<artikli::TArtIzbor>("TArtIzbor"); }
+ZPV_FUNCTION(TARTFILTER) { result = gui::windowClass<artikli::TArtFilter>("TArtFilter"); }
+ZPV_FUNCTION(TARTEDIT) { result = gui::windowClass<artikli::TArtEdit>("TArtEdit"); }
+ZPV_FUNCTION(TARTEDITNEW) { result = gui::windowClass<artikli::TArtEditNew>("TArtEditNew"); }
+ZPV_FUNCTION(TARTIKLIORG) { result = codebookClass("TArtikliOrg", artikli::Codebook::Org); }
+ZPV_FUNCTION(TARTIKLIGRP) { result = codebookClass("TArtikliGrp", artikli::Codebook::Grp); }
+ZPV_FUNCTION(TARTIKLITIP) { result = codebookClass("TArtikliTip", artikli::Codebook::Tip); }

@@ -4,11 +4,13 @@
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/membername.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
 #include "modules/artikli/itemwindow.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
+#include "platform/dyncall.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <tuple>
 
 namespace zpv::artikli {
 
@@ -33,16 +37,17 @@ TArtEdit::TArtEdit(QWidget *owner)
 
 void TArtEdit::create()
 {
-    m_naslov = newLabel(this, {}, {8, 232}, {404, 32},
-                        {"10.Courier New CE Bold", -2, 4, Qt::AlignLeft | Qt::AlignVCenter, true});
+    m_naslov = gui::named(newLabel(this, {}, {8, 232}, {404, 32},
+                        {"10.Courier New CE Bold", -2, 4, Qt::AlignLeft | Qt::AlignVCenter, true}), "LblNaslov");
     m_tabs = new QTabWidget(this);
     m_tabs->tabBar()->setExpanding(true);
     gui::placeChild(m_tabs, {8, 8}, {404, 212});
-    const std::pair<const char *, void (TArtEdit::*)(QWidget *)> pages[] = {
-        {"Pakovanje", &TArtEdit::createPak}, {"BarKod", &TArtEdit::createBkd}, {"Grupe", &TArtEdit::createGrp},
-        {"Veze", &TArtEdit::createLnk},      {"Modifikatori", &TArtEdit::createMod}};
-    for (const auto &[title, make] : pages) {
-        auto *page = new QWidget;
+    const std::tuple<const char *, const char *, void (TArtEdit::*)(QWidget *)> pages[] = {
+        {"Pakovanje", "TabPakovanje", &TArtEdit::createPak}, {"BarKod", "TabBarkod", &TArtEdit::createBkd},
+        {"Grupe", "TabGrupa", &TArtEdit::createGrp}, {"Veze", "TabVeze", &TArtEdit::createLnk},
+        {"Modifikatori", "TabMod", &TArtEdit::createMod}};
+    for (const auto &[title, name, make] : pages) {
+        auto *page = gui::named(new QWidget, name);
         m_tabs->addTab(page, QString::fromUtf8(title));
         page->resize(m_tabs->width() - 4, m_tabs->height() - m_tabs->tabBar()->sizeHint().height() - 4);
         (this->*make)(page);
@@ -150,26 +155,52 @@ bool TArtEdit::setMember(QStringView name, const Value &value)
     return setItemKeyMember(name, maska, inpMode, inpSifra, value) || gui::TDialog::setMember(name, value);
 }
 
+const DynTable<TArtEdit> &TArtEdit::names()
+{
+    static const DynTable<TArtEdit> table(
+        {},
+        {{"Create", gui::createCall<TArtEdit>},
+         {"OnFormLoad", dynCall<&TArtEdit::onFormLoad>},
+         // (field, text): the linked item's check as the field is left.
+         {"pArtikal", [](TArtEdit &d, std::span<const Value> a) {
+              return Value(d.pArtikal(arg(a, 1).toDisplayString()));
+          }},
+         // (tab page): that page shown, the others hidden.
+         {"SetTab", [](TArtEdit &d, std::span<const Value> a) {
+              QWidget *page = widgetOf(arg(a, 0));
+              const int index = d.m_tabs ? d.m_tabs->indexOf(page) : -1;
+              if (index >= 0)
+                  d.setTab(Page(index));
+              return Value();
+          }},
+         {"LoadPak", dynCall<&TArtEdit::loadPak>},
+         {"PakApply", dynCall<&TArtEdit::pakApply>},
+         {"LoadBkd", dynCall<&TArtEdit::loadBkd>},
+         {"BkdPakSelect", dynCall<&TArtEdit::bkdPakSelect>},
+         {"BkdAdd", dynCall<&TArtEdit::bkdAdd>},
+         {"BkdDel", dynCall<&TArtEdit::bkdDel>},
+         {"BkdDef", dynCall<&TArtEdit::bkdDef>},
+         {"LoadGrp", dynCall<&TArtEdit::loadGrp>},
+         {"GrpAdd", dynCall<&TArtEdit::grpAdd>},
+         {"GrpDel", dynCall<&TArtEdit::grpDel>},
+         {"LoadLnk", dynCall<&TArtEdit::loadLnk>},
+         {"LnkSearch", [](TArtEdit &, std::span<const Value>) { return Value(); }},
+         {"LnkAdd", dynCall<&TArtEdit::lnkAdd>},
+         {"LnkDel", dynCall<&TArtEdit::lnkDel>},
+         {"LnkDelAll", dynCall<&TArtEdit::lnkDelAll>},
+         {"LnkOdaberi", dynCall<&TArtEdit::lnkOdaberi>},
+         {"LoadMod", dynCall<&TArtEdit::loadMod>},
+         {"ModOdaberi", dynCall<&TArtEdit::modOdaberi>},
+         {"ModAdd", dynCall<&TArtEdit::modAdd>},
+         {"ModUpd", dynCall<&TArtEdit::modUpd>},
+         {"ModDel", dynCall<&TArtEdit::modDel>},
+         {"ModDelAll", dynCall<&TArtEdit::modDelAll>}});
+    return table;
+}
+
 bool TArtEdit::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    result = Value();
-    if (sameName(name, u"pArtikal")) {
-        result = Value(pArtikal(args.size() > 1 ? args[1].toDisplayString() : QString()));
-        return true;
-    }
-    return answerCreate(name, this, [this] { create(); }, result)
-        || runOperation(name, {{u"LoadPak", [this] { loadPak(); }},     {u"PakApply", [this] { pakApply(); }},
-                               {u"LoadBkd", [this] { loadBkd(); }},     {u"BkdPakSelect", [this] { bkdPakSelect(); }},
-                               {u"BkdAdd", [this] { bkdAdd(); }},       {u"BkdDel", [this] { bkdDel(); }},
-                               {u"BkdDef", [this] { bkdDef(); }},       {u"LoadGrp", [this] { loadGrp(); }},
-                               {u"GrpAdd", [this] { grpAdd(); }},       {u"GrpDel", [this] { grpDel(); }},
-                               {u"LoadLnk", [this] { loadLnk(); }},     {u"LnkSearch", [] {}},
-                               {u"LnkAdd", [this] { lnkAdd(); }},       {u"LnkDel", [this] { lnkDel(); }},
-                               {u"LnkDelAll", [this] { lnkDelAll(); }}, {u"LnkOdaberi", [this] { lnkOdaberi(); }},
-                               {u"LoadMod", [this] { loadMod(); }},     {u"ModOdaberi", [this] { modOdaberi(); }},
-                               {u"ModAdd", [this] { modAdd(); }},       {u"ModUpd", [this] { modUpd(); }},
-                               {u"ModDel", [this] { modDel(); }},       {u"ModDelAll", [this] { modDelAll(); }}})
-        || gui::TDialog::callMethod(name, args, result);
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 bool artikliCfgRun(QWidget *parent, QWidget *owner, const QString &mode, const QString &maska, const QString &sifra)

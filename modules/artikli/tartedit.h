@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/tdialog.h"
+#include "platform/dyntable.h"
 #include "modules/artikli/artikli_export.h"
 
 #include <array>
@@ -145,6 +146,7 @@ private:
     void createLnk(QWidget *page);
     void createMod(QWidget *page);
     void onFormLoad();
+    static const DynTable<TArtEdit> &names();
     void setInp(QStringView column, const Value &value);
     // A statement over the item's keys (Maska, Sifra) and the given values.
     Value itemQuery(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params = {}) const;

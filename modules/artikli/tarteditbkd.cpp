@@ -3,6 +3,7 @@
 #include "db/pgquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
+#include "gui/membername.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
 #include "modules/artikli/editkit.h"
@@ -34,22 +35,22 @@ bool isDefaultRow(const QString &row)
 void TArtEdit::createBkd(QWidget *page)
 {
     const LabelLook look{"8.MS Sans Serif", -1, 10, Qt::AlignLeft | Qt::AlignVCenter};
-    newLabel(page, QStringLiteral("Pakovanje"), {8, 160}, {56, 20}, look);
-    m_bkd.pak = new QComboBox(page);
+    gui::named(newLabel(page, QStringLiteral("Pakovanje"), {8, 160}, {56, 20}, look), "LblBkdPak");
+    m_bkd.pak = gui::named(new QComboBox(page), "LstBkdPak");
     m_bkd.pak->setFont(gui::platformFont(u"8.Courier New CE"));
     gui::placeChild(m_bkd.pak, {68, 160}, {128, 20});
     connect(m_bkd.pak, &QComboBox::activated, this, [this] { bkdPakSelect(); });
-    newLabel(page, QStringLiteral("Barkod"), {8, 100}, {56, 20}, look);
-    m_bkd.barkod = new gui::TEditString(page, {68, 100}, {92, 20});
+    gui::named(newLabel(page, QStringLiteral("Barkod"), {8, 100}, {56, 20}, look), "LblBkdBarkod");
+    m_bkd.barkod = gui::named(new gui::TEditString(page, {68, 100}, {92, 20}), "EdtBkdBarkod");
     m_bkd.barkod->setLength(kWidth);
     m_bkd.barkod->setPicture(QStringLiteral("@N"));
     m_bkd.barkod->create();
-    m_bkd.add = newIcon(page, 701, {168, 100}, [this] { bkdAdd(); });
-    m_bkd.del = newIcon(page, 703, {168, 64}, [this] { bkdDel(); });
-    m_bkd.lista = new QListWidget(page);
+    m_bkd.add = gui::named(newIcon(page, 701, {168, 100}, [this] { bkdAdd(); }), "IcoBkdAdd");
+    m_bkd.del = gui::named(newIcon(page, 703, {168, 64}, [this] { bkdDel(); }), "IcoBkdDel");
+    m_bkd.lista = gui::named(new QListWidget(page), "LstBkdLista");
     m_bkd.lista->setFont(gui::platformFont(u"8.Courier New CE"));
     gui::placeChild(m_bkd.lista, {204, 8}, {160, 172});
-    m_bkd.def = newIcon(page, 670, {368, 156}, [this] { bkdDef(); });
+    m_bkd.def = gui::named(newIcon(page, 670, {368, 156}, [this] { bkdDef(); }), "IcoBkdDef");
 }
 
 QString TArtEdit::levelCode() const

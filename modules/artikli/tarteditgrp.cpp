@@ -2,6 +2,7 @@
 #include "db/pgquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
+#include "gui/membername.h"
 #include "gui/ticon.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
@@ -51,11 +52,11 @@ void removeAndMarkNext(QListWidget *list, int row)
 
 void TArtEdit::createGrp(QWidget *page)
 {
-    m_grp.lista = new QListWidget(page);
+    m_grp.lista = gui::named(new QListWidget(page), "LstGrpLista");
     gui::placeChild(m_grp.lista, {12, 8}, {164, 172});
-    m_grp.add = newIcon(page, 661, {188, 116}, [this] { grpAdd(); });
-    m_grp.del = newIcon(page, 660, {188, 44}, [this] { grpDel(); });
-    m_grp.pripada = new QListWidget(page);
+    m_grp.add = gui::named(newIcon(page, 661, {188, 116}, [this] { grpAdd(); }), "IcoGrpAdd");
+    m_grp.del = gui::named(newIcon(page, 660, {188, 44}, [this] { grpDel(); }), "IcoGrpDel");
+    m_grp.pripada = gui::named(new QListWidget(page), "LstGrpPripada");
     gui::placeChild(m_grp.pripada, {224, 8}, {164, 172});
 }
 

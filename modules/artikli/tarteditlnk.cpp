@@ -3,6 +3,7 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/textfuncs.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tbrwselect.h"
 #include "gui/tdslistbox.h"
@@ -47,27 +48,27 @@ QString lineItem(const QString &line)
 void TArtEdit::createLnk(QWidget *page)
 {
     const LabelLook bold{"8.MS Sans Serif Bold", -1, -1, Qt::AlignLeft | Qt::AlignVCenter};
-    newLabel(page, QStringLiteral("Šifarnik"), {4, 164}, {52, 20}, bold);
-    m_lnk.maska = new TDsListBox(page);
+    gui::named(newLabel(page, QStringLiteral("Šifarnik"), {4, 164}, {52, 20}, bold), "LblLnkMaska");
+    m_lnk.maska = gui::named(new TDsListBox(page), "LstLnkMaska");
     m_lnk.maska->setMember(u"Query", Value(stmt::otherCatalogues.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     gui::placeChild(m_lnk.maska, {4, 144}, {160, 20});
-    newLabel(page, QStringLiteral("Artikal"), {4, 120}, {52, 20}, bold);
-    m_lnk.art = new gui::TEditString(page, {4, 100}, {100, 20});
+    gui::named(newLabel(page, QStringLiteral("Artikal"), {4, 120}, {52, 20}, bold), "LblLnkArt");
+    m_lnk.art = gui::named(new gui::TEditString(page, {4, 100}, {100, 20}), "EdtLnkArt");
     m_lnk.art->setLength(20);
     m_lnk.art->valid = makeBlock([this](std::span<const Value> a) {
         return Value(pArtikal(a.empty() ? QString() : a[0].toDisplayString()));
     });
     m_lnk.art->create();
-    m_lnk.search = newIcon(page, 653, {108, 100}, [] {});
-    m_lnk.infArt = newLabel(page, {}, {4, 56}, {160, 40}, {"8.MS Sans Serif", -1, -1, Qt::AlignLeft | Qt::AlignTop, true});
-    m_lnk.del = newIcon(page, 703, {4, 12}, [this] { lnkDel(); }, {32, 32});
-    m_lnk.delAll = newIcon(page, 706, {44, 12}, [this] { lnkDelAll(); }, {32, 32});
-    m_lnk.add = newIcon(page, 701, {132, 12}, [this] { lnkAdd(); }, {32, 32});
-    m_lnk.lista = new QListWidget(page);
+    m_lnk.search = gui::named(newIcon(page, 653, {108, 100}, [] {}), "IcoLnkArt");
+    m_lnk.infArt = gui::named(newLabel(page, {}, {4, 56}, {160, 40}, {"8.MS Sans Serif", -1, -1, Qt::AlignLeft | Qt::AlignTop, true}), "InfLnkArt");
+    m_lnk.del = gui::named(newIcon(page, 703, {4, 12}, [this] { lnkDel(); }, {32, 32}), "IcoLnkDel");
+    m_lnk.delAll = gui::named(newIcon(page, 706, {44, 12}, [this] { lnkDelAll(); }, {32, 32}), "IcoLnkDelAll");
+    m_lnk.add = gui::named(newIcon(page, 701, {132, 12}, [this] { lnkAdd(); }, {32, 32}), "IcoLnkAdd");
+    m_lnk.lista = gui::named(new QListWidget(page), "LstLnk");
     m_lnk.lista->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_lnk.lista, {168, 28}, {232, 156});
     connect(m_lnk.lista, &QListWidget::itemSelectionChanged, this, [this] { lnkOdaberi(); });
-    m_lnk.konv = newLabel(page, {}, {168, 4}, {232, 20}, {"8.MS Sans Serif", -1, -1, Qt::AlignLeft | Qt::AlignVCenter});
+    m_lnk.konv = gui::named(newLabel(page, {}, {168, 4}, {232, 20}, {"8.MS Sans Serif", -1, -1, Qt::AlignLeft | Qt::AlignVCenter}), "InfLnkKonv");
 }
 
 void TArtEdit::loadLnk()

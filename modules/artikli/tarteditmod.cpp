@@ -2,6 +2,7 @@
 #include "db/pgquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
+#include "gui/membername.h"
 #include "gui/teditnumber.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
@@ -36,23 +37,23 @@ QString lineCode(const QString &line)
 void TArtEdit::createMod(QWidget *page)
 {
     const LabelLook bold{"8.MS Sans Serif Bold", -1, -1, Qt::AlignRight | Qt::AlignVCenter};
-    newLabel(page, QStringLiteral("Poredak"), {8, 160}, {48, 20}, bold);
-    m_mod.por = new gui::TEditNumber(page, {56, 160}, {32, 20});
+    gui::named(newLabel(page, QStringLiteral("Poredak"), {8, 160}, {48, 20}, bold), "LblModPor");
+    m_mod.por = gui::named(new gui::TEditNumber(page, {56, 160}, {32, 20}), "EdtModPor");
     m_mod.por->setPicture(QStringLiteral("99"));
     m_mod.por->create();
-    newLabel(page, QStringLiteral("Naziv"), {96, 160}, {40, 20}, bold);
-    m_mod.naziv = new gui::TEditString(page, {136, 160}, {160, 20});
+    gui::named(newLabel(page, QStringLiteral("Naziv"), {96, 160}, {40, 20}, bold), "LblModNaziv");
+    m_mod.naziv = gui::named(new gui::TEditString(page, {136, 160}, {160, 20}), "EdtModNaziv");
     m_mod.naziv->setLength(10);
     m_mod.naziv->create();
-    m_mod.add = newIcon(page, 701, {304, 160}, [this] { modAdd(); });
-    m_mod.upd = newIcon(page, 702, {340, 160}, [this] { modUpd(); });
-    m_mod.lista = new QListWidget(page);
+    m_mod.add = gui::named(newIcon(page, 701, {304, 160}, [this] { modAdd(); }), "IcoModAdd");
+    m_mod.upd = gui::named(newIcon(page, 702, {340, 160}, [this] { modUpd(); }), "IcoModUpd");
+    m_mod.lista = gui::named(new QListWidget(page), "LstMod");
     m_mod.lista->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_mod.lista, {8, 8}, {356, 144});
     connect(m_mod.lista, &QListWidget::itemSelectionChanged, this, [this] { modOdaberi(); });
-    m_mod.del = newIcon(page, 703, {372, 128}, [this] { modDel(); });
-    m_mod.delAll = newIcon(page, 706, {372, 92}, [this] { modDelAll(); });
-    m_mod.ref = newIcon(page, 655, {372, 56}, [this] { loadMod(); });
+    m_mod.del = gui::named(newIcon(page, 703, {372, 128}, [this] { modDel(); }), "IcoModDel");
+    m_mod.delAll = gui::named(newIcon(page, 706, {372, 92}, [this] { modDelAll(); }), "IcoModDelAll");
+    m_mod.ref = gui::named(newIcon(page, 655, {372, 56}, [this] { loadMod(); }), "IcoModRef");
 }
 
 void TArtEdit::loadMod()

@@ -4,6 +4,8 @@
 #include "db/tpostgre.h"
 #include "db/transaction.h"
 #include "gui/arkon/textfuncs.h"
+#include "gui/arkon/ttype.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tbrwselect.h"
 #include "gui/tdslistbox.h"
@@ -16,6 +18,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/globals.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
@@ -127,6 +130,7 @@ QString producerInfo(const TResult &row)
 
 TArtEditNew::TArtEditNew(QWidget *owner)
     : gui::TDialog(owner, QPoint(278, 134), QSize(640, 480))
+    , m_inpParam(TType::newObject())
 {
     setClassName(QStringLiteral("TArtEditNew"));
     setFont(gui::platformFont(u"8.Arial"));
@@ -134,85 +138,91 @@ TArtEditNew::TArtEditNew(QWidget *owner)
 
 void TArtEditNew::create()
 {
-    caption(this, QStringLiteral("Org. Grupa"), {8, 420}, {160, 20});
-    m_orgTrazi = textField(this, {172, 420}, {100, 20}, 30);
+    // A script's opener fills InpParam; the C++ openers set the three fields.
+    const TType *in = TType::from(m_inpParam);
+    for (auto [name, field] : {std::pair{u"Mode", &inpMode}, {u"Maska", &inpMaska}, {u"Sifra", &inpSifra}})
+        if (const Value v = in->get(QStringView(name)); !v.isNil())
+            *field = v.toDisplayString();
+    gui::named(caption(this, QStringLiteral("Org. Grupa"), {8, 420}, {160, 20}), "LblOrgGrp");
+    m_orgTrazi = gui::named(textField(this, {172, 420}, {100, 20}, 30), "EdtOrgTrazi");
     m_orgTrazi->keyBoard = makeBlock([this](std::span<const Value> a) {
         if (!a.empty() && a[0].toInt() == gui::key::Enter)
             grpTrazi();
         return Value();
     });
-    m_icoOrgTrazi = newIcon(this, 653, {276, 420}, [this] { grpTrazi(); });
+    m_icoOrgTrazi = gui::named(newIcon(this, 653, {276, 420}, [this] { grpTrazi(); }), "IcoOrgTrazi");
     m_icoOrgTrazi->setFocusPolicy(Qt::NoFocus);
-    m_orgGrp = new QListWidget(this);
+    m_orgGrp = gui::named(new QListWidget(this), "LstOrgGrp");
     m_orgGrp->setFont(gui::platformFont(u"8.Courier New Bold CE"));
     gui::placeChild(m_orgGrp, {8, 308}, {364, 112});
     connect(m_orgGrp, &QListWidget::itemActivated, this, [this] { grpOdaberi(); });
 
-    caption(this, QStringLiteral("Org. Šifra"), {8, 280}, {160, 20});
-    m_orgSif = queryList(this, stmt::freeCodes, {172, 100}, {96, 200});
+    gui::named(caption(this, QStringLiteral("Org. Šifra"), {8, 280}, {160, 20}), "LblOrgSif");
+    m_orgSif = gui::named(queryList(this, stmt::freeCodes, {172, 100}, {96, 200}), "LstOrgSif");
     m_orgSif->setMember(u"Maska", Value(QString()));
     m_orgSif->setMember(u"Grupa", Value(QString()));
     m_orgSif->setMember(u"Limit", Value(1));
     connect(m_orgSif, &QComboBox::activated, this, [this] { m_sifra2->setData(m_orgSif->getData()); });
-    m_sifra1 = textField(this, {272, 280}, {36, 20}, 2);
+    m_sifra1 = gui::named(textField(this, {272, 280}, {36, 20}, 2), "EdtSifra1");
     m_sifra1->setReadOnly(true);
     m_sifra1->setFocusPolicy(Qt::NoFocus);
-    m_sifra2 = textField(this, {312, 280}, {60, 20}, 4, QStringLiteral("@N"));
+    m_sifra2 = gui::named(textField(this, {312, 280}, {60, 20}, 4, QStringLiteral("@N")), "EdtSifra2");
     m_sifra2->setFocusPolicy(Qt::ClickFocus);
 
-    caption(this, QStringLiteral("Naziv"), {8, 252}, {160, 20});
-    m_naziv = textField(this, {172, 252}, {200, 20}, artLength());
+    gui::named(caption(this, QStringLiteral("Naziv"), {8, 252}, {160, 20}), "LblNaziv");
+    m_naziv = gui::named(textField(this, {172, 252}, {200, 20}, artLength()), "EdtNaziv");
     m_naziv->valid = makeBlock([this](std::span<const Value>) {
         m_naziv->setData(Value(spaceRemove(m_naziv->text(), artLength())));
         return Value(true);
     });
-    caption(this, QStringLiteral("Jedinica mere"), {8, 224}, {160, 20});
-    m_jm = queryList(this, stmt::units, {172, 44}, {200, 200});
-    caption(this, QStringLiteral("Barkod"), {8, 196}, {160, 20});
-    m_barkod = textField(this, {172, 196}, {100, 20}, 13, QStringLiteral("@!"));
-    caption(this, QStringLiteral("Tarifna grupa"), {8, 168}, {160, 20});
-    m_tarifa = queryList(this, stmt::tariffs, {172, -12}, {200, 200});
+    gui::named(caption(this, QStringLiteral("Jedinica mere"), {8, 224}, {160, 20}), "LblJm");
+    m_jm = gui::named(queryList(this, stmt::units, {172, 44}, {200, 200}), "LstJm");
+    gui::named(caption(this, QStringLiteral("Barkod"), {8, 196}, {160, 20}), "LblBarkod");
+    m_barkod = gui::named(textField(this, {172, 196}, {100, 20}, 13, QStringLiteral("@!")), "EdtBarkod");
+    gui::named(caption(this, QStringLiteral("Tarifna grupa"), {8, 168}, {160, 20}), "LblTarifa");
+    m_tarifa = gui::named(queryList(this, stmt::tariffs, {172, -12}, {200, 200}), "LstTarifa");
     m_tarifa->setMember(u"Obveznik", member(globalVariable(u"SysKli"), u"Pdv_Obv"));
-    caption(this, QStringLiteral("Tip"), {8, 140}, {160, 20});
-    m_tip = queryList(this, stmt::types, {172, -40}, {200, 200});
+    gui::named(caption(this, QStringLiteral("Tip"), {8, 140}, {160, 20}), "LblTip");
+    m_tip = gui::named(queryList(this, stmt::types, {172, -40}, {200, 200}), "LstTip");
 
-    caption(this, QStringLiteral("Proizvođač"), {8, 112}, {160, 20});
-    m_proiz = textField(this, {172, 112}, {100, 20}, 20);
+    gui::named(caption(this, QStringLiteral("Proizvođač"), {8, 112}, {160, 20}), "LblProizv");
+    m_proiz = gui::named(textField(this, {172, 112}, {100, 20}, 20), "EdtProizTrazi");
     m_proiz->keyBoard = makeBlock([this](std::span<const Value> a) {
         if (!a.empty() && a[0].toInt() == gui::key::Enter)
             parTrazi();
         return Value();
     });
-    m_icoProiz = newIcon(this, 653, {276, 112}, [this] { parTrazi(); });
+    m_icoProiz = gui::named(newIcon(this, 653, {276, 112}, [this] { parTrazi(); }), "IcoProizTrazi");
     m_icoProiz->setFocusPolicy(Qt::StrongFocus);
-    m_infProiz = newLabel(this, {}, {8, 92}, {364, 20}, {"8.MS Sans Serif", -2, 10, Qt::AlignCenter});
-    caption(this, QStringLiteral("Status"), {8, 64}, {160, 20});
-    m_status = check(this, QStringLiteral("Aktivan"), {172, 64}, {200, 20}, false, false);
+    m_infProiz = gui::named(newLabel(this, {}, {8, 92}, {364, 20}, {"8.MS Sans Serif", -2, 10, Qt::AlignCenter}), "InfProiz");
+    gui::named(caption(this, QStringLiteral("Status"), {8, 64}, {160, 20}), "LblStatus");
+    m_status = gui::named(check(this, QStringLiteral("Aktivan"), {172, 64}, {200, 20}, false, false), "ChkStatus");
     m_status->setChecked(true);
 
-    caption(this, QStringLiteral("Masa (Kg)"), {384, 420}, {240, 20});
-    caption(this, QStringLiteral("Neto:"), {384, 400}, {40, 20}, false, Qt::AlignRight | Qt::AlignVCenter);
-    m_neto = numberField(this, {424, 400}, {76, 20}, QStringLiteral("999,999.999"));
-    caption(this, QStringLiteral("Bruto:"), {508, 400}, {40, 20}, false, Qt::AlignRight | Qt::AlignVCenter);
-    m_bruto = numberField(this, {548, 400}, {76, 20}, QStringLiteral("999,999.999"));
-    caption(this, QStringLiteral("Dimenzije (mm) Širina, Visina, Dubina"), {384, 368}, {240, 20});
-    caption(this, QStringLiteral("Š:"), {384, 348}, {24, 20}, false, Qt::AlignRight | Qt::AlignVCenter);
-    m_sirina = numberField(this, {408, 348}, {48, 20}, QStringLiteral("999,999"));
-    caption(this, QStringLiteral("V:"), {468, 348}, {24, 20}, false, Qt::AlignRight | Qt::AlignVCenter);
-    m_visina = numberField(this, {492, 348}, {48, 20}, QStringLiteral("999,999"));
-    caption(this, QStringLiteral("D:"), {552, 348}, {24, 20}, false, Qt::AlignRight | Qt::AlignVCenter);
-    m_dubina = numberField(this, {576, 348}, {48, 20}, QStringLiteral("999,999"));
-    m_dekl = textArea(this, {384, 176}, {240, 140});
-    m_chkDekl = check(this, QStringLiteral("Deklaracija"), {384, 316}, {240, 20}, true, true);
-    m_info = textArea(this, {384, 4}, {240, 140});
-    m_chkInfo = check(this, QStringLiteral("Info"), {384, 144}, {240, 20}, true, true);
-    newLabel(this, QStringLiteral("Svi podaci se unose na bazi jedinačnog pakovanja"), {8, 8}, {160, 44},
-             {"8.MS Sans Serif", -2, 2, Qt::AlignLeft | Qt::AlignTop, true});
+    gui::named(caption(this, QStringLiteral("Masa (Kg)"), {384, 420}, {240, 20}), "LblMasa");
+    gui::named(caption(this, QStringLiteral("Neto:"), {384, 400}, {40, 20}, false, Qt::AlignRight | Qt::AlignVCenter), "LblNeto");
+    m_neto = gui::named(numberField(this, {424, 400}, {76, 20}, QStringLiteral("999,999.999")), "EdtNeto");
+    gui::named(caption(this, QStringLiteral("Bruto:"), {508, 400}, {40, 20}, false, Qt::AlignRight | Qt::AlignVCenter), "LblBruto");
+    m_bruto = gui::named(numberField(this, {548, 400}, {76, 20}, QStringLiteral("999,999.999")), "EdtBruto");
+    gui::named(caption(this, QStringLiteral("Dimenzije (mm) Širina, Visina, Dubina"), {384, 368}, {240, 20}), "LblDim");
+    gui::named(caption(this, QStringLiteral("Š:"), {384, 348}, {24, 20}, false, Qt::AlignRight | Qt::AlignVCenter), "LblSirina");
+    m_sirina = gui::named(numberField(this, {408, 348}, {48, 20}, QStringLiteral("999,999")), "EdtSirina");
+    gui::named(caption(this, QStringLiteral("V:"), {468, 348}, {24, 20}, false, Qt::AlignRight | Qt::AlignVCenter), "LblVisina");
+    m_visina = gui::named(numberField(this, {492, 348}, {48, 20}, QStringLiteral("999,999")), "EdtVisina");
+    gui::named(caption(this, QStringLiteral("D:"), {552, 348}, {24, 20}, false, Qt::AlignRight | Qt::AlignVCenter), "LblDubina");
+    m_dubina = gui::named(numberField(this, {576, 348}, {48, 20}, QStringLiteral("999,999")), "EdtDubina");
+    m_dekl = gui::named(textArea(this, {384, 176}, {240, 140}), "EdtDekl");
+    m_chkDekl = gui::named(check(this, QStringLiteral("Deklaracija"), {384, 316}, {240, 20}, true, true), "ChkDekl");
+    m_info = gui::named(textArea(this, {384, 4}, {240, 140}), "EdtInfo");
+    m_chkInfo = gui::named(check(this, QStringLiteral("Info"), {384, 144}, {240, 20}, true, true), "ChkInfo");
+    gui::named(newLabel(this, QStringLiteral("Svi podaci se unose na bazi jedinačnog pakovanja"), {8, 8}, {160, 44},
+                        {"8.MS Sans Serif", -2, 2, Qt::AlignLeft | Qt::AlignTop, true}),
+               "StatInfo");
 
-    m_ok = new EnterButton(QStringLiteral("Ok"), this);
+    m_ok = gui::named(new EnterButton(QStringLiteral("Ok"), this), "BtnOk");
     m_ok->setFont(gui::platformFont(kBold));
     gui::placeChild(m_ok, {172, 12}, {120, 32});
-    m_cancel = new EnterButton(QStringLiteral("Odustani"), this);
+    m_cancel = gui::named(new EnterButton(QStringLiteral("Odustani"), this), "BtnOdustani");
     m_cancel->setFont(gui::platformFont(kRegular));
     gui::placeChild(m_cancel, {312, 16}, {60, 24});
     connect(m_ok, &QPushButton::clicked, this, [this] { zavrsi(); });
@@ -506,8 +516,23 @@ bool TArtEditNew::zavrsi()
         return false;
     }
     inpSifra = code;
+    TType::from(m_inpParam)->set(u"Sifra", code);
     setModalResult(Value(1));
     return true;
+}
+
+const DynTable<TArtEditNew> &TArtEditNew::names()
+{
+    static const DynTable<TArtEditNew> table(
+        {{"InpParam", [](const TArtEditNew &d) { return d.m_inpParam; }, nullptr}},
+        {{"Create", gui::createCall<TArtEditNew>},
+         {"OnFormLoad", dynCall<&TArtEditNew::onFormLoad>},
+         {"GrpOdaberi", dynCall<&TArtEditNew::grpOdaberi>},
+         {"GrpTrazi", dynCall<&TArtEditNew::grpTrazi>},
+         {"ParTrazi", dynCall<&TArtEditNew::parTrazi>},
+         {"Zavrsi", dynCall<&TArtEditNew::zavrsi>},
+         {"KeyProcess", dynCall<&TArtEditNew::keyProcess>}});
+    return table;
 }
 
 bool TArtEditNew::getMember(QStringView name, Value &out) const
@@ -519,7 +544,7 @@ bool TArtEditNew::getMember(QStringView name, Value &out) const
     else if (sameName(name, u"Sifra"))
         out = Value(inpSifra);
     else
-        return gui::TDialog::getMember(name, out);
+        return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
     return true;
 }
 
@@ -530,14 +555,7 @@ bool TArtEditNew::setMember(QStringView name, const Value &value)
 
 bool TArtEditNew::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    result = Value();
-    return answerCreate(name, this, [this] { create(); }, result)
-        || runOperation(name, {{u"GrpOdaberi", [this] { grpOdaberi(); }},
-                               {u"GrpTrazi", [this] { grpTrazi(); }},
-                               {u"ParTrazi", [this] { parTrazi(); }},
-                               {u"Zavrsi", [this] { zavrsi(); }},
-                               {u"KeyProcess", [this, args] { keyProcess(args.empty() ? 0 : args[0].toInt()); }}})
-        || gui::TDialog::callMethod(name, args, result);
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::artikli

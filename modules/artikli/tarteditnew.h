@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/tdialog.h"
+#include "platform/dyntable.h"
 #include "modules/artikli/artikli_export.h"
 
 class QCheckBox;
@@ -34,6 +35,8 @@ public:
     QString inpMaska;
     QString inpMode;
     QString inpSifra;
+    // The same for scripts: Mode, Maska, Sifra; Sifra holds the saved item's code after OK.
+    Value inpParam() const { return m_inpParam; }
 
     void create();
 
@@ -82,8 +85,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    Value m_inpParam;
     bool adding() const { return inpMode == QStringLiteral("I"); }
     void onFormLoad();
+    static const DynTable<TArtEditNew> &names();
     void loadItem();
     void takeProducer(const QString &sifra, const QString &info);
     // The org code as it is saved (four digits), or empty with the reason shown.

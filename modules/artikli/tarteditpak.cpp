@@ -2,6 +2,7 @@
 #include "db/pgquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
+#include "gui/membername.h"
 #include "gui/teditnumber.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
@@ -53,35 +54,38 @@ void TArtEdit::createPak(QWidget *page)
     const LabelLook head{"8.MS Sans Serif", 15, 10, Qt::AlignRight | Qt::AlignVCenter};
     LabelLook centred = head;
     centred.align = Qt::AlignCenter;
-    newLabel(page, QStringLiteral("Jed.Mere"), {64, 160}, {64, 20}, centred);
-    newLabel(page, QStringLiteral("Br. Jm"), {132, 160}, {40, 20}, head);
-    newLabel(page, QStringLiteral("Neto "), {178, 160}, {50, 20}, head);
-    newLabel(page, QStringLiteral("Bruto "), {232, 160}, {50, 20}, head);
-    newLabel(page, QStringLiteral("X dim"), {292, 160}, {32, 20}, head);
-    newLabel(page, QStringLiteral("Y dim"), {328, 160}, {32, 20}, head);
-    newLabel(page, QStringLiteral("Z dim"), {364, 160}, {32, 20}, head);
+    gui::named(newLabel(page, QStringLiteral("Jed.Mere"), {64, 160}, {64, 20}, centred), "LblPakJm");
+    gui::named(newLabel(page, QStringLiteral("Br. Jm"), {132, 160}, {40, 20}, head), "LblPakKom");
+    gui::named(newLabel(page, QStringLiteral("Neto "), {178, 160}, {50, 20}, head), "LblPakNeto");
+    gui::named(newLabel(page, QStringLiteral("Bruto "), {232, 160}, {50, 20}, head), "LblPakBruto");
+    gui::named(newLabel(page, QStringLiteral("X dim"), {292, 160}, {32, 20}, head), "LblPakX");
+    gui::named(newLabel(page, QStringLiteral("Y dim"), {328, 160}, {32, 20}, head), "LblPakY");
+    gui::named(newLabel(page, QStringLiteral("Z dim"), {364, 160}, {32, 20}, head), "LblPakZ");
     for (int i = 0; i < 4; ++i) {
         const Level &level = kLevels[i];
         PakRow &row = m_pak[size_t(i)];
-        row.chk = newCheck(page, QString::fromLatin1(level.caption), {4, level.y}, {56, 20}, i == 0);
+        // The members of a row: ChkPakJp, LstPakJmJp, EdtPakKomKp, EdtPakNetoJp, EdtPakBrutoJp, ...
+        const QString lv = QString::fromLatin1(level.code).left(1) + QString::fromLatin1(level.code).mid(1).toLower();
+        row.chk = gui::named(newCheck(page, QString::fromLatin1(level.caption), {4, level.y}, {56, 20}, i == 0), u"ChkPak" + lv);
         row.chk->setAutoFillBackground(true);
-        row.jm = new QComboBox(page);
+        row.jm = gui::named(new QComboBox(page), u"LstPakJm" + lv);
         row.jm->setFont(gui::platformFont(u"8.Courier New CE"));
         gui::placeChild(row.jm, {64, level.y}, {64, 20});
         if (i > 0)
-            row.kom = number(page, {132, level.y}, {50, 20}, "999.9999");
+            row.kom = gui::named(number(page, {132, level.y}, {50, 20}, "999.9999"), u"EdtPakKom" + lv);
         else
-            row.neto = number(page, {178, level.y}, {50, 20}, "9999.999");
-        row.bruto = number(page, {232, level.y}, {50, 20}, "9999.999");
-        row.x = number(page, {292, level.y}, {32, 20}, "9999");
-        row.y = number(page, {328, level.y}, {32, 20}, "9999");
-        row.z = number(page, {364, level.y}, {32, 20}, "9999");
+            row.neto = gui::named(number(page, {178, level.y}, {50, 20}, "9999.999"), u"EdtPakNeto" + lv);
+        row.bruto = gui::named(number(page, {232, level.y}, {50, 20}, "9999.999"), u"EdtPakBruto" + lv);
+        row.x = gui::named(number(page, {292, level.y}, {32, 20}, "9999"), u"EdtPakX" + lv);
+        row.y = gui::named(number(page, {328, level.y}, {32, 20}, "9999"), u"EdtPakY" + lv);
+        row.z = gui::named(number(page, {364, level.y}, {32, 20}, "9999"), u"EdtPakZ" + lv);
     }
-    newLabel(page,
+    gui::named(newLabel(page,
              QStringLiteral("Napomena: Polje 'Br.Kom' sadrzi broj kolicinskih jedinica manjeg pakovanja. Neto i Bruto "
                             "masa se popunjavaju u Kg, a X,Y i Z dimenzije u milimetrima."),
-             {8, 8}, {264, 48}, {"8.MS Sans Serif", -1, 2, Qt::AlignLeft | Qt::AlignTop, true});
-    m_pakOk = new QPushButton(QStringLiteral("Primeni"), page);
+             {8, 8}, {264, 48}, {"8.MS Sans Serif", -1, 2, Qt::AlignLeft | Qt::AlignTop, true}),
+               "LblPakHlp");
+    m_pakOk = gui::named(new QPushButton(QStringLiteral("Primeni"), page), "BtnPakOk");
     gui::placeChild(m_pakOk, {292, 20}, {100, 24});
     connect(m_pakOk, &QPushButton::clicked, this, [this] { pakApply(); });
 }

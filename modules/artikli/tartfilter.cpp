@@ -9,12 +9,14 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/frames.h"
 #include "gui/gridview.h"
+#include "gui/membername.h"
 #include "gui/tbrwselect.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
 #include "gui/timage.h"
+#include "gui/widgetpart.h"
 #include "modules/artikli/artiklicsv.h"
 #include "modules/artikli/artiklisql.h"
 #include "modules/artikli/itemwindow.h"
@@ -23,6 +25,7 @@
 #include "modules/artikli/itemactions.h"
 #include "modules/artikli/tsifarnik.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -87,16 +90,16 @@ TArtFilter::~TArtFilter()
 
 void TArtFilter::create()
 {
-    m_mnu = new QMenu(QStringLiteral("Grupe"), this);
+    m_mnu = gui::named(new QMenu(QStringLiteral("Grupe"), this), "oMnu");
     buildFilter();
     buildDisplay();
     buildIcons();
-    m_brw = newGrid(this, m_ds,
+    m_brw = gui::named(newGrid(this, m_ds,
                     {QStringLiteral("GRAY"),
                      {"sel", "id", "sifra", "naziv", "barkod", "jm", "tarifa", "tip", "masa", "stt"},
                      {Value(), Value(6), Value(6), Value(artLength()), Value(13), Value(3), Value("9"),
                       Value(1), Value("999,999.999"), Value()}},
-                    QPoint(4, 4), QSize(748, 364));
+                    QPoint(4, 4), QSize(748, 364)), "Brw");
     m_brw->keyBoard = makeBlock([this](std::span<const Value> a) {
         brwKey(a.empty() ? 0 : a[0].toInt());
         return Value();
@@ -132,107 +135,128 @@ bool TArtFilter::eventFilter(QObject *watched, QEvent *event)
     return gui::TDialog::eventFilter(watched, event);
 }
 
+// A floating window and its content: NIL while the window is closed.
+Value TArtFilter::detailMember(int kind, bool content) const
+{
+    if (!m_win[kind])
+        return Value();
+    if (!content)
+        return gui::partValue(m_win[kind], "XbpDialog");
+    return kind < 2 ? gui::partValue(m_objText[kind], "XbpMLE") : objectValue(m_objFoto);
+}
+
+const DynTable<TArtFilter> &TArtFilter::names()
+{
+    static const DynTable<TArtFilter> table(
+        {{"cMnu", [](const TArtFilter &w) { return Value(w.m_cMnu); },
+          [](TArtFilter &w, const Value &v) { w.m_cMnu = v.toDisplayString(); }},
+         {"Maska", [](const TArtFilter &w) { return Value(w.maska); },
+          [](TArtFilter &w, const Value &v) { w.maska = v.toDisplayString(); }},
+         {"Naziv", [](const TArtFilter &w) { return Value(w.naziv); },
+          [](TArtFilter &w, const Value &v) { w.naziv = v.toDisplayString(); }},
+         {"Qry", [](const TArtFilter &w) { return w.m_qry; }, nullptr},
+         {"Ds", [](const TArtFilter &w) { return Value(ObjectPtr(w.m_ds)); }, nullptr},
+         {"WinDekl", [](const TArtFilter &w) { return w.detailMember( 0, false); }, nullptr},
+         {"ObjDekl", [](const TArtFilter &w) { return w.detailMember( 0, true); }, nullptr},
+         {"WinInfo", [](const TArtFilter &w) { return w.detailMember( 1, false); }, nullptr},
+         {"ObjInfo", [](const TArtFilter &w) { return w.detailMember( 1, true); }, nullptr},
+         {"WinFoto", [](const TArtFilter &w) { return w.detailMember( 2, false); }, nullptr},
+         {"ObjFoto", [](const TArtFilter &w) { return w.detailMember( 2, true); }, nullptr}},
+        {{"Create", gui::createCall<TArtFilter>},
+         {"OnFormLoad", dynCall<&TArtFilter::onFormLoad>},
+         // (buffer, text): the producer look-up of the filter field.
+         {"pPartner", [](TArtFilter &w, std::span<const Value> a) {
+              return Value(w.pPartner(arg(a, 1).toDisplayString()));
+          }},
+         {"Search", dynCall<&TArtFilter::search>},
+         {"BrwKey", dynCall<&TArtFilter::brwKey>},
+         {"ArtAdd", dynCall<&TArtFilter::artAdd>},
+         {"ArtUpd", dynCall<&TArtFilter::artUpd>},
+         {"ArtDel", dynCall<&TArtFilter::artDel>},
+         {"ArtCfg", dynCall<&TArtFilter::artCfg>},
+         {"ArtExp", dynCall<&TArtFilter::artExp>},
+         {"ArtImp", dynCall<&TArtFilter::artImp>},
+         // (action, item): the pick of the group menu for the pending action.
+         {"ArtGrp", [](TArtFilter &w, std::span<const Value> a) {
+              w.artGrp(w.m_cMnu, arg(a, 1).toInt());
+              return Value();
+          }},
+         {"ArtPrn", dynCall<&TArtFilter::artPrn>},
+         {"ArtOrgGrupe", dynCall<&TArtFilter::artOrgGrupe>},
+         {"ArtTip", dynCall<&TArtFilter::artTip>},
+         {"ArtGrupe", dynCall<&TArtFilter::artGrupe>},
+         {"ShowDetail", dynCall<&TArtFilter::showDetail>},
+         {"HideDetail", dynCall<&TArtFilter::hideDetail>},
+         {"WinDetail", dynCall<&TArtFilter::winDetail>},
+         {"ArtDetail", dynCall<&TArtFilter::artDetail>}});
+    return table;
+}
+
 bool TArtFilter::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"cMnu")) {
-        out = Value(m_cMnu);
-        return true;
-    }
-    return catalogueMember(name, maska, naziv, out) || listMember(name, m_qry, m_ds, out)
-        || gui::TDialog::getMember(name, out);
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
 }
 
 bool TArtFilter::setMember(QStringView name, const Value &value)
 {
-    return setCatalogueMember(name, maska, naziv, value) || gui::TDialog::setMember(name, value);
+    return names().set(*this, name, value) || gui::TDialog::setMember(name, value);
 }
 
 bool TArtFilter::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
-    result = Value();
-    if (answerCreate(name, this, [this] { create(); }, result))
-        return true;
-    if (sameName(name, u"BrwKey")) {
-        brwKey(arg(0).toInt());
-        return true;
-    }
-    if (sameName(name, u"ArtGrp")) {
-        artGrp(m_cMnu, arg(1).toInt());
-        return true;
-    }
-    if (sameName(name, u"pPartner")) {
-        result = Value(pPartner(arg(1).toDisplayString()));
-        return true;
-    }
-    return runOperation(name, {{u"Search", [this] { search(); }},
-                               {u"ArtAdd", [this] { artAdd(); }},
-                               {u"ArtUpd", [this] { artUpd(); }},
-                               {u"ArtDel", [this] { artDel(); }},
-                               {u"ArtCfg", [this] { artCfg(); }},
-                               {u"ArtExp", [this] { artExp(); }},
-                               {u"ArtImp", [this] { artImp(); }},
-                               {u"ArtPrn", [this] { artPrn(); }},
-                               {u"ArtOrgGrupe", [this] { artOrgGrupe(); }},
-                               {u"ArtTip", [this] { artTip(); }},
-                               {u"ArtGrupe", [this] { artGrupe(); }},
-                               {u"ShowDetail", [this] { showDetail(); }},
-                               {u"HideDetail", [this] { hideDetail(); }},
-                               {u"WinDetail", [this] { winDetail(); }},
-                               {u"ArtDetail", [this] { artDetail(); }}})
-        || gui::TDialog::callMethod(name, args, result);
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 void TArtFilter::buildFilter()
 {
-    m_grpFilter = new gui::TBoxGroup(this, QPoint(4, 376), QSize(632, 184));
+    m_grpFilter = gui::named(new gui::TBoxGroup(this, QPoint(4, 376), QSize(632, 184)), "GrpFilter");
     m_grpFilter->setTitle(QStringLiteral("Filter"));
     m_grpFilter->setFont(gui::platformFont(u"8.MS Sans Serif"));
     QWidget *p = m_grpFilter;
     Filter &f = m_f;
-    f.sifra = newCheck(p, QStringLiteral("Šifra"), {8, 140}, {80, 20});
-    f.edtSifra = newEdit(p, 6, {88, 140}, {60, 20});
+    f.sifra = gui::named(newCheck(p, QStringLiteral("Šifra"), {8, 140}, {80, 20}), "ChkSifra");
+    f.edtSifra = gui::named(newEdit(p, 6, {88, 140}, {60, 20}), "EdtSifra");
     f.edtSifra->setPicture(QStringLiteral("@N"));
-    f.naziv = newCheck(p, QStringLiteral("Naziv"), {8, 108}, {80, 20});
-    f.edtNaziv = newEdit(p, artLength(), {88, 108}, {160, 20});
-    f.barkod = newCheck(p, QStringLiteral("Barkod"), {8, 76}, {80, 20});
-    f.edtBarkod = newEdit(p, 13, {88, 76}, {100, 20});
-    f.status = newCheck(p, QStringLiteral("Status"), {8, 44}, {80, 20});
-    f.aktivan = newCheck(p, QStringLiteral("Aktivni"), {88, 44}, {100, 20}, true);
+    f.naziv = gui::named(newCheck(p, QStringLiteral("Naziv"), {8, 108}, {80, 20}), "ChkNaziv");
+    f.edtNaziv = gui::named(newEdit(p, artLength(), {88, 108}, {160, 20}), "EdtNaziv");
+    f.barkod = gui::named(newCheck(p, QStringLiteral("Barkod"), {8, 76}, {80, 20}), "ChkBarkod");
+    f.edtBarkod = gui::named(newEdit(p, 13, {88, 76}, {100, 20}), "EdtBarKod");
+    f.status = gui::named(newCheck(p, QStringLiteral("Status"), {8, 44}, {80, 20}), "ChkStatus");
+    f.aktivan = gui::named(newCheck(p, QStringLiteral("Aktivni"), {88, 44}, {100, 20}, true), "ChkAktivan");
     connect(f.aktivan, &QCheckBox::toggled, this, [this](bool on) {
         m_f.aktivan->setText(on ? QStringLiteral("Aktivni") : QStringLiteral("Neaktivni"));
     });
-    f.proizv = newCheck(p, QStringLiteral("Proizvođač"), {8, 12}, {80, 20});
-    f.edtProizv = newEdit(p, 20, {88, 12}, {100, 20});
+    f.proizv = gui::named(newCheck(p, QStringLiteral("Proizvođač"), {8, 12}, {80, 20}), "ChkProizv");
+    f.edtProizv = gui::named(newEdit(p, 20, {88, 12}, {100, 20}), "EdtProizv");
     f.edtProizv->valid = makeBlock([this](std::span<const Value> a) {
         return Value(pPartner(a.empty() ? QString() : a[0].toDisplayString()));
     });
-    f.icoProiz = newIcon(p, 653, {192, 12}, [this] {
+    f.icoProiz = gui::named(newIcon(p, 653, {192, 12}, [this] {
         m_f.edtProizv->setFocus();
         m_f.edtProizv->handleKey(13);
-    }, {24, 24}, QStringLiteral("Pretraga proizvodjaca"));
-    f.infProizv = new QLabel(p);
+    }, {24, 24}, QStringLiteral("Pretraga proizvodjaca")), "IcoProiz");
+    f.infProizv = gui::named(new QLabel(p), "InfProizv");
     f.infProizv->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette pal = f.infProizv->palette();
     pal.setColor(QPalette::WindowText, gui::platformColor(9));
     f.infProizv->setPalette(pal);
     gui::placeChild(f.infProizv, {260, 12}, {284, 20});
-    f.org = newCheck(p, QStringLiteral("Org.Grupa"), {260, 140}, {80, 20});
-    f.lstOrg = newList(p, stmt::orgList, {340, 140});
-    f.icoOrg = newIcon(p, 651, {544, 140}, [this] { artOrgGrupe(); }, {24, 24},
-                       QStringLiteral("Sifarnik organizacionih grupa"));
-    f.grupa = newCheck(p, QStringLiteral("Grupa"), {260, 108}, {80, 20});
-    f.lstGrupa = newList(p, stmt::groupList, {340, 108});
-    f.icoGrupa = newIcon(p, 651, {544, 108}, [this] { artGrupe(); }, {24, 24},
-                         QStringLiteral("Sifarnik grupa artikala"));
-    f.tip = newCheck(p, QStringLiteral("Tip"), {260, 76}, {80, 20});
-    f.lstTip = newList(p, stmt::typeList, {340, 76});
-    f.icoTip = newIcon(p, 651, {544, 76}, [this] { artTip(); }, {24, 24},
-                       QStringLiteral("Sifarnik tipova artikala"));
-    f.tarifa = newCheck(p, QStringLiteral("Tarifa"), {260, 44}, {80, 20});
-    f.lstTarifa = newList(p, stmt::tariffList, {340, 44});
-    f.icoTrazi = newIcon(p, 654, {580, 20}, [this] { search(); }, {36, 36},
-                         QStringLiteral("Pretraga artikala po zadatom filteru"));
+    f.org = gui::named(newCheck(p, QStringLiteral("Org.Grupa"), {260, 140}, {80, 20}), "ChkOrg");
+    f.lstOrg = gui::named(newList(p, stmt::orgList, {340, 140}), "LstOrg");
+    f.icoOrg = gui::named(newIcon(p, 651, {544, 140}, [this] { artOrgGrupe(); }, {24, 24},
+                       QStringLiteral("Sifarnik organizacionih grupa")), "IcoOrg");
+    f.grupa = gui::named(newCheck(p, QStringLiteral("Grupa"), {260, 108}, {80, 20}), "ChkGrupa");
+    f.lstGrupa = gui::named(newList(p, stmt::groupList, {340, 108}), "LstGrupa");
+    f.icoGrupa = gui::named(newIcon(p, 651, {544, 108}, [this] { artGrupe(); }, {24, 24},
+                         QStringLiteral("Sifarnik grupa artikala")), "IcoGrupa");
+    f.tip = gui::named(newCheck(p, QStringLiteral("Tip"), {260, 76}, {80, 20}), "ChkTip");
+    f.lstTip = gui::named(newList(p, stmt::typeList, {340, 76}), "LstTip");
+    f.icoTip = gui::named(newIcon(p, 651, {544, 76}, [this] { artTip(); }, {24, 24},
+                       QStringLiteral("Sifarnik tipova artikala")), "IcoTip");
+    f.tarifa = gui::named(newCheck(p, QStringLiteral("Tarifa"), {260, 44}, {80, 20}), "ChkTarifa");
+    f.lstTarifa = gui::named(newList(p, stmt::tariffList, {340, 44}), "LstTarifa");
+    f.icoTrazi = gui::named(newIcon(p, 654, {580, 20}, [this] { search(); }, {36, 36},
+                         QStringLiteral("Pretraga artikala po zadatom filteru")), "IcoTrazi");
     for (gui::TEditString *e : {f.edtSifra, f.edtNaziv, f.edtBarkod, f.edtProizv})
         e->create();
     // Enter in the code, name and barcode fields searches, then moves on as Tab does.
@@ -253,20 +277,20 @@ void TArtFilter::buildFilter()
 
 void TArtFilter::buildDisplay()
 {
-    auto *box = new gui::TBoxGroup(this, QPoint(644, 376), QSize(140, 184));
+    auto *box = gui::named(new gui::TBoxGroup(this, QPoint(644, 376), QSize(140, 184)), "GrpPrikaz");
     box->setTitle(QStringLiteral("Prikaz"));
     box->setFont(gui::platformFont(u"8.MS Sans Serif"));
     m_grpPrikaz = box;
-    m_d.normal = new QRadioButton(QStringLiteral("Normal"), box);
+    m_d.normal = gui::named(new QRadioButton(QStringLiteral("Normal"), box), "RbNormal");
     gui::placeChild(m_d.normal, {12, 144}, {120, 20});
     m_d.normal->setChecked(true);
-    m_d.prosiren = new QRadioButton(QStringLiteral("Prošireni"), box);
+    m_d.prosiren = gui::named(new QRadioButton(QStringLiteral("Prošireni"), box), "RbProsiren");
     gui::placeChild(m_d.prosiren, {12, 120}, {120, 20});
     connect(m_d.normal, &QRadioButton::clicked, this, [this] { hideDetail(); });
     connect(m_d.prosiren, &QRadioButton::clicked, this, [this] { showDetail(); });
-    m_d.dekl = newCheck(box, QStringLiteral("Deklaracija"), {32, 96}, {100, 20}, true);
-    m_d.info = newCheck(box, QStringLiteral("Info"), {32, 68}, {100, 20}, true);
-    m_d.foto = newCheck(box, QStringLiteral("Foto"), {32, 40}, {100, 20}, true);
+    m_d.dekl = gui::named(newCheck(box, QStringLiteral("Deklaracija"), {32, 96}, {100, 20}, true), "ChkDekl");
+    m_d.info = gui::named(newCheck(box, QStringLiteral("Info"), {32, 68}, {100, 20}, true), "ChkInfo");
+    m_d.foto = gui::named(newCheck(box, QStringLiteral("Foto"), {32, 40}, {100, 20}, true), "ChkFoto");
     for (QCheckBox *c : {m_d.dekl, m_d.info, m_d.foto}) {
         c->setEnabled(false);
         connect(c, &QCheckBox::clicked, this, [this] { winDetail(); });
@@ -277,23 +301,25 @@ void TArtFilter::buildIcons()
 {
     struct Spec
     {
+        const char *name;
         int y, picture;
         const char *tip;
         std::function<void()> run;
     };
     const Spec specs[] = {
-        {344, 701, "Unos artikla", [this] { artAdd(); }},
-        {308, 702, "Ispravka artikla", [this] { artUpd(); }},
-        {272, 703, "Brisanje artikla", [this] { artDel(); }},
-        {236, 651, "Dodatne opcije artikla", [this] { artCfg(); }},
-        {188, 662, "Izvezi listu artikala", [this] { artExp(); }},
-        {152, 663, "Uvezi listu artikala", [this] { artImp(); }},
-        {104, 661, "Dodaj odabrane u grupu", {}},
-        {68, 660, "Izbaci odabrane iz grupe", {}},
-        {8, 652, "Stampa sifarnika", [this] { artPrn(); }},
+        {"IcoAdd", 344, 701, "Unos artikla", [this] { artAdd(); }},
+        {"IcoUpd", 308, 702, "Ispravka artikla", [this] { artUpd(); }},
+        {"IcoDel", 272, 703, "Brisanje artikla", [this] { artDel(); }},
+        {"IcoCfg", 236, 651, "Dodatne opcije artikla", [this] { artCfg(); }},
+        {"IcoExp", 188, 662, "Izvezi listu artikala", [this] { artExp(); }},
+        {"IcoImp", 152, 663, "Uvezi listu artikala", [this] { artImp(); }},
+        {"IcoGrpAdd", 104, 661, "Dodaj odabrane u grupu", {}},
+        {"IcoGrpDel", 68, 660, "Izbaci odabrane iz grupe", {}},
+        {"IcoPrn", 8, 652, "Stampa sifarnika", [this] { artPrn(); }},
     };
     for (const Spec &s : specs) {
-        gui::TIcon *icon = newIcon(this, s.picture, {760, s.y}, s.run, {24, 24}, QString::fromUtf8(s.tip));
+        gui::TIcon *icon = gui::named(newIcon(this, s.picture, {760, s.y}, s.run, {24, 24}, QString::fromUtf8(s.tip)),
+                                      s.name);
         m_icons << icon;
     }
     gui::TIcon *add = m_icons[6];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/tdialog.h"
+#include "platform/dyntable.h"
 #include "modules/artikli/artikli_export.h"
 
 #include <QPointer>
@@ -106,6 +107,8 @@ private:
     void buildDisplay();
     void buildIcons();
     void onFormLoad();
+    static const DynTable<TArtFilter> &names();
+    Value detailMember(int kind, bool content) const;
     void markAll(int how);
     void reloadList(TDsListBox *list, const std::function<void()> &openCodebook);
     void popGroupMenu(const QString &action, QWidget *icon);

@@ -3,7 +3,9 @@
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
+#include "gui/ticon.h"
 #include "gui2/tdialogedit.h"
 #include "modules/artikli/artiklisql.h"
 #include "modules/artikli/itemwindow.h"
@@ -11,6 +13,7 @@
 #include "modules/sifarnik/formkit.h"
 #include "modules/artikli/tartfilter.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 
@@ -37,21 +40,21 @@ TArtIzbor::~TArtIzbor() = default;
 
 void TArtIzbor::create()
 {
-    newIcon(this, 701, {4, 336}, [this] { add(); });
-    newIcon(this, 702, {36, 336}, [this] { upd(); });
-    newIcon(this, 703, {68, 336}, [this] { del(); });
-    m_svoji = newCheck(this, QStringLiteral("Prikaži samo pripadajuće"), {112, 336}, {148, 24}, true);
+    gui::named(newIcon(this, 701, {4, 336}, [this] { add(); }), "IcoAdd");
+    gui::named(newIcon(this, 702, {36, 336}, [this] { upd(); }), "IcoUpd");
+    gui::named(newIcon(this, 703, {68, 336}, [this] { del(); }), "IcoDel");
+    m_svoji = gui::named(newCheck(this, QStringLiteral("Prikaži samo pripadajuće"), {112, 336}, {148, 24}, true), "ChkSvoji");
     connect(m_svoji, &QCheckBox::clicked, this, [this](bool on) {
         setQueryParam(m_qry, u"Svoji", Value(on));
         m_ds->refresh();
     });
-    m_ok = new QPushButton(QStringLiteral("Odaberi"), this);
+    m_ok = gui::named(new QPushButton(QStringLiteral("Odaberi"), this), "BtnOk");
     m_ok->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     gui::placeChild(m_ok, {276, 336}, {100, 24});
     connect(m_ok, &QPushButton::clicked, this, [this] { odaberi(); });
-    m_brw = newGrid(this, m_ds,
+    m_brw = gui::named(newGrid(this, m_ds,
                     {QStringLiteral("GRAY"), {"sifra", "naziv", "status"}, {Value(6), Value(30), Value()}},
-                    QPoint(4, 4), QSize(374, 324));
+                    QPoint(4, 4), QSize(374, 324)), "Brw");
     m_brw->itemSelected = makeBlock([this](std::span<const Value>) {
         odaberi();
         return Value();
@@ -71,13 +74,12 @@ bool TArtIzbor::setMember(QStringView name, const Value &value)
 
 bool TArtIzbor::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    result = Value();
-    return answerCreate(name, this, [this] { create(); }, result)
-        || runOperation(name, {{u"Add", [this] { add(); }},
-                               {u"Upd", [this] { upd(); }},
-                               {u"Del", [this] { del(); }},
-                               {u"Odaberi", [this] { odaberi(); }}})
-        || gui::TDialog::callMethod(name, args, result);
+    static const DynTable<TArtIzbor> methods({}, {{"Create", gui::createCall<TArtIzbor>},
+                                                  {"Add", dynCall<&TArtIzbor::add>},
+                                                  {"Upd", dynCall<&TArtIzbor::upd>},
+                                                  {"Del", dynCall<&TArtIzbor::del>},
+                                                  {"Odaberi", dynCall<&TArtIzbor::odaberi>}});
+    return methods.call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 QString TArtIzbor::proposedCode()

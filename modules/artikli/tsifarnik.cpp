@@ -4,13 +4,16 @@
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
 #include "gui2/tdialogedit.h"
 #include "modules/artikli/itemwindow.h"
 #include "modules/sifarnik/formkit.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/sqltext.h"
 
@@ -76,6 +79,7 @@ void addField(modina2::TDialogEdit &d, const char *name, const Value &start, con
 TSifarnik::TSifarnik(Codebook kind, QWidget *owner)
     : gui::TDialog(owner, QPoint(282, 319), QSize(428, 300))
     , m_kind(kind)
+    , m_inpParam(TType::newObject())
 {
     const Spec &s = spec(kind);
     setClassName(kind == Codebook::Org ? QStringLiteral("TArtikliOrg")
@@ -92,43 +96,65 @@ TSifarnik::~TSifarnik() = default;
 void TSifarnik::create()
 {
     const Spec &s = spec(m_kind);
-    m_brw = newGrid(this, m_ds, {QStringLiteral("GRAY"), s.columns, s.widths}, QPoint(4, 4), QSize(372, 256));
+    m_brw = gui::named(newGrid(this, m_ds, {QStringLiteral("GRAY"), s.columns, s.widths}, QPoint(4, 4), QSize(372, 256)), "Brw");
     m_brw->itemSelected = makeBlock([this](std::span<const Value>) {
         grpUpd();
         return Value();
     });
     m_brw->create();
-    newIcon(this, 701, {384, 228}, [this] { grpAdd(); }, {32, 32});
-    newIcon(this, 702, {384, 184}, [this] { grpUpd(); }, {32, 32});
-    newIcon(this, 703, {384, 140}, [this] { grpDel(); }, {32, 32});
-    newIcon(this, 652, {384, 4}, [] {}, {32, 32});
-    if (m_kind == Codebook::Org) {
-        setTitle(QStringLiteral("OrgGrpe [") + maska + QStringLiteral("] ") + naziv.trimmed());
-        setQueryParam(m_qry, u"Maska", Value(maska));
-        m_ds->refresh();
-    }
+    gui::named(newIcon(this, 701, {384, 228}, [this] { grpAdd(); }, {32, 32}), "IcoAdd");
+    gui::named(newIcon(this, 702, {384, 184}, [this] { grpUpd(); }, {32, 32}), "IcoUpd");
+    gui::named(newIcon(this, 703, {384, 140}, [this] { grpDel(); }, {32, 32}), "IcoDel");
+    gui::named(newIcon(this, 652, {384, 4}, [] {}, {32, 32}), "IcoPrn");
+    onFormLoad();
+}
+
+QString TSifarnik::input(QStringView name) const
+{
+    return TType::from(m_inpParam)->get(name).toDisplayString();
+}
+
+void TSifarnik::onFormLoad()
+{
+    if (m_kind != Codebook::Org)
+        return;
+    setTitle(QStringLiteral("OrgGrpe [") + input(u"Maska") + QStringLiteral("] ") + input(u"Naziv").trimmed());
+    setQueryParam(m_qry, u"Maska", Value(input(u"Maska")));
+    m_ds->refresh();
+}
+
+const DynTable<TSifarnik> &TSifarnik::names()
+{
+    static const DynTable<TSifarnik> table(
+        {{"Qry", [](const TSifarnik &w) { return w.m_qry; }, nullptr},
+         {"Ds", [](const TSifarnik &w) { return Value(ObjectPtr(w.m_ds)); }, nullptr}},
+        {{"Create", gui::createCall<TSifarnik>},
+         {"OnFormLoad", dynCall<&TSifarnik::onFormLoad>},
+         {"GrpAdd", dynCall<&TSifarnik::grpAdd>},
+         {"GrpUpd", dynCall<&TSifarnik::grpUpd>},
+         {"GrpDel", dynCall<&TSifarnik::grpDel>},
+         {"GrpPrn", [](TSifarnik &, std::span<const Value>) { return Value(); }}});
+    return table;
 }
 
 bool TSifarnik::getMember(QStringView name, Value &out) const
 {
-    return catalogueMember(name, maska, naziv, out) || listMember(name, m_qry, m_ds, out)
-        || gui::TDialog::getMember(name, out);
+    // Only the organisational groups belong to one catalogue.
+    if (m_kind == Codebook::Org && sameName(name, u"InpParam")) {
+        out = m_inpParam;
+        return true;
+    }
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
 }
 
 bool TSifarnik::setMember(QStringView name, const Value &value)
 {
-    return setCatalogueMember(name, maska, naziv, value) || gui::TDialog::setMember(name, value);
+    return gui::TDialog::setMember(name, value);
 }
 
 bool TSifarnik::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    result = Value();
-    return answerCreate(name, this, [this] { create(); }, result)
-        || runOperation(name, {{u"GrpAdd", [this] { grpAdd(); }},
-                               {u"GrpUpd", [this] { grpUpd(); }},
-                               {u"GrpDel", [this] { grpDel(); }},
-                               {u"GrpPrn", [] {}}})
-        || gui::TDialog::callMethod(name, args, result);
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 QString TSifarnik::proposedCode() const
@@ -136,7 +162,7 @@ QString TSifarnik::proposedCode() const
     if (m_kind != Codebook::Org)
         return {};
     const Value max = PGGET(nullptr, Value(QStringLiteral("select max(sifra) as sifra from artikli_org where maska=")
-                                           + sql::literal(Value(maska)) + QStringLiteral(" and sifra<'99';")));
+                                           + sql::literal(Value(input(u"Maska"))) + QStringLiteral(" and sifra<'99';")));
     return QString::number(max.toDisplayString().trimmed().toInt() + 1).rightJustified(2, u'0');
 }
 
@@ -160,7 +186,7 @@ void TSifarnik::grpAdd()
     ValueList values{member(rec, u"strSifra"), member(rec, u"strNaziv")};
     if (m_kind == Codebook::Org) {
         names.insert(names.begin(), Value("maska"));
-        values.insert(values.begin(), Value(maska));
+        values.insert(values.begin(), Value(input(u"Maska")));
     }
     if (m_kind == Codebook::Grp) {
         names.push_back(Value("vaga"));
@@ -208,7 +234,7 @@ void TSifarnik::grpDel()
                           + QStringLiteral(" ?")))
         return;
     const Value q = newQuery(QStringList{"select count(*) as bp"} + s.useCount,
-                             {{"Maska", Value(maska)}, {"Grupa", Value(code)}, {"Tip", Value(code)}});
+                             {{"Maska", Value(input(u"Maska"))}, {"Grupa", Value(code)}, {"Tip", Value(code)}});
     const ResultPtr r = PGUSE(nullptr, q);
     // A count that could not be read never leads to a deletion.
     if (r && r->exist() && r->fieldGet(Value("bp")).toInt() == 0)
@@ -221,8 +247,8 @@ void TSifarnik::grpDel()
 void runCodebook(Codebook kind, QWidget *owner, const QString &maska, const QString &naziv)
 {
     TSifarnik w(kind, owner);
-    w.maska = maska;
-    w.naziv = naziv;
+    TType::from(w.inpParam())->set(u"Maska", maska);
+    TType::from(w.inpParam())->set(u"Naziv", naziv);
     w.create();
     centerOn(&w, owner);
     w.showModal(w.grid());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/tdialog.h"
+#include "platform/dyntable.h"
 #include "modules/artikli/artikli_export.h"
 
 #include <memory>
@@ -28,11 +29,12 @@ public:
     TSifarnik(Codebook kind, QWidget *owner);
     ~TSifarnik() override;
 
-    // InpParam of TArtikliOrg: the catalogue and its name, before create().
-    QString maska;
-    QString naziv;
+    // InpParam of TArtikliOrg: the catalogue (Maska) and its name (Naziv), before create().
+    Value inpParam() const { return m_inpParam; }
 
     void create();
+    // TArtikliOrg: the title, the catalogue bound, the list read.
+    void onFormLoad();
 
     bool getMember(QStringView name, Value &out) const override;
     bool setMember(QStringView name, const Value &value) override;
@@ -47,7 +49,11 @@ public:
     QString proposedCode() const;
 
 private:
+    static const DynTable<TSifarnik> &names();
+    QString input(QStringView name) const;
+
     Codebook m_kind;
+    Value m_inpParam;
     Value m_qry;
     std::shared_ptr<TPgTable> m_ds;
     TDsBrowse *m_brw = nullptr;

@@ -7,18 +7,21 @@
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/arkon/ttype.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 
 namespace zpv::bezbednost {
 
-RightsList::RightsList(QWidget *owner, QPoint lowerLeft, QSize outer, const QString &grupa,
-                       const QString &table, std::initializer_list<QStringView> query)
-    : gui::TDialog(owner, lowerLeft, outer), m_grupa(grupa)
+RightsList::RightsList(QWidget *owner, QPoint lowerLeft, QSize outer, const QString &table,
+                       std::initializer_list<QStringView> query)
+    : gui::TDialog(owner, lowerLeft, outer), m_inpParam(TType::newObject())
 {
     setFont(gui::platformFont(u"8.Arial"));
     m_qry = queryObject(query);
@@ -26,17 +29,18 @@ RightsList::RightsList(QWidget *owner, QPoint lowerLeft, QSize outer, const QStr
 }
 
 void RightsList::createGrid(const QString &scheme, int fntSize, const QStringList &columns,
-                            const Value &pictures, QPoint lowerLeft, QSize size)
+                            const Value &pictures, QPoint lowerLeft, QSize size, const char *separator)
 {
     m_brw = listGrid(this, m_ds, lowerLeft, size, {scheme, fntSize, columns, pictures, false});
     // Double click or Enter on a row opens the policy editor.
     m_brw->itemSelected = action([this] { polisa(); });
-    new gui::TBoxRecessed(this, {lowerLeft.x() + size.width() + 4, lowerLeft.y()}, {4, size.height()});
+    gui::named(new gui::TBoxRecessed(this, {lowerLeft.x() + size.width() + 4, lowerLeft.y()}, {4, size.height()}),
+               separator);
 }
 
-gui::TIcon *RightsList::addIcon(QPoint lowerLeft, int icon, std::function<void()> run)
+gui::TIcon *RightsList::addIcon(const char *name, QPoint lowerLeft, int icon, std::function<void()> run)
 {
-    auto *ico = new gui::TIcon(this, lowerLeft, {32, 32}, icon);
+    auto *ico = gui::named(new gui::TIcon(this, lowerLeft, {32, 32}, icon), name);
     ico->activate = bezbednost::action(std::move(run));
     return ico;
 }
@@ -50,6 +54,48 @@ PolicyScope RightsList::scopeOf(const QString &vrsta, const QString &klijent) co
     s.grupa = m_grupa;
     s.klijent = klijent;
     return s;
+}
+
+QString RightsList::input(QStringView name) const
+{
+    return TType::from(m_inpParam)->get(name).text();
+}
+
+void RightsList::open(QPoint lowerLeft, const QString &grupa, const QString &grpNaziv, const QString &klijent,
+                      const QString &kliNaziv)
+{
+    gui::moveOnScreen(this, lowerLeft);
+    TType *in = TType::from(m_inpParam);
+    in->set(u"Grupa", grupa);
+    in->set(u"GrpNaziv", grpNaziv);
+    in->set(u"Klijent", klijent);
+    in->set(u"KliNaziv", kliNaziv);
+    create();
+}
+
+namespace {
+
+const DynTable<RightsList> &names()
+{
+    static const DynTable<RightsList> table(
+        {{"InpParam", [](const RightsList &w) { return w.inpParam(); }, nullptr},
+         {"Qry", [](const RightsList &w) { return w.query(); }, nullptr},
+         {"Ds", [](const RightsList &w) { return Value(ObjectPtr(w.dataSet())); }, nullptr},
+         {"Brw", [](const RightsList &w) { return objectValue(w.browse()); }, nullptr}},
+        {{"Create", gui::createCall<RightsList>}, {"Polisa", dynCall<&RightsList::polisa>}});
+    return table;
+}
+
+} // namespace
+
+bool RightsList::getMember(QStringView name, Value &out) const
+{
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool RightsList::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 void RightsList::polisa()

@@ -21,6 +21,10 @@ class BEZBEDNOST_EXPORT RightsList : public gui::TDialog
 
 public:
     const std::shared_ptr<TPgTable> &dataSet() const { return m_ds; }
+    // What the opener filled in before create().
+    Value inpParam() const { return m_inpParam; }
+    // Reads the input and loads the list (by name: Create).
+    virtual void create() = 0;
     TDsBrowse *browse() const { return m_brw; }
     Value query() const { return m_qry; }
     // Opens the policy editor over the current row; nothing over an empty list.
@@ -28,18 +32,28 @@ public:
     // The editor while it runs (tests drive it).
     TBezbPolEdit *editor() const { return m_editor; }
 
+    bool getMember(QStringView name, Value &out) const override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
 protected:
-    RightsList(QWidget *owner, QPoint lowerLeft, QSize outer, const QString &grupa, const QString &table,
+    RightsList(QWidget *owner, QPoint lowerLeft, QSize outer, const QString &table,
                std::initializer_list<QStringView> query);
-    // Builds the grid once the subclass has set the query's parameters.
+    // Builds the grid once the subclass has set the query's parameters; `separator` names the
+    // line beside it.
     void createGrid(const QString &scheme, int fntSize, const QStringList &columns, const Value &pictures,
-                    QPoint lowerLeft, QSize size);
-    gui::TIcon *addIcon(QPoint lowerLeft, int icon, std::function<void()> run);
+                    QPoint lowerLeft, QSize size, const char *separator = "StatLine");
+    gui::TIcon *addIcon(const char *name, QPoint lowerLeft, int icon, std::function<void()> run);
+    // The input's text member.
+    QString input(QStringView name) const;
+    // The C++ openers of the unit and place windows: placed, given their input, created.
+    void open(QPoint lowerLeft, const QString &grupa, const QString &grpNaziv, const QString &klijent,
+              const QString &kliNaziv);
     virtual PolicyScope scope() const = 0;
     // The editor's scope over this list for a right kind and firm.
     PolicyScope scopeOf(const QString &vrsta, const QString &klijent) const;
 
     QString m_grupa;
+    Value m_inpParam;
     Value m_qry;
     std::shared_ptr<TPgTable> m_ds;
     TDsBrowse *m_brw = nullptr;

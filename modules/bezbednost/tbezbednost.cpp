@@ -13,9 +13,11 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/icons.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
@@ -76,20 +78,22 @@ TBezbednost::TBezbednost(QWidget *owner) : gui::TDialog(owner, {538, 145}, {500,
     setFont(gui::platformFont(u"8.Arial"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_lblPretraga = bandLabel(QStringLiteral("Pretraga"), this, {4, 424}, {200, 20}, QColor(128, 0, 0));
-    m_edtPretraga = new gui::TEditString(this, {4, 400}, {176, 20});
+    m_lblPretraga = gui::named(bandLabel(QStringLiteral("Pretraga"), this, {4, 424}, {200, 20}, QColor(128, 0, 0)),
+                               "LblPretraga");
+    m_edtPretraga = gui::named(new gui::TEditString(this, {4, 400}, {176, 20}), "EdtPretraga");
     m_edtPretraga->setLength(30);
-    m_btnPretraga = new QPushButton(QStringLiteral("?"), this);
+    m_btnPretraga = gui::named(new QPushButton(QStringLiteral("?"), this), "BtnPretraga");
     gui::placeChild(m_btnPretraga, {180, 400}, {20, 20});
-    m_btnKraj = new QPushButton(QStringLiteral("Zatvori"), this);
+    m_btnKraj = gui::named(new QPushButton(QStringLiteral("Zatvori"), this), "BtnKraj");
     gui::placeChild(m_btnKraj, {384, 408}, {100, 24});
-    m_lblKor = bandLabel(QStringLiteral("Korisnici"), this, {4, 372}, {484, 20}, QColor(128, 0, 0));
-    m_tree = new QTreeWidget(this);
+    m_lblKor = gui::named(bandLabel(QStringLiteral("Korisnici"), this, {4, 372}, {484, 20}, QColor(128, 0, 0)),
+                          "LblKor");
+    m_tree = gui::named(new QTreeWidget(this), "TreeKor");
     m_tree->setHeaderHidden(true);
     m_tree->setFont(gui::platformFont(u"10.Courier New CE"));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     gui::placeChild(m_tree, {4, 4}, {484, 364});
-    m_mnuAct = new QMenu(QStringLiteral("Akcije"), this);
+    m_mnuAct = gui::named(new QMenu(QStringLiteral("Akcije"), this), "MnuAct");
 
     setTabOrder(m_edtPretraga, m_btnPretraga);
     setTabOrder(m_btnPretraga, m_btnKraj);
@@ -107,7 +111,48 @@ TBezbednost::TBezbednost(QWidget *owner) : gui::TDialog(owner, {538, 145}, {500,
         akcija(pos);
         m_mnuAct->popup(m_tree->viewport()->mapToGlobal(pos));
     });
+}
+
+void TBezbednost::create()
+{
     onFormLoad();
+}
+
+namespace {
+
+const DynTable<TBezbednost> &names()
+{
+    static const DynTable<TBezbednost> table(
+        // The record of the node the last right click hit; NIL over empty space.
+        {{"oItem", [](const TBezbednost &w) { return w.item() ? w.record(w.item()) : Value(); }, nullptr}},
+        {{"Create", gui::createCall<TBezbednost>},
+         {"OnFormLoad", dynCall<&TBezbednost::onFormLoad>},
+         // (root, group record)
+         {"SubLoad", [](TBezbednost &w, std::span<const Value> a) {
+              w.subLoad(arg(a, 1));
+              return Value();
+          }},
+         // (tree, {x, y} in the tree, from its lower-left corner)
+         {"Akcija", [](TBezbednost &w, std::span<const Value> a) {
+              const Value pos = arg(a, 1);
+              w.akcija(QPoint(pos.at(0).toInt(), w.tree()->viewport()->height() - pos.at(1).toInt()));
+              return Value();
+          }},
+         {"SetAkcija", dynCall<&TBezbednost::setAkcija>},
+         {"Pretraga", dynCall<&TBezbednost::pretraga>}});
+    return table;
+}
+
+} // namespace
+
+bool TBezbednost::getMember(QStringView name, Value &out) const
+{
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TBezbednost::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 void TBezbednost::onFormLoad()
@@ -129,16 +174,23 @@ void TBezbednost::onFormLoad()
                               "order by g.sifra;"),
                [&](const TResult &r, int row) { groups << rowRecord(r, row); });
     for (const Value &group : groups) {
-        QTreeWidgetItem *node = addGroup(group);
-        if (!TType::from(group)->get(u"subitem").logical())
-            continue;
-        // The mail password is never part of a record the window holds.
-        forEachRow(queryText({u"select sifra, grupa, username, uid, ime, prezime, pol, rodjenje, funkcija,",
-                              u"jmbg, lkbr, tel, acc_server, acc_mail, acc_user, acc_ssl, acc_port, status",
-                              u"from korisnik", u"where grupa=$GRUPA", u"order by sifra;"},
-                             {{u"GRUPA", TType::from(group)->get(u"sifra")}}),
-                   [&](const TResult &r, int row) { addUser(node, rowRecord(r, row)); });
+        if (TType::from(group)->get(u"subitem").logical())
+            subLoad(group);
+        else
+            addGroup(group);
     }
+}
+
+void TBezbednost::subLoad(const Value &group)
+{
+    QTreeWidgetItem *node = addGroup(group);
+    const TType *g = TType::from(group);
+    // The mail password is never part of a record the window holds.
+    forEachRow(queryText({u"select sifra, grupa, username, uid, ime, prezime, pol, rodjenje, funkcija,",
+                          u"jmbg, lkbr, tel, acc_server, acc_mail, acc_user, acc_ssl, acc_port, status",
+                          u"from korisnik", u"where grupa=$GRUPA", u"order by sifra;"},
+                         {{u"GRUPA", g ? g->get(u"sifra") : Value()}}),
+               [&](const TResult &r, int row) { addUser(node, rowRecord(r, row)); });
 }
 
 QTreeWidgetItem *TBezbednost::addGroup(const Value &record)
@@ -166,6 +218,8 @@ void TBezbednost::setUserLook(QTreeWidgetItem *item, const Value &record)
 void TBezbednost::akcija(const QPoint &pos)
 {
     const QList<QAction *> items = m_mnuAct->actions();
+    if (items.size() < 13)
+        return;
     for (QAction *a : items)
         a->setEnabled(true);
     m_oItem = m_tree->itemAt(pos);

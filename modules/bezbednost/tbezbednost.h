@@ -29,7 +29,11 @@ class BEZBEDNOST_EXPORT TBezbednost final : public gui::TDialog
 public:
     explicit TBezbednost(QWidget *owner = nullptr);
 
+    // Loads the window (by name: Create).
+    void create();
     void onFormLoad();
+    // The node of a group record with its users.
+    void subLoad(const Value &group);
     // The action menu for the node at a point of the tree (nullptr item: empty space).
     void akcija(const QPoint &pos);
     void setAkcija(const QString &code);
@@ -43,6 +47,9 @@ public:
     // The record a node holds (group or user).
     Value record(const QTreeWidgetItem *item) const { return m_records.value(item); }
     static bool isUser(const Value &record);
+
+    bool getMember(QStringView name, Value &out) const override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
     QTreeWidgetItem *addGroup(const Value &record);

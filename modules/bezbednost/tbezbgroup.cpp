@@ -5,43 +5,85 @@
 
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/teditstring.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace zpv::bezbednost {
 
-TBezbGroup::TBezbGroup(QWidget *owner, const QString &mode, const Value &group)
-    : gui::TDialog(owner, {384, 403}, {227, 155}), m_mode(mode), m_grupa(group)
+TBezbGroup::TBezbGroup(QWidget *owner, const QString &mode, const Value &group) : TBezbGroup(owner)
+{
+    TType::from(m_inpParam)->set(u"Mode", mode);
+    TType::from(m_inpParam)->set(u"Grupa", group);
+    create();
+}
+
+TBezbGroup::TBezbGroup(QWidget *owner)
+    : gui::TDialog(owner, {384, 403}, {227, 155}), m_inpParam(TType::newObject())
 {
     setClassName(QStringLiteral("TBezbGroup"));
     setFont(gui::platformFont(u"8.Arial"));
-    rowLabel(QStringLiteral("Sifra"), this, {4, 100}, {40, 20});
-    m_edtSifra = new gui::TEditString(this, {52, 100}, {28, 20});
+    gui::named(rowLabel(QStringLiteral("Sifra"), this, {4, 100}, {40, 20}), "LblSifra");
+    m_edtSifra = gui::named(new gui::TEditString(this, {52, 100}, {28, 20}), "EdtSifra");
     m_edtSifra->setLength(3);
     m_edtSifra->setPicture(QStringLiteral("@N"));
-    rowLabel(QStringLiteral("Naziv"), this, {4, 76}, {40, 20});
-    m_edtNaziv = new gui::TEditString(this, {52, 76}, {160, 20});
+    gui::named(rowLabel(QStringLiteral("Naziv"), this, {4, 76}, {40, 20}), "LblNaziv");
+    m_edtNaziv = gui::named(new gui::TEditString(this, {52, 76}, {160, 20}), "EdtNaziv");
     m_edtNaziv->setLength(30);
     m_edtNaziv->valid = makeBlock([](std::span<const Value> args) {
         return Value(!args.empty() && !args[0].text().trimmed().isEmpty());
     });
-    rowLabel(QStringLiteral("Status"), this, {4, 52}, {40, 20});
-    m_chkStatus = new QCheckBox(this);
+    gui::named(rowLabel(QStringLiteral("Status"), this, {4, 52}, {40, 20}), "LblStatus");
+    m_chkStatus = gui::named(new QCheckBox(this), "ChkStatus");
     gui::placeChild(m_chkStatus, {52, 52}, {160, 20});
-    new gui::TBoxRaised(this, {8, 40}, {204, 4});
-    m_btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    gui::named(new gui::TBoxRaised(this, {8, 40}, {204, 4}), "StatLine");
+    m_btnOk = gui::named(new QPushButton(QStringLiteral("Ok"), this), "BtnOk");
     gui::placeChild(m_btnOk, {52, 8}, {80, 24});
-    m_btnCancel = new QPushButton(QStringLiteral("Odustani"), this);
+    m_btnCancel = gui::named(new QPushButton(QStringLiteral("Odustani"), this), "BtnCancel");
     gui::placeChild(m_btnCancel, {132, 8}, {80, 24});
     connect(m_btnOk, &QPushButton::clicked, this, [this] { kraj(); });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(2); });
+}
+
+void TBezbGroup::create()
+{
+    const TType *in = TType::from(m_inpParam);
+    m_mode = in->get(u"Mode").text();
+    m_grupa = in->get(u"Grupa");
     onFormLoad();
+}
+
+namespace {
+
+const DynTable<TBezbGroup> &names()
+{
+    static const DynTable<TBezbGroup> table(
+        {{"InpParam", [](const TBezbGroup &d) { return d.inpParam(); }, nullptr},
+         {"OutParam", [](const TBezbGroup &d) { return d.outParam(); }, nullptr}},
+        {{"Create", gui::createCall<TBezbGroup>},
+         {"OnFormLoad", dynCall<&TBezbGroup::onFormLoad>},
+         {"Kraj", dynCall<&TBezbGroup::kraj>}});
+    return table;
+}
+
+} // namespace
+
+bool TBezbGroup::getMember(QStringView name, Value &out) const
+{
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TBezbGroup::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 void TBezbGroup::onFormLoad()

@@ -21,21 +21,29 @@ class BEZBEDNOST_EXPORT TBezbGroup final : public gui::TDialog
     Q_OBJECT
 
 public:
+    // Made by name: InpParam (Mode, Grupa) is filled before create().
+    explicit TBezbGroup(QWidget *owner);
     TBezbGroup(QWidget *owner, const QString &mode, const Value &group = {});
 
+    void create();
     void onFormLoad();
     void kraj();
 
+    Value inpParam() const { return m_inpParam; }
     Value outParam() const { return m_outParam; }
     gui::TEditString *codeField() const { return m_edtSifra; }
     gui::TEditString *nameField() const { return m_edtNaziv; }
     QCheckBox *statusBox() const { return m_chkStatus; }
     QPushButton *okButton() const { return m_btnOk; }
 
-private:
     bool entering() const { return m_mode == u"U"; }
 
+    bool getMember(QStringView name, Value &out) const override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
+private:
     QString m_mode;
+    Value m_inpParam;
     Value m_grupa;
     Value m_outParam;
     gui::TEditString *m_edtSifra;

@@ -11,11 +11,16 @@ class BEZBEDNOST_EXPORT TBezbKli final : public RightsList
     Q_OBJECT
 
 public:
+    // Made by name: InpParam (the group record: Sifra, Naziv) is filled before create().
+    explicit TBezbKli(QWidget *owner);
     TBezbKli(QWidget *owner, const Value &group);
 
+    void create() override;
     void onFormLoad();
     void oj();
     void mBroj();
+
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 protected:
     PolicyScope scope() const override;
@@ -30,8 +35,15 @@ class BEZBEDNOST_EXPORT TBezbKliOj final : public RightsList
     Q_OBJECT
 
 public:
+    // Made by name: InpParam (Grupa, GrpNaziv, Klijent, KliNaziv) is filled before create().
+    explicit TBezbKliOj(QWidget *owner);
     TBezbKliOj(QWidget *owner, QPoint lowerLeft, const QString &grupa, const QString &grpNaziv,
                const QString &klijent, const QString &kliNaziv);
+
+    void create() override;
+    void onFormLoad();
+
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 protected:
     PolicyScope scope() const override;

@@ -4,20 +4,30 @@
 
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
+#include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace zpv::bezbednost {
 
 TBezbKliMBroj::TBezbKliMBroj(QWidget *owner, QPoint lowerLeft, const QString &grupa, const QString &grpNaziv,
                              const QString &klijent, const QString &kliNaziv)
-    : RightsList(owner, lowerLeft, {640, 400}, grupa, QStringLiteral("root.view_korisnik_mbroj"),
+    : TBezbKliMBroj(owner)
+{
+    open(lowerLeft, grupa, grpNaziv, klijent, kliNaziv);
+}
+
+TBezbKliMBroj::TBezbKliMBroj(QWidget *owner)
+    : RightsList(owner, {284, 207}, {640, 400}, QStringLiteral("root.view_korisnik_mbroj"),
                  {u"select o.oj, o.tip, o.vid, o.sifra, o.naziv, g.status, case when g.status is null then "
                   u"'Nedefinisano' when g.status then 'Dozvoljeno' else 'Zabranjeno' end::char(12) as opis, o.oid",
                   u"from (select klijent, oj, tip, vid, sifra, naziv, oid",
@@ -28,35 +38,34 @@ TBezbKliMBroj::TBezbKliMBroj(QWidget *owner, QPoint lowerLeft, const QString &gr
                   u"and case when $VID<>'*'  then vid=$VID else true end  #OID) o",
                   u"left outer join korisnik_grupa_mbroj g on g.grupa=$GRUPA and g.klijent=o.klijent and g.tip=o.tip and g.mbroj=o.sifra",
                   u"where case $VREDNOST when 0 then g.status=false when 1 then g.status=true else g.status is null end",
-                  u"order by o.oj, o.tip, o.vid, o.sifra;"}),
-      m_klijent(klijent)
+                  u"order by o.oj, o.tip, o.vid, o.sifra;"})
 {
     setClassName(QStringLiteral("TBezbKliMBroj"));
-    m_lstOj = filterList(QStringLiteral("OJ"), 4,
+    m_lstOj = filterList(QStringLiteral("OJ"), "Oj", 4,
                          {u"select '*** Sve Oj'::char(34) as naziv, '***'::char(3) as sifra", u"union",
                           u"select (sifra||' '||naziv)::char(34) as naziv, sifra", u"from oj",
                           u"where entitet='I' and id=$KLIJENT", u"order by sifra;"});
-    m_lstTip = filterList(QStringLiteral("Tip"), 168,
+    m_lstTip = filterList(QStringLiteral("Tip"), "Tip", 168,
                           {u"select '* Svi tipovi'::char(30) as naziv, '*'::char(1) as sifra", u"union",
                            u"select tip||' '||case tip when 'O' then 'Oj'", u"when 'M' then 'Magacin'",
                            u"when 'K' then 'Kasa'", u"when 'T' then 'Tekuci'",
                            u"when 'L' then 'Blagajna' end::char(30) as naziv,", u"tip as sifra",
                            u"from (select distinct tip", u"from view_korisnik_mbroj", u"where klijent=$KLIJENT",
                            u"and case when $OJ<>'***' then oj=$OJ else true end) t", u"order by sifra;"});
-    m_lstVid = filterList(QStringLiteral("Vid"), 332,
+    m_lstVid = filterList(QStringLiteral("Vid"), "Vid", 332,
                           {u"select '* Svi vidovi'::char(30) as naziv, '*'::char(1) as sifra", u"union",
                            u"select vid::char(30) as naziv, vid as sifra", u"from (select distinct vid",
                            u"from view_korisnik_mbroj", u"where klijent=$KLIJENT",
                            u"and case when $OJ<>'***' then oj=$OJ else true end",
                            u"and case when $TIP<>'*'  then tip=$TIP else true end) t", u"order by sifra;"});
-    m_chkSet = new QCheckBox(QStringLiteral("Set"), this);
+    m_chkSet = gui::named(new QCheckBox(QStringLiteral("Set"), this), "ChkSet");
     m_chkSet->setTristate(true);
     m_chkSet->setCheckState(Qt::Checked);
     m_chkSet->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_chkSet, {500, 348}, {48, 20});
-    m_btnTrazi = new QPushButton(QStringLiteral("Trazi"), this);
+    m_btnTrazi = gui::named(new QPushButton(QStringLiteral("Trazi"), this), "BtnTrazi");
     gui::placeChild(m_btnTrazi, {576, 346}, {52, 24});
-    new gui::TBoxRecessed(this, {4, 336}, {624, 4});
+    gui::named(new gui::TBoxRecessed(this, {4, 336}, {624, 4}), "StatLine1");
 
     TQuery *q = TQuery::from(m_qry);
     for (const auto &[name, value] : {std::pair<QStringView, Value>{u"GRUPA", QStringLiteral("***")},
@@ -67,9 +76,9 @@ TBezbKliMBroj::TBezbKliMBroj(QWidget *owner, QPoint lowerLeft, const QString &gr
     createGrid(QStringLiteral("BLUE"), 10,
                {QStringLiteral("oj"), QStringLiteral("tip"), QStringLiteral("vid"), QStringLiteral("sifra"),
                 QStringLiteral("naziv"), QStringLiteral("status"), QStringLiteral("opis")},
-               Value::list(3, 3, 3, 3, 30, QString(), 20), {4, 8}, {580, 312});
-    addIcon({596, 288}, 702, [this] { polisa(); });
-    addIcon({596, 8}, 671, [this] { setModalResult(2); });
+               Value::list(3, 3, 3, 3, 30, QString(), 20), {4, 8}, {580, 312}, "StatLine2");
+    addIcon("IcoUpd", {596, 288}, 702, [this] { polisa(); });
+    addIcon("IcoKraj", {596, 8}, 671, [this] { setModalResult(2); });
 
     connect(m_lstOj, &QComboBox::activated, this, [this] { setOj(); });
     connect(m_lstTip, &QComboBox::activated, this, [this] { setTip(); });
@@ -79,22 +88,43 @@ TBezbKliMBroj::TBezbKliMBroj(QWidget *owner, QPoint lowerLeft, const QString &gr
         TQuery::from(m_qry)->setParam(u"VREDNOST", Value(rightState()));
         m_ds->refresh();
     });
+}
 
-    setTitle(u'[' + grupa + QStringLiteral("] ") + grpNaziv.trimmed() + QStringLiteral(" [") + klijent
-             + QStringLiteral("] ") + kliNaziv.trimmed() + QStringLiteral(" - Grupa MBroj"));
+void TBezbKliMBroj::create()
+{
+    m_grupa = input(u"Grupa");
+    m_klijent = input(u"Klijent");
+    onFormLoad();
+}
+
+void TBezbKliMBroj::onFormLoad()
+{
+    setTitle(u'[' + m_grupa + QStringLiteral("] ") + input(u"GrpNaziv").trimmed() + QStringLiteral(" [") + m_klijent
+             + QStringLiteral("] ") + input(u"KliNaziv").trimmed() + QStringLiteral(" - Grupa MBroj"));
     for (TDsListBox *l : {m_lstOj, m_lstTip, m_lstVid}) {
-        TQuery::from(l->qry())->setParam(u"KLIJENT", klijent);
+        TQuery::from(l->qry())->setParam(u"KLIJENT", m_klijent);
         l->setData(Value());
     }
-    q->setParam(u"GRUPA", grupa);
-    q->setParam(u"KLIJENT", klijent);
+    TQuery *q = TQuery::from(m_qry);
+    q->setParam(u"GRUPA", m_grupa);
+    q->setParam(u"KLIJENT", m_klijent);
     m_ds->refresh();
 }
 
-TDsListBox *TBezbKliMBroj::filterList(const QString &caption, int x, std::initializer_list<QStringView> query)
+bool TBezbKliMBroj::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    rowLabel(caption, this, {x, 348}, {40, 20});
-    auto *list = new TDsListBox(this);
+    static const DynTable<TBezbKliMBroj> table({}, {{"OnFormLoad", dynCall<&TBezbKliMBroj::onFormLoad>},
+                                                    {"SetOj", dynCall<&TBezbKliMBroj::setOj>},
+                                                    {"SetTip", dynCall<&TBezbKliMBroj::setTip>},
+                                                    {"Trazi", dynCall<&TBezbKliMBroj::trazi>}});
+    return table.call(*this, name, args, result) || RightsList::callMethod(name, args, result);
+}
+
+TDsListBox *TBezbKliMBroj::filterList(const QString &caption, const char *name, int x,
+                                      std::initializer_list<QStringView> query)
+{
+    gui::named(rowLabel(caption, this, {x, 348}, {40, 20}), QStringLiteral("Lbl") + QLatin1String(name));
+    auto *list = gui::named(new TDsListBox(this), QStringLiteral("Lst") + QLatin1String(name));
     gui::placeChild(list, {x + 44, 348}, {120, 20});
     TQuery *q = TQuery::from(list->qry());
     for (QStringView line : query)

@@ -18,8 +18,14 @@ class BEZBEDNOST_EXPORT TBezbKliMBroj final : public RightsList
     Q_OBJECT
 
 public:
+    // Made by name: InpParam (Grupa, GrpNaziv, Klijent, KliNaziv) is filled before create().
+    explicit TBezbKliMBroj(QWidget *owner);
     TBezbKliMBroj(QWidget *owner, QPoint lowerLeft, const QString &grupa, const QString &grpNaziv,
                   const QString &klijent, const QString &kliNaziv);
+
+    void create() override;
+    void onFormLoad();
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
     void setOj();
     void setTip();
@@ -34,7 +40,8 @@ protected:
     PolicyScope scope() const override;
 
 private:
-    TDsListBox *filterList(const QString &caption, int x, std::initializer_list<QStringView> query);
+    TDsListBox *filterList(const QString &caption, const char *name, int x,
+                           std::initializer_list<QStringView> query);
     int rightState() const;
 
     QString m_klijent;

@@ -9,9 +9,12 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/icons.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
+#include "gui/widgetpart.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -52,20 +55,24 @@ QString code5(int code)
 
 } // namespace
 
-TBezbMeni::TBezbMeni(QWidget *owner, const Value &group) : gui::TDialog(owner, {270, 214}, {692, 400})
+TBezbMeni::TBezbMeni(QWidget *owner, const Value &group) : TBezbMeni(owner)
+{
+    if (const TType *g = TType::from(group))
+        TType::from(m_inpParam)->setData(g->getData());
+    create();
+}
+
+TBezbMeni::TBezbMeni(QWidget *owner)
+    : gui::TDialog(owner, {270, 214}, {692, 400}), m_inpParam(TType::newObject())
 {
     setClassName(QStringLiteral("TBezbMeni"));
     setTitle(QStringLiteral("Meniji - Grupe"));
     setFont(gui::platformFont(u"8.Arial"));
-    if (const TType *g = TType::from(group)) {
-        m_grupa = g->get(u"sifra").text();
-        m_naziv = g->get(u"naziv").text();
-    }
     m_menuBar = new QMenuBar(this);
     m_menuBar->setGeometry(0, 0, 692, 22);
-    m_tree = itemTree(this, {8, 8}, {300, 324});
-    m_icoAdd = new gui::TIcon(this, {312, 268}, {32, 32}, 661);
-    m_icoDel = new gui::TIcon(this, {312, 220}, {32, 32}, 660);
+    m_tree = gui::named(itemTree(this, {8, 8}, {300, 324}), "Tree");
+    m_icoAdd = gui::named(new gui::TIcon(this, {312, 268}, {32, 32}, 661), "IcoAdd");
+    m_icoDel = gui::named(new gui::TIcon(this, {312, 220}, {32, 32}, 660), "IcoDel");
     m_icoAdd->activate = action([this] { add(); });
     m_icoDel->activate = action([this] { del(); });
 
@@ -78,8 +85,8 @@ TBezbMeni::TBezbMeni(QWidget *owner, const Value &group) : gui::TDialog(owner, {
                      {QStringLiteral("GRAY"), 8,
                       {QStringLiteral("sifra"), QStringLiteral("status"), QStringLiteral("naziv")},
                       Value::list(QStringLiteral("99999"), QString(), 30)});
-    m_icoUpd = new gui::TIcon(this, {652, 268}, {32, 32}, 702);
-    m_icoTest = new gui::TIcon(this, {652, 220}, {32, 32}, 657);
+    m_icoUpd = gui::named(new gui::TIcon(this, {652, 268}, {32, 32}, 702), "IcoUpd");
+    m_icoTest = gui::named(new gui::TIcon(this, {652, 220}, {32, 32}, 657), "IcoTest");
     m_icoUpd->activate = action([this] { upd(); });
     m_icoTest->activate = action([this] { test(); });
     setTabOrder(m_tree, m_icoAdd);
@@ -87,6 +94,13 @@ TBezbMeni::TBezbMeni(QWidget *owner, const Value &group) : gui::TDialog(owner, {
     setTabOrder(m_icoDel, m_brw);
     setTabOrder(m_brw, m_icoUpd);
     setTabOrder(m_icoUpd, m_icoTest);
+}
+
+void TBezbMeni::create()
+{
+    const TType *in = TType::from(m_inpParam);
+    m_grupa = in->get(u"sifra").text();
+    m_naziv = in->get(u"naziv").text();
     onFormLoad();
 }
 
@@ -94,10 +108,56 @@ void TBezbMeni::onFormLoad()
 {
     setTitle(u'[' + m_grupa + QStringLiteral("] ") + m_naziv.trimmed() + QStringLiteral(" - Grupni meni"));
     m_tree->hide();
-    loadLevel(nullptr, 0);
+    load();
     m_tree->show();
     TQuery::from(m_qry)->setParam(u"GRUPA", m_grupa);
     m_ds->refresh();
+}
+
+void TBezbMeni::load()
+{
+    m_tree->clear();
+    loadLevel(nullptr, 0);
+}
+
+namespace {
+
+const DynTable<TBezbMeni> &names()
+{
+    static const DynTable<TBezbMeni> table(
+        {{"InpParam", [](const TBezbMeni &w) { return w.inpParam(); }, nullptr},
+         {"Qry", [](const TBezbMeni &w) { return w.query(); }, nullptr},
+         {"Ds", [](const TBezbMeni &w) { return Value(ObjectPtr(w.dataSet())); }, nullptr},
+         {"Brw", [](const TBezbMeni &w) { return objectValue(w.browse()); }, nullptr}},
+        {{"Create", gui::createCall<TBezbMeni>},
+         {"OnFormLoad", dynCall<&TBezbMeni::onFormLoad>},
+         {"Load", dynCall<&TBezbMeni::load>},
+         // (parent node, code, name): a top-level submenu node with its items.
+         {"SubLoad", [](TBezbMeni &w, std::span<const Value> a) {
+              w.subLoad(nullptr, arg(a, 1).toInt(), arg(a, 2).text());
+              return Value();
+          }},
+         {"Add", dynCall<&TBezbMeni::add>},
+         {"Upd", dynCall<&TBezbMeni::upd>},
+         {"Del", dynCall<&TBezbMeni::del>},
+         {"Test", dynCall<&TBezbMeni::test>},
+         // (code, name): the preview submenu of that menu row.
+         {"SubTest", [](TBezbMeni &w, std::span<const Value> a) {
+              return gui::partValue(w.subTest(arg(a, 0).toInt(), arg(a, 1).text()), "XbpMenu");
+          }}});
+    return table;
+}
+
+} // namespace
+
+bool TBezbMeni::getMember(QStringView name, Value &out) const
+{
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TBezbMeni::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 void TBezbMeni::loadLevel(QTreeWidgetItem *parent, int pripada)

@@ -32,9 +32,14 @@ class BEZBEDNOST_EXPORT TBezbMeni final : public gui::TDialog
     Q_OBJECT
 
 public:
+    // Made by name: InpParam (the group record: Sifra, Naziv) is filled before create().
+    explicit TBezbMeni(QWidget *owner);
     TBezbMeni(QWidget *owner, const Value &group);
 
+    void create();
     void onFormLoad();
+    // The tree from the top level.
+    void load();
     void add();
     void upd();
     void del();
@@ -44,17 +49,25 @@ public:
     TDsBrowse *browse() const { return m_brw; }
     const std::shared_ptr<TPgTable> &dataSet() const { return m_ds; }
     QMenuBar *menuBar() const { return m_menuBar; }
+    Value inpParam() const { return m_inpParam; }
+    Value query() const { return m_qry; }
     gui::TIcon *addIcon() const { return m_icoAdd; }
     gui::TIcon *delIcon() const { return m_icoDel; }
     gui::TIcon *updIcon() const { return m_icoUpd; }
     gui::TIcon *testIcon() const { return m_icoTest; }
 
-private:
+    bool getMember(QStringView name, Value &out) const override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
+    // A submenu node with everything under it; the group's preview submenu of a menu row.
     void subLoad(QTreeWidgetItem *parent, int code, const QString &name);
-    void loadLevel(QTreeWidgetItem *parent, int pripada);
     QMenu *subTest(int code, const QString &name);
+
+private:
+    void loadLevel(QTreeWidgetItem *parent, int pripada);
     void fillPreview(QWidget *menu, int pripada, bool bar);
 
+    Value m_inpParam;
     QString m_grupa;
     QString m_naziv;
     QTreeWidget *m_tree;

@@ -4,11 +4,14 @@
 #include "modules/bezbednost/formparts.h"
 
 #include "db/tpgtable.h"
+#include "gui/arkon/ttype.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
@@ -61,33 +64,38 @@ const KindSql &kindSql(const QString &vrsta)
 
 } // namespace
 
-TBezbPolEdit::TBezbPolEdit(QWidget *owner, PolicyScope scope)
-    : gui::TDialog(owner, {471, 386}, {255, 188}), m_scope(std::move(scope))
+TBezbPolEdit::TBezbPolEdit(QWidget *owner, PolicyScope scope) : TBezbPolEdit(owner)
+{
+    m_scope = std::move(scope);
+}
+
+TBezbPolEdit::TBezbPolEdit(QWidget *owner)
+    : gui::TDialog(owner, {471, 386}, {255, 188}), m_inpParam(TType::newObject())
 {
     setClassName(QStringLiteral("TBezbPolEdit"));
     setTitle(QStringLiteral("Postavka dozvole"));
     setFont(gui::platformFont(u"8.Arial"));
-    m_lblKlijent = bandLabel(QString(), this, {4, 136}, {240, 20}, QColor(0, 0, 128));
+    m_lblKlijent = gui::named(bandLabel(QString(), this, {4, 136}, {240, 20}, QColor(0, 0, 128)), "LblKlijent");
     m_lblKlijent->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    new gui::TBoxRecessed(this, {4, 52}, {200, 80});
+    gui::named(new gui::TBoxRecessed(this, {4, 52}, {200, 80}), "Grp");
     const auto radio = [this](const QString &caption, int y) {
         auto *b = new QRadioButton(caption, this);
         b->setFont(gui::platformFont(u"8.MS Sans Serif"));
         gui::placeChild(b, {12, y}, {120, 20});
         return b;
     };
-    m_rbNeDef = radio(QStringLiteral("Nedefinisano"), 104);
-    m_rbDoz = radio(QStringLiteral("Dozvoljeno"), 82);
-    m_rbZab = radio(QStringLiteral("Zabranjeno"), 60);
+    m_rbNeDef = gui::named(radio(QStringLiteral("Nedefinisano"), 104), "RbNeDef");
+    m_rbDoz = gui::named(radio(QStringLiteral("Dozvoljeno"), 82), "RbDoz");
+    m_rbZab = gui::named(radio(QStringLiteral("Zabranjeno"), 60), "RbZab");
     m_rbNeDef->setChecked(true);
-    m_icoPrev = new gui::TIcon(this, {212, 100}, {32, 32}, 658);
-    m_icoNext = new gui::TIcon(this, {212, 52}, {32, 32}, 659);
-    new gui::TBoxRaised(this, {4, 44}, {240, 4});
-    m_btnPrim = new QPushButton(QStringLiteral("Primeni"), this);
+    m_icoPrev = gui::named(new gui::TIcon(this, {212, 100}, {32, 32}, 658), "IcoPrev");
+    m_icoNext = gui::named(new gui::TIcon(this, {212, 52}, {32, 32}, 659), "IcoNext");
+    gui::named(new gui::TBoxRaised(this, {4, 44}, {240, 4}), "StatLine");
+    m_btnPrim = gui::named(new QPushButton(QStringLiteral("Primeni"), this), "BtnPrim");
     gui::placeChild(m_btnPrim, {4, 8}, {88, 24});
-    m_btnPrimAll = new QPushButton(QStringLiteral("Primeni na sve"), this);
+    m_btnPrimAll = gui::named(new QPushButton(QStringLiteral("Primeni na sve"), this), "BtnPrimAll");
     gui::placeChild(m_btnPrimAll, {96, 8}, {88, 24});
-    m_icoKraj = new gui::TIcon(this, {212, 4}, {32, 32}, 671);
+    m_icoKraj = gui::named(new gui::TIcon(this, {212, 4}, {32, 32}, 671), "IcoKraj");
 
     m_icoPrev->activate = action([this] { primeni(-1); });
     m_icoNext->activate = action([this] { primeni(1); });
@@ -95,6 +103,50 @@ TBezbPolEdit::TBezbPolEdit(QWidget *owner, PolicyScope scope)
     connect(m_btnPrim, &QPushButton::clicked, this, [this] { primeni(0); });
     connect(m_btnPrimAll, &QPushButton::clicked, this, [this] { primeniNaSve(); });
     connect(this, &TDialog::modalRunStarted, this, [this] { setData(); });
+}
+
+void TBezbPolEdit::create()
+{
+    const TType *in = TType::from(m_inpParam);
+    const auto text = [in](const char16_t *name, const QString &none) {
+        const Value v = in->get(QStringView(name));
+        return v.isNil() ? none : v.text();
+    };
+    m_scope.vrsta = text(u"Vrsta", QStringLiteral("K"));
+    m_scope.ds = std::dynamic_pointer_cast<TPgTable>(in->get(u"Ds").object());
+    m_scope.brw = objectOf<TDsBrowse>(in->get(u"Brw"));
+    m_scope.grupa = text(u"Grupa", QString());
+    m_scope.klijent = text(u"Klijent", QString());
+    m_scope.oj = text(u"Oj", QStringLiteral("***"));
+    m_scope.tip = text(u"Tip", QStringLiteral("*"));
+    m_scope.vid = text(u"Vid", QStringLiteral("*"));
+    setData();
+}
+
+namespace {
+
+const DynTable<TBezbPolEdit> &names()
+{
+    static const DynTable<TBezbPolEdit> table(
+        {{"InpParam", [](const TBezbPolEdit &w) { return w.inpParam(); }, nullptr}},
+        {{"Create", gui::createCall<TBezbPolEdit>},
+         {"SetData", dynCall<&TBezbPolEdit::setData>},
+         {"GetData", dynCall<&TBezbPolEdit::getData>},
+         {"Primeni", dynCall<&TBezbPolEdit::primeni>},
+         {"PrimeniNaSve", dynCall<&TBezbPolEdit::primeniNaSve>}});
+    return table;
+}
+
+} // namespace
+
+bool TBezbPolEdit::getMember(QStringView name, Value &out) const
+{
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TBezbPolEdit::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 bool TBezbPolEdit::event(QEvent *e)
@@ -112,7 +164,7 @@ Value TBezbPolEdit::current(const char16_t *column) const
 
 void TBezbPolEdit::setData()
 {
-    if (m_scope.ds->rowCount() == 0) {
+    if (!m_scope.ds || m_scope.ds->rowCount() == 0) {
         m_lblKlijent->clear();
         return;
     }
@@ -137,7 +189,7 @@ Value TBezbPolEdit::getData() const
 void TBezbPolEdit::primeni(int step)
 {
     // Over an empty list there is no entry to write.
-    if (m_scope.ds->rowCount() == 0)
+    if (!m_scope.ds || m_scope.ds->rowCount() == 0)
         return;
     const Value choice = getData();
     const Value status = current(u"status");
@@ -213,6 +265,8 @@ QString TBezbPolEdit::scopeInsert(const Value &status) const
 
 void TBezbPolEdit::primeniNaSve()
 {
+    if (!m_scope.ds)
+        return;
     if (gui::alertBox(this, QStringLiteral("Paznja"), QStringLiteral("Primeniti polisu na sve ?"),
                       {QStringLiteral("Ne"), QStringLiteral("Da")})
         != 2)

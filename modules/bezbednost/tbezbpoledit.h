@@ -44,8 +44,12 @@ class BEZBEDNOST_EXPORT TBezbPolEdit final : public gui::TDialog
     Q_OBJECT
 
 public:
+    // Made by name: InpParam (Vrsta, Ds, Brw, Grupa, Klijent, Oj, Tip, Vid) is filled before
+    // create().
+    explicit TBezbPolEdit(QWidget *owner);
     TBezbPolEdit(QWidget *owner, PolicyScope scope);
 
+    void create();
     void setData();
     // NIL "Nedefinisano", true "Dozvoljeno", false "Zabranjeno".
     Value getData() const;
@@ -60,6 +64,10 @@ public:
     QPushButton *applyAllButton() const { return m_btnPrimAll; }
     gui::TIcon *prevIcon() const { return m_icoPrev; }
     gui::TIcon *nextIcon() const { return m_icoNext; }
+    Value inpParam() const { return m_inpParam; }
+
+    bool getMember(QStringView name, Value &out) const override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 protected:
     bool event(QEvent *event) override;
@@ -69,6 +77,7 @@ private:
     QString scopeDelete() const;
     QString scopeInsert(const Value &status) const;
 
+    Value m_inpParam;
     PolicyScope m_scope;
     QLabel *m_lblKlijent;
     QRadioButton *m_rbNeDef;

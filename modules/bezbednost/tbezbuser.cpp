@@ -8,6 +8,7 @@
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdatepicker.h"
 #include "gui/teditnumber.h"
@@ -15,6 +16,7 @@
 #include "gui/ticon.h"
 #include "gui/timage.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/functionregistry.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -49,109 +51,149 @@ QString boolText(bool b)
 
 } // namespace
 
-TBezbUser::TBezbUser(QWidget *owner, const QString &mode, const Value &record)
-    : gui::TDialog(owner, {}, {575, 400}), m_mode(mode), m_record(record)
+TBezbUser::TBezbUser(QWidget *owner, const QString &mode, const Value &record) : TBezbUser(owner)
+{
+    TType::from(m_inpParam)->set(u"Mode", mode);
+    TType::from(m_inpParam)->set(mode == u"U" ? u"Grupa" : u"User", record);
+    create();
+}
+
+TBezbUser::TBezbUser(QWidget *owner)
+    : gui::TDialog(owner, {}, {575, 400}), m_inpParam(TType::newObject())
 {
     setClassName(QStringLiteral("TBezbUser"));
     setTitle(QStringLiteral("Korisnik"));
     setFont(gui::platformFont(u"8.Arial"));
-    auto *opste = new gui::TBoxGroup(this, {4, 140}, {184, 220});
+    auto *opste = gui::named(new gui::TBoxGroup(this, {4, 140}, {184, 220}), "GrpOpste");
     opste->setTitle(QStringLiteral("Opste"));
-    auto *licno = new gui::TBoxGroup(this, {192, 140}, {364, 220});
+    auto *licno = gui::named(new gui::TBoxGroup(this, {192, 140}, {364, 220}), "GrpLicno");
     licno->setTitle(QStringLiteral("Licni podaci"));
-    auto *mail = new gui::TBoxGroup(this, {4, 56}, {556, 80});
+    auto *mail = gui::named(new gui::TBoxGroup(this, {4, 56}, {556, 80}), "GrpMail");
     mail->setTitle(QStringLiteral("Elektronska posta"));
 
     const auto row = [](int i) { return 324 - 28 * i; };
-    rowLabel(QStringLiteral("ID *"), this, {8, row(0)}, {64, 20});
-    m_edtId = new QLineEdit(this);
+    gui::named(rowLabel(QStringLiteral("ID *"), this, {8, row(0)}, {64, 20}), "LblId");
+    m_edtId = gui::named(new QLineEdit(this), "EdtId");
     m_edtId->setReadOnly(true);
     gui::placeChild(m_edtId, {76, row(0)}, {40, 20});
-    rowLabel(QStringLiteral("Grupa *"), this, {8, row(1)}, {64, 20});
-    m_lstGrupa = new gui::TArListBox(this);
+    gui::named(rowLabel(QStringLiteral("Grupa *"), this, {8, row(1)}, {64, 20}), "LblGrupa");
+    m_lstGrupa = gui::named(new gui::TArListBox(this), "LstGrupa");
     gui::placeChild(m_lstGrupa, {76, row(1)}, {100, 20});
-    rowLabel(QStringLiteral("Kor.Ime *"), this, {8, row(2)}, {64, 20});
-    m_edtKorIme = textField(this, {76, row(2)}, 100, 10);
+    gui::named(rowLabel(QStringLiteral("Kor.Ime *"), this, {8, row(2)}, {64, 20}), "LblKorIme");
+    m_edtKorIme = gui::named(textField(this, {76, row(2)}, 100, 10), "EdtKorIme");
     m_edtKorIme->setPicture(QStringLiteral("@!"));
     m_edtKorIme->valid = makeBlock([this](std::span<const Value> args) {
         return Value(pUserName(args.empty() ? QString() : args[0].text()));
     });
-    rowLabel(QStringLiteral("Lozinka *"), this, {8, row(3)}, {64, 20});
-    m_edtLoz = textField(this, {76, row(3)}, 100, 10);
+    gui::named(rowLabel(QStringLiteral("Lozinka *"), this, {8, row(3)}, {64, 20}), "LblLoz");
+    m_edtLoz = gui::named(textField(this, {76, row(3)}, 100, 10), "EdtLoz");
     m_edtLoz->setPicture(QStringLiteral("@!"));
     m_edtLoz->setEchoMode(QLineEdit::Password);
-    rowLabel(QStringLiteral("UUID"), this, {8, row(4)}, {64, 20});
-    m_edtUuid = new gui::TEditNumber(this, {76, row(4)}, {100, 20});
+    gui::named(rowLabel(QStringLiteral("UUID"), this, {8, row(4)}, {64, 20}), "LblUuid");
+    m_edtUuid = gui::named(new gui::TEditNumber(this, {76, row(4)}, {100, 20}), "EdtUuid");
     m_edtUuid->setPicture(QStringLiteral("999999999"));
     m_edtUuid->valid = makeBlock([](std::span<const Value> args) {
         return Value(args.empty() || args[0].number() >= 0);
     });
-    rowLabel(QStringLiteral("Funkcija"), this, {8, row(5)}, {64, 20});
-    m_edtFunk = textField(this, {76, row(5)}, 100, 30);
-    rowLabel(QStringLiteral("Status *"), this, {8, row(6)}, {64, 20});
-    m_chkStatus = new QCheckBox(this);
+    gui::named(rowLabel(QStringLiteral("Funkcija"), this, {8, row(5)}, {64, 20}), "LblFunk");
+    m_edtFunk = gui::named(textField(this, {76, row(5)}, 100, 30), "EdtFunk");
+    gui::named(rowLabel(QStringLiteral("Status *"), this, {8, row(6)}, {64, 20}), "LblStatus");
+    m_chkStatus = gui::named(new QCheckBox(this), "ChkStatus");
     gui::placeChild(m_chkStatus, {76, row(6)}, {100, 20});
 
-    rowLabel(QStringLiteral("Ime"), this, {196, row(0)}, {64, 20});
-    m_edtIme = textField(this, {264, row(0)}, 100, 15);
-    rowLabel(QStringLiteral("Prezime"), this, {196, row(1)}, {64, 20});
-    m_edtPrez = textField(this, {264, row(1)}, 100, 15);
-    rowLabel(QStringLiteral("Pol *"), this, {196, row(2)}, {64, 20});
-    m_rbPolM = new QRadioButton(QStringLiteral("M"), this);
+    gui::named(rowLabel(QStringLiteral("Ime"), this, {196, row(0)}, {64, 20}), "LblIme");
+    m_edtIme = gui::named(textField(this, {264, row(0)}, 100, 15), "EdtIme");
+    gui::named(rowLabel(QStringLiteral("Prezime"), this, {196, row(1)}, {64, 20}), "LblPrez");
+    m_edtPrez = gui::named(textField(this, {264, row(1)}, 100, 15), "EdtPrez");
+    gui::named(rowLabel(QStringLiteral("Pol *"), this, {196, row(2)}, {64, 20}), "LblPol");
+    m_rbPolM = gui::named(new QRadioButton(QStringLiteral("M"), this), "RbPolM");
     gui::placeChild(m_rbPolM, {264, row(2)}, {48, 20});
-    m_rbPolZ = new QRadioButton(QStringLiteral("Ž"), this);
+    m_rbPolZ = gui::named(new QRadioButton(QStringLiteral("Ž"), this), "RbPolZ");
     gui::placeChild(m_rbPolZ, {312, row(2)}, {48, 20});
-    rowLabel(QStringLiteral("Dat.Rodjenja"), this, {196, row(3)}, {64, 20});
-    m_edtDatum = new gui::TDatePicker(this, {264, row(3)}, {100, 20});
-    rowLabel(QStringLiteral("JMBG"), this, {196, row(4)}, {64, 20});
-    m_edtJmbg = textField(this, {264, row(4)}, 100, 15);
-    rowLabel(QStringLiteral("Lk.Br."), this, {196, row(5)}, {64, 20});
-    m_edtLkBr = textField(this, {264, row(5)}, 100, 10);
-    rowLabel(QStringLiteral("Telefon"), this, {196, row(6)}, {64, 20});
-    m_edtTel = textField(this, {264, row(6)}, 100, 12);
+    gui::named(rowLabel(QStringLiteral("Dat.Rodjenja"), this, {196, row(3)}, {64, 20}), "LblDatum");
+    m_edtDatum = gui::named(new gui::TDatePicker(this, {264, row(3)}, {100, 20}), "EdtDatum");
+    gui::named(rowLabel(QStringLiteral("JMBG"), this, {196, row(4)}, {64, 20}), "LblJmbg");
+    m_edtJmbg = gui::named(textField(this, {264, row(4)}, 100, 15), "EdtJmbg");
+    gui::named(rowLabel(QStringLiteral("Lk.Br."), this, {196, row(5)}, {64, 20}), "LblLkBr");
+    m_edtLkBr = gui::named(textField(this, {264, row(5)}, 100, 10), "EdtLkBr");
+    gui::named(rowLabel(QStringLiteral("Telefon"), this, {196, row(6)}, {64, 20}), "LblTel");
+    m_edtTel = gui::named(textField(this, {264, row(6)}, 100, 12), "EdtTel");
 
-    m_imgFoto = new gui::TImage(this, {372, 232}, {74, 120});
-    m_chkFoto = new QCheckBox(QStringLiteral("Foto"), this);
+    m_imgFoto = gui::named(new gui::TImage(this, {372, 232}, {74, 120}), "ImgFoto");
+    m_chkFoto = gui::named(new QCheckBox(QStringLiteral("Foto"), this), "ChkFoto");
     gui::placeChild(m_chkFoto, {452, 332}, {60, 20});
-    m_icoFoto = new gui::TIcon(this, {452, 296}, {32, 32}, 657);
-    m_imgPotpis = new gui::TImage(this, {372, 148}, {120, 60});
-    m_chkPotpis = new QCheckBox(QStringLiteral("Potpis"), this);
+    m_icoFoto = gui::named(new gui::TIcon(this, {452, 296}, {32, 32}, 657), "IcoFoto");
+    m_imgPotpis = gui::named(new gui::TImage(this, {372, 148}, {120, 60}), "ImgPotpis");
+    m_chkPotpis = gui::named(new QCheckBox(QStringLiteral("Potpis"), this), "ChkPotpis");
     gui::placeChild(m_chkPotpis, {496, 188}, {56, 20});
-    m_icoPotpis = new gui::TIcon(this, {500, 148}, {32, 32}, 657);
+    m_icoPotpis = gui::named(new gui::TIcon(this, {500, 148}, {32, 32}, 657), "IcoPotpis");
     for (QCheckBox *b : {m_chkFoto, m_chkPotpis})
         b->setAttribute(Qt::WA_TransparentForMouseEvents);
     const Value attachments = action([this] { openAttachments(); });
     m_icoFoto->activate = attachments;
     m_icoPotpis->activate = attachments;
 
-    rowLabel(QStringLiteral("E-Mail"), this, {8, 100}, {56, 20});
-    m_edtEmail = textField(this, {68, 100}, 280, 50);
-    rowLabel(QStringLiteral("Server"), this, {8, 72}, {56, 20});
-    m_edtServer = textField(this, {68, 72}, 148, 50);
-    m_edtSsl = new QCheckBox(QStringLiteral("SSL"), this);
+    gui::named(rowLabel(QStringLiteral("E-Mail"), this, {8, 100}, {56, 20}), "LblEmail");
+    m_edtEmail = gui::named(textField(this, {68, 100}, 280, 50), "EdtEmail");
+    gui::named(rowLabel(QStringLiteral("Server"), this, {8, 72}, {56, 20}), "LblServer");
+    m_edtServer = gui::named(textField(this, {68, 72}, 148, 50), "EdtServer");
+    m_edtSsl = gui::named(new QCheckBox(QStringLiteral("SSL"), this), "EdtSsl");
     gui::placeChild(m_edtSsl, {222, 72}, {44, 20});
-    rowLabel(QStringLiteral("Port"), this, {266, 72}, {36, 20});
-    m_edtPort = new gui::TEditNumber(this, {306, 72}, {40, 20});
+    gui::named(rowLabel(QStringLiteral("Port"), this, {266, 72}, {36, 20}), "LblPort");
+    m_edtPort = gui::named(new gui::TEditNumber(this, {306, 72}, {40, 20}), "EdtPort");
     m_edtPort->setPicture(QStringLiteral("9999"));
-    rowLabel(QStringLiteral("UserName"), this, {352, 100}, {56, 20});
-    m_edtEmlUser = textField(this, {412, 100}, 140, 50);
-    rowLabel(QStringLiteral("PassWord"), this, {352, 72}, {56, 20});
-    m_edtEmlPass = textField(this, {412, 72}, 140, 20);
+    gui::named(rowLabel(QStringLiteral("UserName"), this, {352, 100}, {56, 20}), "LblEmlUser");
+    m_edtEmlUser = gui::named(textField(this, {412, 100}, 140, 50), "EdtEmlUser");
+    gui::named(rowLabel(QStringLiteral("PassWord"), this, {352, 72}, {56, 20}), "LblEmlPass");
+    m_edtEmlPass = gui::named(textField(this, {412, 72}, 140, 20), "EdtEmlPass");
     m_edtEmlPass->setEchoMode(QLineEdit::Password);
 
-    new gui::TBoxRaised(this, {4, 44}, {556, 4});
-    auto *info = new QLabel(QStringLiteral("Napomena: Sva polja obeležena sa * su obavezna."), this);
+    gui::named(new gui::TBoxRaised(this, {4, 44}, {556, 4}), "StatLine");
+    auto *info = gui::named(new QLabel(QStringLiteral("Napomena: Sva polja obeležena sa * su obavezna."), this), "LblInfo");
     gui::placeChild(info, {4, 8}, {268, 24});
-    m_btnOk = new QPushButton(QStringLiteral("Kreiraj"), this);
+    m_btnOk = gui::named(new QPushButton(QStringLiteral("Kreiraj"), this), "BtnOk");
     gui::placeChild(m_btnOk, {356, 8}, {100, 24});
-    m_btnCancel = new QPushButton(QStringLiteral("Odustani"), this);
+    m_btnCancel = gui::named(new QPushButton(QStringLiteral("Odustani"), this), "BtnCancel");
     gui::placeChild(m_btnCancel, {460, 8}, {100, 24});
 
     connect(m_edtSsl, &QCheckBox::clicked, this,
             [this](bool on) { m_edtPort->setData(Value(on ? 465 : 25)); });
     connect(m_btnOk, &QPushButton::clicked, this, [this] { kraj(); });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(2); });
+}
+
+void TBezbUser::create()
+{
+    const TType *in = TType::from(m_inpParam);
+    m_mode = in->get(u"Mode").text();
+    m_record = in->get(entering() ? u"Grupa" : u"User");
     onFormLoad();
+}
+
+namespace {
+
+const DynTable<TBezbUser> &names()
+{
+    static const DynTable<TBezbUser> table(
+        {{"InpParam", [](const TBezbUser &d) { return d.inpParam(); }, nullptr},
+         {"OutParam", [](const TBezbUser &d) { return d.outParam(); }, nullptr}},
+        {{"Create", gui::createCall<TBezbUser>},
+         {"OnFormLoad", dynCall<&TBezbUser::onFormLoad>},
+         {"pUserName", dynCall<&TBezbUser::pUserName>},
+         {"Kraj", dynCall<&TBezbUser::kraj>}});
+    return table;
+}
+
+} // namespace
+
+bool TBezbUser::getMember(QStringView name, Value &out) const
+{
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TBezbUser::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 Value TBezbUser::field(const char16_t *name) const

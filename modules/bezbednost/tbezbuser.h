@@ -32,11 +32,16 @@ class BEZBEDNOST_EXPORT TBezbUser final : public gui::TDialog
 public:
     // `record` is the group record when entering, the user record when correcting.
     TBezbUser(QWidget *owner, const QString &mode, const Value &record);
+    // Made by name: InpParam (Mode, and Grupa when entering or User when correcting) is filled
+    // before create().
+    explicit TBezbUser(QWidget *owner);
 
+    void create();
     void onFormLoad();
     bool pUserName(const QString &name);
     void kraj();
 
+    Value inpParam() const { return m_inpParam; }
     Value outParam() const { return m_outParam; }
     QLineEdit *codeField() const { return m_edtId; }
     gui::TArListBox *groupList() const { return m_lstGrupa; }
@@ -54,6 +59,9 @@ public:
     gui::TIcon *photoIcon() const { return m_icoFoto; }
     QPushButton *okButton() const { return m_btnOk; }
 
+    bool getMember(QStringView name, Value &out) const override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
+
 private:
     bool entering() const { return m_mode == u"U"; }
     Value field(const char16_t *name) const;
@@ -61,6 +69,7 @@ private:
     void openAttachments();
 
     QString m_mode;
+    Value m_inpParam;
     Value m_record;
     Value m_outParam;
     QLineEdit *m_edtId;

@@ -10,11 +10,13 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
 #include "gui2/tdialogedit.h"
+#include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 
@@ -34,24 +36,30 @@ QString text(const Value &record, const char16_t *name)
 
 } // namespace
 
-TBezbUserIdent::TBezbUserIdent(QWidget *owner, const Value &user) : gui::TDialog(owner, {546, 189}, {575, 400})
+TBezbUserIdent::TBezbUserIdent(QWidget *owner, const Value &user) : TBezbUserIdent(owner)
+{
+    TType::from(m_inpParam)->set(u"User", user);
+    create();
+}
+
+TBezbUserIdent::TBezbUserIdent(QWidget *owner)
+    : gui::TDialog(owner, {546, 189}, {575, 400}), m_inpParam(TType::newObject())
 {
     setClassName(QStringLiteral("TBezbUserIdent"));
     setTitle(QStringLiteral("Identitet korisnika"));
     setFont(gui::platformFont(u"8.Arial"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_korisnik = text(user, u"sifra");
 
-    new gui::TBoxRaised(this, {4, 328}, {560, 36});
-    auto *lbl = new QLabel(QStringLiteral("Pretraga"), this);
+    gui::named(new gui::TBoxRaised(this, {4, 328}, {560, 36}), "Grp");
+    auto *lbl = gui::named(new QLabel(QStringLiteral("Pretraga"), this), "LblTrazi");
     lbl->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(lbl, {8, 336}, {44, 20});
-    m_edtTrazi = new gui::TEditString(this, {52, 336}, {200, 20});
+    m_edtTrazi = gui::named(new gui::TEditString(this, {52, 336}, {200, 20}), "EdtTrazi");
     m_edtTrazi->setLength(30);
-    (new gui::TIcon(this, {256, 334}, {24, 24}, 653))->activate = action([this] { trazi(); });
-    (new gui::TIcon(this, {472, 334}, {24, 24}, 701))->activate = action([this] { add(); });
-    (new gui::TIcon(this, {504, 334}, {24, 24}, 702))->activate = action([this] { upd(); });
-    (new gui::TIcon(this, {536, 334}, {24, 24}, 703))->activate = action([this] { del(); });
+    gui::named(new gui::TIcon(this, {256, 334}, {24, 24}, 653), "IcoTrazi")->activate = action([this] { trazi(); });
+    gui::named(new gui::TIcon(this, {472, 334}, {24, 24}, 701), "IcoAdd")->activate = action([this] { add(); });
+    gui::named(new gui::TIcon(this, {504, 334}, {24, 24}, 702), "IcoUpd")->activate = action([this] { upd(); });
+    gui::named(new gui::TIcon(this, {536, 334}, {24, 24}, 703), "IcoDel")->activate = action([this] { del(); });
 
     m_qry = queryObject({u"select k.sifra, k.naziv, k.status as stt, (i.korisnik is not null) as ident, i.acc_mail as mail",
                          u"from klijenti k",
@@ -64,11 +72,51 @@ TBezbUserIdent::TBezbUserIdent(QWidget *owner, const Value &user) : gui::TDialog
                       {QStringLiteral("stt"), QStringLiteral("sifra"), QStringLiteral("naziv"), QStringLiteral("ident"),
                        QStringLiteral("mail")},
                       Value::list(QString(), 3, 20, QString(), 50), false});
+}
 
+void TBezbUserIdent::create()
+{
+    m_korisnik = text(TType::from(m_inpParam)->get(u"User"), u"sifra");
+    onFormLoad();
+}
+
+void TBezbUserIdent::onFormLoad()
+{
+    const Value user = TType::from(m_inpParam)->get(u"User");
     setTitle(u'(' + text(user, u"username").trimmed() + QStringLiteral(") ") + text(user, u"ime").trimmed() + u' '
              + text(user, u"prezime").trimmed() + QStringLiteral(" - Identitet korisnika"));
     TQuery::from(m_qry)->setParam(u"KORISNIK", m_korisnik);
     m_ds->refresh();
+}
+
+namespace {
+
+const DynTable<TBezbUserIdent> &names()
+{
+    static const DynTable<TBezbUserIdent> table(
+        {{"InpParam", [](const TBezbUserIdent &w) { return w.inpParam(); }, nullptr},
+         {"Qry", [](const TBezbUserIdent &w) { return w.query(); }, nullptr},
+         {"Ds", [](const TBezbUserIdent &w) { return Value(ObjectPtr(w.dataSet())); }, nullptr},
+         {"Brw", [](const TBezbUserIdent &w) { return objectValue(w.browse()); }, nullptr}},
+        {{"Create", gui::createCall<TBezbUserIdent>},
+         {"OnFormLoad", dynCall<&TBezbUserIdent::onFormLoad>},
+         {"Trazi", dynCall<&TBezbUserIdent::trazi>},
+         {"Add", dynCall<&TBezbUserIdent::add>},
+         {"Upd", dynCall<&TBezbUserIdent::upd>},
+         {"Del", dynCall<&TBezbUserIdent::del>}});
+    return table;
+}
+
+} // namespace
+
+bool TBezbUserIdent::getMember(QStringView name, Value &out) const
+{
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TBezbUserIdent::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 bool TBezbUserIdent::edit(bool entering, QList<Value> &values)

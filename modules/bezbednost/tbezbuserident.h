@@ -27,8 +27,12 @@ class BEZBEDNOST_EXPORT TBezbUserIdent final : public gui::TDialog
     Q_OBJECT
 
 public:
+    // Made by name: InpParam:User (the user record) is set before create().
+    explicit TBezbUserIdent(QWidget *owner);
     TBezbUserIdent(QWidget *owner, const Value &user);
 
+    void create();
+    void onFormLoad();
     void trazi() {}
     void add();
     void upd();
@@ -36,6 +40,11 @@ public:
 
     const std::shared_ptr<TPgTable> &dataSet() const { return m_ds; }
     TDsBrowse *browse() const { return m_brw; }
+    Value inpParam() const { return m_inpParam; }
+    Value query() const { return m_qry; }
+
+    bool getMember(QStringView name, Value &out) const override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
     // Runs the edit dialog; false when it was cancelled. `values` come in and go out as
@@ -44,6 +53,7 @@ private:
     bool write(bool entering, const QList<Value> &values);
     void reload();
 
+    Value m_inpParam;
     QString m_korisnik;
     Value m_qry;
     std::shared_ptr<TPgTable> m_ds;

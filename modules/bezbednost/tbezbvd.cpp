@@ -11,8 +11,10 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/frames.h"
 #include "gui/icons.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
+#include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
@@ -42,20 +44,23 @@ QString eventString(const QList<QCheckBox *> &boxes, const QStringList &tokens)
     return on.join(u',');
 }
 
-TBezbVd::TBezbVd(QWidget *owner, const Value &group) : gui::TDialog(owner, {284, 210}, {640, 400})
+TBezbVd::TBezbVd(QWidget *owner, const Value &group) : TBezbVd(owner)
+{
+    if (const TType *g = TType::from(group))
+        TType::from(m_inpParam)->setData(g->getData());
+    create();
+}
+
+TBezbVd::TBezbVd(QWidget *owner)
+    : gui::TDialog(owner, {284, 210}, {640, 400}), m_inpParam(TType::newObject())
 {
     setClassName(QStringLiteral("TBezbVd"));
     setTitle(QStringLiteral("VD - Grupe"));
     setFont(gui::platformFont(u"8.Arial"));
-    QString naziv;
-    if (const TType *g = TType::from(group)) {
-        m_grupa = g->get(u"sifra").text();
-        naziv = g->get(u"naziv").text();
-    }
-    m_tree = itemTree(this, {4, 4}, {228, 356});
+    m_tree = gui::named(itemTree(this, {4, 4}, {228, 356}), "Tree");
     m_tree->setRootIsDecorated(false);
-    m_icoAdd = new gui::TIcon(this, {238, 284}, {32, 32}, 661);
-    m_icoDel = new gui::TIcon(this, {238, 244}, {32, 32}, 660);
+    m_icoAdd = gui::named(new gui::TIcon(this, {238, 284}, {32, 32}, 661), "IcoAdd");
+    m_icoDel = gui::named(new gui::TIcon(this, {238, 244}, {32, 32}, 660), "IcoDel");
     m_icoAdd->activate = action([this] { add(); });
     m_icoDel->activate = action([this] { del(); });
 
@@ -71,17 +76,78 @@ TBezbVd::TBezbVd(QWidget *owner, const Value &group) : gui::TDialog(owner, {284,
                       {QStringLiteral("vd"), QStringLiteral("unos"), QStringLiteral("ispr"), QStringLiteral("bris"),
                        QStringLiteral("status")},
                       Value::list(3, 6, 15, 6, QString())});
-    m_icoUpd = new gui::TIcon(this, {596, 284}, {32, 32}, 702);
+    m_icoUpd = gui::named(new gui::TIcon(this, {596, 284}, {32, 32}, 702), "IcoUpd");
     m_icoUpd->activate = action([this] { upd(); });
+}
 
-    setTitle(u'[' + m_grupa + QStringLiteral("] ") + naziv.trimmed() + QStringLiteral(" - Grupa Vd"));
+void TBezbVd::create()
+{
+    m_grupa = TType::from(m_inpParam)->get(u"sifra").text();
+    onFormLoad();
+}
+
+void TBezbVd::onFormLoad()
+{
+    setTitle(u'[' + m_grupa + QStringLiteral("] ") + TType::from(m_inpParam)->get(u"naziv").text().trimmed()
+             + QStringLiteral(" - Grupa Vd"));
     load();
     TQuery::from(m_qry)->setParam(u"GRUPA", m_grupa);
     m_ds->refresh();
 }
 
+namespace {
+
+const DynTable<TBezbVd> &vdNames()
+{
+    static const DynTable<TBezbVd> table(
+        {{"InpParam", [](const TBezbVd &w) { return w.inpParam(); }, nullptr},
+         {"Qry", [](const TBezbVd &w) { return w.query(); }, nullptr},
+         {"Ds", [](const TBezbVd &w) { return Value(ObjectPtr(w.dataSet())); }, nullptr},
+         {"Brw", [](const TBezbVd &w) { return objectValue(w.browse()); }, nullptr}},
+        {{"Create", gui::createCall<TBezbVd>},
+         {"OnFormLoad", dynCall<&TBezbVd::onFormLoad>},
+         {"Load", dynCall<&TBezbVd::load>},
+         {"Add", dynCall<&TBezbVd::add>},
+         {"Upd", dynCall<&TBezbVd::upd>},
+         {"Del", dynCall<&TBezbVd::del>}});
+    return table;
+}
+
+const DynTable<TBezbVdEdit> &editNames()
+{
+    static const DynTable<TBezbVdEdit> table(
+        {{"InpParam", [](const TBezbVdEdit &w) { return w.inpParam(); }, nullptr}},
+        {{"Create", gui::createCall<TBezbVdEdit>},
+         {"OnFormLoad", dynCall<&TBezbVdEdit::onFormLoad>},
+         {"Primeni", dynCall<&TBezbVdEdit::primeni>}});
+    return table;
+}
+
+} // namespace
+
+bool TBezbVd::getMember(QStringView name, Value &out) const
+{
+    return vdNames().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TBezbVd::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return vdNames().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
+}
+
+bool TBezbVdEdit::getMember(QStringView name, Value &out) const
+{
+    return editNames().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TBezbVdEdit::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return editNames().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
+}
+
 void TBezbVd::load()
 {
+    m_tree->clear();
     forEachRow(QStringLiteral("select '*'::char(3) as sifra, 'Sva dokumenta'::char(30) as naziv\r\nunion\r\n"
                               "select sifra, naziv\r\nfrom vd\r\norder by sifra;"),
                [&](const TResult &r, int row) {
@@ -124,39 +190,47 @@ void TBezbVd::del()
     m_ds->remove();
 }
 
-TBezbVdEdit::TBezbVdEdit(QWidget *owner, std::shared_ptr<TPgTable> ds)
-    : gui::TDialog(owner, {474, 341}, {355, 260}), m_ds(std::move(ds))
+TBezbVdEdit::TBezbVdEdit(QWidget *owner, std::shared_ptr<TPgTable> ds) : TBezbVdEdit(owner)
+{
+    TType::from(m_inpParam)->set(u"Ds", Value(ObjectPtr(std::move(ds))));
+    create();
+}
+
+TBezbVdEdit::TBezbVdEdit(QWidget *owner)
+    : gui::TDialog(owner, {474, 341}, {355, 260}), m_inpParam(TType::newObject())
 {
     setClassName(QStringLiteral("TBezbVdEdit"));
     setTitle(QStringLiteral("Ispravka sigurnosti"));
     setFont(gui::platformFont(u"8.Arial"));
-    rowLabel(QStringLiteral("Vd"), this, {4, 200}, {32, 20});
-    m_infVd = new QLineEdit(this);
+    gui::named(rowLabel(QStringLiteral("Vd"), this, {4, 200}, {32, 20}), "LblVd");
+    m_infVd = gui::named(new QLineEdit(this), "InfVd");
     m_infVd->setReadOnly(true);
     gui::placeChild(m_infVd, {40, 200}, {32, 20});
-    m_infNaziv = new QLineEdit(this);
+    m_infNaziv = gui::named(new QLineEdit(this), "InfNaziv");
     m_infNaziv->setReadOnly(true);
     gui::placeChild(m_infNaziv, {76, 200}, {216, 20});
-    m_chkStatus = new QCheckBox(QStringLiteral("Stt"), this);
+    m_chkStatus = gui::named(new QCheckBox(QStringLiteral("Stt"), this), "ChkStatus");
     gui::placeChild(m_chkStatus, {300, 200}, {40, 20});
 
     // Three bands, each with its caption and its boxes on a colour of its own.
     struct Band
     {
         const char16_t *caption;
+        const char *name;
+        const char *prefix;
         QStringList captions;
         QList<int> x;
         QColor colour;
     };
     const Band bands[] = {
-        {u"Unos", kStates, {8, 152, 300}, QColor(220, 240, 220)},
-        {u"Ispravka", {QStringLiteral("U : U"), QStringLiteral("U : N"), QStringLiteral("N : N"),
+        {u"Unos", "LblUnos", "ChkI_", kStates, {8, 152, 300}, QColor(220, 240, 220)},
+        {u"Ispravka", "LblIspr", "ChkU_", {QStringLiteral("U : U"), QStringLiteral("U : N"), QStringLiteral("N : N"),
                        QStringLiteral("N : K"), QStringLiteral("K : K")}, {8, 76, 152, 224, 300}, QColor(220, 230, 250)},
-        {u"Brisanje", kStates, {8, 152, 300}, QColor(250, 225, 220)},
+        {u"Brisanje", "LblBris", "ChkD_", kStates, {8, 152, 300}, QColor(250, 225, 220)},
     };
     int y = 172;
     for (const Band &band : bands) {
-        auto *caption = new QLabel(QString::fromUtf16(band.caption), this);
+        auto *caption = gui::named(new QLabel(QString::fromUtf16(band.caption), this), band.name);
         caption->setAlignment(Qt::AlignCenter);
         caption->setAutoFillBackground(true);
         QPalette p = caption->palette();
@@ -164,7 +238,8 @@ TBezbVdEdit::TBezbVdEdit(QWidget *owner, std::shared_ptr<TPgTable> ds)
         caption->setPalette(p);
         gui::placeChild(caption, {8, y}, {332, 20});
         for (int i = 0; i < band.captions.size(); ++i) {
-            auto *box = new QCheckBox(band.captions.at(i), this);
+            auto *box = gui::named(new QCheckBox(band.captions.at(i), this),
+                                   QLatin1String(band.prefix) + QString(band.captions.at(i)).remove(u' ').remove(u':'));
             box->setAutoFillBackground(true);
             box->setPalette(p);
             gui::placeChild(box, {band.x.at(i), y - 22}, {56, 20});
@@ -174,19 +249,27 @@ TBezbVdEdit::TBezbVdEdit(QWidget *owner, std::shared_ptr<TPgTable> ds)
         y -= 48;
     }
     connect(m_chkStatus, &QCheckBox::clicked, this, [this] { m_btnPrimeni->setEnabled(true); });
-    new gui::TBoxRaised(this, {8, 36}, {332, 4});
-    m_btnPrimeni = new QPushButton(QStringLiteral("Primeni"), this);
+    gui::named(new gui::TBoxRaised(this, {8, 36}, {332, 4}), "StatLine");
+    m_btnPrimeni = gui::named(new QPushButton(QStringLiteral("Primeni"), this), "BtnPrimeni");
     gui::placeChild(m_btnPrimeni, {120, 6}, {100, 24});
-    m_btnKraj = new QPushButton(QStringLiteral("Zavrsi"), this);
+    m_btnKraj = gui::named(new QPushButton(QStringLiteral("Zavrsi"), this), "BtnKraj");
     gui::placeChild(m_btnKraj, {240, 6}, {100, 24});
     connect(m_btnPrimeni, &QPushButton::clicked, this, [this] { primeni(); });
     connect(m_btnKraj, &QPushButton::clicked, this, [this] { setModalResult(2); });
+}
+
+void TBezbVdEdit::create()
+{
+    m_ds = std::dynamic_pointer_cast<TPgTable>(TType::from(m_inpParam)->get(u"Ds").object());
     onFormLoad();
 }
 
 void TBezbVdEdit::onFormLoad()
 {
     m_btnPrimeni->setEnabled(false);
+    // A cursor without a row to edit shows nothing and writes nothing.
+    if (!m_ds || m_ds->rowCount() == 0)
+        return;
     const auto field = [this](const char16_t *name) { return m_ds->get(Value(QString::fromUtf16(name))); };
     m_infVd->setText(field(u"vd").text());
     m_infNaziv->setText(field(u"naziv").text());
@@ -204,6 +287,8 @@ void TBezbVdEdit::onFormLoad()
 
 void TBezbVdEdit::primeni()
 {
+    if (!m_ds || m_ds->rowCount() == 0)
+        return;
     m_ds->update(Value::list(QStringLiteral("ievent"), QStringLiteral("uevent"), QStringLiteral("devent"),
                              QStringLiteral("status")),
                  Value::list(eventString(m_boxes.mid(0, 3), kStates), eventString(m_boxes.mid(3, 5), kPairs),

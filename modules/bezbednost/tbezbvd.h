@@ -30,8 +30,14 @@ class BEZBEDNOST_EXPORT TBezbVd final : public gui::TDialog
     Q_OBJECT
 
 public:
+    // Made by name: InpParam (the group record: Sifra, Naziv) is filled before create().
+    explicit TBezbVd(QWidget *owner);
     TBezbVd(QWidget *owner, const Value &group);
 
+    void create();
+    void onFormLoad();
+    // The tree of the document kinds.
+    void load();
     void add();
     void upd();
     void del();
@@ -41,10 +47,15 @@ public:
     gui::TIcon *addIcon() const { return m_icoAdd; }
     gui::TIcon *delIcon() const { return m_icoDel; }
     gui::TIcon *updIcon() const { return m_icoUpd; }
+    Value inpParam() const { return m_inpParam; }
+    Value query() const { return m_qry; }
+    TDsBrowse *browse() const { return m_brw; }
+
+    bool getMember(QStringView name, Value &out) const override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
-    void load();
-
+    Value m_inpParam;
     QString m_grupa;
     QTreeWidget *m_tree;
     Value m_qry;
@@ -62,8 +73,11 @@ class BEZBEDNOST_EXPORT TBezbVdEdit final : public gui::TDialog
     Q_OBJECT
 
 public:
+    // Made by name: InpParam:Ds (the list's cursor on the row to edit) is set before create().
+    explicit TBezbVdEdit(QWidget *owner);
     TBezbVdEdit(QWidget *owner, std::shared_ptr<TPgTable> ds);
 
+    void create();
     void onFormLoad();
     void primeni();
 
@@ -72,8 +86,13 @@ public:
     const QList<QCheckBox *> &eventBoxes() const { return m_boxes; }
     QPushButton *applyButton() const { return m_btnPrimeni; }
     QLineEdit *kindField() const { return m_infVd; }
+    Value inpParam() const { return m_inpParam; }
+
+    bool getMember(QStringView name, Value &out) const override;
+    bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
+    Value m_inpParam;
     std::shared_ptr<TPgTable> m_ds;
     QLineEdit *m_infVd;
     QLineEdit *m_infNaziv;

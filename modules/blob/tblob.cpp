@@ -12,6 +12,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
 #include "gui/controlsupport.h"
+#include "gui/membername.h"
 #include "gui/tbusybox.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
@@ -44,15 +45,16 @@ QString crlf(std::initializer_list<QStringView> lines)
 
 struct IconSpec
 {
+    const char *name;
     int x;
     int picture;
     void (TBlob::*action)();
 };
 
 const IconSpec kIcons[] = {
-    {4, 701, &TBlob::add},   {48, 702, &TBlob::upd},  {92, 703, &TBlob::del},
-    {192, 666, &TBlob::eml}, {236, 667, &TBlob::sav}, {280, 668, &TBlob::scn},
-    {324, 652, nullptr},
+    {"IcoAdd", 4, 701, &TBlob::add},   {"IcoUpd", 48, 702, &TBlob::upd},  {"IcoDel", 92, 703, &TBlob::del},
+    {"IcoEml", 192, 666, &TBlob::eml}, {"IcoSav", 236, 667, &TBlob::sav}, {"IcoScn", 280, 668, &TBlob::scn},
+    {"IcoPrn", 324, 652, nullptr},
 };
 
 } // namespace
@@ -97,9 +99,9 @@ void TBlob::create()
     };
     m_anchor = Value::array();
 
-    m_menu = new QMenu(QStringLiteral("Akcije"), this);
+    m_menu = gui::named(new QMenu(QStringLiteral("Akcije"), this), "Mnu");
     for (const IconSpec &spec : kIcons) {
-        auto *icon = new gui::TIcon(this, QPoint(spec.x, 568), QSize(32, 32), spec.picture);
+        auto *icon = gui::named(new gui::TIcon(this, QPoint(spec.x, 568), QSize(32, 32), spec.picture), spec.name);
         place(icon, spec.x, 568, 32, 32);
         const auto action = spec.action;
         icon->activate = makeBlock([this, action, icon](std::span<const Value>) {
@@ -141,6 +143,7 @@ void TBlob::create()
 
     m_pan = gui::createWebView(this);
     m_pan->restrictContent(folder());
+    gui::setMemberName(m_pan->widget(), QStringLiteral("Pan"));
     place(m_pan->widget(), 364, 4, 424, 596);
     m_panBase = m_pan->widget()->geometry();
     m_sizeBase = size();
@@ -354,8 +357,7 @@ bool TBlob::callMethod(QStringView name, std::span<const Value> args, Value &res
         return true;
     }
     if (sameName(name, u"Create")) {
-        create();
-        result = objectValue(this);
+        result = gui::createCall(*this, args);
         return true;
     }
     return TDialog::callMethod(name, args, result);

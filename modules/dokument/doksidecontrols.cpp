@@ -4,6 +4,7 @@
 #include "modules/dokument/elements.h"
 
 #include "gui/arkon/tquery.h"
+#include "gui/membername.h"
 #include "gui/teditnumber.h"
 #include "platform/dyn.h"
 #include "platform/globals.h"
@@ -27,7 +28,7 @@ QLabel *sideCaption(QWidget *parent, const QString &text, QPoint at, QSize size)
 gui::TEditNumber *sideFigure(QWidget *parent, const QString &name, QPoint at, QSize size)
 {
     auto *f = new gui::TEditNumber(parent, at, size);
-    f->setObjectName(name);
+    gui::setMemberName(f, name);
     f->create();
     f->setReadOnly(true);
     f->setFocusPolicy(Qt::NoFocus);

@@ -15,6 +15,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/gridview.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditnumber.h"
 #include "gui2/tdialogedit.h"
@@ -145,7 +146,7 @@ TType &TDokAvans::inpParam() const { return *TType::from(m_inpParam); }
 void TDokAvans::create()
 {
     m_brw = new TDsBrowse(this);
-    m_brw->setObjectName(QStringLiteral("Brw"));
+    gui::setMemberName(m_brw, QStringLiteral("Brw"));
     gui::placeChild(m_brw, QPoint(4, 60), QSize(736, 316));
     m_brw->fntSize = 10;
     m_brw->footter = true;
@@ -165,7 +166,7 @@ void TDokAvans::create()
     m_brw->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_btnOk = new Element<QPushButton>(QStringLiteral("XbpPushButton"), this);
-    m_btnOk->setObjectName(QStringLiteral("BtnOk"));
+    gui::setMemberName(m_btnOk, QStringLiteral("BtnOk"));
     m_btnOk->setText(QStringLiteral("Primeni na račun"));
     m_btnOk->setFont(gui::platformFont(u"10.MS Sans Serif Bold"));
     gui::placeChild(m_btnOk, QPoint(4, 30), QSize(736, 26));

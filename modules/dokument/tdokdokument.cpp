@@ -13,6 +13,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/tdatepicker.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
@@ -120,7 +121,7 @@ TDokDokument::TDokDokument(QWidget *owner, QPoint lowerLeft, QSize size)
         m_kont = QStringLiteral("K");
 
     m_info = new Element<QLabel>(QStringLiteral("XbpStatic"), this);
-    m_info->setObjectName(QStringLiteral("Info"));
+    gui::setMemberName(m_info, QStringLiteral("Info"));
     m_info->setFont(gui::platformFont(u"10.MS Sans Serif Bold"));
     m_info->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_info->setAutoFillBackground(true);
@@ -156,11 +157,11 @@ void TDokDokument::addAnchor(QWidget *w, const char *x, const char *y, const cha
 void TDokDokument::buildFilterPanel()
 {
     m_panFlt = new gui::TBoxRaised(this, QPoint(4, 2), QSize(784, 536));
-    m_panFlt->setObjectName(QStringLiteral("PanFlt"));
+    gui::setMemberName(m_panFlt, QStringLiteral("PanFlt"));
     m_panFlt->hide();
     addAnchor(m_panFlt, "XF", "YF", "XR", "YR");
     m_grpFlt = new gui::TBoxRecessed(m_panFlt, QPoint(4, 412), QSize(776, 120));
-    m_grpFlt->setObjectName(QStringLiteral("GrpFltFlt"));
+    gui::setMemberName(m_grpFlt, QStringLiteral("GrpFltFlt"));
     addAnchor(m_grpFlt, "XF", "YR", "XR", "YF");
     QWidget *g = m_grpFlt;
 
@@ -168,7 +169,7 @@ void TDokDokument::buildFilterPanel()
                                  bool look = true) {
         auto *c = new Element<QCheckBox>(QStringLiteral("XbpCheckBox"), g);
         c->setText(caption);
-        c->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(c, QString::fromLatin1(name));
         if (look) {
             c->setFont(gui::platformFont(kFontC));
             c->setAutoFillBackground(true);
@@ -181,7 +182,7 @@ void TDokDokument::buildFilterPanel()
     };
     const auto text = [this, g](const char *name, QPoint at, int w, int length, bool digits) {
         auto *e = new modina2::TStrSelect(g);
-        e->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(e, QString::fromLatin1(name));
         e->setLength(length);
         if (digits)
             e->setPicture(QStringLiteral("@N"));
@@ -192,14 +193,14 @@ void TDokDokument::buildFilterPanel()
     };
     const auto date = [this, g](const char *name, QPoint at) {
         auto *d = new gui::TDatePicker(g, at, QSize(80, 20));
-        d->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(d, QString::fromLatin1(name));
         d->create();
         addAnchor(d, "XC", "YC", "XC", "YC");
         return d;
     };
     // A drop-down list: its height takes in the opened list, its field hangs from the top.
     const auto place = [this](QWidget *w, const char *name, QPoint at, int width) {
-        w->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(w, QString::fromLatin1(name));
         w->setFont(gui::platformFont(kFontList));
         gui::placeChild(w, QPoint(at.x(), at.y() + 200 - 20), QSize(width, 20));
         addAnchor(w, "XC", "YC", "XC", "YC");
@@ -287,7 +288,7 @@ void TDokDokument::buildFilterPanel()
                                   std::function<void()> run) {
         auto *b = new Element<QPushButton>(QStringLiteral("XbpPushButton"), g);
         b->setText(caption);
-        b->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(b, QString::fromLatin1(name));
         b->setFont(gui::platformFont(bold ? kFontBold : kFontC));
         gui::placeChild(b, at, QSize(60, 24));
         connect(b, &QPushButton::clicked, this, std::move(run));
@@ -303,13 +304,13 @@ void TDokDokument::buildFilterPanel()
 void TDokDokument::buildDocumentView()
 {
     m_panDok = new gui::TBoxRaised(this, QPoint(4, 2), QSize(784, 536));
-    m_panDok->setObjectName(QStringLiteral("PanDok"));
+    gui::setMemberName(m_panDok, QStringLiteral("PanDok"));
     m_panDok->hide();
     addAnchor(m_panDok, "XF", "YF", "XR", "YR");
     QWidget *p = m_panDok;
 
     m_lblDokTitle = new Element<QLabel>(QStringLiteral("XbpStatic"), p);
-    m_lblDokTitle->setObjectName(QStringLiteral("LblDokTitle"));
+    gui::setMemberName(m_lblDokTitle, QStringLiteral("LblDokTitle"));
     m_lblDokTitle->setAlignment(Qt::AlignCenter);
     m_lblDokTitle->setFont(gui::platformFont(u"10.MS Sans Serif Bold"));
     m_lblDokTitle->setAutoFillBackground(true);
@@ -322,7 +323,7 @@ void TDokDokument::buildDocumentView()
                                 std::function<void()> run) {
         auto *b = new Element<QPushButton>(QStringLiteral("XbpPushButton"), p);
         b->setText(caption);
-        b->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(b, QString::fromLatin1(name));
         b->setFont(gui::platformFont(kFontBold));
         gui::placeChild(b, at, size);
         connect(b, &QPushButton::clicked, this, std::move(run));
@@ -362,21 +363,21 @@ void TDokDokument::buildDocumentView()
     };
     for (const IconButton &i : icons) {
         auto *ico = new gui::TIcon(p, QPoint(i.x, 480), QSize(24, 24), i.picture);
-        ico->setObjectName(QString::fromLatin1(i.name));
+        gui::setMemberName(ico, QString::fromLatin1(i.name));
         const QString op = QString::fromLatin1(i.operation);
         ico->activate = block([this, op] { operation(op); });
         ico->create();
         addAnchor(ico, "XF", "YR", "XF", "YF");
     }
     m_edtBdySearch = new modina2::TStrSelect(p);
-    m_edtBdySearch->setObjectName(QStringLiteral("EdtBdySearch"));
+    gui::setMemberName(m_edtBdySearch, QStringLiteral("EdtBdySearch"));
     m_edtBdySearch->setLength(30);
     gui::setBackground(m_edtBdySearch, -47);
     gui::placeChild(m_edtBdySearch, QPoint(532, 480), QSize(60, 24));
     addAnchor(m_edtBdySearch, "XF", "YR", "XR", "YF");
     m_edtBdySearch->installEventFilter(this);
     auto *icoSearch = new gui::TIcon(p, QPoint(600, 480), QSize(24, 24), 653);
-    icoSearch->setObjectName(QStringLiteral("IcoBdySearch"));
+    gui::setMemberName(icoSearch, QStringLiteral("IcoBdySearch"));
     icoSearch->activate = block([this] { operation(QStringLiteral("BdySearch")); });
     icoSearch->create();
     addAnchor(icoSearch, "XR", "YR", "XF", "YF");
@@ -666,9 +667,8 @@ int TDokDokument::keyOfEvent(QKeyEvent *event) const
     return gui::platformKeyCode(event);
 }
 
-void TDokDokument::keyPressEvent(QKeyEvent *event)
+bool TDokDokument::keyBoard(int key)
 {
-    const int key = keyOfEvent(event);
     if (key == gui::key::Esc)
         gui::postClose(this);
     else if (key == gui::key::AltFlag + gui::key::Virtual + 'F')
@@ -682,6 +682,13 @@ void TDokDokument::keyPressEvent(QKeyEvent *event)
     else if (key == gui::key::AltFlag + gui::key::Virtual + 'S')
         operation(QStringLiteral("Report"));
     else
+        return false;
+    return true;
+}
+
+void TDokDokument::keyPressEvent(QKeyEvent *event)
+{
+    if (!keyBoard(keyOfEvent(event)))
         gui::TDialog::keyPressEvent(event);
 }
 
@@ -816,6 +823,8 @@ bool TDokDokument::getMember(QStringView name, Value &out) const
         out = m_qryBdy;
     else if (sameName(name, u"QrySum"))
         out = m_qrySum;
+    else if (sameName(name, u"BrwSum"))
+        out = Value(); // the sums are shown by BrwDokSum
     else
         return gui::TDialog::getMember(name, out);
     return true;
@@ -862,6 +871,8 @@ bool TDokDokument::callMethod(QStringView name, std::span<const Value> args, Val
     } else if (sameName(name, u"SetDokId")) {
         setDokId(arg.text());
         result = m_dokId;
+    } else if (sameName(name, u"KeyBoard")) {
+        keyBoard(arg.toInt());
     } else if (sameName(name, u"InitFilter")) {
         initFilter();
     } else if (sameName(name, u"ShowFlt")) {

@@ -151,6 +151,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A key of the window (platform key code); false when it is not one of the window's.
+    bool keyBoard(int key);
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -17,6 +17,7 @@
 #include "gui/gridmodel.h"
 #include "gui/gridsource.h"
 #include "gui/gridview.h"
+#include "gui/membername.h"
 #include "gui/tbusybox.h"
 #include "gui/tdsbrowse.h"
 #include "platform/codeblock.h"
@@ -182,7 +183,7 @@ void TDokDokument::makeGrids()
                              const std::shared_ptr<TPgTable> &ds, const char *scheme,
                              const Value &columns, bool footer) {
         auto *b = new TDsBrowse(panel);
-        b->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(b, QString::fromLatin1(name));
         gui::placeChild(b, at, size);
         b->sizeCols = false;
         b->fntSize = 10;
@@ -226,7 +227,7 @@ void TDokDokument::makeGrids()
     m_brwBdy->create();
 
     m_brwDokHdr = new Element<gui::GridView>(QStringLiteral("XbpQuickBrowse"), dok);
-    m_brwDokHdr->setObjectName(QStringLiteral("BrwDokHdr"));
+    gui::setMemberName(m_brwDokHdr, QStringLiteral("BrwDokHdr"));
     m_brwDokHdr->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     gui::placeChild(m_brwDokHdr, QPoint(4, 78), QSize(280, 398));
     addAnchor(m_brwDokHdr, "XF", "YF", "XF", "YR");

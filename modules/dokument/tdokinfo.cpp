@@ -7,6 +7,7 @@
 #include "db/pgquery.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "platform/dyntable.h"
 #include "platform/gui/fonts.h"
@@ -48,7 +49,7 @@ void TDokInfo::create()
 {
     const QSize area = size();
     m_edtInfo = new QPlainTextEdit(this);
-    m_edtInfo->setObjectName(QStringLiteral("EdtInfo"));
+    gui::setMemberName(m_edtInfo, QStringLiteral("EdtInfo"));
     m_edtInfo->setFont(gui::platformFont(u"8.MS Sans Serif"));
     m_edtInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_edtInfo->setTabChangesFocus(true);
@@ -58,7 +59,7 @@ void TDokInfo::create()
     const auto button = [this, w](const char *name, const QString &caption, const char16_t *font,
                                   int column) {
         auto *b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(b, QString::fromLatin1(name));
         b->setFont(gui::platformFont(QStringView(font)));
         gui::placeChild(b, {4 + column * (w + 4), 4}, {w, 24});
         return b;

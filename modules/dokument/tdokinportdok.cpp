@@ -11,6 +11,7 @@
 #include "db/transaction.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
@@ -58,13 +59,13 @@ TDokInportDok::TDokInportDok(QWidget *owner, QPoint lowerLeft, QSize size)
     setFont(gui::platformFont(u"8.Arial"));
     setMinMaxButtons(false, false);
     m_icoFilter = new gui::TIcon(this, QPoint(756, 332), QSize(32, 32), 653);
-    m_icoFilter->setObjectName(QStringLiteral("IcoFilter"));
+    gui::setMemberName(m_icoFilter, QStringLiteral("IcoFilter"));
     m_icoFilter->activate = makeBlock([this](std::span<const Value>) {
         filter();
         return Value();
     });
     m_icoInport = new gui::TIcon(this, QPoint(756, 180), QSize(32, 32), 657);
-    m_icoInport->setObjectName(QStringLiteral("IcoInport"));
+    gui::setMemberName(m_icoInport, QStringLiteral("IcoInport"));
     m_icoInport->activate = makeBlock([this](std::span<const Value>) {
         inport();
         return Value();
@@ -120,7 +121,7 @@ bool TDokInportDok::create()
 
     const Value columns = brwTranslate(tpos().get(u"Ds_Hdr_Browse").text());
     m_brw = new TDsBrowse(this);
-    m_brw->setObjectName(QStringLiteral("Brw"));
+    gui::setMemberName(m_brw, QStringLiteral("Brw"));
     gui::placeChild(m_brw, QPoint(4, 4), QSize(744, 360));
     m_brw->fntSize = 10;
     m_brw->sizeCols = false;

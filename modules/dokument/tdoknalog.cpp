@@ -8,6 +8,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/gridview.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
@@ -67,13 +68,13 @@ TDokNalog::TDokNalog(QWidget *owner, const QString &caption, const Grid &g)
     q.setParam(u"DokId", QString());
     m_dsBdy = TPgTable::create(nullptr, m_qryBdy, g.table);
     m_brwBdy = grid(this, {4, 4}, {width, client.height() - 112}, "MAGENTA");
-    m_brwBdy->setObjectName(QStringLiteral("BrwBdy"));
+    gui::setMemberName(m_brwBdy, QStringLiteral("BrwBdy"));
     m_brwBdy->dataSet = Value(ObjectPtr(m_dsBdy));
     m_brwBdy->colNames = g.columns;
     m_brwBdy->colPictures = g.pictures;
 
     m_brwHdr = grid(this, {4, client.height() - 66}, {width, 62}, "RED");
-    m_brwHdr->setObjectName(QStringLiteral("BrwHdr"));
+    gui::setMemberName(m_brwHdr, QStringLiteral("BrwHdr"));
     m_brwHdr->footter = false;
 }
 

@@ -10,9 +10,12 @@
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "gui/icons.h"
+#include "gui/elementdyn.h"
+#include "gui/membername.h"
 #include "gui/tbusybox.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
+#include "platform/dyncall.h"
 #include "platform/codeblock.h"
 #include "platform/globals.h"
 #include "platform/gui/fonts.h"
@@ -105,28 +108,28 @@ TDokNavigator::TDokNavigator(QWidget *owner)
     setMinMaxButtons(false, false);
 
     m_edtSearch = new gui::TEditString(this, QPoint(2, 552), QSize(220, 20));
-    m_edtSearch->setObjectName(QStringLiteral("EdtSearch"));
+    gui::setMemberName(m_edtSearch, QStringLiteral("EdtSearch"));
     m_edtSearch->valid = makeBlock([this](std::span<const Value>) {
         pretraga(m_edtSearch->getData().text());
         return Value(true);
     });
     m_edtSearch->create();
     m_icoSearch = new gui::TIcon(this, QPoint(228, 552), QSize(24, 24), 653);
-    m_icoSearch->setObjectName(QStringLiteral("IcoSearch"));
+    gui::setMemberName(m_icoSearch, QStringLiteral("IcoSearch"));
     m_icoSearch->activate = makeBlock([this](std::span<const Value>) {
         pretraga(m_edtSearch->getData().text());
         return Value();
     });
     m_icoSearch->create();
     m_icoMenu = new gui::TIcon(this, QPoint(256, 552), QSize(24, 24), 651);
-    m_icoMenu->setObjectName(QStringLiteral("IcoMenu"));
+    gui::setMemberName(m_icoMenu, QStringLiteral("IcoMenu"));
     m_icoMenu->activate = makeBlock([this](std::span<const Value>) {
         lista();
         return Value();
     });
     m_icoMenu->create();
     m_tree = new Element<QTreeWidget>(QStringLiteral("XbpTreeView"), this);
-    m_tree->setObjectName(QStringLiteral("Tree"));
+    gui::setMemberName(m_tree, QStringLiteral("Tree"));
     m_tree->setHeaderHidden(true);
     m_tree->setFont(gui::platformFont(u"8.Tahoma Bold"));
     gui::placeChild(m_tree, QPoint(2, 2), QSize(342, 544));
@@ -330,20 +333,20 @@ void TDokNavigator::closeEvent(QCloseEvent *event)
 
 bool TDokNavigator::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    result = Value();
-    if (sameName(name, u"Pretraga"))
-        pretraga(args.empty() ? QString() : args[0].text());
-    else if (sameName(name, u"Akcija"))
-        result = akcija() ? Value(true) : Value(false);
-    else if (sameName(name, u"Load"))
-        load();
-    else if (sameName(name, u"Lista"))
-        lista();
-    else if (sameName(name, u"ListaDok"))
-        listaDok(args.empty() ? QString() : args[0].text());
-    else
-        return gui::TDialog::callMethod(name, args, result);
-    return true;
+    static const DynTable<TDokNavigator> methods(
+        {},
+        {{"Create", [](TDokNavigator &w, std::span<const Value> a) {
+              gui::applyWindowArgs(&w, a);
+              w.onFormLoad();
+              return objectValue(&w);
+          }},
+         {"OnFormLoad", dynCall<&TDokNavigator::onFormLoad>},
+         {"Load", dynCall<&TDokNavigator::load>},
+         {"Pretraga", dynCall<&TDokNavigator::pretraga>},
+         {"Akcija", [](TDokNavigator &w, std::span<const Value>) { return Value(w.akcija() != nullptr); }},
+         {"Lista", dynCall<&TDokNavigator::lista>},
+         {"ListaDok", dynCall<&TDokNavigator::listaDok>}});
+    return methods.call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::dokument

@@ -9,6 +9,7 @@
 #include "db/pgquery.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
+#include "gui/membername.h"
 #include "platform/gui/colors.h"
 #include "platform/dyntable.h"
 #include "platform/gui/fonts.h"
@@ -110,7 +111,7 @@ TDokPoredak::TDokPoredak(QWidget *owner, QPoint lowerLeft, QSize outer)
 void TDokPoredak::create()
 {
     m_tree = new Element<QTreeWidget>(QStringLiteral("XbpTreeView"), this);
-    m_tree->setObjectName(QStringLiteral("TreeLista"));
+    gui::setMemberName(m_tree, QStringLiteral("TreeLista"));
     m_tree->setHeaderHidden(true);
     m_tree->setFont(gui::platformFont(u"8.MS Sans Serif"));
     m_tree->setRootIsDecorated(true);
@@ -247,6 +248,11 @@ const DynTable<TDokPoredak> &bindings()
          {"OnFormLoad",
           [](TDokPoredak &w, std::span<const Value>) {
               w.onFormLoad();
+              return Value();
+          }},
+         // (parent node, document id, sub-kind name): a top-level node with its descendants.
+         {"SubLoad", [](TDokPoredak &w, std::span<const Value> a) {
+              w.subLoad(nullptr, arg(a, 1).text(), arg(a, 2).text());
               return Value();
           }},
          {"Akcija", [](TDokPoredak &w, std::span<const Value>) {

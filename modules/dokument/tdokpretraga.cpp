@@ -9,10 +9,12 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
+#include "platform/dyncall.h"
 #include "platform/codeblock.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
@@ -84,12 +86,12 @@ TDokPretraga::TDokPretraga(QWidget *owner)
     };
 
     auto *grp = new gui::TBoxRaised(this, QPoint(4, 380), QSize(624, 60));
-    grp->setObjectName(QStringLiteral("GrpFilter"));
+    gui::setMemberName(grp, QStringLiteral("GrpFilter"));
     anchor(grp, "XF", "YR", "XR", "YF");
     const auto check = [&](const char *name, const char *caption, QPoint at, int w, bool on) {
         auto *c = new Element<QCheckBox>(QStringLiteral("XbpCheckBox"), grp);
         c->setText(QString::fromUtf8(caption));
-        c->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(c, QString::fromLatin1(name));
         c->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
         c->setAutoFillBackground(true);
         gui::setBackground(c, 15);
@@ -100,7 +102,7 @@ TDokPretraga::TDokPretraga(QWidget *owner)
     };
     const auto list = [&](const char *name, QPoint at, int w, const QStringList &lines) {
         auto *l = new TDsListBox(grp);
-        l->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(l, QString::fromLatin1(name));
         TQuery::from(l->qry())->setQuery(templateText(lines));
         TQuery::from(l->qry())->setParam(u"Klijent", sifarnik::currentFirm());
         gui::placeChild(l, QPoint(at.x(), at.y() + 200 - 20), QSize(w, 20));
@@ -115,13 +117,13 @@ TDokPretraga::TDokPretraga(QWidget *owner)
     m_lstVd = list("LstVd", {412, -148}, 160, kKinds);
     auto *lbl = new Element<QLabel>(QStringLiteral("XbpStatic"), grp);
     lbl->setText(QStringLiteral("Tekst"));
-    lbl->setObjectName(QStringLiteral("LblTxt"));
+    gui::setMemberName(lbl, QStringLiteral("LblTxt"));
     lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     gui::placeChild(lbl, QPoint(8, 8), QSize(64, 20));
     anchor(lbl, "XC", "YC", "XC", "YC");
     m_edtTxt = new gui::TEditString(grp, QPoint(76, 8), QSize(496, 20));
-    m_edtTxt->setObjectName(QStringLiteral("EdtTxt"));
+    gui::setMemberName(m_edtTxt, QStringLiteral("EdtTxt"));
     m_edtTxt->setLength(1024);
     m_edtTxt->valid = makeBlock([this](std::span<const Value>) {
         trazi();
@@ -130,7 +132,7 @@ TDokPretraga::TDokPretraga(QWidget *owner)
     m_edtTxt->create();
     anchor(m_edtTxt, "XC", "YC", "XC", "YC");
     auto *ico = new gui::TIcon(grp, QPoint(580, 16), QSize(32, 32), 653);
-    ico->setObjectName(QStringLiteral("IcoSearch"));
+    gui::setMemberName(ico, QStringLiteral("IcoSearch"));
     ico->activate = makeBlock([this](std::span<const Value>) {
         trazi();
         return Value();
@@ -153,7 +155,7 @@ TDokPretraga::TDokPretraga(QWidget *owner)
     m_ds = TPgTable::create(nullptr, m_qry, QString());
 
     m_brw = new TDsBrowse(this);
-    m_brw->setObjectName(QStringLiteral("Brw"));
+    gui::setMemberName(m_brw, QStringLiteral("Brw"));
     gui::placeChild(m_brw, QPoint(4, 4), QSize(624, 372));
     m_brw->dataSet = Value(ObjectPtr(m_ds));
     m_brw->fntSize = 10;
@@ -223,16 +225,26 @@ void TDokPretraga::odaberi()
         message(this, QStringLiteral("Pažnja"), r.error().message);
 }
 
+const DynTable<TDokPretraga> &TDokPretraga::names()
+{
+    static const DynTable<TDokPretraga> table(
+        {{"Anchor", [](const TDokPretraga &w) { return w.m_anchor; }, nullptr},
+         {"Qry", [](const TDokPretraga &w) { return w.m_qry; }, nullptr},
+         {"Ds", [](const TDokPretraga &w) { return Value(ObjectPtr(w.m_ds)); }, nullptr}},
+        {{"OnFormLoad", dynCall<&TDokPretraga::onFormLoad>},
+         {"Trazi", dynCall<&TDokPretraga::trazi>},
+         {"Odaberi", dynCall<&TDokPretraga::odaberi>}});
+    return table;
+}
+
+bool TDokPretraga::getMember(QStringView name, Value &out) const
+{
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
 bool TDokPretraga::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    result = Value();
-    if (sameName(name, u"Trazi"))
-        trazi();
-    else if (sameName(name, u"Odaberi"))
-        odaberi();
-    else
-        return gui::TDialog::callMethod(name, args, result);
-    return true;
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::dokument

@@ -3,6 +3,7 @@
 #include "modules/dokument/dokument_export.h"
 
 #include "gui/tdialog.h"
+#include "platform/dyntable.h"
 
 #include <memory>
 
@@ -36,12 +37,15 @@ public:
     gui::TEditString *textField() const { return m_edtTxt; }
     TDsBrowse *grid() const { return m_brw; }
 
+    bool getMember(QStringView name, Value &out) const override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static const DynTable<TDokPretraga> &names();
+
     Value m_anchor;
     QCheckBox *m_chkGodina = nullptr;
     TDsListBox *m_lstGodina = nullptr;

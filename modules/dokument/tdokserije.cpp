@@ -10,6 +10,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/gridview.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
@@ -80,14 +81,14 @@ void TDokSerije::create()
     const int top = area.height();
     const auto label = [this](const char *name, const QString &text, int y) {
         auto *l = new QLabel(text, this);
-        l->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(l, QString::fromLatin1(name));
         l->setFont(gui::platformFont(u"8.MS Sans Serif"));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         gui::placeChild(l, {4, y}, {130, 20});
     };
     const auto info = [this](const char *name, int y) {
         auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(e, QString::fromLatin1(name));
         e->setFont(gui::platformFont(u"8.MS Sans Serif"));
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
@@ -102,7 +103,7 @@ void TDokSerije::create()
                                          void (TDokSerije::*run)()) {
         auto *i =
             new gui::TIcon(this, {area.width() - 4 - (3 - slot) * 36, top - 40}, {32, 32}, picture);
-        i->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(i, QString::fromLatin1(name));
         i->activate = makeBlock([this, run](std::span<const Value>) {
             (this->*run)();
             return Value();
@@ -114,7 +115,7 @@ void TDokSerije::create()
     icon("IcoDel", 703, 2, &TDokSerije::del);
 
     m_brw = new TDsBrowse(this);
-    m_brw->setObjectName(QStringLiteral("Brw"));
+    gui::setMemberName(m_brw, QStringLiteral("Brw"));
     gui::placeChild(m_brw, {4, 4}, {area.width() - 8, top - 64});
     m_brw->dataSet = Value(ObjectPtr(m_ds));
     m_brw->fntSize = 10;

@@ -8,6 +8,7 @@
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
@@ -61,7 +62,7 @@ void TDokTrigger::create()
 {
     const QSize area = size();
     m_brw = new TDsBrowse(this);
-    m_brw->setObjectName(QStringLiteral("Brw"));
+    gui::setMemberName(m_brw, QStringLiteral("Brw"));
     gui::placeChild(m_brw, {4, 36}, {area.width() - 8, area.height() - 40});
     m_brw->dataSet = Value(ObjectPtr(m_ds));
     m_brw->colorSchema = QStringLiteral("GRAY");
@@ -87,7 +88,7 @@ void TDokTrigger::create()
     m_brw->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_btnIzvrsi = new QPushButton(QStringLiteral("Izvrši"), this);
-    m_btnIzvrsi->setObjectName(QStringLiteral("BtnIzvrsi"));
+    gui::setMemberName(m_btnIzvrsi, QStringLiteral("BtnIzvrsi"));
     m_btnIzvrsi->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_btnIzvrsi, {(area.width() - 80) / 2, 6}, {80, 24});
     connect(m_btnIzvrsi, &QPushButton::clicked, this, &TDokTrigger::izvrsi);

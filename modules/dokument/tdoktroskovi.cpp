@@ -15,6 +15,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
 #include "gui/gridview.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditnumber.h"
@@ -106,7 +107,7 @@ TType &TDokTroskovi::outParam() const { return *TType::from(m_outParam); }
 void TDokTroskovi::create()
 {
     m_brw = new TDsBrowse(this);
-    m_brw->setObjectName(QStringLiteral("Brw"));
+    gui::setMemberName(m_brw, QStringLiteral("Brw"));
     gui::placeChild(m_brw, QPoint(4, 122), QSize(616, 296));
     m_brw->fntSize = 10;
     m_brw->footter = true;
@@ -127,7 +128,7 @@ void TDokTroskovi::create()
     const auto button = [this](const char *name, const QString &text, QPoint at, QSize size,
                                std::function<void()> run) {
         auto *b = new Element<QPushButton>(QStringLiteral("XbpPushButton"), this);
-        b->setObjectName(QString::fromLatin1(name));
+        gui::setMemberName(b, QString::fromLatin1(name));
         b->setText(text);
         b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
         gui::placeChild(b, at, size);
@@ -142,7 +143,7 @@ void TDokTroskovi::create()
     m_btnPrimeni = button("BtnPrimeni", QStringLiteral("Primeni na račun"), {484, 90}, {136, 26},
                           [this] { primeni(); });
     auto *line = new gui::TBoxRecessed(this, QPoint(4, 80), QSize(616, 4));
-    line->setObjectName(QStringLiteral("StatLine"));
+    gui::setMemberName(line, QStringLiteral("StatLine"));
     for (const Figure &f : kFigures) {
         const int x = 4 + f.column * 208;
         const int y = 52 - f.row * 24;

@@ -5,6 +5,7 @@
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
@@ -151,15 +152,15 @@ void TKliIzbor::create()
         return;
     m_created = true;
     const int y = 312;
-    rowLabel(this, QStringLiteral("Pretraga"), {4, y}, 60);
-    m_edtTrazi = new gui::TEditString(this, {68, y}, {120, 24});
+    gui::named(rowLabel(this, QStringLiteral("Pretraga"), {4, y}, 60), "LblTrazi");
+    m_edtTrazi = gui::named(new gui::TEditString(this, {68, y}, {120, 24}), "EdtTrazi");
     m_edtTrazi->valid = makeBlock([this](std::span<const Value>) {
         trazi();
         return Value(true);
     });
     m_edtTrazi->create();
-    newIcon(this, 653, {192, y}, [this] { trazi(); });
-    m_chkTrazi = new QCheckBox(QStringLiteral("Aktivni"), this);
+    gui::named(newIcon(this, 653, {192, y}, [this] { trazi(); }), "IcoTrazi");
+    m_chkTrazi = gui::named(new QCheckBox(QStringLiteral("Aktivni"), this), "ChkTrazi");
     m_chkTrazi->setTristate(true);
     m_chkTrazi->setCheckState(Qt::Checked);
     m_chkTrazi->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
@@ -167,23 +168,23 @@ void TKliIzbor::create()
     connect(m_chkTrazi, &QCheckBox::stateChanged, this, [this](int s) {
         chkClick(s == Qt::Checked ? 1 : s == Qt::Unchecked ? 0 : 2);
     });
-    rowLabel(this, QStringLiteral("Radna godina"), {324, y}, 84);
-    m_lstRg = new TDsListBox(this);
+    gui::named(rowLabel(this, QStringLiteral("Radna godina"), {324, y}, 84), "LblRg");
+    m_lstRg = gui::named(new TDsListBox(this), "LstRg");
     gui::placeChild(m_lstRg, {412, y}, {76, 24});
     m_lstRg->setFont(gui::platformFont(u"8.MS Sans Serif"));
     zpv::setMember(m_lstRg->qry(), u"Query",
                    Value(QStringLiteral("select godina as naziv, godina as sifra from godina order by godina desc;")));
-    m_btnOdaberi = new QPushButton(QStringLiteral("Odaberi"), this);
+    m_btnOdaberi = gui::named(new QPushButton(QStringLiteral("Odaberi"), this), "BtnOdaberi");
     m_btnOdaberi->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     gui::placeChild(m_btnOdaberi, {492, y}, {100, 24});
     connect(m_btnOdaberi, &QPushButton::clicked, this, [this] { odaberi(); });
 
     m_qry = newQuery(kFirms, {{"Buffer", Value(currentFirm().trimmed())}, {"Status", Value(2)}});
     m_ds = newCursor(m_qry);
-    m_brw = newGrid(this, m_ds,
+    m_brw = gui::named(newGrid(this, m_ds,
                     {"DEFAULT", {"status", "sifra", "naziv", "pib", "tel", "fax", "adresa", "mesto"},
                      {Value(), 5, 20, 13, 12, 12, 30, 20}},
-                    {4, 4}, {624, 300});
+                    {4, 4}, {624, 300}), "Brw");
     m_brw->itemSelected = block([this](std::span<const Value>) { odaberi(); });
     m_brw->create();
     m_lstRg->setData(sysMember(u"SysApp", u"Godina"));
@@ -235,9 +236,7 @@ void TKliIzbor::keyPressEvent(QKeyEvent *event)
 
 bool TKliIzbor::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"EdtTrazi"))
-        out = objectValue(m_edtTrazi, dynamic_cast<Dyn *>(m_edtTrazi));
-    else if (sameName(name, u"Ds"))
+    if (sameName(name, u"Ds"))
         out = Value(ObjectPtr(m_ds));
     else if (sameName(name, u"Qry"))
         out = m_qry;
@@ -250,8 +249,7 @@ bool TKliIzbor::callMethod(QStringView name, std::span<const Value> args, Value 
 {
     result = Value();
     if (sameName(name, u"Create")) {
-        create();
-        result = objectValue(this);
+        result = gui::createCall(*this, args);
     } else if (sameName(name, u"Trazi")) {
         trazi();
     } else if (sameName(name, u"Odaberi")) {

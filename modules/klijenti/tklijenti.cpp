@@ -4,6 +4,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui/thtml.h"
@@ -60,8 +61,8 @@ TKlijenti::TKlijenti(QWidget *owner, QPoint lowerLeft, QSize outer)
     setMinMaxButtons(true, true);
     setSizeable(true);
     setMinimumSize(size());
-    m_actMnu = new QMenu(QStringLiteral("Akcije"), this);
-    m_konMnu = new QMenu(QStringLiteral("Akcije"), this);
+    m_actMnu = gui::named(new QMenu(QStringLiteral("Akcije"), this), "ActMnu");
+    m_konMnu = gui::named(new QMenu(QStringLiteral("Akcije"), this), "KonMnu");
 }
 
 TKlijenti::~TKlijenti() = default;
@@ -72,11 +73,11 @@ void TKlijenti::anchor(QWidget *w, const char *x, const char *y, const char *wid
                                                Value::list(x, y), Value::list(width, height)));
 }
 
-ListBar *TKlijenti::bar(const QString &caption, QPoint lowerLeft, const ListActions &actions)
+ListBar *TKlijenti::bar(const QString &caption, const char *list, QPoint lowerLeft, const ListActions &actions)
 {
     auto *b = new ListBar(this, caption, lowerLeft, {784, 24});
     anchor(b, "XF", lowerLeft.y() > 300 ? "YR" : "YF", "XR", "YF");
-    for (gui::TIcon *icon : listIcons(b, 624, actions))
+    for (gui::TIcon *icon : listIcons(b, 624, actions, list))
         anchor(icon, "XR", "YF", "XF", "YF");
     return b;
 }
@@ -86,35 +87,35 @@ void TKlijenti::create()
     if (m_created)
         return;
     m_created = true;
-    m_lblKlijenti = bar(QStringLiteral("Klijenti"), {4, 536},
+    m_lblKlijenti = gui::named(bar(QStringLiteral("Klijenti"), "Kli", {4, 536},
                         {[this] { kliAdd(); }, [this] { kliUpd(); }, [this] { kliDel(); },
-                         [this] { kliPrn(); }, m_actMnu});
-    m_edtPretraga = newSearchField(m_lblKlijenti);
+                         [this] { kliPrn(); }, m_actMnu}), "LblKlijenti");
+    m_edtPretraga = gui::named(newSearchField(m_lblKlijenti), "EdtPretraga");
     m_edtPretraga->valid = makeBlock([this](std::span<const Value>) { return Value(kliTrazi()); });
     m_edtPretraga->create();
-    newIcon(m_lblKlijenti, 653, {276, 0}, [this] { kliTrazi(); });
+    gui::named(newIcon(m_lblKlijenti, 653, {276, 0}, [this] { kliTrazi(); }), "IcoTrazi");
 
     m_qry = newQuery(kFirmList, {{"Search", Value(currentFirm().trimmed())}});
     TQuery::from(m_qry)->setParam(u"Filter", Value(TQuery::from(m_qry)->expand(u"sifra=$SEARCH")));
     m_ds = newCursor(m_qry, QStringLiteral("klijenti"));
-    m_brw = newGrid(this, m_ds,
+    m_brw = gui::named(newGrid(this, m_ds,
                     {"GRAY", {"sifra", "naziv", "pib", "tel", "obveznik", "period", "mesto", "status"},
                      {5, 20, 13, 12, 2, Value("9"), 20, Value()}},
-                    {4, 236}, {784, 300});
+                    {4, 236}, {784, 300}), "Brw");
     m_brw->keyBoard = block([this](std::span<const Value> a) { kliKey(keyOf(a)); });
     m_brw->itemMarked = block([this](std::span<const Value>) { kliOdaberi(); });
     m_brw->create();
     anchor(m_brw, "XF", "YF", "XR", "YR");
 
-    m_lblKontakti = bar(QStringLiteral("Kontakti"), {4, 208},
+    m_lblKontakti = gui::named(bar(QStringLiteral("Kontakti"), "Kon", {4, 208},
                         {[this] { konAdd(); }, [this] { konUpd(); }, [this] { konDel(); }, [] {},
-                         m_konMnu});
+                         m_konMnu}), "LblKontakti");
     m_qryKon = newQuery(kContactList, {{"Klijent", Value(currentFirm().trimmed())}});
     m_dsKon = newCursor(m_qryKon, QStringLiteral("kontakti"));
-    m_brwKon = newGrid(this, m_dsKon,
+    m_brwKon = gui::named(newGrid(this, m_dsKon,
                        {"RED", {"sifra", "naziv", "telefon", "mobilni", "fax", "mail", "sluzba", "funkcija", "web"},
                         {3, 50, 20, 20, 20, 50, 50, 50, 50}},
-                       {4, 4}, {784, 204});
+                       {4, 4}, {784, 204}), "BrwKon");
     m_brwKon->keyBoard = block([this](std::span<const Value> a) { konKey(keyOf(a)); });
     m_brwKon->create();
     anchor(m_brwKon, "XF", "YF", "XR", "YF");
@@ -346,12 +347,8 @@ bool TKlijenti::getMember(QStringView name, Value &out) const
         out = m_qry;
     else if (sameName(name, u"QryKon"))
         out = m_qryKon;
-    else if (sameName(name, u"Brw"))
-        out = objectValue(m_brw, dynamic_cast<Dyn *>(m_brw));
-    else if (sameName(name, u"BrwKon"))
-        out = objectValue(m_brwKon, dynamic_cast<Dyn *>(m_brwKon));
-    else if (sameName(name, u"EdtPretraga"))
-        out = objectValue(m_edtPretraga, dynamic_cast<Dyn *>(m_edtPretraga));
+    else if (sameName(name, u"Anchor"))
+        out = m_anchor;
     else
         return gui::TDialog::getMember(name, out);
     return true;
@@ -367,10 +364,11 @@ bool TKlijenti::callMethod(QStringView name, std::span<const Value> args, Value 
         return true;
     }
     if (sameName(name, u"Create")) {
-        create();
-        result = objectValue(this);
+        result = gui::createCall(*this, args);
         return true;
     }
+    if (sameName(name, u"OnFormLoad"))
+        return true; // the lists load as the window is made
     if (runOperation(name, {{u"KliOdaberi", [this] { kliOdaberi(); }},
                             {u"KliAdd", [this] { kliAdd(); }},
                             {u"KliUpd", [this] { kliUpd(); }},

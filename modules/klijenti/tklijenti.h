@@ -71,7 +71,7 @@ protected:
 
 private:
     void anchor(QWidget *w, const char *x, const char *y, const char *width, const char *height);
-    sifarnik::ListBar *bar(const QString &caption, QPoint lowerLeft,
+    sifarnik::ListBar *bar(const QString &caption, const char *list, QPoint lowerLeft,
                            const sifarnik::ListActions &actions);
     void addMenus();
     bool hasFirm() const;

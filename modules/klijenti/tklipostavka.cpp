@@ -3,6 +3,7 @@
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
+#include "gui/membername.h"
 #include "gui/ticon.h"
 #include "modules/klijenti/klijentidialogs.h"
 #include "modules/klijenti/klijentirows.h"
@@ -86,19 +87,19 @@ void TKliPostavka::create()
     if (m_created)
         return;
     m_created = true;
-    m_grpOj = new ListBar(this, QStringLiteral("Organizacione jedinice"), {4, 408}, {260, 32},
-                          "8.MS Sans Serif Bold");
-    newIcon(m_grpOj, 701, {176, 4}, [this] { ojAdd(); });
-    newIcon(m_grpOj, 702, {204, 4}, [this] { ojUpd(); });
-    newIcon(m_grpOj, 703, {232, 4}, [this] { ojDel(); });
-    m_treeOj = newTree(this, {4, 156}, {260, 252});
-    m_lstOj = newList(this, {4, 4}, {260, 148});
-    m_grpObj = new ListBar(this, QStringLiteral("Objekti"), {268, 408}, {360, 32}, "8.MS Sans Serif Bold");
-    newIcon(m_grpObj, 701, {276, 4}, [this] { objAdd(); });
-    newIcon(m_grpObj, 702, {304, 4}, [this] { objUpd(); });
-    newIcon(m_grpObj, 703, {332, 4}, [this] { objDel(); });
-    m_treeObj = newTree(this, {268, 156}, {360, 252});
-    m_lstObj = newList(this, {268, 4}, {360, 148});
+    m_grpOj = gui::named(new ListBar(this, QStringLiteral("Organizacione jedinice"), {4, 408}, {260, 32},
+                          "8.MS Sans Serif Bold"), "GrpOj");
+    gui::named(newIcon(m_grpOj, 701, {176, 4}, [this] { ojAdd(); }), "IcoOjAdd");
+    gui::named(newIcon(m_grpOj, 702, {204, 4}, [this] { ojUpd(); }), "IcoOjUpd");
+    gui::named(newIcon(m_grpOj, 703, {232, 4}, [this] { ojDel(); }), "IcoOjDel");
+    m_treeOj = gui::named(newTree(this, {4, 156}, {260, 252}), "TreeOj");
+    m_lstOj = gui::named(newList(this, {4, 4}, {260, 148}), "LstOj");
+    m_grpObj = gui::named(new ListBar(this, QStringLiteral("Objekti"), {268, 408}, {360, 32}, "8.MS Sans Serif Bold"), "GrpObj");
+    gui::named(newIcon(m_grpObj, 701, {276, 4}, [this] { objAdd(); }), "IcoObjAdd");
+    gui::named(newIcon(m_grpObj, 702, {304, 4}, [this] { objUpd(); }), "IcoObjUpd");
+    gui::named(newIcon(m_grpObj, 703, {332, 4}, [this] { objDel(); }), "IcoObjDel");
+    m_treeObj = gui::named(newTree(this, {268, 156}, {360, 252}), "TreeObj");
+    m_lstObj = gui::named(newList(this, {268, 4}, {360, 148}), "LstObj");
     connect(m_treeOj, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *item) { odaberi(item); });
     connect(m_treeObj, &QTreeWidget::currentItemChanged, this,
@@ -289,10 +290,12 @@ bool TKliPostavka::callMethod(QStringView name, std::span<const Value> args, Val
         {u"OnFormLoad", [this] { onFormLoad(); }}, {u"Load", [this] { load(); }},
         {u"OjAdd", [this] { ojAdd(); }},           {u"OjUpd", [this] { ojUpd(); }},
         {u"OjDel", [this] { ojDel(); }},           {u"ObjAdd", [this] { objAdd(); }},
-        {u"ObjUpd", [this] { objUpd(); }},         {u"ObjDel", [this] { objDel(); }}};
+        {u"ObjUpd", [this] { objUpd(); }},         {u"ObjDel", [this] { objDel(); }},
+        // The marked unit and object, as a click on them does.
+        {u"Odaberi", [this] { odaberi(m_treeOj ? m_treeOj->currentItem() : nullptr); }},
+        {u"OdaberiObj", [this] { odaberiObj(m_treeObj ? m_treeObj->currentItem() : nullptr); }}};
     if (sameName(name, u"Create")) {
-        create();
-        result = objectValue(this);
+        result = gui::createCall(*this, args);
         return true;
     }
     for (const auto &[method, fn] : methods) {

@@ -7,7 +7,9 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
+#include "gui/elementdyn.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
@@ -45,7 +47,7 @@ QLabel *label(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size
     return l;
 }
 
-void icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> run)
+gui::TIcon *icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> run)
 {
     auto *ico = new gui::TIcon(parent, lowerLeft, QSize(24, 24), picture);
     ico->activate = makeBlock([run = std::move(run)](std::span<const Value>) {
@@ -53,6 +55,7 @@ void icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> 
         return Value();
     });
     ico->create();
+    return ico;
 }
 
 } // namespace
@@ -91,20 +94,20 @@ TLokacije::TLokacije(QWidget *owner)
     setTitle(QStringLiteral("Sifarnik lokacija"));
     setFont(gui::platformFont(u"8.Arial"));
 
-    label(this, QStringLiteral("Države"), QPoint(4, 420), QSize(52, 20), 0)
+    gui::named(label(this, QStringLiteral("Države"), QPoint(4, 420), QSize(52, 20), 0), "LblDrzave")
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lstDrzave = new TDsListBox(this);
+    m_lstDrzave = gui::named(new TDsListBox(this), "LstDrzave");
     gui::placeChild(m_lstDrzave, QPoint(60, 420), QSize(220, 20));
     m_lstDrzave->setMember(u"Query", kStates);
-    icon(this, QPoint(288, 416), 661, [this] { selDrzave(); });
-    label(this, QStringLiteral("Mesta"), QPoint(320, 420), QSize(52, 20), 0)
+    gui::named(icon(this, QPoint(288, 416), 661, [this] { selDrzave(); }), "IcoDrzave");
+    gui::named(label(this, QStringLiteral("Mesta"), QPoint(320, 420), QSize(52, 20), 0), "LblMesta")
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lstMesta = new TDsListBox(this);
+    m_lstMesta = gui::named(new TDsListBox(this), "LstMesta");
     gui::placeChild(m_lstMesta, QPoint(376, 420), QSize(220, 20));
     m_lstMesta->setMember(u"Query", kPlaces);
     m_lstMesta->setMember(u"Drzava", QString());
-    icon(this, QPoint(604, 416), 659, [this] { selMesta(); });
-    new gui::TBoxRecessed(this, QPoint(4, 404), QSize(624, 4));
+    gui::named(icon(this, QPoint(604, 416), 659, [this] { selMesta(); }), "IcoMesta");
+    gui::named(new gui::TBoxRecessed(this, QPoint(4, 404), QSize(624, 4)), "StatLine");
 
     buildList(Kind::Mz, 4);
     buildList(Kind::Ulice, 320);
@@ -139,13 +142,18 @@ void TLokacije::buildList(Kind kind, int x)
 {
     List &l = list(kind);
     const bool mz = kind == Kind::Mz;
-    l.header = label(this, l.title, QPoint(x, 380), QSize(308, 20),
-                     mz ? gui::makeRgbColor(255, 0, 255) : gui::makeRgbColor(255, 0, 0));
+    // The members of the two lists: LblMz, IcoMzAdd, ..., BrwMz and LblUlice, IcoUliAdd, ..., BrwUlice.
+    const QString name = mz ? QStringLiteral("Mz") : QStringLiteral("Ulice");
+    const QString icons = mz ? QStringLiteral("IcoMz") : QStringLiteral("IcoUli");
+    l.header = gui::named(label(this, l.title, QPoint(x, 380), QSize(308, 20),
+                                mz ? gui::makeRgbColor(255, 0, 255) : gui::makeRgbColor(255, 0, 0)),
+                          u"Lbl" + name);
     l.header->setAlignment(Qt::AlignCenter);
-    icon(this, QPoint(x + 104, 352), 701, [this, kind] { add(kind); });
-    icon(this, QPoint(x + 140, 352), 702, [this, kind] { upd(kind); });
-    icon(this, QPoint(x + 176, 352), 703, [this, kind] { del(kind); });
-    icon(this, QPoint(x + 284, 352), 652, [] {}); // printing lists is left to the reports
+    gui::named(icon(this, QPoint(x + 104, 352), 701, [this, kind] { add(kind); }), icons + u"Add");
+    gui::named(icon(this, QPoint(x + 140, 352), 702, [this, kind] { upd(kind); }), icons + u"Upd");
+    gui::named(icon(this, QPoint(x + 176, 352), 703, [this, kind] { del(kind); }), icons + u"Del");
+    // printing lists is left to the reports
+    gui::named(icon(this, QPoint(x + 284, 352), 652, [] {}), icons + u"Prn");
 
     l.qry = TQuery::newObject();
     TQuery *q = TQuery::from(l.qry);
@@ -157,7 +165,9 @@ void TLokacije::buildList(Kind kind, int x)
     q->setParam(u"Mesto", QString());
     l.ds = TPgTable::create(nullptr, l.qry, l.table);
 
-    l.brw = new TDsBrowse(this);
+    l.brw = gui::named(new TDsBrowse(this), u"Brw" + name);
+    addMember(u"Qry" + name, l.qry);
+    addMember(u"Ds" + name, Value(ObjectPtr(l.ds)));
     gui::placeChild(l.brw, QPoint(x, 4), QSize(308, 344));
     l.brw->dataSet = Value(ObjectPtr(l.ds));
     l.brw->fntSize = 10;
@@ -266,8 +276,10 @@ bool TLokacije::callMethod(QStringView name, std::span<const Value> args, Value 
         selMesta();
     else if (sameName(name, u"MzPrn") || sameName(name, u"UliPrn") || sameName(name, u"OnFormLoad"))
         ;
-    else if (sameName(name, u"Create"))
+    else if (sameName(name, u"Create")) {
+        gui::applyWindowArgs(this, args);
         result = sifarnik::windowValue(this);
+    }
     else
         return gui::TDialog::callMethod(name, args, result);
     return true;

@@ -7,6 +7,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
+#include "gui/membername.h"
 #include "gui/tbusybox.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
@@ -108,8 +109,8 @@ TMail::TMail(QWidget *owner, QPoint lowerLeft, QSize outer)
     const int rightX = w - 128;
     const int fieldW = rightX - fieldX - 8;
 
-    auto label = [&](const QString &text, int row) {
-        auto *l = new QLabel(text, this);
+    auto label = [&](const QString &text, const char *name, int row) {
+        auto *l = gui::named(new QLabel(text, this), name);
         l->setFont(labelFont);
         gui::placeChild(l, {4, h - 28 - 24 * row}, {fieldX - 8, 20});
     };
@@ -119,32 +120,32 @@ TMail::TMail(QWidget *owner, QPoint lowerLeft, QSize outer)
         e->setLength(1024);
         return e;
     };
-    label(QStringLiteral("Pošiljalac:"), 0);
-    m_edtFrom = new TDsListBox(this);
+    label(QStringLiteral("Pošiljalac:"), "LblFrom", 0);
+    m_edtFrom = gui::named(new TDsListBox(this), "EdtFrom");
     m_edtFrom->setFont(fieldFont);
     gui::placeChild(m_edtFrom, {fieldX, h - 28}, {fieldW, 20});
     zpv::setMember(m_edtFrom->qry(), u"Query", Value(kSenderQuery));
     zpv::setMember(m_edtFrom->qry(), u"Korisnik", Value(m_korisnik));
     zpv::setMember(m_edtFrom->qry(), u"Klijent", Value(m_klijent));
-    label(QStringLiteral("Primalac:"), 1);
-    m_edtTo = field(1, fieldW);
-    label(QStringLiteral("Naslov:"), 2);
-    m_edtSubject = field(2, fieldW);
-    label(QStringLiteral("Prilog:"), 3);
-    m_edtAttach = field(3, fieldW - 28);
-    m_btnAttach = new QPushButton(QStringLiteral("..."), this);
+    label(QStringLiteral("Primalac:"), "LblTo", 1);
+    m_edtTo = gui::named(field(1, fieldW), "EdtTo");
+    label(QStringLiteral("Naslov:"), "LblSubject", 2);
+    m_edtSubject = gui::named(field(2, fieldW), "EdtSubject");
+    label(QStringLiteral("Prilog:"), "LblAttach", 3);
+    m_edtAttach = gui::named(field(3, fieldW - 28), "EdtAttach");
+    m_btnAttach = gui::named(new QPushButton(QStringLiteral("..."), this), "BtnAttach");
     m_btnAttach->setFont(buttonFont);
     gui::placeChild(m_btnAttach, {fieldX + fieldW - 24, h - 28 - 72}, {24, 20});
 
-    m_info = new QLabel(this);
+    m_info = gui::named(new QLabel(this), "Info");
     m_info->setFont(buttonFont);
     m_info->setAlignment(Qt::AlignCenter);
     gui::placeChild(m_info, {rightX, h - 64}, {120, 36});
-    m_btnSend = new QPushButton(QStringLiteral("Šalji"), this);
+    m_btnSend = gui::named(new QPushButton(QStringLiteral("Šalji"), this), "BtnSend");
     m_btnSend->setFont(buttonFont);
     gui::placeChild(m_btnSend, {rightX, h - 100}, {120, 32});
 
-    m_edtMessage = new QPlainTextEdit(this);
+    m_edtMessage = gui::named(new QPlainTextEdit(this), "EdtMessage");
     m_edtMessage->setFont(gui::platformFont(u"10.MS Sans Serif"));
     gui::placeChild(m_edtMessage, {4, 4}, {w - 8, h - 112});
 
@@ -362,14 +363,6 @@ bool TMail::getMember(QStringView name, Value &out) const
         out = poruka;
     else if (sameName(name, u"TSender"))
         out = m_sender;
-    else if (sameName(name, u"EdtFrom"))
-        out = objectValue(m_edtFrom);
-    else if (sameName(name, u"EdtTo"))
-        out = objectValue(m_edtTo);
-    else if (sameName(name, u"EdtSubject"))
-        out = objectValue(m_edtSubject);
-    else if (sameName(name, u"EdtAttach"))
-        out = objectValue(m_edtAttach);
     else
         return gui::TDialog::getMember(name, out);
     return true;
@@ -399,6 +392,10 @@ bool TMail::callMethod(QStringView name, std::span<const Value> args, Value &res
         open();
     else if (sameName(name, u"OnFormLoad"))
         onFormLoad();
+    else if (sameName(name, u"Create")) {
+        gui::applyWindowArgs(this, args);
+        result = objectValue(this);
+    }
     else if (sameName(name, u"Extract"))
         extract(args.empty() ? m_edtFrom : dynamic_cast<TDsListBox *>(widgetOf(args[0])));
     else

@@ -1,5 +1,9 @@
 #include "modules/partneri/partnerlistwindow.h"
 
+#include "gui/membername.h"
+#include "gui/ticon.h"
+#include "gui/tdsbrowse.h"
+
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "modules/sifarnik/formkit.h"
@@ -24,9 +28,9 @@ PartnerListWindow::~PartnerListWindow() = default;
 void PartnerListWindow::editIcons(int x, std::function<void()> add, std::function<void()> upd,
                                   std::function<void()> del)
 {
-    sifarnik::newIcon(this, 701, {x, 228}, std::move(add), {32, 32});
-    sifarnik::newIcon(this, 702, {x + 40, 228}, std::move(upd), {32, 32});
-    sifarnik::newIcon(this, 703, {x + 80, 228}, std::move(del), {32, 32});
+    gui::named(sifarnik::newIcon(this, 701, {x, 228}, std::move(add), {32, 32}), "IcoAdd");
+    gui::named(sifarnik::newIcon(this, 702, {x + 40, 228}, std::move(upd), {32, 32}), "IcoUpd");
+    gui::named(sifarnik::newIcon(this, 703, {x + 80, 228}, std::move(del), {32, 32}), "IcoDel");
 }
 
 void PartnerListWindow::deleteAsked(const QString &question, const QString &nameColumn)
@@ -43,6 +47,8 @@ bool PartnerListWindow::getMember(QStringView name, Value &out) const
         out = Value(ObjectPtr(m_ds));
     else if (sameName(name, u"Qry"))
         out = m_qry;
+    else if (sameName(name, u"Brw"))
+        out = objectValue(m_brw);
     else
         return gui::TDialog::getMember(name, out);
     return true;
@@ -52,7 +58,11 @@ bool PartnerListWindow::callMethod(QStringView name, std::span<const Value> args
 {
     result = Value();
     if (sameName(name, u"Create")) {
-        create();
+        result = gui::createCall(*this, args);
+        return true;
+    }
+    if (sameName(name, u"OnFormLoad")) {
+        onFormLoad();
         return true;
     }
     for (const auto &[method, run] : m_methods) {

@@ -29,6 +29,8 @@ public:
 
     Value inpParam;
     virtual void create() = 0;
+    // The form load: the list for what InpParam names.
+    virtual void onFormLoad() = 0;
 
     TDsBrowse *grid() const { return m_brw; }
 

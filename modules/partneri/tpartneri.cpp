@@ -5,6 +5,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
@@ -20,6 +21,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/functionregistry.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
@@ -63,8 +65,8 @@ TPartneri::TPartneri(QWidget *owner, QPoint lowerLeft, QSize outer)
     setMinMaxButtons(true, true);
     setSizeable(true);
     setMinimumSize(size());
-    m_parMnu = new QMenu(QStringLiteral("Akcije"), this);
-    m_konMnu = new QMenu(QStringLiteral("Akcije"), this);
+    m_parMnu = gui::named(new QMenu(QStringLiteral("Akcije"), this), "ParMnu");
+    m_konMnu = gui::named(new QMenu(QStringLiteral("Akcije"), this), "KonMnu");
 }
 
 TPartneri::~TPartneri() = default;
@@ -84,17 +86,21 @@ void TPartneri::create()
     buildPartnerBar();
     buildLists();
     anchoring(m_anchor);
-    // The form load: the kind list starts on "* Svi tipovi"; no search runs.
+    onFormLoad();
+    addMenus();
+}
+
+void TPartneri::onFormLoad()
+{
     if (m_lstTip)
         m_lstTip->setData(Value());
-    addMenus();
 }
 
 void TPartneri::buildPartnerBar()
 {
-    m_lblPartneri = new ListBar(this, QStringLiteral("Partneri"), {4, 536}, {784, 24});
+    m_lblPartneri = gui::named(new ListBar(this, QStringLiteral("Partneri"), {4, 536}, {784, 24}), "LblPartneri");
     anchor(m_lblPartneri, "XF", "YR", "XR", "YF");
-    m_edtPretraga = newSearchField(m_lblPartneri);
+    m_edtPretraga = gui::named(newSearchField(m_lblPartneri), "EdtPretraga");
     m_edtPretraga->create();
     m_edtPretraga->keyBoard = block([this](std::span<const Value> a) {
         if (keyOf(a) == gui::key::Enter)
@@ -102,16 +108,16 @@ void TPartneri::buildPartnerBar()
     });
     int searchX = 276;
     if (!PGGET(nullptr, Value(sql::kindTableExists)).isEmpty()) {
-        m_lstTip = new TDsListBox(m_lblPartneri);
+        m_lstTip = gui::named(new TDsListBox(m_lblPartneri), "LstTip");
         gui::placeChild(m_lstTip, {276, 0}, {200, 24});
         m_lstTip->setFont(gui::platformFont(u"8.MS Sans Serif"));
         zpv::setMember(m_lstTip->qry(), u"Query", Value(sql::lines(sql::kindList)));
         searchX = 480;
     }
-    newIcon(m_lblPartneri, 653, {searchX, 0}, [this] { parTrazi(); });
+    gui::named(newIcon(m_lblPartneri, 653, {searchX, 0}, [this] { parTrazi(); }), "IcoTrazi");
     for (gui::TIcon *i : listIcons(m_lblPartneri, 624,
                                    {[this] { parAdd(); }, [this] { parUpd(); },
-                                    [this] { parDel(); }, [this] { parPrn(); }, m_parMnu}))
+                                    [this] { parDel(); }, [this] { parPrn(); }, m_parMnu}, "Par"))
         anchor(i, "XR", "YF", "XF", "YF");
 }
 
@@ -119,63 +125,63 @@ void TPartneri::buildLists()
 {
     m_qry = newQuery(sql::partnerList, {{"Filter", Value("false")}});
     m_ds = newCursor(m_qry, QStringLiteral("partneri"));
-    m_brw = newGrid(this, m_ds,
+    m_brw = gui::named(newGrid(this, m_ds,
                     {"GRAY",
                      {"stt", "t", "sifra", "pib", "naziv", "z", "o", "mesto", "adresa", "tel",
                       "fax", "web", "mail"},
                      {Value(), 1, 5, 13, 20, 1, 1, 20, 30, 20, 20, 50, 50}},
-                    {4, 336}, {784, 200});
+                    {4, 336}, {784, 200}), "Brw");
     m_brw->keyBoard = block([this](std::span<const Value> a) { parKey(keyOf(a)); });
     m_brw->itemMarked = block([this](std::span<const Value>) { parOdaberi(); });
     m_brw->create();
     anchor(m_brw, "XF", "YF", "XR", "YR");
 
-    m_lblKontakti = new ListBar(this, QStringLiteral("Kontakti"), {4, 308}, {784, 24});
+    m_lblKontakti = gui::named(new ListBar(this, QStringLiteral("Kontakti"), {4, 308}, {784, 24}), "LblKontakti");
     anchor(m_lblKontakti, "XF", "YF", "XR", "YF");
     for (gui::TIcon *i : listIcons(m_lblKontakti, 624,
                                    {[this] { konAdd(); }, [this] { konUpd(); },
-                                    [this] { konDel(); }, [] {}, m_konMnu}))
+                                    [this] { konDel(); }, [] {}, m_konMnu}, "Kon"))
         anchor(i, "XR", "YF", "XF", "YF");
     m_qryKon = newQuery(sql::contactList, {{"Partner", Value("")}});
     m_dsKon = newCursor(m_qryKon, QStringLiteral("kontakti"));
-    m_brwKon = newGrid(this, m_dsKon,
+    m_brwKon = gui::named(newGrid(this, m_dsKon,
                        {"RED",
                         {"sifra", "naziv", "telefon", "mobilni", "fax", "mail", "sluzba",
                          "funkcija", "web"},
                         {3, 50, 20, 20, 20, 50, 50, 50, 50}},
-                       {4, 172}, {784, 136});
+                       {4, 172}, {784, 136}), "BrwKon");
     m_brwKon->keyBoard = block([this](std::span<const Value> a) { konKey(keyOf(a)); });
     m_brwKon->create();
     anchor(m_brwKon, "XF", "YF", "XR", "YF");
 
-    m_lblRacuni = new ListBar(this, QStringLiteral("Tekući računi"), {4, 144}, {388, 24});
+    m_lblRacuni = gui::named(new ListBar(this, QStringLiteral("Tekući računi"), {4, 144}, {388, 24}), "LblRacuni");
     anchor(m_lblRacuni, "XF", "YF", "XF", "YF");
     for (gui::TIcon *i : listIcons(m_lblRacuni, 228,
                                    {[this] { tekAdd(); }, [this] { tekUpd(); },
-                                    [this] { tekDel(); }, [] {}}))
+                                    [this] { tekDel(); }, [] {}}, "Tek"))
         anchor(i, "XR", "YF", "XF", "YF");
     m_qryTek = newQuery(sql::accountList, {{"Partner", Value("")}});
     m_dsTek = newCursor(m_qryTek, QStringLiteral("tekuci"));
-    m_brwTek = newGrid(this, m_dsTek,
+    m_brwTek = gui::named(newGrid(this, m_dsTek,
                        {"BLUE", {"sifra", "csd", "banka", "tekuci", "dkonto", "pkonto"},
                         {3, 3, 3, 20, 5, 5}},
-                       {4, 4}, {388, 140});
+                       {4, 4}, {388, 140}), "BrwTek");
     m_brwTek->keyBoard = block([this](std::span<const Value> a) { tekKey(keyOf(a)); });
     m_brwTek->create();
     anchor(m_brwTek, "XF", "YF", "XF", "YF");
 
-    m_lblRj = new ListBar(this, QStringLiteral("Radne jedinice"), {400, 144}, {388, 24});
+    m_lblRj = gui::named(new ListBar(this, QStringLiteral("Radne jedinice"), {400, 144}, {388, 24}), "LblRj");
     anchor(m_lblRj, "XF", "YF", "XR", "YF");
     for (gui::TIcon *i : listIcons(m_lblRj, 228,
                                    {[this] { rjAdd(); }, [this] { rjUpd(); }, [this] { rjDel(); },
-                                    [] {}}))
+                                    [] {}}, "Rj"))
         anchor(i, "XR", "YF", "XF", "YF");
     m_qryRj = newQuery(sql::unitList, {{"Partner", Value("")}});
     m_dsRj = newCursor(m_qryRj, QStringLiteral("oj"));
-    m_brwRj = newGrid(this, m_dsRj,
+    m_brwRj = gui::named(newGrid(this, m_dsRj,
                       {"BLUE", {"stt", "sifra", "naziv", "adresa", "mesto"},
                        {Value(), 3, 30, 30, 30}},
-                      {400, 4}, {388, 140});
+                      {400, 4}, {388, 140}), "BrwRj");
     m_brwRj->keyBoard = block([this](std::span<const Value> a) { rjKey(keyOf(a)); });
     m_brwRj->create();
     anchor(m_brwRj, "XF", "YF", "XR", "YF");
@@ -530,55 +536,55 @@ void TPartneri::resizeEvent(QResizeEvent *event)
         onResize(m_anchor);
 }
 
+const DynTable<TPartneri> &TPartneri::names()
+{
+    static const DynTable<TPartneri> table(
+        {{"Anchor", [](const TPartneri &w) { return w.m_anchor; }, nullptr},
+         {"Qry", [](const TPartneri &w) { return w.m_qry; }, nullptr},
+         {"Ds", [](const TPartneri &w) { return Value(ObjectPtr(w.m_ds)); }, nullptr},
+         {"QryKon", [](const TPartneri &w) { return w.m_qryKon; }, nullptr},
+         {"DsKon", [](const TPartneri &w) { return Value(ObjectPtr(w.m_dsKon)); }, nullptr},
+         {"QryTek", [](const TPartneri &w) { return w.m_qryTek; }, nullptr},
+         {"DsTek", [](const TPartneri &w) { return Value(ObjectPtr(w.m_dsTek)); }, nullptr},
+         {"QryRj", [](const TPartneri &w) { return w.m_qryRj; }, nullptr},
+         {"DsRj", [](const TPartneri &w) { return Value(ObjectPtr(w.m_dsRj)); }, nullptr}},
+        {{"Create", gui::createCall<TPartneri>},
+         {"OnFormLoad", dynCall<&TPartneri::onFormLoad>},
+         {"ParTrazi", dynCall<&TPartneri::parTrazi>},
+         {"ParAdd", dynCall<&TPartneri::parAdd>},
+         {"ParUpd", dynCall<&TPartneri::parUpd>},
+         {"ParDel", dynCall<&TPartneri::parDel>},
+         {"ParPrn", dynCall<&TPartneri::parPrn>},
+         {"ParOdaberi", dynCall<&TPartneri::parOdaberi>},
+         {"ParKey", dynCall<&TPartneri::parKey>},
+         {"ParAkcija", dynCall<&TPartneri::parAkcija>},
+         {"KonAdd", dynCall<&TPartneri::konAdd>},
+         {"KonUpd", dynCall<&TPartneri::konUpd>},
+         {"KonDel", dynCall<&TPartneri::konDel>},
+         {"KonPrn", [](TPartneri &, std::span<const Value>) { return Value(); }},
+         {"KonKey", dynCall<&TPartneri::konKey>},
+         {"KonAkcija", dynCall<&TPartneri::konAkcija>},
+         {"TekAdd", dynCall<&TPartneri::tekAdd>},
+         {"TekUpd", dynCall<&TPartneri::tekUpd>},
+         {"TekDel", dynCall<&TPartneri::tekDel>},
+         {"TekPrn", [](TPartneri &, std::span<const Value>) { return Value(); }},
+         {"TekKey", dynCall<&TPartneri::tekKey>},
+         {"RjAdd", dynCall<&TPartneri::rjAdd>},
+         {"RjUpd", dynCall<&TPartneri::rjUpd>},
+         {"RjDel", dynCall<&TPartneri::rjDel>},
+         {"RjPrn", [](TPartneri &, std::span<const Value>) { return Value(); }},
+         {"RjKey", dynCall<&TPartneri::rjKey>}});
+    return table;
+}
+
 bool TPartneri::getMember(QStringView name, Value &out) const
 {
-    if (sameName(name, u"Qry"))
-        out = m_qry;
-    else if (sameName(name, u"Ds"))
-        out = Value(ObjectPtr(m_ds));
-    else if (sameName(name, u"Anchor"))
-        out = m_anchor;
-    else
-        return gui::TDialog::getMember(name, out);
-    return true;
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
 }
 
 bool TPartneri::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const QString action = args.empty() ? QString() : args[0].text();
-    const int key = keyOf(args);
-    if (sameName(name, u"ParTrazi")) {
-        result = parTrazi();
-        return true;
-    }
-    if (runOperation(name, {{u"Create", [this] { create(); }},
-                            {u"ParOdaberi", [this] { parOdaberi(); }},
-                            {u"ParAdd", [this] { parAdd(); }},
-                            {u"ParUpd", [this] { parUpd(); }},
-                            {u"ParDel", [this] { parDel(); }},
-                            {u"ParPrn", [this] { parPrn(); }},
-                            {u"ParKey", [&] { parKey(key); }},
-                            {u"ParAkcija", [&] { parAkcija(action); }},
-                            {u"KonAdd", [this] { konAdd(); }},
-                            {u"KonUpd", [this] { konUpd(); }},
-                            {u"KonDel", [this] { konDel(); }},
-                            {u"KonPrn", [] {}},
-                            {u"KonKey", [&] { konKey(key); }},
-                            {u"KonAkcija", [&] { konAkcija(action); }},
-                            {u"TekAdd", [this] { tekAdd(); }},
-                            {u"TekUpd", [this] { tekUpd(); }},
-                            {u"TekDel", [this] { tekDel(); }},
-                            {u"TekPrn", [] {}},
-                            {u"TekKey", [&] { tekKey(key); }},
-                            {u"RjAdd", [this] { rjAdd(); }},
-                            {u"RjUpd", [this] { rjUpd(); }},
-                            {u"RjDel", [this] { rjDel(); }},
-                            {u"RjPrn", [] {}},
-                            {u"RjKey", [&] { rjKey(key); }}})) {
-        result = Value();
-        return true;
-    }
-    return gui::TDialog::callMethod(name, args, result);
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::partneri

@@ -3,6 +3,7 @@
 #include "modules/partneri/partneri_export.h"
 
 #include "gui/tdialog.h"
+#include "platform/dyntable.h"
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,8 @@ public:
 
     // Creates the controls, records the anchors and loads the form.
     void create();
+    // The form load: the kind list on "* Svi tipovi"; no search runs.
+    void onFormLoad();
 
     bool parTrazi();
     void parOdaberi();
@@ -103,6 +106,7 @@ private:
     void openWindow(const QString &action);
     void lookUp(const QString &key);
     bool hasPartner() const;
+    static const DynTable<TPartneri> &names();
 
     Value m_anchor = Value::array();
     Value m_qry, m_qryKon, m_qryTek, m_qryRj;

@@ -1,5 +1,8 @@
 #include "modules/partneri/tpartnerice.h"
 
+#include "gui/membername.h"
+#include "gui/ticon.h"
+
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/clipboard.h"
@@ -36,7 +39,7 @@ TPartneriCe::~TPartneriCe() = default;
 void TPartneriCe::create()
 {
     const int top = height() - 32;
-    auto *label = new QLabel(QStringLiteral("Objekat"), this);
+    auto *label = gui::named(new QLabel(QStringLiteral("Objekat"), this), "LblObj");
     label->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
@@ -45,14 +48,14 @@ void TPartneriCe::create()
     p.setColor(QPalette::WindowText, QColor(128, 0, 0));
     label->setPalette(p);
     gui::placeChild(label, {4, top + 6}, {80, 20});
-    m_lstObj = new TDsListBox(this);
+    m_lstObj = gui::named(new TDsListBox(this), "LstObj");
     m_lstObj->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_lstObj, {88, top + 6}, {300, 20});
     zpv::setMember(m_lstObj->qry(), u"Query", Value(sql::lines(sql::priceObjects)));
     zpv::setMember(m_lstObj->qry(), u"Klijent", Value(currentFirm()));
-    newIcon(this, 653, {400, top}, [this] { odabir(); }, {32, 32});
-    newIcon(this, 611, {440, top}, [this] { copy(); }, {32, 32});
-    newIcon(this, 652, {480, top}, [this] { report(); }, {32, 32});
+    gui::named(newIcon(this, 653, {400, top}, [this] { odabir(); }, {32, 32}), "IcoSearch");
+    gui::named(newIcon(this, 611, {440, top}, [this] { copy(); }, {32, 32}), "IcoCopy");
+    gui::named(newIcon(this, 652, {480, top}, [this] { report(); }, {32, 32}), "IcoPrint");
     m_qry = newQuery(sql::priceList, {{"Klijent", Value(currentFirm())}, {"Tip", Value("")},
                                       {"Sifra", Value("")}, {"Magacin", Value("")},
                                       {"Maska", Value("")}});
@@ -66,7 +69,12 @@ void TPartneriCe::create()
                     {4, 4}, {width() - 8, top - 8});
     m_brw->keyBoard = block([this](std::span<const Value> a) { keyBrw(keyOf(a)); });
     m_brw->create();
-    // The form load: the objects where this partner has documents of the list's kind.
+    onFormLoad();
+}
+
+// The objects where this partner has documents of the list's kind.
+void TPartneriCe::onFormLoad()
+{
     for (const char16_t *name : {u"Vd", u"Tip", u"Sifra"})
         zpv::setMember(m_lstObj->qry(), name, member(inpParam, name));
     m_lstObj->setData(Value());

@@ -20,6 +20,7 @@ public:
     ~TPartneriCe() override;
 
     void create() override;
+    void onFormLoad() override;
     void odabir();
     void keyBrw(int key);
     // Returns the number of rows copied.

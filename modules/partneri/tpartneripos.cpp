@@ -38,7 +38,12 @@ void TPartneriPos::create()
                      {Value(), 3, 20, 10, "9,999,999.99", "9,999,999.99", "999", "99.999", 30, 19}},
                     {4, 4}, {624, 216});
     m_brw->create();
-    // The form load: this partner's conditions of this kind.
+    onFormLoad();
+}
+
+// This partner's conditions of this kind.
+void TPartneriPos::onFormLoad()
+{
     setQueryParam(m_qry, u"Sifra", member(inpParam, u"Sifra"));
     setQueryParam(m_qry, u"Tip", member(inpParam, u"Tip"));
     m_ds->refresh();

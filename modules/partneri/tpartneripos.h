@@ -15,6 +15,7 @@ public:
     ~TPartneriPos() override;
 
     void create() override;
+    void onFormLoad() override;
     void add();
     void upd();
     void del();

@@ -1,5 +1,7 @@
 #include "modules/partneri/tpartneriusl.h"
 
+#include "gui/membername.h"
+
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/tdsbrowse.h"
@@ -30,11 +32,11 @@ TPartneriUsl::~TPartneriUsl() = default;
 
 void TPartneriUsl::create()
 {
-    auto *label = new QLabel(QStringLiteral("Objekat"), this);
+    auto *label = gui::named(new QLabel(QStringLiteral("Objekat"), this), "LblObj");
     label->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     gui::placeChild(label, {4, 232}, {60, 20});
-    m_lstObj = new TDsListBox(this);
+    m_lstObj = gui::named(new TDsListBox(this), "LstObj");
     m_lstObj->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_lstObj, {68, 232}, {200, 20});
     zpv::setMember(m_lstObj->qry(), u"Query", Value(sql::lines(sql::serviceObjects)));
@@ -54,7 +56,12 @@ void TPartneriUsl::create()
                      {3, 6, 30, "999,999.999", Value(), Value(), Value(), Value(), Value()}},
                     {4, 4}, {784, 216});
     m_brw->create();
-    // The form load: the first services object and this partner's lines in it.
+    onFormLoad();
+}
+
+// The first services object and this partner's lines in it.
+void TPartneriUsl::onFormLoad()
+{
     m_lstObj->setData(Value());
     setQueryParam(m_qry, u"Sifra", member(inpParam, u"Sifra"));
     odaberi();

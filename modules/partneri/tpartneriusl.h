@@ -19,6 +19,7 @@ public:
     ~TPartneriUsl() override;
 
     void create() override;
+    void onFormLoad() override;
     void odaberi();
     void add();
     void upd();

@@ -7,7 +7,9 @@
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/elementdyn.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdatepicker.h"
 #include "gui/tdsbrowse.h"
@@ -15,6 +17,7 @@
 #include "gui/thtml.h"
 #include "gui/ticon.h"
 #include "gui/webview.h"
+#include "gui/widgetpart.h"
 #include "platform/codeblock.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -84,16 +87,16 @@ TKurs::TKurs(QWidget *owner)
 
     // Placed from the top of the client area, which the outer size leaves.
     const int top = height();
-    auto *filter = new gui::TBoxRaised(this, QPoint(4, top - 44), QSize(400, 40));
+    auto *filter = gui::named(new gui::TBoxRaised(this, QPoint(4, top - 44), QSize(400, 40)), "GrpFilter");
     QList<QWidget *> keepTop{filter};
-    label(filter, QStringLiteral("Valuta"), QPoint(8, 10), QSize(40, 20));
-    m_edtValuta = new TDsListBox(filter);
+    gui::named(label(filter, QStringLiteral("Valuta"), QPoint(8, 10), QSize(40, 20)), "LblValuta");
+    m_edtValuta = gui::named(new TDsListBox(filter), "EdtValuta");
     gui::placeChild(m_edtValuta, QPoint(50, 10), QSize(180, 20));
     m_edtValuta->setMember(u"Query", QString(kFilterQuery.join(u"\r\n") + u"\r\n"));
-    label(filter, QStringLiteral("Datum"), QPoint(238, 10), QSize(36, 20));
-    m_edtDatum = new gui::TDatePicker(filter, QPoint(276, 10), QSize(88, 20));
+    gui::named(label(filter, QStringLiteral("Datum"), QPoint(238, 10), QSize(36, 20)), "LblDatum");
+    m_edtDatum = gui::named(new gui::TDatePicker(filter, QPoint(276, 10), QSize(88, 20)), "EdtDatum");
     m_edtDatum->create();
-    icon(filter, QPoint(368, 6), 653, [this] { trazi(); })->resize(28, 28);
+    gui::named(icon(filter, QPoint(368, 6), 653, [this] { trazi(); }), "IcoSearch")->resize(28, 28);
 
     m_qry = TQuery::newObject();
     for (const QString &line : kListQuery)
@@ -102,7 +105,7 @@ TKurs::TKurs(QWidget *owner)
     query().setParam(u"Datum", QDate::currentDate());
     m_ds = TPgTable::create(nullptr, m_qry, QStringLiteral("kurs"));
 
-    m_brw = new TDsBrowse(this);
+    m_brw = gui::named(new TDsBrowse(this), "Brw");
     gui::placeChild(m_brw, QPoint(4, 4), QSize(356, top - 52));
     m_brw->dataSet = Value(ObjectPtr(m_ds));
     m_brw->fntSize = 8;
@@ -113,11 +116,12 @@ TKurs::TKurs(QWidget *owner)
     m_brw->colPictures = Value::list(3, 30, u"999,999.9999"_qs);
     m_brw->create();
 
-    keepTop << icon(this, QPoint(368, top - 84), 701, [this] { add(); })
-            << icon(this, QPoint(368, top - 124), 702, [this] { upd(); })
-            << icon(this, QPoint(368, top - 164), 703, [this] { del(); });
+    keepTop << gui::named(icon(this, QPoint(368, top - 84), 701, [this] { add(); }), "IcoAdd")
+            << gui::named(icon(this, QPoint(368, top - 124), 702, [this] { upd(); }), "IcoUpd")
+            << gui::named(icon(this, QPoint(368, top - 164), 703, [this] { del(); }), "IcoDel");
 
     m_web = gui::createWebView(this);
+    gui::setMemberName(m_web->widget(), QStringLiteral("Web"));
     gui::placeChild(m_web->widget(), QPoint(412, 4), QSize(356, top - 8));
 
     // OnFormLoad: all currencies, today, the list searched, the bank's page opened once.
@@ -134,6 +138,12 @@ TKurs::TKurs(QWidget *owner)
     m_webStart = m_web->widget()->geometry();
     addMember(QStringLiteral("Qry"), m_qry);
     addMember(QStringLiteral("Ds"), Value(ObjectPtr(m_ds)));
+    // What the window's size follows: its resizing keeps these at the top.
+    Value anchor = Value::array();
+    for (QWidget *w : keepTop)
+        anchor.arrayPtr()->push_back(Value::list(gui::partValue(w, "XbpStatic"), Value::list("XF", "YR"),
+                                                 Value::list("XF", "YF")));
+    addMember(QStringLiteral("Anchor"), anchor);
 }
 
 TKurs::~TKurs() = default;
@@ -246,8 +256,10 @@ bool TKurs::callMethod(QStringView name, std::span<const Value> args, Value &res
         del();
     else if (sameName(name, u"OnFormLoad"))
         ;
-    else if (sameName(name, u"Create"))
+    else if (sameName(name, u"Create")) {
+        gui::applyWindowArgs(this, args);
         result = sifarnik::windowValue(this);
+    }
     else
         return gui::TDialog::callMethod(name, args, result);
     return true;

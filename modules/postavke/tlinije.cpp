@@ -6,7 +6,9 @@
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/elementdyn.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
@@ -63,7 +65,7 @@ const QString kAllUnits =
     QStringLiteral("select sifra||' '||naziv as naziv, sifra\r\nfrom oj\r\n"
                    "where entitet='P' and id=$PARTNER\r\norder by sifra;\r\n");
 
-void icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> run)
+gui::TIcon *icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> run)
 {
     auto *ico = new gui::TIcon(parent, lowerLeft, QSize(32, 32), picture);
     ico->activate = makeBlock([run = std::move(run)](std::span<const Value>) {
@@ -71,6 +73,7 @@ void icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> 
         return Value();
     });
     ico->create();
+    return ico;
 }
 
 TDsBrowse *grid(QWidget *parent, const std::shared_ptr<TPgTable> &ds, QPoint lowerLeft, QSize size,
@@ -137,35 +140,36 @@ TLinije::TLinije(QWidget *owner)
     TQuery::from(m_qryRut)->setParam(u"Linija", QString());
     m_dsRut = TPgTable::create(nullptr, m_qryRut, QStringLiteral("trans_rute"));
 
-    m_brwLin = grid(this, m_dsLin, QPoint(4, 332), QSize(584, 116), QStringLiteral("GRAY"),
+    m_brwLin = gui::named(grid(this, m_dsLin, QPoint(4, 332), QSize(584, 116), QStringLiteral("GRAY"),
                     {u"stt"_qs, u"sifra"_qs, u"naziv"_qs, u"vozilo"_qs, u"vozac"_qs, u"isprava"_qs},
-                    Value::list(Value(), 3, 40, 10, 30, 10));
+                    Value::list(Value(), 3, 40, 10, 30, 10)), "BrwLin");
     m_brwLin->itemMarked = makeBlock([this](std::span<const Value>) {
         odaberi();
         return Value();
     });
     m_brwLin->create();
-    icon(this, QPoint(596, 416), 701, [this] { linAdd(); });
-    icon(this, QPoint(596, 376), 702, [this] { linUpd(); });
-    icon(this, QPoint(596, 336), 703, [] {}); // lines are never deleted here
-    auto *sep = new gui::TBoxRaised(this, QPoint(4, 322), QSize(624, 4));
-    Q_UNUSED(sep);
-    m_brwRut = grid(this, m_dsRut, QPoint(4, 4), QSize(584, 312), QStringLiteral("BLUE"),
+    gui::named(icon(this, QPoint(596, 416), 701, [this] { linAdd(); }), "IcoLinAdd");
+    gui::named(icon(this, QPoint(596, 376), 702, [this] { linUpd(); }), "IcoLinUpd");
+    gui::named(icon(this, QPoint(596, 336), 703, [] {}), "IcoLinDel"); // lines are never deleted here
+    gui::named(new gui::TBoxRaised(this, QPoint(4, 322), QSize(624, 4)), "StatLine");
+    m_brwRut = gui::named(grid(this, m_dsRut, QPoint(4, 4), QSize(584, 312), QStringLiteral("BLUE"),
                     {u"rb"_qs, u"psifra"_qs, u"pnaziv"_qs, u"osifra"_qs, u"onaziv"_qs, u"stt"_qs},
-                    Value::list(u"999"_qs, 5, 20, 3, 30, Value()));
+                    Value::list(u"999"_qs, 5, 20, 3, 30, Value())), "BrwRut");
     m_brwRut->keyBoard = makeBlock([this](std::span<const Value> a) {
         rutKey(a.empty() ? 0 : a[0].toInt());
         return Value();
     });
     m_brwRut->create();
-    icon(this, QPoint(596, 284), 701, [this] { rutAdd(); });
-    icon(this, QPoint(596, 244), 702, [this] { rutUpd(); });
-    icon(this, QPoint(596, 204), 703, [this] { rutDel(); });
-    icon(this, QPoint(596, 164), 652, [] {}); // the route is printed from the reports
+    gui::named(icon(this, QPoint(596, 284), 701, [this] { rutAdd(); }), "IcoRutAdd");
+    gui::named(icon(this, QPoint(596, 244), 702, [this] { rutUpd(); }), "IcoRutUpd");
+    gui::named(icon(this, QPoint(596, 204), 703, [this] { rutDel(); }), "IcoRutDel");
+    gui::named(icon(this, QPoint(596, 164), 652, [] {}), "IcoRutPrn"); // the route is printed from the reports
 
     odaberi();
     addMember(QStringLiteral("DsLin"), Value(ObjectPtr(m_dsLin)));
     addMember(QStringLiteral("DsRut"), Value(ObjectPtr(m_dsRut)));
+    addMember(QStringLiteral("QryLin"), m_qryLin);
+    addMember(QStringLiteral("QryRut"), m_qryRut);
 }
 
 TLinije::~TLinije() = default;
@@ -356,8 +360,10 @@ bool TLinije::callMethod(QStringView name, std::span<const Value> args, Value &r
     else if (sameName(name, u"LinDel") || sameName(name, u"RutPrn") || sameName(name, u"LinKey") ||
              sameName(name, u"OnFormLoad"))
         ;
-    else if (sameName(name, u"Create"))
+    else if (sameName(name, u"Create")) {
+        gui::applyWindowArgs(this, args);
         result = sifarnik::windowValue(this);
+    }
     else
         return gui::TDialog::callMethod(name, args, result);
     return true;

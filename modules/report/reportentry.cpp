@@ -5,6 +5,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/gridview.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
@@ -34,3 +35,6 @@ ZPV_FUNCTION(VIEWREPORT)
         dialog->browse()->view()->setFocus();
     result = Value();
 }
+
+// The class of the report dialog, for the stored scripts that reach it by name.
+ZPV_FUNCTION(TREPORTDLG) { result = gui::windowClass<reportdlg::TReportDlg>("TReportDlg"); }

@@ -5,12 +5,14 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/icons.h"
+#include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/gridview.h"
 #include "platform/codeblock.h"
 #include "platform/folders.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/posted.h"
+#include "platform/report/reportengine.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -64,12 +66,12 @@ TReportDlg::~TReportDlg() = default;
 
 void TReportDlg::create()
 {
-    m_bar = new QToolBar(this);
+    m_bar = gui::named(new QToolBar(this), "Bar");
     m_bar->setIconSize(QSize(32, 32));
     m_bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_bar->setFocusPolicy(Qt::NoFocus);
     m_bar->setMovable(false);
-    m_brw = new TDsBrowse(this);
+    m_brw = gui::named(new TDsBrowse(this), "Brw");
     m_brw->colorSchema = QStringLiteral("BLUE");
     m_brw->fntSize = 10;
     m_brw->sizeCols = false;
@@ -183,8 +185,6 @@ bool TReportDlg::getMember(QStringView name, Value &out) const
         out = Value(ObjectPtr(m_ds));
     else if (sameName(name, u"Qry"))
         out = Value(ObjectPtr(m_qry));
-    else if (sameName(name, u"Brw") && m_brw)
-        out = objectValue(m_brw);
     else
         return gui::TDialog::getMember(name, out);
     return true;
@@ -209,7 +209,14 @@ bool TReportDlg::callMethod(QStringView name, std::span<const Value> args, Value
 {
     auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
     result = Value();
-    if (sameName(name, u"Print"))
+    if (sameName(name, u"Create"))
+        result = gui::createCall(*this, args);
+    else if (sameName(name, u"OnFormLoad"))
+        onFormLoad();
+    else if (sameName(name, u"Report"))
+        // (definition file, title, parameter pairs): whether the engine could be set up.
+        result = Value(report(arg(0).text(), arg(1).text(), arg(2)).ok());
+    else if (sameName(name, u"Print"))
         print();
     else if (sameName(name, u"Save"))
         save();

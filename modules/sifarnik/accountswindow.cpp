@@ -9,13 +9,17 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
+#include "gui/elementdyn.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
 #include "platform/codeblock.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+
+#include <tuple>
 
 namespace zpv::sifarnik {
 
@@ -30,14 +34,14 @@ AccountsWindow::AccountsWindow(AccountsSpec spec, QWidget *owner, QPoint lowerLe
     setMinMaxButtons(true, false);
     setFont(gui::platformFont(u"8.Arial"));
 
-    const std::pair<int, std::function<void()>> icons[] = {
-        {701, [this] { add(); }}, {702, [this] { upd(); }}, {703, [this] { del(); }}};
+    const std::tuple<const char *, int, std::function<void()>> icons[] = {
+        {"IcoAdd", 701, [this] { add(); }}, {"IcoUpd", 702, [this] { upd(); }}, {"IcoDel", 703, [this] { del(); }}};
     int x = 8;
-    for (const auto &[picture, run] : icons) {
-        newIcon(this, picture, QPoint(x, 416), run);
+    for (const auto &[name, picture, run] : icons) {
+        gui::named(newIcon(this, picture, QPoint(x, 416), run), name);
         x += 40;
     }
-    new gui::TBoxRaised(this, QPoint(8, 404), QSize(324, 4));
+    gui::named(new gui::TBoxRaised(this, QPoint(8, 404), QSize(324, 4)), "StatLine");
 
     m_qry = TQuery::newObject();
     TQuery *q = TQuery::from(m_qry);
@@ -49,7 +53,7 @@ AccountsWindow::AccountsWindow(AccountsSpec spec, QWidget *owner, QPoint lowerLe
     q->setParam(m_spec.param, QString());
     m_ds = TPgTable::create(nullptr, m_qry, QStringLiteral("tekuci"));
 
-    m_brw = new TDsBrowse(this);
+    m_brw = gui::named(new TDsBrowse(this), "Brw");
     gui::placeChild(m_brw, QPoint(8, 8), QSize(324, 392));
     m_brw->dataSet = Value(ObjectPtr(m_ds));
     m_brw->colorSchema = QStringLiteral("BLUE");
@@ -69,6 +73,7 @@ AccountsWindow::AccountsWindow(AccountsSpec spec, QWidget *owner, QPoint lowerLe
 
     addMember(QStringLiteral("InpParam"), m_inpParam);
     addMember(QStringLiteral("Ds"), Value(ObjectPtr(m_ds)));
+    addMember(QStringLiteral("Qry"), m_qry);
 }
 
 AccountsWindow::~AccountsWindow() = default;
@@ -130,6 +135,7 @@ bool AccountsWindow::callMethod(QStringView name, std::span<const Value> args, V
     else if (sameName(name, u"Del"))
         del();
     else if (sameName(name, u"Create")) {
+        gui::applyWindowArgs(this, args);
         onFormLoad();
         result = windowValue(this);
     } else

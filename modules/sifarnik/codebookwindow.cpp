@@ -7,12 +7,15 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
+#include "gui/elementdyn.h"
 #include "gui/frames.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
@@ -41,17 +44,17 @@ CodebookWindow::CodebookWindow(CodebookSpec spec, QWidget *owner)
     setMinMaxButtons(true, false);
     setFont(gui::platformFont(u"8.Arial"));
 
-    auto *lbl = new QLabel(QStringLiteral("Pretraga"), this);
+    auto *lbl = gui::named(new QLabel(QStringLiteral("Pretraga"), this), "LblPretraga");
     gui::placeChild(lbl, QPoint(8, 420), QSize(52, 20));
-    m_edtPretraga = new gui::TEditString(this, QPoint(64, 420), QSize(204, 20));
+    m_edtPretraga = gui::named(new gui::TEditString(this, QPoint(64, 420), QSize(204, 20)), "EdtPretraga");
     m_edtPretraga->valid = makeBlock([this](std::span<const Value>) { return Value(search()); });
     m_edtPretraga->create();
-    newIcon(this, 653, QPoint(276, 420), [this] { search(); });
-    newIcon(this, 701, QPoint(340, 420), [this] { add(); });
-    newIcon(this, 702, QPoint(380, 420), [this] { upd(); });
-    newIcon(this, 703, QPoint(420, 420), [this] { del(); });
+    gui::named(newIcon(this, 653, QPoint(276, 420), [this] { search(); }), "IcoSearch");
+    gui::named(newIcon(this, 701, QPoint(340, 420), [this] { add(); }), "IcoAdd");
+    gui::named(newIcon(this, 702, QPoint(380, 420), [this] { upd(); }), "IcoUpd");
+    gui::named(newIcon(this, 703, QPoint(420, 420), [this] { del(); }), "IcoDel");
     if (m_spec.actionMenu) {
-        m_mnuAct = new QMenu(QStringLiteral("Akcije"), this);
+        m_mnuAct = gui::named(new QMenu(QStringLiteral("Akcije"), this), "MnuAct");
         for (const CodebookAction &a : m_spec.actions) {
             if (a.caption.isEmpty()) {
                 m_mnuAct->addSeparator();
@@ -61,9 +64,9 @@ CodebookWindow::CodebookWindow(CodebookSpec spec, QWidget *owner)
             connect(m_mnuAct->addAction(a.caption), &QAction::triggered, this,
                     [this, code] { setAkcija(code); });
         }
-        newMenuIcon(this, 651, QPoint(600, 420), m_mnuAct);
+        gui::named(newMenuIcon(this, 651, QPoint(600, 420), m_mnuAct), "IcoConfig");
     }
-    new gui::TBoxRaised(this, QPoint(8, 408), QSize(616, 4));
+    gui::named(new gui::TBoxRaised(this, QPoint(8, 408), QSize(616, 4)), "StatLine");
 
     m_qry = TQuery::newObject();
     TQuery &q = query();
@@ -77,7 +80,7 @@ CodebookWindow::CodebookWindow(CodebookSpec spec, QWidget *owner)
         q.setParam(u"Klijent", m_firm);
     m_ds = TPgTable::create(nullptr, m_qry, m_spec.table);
 
-    m_brw = new TDsBrowse(this);
+    m_brw = gui::named(new TDsBrowse(this), "Brw");
     gui::placeChild(m_brw, QPoint(8, 8), QSize(616, 392));
     m_brw->dataSet = Value(ObjectPtr(m_ds));
     m_brw->fntSize = 10;
@@ -172,26 +175,21 @@ void CodebookWindow::setAkcija(const QString &code)
 
 bool CodebookWindow::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    const Value arg = args.empty() ? Value() : args[0];
-    if (sameName(name, u"Search"))
-        result = search();
-    else if (sameName(name, u"Add"))
-        add();
-    else if (sameName(name, u"Upd"))
-        upd();
-    else if (sameName(name, u"Del"))
-        del();
-    else if (sameName(name, u"KeyBrw"))
-        keyBrw(arg.toInt());
-    else if (sameName(name, u"SetAkcija"))
-        setAkcija(arg.text());
-    else if (sameName(name, u"OnFormLoad"))
-        ;
-    else if (sameName(name, u"Create"))
-        result = windowValue(this);
-    else
-        return gui::TDialog::callMethod(name, args, result);
-    return true;
+    static const DynTable<CodebookWindow> methods(
+        {},
+        {{"Create", [](CodebookWindow &w, std::span<const Value> a) {
+              gui::applyWindowArgs(&w, a);
+              return windowValue(&w);
+          }},
+         // The action menu is filled as the window is made.
+         {"OnFormLoad", [](CodebookWindow &, std::span<const Value>) { return Value(); }},
+         {"Search", dynCall<&CodebookWindow::search>},
+         {"Add", dynCall<&CodebookWindow::add>},
+         {"Upd", dynCall<&CodebookWindow::upd>},
+         {"Del", dynCall<&CodebookWindow::del>},
+         {"KeyBrw", dynCall<&CodebookWindow::keyBrw>},
+         {"SetAkcija", dynCall<&CodebookWindow::setAkcija>}});
+    return methods.call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::sifarnik

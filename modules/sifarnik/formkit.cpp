@@ -5,6 +5,7 @@
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
@@ -122,7 +123,7 @@ QCheckBox *newCheck(QWidget *parent, const QString &caption, QPoint lowerLeft, Q
     return box;
 }
 
-QList<gui::TIcon *> listIcons(QWidget *bar, int x, const ListActions &actions)
+QList<gui::TIcon *> listIcons(QWidget *bar, int x, const ListActions &actions, const char *list)
 {
     QList<gui::TIcon *> icons = {newIcon(bar, 701, {x, 0}, actions.add),
                                  newIcon(bar, 702, {x + 28, 0}, actions.upd),
@@ -130,6 +131,9 @@ QList<gui::TIcon *> listIcons(QWidget *bar, int x, const ListActions &actions)
                                  newIcon(bar, 652, {x + 96, 0}, actions.prn)};
     if (actions.menu)
         icons << newMenuIcon(bar, 651, {x + 136, 0}, actions.menu);
+    static const char *const kinds[] = {"Add", "Upd", "Del", "Prn", "Cfg"};
+    for (int i = 0; list && i < icons.size(); ++i)
+        gui::named(icons[i], QStringLiteral("Ico%1%2").arg(QLatin1String(list), QLatin1String(kinds[i])));
     return icons;
 }
 

@@ -92,7 +92,10 @@ struct ListActions
     std::function<void()> add, upd, del, prn;
     QMenu *menu = nullptr;
 };
-SIFARNIK_EXPORT QList<gui::TIcon *> listIcons(QWidget *bar, int x, const ListActions &actions);
+// The icons of a list's bar: add, correct, delete, print and, with a menu, the menu icon; with
+// `list` they are the members Ico<list>Add, Upd, Del, Prn and Cfg of the window.
+SIFARNIK_EXPORT QList<gui::TIcon *> listIcons(QWidget *bar, int x, const ListActions &actions,
+                                              const char *list = nullptr);
 
 // A window's operations that scripts call by name (any case).
 using Operations = std::initializer_list<std::pair<const char16_t *, std::function<void()>>>;

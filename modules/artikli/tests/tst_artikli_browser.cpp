@@ -206,10 +206,10 @@ private Q_SLOTS:
     {
         QCOMPARE(TArtIzbor::proposedCode(), QString("000004"));
         TSifarnik org(Codebook::Org, nullptr);
-        org.maska = "000001"; // the next after the greatest group code of the catalogue
+        TType::from(org.inpParam())->set(u"Maska", Value("000001")); // the next after the greatest group code of the catalogue
         QCOMPARE(org.proposedCode(),
                  m_db.scalar("select lpad((max(sifra::int) + 1)::text, 2, '0') from artikli_org where maska='000001'"));
-        org.maska = "000009";
+        TType::from(org.inpParam())->set(u"Maska", Value("000009"));
         QCOMPARE(org.proposedCode(), QString("01"));
     }
 

@@ -1,0 +1,125 @@
+#include "gui/membername.h"
+
+#include "gui/widgetpart.h"
+#include "platform/dyn.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTreeView>
+
+#include <functional>
+
+namespace zpv::gui {
+
+namespace {
+
+constexpr char kMemberName[] = "zpvMemberName";
+
+// Visits the controls inside `owner` level by level, not entering other windows; stops when
+// `visit` answers true.
+QObject *walk(const QObject *owner, const std::function<bool(QObject *)> &visit)
+{
+    QList<QObject *> level = owner->children();
+    while (!level.isEmpty()) {
+        QList<QObject *> next;
+        for (QObject *o : level) {
+            if (visit(o))
+                return o;
+            const auto *w = o->isWidgetType() ? static_cast<QWidget *>(o) : nullptr;
+            if (!w || !w->isWindow())
+                next += o->children();
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+// The platform class a plain Qt control stands for.
+const char *platformClass(const QWidget *w)
+{
+    if (qobject_cast<const QMenu *>(w))
+        return "XbpMenu";
+    if (qobject_cast<const QCheckBox *>(w))
+        return "XbpCheckBox";
+    if (qobject_cast<const QRadioButton *>(w))
+        return "XbpRadioButton";
+    if (qobject_cast<const QPushButton *>(w))
+        return "XbpPushButton";
+    if (qobject_cast<const QLineEdit *>(w))
+        return "XbpSLE";
+    if (qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w))
+        return "XbpMLE";
+    if (qobject_cast<const QTreeView *>(w))
+        return "XbpTreeView";
+    if (qobject_cast<const QListWidget *>(w))
+        return "XbpListBox";
+    if (qobject_cast<const QComboBox *>(w))
+        return "XbpCombobox";
+    if (qobject_cast<const QAbstractSpinBox *>(w))
+        return "XbpSpinButton";
+    if (qobject_cast<const QTabWidget *>(w))
+        return "XbpTabPage";
+    return "XbpStatic";
+}
+
+} // namespace
+
+void setMemberName(QObject *control, const QString &name)
+{
+    if (!control)
+        return;
+    control->setProperty(kMemberName, name);
+    // Tests and tools find it by the same name.
+    if (control->objectName().isEmpty())
+        control->setObjectName(name);
+}
+
+QObject *memberChild(const QObject *owner, QStringView name)
+{
+    if (!owner)
+        return nullptr;
+    return walk(owner, [name](QObject *o) {
+        const QVariant n = o->property(kMemberName);
+        return n.isValid() && sameName(n.toString(), name);
+    });
+}
+
+bool memberChildValue(const QObject *owner, QStringView name, Value &out)
+{
+    QObject *o = memberChild(owner, name);
+    if (!o)
+        return false;
+    if (auto *dyn = dynamic_cast<Dyn *>(o))
+        out = objectValue(o, dyn);
+    else if (o->isWidgetType())
+        out = partValue(static_cast<QWidget *>(o), platformClass(static_cast<QWidget *>(o)));
+    else
+        out = Value();
+    return true;
+}
+
+QStringList memberChildNames(const QObject *owner)
+{
+    QStringList names;
+    if (owner)
+        walk(owner, [&names](QObject *o) {
+            const QVariant n = o->property(kMemberName);
+            if (n.isValid())
+                names << n.toString();
+            return false;
+        });
+    return names;
+}
+
+} // namespace zpv::gui

@@ -1,0 +1,15 @@
+// Every class RAVNIK hands to stored scripts, made by name as its menu row opens, answers its
+// members (its controls included) and methods.
+#include "gui/tests/classwalker.h"
+
+namespace {
+
+const zpv::test::WalkedClass kClasses[] = {
+    {"TRavnik", "TRavnik():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
+     "LblPretraga EdtPretraga IcoSearch IcoAdd IcoUpd IcoDel IcoConfig StatLine Qry Ds Brw MnuAct",
+     "Init();OnFormLoad();EdtPretraga:SetData(\"a\");Search();KeyBrw(0);SetAkcija(\"XX\");Upd();Add();Del()"},
+};
+
+} // namespace
+
+ZPV_CLASS_WALK_MAIN("RAVNIK", nullptr, kClasses)
