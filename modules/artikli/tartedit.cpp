@@ -1,6 +1,7 @@
 #include "modules/artikli/tartedit.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -75,8 +76,10 @@ void TArtEdit::onFormLoad()
                              .trimmed();
     setTitle(u'[' + maska + QStringLiteral("] ") + name + QStringLiteral(" - Ispravka"));
     setInp(u"Sifra", Value(inpSifra));
-    if (auto r = defaultConnection()->query(statementText(itemQuery(stmt::wholeItem))); r && (*r)->exist())
+    if (auto r = shownQuery(nullptr, statementText(itemQuery(stmt::wholeItem))); r && (*r)->exist())
         TType::from(m_inpParam)->setData((*r)->getData());
+    else if (r) // a refused read has shown the server's words
+        warn(QStringLiteral("Artikal više ne postoji."), QStringLiteral("Upozorenje"));
     setInp(u"Mode", Value(mode));
     m_sifra = inp(u"Sifra").toDisplayString();
     m_updated = false;

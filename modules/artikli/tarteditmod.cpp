@@ -1,5 +1,6 @@
 // The page "Modifikatori" of the item options dialog: the item's modifiers.
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/teditnumber.h"
@@ -58,7 +59,7 @@ void TArtEdit::createMod(QWidget *page)
 void TArtEdit::loadMod()
 {
     m_mod.lista->clear();
-    auto r = defaultConnection()->query(statementText(itemQuery(stmt::modList)));
+    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::modList)));
     if (!r)
         return;
     const TResult &rows = **r;
@@ -73,7 +74,7 @@ void TArtEdit::modAdd()
     const QString name = m_mod.naziv->text().trimmed();
     if (name.isEmpty())
         return;
-    auto r = defaultConnection()->query(statementText(itemQuery(stmt::modNext)));
+    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::modNext)));
     if (!r || !(*r)->exist())
         return;
     const int highestOrder = (*r)->fieldGet(Value("poredak")).toInt();

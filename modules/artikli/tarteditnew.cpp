@@ -1,6 +1,7 @@
 #include "modules/artikli/tarteditnew.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/transaction.h"
 #include "gui/arkon/textfuncs.h"
@@ -233,7 +234,7 @@ void TArtEditNew::create()
 void TArtEditNew::onFormLoad()
 {
     m_orgGrp->clear();
-    if (auto r = defaultConnection()->query(
+    if (auto r = shownQuery(nullptr, 
             statementText(newQuery(stmt::orgGroups, {{QStringLiteral("Maska"), Value(inpMaska)}})))) {
         const TResult &rows = **r;
         for (int i = 0; i < rows.rows(); ++i)
@@ -253,11 +254,12 @@ void TArtEditNew::onFormLoad()
 
 void TArtEditNew::loadItem()
 {
-    auto r = defaultConnection()->query(statementText(newQuery(
+    auto r = shownQuery(nullptr, statementText(newQuery(
         stmt::itemForEdit, {{QStringLiteral("Maska"), Value(inpMaska)}, {QStringLiteral("Sifra"), Value(inpSifra)}})));
     if (!r || !(*r)->exist()) {
         setTitle(QStringLiteral("Ispravka"));
-        myMsgBox(this, gui::msg::Warning, QStringLiteral("Artikal više ne postoji."));
+        if (r) // a refused read has shown the server's words
+            myMsgBox(this, gui::msg::Warning, QStringLiteral("Artikal više ne postoji."));
         return;
     }
     const TResult &row = **r;
@@ -282,7 +284,7 @@ void TArtEditNew::loadItem()
     const QString producer = trimmedField(row, "proizvodjac");
     m_proiz->setData(Value(producer));
     if (!producer.isEmpty()) {
-        auto p = defaultConnection()->query(
+        auto p = shownQuery(nullptr, 
             statementText(newQuery(stmt::producerByCode, {{QStringLiteral("Buffer"), Value(producer)}})));
         if (p && (*p)->exist())
             takeProducer(producer, producerInfo(**p));
@@ -398,9 +400,11 @@ bool TArtEditNew::producerKnown(const QString &code)
 {
     if (code.isEmpty())
         return true;
-    auto r = defaultConnection()->query(
+    auto r = shownQuery(nullptr, 
         statementText(newQuery(stmt::producerByCode, {{QStringLiteral("Buffer"), Value(code)}})));
-    if (r && (*r)->exist())
+    if (!r)
+        return false; // shown with the server's words
+    if ((*r)->exist())
         return true;
     myMsgBox(this, gui::msg::Warning,
              QStringLiteral("Proizvođač sa šifrom ") + code
@@ -457,8 +461,10 @@ bool TArtEditNew::zavrsi()
                                 {QStringLiteral("Status"), Value(m_status->isChecked())}});
     };
     if (!adding()) {
+        // An item deleted meanwhile changes no row: never reported as saved.
         if (!writeTogether({statementText(fill(stmt::updateItem)), statementText(fill(stmt::updateItemPak)),
-                            statementText(fill(stmt::updateInfo))})) {
+                            statementText(fill(stmt::updateInfo))},
+                           nullptr, true)) {
             myMsgBox(this, gui::msg::Error, QStringLiteral("Neuspesna ispravka artikla"));
             return false;
         }
