@@ -499,7 +499,7 @@ bool TArtEditNew::zavrsi()
     tx.rollback(); // ends the guard before any box or further statement
     if (code.isEmpty()) {
         if (!failure.message.isEmpty())
-            TPostGre::showError(failure.message);
+            showFailure(failure);
         if (failure.sqlState == QStringLiteral("23505"))
             proposeNextFreeCode();
         else

@@ -1,6 +1,7 @@
 #include "modules/dokument/dokservices.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "gui/talert.h"
@@ -114,9 +115,12 @@ Value nextLineNumber(const QString &firm, const QString &table, const QString &d
 
 bool documentIdFree(const QString &firm, const QString &dokid)
 {
-    const Value taken = getValue(kIdTaken, {{QStringLiteral("Klijent"), firm},
-                                            {QStringLiteral("DokId"), dokid}});
-    if (taken.logical()) {
+    // A check the server refuses (shown) never reads as a free number.
+    const auto taken = shownQuery(nullptr, statementText(makeQuery(kIdTaken, {{QStringLiteral("Klijent"), firm},
+                                                                             {QStringLiteral("DokId"), dokid}})));
+    if (!taken)
+        return false;
+    if ((*taken)->exist()) {
         message(nullptr, QStringLiteral("Paznja"), QStringLiteral("Broj dokumenta zauzet"));
         return false;
     }

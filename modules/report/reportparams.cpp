@@ -136,9 +136,11 @@ void collectSql(const QJsonValue &v, QStringList &out)
 
 QStringList rawCallerValues(const QByteArray &definition, const QStringList &callerNames)
 {
+    // Text the calling program builds itself: a condition, an order, a list of literals.
+    static const QStringList kProgramText = {QStringLiteral("Filter"), QStringLiteral("Sort"), QStringLiteral("Lista")};
     QStringList typed;
     for (const QString &name : callerNames) {
-        if (name.compare(u"Filter", Qt::CaseInsensitive) != 0 && name.compare(u"Sort", Qt::CaseInsensitive) != 0)
+        if (!kProgramText.contains(name, Qt::CaseInsensitive))
             typed << name;
     }
     QStringList statements;
