@@ -116,9 +116,9 @@ Value TArtEdit::itemQuery(const QStringList &lines, std::initializer_list<std::p
     return q;
 }
 
-bool TArtEdit::write(const Value &query)
+bool TArtEdit::write(const Value &query, bool changesRow)
 {
-    if (!PGEXEC(nullptr, query))
+    if (!shownWrite(nullptr, statementText(query), {}, {}, changesRow ? 1 : 0))
         return false;
     m_wrote = true;
     return true;

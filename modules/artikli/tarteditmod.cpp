@@ -121,7 +121,7 @@ void TArtEdit::modDel()
 
 void TArtEdit::modDelAll()
 {
-    if (write(itemQuery(stmt::modDelAll)))
+    if (write(itemQuery(stmt::modDelAll), false))
         m_mod.lista->clear();
 }
 

@@ -681,6 +681,15 @@ private Q_SLOTS:
             QCOMPARE(m_db.scalar("select string_agg(mod||poredak||trim(naziv), ',' order by mod) from artikli_mod where maska='000001' and sifra='"
                                  + m_code + "'"),
                      QString("011Bez maka,027Dupla,038Hladno"));
+            // A modifier another workstation deleted meanwhile: its correction is refused, not
+            // shown as written.
+            QVERIFY(m_db.exec("delete from artikli_mod where maska='000001' and sifra='" + m_code + "' and mod='03'"));
+            mark(m.lista, " 8.");
+            retype(m.naziv, "Mlako");
+            m_modal.answer(1);
+            QTest::mouseClick(m.upd, Qt::LeftButton);
+            QCOMPARE(m_modal.boxes.last(), QString("Greška|Zapis više ne postoji."));
+            QCOMPARE(lines(m.lista).last(), QString(" 8. 03 Hladno"));
             QTest::mouseClick(m.delAll, Qt::LeftButton);
             QVERIFY(lines(m.lista).isEmpty());
         });
