@@ -34,8 +34,10 @@ public:
         const QUrl url = info.requestUrl();
         const bool inFolder = !m_folder.isEmpty() && url.isLocalFile()
                               && QFileInfo(QFileInfo(url.toLocalFile()).absolutePath()).canonicalFilePath() == m_folder;
-        // The engine's own PDF viewer shows a PDF file of the folder.
-        const bool pdfViewer = url.scheme() == u"chrome-extension" && url.host() == kPdfViewer;
+        // The engine's own PDF viewer (and the resources built into the engine that it loads)
+        // shows a PDF file of the folder.
+        const bool pdfViewer = (url.scheme() == u"chrome-extension" && url.host() == kPdfViewer)
+                               || (url.scheme() == u"chrome" && url.host() == u"resources");
         info.block(!inFolder && !pdfViewer && url.scheme() != u"about");
     }
 
