@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void refusedStepStopsTheAction();
     void twoWorkstationsTakeTwoLogNumbers();
     void definitionPuttingACallersValueRawIsRefused();
+    void sortIsBoundFromTheDefinitionsList_data();
+    void sortIsBoundFromTheDefinitionsList();
 
 private:
     QWidget *open(const QString &vd, const QString &vid, const Value &params = {});
@@ -467,6 +470,43 @@ void TestReportDialog::definitionPuttingACallersValueRawIsRefused()
     QCOMPARE(box.title, QStringLiteral("Greška"));
     QCOMPARE(box.text, QStringLiteral("Izveštaj SIROVO umeće vrednost @Partner kao tekst naredbe; vrednosti se navode sa $."));
     QCOMPARE(query(QStringLiteral("select count(*) from korisnik_act_print;")), before);
+    QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), partners);
+}
+
+// The list's order is a value the definition looks up among its columns: a listed one orders
+// the rows, anything else (statement text too) keeps the order by code.
+void TestReportDialog::sortIsBoundFromTheDefinitionsList_data()
+{
+    QTest::addColumn<QString>("sort");
+    QTest::addColumn<QString>("order");
+    QTest::newRow("name descending") << "a.naziv desc" << "naziv desc, sifra";
+    QTest::newRow("place") << "a.mesto asc" << "mesto, sifra";
+    QTest::newRow("not listed") << "a.adresa" << "sifra";
+    QTest::newRow("statement text") << "1; delete from partneri; --" << "sifra";
+}
+
+void TestReportDialog::sortIsBoundFromTheDefinitionsList()
+{
+    QFETCH(QString, sort);
+    QFETCH(QString, order);
+    const QString partners = query(QStringLiteral("select count(*) from partneri;"));
+    Value params = TType::newObject();
+    TType::from(params)->set(u"Sort", Value(sort));
+    QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"), params);
+    QVERIFY(dialog);
+    const QString typed = m_dir.filePath(QStringLiteral("redosled"));
+    QFile::remove(typed + QStringLiteral(".csv"));
+    typeFileName(typed);
+    trigger(dialog, "CSV");
+    QFile csv(typed + QStringLiteral(".csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QStringList codes;
+    static const QRegularExpression code(QStringLiteral("^\"?(\\d{5})\\b"));
+    for (const QString &line : QString::fromUtf8(csv.readAll()).split(u'\n')) {
+        if (const auto m = code.match(line.trimmed()); m.hasMatch())
+            codes << m.captured(1);
+    }
+    QCOMPARE(codes.join(u','), query(QStringLiteral("select string_agg(sifra, ',' order by %1) from partneri;").arg(order)));
     QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), partners);
 }
 
