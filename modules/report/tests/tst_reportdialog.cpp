@@ -77,6 +77,8 @@ private:
     // Answers the next file dialog with a name typed by the user.
     void typeFileName(const QString &name);
     QString query(const QString &sql);
+    // The CSV the dialog saves under a name the user types; empty when none was written.
+    QString savedCsv(QWidget *dialog, const QString &name);
 
     zpv::test::TestDatabase m_db;
     ScriptedModalService m_modal;
@@ -124,6 +126,16 @@ QWidget *TestReportDialog::open(const QString &vd, const QString &vid, const Val
         if (!before.contains(w))
             return w;
     return nullptr;
+}
+
+QString TestReportDialog::savedCsv(QWidget *dialog, const QString &name)
+{
+    const QString typed = m_dir.filePath(name);
+    QFile::remove(typed + QStringLiteral(".csv"));
+    typeFileName(typed);
+    trigger(dialog, "CSV");
+    QFile csv(typed + QStringLiteral(".csv"));
+    return csv.open(QIODevice::ReadOnly) ? QString::fromUtf8(csv.readAll()) : QString();
 }
 
 void TestReportDialog::typeFileName(const QString &name)
@@ -230,13 +242,7 @@ void TestReportDialog::textParameterSelectsOnlyItsRows()
     QVERIFY(dyn(dialog)->getMember(u"Ds", ds));
     const Value row[] = {Value(2)};
     callMethod(ds, u"GoTo", row);
-    const QString typed = m_dir.filePath(QStringLiteral("dokument"));
-    QFile::remove(typed + QStringLiteral(".csv"));
-    typeFileName(typed);
-    trigger(dialog, "CSV");
-    QFile csv(typed + QStringLiteral(".csv"));
-    QVERIFY(csv.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(csv.readAll());
+    const QString text = savedCsv(dialog, QStringLiteral("dokument"));
     QVERIFY(text.contains(QStringLiteral("Usluga održavanja")));
     QCOMPARE(text.contains(QStringLiteral("Čačanska pekara")), found);
     QVERIFY(!text.contains(QStringLiteral("Alfa d.o.o.")));
@@ -494,15 +500,9 @@ void TestReportDialog::sortIsBoundFromTheDefinitionsList()
     TType::from(params)->set(u"Sort", Value(sort));
     QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"), params);
     QVERIFY(dialog);
-    const QString typed = m_dir.filePath(QStringLiteral("redosled"));
-    QFile::remove(typed + QStringLiteral(".csv"));
-    typeFileName(typed);
-    trigger(dialog, "CSV");
-    QFile csv(typed + QStringLiteral(".csv"));
-    QVERIFY(csv.open(QIODevice::ReadOnly));
     QStringList codes;
     static const QRegularExpression code(QStringLiteral("^\"?(\\d{5})\\b"));
-    for (const QString &line : QString::fromUtf8(csv.readAll()).split(u'\n')) {
+    for (const QString &line : savedCsv(dialog, QStringLiteral("redosled")).split(u'\n')) {
         if (const auto m = code.match(line.trimmed()); m.hasMatch())
             codes << m.captured(1);
     }
