@@ -92,9 +92,13 @@ bool isLineTable(const QString &name)
 
 QString nextDocumentNumber(const QString &firm, const QString &object, const QString &kind)
 {
-    const Value max = getValue(kNewNumber, {{QStringLiteral("Klijent"), firm},
-                                            {QStringLiteral("Objekat"), object},
-                                            {QStringLiteral("Vd"), kind}});
+    // A refused read (shown) proposes no number: the server numbers a header written without.
+    const auto read = shownQuery(nullptr, statementText(makeQuery(kNewNumber, {{QStringLiteral("Klijent"), firm},
+                                                                              {QStringLiteral("Objekat"), object},
+                                                                              {QStringLiteral("Vd"), kind}})));
+    if (!read)
+        return {};
+    const Value max = (*read)->exist() ? (*read)->fieldGet(Value(1)) : Value();
     const int n = max.isNumber() ? max.toInt() : max.text().trimmed().toInt();
     return QString::number(n + 1).rightJustified(6, u'0');
 }

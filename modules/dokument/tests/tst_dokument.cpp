@@ -639,8 +639,11 @@ void tst_Dokument::numberingServices()
     QVERIFY(admin && admin->exec(u"revoke select on posl2025.dokument from "_qs + m_db.role()).ok);
     m_modal.answer(1);
     const bool free = call("DOKCTRLCHECK", {Value(), Value(u"001100000099"_qs)}).logical();
+    m_modal.answer(1);
+    const QString number = call("DOKCTRLNEW", {Value(), Value(u"001"_qs), Value(u"100"_qs)}).text();
     QVERIFY(admin->exec(u"grant select on posl2025.dokument to "_qs + m_db.role()).ok);
     QVERIFY(!free);
+    QCOMPARE(number, QString()); // no number proposed; never "000001"
     QVERIFY2(m_modal.seen().last().text.contains(u"permission denied for table dokument"_qs),
              qPrintable(m_modal.seen().last().text));
     QCOMPARE(call("QUERYINTERFACE", {}).at(0).at(0).text(), u"DokNavigator"_qs);
