@@ -16,20 +16,29 @@ namespace zpv::gui {
 
 namespace {
 
+// The id of the engine's built-in PDF viewer extension.
+constexpr QStringView kPdfViewer = u"mhjfbmdgcfjbbpaeojofohoefgiehjai";
+
 // Lets a page load only the files directly inside one folder.
 class FolderOnly final : public QWebEngineUrlRequestInterceptor
 {
 public:
     FolderOnly(QString folder, QObject *parent)
-        : QWebEngineUrlRequestInterceptor(parent), m_folder(QDir(folder).canonicalPath())
+        : QWebEngineUrlRequestInterceptor(parent)
+        , m_folder(folder.isEmpty() ? QString() : QDir(folder).canonicalPath())
     {
     }
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
+        // No folder (it could not be made) allows no file, never the working folder.
         const QUrl url = info.requestUrl();
-        const bool inFolder = url.isLocalFile()
+        const bool inFolder = !m_folder.isEmpty() && url.isLocalFile()
                               && QFileInfo(QFileInfo(url.toLocalFile()).absolutePath()).canonicalFilePath() == m_folder;
-        info.block(!inFolder && url.scheme() != u"about");
+        // The engine's own PDF viewer (and the resources built into the engine that it loads)
+        // shows a PDF file of the folder.
+        const bool pdfViewer = (url.scheme() == u"chrome-extension" && url.host() == kPdfViewer)
+                               || (url.scheme() == u"chrome" && url.host() == u"resources");
+        info.block(!inFolder && !pdfViewer && url.scheme() != u"about");
     }
 
 private:
@@ -70,6 +79,9 @@ public:
         s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+        // PDF attachments show in the engine's own viewer, not as a download.
+        s->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+        s->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
     }
 
 private:

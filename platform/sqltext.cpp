@@ -337,4 +337,25 @@ QString scanTemplate(QStringView t, const Filler &filler, bool sqlAware)
     return Scanner(t, filler).run(sqlAware);
 }
 
+QStringList rawPlaceholders(QStringView t, const QStringList &prefixes)
+{
+    QStringList found;
+    scanTemplate(t, [&](QStringView text, qsizetype i, Spot spot, QString &) -> qsizetype {
+        if (spot.place != Place::Code || text[i] != u'@')
+            return 0;
+        qsizetype end = i + 1;
+        while (end < text.size() && (text[end].isLetterOrNumber() || text[end] == u'_' || text[end] == u'.'))
+            ++end;
+        const QStringView name = text.mid(i + 1, end - i - 1);
+        for (const QString &prefix : prefixes) {
+            if (name.startsWith(prefix, Qt::CaseInsensitive)) {
+                found << name.toString();
+                break;
+            }
+        }
+        return 0;
+    });
+    return found;
+}
+
 } // namespace zpv::sql

@@ -59,6 +59,11 @@ PLATFORM_EXPORT QString insertText(QStringView text, Spot spot);
 // Appends a value literal to code, parted from a word just before it ("like$A").
 PLATFORM_EXPORT void appendLiteral(QString &out, const QString &literal);
 
+// The "@" placeholders of a template that stand in code (outside quoted literals, names and
+// comments) and whose name begins with one of the prefixes, ignoring case: a value typed by a
+// user or read from a row would be put there as statement text. Their names as written.
+PLATFORM_EXPORT QStringList rawPlaceholders(QStringView t, const QStringList &prefixes);
+
 // Answers for a placeholder at t[i]: appends its text and returns the characters it used,
 // or 0 when none stands there.
 using Filler = std::function<qsizetype(QStringView t, qsizetype i, Spot spot, QString &out)>;

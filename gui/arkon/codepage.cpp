@@ -60,6 +60,19 @@ QByteArray toCodePage(QStringView text, int codePage)
     return out;
 }
 
+QString missingInCodePage(QStringView text, int codePage)
+{
+    QString missing;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QStringView one = text.mid(i, units);
+        if (one.front().unicode() >= 0x80 && toCodePage(one, codePage) == "?" && !missing.contains(one))
+            missing += one;
+        i += units - 1;
+    }
+    return missing;
+}
+
 QString fromCodePage(const QByteArray &bytes, int codePage)
 {
     IconvHandle cd = openIconv("UTF-16LE", codePageName(codePage).constData());

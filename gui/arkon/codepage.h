@@ -12,6 +12,9 @@ namespace zpv {
 // the code page lacks is written as "?".
 ARKON_EXPORT QByteArray toCodePage(QStringView text, int codePage);
 ARKON_EXPORT QString fromCodePage(const QByteArray &bytes, int codePage);
+// The characters of the text that the code page lacks (each once, in order of appearance):
+// what toCodePage would write as "?".
+ARKON_EXPORT QString missingInCodePage(QStringView text, int codePage);
 
 // Text escaped for insertion into RTF source: "\", "{" and "}" escaped, characters beyond
 // ASCII as \uN? so the document's own code page does not matter.

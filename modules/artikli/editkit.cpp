@@ -1,19 +1,20 @@
 #include "modules/artikli/editkit.h"
 
-#include "db/tpostgre.h"
+#include "db/shownquery.h"
 #include "db/transaction.h"
 
 #include <QListWidget>
 
 namespace zpv::artikli {
 
-bool writeTogether(const QStringList &statements, QString *sqlState)
+bool writeTogether(const QStringList &statements, QString *sqlState, bool firstChangesRow)
 {
     Transaction tx;
     Error failure = tx.error();
     if (tx.isOpen()) {
         for (const QString &statement : statements) {
-            auto r = tx.exec(statement);
+            auto r = firstChangesRow && &statement == &statements.first() ? expectRows(tx.exec(statement))
+                                                                          : tx.exec(statement);
             if (!r) {
                 failure = r.error();
                 break;
@@ -29,7 +30,7 @@ bool writeTogether(const QStringList &statements, QString *sqlState)
     tx.rollback(); // the busy lock is never held while a box is shown
     if (sqlState)
         *sqlState = failure.sqlState;
-    TPostGre::showError(failure.message.isEmpty() ? failure.detail : failure.message);
+    showFailure(failure);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/artikli/tartedit.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -80,8 +81,10 @@ void TArtEdit::onFormLoad()
                              .trimmed();
     setTitle(u'[' + maska + QStringLiteral("] ") + name + QStringLiteral(" - Ispravka"));
     setInp(u"Sifra", Value(inpSifra));
-    if (auto r = defaultConnection()->query(statementText(itemQuery(stmt::wholeItem))); r && (*r)->exist())
+    if (auto r = shownQuery(nullptr, statementText(itemQuery(stmt::wholeItem))); r && (*r)->exist())
         TType::from(m_inpParam)->setData((*r)->getData());
+    else if (r) // a refused read has shown the server's words
+        warn(QStringLiteral("Artikal više ne postoji."), QStringLiteral("Upozorenje"));
     setInp(u"Mode", Value(mode));
     m_sifra = inp(u"Sifra").toDisplayString();
     m_updated = false;
@@ -118,9 +121,9 @@ Value TArtEdit::itemQuery(const QStringList &lines, std::initializer_list<std::p
     return q;
 }
 
-bool TArtEdit::write(const Value &query)
+bool TArtEdit::write(const Value &query, bool changesRow)
 {
-    if (!PGEXEC(nullptr, query))
+    if (!shownWrite(nullptr, statementText(query), {}, {}, changesRow ? 1 : 0))
         return false;
     m_wrote = true;
     return true;

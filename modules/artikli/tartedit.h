@@ -150,8 +150,9 @@ private:
     void setInp(QStringView column, const Value &value);
     // A statement over the item's keys (Maska, Sifra) and the given values.
     Value itemQuery(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params = {}) const;
-    // Writes one statement; the database's refusal is shown. Counts as a write on success.
-    bool write(const Value &query);
+    // Writes one statement; a refusal is shown, and so is a row another workstation deleted
+    // meanwhile when the statement must change one (`changesRow`). Counts as a write on success.
+    bool write(const Value &query, bool changesRow = true);
     bool writeAll(const QStringList &statements);
     void fillBkd(const QString &level);
     QString levelCode() const;

@@ -1,6 +1,7 @@
 // The page "BarKod" of the item options dialog: the barcodes of each packaging level and the
 // item's default barcode.
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/membername.h"
@@ -61,7 +62,7 @@ QString TArtEdit::levelCode() const
 void TArtEdit::fillBkd(const QString &level)
 {
     m_bkd.lista->clear();
-    auto r = defaultConnection()->query(statementText(itemQuery(stmt::bkdList, {{QStringLiteral("Pak"), Value(level)}})));
+    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::bkdList, {{QStringLiteral("Pak"), Value(level)}})));
     if (!r)
         return;
     const QString current = fitted(inp(u"Barkod").toDisplayString(), kWidth);

@@ -1,5 +1,6 @@
 // The page "Grupe" of the item options dialog: the item groups the item belongs to.
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/membername.h"
@@ -64,7 +65,7 @@ void TArtEdit::loadGrp()
 {
     m_grp.lista->clear();
     m_grp.pripada->clear();
-    auto r = defaultConnection()->query(statementText(itemQuery(stmt::grpLists)));
+    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::grpLists)));
     if (!r)
         return;
     const TResult &rows = **r;

@@ -1,5 +1,6 @@
 // The page "Veze" of the item options dialog: links to items of other catalogues.
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/textfuncs.h"
@@ -79,7 +80,7 @@ void TArtEdit::loadLnk()
     m_lnk.infArt->clear();
     m_lnkCargo = Value();
     m_lnk.lista->clear();
-    auto r = defaultConnection()->query(statementText(itemQuery(stmt::lnkList)));
+    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::lnkList)));
     if (!r)
         return;
     const TResult &rows = **r;
@@ -196,7 +197,7 @@ void TArtEdit::lnkOdaberi()
     if (row < 0)
         return;
     const QString line = m_lnk.lista->item(row)->text();
-    auto r = defaultConnection()->query(statementText(newQuery(stmt::lnkRatio, {{QStringLiteral("IzvMaska"), Value(maska)},
+    auto r = shownQuery(nullptr, statementText(newQuery(stmt::lnkRatio, {{QStringLiteral("IzvMaska"), Value(maska)},
                                                                                 {QStringLiteral("IzvSifra"), Value(m_sifra)},
                                                                                 {QStringLiteral("OdrMaska"), Value(lineCatalogue(line))},
                                                                                 {QStringLiteral("OdrSifra"), Value(lineItem(line))}})));

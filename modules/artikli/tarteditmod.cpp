@@ -1,5 +1,6 @@
 // The page "Modifikatori" of the item options dialog: the item's modifiers.
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/membername.h"
@@ -59,7 +60,7 @@ void TArtEdit::createMod(QWidget *page)
 void TArtEdit::loadMod()
 {
     m_mod.lista->clear();
-    auto r = defaultConnection()->query(statementText(itemQuery(stmt::modList)));
+    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::modList)));
     if (!r)
         return;
     const TResult &rows = **r;
@@ -74,7 +75,7 @@ void TArtEdit::modAdd()
     const QString name = m_mod.naziv->text().trimmed();
     if (name.isEmpty())
         return;
-    auto r = defaultConnection()->query(statementText(itemQuery(stmt::modNext)));
+    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::modNext)));
     if (!r || !(*r)->exist())
         return;
     const int highestOrder = (*r)->fieldGet(Value("poredak")).toInt();
@@ -121,7 +122,7 @@ void TArtEdit::modDel()
 
 void TArtEdit::modDelAll()
 {
-    if (write(itemQuery(stmt::modDelAll)))
+    if (write(itemQuery(stmt::modDelAll), false))
         m_mod.lista->clear();
 }
 

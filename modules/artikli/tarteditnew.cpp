@@ -1,6 +1,7 @@
 #include "modules/artikli/tarteditnew.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/transaction.h"
 #include "gui/arkon/textfuncs.h"
@@ -243,7 +244,7 @@ void TArtEditNew::create()
 void TArtEditNew::onFormLoad()
 {
     m_orgGrp->clear();
-    if (auto r = defaultConnection()->query(
+    if (auto r = shownQuery(nullptr, 
             statementText(newQuery(stmt::orgGroups, {{QStringLiteral("Maska"), Value(inpMaska)}})))) {
         const TResult &rows = **r;
         for (int i = 0; i < rows.rows(); ++i)
@@ -263,11 +264,12 @@ void TArtEditNew::onFormLoad()
 
 void TArtEditNew::loadItem()
 {
-    auto r = defaultConnection()->query(statementText(newQuery(
+    auto r = shownQuery(nullptr, statementText(newQuery(
         stmt::itemForEdit, {{QStringLiteral("Maska"), Value(inpMaska)}, {QStringLiteral("Sifra"), Value(inpSifra)}})));
     if (!r || !(*r)->exist()) {
         setTitle(QStringLiteral("Ispravka"));
-        myMsgBox(this, gui::msg::Warning, QStringLiteral("Artikal više ne postoji."));
+        if (r) // a refused read has shown the server's words
+            myMsgBox(this, gui::msg::Warning, QStringLiteral("Artikal više ne postoji."));
         return;
     }
     const TResult &row = **r;
@@ -292,7 +294,7 @@ void TArtEditNew::loadItem()
     const QString producer = trimmedField(row, "proizvodjac");
     m_proiz->setData(Value(producer));
     if (!producer.isEmpty()) {
-        auto p = defaultConnection()->query(
+        auto p = shownQuery(nullptr, 
             statementText(newQuery(stmt::producerByCode, {{QStringLiteral("Buffer"), Value(producer)}})));
         if (p && (*p)->exist())
             takeProducer(producer, producerInfo(**p));
@@ -408,9 +410,11 @@ bool TArtEditNew::producerKnown(const QString &code)
 {
     if (code.isEmpty())
         return true;
-    auto r = defaultConnection()->query(
+    auto r = shownQuery(nullptr, 
         statementText(newQuery(stmt::producerByCode, {{QStringLiteral("Buffer"), Value(code)}})));
-    if (r && (*r)->exist())
+    if (!r)
+        return false; // shown with the server's words
+    if ((*r)->exist())
         return true;
     myMsgBox(this, gui::msg::Warning,
              QStringLiteral("Proizvođač sa šifrom ") + code
@@ -472,8 +476,10 @@ bool TArtEditNew::zavrsi()
                                 {QStringLiteral("Status"), Value(m_status->isChecked())}});
     };
     if (!adding()) {
+        // An item deleted meanwhile changes no row: never reported as saved.
         if (!writeTogether({statementText(fill(stmt::updateItem)), statementText(fill(stmt::updateItemPak)),
-                            statementText(fill(stmt::updateInfo))})) {
+                            statementText(fill(stmt::updateInfo))},
+                           nullptr, true)) {
             myMsgBox(this, gui::msg::Error, QStringLiteral("Neuspesna ispravka artikla"));
             return false;
         }
@@ -508,7 +514,7 @@ bool TArtEditNew::zavrsi()
     tx.rollback(); // ends the guard before any box or further statement
     if (code.isEmpty()) {
         if (!failure.message.isEmpty())
-            TPostGre::showError(failure.message);
+            showFailure(failure);
         if (failure.sqlState == QStringLiteral("23505"))
             proposeNextFreeCode();
         else

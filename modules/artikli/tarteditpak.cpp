@@ -1,5 +1,6 @@
 // The page "Pakovanje" of the item options dialog: four packaging levels in one grid.
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/membername.h"
@@ -94,8 +95,8 @@ void TArtEdit::loadPak()
 {
     for (PakRow &row : m_pak)
         row.jm->clear();
-    auto units = defaultConnection()->query(QStringLiteral("select * from artikli_jm order by sifra;"));
-    auto levels = defaultConnection()->query(statementText(itemQuery(stmt::pakLevels)));
+    auto units = shownQuery(nullptr, QStringLiteral("select * from artikli_jm order by sifra;"));
+    auto levels = shownQuery(nullptr, statementText(itemQuery(stmt::pakLevels)));
     if (!units || !levels || !(*levels)->exist())
         return;
     const TResult &u = **units;

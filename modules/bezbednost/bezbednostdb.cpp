@@ -1,5 +1,6 @@
 #include "modules/bezbednost/bezbednostdb.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/transaction.h"
@@ -16,15 +17,13 @@ std::shared_ptr<TPostGre> db()
 
 bool forEachRow(const QString &sql, const std::function<void(const TResult &, int)> &row)
 {
-    const auto conn = db();
-    if (!conn)
+    const auto read = shownQuery(db().get(), sql);
+    if (!read || !read.value())
         return false;
-    const ExecOutcome out = conn->exec(sql);
-    if (!out.ok || !out.result)
-        return false;
-    for (int i = 0; i < out.result->rows(); ++i)
-        row(*out.result, i);
-    out.result->destroy();
+    const TResult &r = *read.value();
+    for (int i = 0; i < r.rows(); ++i)
+        row(r, i);
+    read.value()->destroy();
     return true;
 }
 
@@ -59,10 +58,19 @@ QString firstText(const QString &sql)
     return text;
 }
 
-bool exec(const QString &sql)
+bool writeRow(const QString &sql, const QString &action, const QStringList &params)
 {
-    const auto conn = db();
-    return conn && conn->exec(sql).ok;
+    return shownWrite(db().get(), sql, params, action).ok();
+}
+
+Value writtenRecord(const QString &sql, const QString &action)
+{
+    const auto written = shownWrite(db().get(), sql, {}, action);
+    if (!written || !written.value() || written.value()->rows() == 0)
+        return {};
+    const Value record = rowRecord(*written.value(), 0);
+    written.value()->destroy();
+    return record;
 }
 
 QString queryText(std::initializer_list<QStringView> lines,

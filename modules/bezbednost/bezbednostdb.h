@@ -21,15 +21,19 @@ namespace zpv::bezbednost {
 
 std::shared_ptr<TPostGre> db();
 
-// Runs a statement; each row goes to `row` (the result and a 0-based row). False when refused
-// (the database layer has shown the error).
+// Runs a statement; each row goes to `row` (the result and a 0-based row). False when refused:
+// the error box has shown the server's words.
 bool forEachRow(const QString &sql, const std::function<void(const TResult &, int)> &row);
 // One row as a record (a TType value) of its columns by name; NIL when there is none.
 Value rowRecord(const TResult &result, int row);
 Value firstRecord(const QString &sql);
 // A statement's first column of its first row, as text ("" when none or refused).
 QString firstText(const QString &sql);
-bool exec(const QString &sql);
+// A write that must change at least one row; a refusal or a row gone meanwhile is shown,
+// the action's sentence first, then the server's words.
+bool writeRow(const QString &sql, const QString &action, const QStringList &params = {});
+// The same for a write "returning *": its first row as a record, NIL when it failed (shown).
+Value writtenRecord(const QString &sql, const QString &action);
 
 // A TQuery text made of lines, each with its CR LF, and its parameters.
 QString queryText(std::initializer_list<QStringView> lines,

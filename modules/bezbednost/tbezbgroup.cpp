@@ -121,11 +121,10 @@ void TBezbGroup::kraj()
                     {{u"SIFRA", sifra}, {u"NAZIV", naziv}, {u"STATUS", Value(m_chkStatus->isChecked())}})
         : queryText({u"update korisnik_grupa", u"set naziv=$NAZIV, status=$STATUS", u"where sifra=$SIFRA;"},
                     {{u"SIFRA", sifra}, {u"NAZIV", naziv}, {u"STATUS", Value(m_chkStatus->isChecked())}});
-    // The code's key refuses a code another workstation took first.
-    if (!exec(sql)) {
-        showMessage(QString(), QStringLiteral("Grupa neuspesno upisana !"));
+    // The code's key refuses a code another workstation took first; a group deleted meanwhile
+    // changes no row.
+    if (!writeRow(sql, QStringLiteral("Grupa neuspesno upisana !")))
         return;
-    }
     m_outParam = firstRecord(queryText({u"select sifra, naziv, status", u"from korisnik_grupa",
                                         u"where sifra=$SIFRA;"},
                                        {{u"SIFRA", sifra}}));

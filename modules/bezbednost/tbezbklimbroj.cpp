@@ -47,7 +47,7 @@ TBezbKliMBroj::TBezbKliMBroj(QWidget *owner)
                           u"where entitet='I' and id=$KLIJENT", u"order by sifra;"});
     m_lstTip = filterList(QStringLiteral("Tip"), "Tip", 168,
                           {u"select '* Svi tipovi'::char(30) as naziv, '*'::char(1) as sifra", u"union",
-                           u"select tip||' '||case tip when 'O' then 'Oj'", u"when 'M' then 'Magacin'",
+                           u"select tip||' '||case tip when 'F' then 'Firma' when 'O' then 'Oj'", u"when 'M' then 'Magacin'",
                            u"when 'K' then 'Kasa'", u"when 'T' then 'Tekuci'",
                            u"when 'L' then 'Blagajna' end::char(30) as naziv,", u"tip as sifra",
                            u"from (select distinct tip", u"from view_korisnik_mbroj", u"where klijent=$KLIJENT",

@@ -215,10 +215,8 @@ void TBezbPolEdit::primeni(int step)
             : choice.isNil() ? queryText({u"delete", from, key}, params)
                              : queryText({update, u"set status=$STATUS", key},
                                          params);
-        if (exec(sql))
+        if (writeRow(sql, QStringLiteral("Neuspesan upis postavke !")))
             m_scope.ds->refreshCurrent();
-        else
-            showMessage(QStringLiteral("Paznja"), QStringLiteral("Neuspesan upis postavke !"));
     }
     if ((step < 0 && !m_scope.ds->bof()) || (step > 0 && !m_scope.ds->eof())) {
         m_scope.ds->skip(step);

@@ -258,18 +258,14 @@ void TBezbUser::onFormLoad()
 
 void TBezbUser::showAttachment(const QString &naziv, QCheckBox *box, gui::TImage *image)
 {
-    // The attachments belong to their own deliverable; without its table there is no picture.
-    const auto conn = db();
-    const ExecOutcome out = conn ? conn->exec(queryText(
-                                       {u"select lo_oid from arhiva where klijent='USR' and godina='0000' and dokid=$SIFRA and naziv=$NAZIV",
-                                        u"order by sifra limit 1;"},
-                                       {{u"SIFRA", field(u"sifra")}, {u"NAZIV", naziv}}),
-                                   false)
-                                 : ExecOutcome();
-    const qint64 oid = out.ok && out.result && out.result->rows() > 0 ? out.result->rawText(0, 0).toLongLong() : 0;
+    const qint64 oid = firstText(queryText(
+                                     {u"select lo_oid from arhiva where klijent='USR' and godina='0000' and dokid=$SIFRA and naziv=$NAZIV",
+                                      u"order by sifra limit 1;"},
+                                     {{u"SIFRA", field(u"sifra")}, {u"NAZIV", naziv}}))
+                           .toLongLong();
     box->setChecked(oid > 0);
     if (oid > 0)
-        image->setData(PGBLOBREAD(conn.get(), oid));
+        image->setData(PGBLOBREAD(db().get(), oid));
 }
 
 void TBezbUser::openAttachments()
@@ -278,7 +274,7 @@ void TBezbUser::openAttachments()
         return;
     const Value args[] = {Value(), Value(QStringLiteral("USR")), Value(QStringLiteral("0000")),
                           field(u"sifra")};
-    const Result<Value> r = callByName(QStringLiteral("BLOBLINK"), QStringLiteral("BLOBLINK"), args);
+    const Result<Value> r = callByName(QStringLiteral("BLOB"), QStringLiteral("BLOBLINK"), args);
     if (!r)
         showMessage(QStringLiteral("Paznja"), r.error().message);
 }

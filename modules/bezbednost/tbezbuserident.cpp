@@ -171,8 +171,9 @@ bool TBezbUserIdent::write(bool entering, const QList<Value> &v)
         : QStringLiteral("update korisnik_identitet set acc_server=$3, acc_mail=$4, acc_user=$5, "
                          "acc_pass=coalesce(nullif($6, ''), acc_pass), acc_port=$7::int, acc_ssl=$8::bool\r\n"
                          "where korisnik=$1 and klijent=$2;");
-    const auto conn = db();
-    return conn && conn->execParams(sql, params).ok;
+    return writeRow(sql, entering ? QStringLiteral("Neuspeo pokusaj unosa identiteta.")
+                                  : QStringLiteral("Neuspeo pokusaj ispravke identiteta."),
+                    params);
 }
 
 void TBezbUserIdent::reload()
@@ -222,8 +223,9 @@ void TBezbUserIdent::del()
                              + QStringLiteral(" ?");
     if (gui::alertBox(this, QStringLiteral("Paznja"), question, {QStringLiteral("Ne"), QStringLiteral("Da")}) != 2)
         return;
-    if (exec(queryText({u"delete", u"from korisnik_identitet", u"where korisnik=$KORISNIK and klijent=$KLIJENT;"},
-                       {{u"KORISNIK", m_korisnik}, {u"KLIJENT", m_ds->get(Value(QStringLiteral("sifra")))}})))
+    if (writeRow(queryText({u"delete", u"from korisnik_identitet", u"where korisnik=$KORISNIK and klijent=$KLIJENT;"},
+                           {{u"KORISNIK", m_korisnik}, {u"KLIJENT", m_ds->get(Value(QStringLiteral("sifra")))}}),
+                 QStringLiteral("Neuspeo pokusaj brisanja identiteta.")))
         reload();
 }
 

@@ -172,13 +172,14 @@ void TMeniji::add()
     const TType *out = TType::from(dlg.outParam());
     const QString poz = out->get(u"Pozicija").text();
     const int pripada = !m_oItem ? 0 : poz == u"U" ? number(current, u"sifra") : number(current, u"pripada");
-    const Value stored = firstRecord(queryText(
+    const Value stored = writtenRecord(queryText(
         {u"insert into meniji (tip,pripada,naziv,lib,interfejs,plista,status)",
          u"values ($TIP,$PRIPADA,$NAZIV,$LIB,$INTERFEJS,$PLISTA,$STATUS) returning *;"},
         {{u"TIP", out->get(u"Tip")}, {u"PRIPADA", Value(pripada)}, {u"NAZIV", out->get(u"Naziv")},
          {u"LIB", out->get(u"Lib")}, {u"INTERFEJS", out->get(u"Interfejs")}, {u"PLISTA", out->get(u"PLista")},
-         {u"STATUS", out->get(u"Status")}}));
-    // A refused insert (shown by the database layer) leaves the tree as it was.
+         {u"STATUS", out->get(u"Status")}}),
+        QStringLiteral("Neuspeo pokusaj unosa menija."));
+    // A refused insert (shown) leaves the tree as it was.
     if (stored.isNil())
         return;
     TType::from(dlg.outParam())->setData(TType::from(stored)->getData());
@@ -207,12 +208,13 @@ void TMeniji::correct()
     if (dlg.showModal(dlg.nameField()) != 1)
         return;
     const TType *out = TType::from(dlg.outParam());
-    const Value stored = firstRecord(queryText(
+    const Value stored = writtenRecord(queryText(
         {u"update meniji", u"set tip=$TIP, naziv=$NAZIV, lib=$LIB, interfejs=$INTERFEJS, plista=$PLISTA, status=$STATUS",
          u"where sifra=$SIFRA returning *;"},
         {{u"SIFRA", TType::from(current)->get(u"sifra")}, {u"TIP", out->get(u"Tip")}, {u"NAZIV", out->get(u"Naziv")},
          {u"LIB", out->get(u"Lib")}, {u"INTERFEJS", out->get(u"Interfejs")}, {u"PLISTA", out->get(u"PLista")},
-         {u"STATUS", out->get(u"Status")}}));
+         {u"STATUS", out->get(u"Status")}}),
+        QStringLiteral("Neuspeo pokusaj ispravke menija."));
     if (stored.isNil())
         return;
     TType::from(dlg.outParam())->setData(TType::from(stored)->getData());

@@ -40,6 +40,12 @@ bool isViewable(const QString &ext)
     return kinds.contains(ext.trimmed());
 }
 
+bool opensInDesktopViewer(const QString &ext)
+{
+    static const QStringList kinds = QStringLiteral("DOC;XLS;RTF").split(u';');
+    return kinds.contains(ext.trimmed().toUpper());
+}
+
 QString safeFileName(const QString &name)
 {
     QString out;

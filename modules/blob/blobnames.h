@@ -19,6 +19,9 @@ BLOB_EXPORT QString cleanName(const QString &typed);
 BLOB_EXPORT QString extOf(const QString &path);
 // The kinds the viewer shows.
 BLOB_EXPORT bool isViewable(const QString &ext);
+// The kinds of those that the desktop's own viewer opens (documents and sheets the page cannot
+// show).
+BLOB_EXPORT bool opensInDesktopViewer(const QString &ext);
 // A single file-name component: separators, control characters and leading dots replaced,
 // so that no name from a row can reach outside the folder it is written to.
 BLOB_EXPORT QString safeFileName(const QString &name);

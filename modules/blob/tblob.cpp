@@ -21,6 +21,7 @@
 #include "platform/codeblock.h"
 #include "platform/folders.h"
 #include "platform/geometry.h"
+#include "platform/gui/desktopviewer.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
 
@@ -260,6 +261,15 @@ void TBlob::showBlank()
     m_pan->navigate(QUrl(QStringLiteral("about:blank")));
 }
 
+bool TBlob::hasFolder()
+{
+    if (m_folder.isValid())
+        return true;
+    gui::showInformation(this, QStringLiteral("Greška"),
+                         QStringLiteral("Privremeni folder priloga nije napravljen:\r\n") + m_folder.errorString());
+    return false;
+}
+
 void TBlob::odaberi()
 {
     gui::TBusyBox busy(this);
@@ -287,7 +297,23 @@ void TBlob::odaberi()
                                  + QStringLiteral("' nema registrovanog pregledača"));
         return;
     }
+    if (!hasFolder()) {
+        showBlank();
+        return;
+    }
     clearFiles(folder());
+    if (opensInDesktopViewer(ext)) {
+        // The page cannot show it: the desktop's viewer opens the window's own copy.
+        const QString file = fileIn(folder(), name);
+        showBlank();
+        busy.hideBusy();
+        if (!writeFile(file, bytes) || !gui::openInDesktopViewer(file))
+            gui::showInformation(this, QStringLiteral("Upozorenje"),
+                                 QStringLiteral("Prilog nije otvoren u pregledaču radne površine: ") + naziv);
+        else
+            setTitle(baseTitle() + QStringLiteral(" - [") + ext + QStringLiteral("] ") + naziv);
+        return;
+    }
     const QString page = fileIn(folder(), kFramePage);
     writeFile(fileIn(folder(), name), bytes);
     writeFile(page, framePage(PGGET(m_db.get(), Value(kFrameQuery)).text(), name).toUtf8());

@@ -57,7 +57,8 @@ public:
     void prn2();
 
     QString baseTitle() const;
-    QString folder() const { return m_folder.path(); }
+    // The window's own private folder; empty when it could not be made (see hasFolder).
+    QString folder() const { return m_folder.isValid() ? m_folder.path() : QString(); }
     TPgTable *ds() const { return m_ds.get(); }
     TDsBrowse *brw() const { return m_brw; }
     gui::TProgBar *bar() const { return m_bar; }
@@ -86,6 +87,9 @@ private:
     // A file of at most 1 MB chosen by the user; false when none or too long.
     bool chooseContent(QString &path, QByteArray &bytes);
     void showBlank();
+    // False, with an error box, when the private folder could not be made: the window then
+    // writes no file anywhere.
+    bool hasFolder();
     void progress(int value, int max = -1);
     // A function of another deliverable; a missing library or function is shown.
     void callOut(const QString &library, const QString &function, const ValueList &args);

@@ -50,6 +50,8 @@ void TBlob::eml()
         != 2)
         return;
     // Beside the viewer's files, in this window's own folder.
+    if (!hasFolder())
+        return;
     const QString mail = QDir(folder()).filePath(QStringLiteral("posta"));
     QDir().mkpath(mail);
     clearFiles(mail);

@@ -11,6 +11,7 @@
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/rowlist.h"
 #include "gui/arkon/tquery.h"
+#include "platform/sqltext.h"
 #include "gui/arkon/ttype.h"
 #include "gui/tdsbrowse.h"
 #include "platform/globals.h"
@@ -160,6 +161,15 @@ Value bdyPaste(TDokDokument &w, std::span<const Value>)
         return {};
     }
 
+    // The pasted header and the document's own values reach SQL only as literals.
+    if (const QStringList raw = sql::rawPlaceholders(statement, {QStringLiteral("HDR."), QStringLiteral("VD."),
+                                                                 QStringLiteral("MB."), QStringLiteral("CLP.")});
+        !raw.isEmpty()) {
+        message(&w, kTitle,
+                QStringLiteral("Pravilo uvoza umeće vrednost @%1 kao tekst naredbe; vrednosti se navode sa $.")
+                    .arg(raw.first()));
+        return {};
+    }
     TQuery q(statement);
     q.setParam(u"DataSource", QString(source).remove(u';'));
     q.setParam(u"Dst_Tabela", vd.get(u"Tabela"));

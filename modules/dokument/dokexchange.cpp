@@ -7,6 +7,7 @@
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/thtml.h"
 
@@ -79,14 +80,18 @@ Value asHtml(TDokDokument &w, std::span<const Value>)
 
 // The marked documents into the file the user picks in the save dialog.
 void exportFile(TDokDokument &w, const QString &filter, const QString &ending,
-                QByteArray (*make)(TDokDokument &))
+                Result<QByteArray> (*make)(TDokDokument &))
 {
     if (!hasDocuments(w))
         return;
-    const QByteArray data = make(w);
+    const Result<QByteArray> data = make(w);
+    if (!data) {
+        gui::myMsgBox(&w, gui::msg::Error, data.error().message);
+        return;
+    }
     const QString path = chooseExportFile(&w, filter, ending, proposedExportName(w));
     if (!path.isEmpty())
-        writeExportFile(&w, path, data);
+        writeExportFile(&w, path, data.value());
 }
 
 Value asXml(TDokDokument &w, std::span<const Value>)

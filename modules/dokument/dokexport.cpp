@@ -5,6 +5,8 @@
 #include "modules/dokument/tdokdokument.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
+#include "db/tpostgre.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/codepage.h"
 #include "gui/arkon/textfuncs.h"
@@ -75,8 +77,9 @@ QStringList lineColumns(const TResult &r)
     return out;
 }
 
-// The lines of one document through the kind's line query, as the line list reads them.
-ResultPtr documentLines(TDokDokument &w, const Value &dokId)
+// The lines of one document through the kind's line query, as the line list reads them; a
+// refused query is an error, never a document without lines.
+Result<ResultPtr> documentLines(TDokDokument &w, const Value &dokId)
 {
     TQuery q(TType::from(w.memberValue(u"TBdy"))->get(u"DataSet").text());
     q.setParam(u"Tabela", w.tvd().get(u"Tabela"));
@@ -84,8 +87,28 @@ ResultPtr documentLines(TDokDokument &w, const Value &dokId)
     q.setParam(u"Maska", w.tmb().get(u"Maska"));
     q.setParam(u"Config", w.tvd().get(u"Config").text().trimmed());
     q.setParam(u"DokId", dokId);
-    return PGUSE(nullptr, Value(q.result()));
+    auto r = defaultConnection() ? defaultConnection()->query(q.result())
+                                 : Result<ResultPtr>(makeError(QStringLiteral("Nema veze sa bazom podataka.")));
+    if (!r) {
+        Error e = r.error();
+        e.message = failureText(e, QStringLiteral("Stavke dokumenta ") + dokId.text().trimmed()
+                                       + QStringLiteral(" nisu pročitane; datoteka nije snimljena."));
+        return e;
+    }
+    return r;
 }
+
+// The values of the CSV that code page 852 cannot hold, named by document, column and value,
+// so none is written as "?" unseen.
+struct Unwritable
+{
+    QStringList named;
+    void check(const QString &where, const QString &column, const QString &value)
+    {
+        if (!missingInCodePage(value, 852).isEmpty())
+            named << where + u' ' + column + QStringLiteral(": ") + value;
+    }
+};
 
 // Runs `each` on every marked row of the document list, in list order; the list then stands
 // on the row it stood on.
@@ -190,9 +213,11 @@ QString exportValue(const Value &value, const Value &picture)
     return out.trimmed();
 }
 
-QByteArray csvBytes(TDokDokument &w)
+Result<QByteArray> csvBytes(TDokDokument &w)
 {
     QString text;
+    Error failure;
+    Unwritable unwritable;
     const QString firm = sifarnik::currentFirm();
     const QString place = w.tmb().get(u"Sifra").text();
     const QString kind = w.tvd().get(u"Sifra").text();
@@ -200,6 +225,9 @@ QByteArray csvBytes(TDokDokument &w)
     const Value hdrPictures = w.tvd().get(u"HdrColumn");
     const Value bdyPictures = w.tvd().get(u"BdyColumn");
     forEachMarked(w, [&](TPgTable &ds) {
+        if (!failure.message.isEmpty())
+            return;
+        const QString id = ds.get(Value(QStringLiteral("dokid"))).text().trimmed();
         QStringList names{QStringLiteral("HN"), QStringLiteral("klijent"),
                           QStringLiteral("objekat"), QStringLiteral("vd")};
         QStringList types{QStringLiteral("HT"), QStringLiteral("C"), QStringLiteral("C"),
@@ -210,10 +238,16 @@ QByteArray csvBytes(TDokDokument &w)
             names << c;
             types << typeLetter(v);
             values << exportValue(v, pictureOf(hdrPictures, c));
+            unwritable.check(id, c, values.last());
         }
         text += csvRecord(names) + csvRecord(types) + csvRecord(values);
         const QString broj = ds.get(Value(QStringLiteral("broj"))).text();
-        const ResultPtr lines = documentLines(w, ds.get(Value(QStringLiteral("dokid"))));
+        const Result<ResultPtr> read = documentLines(w, ds.get(Value(QStringLiteral("dokid"))));
+        if (!read) {
+            failure = read.error();
+            return;
+        }
+        const ResultPtr &lines = read.value();
         if (!lines || !lines->exist()) {
             PGCLOSE(lines);
             return;
@@ -229,12 +263,21 @@ QByteArray csvBytes(TDokDokument &w)
         text += csvRecord(bn) + csvRecord(bt);
         for (int r = 1; r <= lines->rows(); ++r) {
             QStringList bv{QStringLiteral("BV"), firm, place, kind, broj};
-            for (const QString &c : cols)
+            for (const QString &c : cols) {
                 bv << exportValue(lines->fieldGet(Value(c), r), pictureOf(bdyPictures, c));
+                unwritable.check(id, c, bv.last());
+            }
             text += csvRecord(bv);
         }
         PGCLOSE(lines);
     });
+    if (!failure.message.isEmpty())
+        return failure;
+    if (!unwritable.named.isEmpty()) {
+        return makeError(QStringLiteral("Sledeće vrednosti sadrže znake koje kodna strana 852 nema; "
+                                        "datoteka nije snimljena:\r\n")
+                         + unwritable.named.mid(0, 20).join(QStringLiteral("\r\n")));
+    }
     return toCodePage(text, 852);
 }
 
@@ -251,8 +294,9 @@ QString xmlName(const QString &text)
     return out;
 }
 
-QByteArray xmlBytes(TDokDokument &w)
+Result<QByteArray> xmlBytes(TDokDokument &w)
 {
+    Error failure;
     QByteArray out("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\r\n");
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly | QIODevice::Append);
@@ -275,11 +319,16 @@ QByteArray xmlBytes(TDokDokument &w)
     const Value hdrPictures = w.tvd().get(u"HdrColumn");
     const Value bdyPictures = w.tvd().get(u"BdyColumn");
     forEachMarked(w, [&](TPgTable &ds) {
+        if (!failure.message.isEmpty())
+            return;
         x.writeStartElement(QStringLiteral("Zaglavlje"));
         for (const QString &c : hdr)
             attribute(c, exportValue(ds.get(Value(c)), pictureOf(hdrPictures, c)));
         x.writeCharacters(kCrLf);
-        const ResultPtr lines = documentLines(w, ds.get(Value(QStringLiteral("dokid"))));
+        const Result<ResultPtr> read = documentLines(w, ds.get(Value(QStringLiteral("dokid"))));
+        if (!read)
+            failure = read.error();
+        const ResultPtr lines = read ? read.value() : ResultPtr();
         if (lines) {
             const QStringList cols = lineColumns(*lines);
             for (int r = 1; r <= lines->rows(); ++r) {
@@ -295,6 +344,8 @@ QByteArray xmlBytes(TDokDokument &w)
     });
     x.writeEndElement();
     buffer.close();
+    if (!failure.message.isEmpty())
+        return failure;
     return out;
 }
 

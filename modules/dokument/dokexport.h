@@ -5,6 +5,7 @@
 
 #include "modules/dokument/dokument_export.h"
 
+#include "platform/result.h"
 #include "platform/value.h"
 
 #include <QByteArray>
@@ -21,10 +22,12 @@ class TDokDokument;
 DOKUMENT_EXPORT QString exportValue(const Value &value, const Value &picture);
 
 // The CSV records of the marked documents, in code page 852. A ";" inside a value becomes
-// "," and a line break a blank, so no value splits its record.
-DOKUMENT_EXPORT QByteArray csvBytes(TDokDokument &w);
-// The XML of the marked documents with the current firm, UTF-8 with its byte order mark.
-DOKUMENT_EXPORT QByteArray xmlBytes(TDokDokument &w);
+// "," and a line break a blank, so no value splits its record. An error (and no file) when a
+// document's line query is refused or a value holds characters the code page lacks (named).
+DOKUMENT_EXPORT Result<QByteArray> csvBytes(TDokDokument &w);
+// The XML of the marked documents with the current firm, UTF-8 with its byte order mark; an
+// error when a document's line query is refused.
+DOKUMENT_EXPORT Result<QByteArray> xmlBytes(TDokDokument &w);
 // An XML name made of any text: characters a name may not hold become "_".
 DOKUMENT_EXPORT QString xmlName(const QString &text);
 // The HTML page of the current document and its lines; every text is escaped.

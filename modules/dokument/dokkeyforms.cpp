@@ -31,21 +31,6 @@ const QStringList kExtraQuery = {
 const QStringList kRowPrefixes = {QStringLiteral("HDR."), QStringLiteral("BDY."),
                                   QStringLiteral("VD."), QStringLiteral("MB.")};
 
-// True when the template puts a row value into the statement as raw text ("@HDR.x" outside a
-// quoted literal): a document's texts reach SQL only as literals.
-bool insertsRowValuesRaw(const QString &text)
-{
-    bool raw = false;
-    sql::scanTemplate(text, [&raw](QStringView t, qsizetype i, sql::Spot spot, QString &) -> qsizetype {
-        if (spot.place == sql::Place::Code && t[i] == u'@') {
-            for (const QString &prefix : kRowPrefixes)
-                raw = raw || t.mid(i + 1).startsWith(prefix, Qt::CaseInsensitive);
-        }
-        return 0;
-    });
-    return raw;
-}
-
 void setParams(TQuery &q, const Value &pairs)
 {
     for (int i = 0; i < pairs.size(); ++i)
@@ -78,7 +63,8 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
     }
     Value extra = TType::newObject();
     if (!upit->text().trimmed().isEmpty()) {
-        if (insertsRowValuesRaw(upit->text())) {
+        // A document's texts reach SQL only as literals.
+        if (!sql::rawPlaceholders(upit->text(), kRowPrefixes).isEmpty()) {
             message(this, QStringLiteral("Pažnja"),
                     QStringLiteral("Upit akcije %1 umeće vrednosti dokumenta kao tekst naredbe (@); "
                                    "vrednosti se navode sa $.").arg(izvor));

@@ -1,6 +1,7 @@
 #include "modules/dokument/dokservices.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "gui/talert.h"
@@ -91,9 +92,13 @@ bool isLineTable(const QString &name)
 
 QString nextDocumentNumber(const QString &firm, const QString &object, const QString &kind)
 {
-    const Value max = getValue(kNewNumber, {{QStringLiteral("Klijent"), firm},
-                                            {QStringLiteral("Objekat"), object},
-                                            {QStringLiteral("Vd"), kind}});
+    // A refused read (shown) proposes no number: the server numbers a header written without.
+    const auto read = shownQuery(nullptr, statementText(makeQuery(kNewNumber, {{QStringLiteral("Klijent"), firm},
+                                                                              {QStringLiteral("Objekat"), object},
+                                                                              {QStringLiteral("Vd"), kind}})));
+    if (!read)
+        return {};
+    const Value max = (*read)->exist() ? (*read)->fieldGet(Value(1)) : Value();
     const int n = max.isNumber() ? max.toInt() : max.text().trimmed().toInt();
     return QString::number(n + 1).rightJustified(6, u'0');
 }
@@ -114,9 +119,12 @@ Value nextLineNumber(const QString &firm, const QString &table, const QString &d
 
 bool documentIdFree(const QString &firm, const QString &dokid)
 {
-    const Value taken = getValue(kIdTaken, {{QStringLiteral("Klijent"), firm},
-                                            {QStringLiteral("DokId"), dokid}});
-    if (taken.logical()) {
+    // A check the server refuses (shown) never reads as a free number.
+    const auto taken = shownQuery(nullptr, statementText(makeQuery(kIdTaken, {{QStringLiteral("Klijent"), firm},
+                                                                             {QStringLiteral("DokId"), dokid}})));
+    if (!taken)
+        return false;
+    if ((*taken)->exist()) {
         message(nullptr, QStringLiteral("Paznja"), QStringLiteral("Broj dokumenta zauzet"));
         return false;
     }

@@ -35,6 +35,7 @@ Value getValue(const QStringList &lines, std::initializer_list<std::pair<QString
 // Line tables are named by a class letter: "rpromet", "fpromet", ...
 DOKUMENT_EXPORT bool isLineTable(const QString &name);
 
+// The number after the highest of the place and kind; empty when the read was refused (shown).
 QString nextDocumentNumber(const QString &firm, const QString &object, const QString &kind);
 // The next line number of a document; NIL (with a message) for a name that is no line table.
 Value nextLineNumber(const QString &firm, const QString &table, const QString &dokid);

@@ -37,6 +37,18 @@ const QString kPrefixes[] = {QStringLiteral("HDR."), QStringLiteral("DLG."),
 
 const QString kSel = QStringLiteral("sel");
 
+// The first of the stored templates that puts a typed or a row value into its statement as
+// text ("@DLG.x" outside a quoted literal): such values reach SQL only as literals ($).
+QString rawValue(std::initializer_list<QString> templates)
+{
+    const QStringList prefixes(std::begin(kPrefixes), std::end(kPrefixes));
+    for (const QString &text : templates) {
+        if (const QStringList raw = sql::rawPlaceholders(text, prefixes); !raw.isEmpty())
+            return raw.first();
+    }
+    return {};
+}
+
 // A list control's value is its chosen row: the statement gets the row's first value.
 Value paramValue(const Value &v)
 {
@@ -109,6 +121,14 @@ bool TDokInportDok::create()
         gui::myMsgBox(this, gui::msg::Error,
                       QStringLiteral("Akcija uvoza \"%1\" nije pronađena za vrstu dokumenta %2.")
                           .arg(inp.get(u"Izvor").text().trimmed(), vd.text()));
+        return false;
+    }
+    if (const QString raw = rawValue({tpos().get(u"Ds_Hdr_Query").text(), tpos().get(u"Query").text()});
+        !raw.isEmpty()) {
+        gui::myMsgBox(this, gui::msg::Error,
+                      QStringLiteral("Akcija uvoza \"%1\" umeće vrednost @%2 kao tekst naredbe; "
+                                     "vrednosti se navode sa $.")
+                          .arg(inp.get(u"Izvor").text().trimmed(), raw));
         return false;
     }
     qry().setQuery(tpos().get(u"Ds_Hdr_Query").text());

@@ -2,6 +2,7 @@
 
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
+#include "db/shownquery.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 
@@ -9,15 +10,8 @@ namespace zpv::klijenti {
 
 std::shared_ptr<TResult> runQuery(const QString &sql)
 {
-    const auto pg = defaultConnection();
-    if (!pg)
-        return nullptr;
-    auto r = pg->query(sql);
-    if (!r) {
-        TPostGre::showError(r.error().message);
-        return nullptr;
-    }
-    return *r;
+    auto r = shownQuery(nullptr, sql);
+    return r ? *r : nullptr;
 }
 
 QList<Value> rowPairs(const QString &sql)

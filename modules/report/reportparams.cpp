@@ -4,6 +4,10 @@
 #include "platform/dyn.h"
 #include "platform/globals.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace zpv::reportdlg {
 
 namespace {
@@ -108,6 +112,49 @@ void setEngineParams(report::ReportEngine &engine, const Session &session, bool 
         if (!isOkPair(name))
             engine.setParamValue(name, engineValue(value));
     });
+}
+
+namespace {
+
+void collectSql(const QJsonValue &v, QStringList &out)
+{
+    if (v.isArray()) {
+        for (const QJsonValue &e : v.toArray())
+            collectSql(e, out);
+    } else if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (it.key() == u"sql" && it.value().isString())
+                out << it.value().toString();
+            else
+                collectSql(it.value(), out);
+        }
+    }
+}
+
+} // namespace
+
+QStringList rawCallerValues(const QByteArray &definition, const QStringList &callerNames)
+{
+    // Text the calling program builds itself: a condition, an order, a list of literals.
+    static const QStringList kProgramText = {QStringLiteral("Filter"), QStringLiteral("Sort"), QStringLiteral("Lista")};
+    QStringList typed;
+    for (const QString &name : callerNames) {
+        if (!kProgramText.contains(name, Qt::CaseInsensitive))
+            typed << name;
+    }
+    QStringList statements;
+    collectSql(QJsonDocument::fromJson(definition).object(), statements);
+    QStringList raw;
+    for (const QString &sqlText : statements) {
+        for (const QString &found : sql::rawPlaceholders(sqlText, typed)) {
+            for (const QString &name : typed) {
+                if (found.compare(name, Qt::CaseInsensitive) == 0 && !raw.contains(found))
+                    raw << found;
+            }
+        }
+    }
+    return raw;
 }
 
 } // namespace zpv::reportdlg

@@ -1,6 +1,7 @@
 #include "reportparams.h"
 #include "treportdlg.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
@@ -30,12 +31,11 @@ const QString kErrorTitle = QStringLiteral("Greška");
 
 const char *const kDefinitionQuery[] = {"select sadrzaj, skript", "from vd_report", "where sifra=$SIFRA;"};
 
+// The row's number is the server's, taken under a lock of the user (two workstations of one
+// user never take the same one).
 const char *const kLogInsert[] = {
-    "insert into korisnik_act_print (korisnik,id,hid,sifra,naziv,vd,vid,param,tip,info,vreme)",
-    "select $KORISNIK as korisnik, case when k.id is null then 1 else k.id+1 end as id, $HID as hid, "
-    "$SIFRA as sifra, $NAZIV as naziv, $VD as vd, $VID as vid, $PLIST as param, $TIP as tip, "
-    "$INFO as info, now()::timestamp as vreme",
-    "from (select max(id) as id from korisnik_act_print where korisnik=$KORISNIK) k;",
+    "insert into korisnik_act_print (korisnik,hid,sifra,naziv,vd,vid,param,tip,info,vreme)",
+    "values ($KORISNIK, $HID, $SIFRA, $NAZIV, $VD, $VID, $PLIST, $TIP, $INFO, now()::timestamp);",
 };
 
 // A path as the log keeps it: backslashes doubled, then in single quotes with quotes doubled.
@@ -72,12 +72,25 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
     for (const char *line : kDefinitionQuery)
         query.addLine(QString::fromUtf8(line));
     query.setParam(u"Sifra", Value(sifra));
-    if (auto db = defaultConnection()) {
-        const ExecOutcome out = db->exec(query.result());
-        if (out.ok && out.result && out.result->rows() > 0) {
-            definition = out.result->cell(0, 0).text().toUtf8();
-            script = out.result->cell(0, 1).text();
-        }
+    // A refused read is no empty definition: the action stops with the server's words.
+    const auto read = shownQuery(nullptr, query.result(), {}, QStringLiteral("Definicija izveštaja nije pročitana."));
+    if (!read)
+        return Value();
+    if (read.value()->rows() == 0) {
+        gui::showInformation(this, kErrorTitle, QStringLiteral("Izveštaj ne postoji"));
+        return Value();
+    }
+    definition = read.value()->cell(0, 0).text().toUtf8();
+    script = read.value()->cell(0, 1).text();
+    const TType *caller = TType::from(inpType);
+    QStringList callerNames;
+    for (int i = 0; caller && i < caller->count(); ++i)
+        callerNames << caller->nameAt(i);
+    if (const QStringList raw = rawCallerValues(definition, callerNames); !raw.isEmpty()) {
+        gui::showInformation(this, kErrorTitle,
+                             QStringLiteral("Izveštaj %1 umeće vrednost @%2 kao tekst naredbe; vrednosti se navode sa $.")
+                                 .arg(sifra, raw.first()));
+        return Value();
     }
     if (pdfFonts)
         definition = pdfFontDefinition(definition);
@@ -120,7 +133,7 @@ QString TReportDlg::makeParam(const Value &pairs) const
     return reportdlg::makeParam(currentSession(), pairs);
 }
 
-void TReportDlg::logAction(const Chosen &chosen, const QString &tip, const QString &info, const Value &pairs)
+bool TReportDlg::logAction(const Chosen &chosen, const QString &tip, const QString &info, const Value &pairs)
 {
     const Session session = currentSession();
     TQuery query;
@@ -135,9 +148,9 @@ void TReportDlg::logAction(const Chosen &chosen, const QString &tip, const QStri
     query.setParam(u"PList", Value(makeParam(pairs)));
     query.setParam(u"Tip", Value(tip));
     query.setParam(u"Info", Value(info));
-    // A refused insert has shown its own box; the action goes on without its row.
-    if (auto db = defaultConnection())
-        db->exec(query.result());
+    // The log is the record of what left the program: no row, no output.
+    return shownWrite(nullptr, query.result(), {}, QStringLiteral("Akcija nije upisana u dnevnik štampe."))
+        .ok();
 }
 
 QString TReportDlg::askOutputPath(const QString &extension)
@@ -209,7 +222,11 @@ void TReportDlg::runAction(Kind kind, const QString &formatKey)
         tip = QStringLiteral("MAIL");
         info = logPath(QStringLiteral("ATTACHFILE="), output);
     }
-    logAction(chosen, tip, info, pairs);
+    if (!logAction(chosen, tip, info, pairs)) {
+        if (kind == Kind::Mail)
+            QDir().rmdir(mailFolder);
+        return;
+    }
 
     {
         ErrorTrap trap;

@@ -53,7 +53,8 @@ public:
     void mail();
 
     // The definition and script of a report, its script run, the definition file written;
-    // the parameter pairs the action goes on with.
+    // the parameter pairs the action goes on with; NIL (shown) when the definition could not
+    // be read.
     Value compose(const QString &definitionFile, const QString &sifra, const QString &naziv, bool pdfFonts);
     // An engine instance set up for the definition file, not yet run.
     Result<std::unique_ptr<report::ReportEngine>> report(const QString &definitionFile, const QString &title,
@@ -84,7 +85,8 @@ private:
     void runAction(Kind kind, const QString &formatKey);
     bool current(Chosen &chosen) const;
     QString askOutputPath(const QString &extension);
-    void logAction(const Chosen &chosen, const QString &tip, const QString &info, const Value &pairs);
+    // False (shown) when the log row was not written.
+    bool logAction(const Chosen &chosen, const QString &tip, const QString &info, const Value &pairs);
     void showEngineError(const Error &error);
 
     QToolBar *m_bar = nullptr;

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void plainIdentifiers();
     void quotedIdentifiers_data();
     void quotedIdentifiers();
+    void rawPlaceholders_data();
+    void rawPlaceholders();
 };
 
 void tst_SqlText::plainIdentifiers_data()
@@ -61,6 +63,29 @@ void tst_SqlText::quotedIdentifiers()
     QFETCH(QString, name);
     QFETCH(QString, quoted);
     QCOMPARE(sql::identifier(name), quoted);
+}
+
+// Which "@" placeholders of the given kinds would put a value into a template as code.
+void tst_SqlText::rawPlaceholders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("raw");
+    const QStringList none;
+    QTest::newRow("typed value as code") << "select * from dokument d where d.sifra=@DLG.STRPARTNER"
+                                         << QStringList{"DLG.STRPARTNER"};
+    QTest::newRow("any case, several") << "where a=@hdr.dokid and b=@Bdy.Sifra;" << QStringList{"hdr.dokid", "Bdy.Sifra"};
+    QTest::newRow("inside a literal") << "where naziv like '%@DLG.STRPARTNER%'" << none;
+    QTest::newRow("as a value") << "where d.sifra=$DLG.STRPARTNER" << none;
+    QTest::newRow("program's own raw text") << "from @SRC_TABELA where dokid in (@DOK_LISTA)" << none;
+    QTest::newRow("in a comment") << "select 1 -- @DLG.X\n" << none;
+    QTest::newRow("in a quoted name") << "select \"@DLG.X\" from t" << none;
+}
+
+void tst_SqlText::rawPlaceholders()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, raw);
+    QCOMPARE(sql::rawPlaceholders(text, {"HDR.", "BDY.", "DLG.", "VD.", "MB."}), raw);
 }
 
 QTEST_GUILESS_MAIN(tst_SqlText)

@@ -123,6 +123,9 @@ void tst_Helpers::codePageFunctions()
     const QString serbian = QStringLiteral("Čačak; Đurđevdan\r\n");
     // A character the code page lacks becomes "?" and the rest survives.
     QCOMPARE(toCodePage(u"a€b", 852), QByteArray("a?b"));
+    // What would become "?" is named, each character once; the code page's own letters are not.
+    QCOMPARE(missingInCodePage(u"a€b€ Ћ šđ? \U0001F600", 852), QStringLiteral("€Ћ\U0001F600"));
+    QCOMPARE(missingInCodePage(u"a€b", 1250), QString());
     // OEM text may arrive as code page 852 bytes from a file.
     const Value oemBytes = Value::bytes(toCodePage(serbian, 852));
     QCOMPARE(callArkon("OEMTOANSI", {oemBytes}).byteData(), toCodePage(serbian, 1250));

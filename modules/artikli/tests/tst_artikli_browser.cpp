@@ -483,7 +483,7 @@ private Q_SLOTS:
         QVERIFY(m_db.exec("insert into artikli_msk (sifra, naziv) values ('000007', 'Uvoz')"));
         QVERIFY(m_db.exec("insert into artikli (maska, orgsifra, naziv, barkod, jm, tarifa, tip, proizvodjac, tez_bruto, "
                           "tez_neto, zap_x_dim, zap_y_dim, zap_z_dim, zap_vred, status, aktivan) values "
-                          "('000002', '220001', 'Sok; jabuka \"Extra\"', '8600000000011', 'l', 2, 'R', 'A;B', 1.25, "
+                          "('000002', '220001', 'Sok; jabuka \"Extra\"', '8600000000011', 'l', 2, 'R', '00001', 1.25, "
                           "1.2, 10, 20, 30, 6000, true, false),"
                           "('000002', '220002', 'O''Brien čaša ćevap đak Žuč', '', 'Kom', 0, 'P', '', 0, 0.001, 0, 0, "
                           "0, 0, false, true)"));
@@ -504,7 +504,7 @@ private Q_SLOTS:
                                  "zap_z_dim;zap_vred;proizvodjac;tip;status;aktivan\r\n"));
         QVERIFY(bytes.endsWith("\r\n"));
         QCOMPARE(bytes.count("\r\n"), 63);
-        QVERIFY(bytes.contains(";1.25;1.2;10;20;30;6000;\"A;B\";R;True;False\r\n"));
+        QVERIFY(bytes.contains(";1.25;1.2;10;20;30;6000;00001;R;True;False\r\n"));
 
         QPointer<TArtFilter> to = openBrowser("000007", "Uvoz");
         test::chooseFile(m_modal, path + ".csv");
@@ -579,6 +579,7 @@ private Q_SLOTS:
         QVERIFY(m_db.exec("insert into artikli_org (maska, sifra, naziv) values ('000007', '22', 'X')"));
         QVERIFY(m_db.exec("insert into posl2025.lager (kid, magacin, sifra) select '002', '001', min(sifra) "
                           "from artikli where maska='000007'"));
+        const QString kept = m_db.scalar("select coalesce(maska, '') from magacini where klijent='002' and sifra='001'");
         QVERIFY(m_db.exec("update magacini set maska='000007' where klijent='002' and sifra='001'"));
         TArtIzbor list;
         list.create();
@@ -593,6 +594,13 @@ private Q_SLOTS:
         list.del();
         QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000007'"), QString("62"));
         QVERIFY(m_db.exec("delete from posl2025.lager"));
+        // Still refused while an object uses the catalogue.
+        m_modal.answer(2);
+        m_modal.answer(1);
+        list.del();
+        QVERIFY2(m_modal.boxes.last().contains("koristi objekat 002/001"), qPrintable(m_modal.boxes.last()));
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000007'"), QString("62"));
+        QVERIFY(m_db.exec("update magacini set maska=nullif('" + kept + "', '') where klijent='002' and sifra='001'"));
         m_modal.answer(2);
         list.del();
         QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000007'"), QString("0"));

@@ -370,6 +370,84 @@ private Q_SLOTS:
 
     // The options dialog opens on "Pakovanje"; levels are applied, corrected and removed, and a
     // refused level leaves the item and every level as they were.
+    // A page whose read the server refuses says so with the server's words, never an empty
+    // page that looks like an item without levels, barcodes, groups, links or modifiers.
+    void refusedReadsAreShown_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("page");
+        QTest::newRow("packaging units, read as the dialog opens") << "artikli_jm" << int(TArtEdit::Pakovanje);
+        QTest::newRow("barcodes") << "artikli_bkd" << int(TArtEdit::Barkod);
+        QTest::newRow("groups") << "artikli_grp" << int(TArtEdit::Grupa);
+        QTest::newRow("links") << "artikli_lnk_lnk" << int(TArtEdit::Veze);
+        QTest::newRow("modifiers") << "artikli_mod" << int(TArtEdit::Mod);
+    }
+
+    void refusedReadsAreShown()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, page);
+        const auto admin = m_db.connectAsSuperuser();
+        QVERIFY(admin && admin->exec("revoke select on root." + table + " from " + m_db.role()).ok);
+        if (page == TArtEdit::Pakovanje)
+            m_modal.answer(1); // the box comes before the dialog runs
+        m_modal.act([this, page](ModalRequest &r) {
+            auto *dlg = qobject_cast<TArtEdit *>(r.dialog.data());
+            QVERIFY(dlg);
+            if (page != TArtEdit::Pakovanje) {
+                m_modal.answer(1);
+                dlg->tabs()->setCurrentIndex(page);
+            }
+            dlg->close();
+        });
+        const Value args[] = {Value(), Value(), Value("U"), Value(kMaska), Value(m_code)};
+        (void)callByName("ARTIKLI", "ARTIKLICFG", args);
+        QVERIFY(admin->exec("grant select on root." + table + " to " + m_db.role()).ok);
+        QVERIFY2(m_modal.boxes.join('\n').contains("permission denied for table " + table), qPrintable(m_modal.boxes.join('\n')));
+    }
+
+    // The item form: a refused read is the server's words, not "the item no longer exists"; a
+    // correction of an item another workstation deleted meanwhile is refused, never saved.
+    void itemFormReadAndVanishedItem()
+    {
+        const auto admin = m_db.connectAsSuperuser();
+        QVERIFY(admin && admin->exec("revoke select on root.artikli_inf from " + m_db.role()).ok);
+        m_modal.answer(1);
+        m_modal.act([](ModalRequest &r) {
+            auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
+            QVERIFY(dlg);
+            dlg->close();
+        });
+        const Value args[] = {Value(), Value(), Value("U"), Value(kMaska), Value(m_code)};
+        (void)callByName("ARTIKLI", "ARTIKLIEDIT", args);
+        QVERIFY(admin->exec("grant select on root.artikli_inf to " + m_db.role()).ok);
+        QVERIFY2(m_modal.boxes.join('\n').contains("permission denied for table artikli_inf"), qPrintable(m_modal.boxes.join('\n')));
+        QVERIFY(!m_modal.boxes.join('\n').contains("Artikal više ne postoji."));
+        m_modal.boxes.clear();
+
+        const QString gone = m_db.scalar("insert into artikli (maska, orgsifra, naziv, jm, tarifa, tip, status) "
+                                         "values ('000001', '130777', 'Nestaje', 'Kom', 1, 'R', true) returning sifra");
+        QVERIFY(!gone.isEmpty() && gone != "<error>");
+        auto other = m_db.connectAgain();
+        m_modal.act([this, other, gone](ModalRequest &r) {
+            auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
+            QVERIFY(dlg);
+            const auto closeAtEnd = qScopeGuard([dlg] { dlg->close(); });
+            QVERIFY(other->exec("delete from artikli where maska='000001' and sifra='" + gone + "'").ok);
+            retype(dlg->edtNaziv(), "Ispravljen");
+            m_modal.answer(1);
+            m_modal.answer(1);
+            QTest::mouseClick(dlg->btnOk(), Qt::LeftButton);
+            QVERIFY(dlg->isVisible());
+        });
+        const Value again[] = {Value(), Value(), Value("U"), Value(kMaska), Value(gone)};
+        const Result<Value> code = callByName("ARTIKLI", "ARTIKLIEDIT", again);
+        QVERIFY(code.ok() && code->toDisplayString() != gone);
+        QVERIFY2(m_modal.boxes.join('\n').contains("Zapis više ne postoji."), qPrintable(m_modal.boxes.join('\n')));
+        QVERIFY(m_modal.boxes.last().endsWith("Neuspesna ispravka artikla"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000001' and sifra='" + gone + "'"), QString("0"));
+    }
+
     void packagingLevels()
     {
         const bool updated = runOptions("U", m_code, [this](TArtEdit *dlg) {
@@ -608,6 +686,15 @@ private Q_SLOTS:
             QCOMPARE(m_db.scalar("select string_agg(mod||poredak||trim(naziv), ',' order by mod) from artikli_mod where maska='000001' and sifra='"
                                  + m_code + "'"),
                      QString("011Bez maka,027Dupla,038Hladno"));
+            // A modifier another workstation deleted meanwhile: its correction is refused, not
+            // shown as written.
+            QVERIFY(m_db.exec("delete from artikli_mod where maska='000001' and sifra='" + m_code + "' and mod='03'"));
+            mark(m.lista, " 8.");
+            retype(m.naziv, "Mlako");
+            m_modal.answer(1);
+            QTest::mouseClick(m.upd, Qt::LeftButton);
+            QCOMPARE(m_modal.boxes.last(), QString("Greška|Zapis više ne postoji."));
+            QCOMPARE(lines(m.lista).last(), QString(" 8. 03 Hladno"));
             QTest::mouseClick(m.delAll, Qt::LeftButton);
             QVERIFY(lines(m.lista).isEmpty());
         });

@@ -72,6 +72,16 @@ private Q_SLOTS:
         QTest::newRow("type in use") << "delete from artikli_tip where sifra='R'";
         QTest::newRow("group in use") << "delete from artikli_grp where sifra='VAG'";
         QTest::newRow("org group in use") << "delete from artikli_org where maska='000001' and sifra='10'";
+        QTest::newRow("producer that is no partner")
+            << "insert into artikli (maska, orgsifra, naziv, proizvodjac) values ('000050', '300023', 'Tuđ', '99999')";
+        QTest::newRow("producer changed to no partner")
+            << "update artikli set proizvodjac='99999' where maska='000050' and sifra='000001'";
+        QTest::newRow("no org code") << "insert into artikli (maska, naziv) values ('000050', 'Bez koda')";
+        QTest::newRow("blank org code") << "update artikli set orgsifra='      ' where maska='000050' and sifra='000001'";
+        QTest::newRow("catalogue an object uses")
+            << "delete from artikli_msk where sifra in (select maska from magacini where maska is not null)";
+        QTest::newRow("name length beyond the column")
+            << "update postavke set sadrzaj='61' where sifra='artikli.duzina'";
     }
 
     void refused()
@@ -85,6 +95,21 @@ private Q_SLOTS:
                         "(select count(*) from artikli_tip) + (select count(*) from artikli_grp) + "
                         "(select count(*) from artikli_org) + (select count(*) from artikli_msk)"),
                  before);
+    }
+
+    // A blank producer is none; the longest name the length setting allows is kept whole.
+    void producerAndNameWidth()
+    {
+        QVERIFY(run("insert into artikli (maska, orgsifra, naziv, proizvodjac) values "
+                    "('000050', '300030', 'Bez proizvođača', '  '), ('000050', '300031', 'Pekarin', '00003')").ok());
+        QCOMPARE(scalar("select string_agg(coalesce(proizvodjac, 'null'), ',' order by orgsifra) from artikli "
+                        "where maska='000050' and orgsifra in ('300030', '300031')"),
+                 QString("null,00003"));
+        QVERIFY(run("update postavke set sadrzaj='60' where sifra='artikli.duzina'").ok());
+        const QString name = QString("Dugačak naziv artikla koji zauzima svih šezdeset znakova ").leftJustified(60, 'x');
+        QVERIFY(run("update artikli set naziv='" + name + "' where maska='000050' and orgsifra='300030'").ok());
+        QCOMPARE(scalar("select naziv from artikli where maska='000050' and orgsifra='300030'"), name);
+        QVERIFY(run("update postavke set sadrzaj='30' where sifra='artikli.duzina'").ok());
     }
 
     // Codebook rows nobody uses go.

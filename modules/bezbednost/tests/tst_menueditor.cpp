@@ -35,6 +35,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void openedByNameShowsTheStoredTree();
+    void refusedWritesAreShown_data();
+    void refusedWritesAreShown();
     void itemDialogOffersWhatFits_data();
     void itemDialogOffersWhatFits();
     void addBeforeIntoAndAfter();
@@ -135,6 +137,58 @@ void tst_MenuEditor::openedByNameShowsTheStoredTree()
     tree->expandAll();
     tree->setCurrentItem(find(QStringLiteral("Korisnici i grupe")));
     test::saveScreenshot(m_editor, QStringLiteral("meniji"));
+}
+
+// The server's refusal and a row deleted meanwhile are shown; the tree and the table stay.
+void tst_MenuEditor::refusedWritesAreShown_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("repair");
+    QTest::addColumn<QString>("shown");
+    const QString trigger = QStringLiteral(
+        "create function public.kvar() returns trigger language plpgsql as $$ begin "
+        "raise exception 'kvar u meniju'; end $$; create trigger kvar before insert or update on root.meniji "
+        "for each row execute function public.kvar();");
+    const QString untrigger = QStringLiteral("drop trigger kvar on root.meniji; drop function public.kvar();");
+    QTest::newRow("insert refused") << "U" << trigger << untrigger << "Neuspeo pokusaj unosa menija.\r\nkvar u meniju";
+    QTest::newRow("correction refused") << "I" << trigger << untrigger << "Neuspeo pokusaj ispravke menija.\r\nkvar u meniju";
+    QTest::newRow("correction of a row deleted meanwhile")
+        << "I" << "delete from root.meniji where sifra=21;"
+        << "insert into root.meniji (sifra, naziv, pripada, poredak, tip, lib, interfejs, plista, status) "
+           "values (21, 'O programu', 2, 1, 'B', '', 'MYMSGBOX(NIL, 150, \"ZPV\")', '', true);"
+        << "Neuspeo pokusaj ispravke menija.\r\nZapis više ne postoji.";
+}
+
+void tst_MenuEditor::refusedWritesAreShown()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, fault);
+    QFETCH(QString, repair);
+    QFETCH(QString, shown);
+    QTreeWidget *tree = m_editor->tree();
+    QTreeWidgetItem *about = find(QStringLiteral("O programu"));
+    QVERIFY(about);
+    tree->setCurrentItem(about);
+    const int children = about->parent()->childCount();
+    const QString before = column(QStringLiteral("select count(*)||'/'||max(sifra) from meniji;"));
+    const auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin && admin->exec(fault).ok);
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = qobject_cast<TMenijiEdit *>(r.dialog.data());
+        QVERIFY(dlg);
+        dlg->nameField()->clear();
+        QTest::keyClicks(dlg->nameField(), QStringLiteral("Odbijeno"));
+        QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+    });
+    m_modal.answer(1);
+    m_editor->btnAkcija(action);
+    QVERIFY(admin->exec(repair).ok);
+    QVERIFY2(test::messages(m_modal).last().startsWith(shown), qPrintable(test::messages(m_modal).last()));
+    QCOMPARE(about->text(0).trimmed(), QStringLiteral("O programu"));
+    QCOMPARE(about->parent()->childCount(), children);
+    QCOMPARE(column(QStringLiteral("select count(*)||'/'||max(sifra) from meniji;")), before);
+    QCOMPARE(column(QStringLiteral("select count(*) from meniji where naziv='Odbijeno';")), QStringLiteral("0"));
 }
 
 // What the item dialog offers beside each kind of current row.

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void menuFollowsTheGroupsRights();
     void keysRefuseASecondRow_data();
     void keysRefuseASecondRow();
+    void placeRightsCoverEveryNumberingPlace();
 
 private:
     QString text(const QString &sql, const std::shared_ptr<TPostGre> &conn = {});
@@ -219,6 +220,24 @@ void tst_BezbednostServer::keysRefuseASecondRow()
     const ExecOutcome out = m_db.connection()->exec(sql, false);
     QVERIFY(!out.ok);
     QCOMPARE(out.sqlState, QStringLiteral("23505"));
+}
+
+// The places the rights list offers are the places that number documents, of every kind, each
+// with a row id of its own.
+void tst_BezbednostServer::placeRightsCoverEveryNumberingPlace()
+{
+    QCOMPARE(text(QStringLiteral(
+                 "select count(*) from root.klijenti k cross join lateral funkcije.mbroj(k.sifra) m "
+                 "where not exists (select 1 from view_korisnik_mbroj v "
+                 "where v.klijent=m.klijent and v.tip=m.tip and v.sifra=m.sifra);")),
+             QStringLiteral("0"));
+    QCOMPARE(text(QStringLiteral("select string_agg(distinct tip, '' order by tip) from view_korisnik_mbroj "
+                                 "where klijent='001';")),
+             text(QStringLiteral("select string_agg(distinct tip, '' order by tip) from funkcije.mbroj('001');")));
+    QVERIFY(text(QStringLiteral("select string_agg(distinct tip, '' order by tip) from view_korisnik_mbroj;")).contains(u'M'));
+    QCOMPARE(text(QStringLiteral("select count(*) - count(distinct oid) + count(*) filter (where oid is null) "
+                                 "from view_korisnik_mbroj;")),
+             QStringLiteral("0"));
 }
 
 QTEST_GUILESS_MAIN(tst_BezbednostServer)

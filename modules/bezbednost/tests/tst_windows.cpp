@@ -14,6 +14,7 @@
 #include "modules/bezbednost/tbezbvd.h"
 
 #include "app/mainwindow.h"
+#include "gui/tests/webenginetestenv.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/tdsbrowse.h"
@@ -24,6 +25,7 @@
 #include "gui2/tdialogedit.h"
 #include "platform/functionregistry.h"
 #include "platform/settingsstore.h"
+#include "platform/sqltext.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void menuRights();
     void documentKindRights();
     void mailIdentities();
+    void refusedWritesShowTheServersWords_data();
+    void refusedWritesShowTheServersWords();
     void limitedUserSeesOnlyItsMenu();
 
 private:
@@ -291,11 +295,16 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
         QVERIFY(dlg->passwordField()->text().isEmpty());
         QVERIFY(dlg->mailPasswordField()->text().isEmpty());
         QVERIFY(dlg->maleButton()->isChecked());
-        // The attachments come from a deliverable called by name.
-        m_modal.answer(1);
+        // The attachments are BLOB's window, called by name, on the user's own key.
+        QString attachments;
+        m_modal.act([&attachments](ModalRequest &a) {
+            auto *window = qobject_cast<QWidget *>(a.dialog.data());
+            attachments = window ? window->windowTitle() : QString();
+            if (window)
+                window->close();
+        });
         QTest::mouseClick(dlg->photoIcon(), Qt::LeftButton);
-        QVERIFY2(test::messages(m_modal).last().contains(QStringLiteral("BLOBLINK")),
-                 qPrintable(test::messages(m_modal).last()));
+        QCOMPARE(attachments, QStringLiteral("USR:0000:") + code);
         dlg->groupList()->setData(Value(QStringLiteral("001")));
         dlg->femaleButton()->setChecked(true);
         QCOMPARE(dlg->okButton()->text(), QStringLiteral("Izmeni"));
@@ -518,11 +527,20 @@ void tst_BezbednostWindows::unitAndPlaceRights()
                          QStringLiteral("001"), QStringLiteral("Prva firma d.o.o."));
     QCOMPARE(places.dataSet()->rowCount(), 1); // allowed places only: the demo's unit 001
     QCOMPARE(places.dataSet()->get(Value(QStringLiteral("sifra"))).text(), QStringLiteral("001"));
+    // Every place that numbers documents is listed, not only the units.
+    const auto withoutRight = [](const QString &oj) {
+        return column(QStringLiteral("select count(*) from view_korisnik_mbroj v where klijent='001' and (%1 or oj=%2) "
+                                     "and not exists (select 1 from korisnik_grupa_mbroj g where g.grupa='002' "
+                                     "and g.klijent=v.klijent and g.tip=v.tip and g.mbroj=v.sifra);")
+                          .arg(oj.isEmpty() ? QStringLiteral("true") : QStringLiteral("false"), sql::literal(Value(oj))))
+            .toInt();
+    };
     places.rightFilter()->setCheckState(Qt::PartiallyChecked); // places without a right
-    QCOMPARE(places.dataSet()->rowCount(), int(units.split(u',').size()) - 2);
+    QCOMPARE(places.dataSet()->rowCount(), withoutRight(QString()));
+    QVERIFY(places.dataSet()->rowCount() > int(units.split(u',').size()) - 2);
     places.unitList()->setData(Value(QStringLiteral("002")), false);
     places.setOj();
-    QCOMPARE(places.dataSet()->rowCount(), 0);
+    QCOMPARE(places.dataSet()->rowCount(), withoutRight(QStringLiteral("002")));
     places.rightFilter()->setCheckState(Qt::Unchecked); // forbidden
     QCOMPARE(places.dataSet()->rowCount(), 1);
     places.unitList()->setData(Value(QStringLiteral("***")), false);
@@ -709,6 +727,83 @@ void tst_BezbednostWindows::mailIdentities()
     w->close();
 }
 
+// A write the server refuses is shown with the server's words after the window's sentence,
+// and the table keeps its rows.
+void tst_BezbednostWindows::refusedWritesShowTheServersWords_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("group correction") << "korisnik_grupa" << "Grupa neuspesno upisana !";
+    QTest::newRow("firm right") << "korisnik_grupa_klijent" << "Neuspesan upis postavke !";
+    QTest::newRow("mail identity correction") << "korisnik_identitet" << "Neuspeo pokusaj ispravke identiteta.";
+}
+
+void tst_BezbednostWindows::refusedWritesShowTheServersWords()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, sentence);
+    const QString rows = QStringLiteral("select string_agg(t::text, ';' order by t::text) from %1 t;").arg(table);
+    const QString before = column(rows);
+    const auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin && admin->exec(QStringLiteral(
+                         "create function public.kvar() returns trigger language plpgsql as $$ begin "
+                         "raise exception 'kvar u upisu'; end $$; create trigger kvar before insert or update or delete "
+                         "on root.%1 for each row execute function public.kvar();").arg(table)).ok);
+    if (table == u"korisnik_identitet") {
+        const Value user = TType::newObject();
+        for (const auto &[name, value] : {std::pair<QStringView, QString>{u"sifra", "02"}, {u"username", "KOMERC    "},
+                                          {u"ime", "Milica"}, {u"prezime", "Petrović"}})
+            TType::from(user)->set(name, value);
+        auto *w = new TBezbUserIdent(nullptr, user);
+        m_modal.act([](ModalRequest &r) {
+            auto *dlg = qobject_cast<modina2::TDialogEdit *>(r.dialog.data());
+            QVERIFY(dlg);
+            dlg->setData(Value(QStringLiteral("numPort")), Value(588));
+            QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+        });
+        m_modal.answer(1);
+        w->upd();
+        w->close();
+    } else {
+        TBezbednost *w = openWindow();
+        QVERIFY(w);
+        rightClick(w, node(w, QStringLiteral("[002]")));
+        if (table == u"korisnik_grupa") {
+            m_modal.act([this](ModalRequest &r) {
+                auto *dlg = qobject_cast<TBezbGroup *>(r.dialog.data());
+                QVERIFY(dlg);
+                QTest::keyClicks(dlg->nameField(), QStringLiteral(" odbijeno"));
+                m_modal.answer(1);
+                QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+                dlg->setModalResult(2);
+            });
+            w->setAkcija(QStringLiteral("GI"));
+        } else {
+            m_modal.act([this](ModalRequest &r) {
+                auto *kli = qobject_cast<TBezbKli *>(r.dialog.data());
+                QVERIFY(kli);
+                kli->dataSet()->goTo(2);
+                m_modal.act([this](ModalRequest &e) {
+                    auto *ed = qobject_cast<TBezbPolEdit *>(e.dialog.data());
+                    QVERIFY(ed);
+                    QTest::mouseClick(ed->undefinedButton(), Qt::LeftButton);
+                    m_modal.answer(1);
+                    QTest::mouseClick(ed->applyButton(), Qt::LeftButton);
+                    ed->setModalResult(2);
+                });
+                kli->polisa();
+                kli->setModalResult(2);
+            });
+            w->setAkcija(QStringLiteral("GK"));
+        }
+    }
+    QVERIFY(admin->exec(QStringLiteral("drop trigger kvar on root.%1; drop function public.kvar();").arg(table)).ok);
+    const QStringList shown = test::messages(m_modal);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.last(), sentence + QStringLiteral("\r\nkvar u upisu"));
+    QCOMPARE(column(rows), before);
+}
+
 // The main window of the limited group's user shows the rows the group's preview shows.
 void tst_BezbednostWindows::limitedUserSeesOnlyItsMenu()
 {
@@ -739,5 +834,5 @@ void tst_BezbednostWindows::limitedUserSeesOnlyItsMenu()
     QVERIFY(shown.contains(QStringLiteral("Administracija")));
 }
 
-QTEST_MAIN(tst_BezbednostWindows)
+ZPV_WEBENGINE_TEST_MAIN(tst_BezbednostWindows)
 #include "tst_windows.moc"

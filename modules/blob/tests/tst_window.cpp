@@ -18,11 +18,15 @@
 #include "gui/tprogbar.h"
 #include "gui/tests/webenginetestenv.h"
 #include "gui/webview.h"
+#include "platform/folders.h"
 #include "platform/functionregistry.h"
+#include "platform/gui/desktopviewer.h"
 #include "gui/arkon/filefuncs.h"
 #include "gui/arkon/windowplace.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QDir>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -345,6 +349,69 @@ private Q_SLOTS:
         QCOMPARE(QDir(w->folder()).entryList(QDir::Files), QStringList({"arhiva.html", "FajlId_2.txt"}));
     }
 
+    // Documents and sheets open in the desktop's viewer from the window's own folder; what the
+    // page shows stays in the pane.
+    void viewerByKind_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<bool>("desktop");
+        QTest::newRow("word document") << "DOC" << true;
+        QTest::newRow("sheet") << "XLS" << true;
+        QTest::newRow("rich text") << "RTF" << true;
+        QTest::newRow("pdf in the pane") << "PDF" << false;
+        QTest::newRow("text in the pane") << "TXT" << false;
+    }
+
+    void viewerByKind()
+    {
+        QFETCH(QString, ext);
+        QFETCH(bool, desktop);
+        QVERIFY(PGEXEC(nullptr, Value("insert into arhiva (klijent, godina, dokid, sifra, poredak, naziv, ext, lo_oid) "
+                                      "values ('TST', '0000', '" + ext + "', 1, 1, 'Prilog', '" + ext + "', "
+                                      "lo_from_bytea(0, 'sadrzaj " + ext + "'));")));
+        QStringList opened;
+        gui::setDesktopViewer([&opened](const QString &path) {
+            QFile f(path);
+            opened << path + "|" + (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString());
+            return true;
+        });
+        auto w = open({"TST", "0000", ext});
+        w->ds()->goTop();
+        w->odaberi();
+        gui::setDesktopViewer({});
+        const QString file = QDir(w->folder()).filePath("FajlId_1." + ext.toLower());
+        QCOMPARE(opened, desktop ? QStringList{file + "|sadrzaj " + ext} : QStringList());
+        QCOMPARE(w->windowTitle(), QString("TST:0000:" + ext + " - [" + ext + "] Prilog"));
+        if (!desktop)
+            QTRY_COMPARE(w->pan()->url(), QUrl::fromLocalFile(QDir(w->folder()).filePath("arhiva.html")));
+    }
+
+    // A private folder that cannot be made is an error: nothing is written into the working
+    // folder or anywhere else.
+    void noPrivateFolderWritesNothing()
+    {
+        const QString temp = workDir("Temp");
+        const QString kept = temp + ".sacuvan";
+        QVERIFY(QDir().rename(temp, kept));
+        {
+            QFile blocker(temp); // a file where the folder should be
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const QStringList before = QDir::current().entryList(QDir::Files);
+        auto w = open({"KLI", "0000", "001"});
+        QVERIFY(w->folder().isEmpty());
+        w->ds()->goTop();
+        m_modal.answer(1);
+        w->odaberi();
+        QVERIFY(QFile::remove(temp));
+        QVERIFY(QDir().rename(kept, temp));
+        QCOMPARE(m_modal.seen().last().title, QString("Greška"));
+        QVERIFY2(m_modal.seen().last().text.startsWith("Privremeni folder priloga nije napravljen:"),
+                 qPrintable(m_modal.seen().last().text));
+        QCOMPARE(QDir::current().entryList(QDir::Files), before);
+        QCOMPARE(w->windowTitle(), QString("KLI:0000:001"));
+    }
+
     // What the pane shows, as on screen; the engine draws only on a real display (Xvfb).
     static bool roofOnScreen(TBlob &w)
     {
@@ -380,6 +447,25 @@ private Q_SLOTS:
         w->odaberi();
         QTRY_VERIFY_WITH_TIMEOUT(roofOnScreen(*w), 20000);
         w->screen()->grabWindow(w->winId()).save(QDir::temp().filePath("tblob.png"));
+    }
+
+    // A PDF attachment shows in the engine's own viewer: its red page is on screen.
+    void viewerShowsAPdf()
+    {
+        if (!drawsOnScreen())
+            QSKIP("the browser engine draws nothing offscreen; run under Xvfb");
+        const QString pdf = m_files.filePath("krov.pdf");
+        {
+            QPdfWriter writer(pdf);
+            QPainter painter(&writer);
+            painter.fillRect(QRect(0, 0, writer.width(), writer.height()), QColor(180, 50, 40));
+        }
+        auto w = showWindow({"PAR", "0000", "PDF"});
+        QVERIFY(w);
+        addFile(*w, "Krov", "", pdf);
+        w->ds()->goTop();
+        w->odaberi();
+        QTRY_VERIFY_WITH_TIMEOUT(roofOnScreen(*w), 30000);
     }
 
     // An HTML attachment reaches no other local file and no remote address, and runs no script.

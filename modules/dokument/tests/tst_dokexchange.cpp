@@ -11,6 +11,7 @@
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
+#include "db/tpostgre.h"
 #include "gui/arkon/codepage.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -104,6 +105,8 @@ private Q_SLOTS:
     void importFromTheMenu();
     void importWithoutActionOrMarks();
     void importStatementGetsValuesAsLiterals();
+    void importTemplatePuttingValuesRawIsRefused_data();
+    void importTemplatePuttingValuesRawIsRefused();
     void exportValues_data();
     void exportValues();
     void xmlNames_data();
@@ -112,6 +115,8 @@ private Q_SLOTS:
     void xmlReadByAnotherParser();
     void csvReadBack();
     void unwritableFileIsReported();
+    void exportRefusesWhatItCannotWrite_data();
+    void exportRefusesWhatItCannotWrite();
 
 private:
     // Marks the documents of the list by their ids (Space on each row).
@@ -421,6 +426,45 @@ void tst_DokExchange::importStatementGetsValuesAsLiterals()
     QVERIFY(exec(u"drop table public.tst_lista"_qs));
 }
 
+// A stored import template that would put a typed or a row value into SQL as text is refused
+// before anything runs, whichever of its two templates does it.
+void tst_DokExchange::importTemplatePuttingValuesRawIsRefused_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("named");
+    const QString list = u"select false as sel, dokid from dokument where kid=$MB.KLIJENT and vd=''100'' order by dokid"_qs;
+    const QString statement = u"delete from public.tst_uvoz where n=0"_qs;
+    QTest::newRow("typed partner in the list")
+        << u"select false as sel, d.dokid from dokument d where d.sifra=@DLG.STRPARTNER order by dokid"_qs
+        << statement << u"@DLG.STRPARTNER"_qs;
+    QTest::newRow("header value in the statement")
+        << list << u"insert into public.tst_uvoz values (@HDR.BROJ)"_qs << u"@HDR.BROJ"_qs;
+}
+
+void tst_DokExchange::importTemplatePuttingValuesRawIsRefused()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, statement);
+    QFETCH(QString, named);
+    QVERIFY(exec(u"create table public.tst_uvoz (n int); insert into public.tst_uvoz values (0)"_qs));
+    QVERIFY(exec(u"insert into qakcije (vd, tip, izvor, naziv, ds, ds_hdr_query, ds_hdr_browse, query) values "
+                 u"('200','I','RAW','Sirovo','t','"_qs + QString(list).replace(u"'"_qs, u"''"_qs) + u"','dokid','"_qs
+                 + QString(statement).replace(u"'"_qs, u"''"_qs) + u"')"_qs));
+    TDokDokument *w = openDocuments(kInvoices);
+    QVERIFY(w);
+    QVERIFY(goToDocument(w, kInvoice));
+    Value tdlg = TType::newObject();
+    TType::from(tdlg)->set(u"strPartner"_qs, u"x' or 1=1; delete from public.tst_uvoz; --"_qs);
+    m_modal.answer(1);
+    QVERIFY(call(w, "InpDok", {Value(u"RAW"_qs), tdlg, Value()}).toInt() != 1);
+    const QString text = m_modal.seen().last().text;
+    QVERIFY2(text.contains(named) && text.contains(u"vrednosti se navode sa $"_qs), qPrintable(text));
+    QCOMPARE(scalar(u"select count(*) from public.tst_uvoz"_qs), u"1"_qs);
+    QVERIFY(exec(u"delete from qakcije where vd='200' and izvor='RAW'"_qs));
+    QVERIFY(exec(u"drop table public.tst_uvoz"_qs));
+}
+
 void tst_DokExchange::exportValues_data()
 {
     QTest::addColumn<Value>("value");
@@ -670,6 +714,49 @@ void tst_DokExchange::unwritableFileIsReported()
     call(w, "AsCsv");
     QCOMPARE(m_modal.seen().size(), seen + 1);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A refused line query or a value code page 852 cannot hold leaves no file, and the box says
+// which.
+void tst_DokExchange::exportRefusesWhatItCannotWrite_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("refuseLines");
+    QTest::addColumn<QString>("shown");
+    const QString lines = u"Stavke dokumenta 001200000001 nisu pročitane; datoteka nije snimljena.\r\n"_qs;
+    QTest::newRow("csv, line query refused") << "AsCsv" << true << lines;
+    QTest::newRow("xml, line query refused") << "AsXml" << true << lines;
+    QTest::newRow("csv, a sign code page 852 lacks")
+        << "AsCsv" << false
+        << u"Sledeće vrednosti sadrže znake koje kodna strana 852 nema; datoteka nije snimljena:\r\n"
+           u"001200000001 par_naziv: "_qs;
+}
+
+void tst_DokExchange::exportRefusesWhatItCannotWrite()
+{
+    QFETCH(QString, method);
+    QFETCH(bool, refuseLines);
+    QFETCH(QString, shown);
+    const auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin);
+    const QString partner = u"(select sifra from dokument where kid='001' and dokid='001200000001')"_qs;
+    if (!refuseLines)
+        QVERIFY(exec(u"update partneri set naziv=btrim(naziv)||' €' where sifra="_qs + partner));
+    TDokDokument *w = openDocuments(kInvoices);
+    QVERIFY(w);
+    markDocuments(w, kExported);
+    if (refuseLines)
+        QVERIFY(admin->exec(u"revoke select on posl2025.rpromet from "_qs + m_db.role()).ok);
+    m_modal.answer(1);
+    call(w, method.toLatin1().constData());
+    if (refuseLines)
+        QVERIFY(admin->exec(u"grant select on posl2025.rpromet to "_qs + m_db.role()).ok);
+    else
+        QVERIFY(exec(u"update partneri set naziv=replace(naziv, ' €', '') where sifra="_qs + partner));
+    const QString text = m_modal.seen().last().text;
+    QVERIFY2(text.startsWith(shown), qPrintable(text));
+    QVERIFY2(refuseLines ? text.contains(u"rpromet"_qs) : text.endsWith(u" €"_qs), qPrintable(text));
+    QVERIFY(QDir(m_files.path()).entryList({u"odbijeno*"_qs}).isEmpty());
 }
 
 ZPV_WEBENGINE_TEST_MAIN(tst_DokExchange)

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void pasteRefusals_data();
     void pasteRefusals();
     void hostileTextsComeThrough();
+    void pasteRulePuttingValuesRawIsRefused();
     void pasteFailingHalfWayLeavesNothing();
     void copiesDocumentList();
     void counterpartLookups();
@@ -423,6 +424,29 @@ void tst_DokTools::hostileTextsComeThrough()
     PGCLOSE(r);
     QCOMPARE(scalar(u"select count(*) from information_schema.tables where table_name='rpromet'"_qs).toInt() > 0, true);
     QVERIFY(exec(u"drop table public.nalepljeno; delete from qakcije where izvor='TST'"_qs));
+}
+
+// A paste rule that would put the pasted header's or the document's values in as text is
+// refused before it runs.
+void tst_DokTools::pasteRulePuttingValuesRawIsRefused()
+{
+    QVERIFY(exec(u"create table if not exists public.nalepljeno (broj text);"
+                 "insert into qakcije (vd, tip, izvor, cl, cl_rules, query) values ('200', 'I', 'TSR', true, '', "
+                 "'insert into public.nalepljeno select @CLP.BROJ from @SRC_TABELA;');"_qs));
+    RowList list;
+    list.header = {u"001"_qs, u"001"_qs, u""_qs, u"TSR"_qs, u"2"_qs, u"1; delete from rpromet; --"_qs};
+    list.columns = {u"naziv"_qs};
+    list.rows += QStringList{u"x"_qs};
+    clipboardPut(rowListText(list));
+    TDokDokument *w = invoices();
+    QVERIFY(w);
+    QVERIFY(goToDocument(w, u"000003"_qs, u"broj"_qs));
+    const QString before = lineCount(u"001200000003"_qs);
+    QCOMPARE(boxOf(w, "BdyPaste"),
+             u"Pravilo uvoza umeće vrednost @CLP.BROJ kao tekst naredbe; vrednosti se navode sa $."_qs);
+    QCOMPARE(lineCount(u"001200000003"_qs), before);
+    QCOMPARE(scalar(u"select count(*) from public.nalepljeno"_qs), u"0"_qs);
+    QVERIFY(exec(u"drop table public.nalepljeno; delete from qakcije where izvor='TSR'"_qs));
 }
 
 void tst_DokTools::pasteFailingHalfWayLeavesNothing()

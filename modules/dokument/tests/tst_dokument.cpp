@@ -12,6 +12,7 @@
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
+#include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/tquery.h"
 #include "gui/gridmodel.h"
@@ -700,6 +701,18 @@ void tst_Dokument::numberingServices()
     m_modal.answer(1);
     QVERIFY(!call("DOKCTRLCHECK", {Value(), Value(u"001100000001"_qs)}).logical());
     QCOMPARE(m_modal.seen().last().text, u"Broj dokumenta zauzet"_qs);
+    // A check the server refuses is said, and never read as a free number.
+    const auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin && admin->exec(u"revoke select on posl2025.dokument from "_qs + m_db.role()).ok);
+    m_modal.answer(1);
+    const bool free = call("DOKCTRLCHECK", {Value(), Value(u"001100000099"_qs)}).logical();
+    m_modal.answer(1);
+    const QString number = call("DOKCTRLNEW", {Value(), Value(u"001"_qs), Value(u"100"_qs)}).text();
+    QVERIFY(admin->exec(u"grant select on posl2025.dokument to "_qs + m_db.role()).ok);
+    QVERIFY(!free);
+    QCOMPARE(number, QString()); // no number proposed; never "000001"
+    QVERIFY2(m_modal.seen().last().text.contains(u"permission denied for table dokument"_qs),
+             qPrintable(m_modal.seen().last().text));
     QCOMPARE(call("QUERYINTERFACE", {}).at(0).at(0).text(), u"DokNavigator"_qs);
     // The keys refuse a second document with the same id and a second line with one number.
     QVERIFY(!exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid) "

@@ -5,6 +5,7 @@
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
 #include "gui/teditstring.h"
 
 #include <QMenu>
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void addAndCorrect();
     void codeChangeReachesReferences();
     void namedAccountIsNotDeleted();
+    void accountReachesModelsKindsAndYears_data();
+    void accountReachesModelsKindsAndYears();
     void screenshot();
 
 private:
@@ -131,6 +134,43 @@ void tst_Ravnik::namedAccountIsNotDeleted()
     QVERIFY(m_modal.seen().last().text.contains(u"se koristi"_qs));
     QCOMPARE(scalar(u"select count(*) from ravnik where sifra='24100'"_qs), u"1"_qs);
     QCOMPARE(w->dataSet().rowCount(), 1);
+}
+
+// A row of a posting model, a document kind or a year's table that names an account keeps the
+// account from being deleted and follows its code when it changes.
+void tst_Ravnik::accountReachesModelsKindsAndYears_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("posting model") << "ktomodel" << "02510";
+    QTest::newRow("document kind") << "vd_vid" << "02520";
+    QTest::newRow("documents of the year") << "posl2025.dokument" << "02530";
+    QTest::newRow("ledger of the year") << "posl2025.gknjiga" << "02540";
+    QTest::newRow("financial lines of the year") << "posl2025.fpromet" << "02550";
+    QTest::newRow("VAT rows of the year") << "posl2025.pdvnalog" << "02560";
+}
+
+void tst_Ravnik::accountReachesModelsKindsAndYears()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, code);
+    const auto db = m_db.connection();
+    const QString changed = code.left(4) + u'9';
+    const auto count = [&](const QString &konto) {
+        return scalar(u"select count(*) from "_qs + table + u" where konto='"_qs + konto + u'\'');
+    };
+    QVERIFY(db->query(u"insert into ravnik (sifra, naziv) values ('"_qs + code + u"', 'Probni')"_qs).ok());
+    const auto named = db->query(u"update "_qs + table + u" set konto='"_qs + code + u"' where ctid = (select ctid from "_qs
+                                 + table + u" limit 1)"_qs);
+    QVERIFY2(named.ok(), qPrintable(named.ok() ? QString() : named.error().message));
+    QCOMPARE(count(code), u"1"_qs);
+    const auto refused = db->query(u"delete from ravnik where sifra='"_qs + code + u'\'');
+    QVERIFY(!refused.ok());
+    QVERIFY2(refused.error().detail.contains(u"se koristi"_qs), qPrintable(refused.error().detail));
+    QCOMPARE(scalar(u"select count(*) from ravnik where sifra='"_qs + code + u'\''), u"1"_qs);
+    QVERIFY(db->query(u"update ravnik set sifra='"_qs + changed + u"' where sifra='"_qs + code + u'\'').ok());
+    QCOMPARE(count(code), u"0"_qs);
+    QCOMPARE(count(changed), u"1"_qs);
 }
 
 void tst_Ravnik::screenshot()

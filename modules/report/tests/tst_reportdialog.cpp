@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,12 +66,20 @@ private Q_SLOTS:
     void previewShowsTheDocumentWithStamp();
     void mailOpensTheMailDialogWithTheReport();
     void scriptWithoutInterpreterStopsTheAction();
+    void refusedStepStopsTheAction_data();
+    void refusedStepStopsTheAction();
+    void twoWorkstationsTakeTwoLogNumbers();
+    void definitionPuttingACallersValueRawIsRefused();
+    void sortIsBoundFromTheDefinitionsList_data();
+    void sortIsBoundFromTheDefinitionsList();
 
 private:
     QWidget *open(const QString &vd, const QString &vid, const Value &params = {});
     // Answers the next file dialog with a name typed by the user.
     void typeFileName(const QString &name);
     QString query(const QString &sql);
+    // The CSV the dialog saves under a name the user types; empty when none was written.
+    QString savedCsv(QWidget *dialog, const QString &name);
 
     zpv::test::TestDatabase m_db;
     ScriptedModalService m_modal;
@@ -117,6 +127,16 @@ QWidget *TestReportDialog::open(const QString &vd, const QString &vid, const Val
         if (!before.contains(w))
             return w;
     return nullptr;
+}
+
+QString TestReportDialog::savedCsv(QWidget *dialog, const QString &name)
+{
+    const QString typed = m_dir.filePath(name);
+    QFile::remove(typed + QStringLiteral(".csv"));
+    typeFileName(typed);
+    trigger(dialog, "CSV");
+    QFile csv(typed + QStringLiteral(".csv"));
+    return csv.open(QIODevice::ReadOnly) ? QString::fromUtf8(csv.readAll()) : QString();
 }
 
 void TestReportDialog::typeFileName(const QString &name)
@@ -223,13 +243,7 @@ void TestReportDialog::textParameterSelectsOnlyItsRows()
     QVERIFY(dyn(dialog)->getMember(u"Ds", ds));
     const Value row[] = {Value(2)};
     callMethod(ds, u"GoTo", row);
-    const QString typed = m_dir.filePath(QStringLiteral("dokument"));
-    QFile::remove(typed + QStringLiteral(".csv"));
-    typeFileName(typed);
-    trigger(dialog, "CSV");
-    QFile csv(typed + QStringLiteral(".csv"));
-    QVERIFY(csv.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(csv.readAll());
+    const QString text = savedCsv(dialog, QStringLiteral("dokument"));
     QVERIFY(text.contains(QStringLiteral("Usluga održavanja")));
     QCOMPARE(text.contains(QStringLiteral("Čačanska pekara")), found);
     QVERIFY(!text.contains(QStringLiteral("Alfa d.o.o.")));
@@ -358,6 +372,145 @@ void TestReportDialog::scriptWithoutInterpreterStopsTheAction()
     QVERIFY2(box.text.contains(QStringLiteral("INTERPRETER")), qPrintable(box.text));
     // The script could not say Ok: no log row, no engine.
     QCOMPARE(query(QStringLiteral("select count(*) from korisnik_act_print where sifra='SKRIPTA';")), QStringLiteral("0"));
+}
+
+void TestReportDialog::refusedStepStopsTheAction_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("repair");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("fileAsked");
+    QTest::newRow("definition read refused")
+        << "alter table root.vd_report rename column skript to skript_x;"
+        << "alter table root.vd_report rename column skript_x to skript;"
+        << "Definicija izveštaja nije pročitana." << "skript" << false;
+    QTest::newRow("log row refused")
+        << "create function public.kvar() returns trigger language plpgsql as $$ begin "
+           "raise exception 'kvar u dnevniku'; end $$; create trigger kvar before insert on "
+           "root.korisnik_act_print for each row execute function public.kvar();"
+        << "drop trigger kvar on root.korisnik_act_print; drop function public.kvar();"
+        << "Akcija nije upisana u dnevnik štampe." << "kvar u dnevniku" << true;
+}
+
+void TestReportDialog::refusedStepStopsTheAction()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, repair);
+    QFETCH(QString, sentence);
+    QFETCH(QString, server);
+    QFETCH(bool, fileAsked);
+    QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"));
+    QVERIFY(dialog);
+    const auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin && admin->exec(fault).ok);
+    const QString before = query(QStringLiteral("select count(*) from korisnik_act_print;"));
+    const QString typed = m_dir.filePath(QStringLiteral("odbijeno"));
+    if (fileAsked)
+        typeFileName(typed);
+    const qsizetype seen = m_modal.seen().size();
+    m_modal.answer(1);
+    trigger(dialog, "CSV");
+    const bool repaired = admin->exec(repair).ok;
+    QVERIFY(repaired);
+    QCOMPARE(m_modal.seen().size(), seen + (fileAsked ? 2 : 1));
+    const ModalRequest &box = m_modal.seen().last();
+    QCOMPARE(box.title, QStringLiteral("Greška"));
+    QVERIFY2(box.text.startsWith(sentence + QStringLiteral("\r\n")) && box.text.contains(server), qPrintable(box.text));
+    QVERIFY(!QFile::exists(typed + QStringLiteral(".csv")));
+    QCOMPARE(query(QStringLiteral("select count(*) from korisnik_act_print;")), before);
+}
+
+void TestReportDialog::twoWorkstationsTakeTwoLogNumbers()
+{
+    // Another workstation of the same user writes its log row and keeps its transaction open.
+    const QString next = query(QStringLiteral("select coalesce(max(id), 0) + 1 from korisnik_act_print where korisnik='01';"));
+    if (!zpv::test::requireProgram(QStringLiteral("psql")))
+        return;
+    QProcess other;
+    other.start(QStringLiteral("psql"),
+                {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-d"), m_db.name(), QStringLiteral("-c"),
+                 QStringLiteral("begin; insert into root.korisnik_act_print (korisnik, id, tip) values ('01', %1, 'DRUGA'); "
+                                "select pg_sleep(2); commit;").arg(next)});
+    QVERIFY(other.waitForStarted());
+    const auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin);
+    bool holding = false;
+    for (int i = 0; i < 500 && !holding; ++i) {
+        const ExecOutcome out = admin->exec(QStringLiteral("select count(*) from pg_stat_activity where query like '%pg_sleep(2)%' "
+                                                           "and state='active' and pid<>pg_backend_pid();"));
+        holding = out.ok && out.result && out.result->rawText(0, 0) == QLatin1String("1");
+        if (!holding)
+            QTest::qWait(10);
+    }
+    QVERIFY(holding);
+    QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"));
+    QVERIFY(dialog);
+    const QString typed = m_dir.filePath(QStringLiteral("paralelno"));
+    typeFileName(typed);
+    trigger(dialog, "CSV");
+    QVERIFY(other.waitForFinished());
+    QCOMPARE(other.exitCode(), 0);
+    QVERIFY(QFile::exists(typed + QStringLiteral(".csv")));
+    QCOMPARE(query(QStringLiteral("select string_agg(tip, ',' order by id) from korisnik_act_print "
+                                  "where korisnik='01' and id >= %1;").arg(next)),
+             QStringLiteral("DRUGA,SAVE"));
+}
+
+// A definition whose SQL would put the caller's typed value into the statement as text is
+// refused before anything runs; the program's own Filter and Sort may stand as text.
+void TestReportDialog::definitionPuttingACallersValueRawIsRefused()
+{
+    query(QStringLiteral("insert into vd_report (sifra, naziv, sadrzaj, skript) select 'SIROVO', 'Sirovo', "
+                         "replace(sadrzaj, 'where true @Filter', 'where a.sifra=@Partner @Filter'), '' "
+                         "from vd_report where sifra='PRIMER_SIFARNIK';"
+                         "insert into vd_report_link (vd, vid, sifra, poredak) values ('SIROVO', '0', 'SIROVO', 1);"));
+    QVERIFY(query(QStringLiteral("select sadrzaj from vd_report where sifra='SIROVO';")).contains(QStringLiteral("@Partner")));
+    const QString partners = query(QStringLiteral("select count(*) from partneri;"));
+    Value params = TType::newObject();
+    TType::from(params)->set(u"Partner", Value(QStringLiteral("'00003' or true; delete from partneri; --")));
+    TType::from(params)->set(u"Filter", Value(QString()));
+    QWidget *dialog = open(QStringLiteral("SIROVO"), QStringLiteral("0"), params);
+    QVERIFY(dialog);
+    const QString before = query(QStringLiteral("select count(*) from korisnik_act_print;"));
+    m_modal.answer(1);
+    trigger(dialog, "Print");
+    const ModalRequest &box = m_modal.seen().last();
+    QCOMPARE(box.title, QStringLiteral("Greška"));
+    QCOMPARE(box.text, QStringLiteral("Izveštaj SIROVO umeće vrednost @Partner kao tekst naredbe; vrednosti se navode sa $."));
+    QCOMPARE(query(QStringLiteral("select count(*) from korisnik_act_print;")), before);
+    QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), partners);
+}
+
+// The list's order is a value the definition looks up among its columns: a listed one orders
+// the rows, anything else (statement text too) keeps the order by code.
+void TestReportDialog::sortIsBoundFromTheDefinitionsList_data()
+{
+    QTest::addColumn<QString>("sort");
+    QTest::addColumn<QString>("order");
+    QTest::newRow("name descending") << "a.naziv desc" << "naziv desc, sifra";
+    QTest::newRow("place") << "a.mesto asc" << "mesto, sifra";
+    QTest::newRow("not listed") << "a.adresa" << "sifra";
+    QTest::newRow("statement text") << "1; delete from partneri; --" << "sifra";
+}
+
+void TestReportDialog::sortIsBoundFromTheDefinitionsList()
+{
+    QFETCH(QString, sort);
+    QFETCH(QString, order);
+    const QString partners = query(QStringLiteral("select count(*) from partneri;"));
+    Value params = TType::newObject();
+    TType::from(params)->set(u"Sort", Value(sort));
+    QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"), params);
+    QVERIFY(dialog);
+    QStringList codes;
+    static const QRegularExpression code(QStringLiteral("^\"?(\\d{5})\\b"));
+    for (const QString &line : savedCsv(dialog, QStringLiteral("redosled")).split(u'\n')) {
+        if (const auto m = code.match(line.trimmed()); m.hasMatch())
+            codes << m.captured(1);
+    }
+    QCOMPARE(codes.join(u','), query(QStringLiteral("select string_agg(sifra, ',' order by %1) from partneri;").arg(order)));
+    QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), partners);
 }
 
 QTEST_MAIN(TestReportDialog)

@@ -1,0 +1,118 @@
+-- A firm's code is given out once: every code a firm ever had is kept, a new firm gets the
+-- next code after all of them, and a kept code is refused to another firm, so rows a former
+-- firm left anywhere never fall to a new one.
+create table root.klijenti_sifre (
+    sifra char(3) primary key
+);
+insert into root.klijenti_sifre (sifra) select sifra from root.klijenti on conflict do nothing;
+
+create function funkcije.kli_sifra_jednom() returns trigger
+language plpgsql as $$
+begin
+    if tg_op = 'UPDATE' and new.sifra = old.sifra then
+        return new;
+    end if;
+    if coalesce(btrim(new.sifra), '') = '' then
+        new.sifra := funkcije.kli_sledeca_sifra('klijenti_sifre', null, null, 3);
+    end if;
+    perform pg_advisory_xact_lock(hashtext('kli:klijenti_sifre:'));
+    if exists (select 1 from root.klijenti_sifre where sifra = new.sifra) then
+        raise exception 'Šifra klijenta [%] je već korišćena; dodeljuje se samo jednom.', btrim(new.sifra)
+            using errcode = 'unique_violation';
+    end if;
+    insert into root.klijenti_sifre (sifra) values (new.sifra);
+    return new;
+end;
+$$;
+
+-- Before kli_sifra (triggers fire in name order): a new firm's code comes from the kept ones.
+create trigger kli_jednom_sifra before insert or update of sifra on root.klijenti
+for each row execute function funkcije.kli_sifra_jednom();
+
+-- Deleting a firm, beside kli_brisanje (documents, stock, contacts, accounts, units, objects):
+-- refused while any table of any year, a service customer, an employee or a fixed asset names
+-- it; otherwise every other shared table keyed on the firm (`klijent` or `kid`) loses the
+-- firm's rows, and its attachments go with their large objects, in the same statement.
+create function funkcije.kli_brisanje_celo() returns trigger
+language plpgsql as $$
+declare
+    s text;
+    r record;
+    ima bool;
+    ostalo text[];
+    prolaz int := 0;
+    tabele text[];
+begin
+    for s in select 'posl' || btrim(godina) from public.godina loop
+        for r in select c.relname, a.attname
+                 from pg_catalog.pg_class c
+                 join pg_catalog.pg_namespace n on n.oid = c.relnamespace
+                 join pg_catalog.pg_attribute a on a.attrelid = c.oid
+                 where n.nspname = s and c.relkind in ('r', 'p') and a.attname in ('kid', 'klijent')
+                   and not a.attisdropped
+                 order by c.relname loop
+            execute format('select exists (select 1 from %I.%I where %I = $1)', s, r.relname, r.attname)
+                into ima using old.sifra;
+            if ima then
+                raise exception 'Klijent [%] se ne može obrisati: postoje podaci (%.%).', old.sifra, s, r.relname
+                    using errcode = 'foreign_key_violation';
+            end if;
+        end loop;
+    end loop;
+    for r in select * from (values ('komitenti', 'komitenti'), ('radnici', 'radnici'),
+                                   ('sredstva', 'osnovna sredstva')) v(tabela, opis) loop
+        continue when to_regclass('root.' || r.tabela) is null;
+        execute format('select exists (select 1 from root.%I where klijent = $1)', r.tabela)
+            into ima using old.sifra;
+        if ima then
+            raise exception 'Klijent [%] se ne može obrisati: postoje %.', old.sifra, r.opis
+                using errcode = 'foreign_key_violation';
+        end if;
+    end loop;
+
+    if to_regclass('root.arhiva') is not null then
+        perform lo_unlink(a.lo_oid)
+        from root.arhiva a
+        where (a.klijent = old.sifra or (a.klijent = 'KLI' and a.dokid = old.sifra)
+               or (a.klijent = 'RAD' and a.dokid like old.sifra || ':%'))
+          and coalesce(a.lo_oid, 0) <> 0
+          and exists (select 1 from pg_catalog.pg_largeobject_metadata m where m.oid = a.lo_oid);
+        delete from root.arhiva
+        where klijent = old.sifra or (klijent = 'KLI' and dokid = old.sifra)
+              or (klijent = 'RAD' and dokid like old.sifra || ':%');
+    end if;
+
+    -- A table another one still refers to goes in a later pass.
+    select array_agg(format('%I.%I.%I', n.nspname, c.relname, a.attname))
+    into tabele
+    from pg_catalog.pg_class c
+    join pg_catalog.pg_namespace n on n.oid = c.relnamespace
+    join pg_catalog.pg_attribute a on a.attrelid = c.oid
+    where n.nspname in ('root', 'public') and c.relkind in ('r', 'p')
+      and a.attname in ('kid', 'klijent') and not a.attisdropped
+      and c.relname not in ('arhiva', 'klijenti', 'klijenti_sifre');
+    loop
+        ostalo := '{}';
+        prolaz := prolaz + 1;
+        for s in select unnest(coalesce(tabele, '{}')) loop
+            begin
+                execute format('delete from %I.%I where %I = $1', split_part(s, '.', 1),
+                               split_part(s, '.', 2), split_part(s, '.', 3))
+                    using old.sifra;
+            exception when foreign_key_violation then
+                if prolaz >= 5 then
+                    raise;
+                end if;
+                ostalo := ostalo || s;
+            end;
+        end loop;
+        exit when cardinality(ostalo) = 0;
+        tabele := ostalo;
+    end loop;
+    return old;
+end;
+$$;
+
+-- After kli_brisanje (triggers fire in name order), whose checks come first.
+create trigger kli_brisanje_celo before delete on root.klijenti
+for each row execute function funkcije.kli_brisanje_celo();

@@ -1,0 +1,69 @@
+#include "db/shownquery.h"
+
+#include "db/tpostgre.h"
+
+namespace zpv {
+
+namespace {
+
+Result<ResultPtr> run(TPostGre *connection, const QString &sql, const QStringList &params)
+{
+    std::shared_ptr<TPostGre> holder;
+    if (!connection) {
+        holder = defaultConnection();
+        connection = holder.get();
+    }
+    if (!connection)
+        return makeError(QStringLiteral("Nema veze sa bazom podataka."));
+    return connection->query(sql, params);
+}
+
+} // namespace
+
+QString failureText(const Error &error, const QString &action)
+{
+    // The server's own sentence; the code page's refusal keeps the program's explanation.
+    QString server = error.detail.isEmpty() || error.sqlState == QLatin1String("22P05") ? error.message
+                                                                                       : error.detail;
+    server = server.remove(QStringLiteral("FATAL_ERROR\r\n")).trimmed();
+    if (action.isEmpty())
+        return server;
+    return server.isEmpty() ? action : action + QStringLiteral("\r\n") + server;
+}
+
+void showFailure(const Error &error, const QString &action)
+{
+    TPostGre::showError(failureText(error, action));
+}
+
+Result<ResultPtr> expectRows(Result<ResultPtr> result, int rows)
+{
+    if (!result)
+        return result;
+    const ResultPtr &r = result.value();
+    if (r && r->cmdTuples().toLongLong() >= rows)
+        return result;
+    if (r)
+        r->destroy();
+    return makeError(QStringLiteral("Zapis više ne postoji."));
+}
+
+Result<ResultPtr> shownQuery(TPostGre *connection, const QString &sql, const QStringList &params,
+                             const QString &action)
+{
+    Result<ResultPtr> r = run(connection, sql, params);
+    if (!r)
+        showFailure(r.error(), action);
+    return r;
+}
+
+Result<ResultPtr> shownWrite(TPostGre *connection, const QString &sql, const QStringList &params,
+                             const QString &action, int rows)
+{
+    Result<ResultPtr> r = expectRows(run(connection, sql, params), rows);
+    if (!r)
+        showFailure(r.error(), action);
+    return r;
+}
+
+} // namespace zpv

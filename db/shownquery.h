@@ -1,0 +1,37 @@
+#pragma once
+
+#include "db/postgresql_export.h"
+#include "db/tresult.h"
+
+#include "platform/result.h"
+
+#include <QStringList>
+
+namespace zpv {
+
+class TPostGre;
+
+// The C++ road whose failures the user sees. TPostGre::exec and query() show nothing; a caller
+// that has no box of its own runs its statement through these, so a refused statement is
+// never taken for an empty table, a free code or a saved record. A null connection means oPg.
+
+// What a failure shows: the action's own sentence (when given) and the server's words.
+POSTGRESQL_EXPORT QString failureText(const Error &error, const QString &action = {});
+// The database's error box ("Greška") with failureText. Call it after the statement, outside
+// any transaction guard, so the box never holds the busy lock.
+POSTGRESQL_EXPORT void showFailure(const Error &error, const QString &action = {});
+
+// A write that must change at least `rows` rows: fewer is the error "Zapis više ne postoji."
+// (another workstation deleted or changed the row meanwhile).
+POSTGRESQL_EXPORT Result<ResultPtr> expectRows(Result<ResultPtr> result, int rows = 1);
+
+// query(), its failure shown.
+POSTGRESQL_EXPORT Result<ResultPtr> shownQuery(TPostGre *connection, const QString &sql,
+                                               const QStringList &params = {},
+                                               const QString &action = {});
+// A write that must change at least `rows` rows, its failure (or the missing row) shown.
+POSTGRESQL_EXPORT Result<ResultPtr> shownWrite(TPostGre *connection, const QString &sql,
+                                               const QStringList &params = {},
+                                               const QString &action = {}, int rows = 1);
+
+} // namespace zpv
