@@ -57,6 +57,7 @@ declare
     i int;
     v_c numeric := 0;   -- cost of the goods the lines move
     v_kol numeric;
+    v_d int;
     v_izn numeric;
     v_por numeric;
     st record;
@@ -156,23 +157,30 @@ begin
             group by 1, 2, 3, 4, 5, 6 order by 1
         loop
             v_c := v_c + l.c;
+            -- each row on its own side (a reversal writes the same sides negated): stock comes
+            -- in on the debit in receipts and in the object a transfer sends to
+            if v_ulaz or v.tip = 'N' and l.magacin <> d.objekat then
+                v_d := 1;
+            else
+                v_d := 0;
+            end if;
             if l.mp then
                 k := k || l.k_zaliha || l.k_razlika || l.k_porez;
-                dg := dg || greatest(l.rv, 0) || greatest(-(l.rv - l.p - l.c), 0) || greatest(-l.p, 0);
-                pt := pt || greatest(-l.rv, 0) || greatest(l.rv - l.p - l.c, 0) || greatest(l.p, 0);
+                dg := dg || (v_d * l.rv) || (-(1 - v_d) * (l.rv - l.p - l.c)) || (-(1 - v_d) * l.p);
+                pt := pt || (-(1 - v_d) * l.rv) || (v_d * (l.rv - l.p - l.c)) || (v_d * l.p);
                 e := e || ''::text || ''::text || ''::text;
                 s := s || ''::text || ''::text || ''::text;
             else
                 k := k || l.k_zaliha;
-                dg := dg || greatest(l.c, 0);
-                pt := pt || greatest(-l.c, 0);
+                dg := dg || (v_d * l.c);
+                pt := pt || (-(1 - v_d) * l.c);
                 e := e || ''::text;
                 s := s || ''::text;
             end if;
             if v.tip = 'I' then
                 k := k || l.k_rashod;
-                dg := dg || greatest(-l.c, 0);
-                pt := pt || greatest(l.c, 0);
+                dg := dg || -l.c;
+                pt := pt || 0::numeric;
                 e := e || ''::text;
                 s := s || ''::text;
             end if;
@@ -190,8 +198,8 @@ begin
                                        funkcije.ktomodel_tacno('M', '0', 'I', 'R'))
                        from (select 1) one
                        left join root.magacini m on m.klijent = d.kid and m.sifra = d.objekat);
-            dg := dg || greatest(-v_c, 0);
-            pt := pt || greatest(v_c, 0);
+            dg := dg || -v_c;
+            pt := pt || 0::numeric;
             e := e || ''::text;
             s := s || ''::text;
         else
@@ -300,8 +308,8 @@ begin
                   from (select 1) one
                   left join root.magacini m on m.klijent = d.kid and m.sifra = l.objekat;
                 k := k || kto_vd || protiv || kto_pdv;
-                dg := dg || greatest(v_izn, 0) || greatest(-(v_izn - v_por), 0) || greatest(-v_por, 0);
-                pt := pt || greatest(-v_izn, 0) || greatest(v_izn - v_por, 0) || greatest(v_por, 0);
+                dg := dg || v_izn || 0::numeric || 0::numeric;
+                pt := pt || 0::numeric || (v_izn - v_por) || v_por;
                 e := e || ''::text || ''::text || ''::text;
                 s := s || ''::text || ''::text || ''::text;
             end if;
