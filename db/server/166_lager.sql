@@ -47,6 +47,7 @@ declare
     cene numeric[] := '{}';
     izmenjeni text[] := '{}';
     i int;
+    n int := 0;
 begin
     select coalesce(sum(r.ulaz - r.izlaz), 0),
            coalesce(sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)), 0)
@@ -96,19 +97,19 @@ begin
             prosek := round(v / q, 6);
         end if;
         if l.lager_cena is distinct from cena then
-            ids := ids || l.oid;
-            cene := cene || cena;
-            if not l.dokid = any (izmenjeni) then
-                izmenjeni := izmenjeni || l.dokid::text;
-            end if;
+            n := n + 1;
+            ids[n] := l.oid;   -- assigned in place: appending would copy the array each time
+            cene[n] := cena;
         end if;
     end loop;
-    if ids <> '{}' then
+    if n > 0 then
         -- the costs are the stock's own: the triggers on lines leave this statement alone
         perform set_config('zpv.lager_cena', 'da', true);
         update rpromet r set lager_cena = u.cena
           from unnest(ids, cene) u (id, cena) where r.oid = u.id;
         perform set_config('zpv.lager_cena', '', true);
+        izmenjeni := array(select distinct r.dokid::text from rpromet r
+                           where r.oid in (select unnest(ids)));
     end if;
     perform funkcije.lager_iznos(p_kid, p_magacin, p_sifra, q, v);
     return izmenjeni;
@@ -163,7 +164,8 @@ create or replace function funkcije.lager_obracun(p_kid bpchar[], p_magacin bpch
                                                   p_sifra bpchar[], p_od date[],
                                                   p_dokumenti text[], p_knjizi bool default true)
 returns void
-language plpgsql volatile as $$
+language plpgsql volatile
+set jit = off as $$
 declare
     k record;
     kid bpchar[] := p_kid;
@@ -199,13 +201,14 @@ begin
                               where x.kid = r.kid and x.dokid = r.dokid and x.sifra = r.sifra
                                 and x.izlaz <> 0
                               order by x.dokstav limit 1) p on p.lager_cena is distinct from r.lager_cena
-                where d.kid = any (p_kid) and d.dokid = any (novi) and d.stt in ('N', 'K')
+                where d.kid = any (p_kid) and d.dokid in (select unnest(novi)) and d.stt in ('N', 'K')
                 group by 1, 2, 3) x;
         exit when kid is null;
     end loop;
     for dok in
         select d.kid, d.dokid from dokument d
-        where p_knjizi and d.kid = any (p_kid) and d.dokid = any (izmenjeni || p_dokumenti)
+        where p_knjizi and d.kid = any (p_kid)
+          and d.dokid in (select unnest(izmenjeni) union select unnest(p_dokumenti))
           and d.stt in ('N', 'K') and exists (select 1 from root.vd_vid vv where vv.sifra = d.vd and vv.vid = d.vid)
         order by d.datum, d.dokid
     loop

@@ -21,17 +21,20 @@ create or replace function funkcije.ktomodel_tacno(p_entitet text, p_zona text, 
 returns text
 language sql stable as $$
     select nullif(btrim(m.konto), '') from root.ktomodel m
-    where m.entitet = p_entitet and m.zona = p_zona and m.tip = p_tip and m.vrsta = p_vrsta;
+    where m.entitet = p_entitet::bpchar and m.zona = p_zona::bpchar and m.tip = p_tip::bpchar
+      and m.vrsta = p_vrsta::bpchar;
 $$;
 
 -- Posts a document of the year on the search path: its ledger and VAT rows are written anew
 -- from its lines, by the class of its kind. A document being entered ("U") has none. Any
 -- fault raises, so a statement posting many documents posts all of them or none. Every row
--- it reads or writes is one document's, found by key.
+-- it reads or writes is one document's, found by key (and the costs that forbidding a scan
+-- puts on a plan never make it worth compiling).
 create or replace function funkcije.kontiranje(p_klijent text, p_dokid text)
 returns bool
 language plpgsql volatile
-set enable_seqscan = off as $$
+set enable_seqscan = off
+set jit = off as $$
 declare
     d record;
     v root.vd_vid;
