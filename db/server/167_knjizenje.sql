@@ -28,13 +28,15 @@ $$;
 -- Posts a document of the year on the search path: its ledger and VAT rows are written anew
 -- from its lines, by the class of its kind. A document being entered ("U") has none. Any
 -- fault raises, so a statement posting many documents posts all of them or none. Every row
--- it reads or writes is one document's, found by key (and the costs that forbidding a scan
--- puts on a plan never make it worth compiling).
+-- it reads or writes is one document's, found by key, with plans made once (the costs that
+-- forbidding a scan puts on a plan would otherwise have it planned anew, even compiled, on
+-- every call).
 create or replace function funkcije.kontiranje(p_klijent text, p_dokid text)
 returns bool
 language plpgsql volatile
 set enable_seqscan = off
-set jit = off as $$
+set jit = off
+set plan_cache_mode = force_generic_plan as $$
 declare
     d record;
     v root.vd_vid;
@@ -61,6 +63,7 @@ declare
     v_c numeric := 0;   -- cost of the goods the lines move
     v_kol numeric;
     v_d int;
+    v_greska bool := false;
     v_izn numeric;
     v_por numeric;
     st record;
@@ -86,26 +89,51 @@ begin
     if not found then
         raise exception 'Dokument %: vrsta %/% nije definisana.', p_dokid, d.vd, d.vid;
     end if;
-    -- an empty or non-finite amount is never read as nothing
-    select x.dokstav, x.kolona into st from (
-        select r.dokstav, kk.kolona, kk.iznos from rpromet r
-        cross join lateral (values ('ulaz', r.ulaz), ('izlaz', r.izlaz), ('ncena', r.ncena),
-                                   ('rabizn', r.rabizn), ('osnovica', r.osnovica), ('porez', r.porez),
-                                   ('pcena', r.pcena), ('stopa', r.stopa),
-                                   ('lager_cena', r.lager_cena)) kk (kolona, iznos)
-        where r.kid = d.kid and r.dokid = d.dokid and v.klasa = 'R'
-        union all
-        select f.dokstav, kk.kolona, kk.iznos from fpromet f
-        cross join lateral (values ('dug', f.dug::numeric), ('pdv', f.pdv), ('priznat', f.priznat),
-                                   ('osnovica', f.osnovica), ('stopa', f.stopa)) kk (kolona, iznos)
-        where f.kid = d.kid and f.dokid = d.dokid and v.klasa = 'F'
-        union all
-        select p.dokstav, kk.kolona, kk.iznos from cpromet p
-        cross join lateral (values ('trzisna', p.trzisna::numeric), ('planska', p.planska::numeric)) kk (kolona, iznos)
-        where p.kid = d.kid and p.dokid = d.dokid and v.klasa = 'C') x
-    where x.iznos is null or x.iznos in ('NaN', 'Infinity', '-Infinity')
-    order by x.dokstav limit 1;
-    if found then
+    -- an empty or non-finite amount is never read as nothing (a sum of the amounts is empty,
+    -- NaN or infinite when one of them is)
+    if v.klasa = 'R' then
+        select r.dokstav,
+               case when r.ulaz is null or r.ulaz in ('NaN', 'Infinity', '-Infinity') then 'ulaz'
+                    when r.izlaz is null or r.izlaz in ('NaN', 'Infinity', '-Infinity') then 'izlaz'
+                    when r.ncena is null or r.ncena in ('NaN', 'Infinity', '-Infinity') then 'ncena'
+                    when r.rabizn is null or r.rabizn in ('NaN', 'Infinity', '-Infinity') then 'rabizn'
+                    when r.osnovica is null or r.osnovica in ('NaN', 'Infinity', '-Infinity') then 'osnovica'
+                    when r.porez is null or r.porez in ('NaN', 'Infinity', '-Infinity') then 'porez'
+                    when r.pcena is null or r.pcena in ('NaN', 'Infinity', '-Infinity') then 'pcena'
+                    when r.stopa is null or r.stopa in ('NaN', 'Infinity', '-Infinity') then 'stopa'
+                    else 'lager_cena' end as kolona
+          into st
+          from rpromet r
+         where r.kid = d.kid and r.dokid = d.dokid
+           and coalesce(r.ulaz + r.izlaz + r.ncena + r.rabizn + r.osnovica + r.porez + r.pcena
+                        + r.stopa + r.lager_cena, 'NaN') in ('NaN', 'Infinity', '-Infinity')
+         order by r.dokstav limit 1;
+        v_greska := found;
+    elsif v.klasa = 'F' then
+        select f.dokstav,
+               case when f.dug is null or f.dug in ('NaN', 'Infinity', '-Infinity') then 'dug'
+                    when f.pdv is null or f.pdv in ('NaN', 'Infinity', '-Infinity') then 'pdv'
+                    when f.priznat is null or f.priznat in ('NaN', 'Infinity', '-Infinity') then 'priznat'
+                    when f.osnovica is null or f.osnovica in ('NaN', 'Infinity', '-Infinity') then 'osnovica'
+                    else 'stopa' end as kolona
+          into st
+          from fpromet f
+         where f.kid = d.kid and f.dokid = d.dokid
+           and coalesce(f.dug + f.pdv + f.priznat + f.osnovica + f.stopa, 'NaN') in ('NaN', 'Infinity', '-Infinity')
+         order by f.dokstav limit 1;
+        v_greska := found;
+    elsif v.klasa = 'C' then
+        select p.dokstav,
+               case when p.trzisna is null or p.trzisna in ('NaN', 'Infinity', '-Infinity') then 'trzisna'
+                    else 'planska' end as kolona
+          into st
+          from cpromet p
+         where p.kid = d.kid and p.dokid = d.dokid
+           and coalesce(p.trzisna + p.planska, 'NaN') in ('NaN', 'Infinity', '-Infinity')
+         order by p.dokstav limit 1;
+        v_greska := found;
+    end if;
+    if v_greska then
         raise exception 'Dokument %, stavka %: iznos % je prazan ili nije broj.', p_dokid, st.dokstav, st.kolona;
     end if;
     v_zona := coalesce(nullif(btrim(d.dok_zona), ''), '0');
@@ -140,24 +168,32 @@ begin
         -- selling price with its price difference and the VAT it includes; what leaves at
         -- cost is the cost of goods sold
         for l in
-            select r.magacin, funkcije.objekat_maloprodaja(r.kid, r.magacin) as mp,
-                   coalesce(nullif(btrim(m.konto), ''),
-                            case when v_ulaz then kto_vd end,
-                            funkcije.ktomodel_tacno('M', case when funkcije.objekat_maloprodaja(r.kid, r.magacin)
-                                                              then '1' else '0' end, 'U', 'R')) as k_zaliha,
-                   coalesce(nullif(btrim(m.kto_razlike), ''), funkcije.ktomodel_tacno('M', '1', 'U', 'C')) as k_razlika,
-                   coalesce(nullif(btrim(m.kto_poreza), ''), funkcije.ktomodel_tacno('M', '1', 'U', 'P')) as k_porez,
-                   coalesce(nullif(btrim(m.kto_rashoda), ''),
-                            funkcije.ktomodel_tacno('M', case when funkcije.objekat_maloprodaja(r.kid, r.magacin)
-                                                              then '1' else '0' end, 'I', 'R')) as k_rashod,
-                   sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)) as c,
-                   sum(round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) as rv,
-                   sum(round((round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) * r.stopa
-                             / (100 + r.stopa), 2)) as p
-            from rpromet r
-            left join root.magacini m on m.klijent = r.kid and m.sifra = r.magacin
-            where r.kid = d.kid and r.dokid = d.dokid and r.magacin is not null
-            group by 1, 2, 3, 4, 5, 6 order by 1
+            select a.magacin, x.mp,
+                   coalesce(nullif(btrim(m.konto), ''), case when v_ulaz then kto_vd end,
+                            (select nullif(btrim(km.konto), '') from root.ktomodel km
+                             where km.entitet = 'M' and km.zona = x.zona and km.tip = 'U' and km.vrsta = 'R')) as k_zaliha,
+                   case when x.mp then coalesce(nullif(btrim(m.kto_razlike), ''),
+                                                (select nullif(btrim(km.konto), '') from root.ktomodel km
+                             where km.entitet = 'M' and km.zona = '1' and km.tip = 'U' and km.vrsta = 'C')) end as k_razlika,
+                   case when x.mp then coalesce(nullif(btrim(m.kto_poreza), ''),
+                                                (select nullif(btrim(km.konto), '') from root.ktomodel km
+                             where km.entitet = 'M' and km.zona = '1' and km.tip = 'U' and km.vrsta = 'P')) end as k_porez,
+                   case when v.tip = 'I' then coalesce(nullif(btrim(m.kto_rashoda), ''),
+                                                       (select nullif(btrim(km.konto), '') from root.ktomodel km
+                             where km.entitet = 'M' and km.zona = x.zona and km.tip = 'I' and km.vrsta = 'R')) end as k_rashod,
+                   a.c, a.rv, a.p
+            from (select r.magacin,
+                         sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)) as c,
+                         sum(round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) as rv,
+                         sum(round((round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) * r.stopa
+                                   / (100 + r.stopa), 2)) as p
+                  from rpromet r
+                  where r.kid = d.kid and r.dokid = d.dokid and r.magacin is not null
+                  group by r.magacin) a
+            left join root.magacini m on m.klijent = d.kid and m.sifra = a.magacin
+            cross join lateral (select coalesce(m.vrsta = '1', false) as mp,
+                                       case when m.vrsta = '1' then '1' else '0' end as zona) x
+            order by a.magacin
         loop
             v_c := v_c + l.c;
             -- each row on its own side (a reversal writes the same sides negated): stock comes
