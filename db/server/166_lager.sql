@@ -385,6 +385,22 @@ begin
 end;
 $$;
 
+-- A line without a number gets the next one of its document: the last number read backwards
+-- from the key's index (an aggregate over the document's lines made a statement writing many
+-- lines read all lines written before each one).
+create or replace function funkcije.promet_stav() returns trigger
+language plpgsql as $$
+begin
+    perform pg_advisory_xact_lock(hashtext(tg_table_schema || '.' || tg_table_name),
+                                  hashtext(new.kid || new.dokid));
+    execute format('select coalesce((select dokstav from %I.%I where kid = $1 and dokid = $2 '
+                   'order by kid desc, dokid desc, dokstav desc limit 1), 0) + 1',
+                   tg_table_schema, tg_table_name)
+        into new.dokstav using new.kid, new.dokid;
+    return new;
+end;
+$$;
+
 -- The per-row triggers that fill a missing line number or status run only when it is missing.
 select funkcije.ddl_sve_godine($ddl$
 drop trigger if exists cpromet_cena on @SHEMA.cpromet;
