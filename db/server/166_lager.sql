@@ -444,3 +444,7 @@ drop trigger if exists cpromet_stav on @SHEMA.cpromet;
 create trigger cpromet_stav before insert on @SHEMA.cpromet
     for each row when (new.dokstav is null) execute function funkcije.promet_stav();
 $ddl$);
+
+-- The row and dynamic versions these triggers replace.
+drop function if exists funkcije.rpromet_lager();
+drop function if exists funkcije.cpromet_cena();
