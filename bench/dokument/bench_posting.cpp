@@ -1,7 +1,8 @@
 // Entering a goods receipt line by line through the document window's line form (the form is
 // filled and confirmed, its insert script stores the line, the window reads its lines again),
 // at 100 and 500 lines: the time per line, and of the last fifty lines alone, shows whether a
-// line costs more as the document grows. And posting 10,000 receipts again in the one
+// line costs more as the document grows. Writing 2,000 and 16,000 lines of one item into a
+// posted receipt in one statement. And posting 10,000 receipts again in the one
 // statement the window's mass re-post sends (ZPV_BENCH_ROWS documents when given, and the line
 // counts scaled with it). Needs the test cluster (PG* variables) and its
 // template database; without them it says so and runs nothing.
@@ -122,6 +123,33 @@ void BM_MassRepost(benchmark::State &state)
         "select count(*) from gknjiga where kid='001' and dokid like '003100%'"))).number();
 }
 
+// Many lines of one item written into a posted receipt in one statement, as an import does:
+// the stock of the item is valued and the receipt posted once for the statement, so the time
+// per line stays the same from 2,000 lines to 16,000.
+void BM_LinesOfOneItem(benchmark::State &state)
+{
+    const int lines = std::max(1, int(state.range(0) * std::min(documents(), 10000) / 10000));
+    double perLine = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString broj = QString::number(++g_next).rightJustified(6, u'0');
+        PGEXEC(nullptr, Value(QStringLiteral("insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, "
+                                             "sifra, stt) values ('001', '001', '100', '2', '%1', '001100%1', 'P', "
+                                             "'00001', 'K');").arg(broj)));
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        PGEXEC(nullptr, Value(QStringLiteral("insert into rpromet (kid, dokid, magacin, sifra, tip, vd, tarifa, stopa, "
+                                             "ulaz, ncena, pcena) select '001', '001100%1', '001', '000104', 'U', "
+                                             "'100', 1, 20, 1, 100 + g % 7, 180 + g % 3 "
+                                             "from generate_series(1, %2) g;")
+                                  .arg(broj)
+                                  .arg(lines)));
+        perLine = double(t.nsecsElapsed()) / 1e6 / lines;
+    }
+    state.counters["ms_per_line"] = perLine;
+}
+
 // The receipts in "N" with ten lines each, in an object of their own.
 bool fill()
 {
@@ -143,6 +171,7 @@ bool fill()
 
 BENCHMARK(BM_EnterLines)->Arg(100)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MassRepost)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinesOfOneItem)->Arg(2000)->Arg(16000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -395,8 +395,9 @@ void tst_DokAkcije::closeRepostsAndHelp()
         QVERIFY2(m_modal.seen().last().text.contains(u"BLOB"_qs), qPrintable(m_modal.seen().last().text));
     }
 
-    // "Zatvori" leaves as the frame's close does: the changed "N" document is posted again.
-    QCOMPARE(scalar(u"select count(*) from gknjiga where kid='001' and dokid='%1'"_qs.arg(kDokId)), u"0"_qs);
+    // "Zatvori" leaves as the frame's close does: the changed "N" document is posted again
+    // (its rows, written by the status step, taken away first to see it).
+    QVERIFY(exec(u"delete from gknjiga where kid='001' and dokid='%1'"_qs.arg(kDokId)));
     w->setChanged(true);
     QPointer<TDokDokument> alive(w);
     QVERIFY(choose(w, u"Dokument"_qs, u"Zatvori"_qs));

@@ -206,11 +206,13 @@ void tst_DokPosting::goodsReceiptAsUser()
     QCOMPARE(run(w, "ReKont", {1}), QStringList{u"ReKontiranje dokumenta nije dozvoljeno u ovom statusu !"_qs});
     QCOMPARE(ledger(id), QString());
     status(w, 1);
-    // "No" posts nothing; "Yes" posts.
+    // The status step posted it; "No" leaves its rows, "Yes" writes the same again.
+    const QString posted = u"13200:1400.00:0.00,27000:260.00:0.00,43500:0.00:1660.00 ="_qs;
+    QCOMPARE(ledger(id), posted);
     QCOMPARE(run(w, "ReKont", {2}), QStringList{u"ReKontirati dokument ?"_qs});
-    QCOMPARE(ledger(id), QString());
+    QCOMPARE(ledger(id), posted);
     QCOMPARE(run(w, "ReKont", {1, 1}), (QStringList{u"ReKontirati dokument ?"_qs, u"Dokument uspesno rekontiran."_qs}));
-    QCOMPARE(ledger(id), u"13200:1400.00:0.00,27000:260.00:0.00,43500:0.00:1660.00 ="_qs);
+    QCOMPARE(ledger(id), posted);
     QCOMPARE(vat(id), u"U:1:1200.00:240.00,U:2:200.00:20.00"_qs);
     status(w, 1);
     QCOMPARE(run(w, "ReKont", {1, 1}).last(), u"Dokument uspesno rekontiran."_qs);

@@ -391,12 +391,13 @@ void tst_DokSideAdvance::costsDistributedAndRemoved()
     QCOMPARE(rows(u"select dokid, lnk_dokid from dokument where dokid in ('000130000002','000131000002')"
                   u" order by 1"_qs),
              u"(000130000002,001100000002);(000131000002,001100000002)"_qs);
-    // Shared by net purchase value (188,160 : 31,200), exact to the cent.
+    // Shared by net purchase value (188,160 : 31,200), exact to the cent: the costs' bases
+    // (4,000 transport, whose VAT is input VAT, and 3,150.50 customs).
     QCOMPARE(rows(u"select dokstav, zt from rpromet where dokid='001100000002' order by dokstav"_qs),
-             u"(1,1:6819.68);(2,1:1130.82)"_qs);
+             u"(1,1:6133.47);(2,1:1017.03)"_qs);
     QCOMPARE(rows(u"select dokstav, pcena, round(marizn, 2) from rpromet where dokid='001100000002' order by dokstav"_qs),
-             u"(1,4626.39,605.66);(2,1123.92,128.33)"_qs);
-    QCOMPARE(w->dsSum()->get(Value(u"zad_ztr"_qs)).number(), 7950.5);
+             u"(1,4612.67,605.67);(2,1120.51,128.33)"_qs);
+    QCOMPARE(w->dsSum()->get(Value(u"zad_ztr"_qs)).number(), 7150.5);
 
     // Everything unticked: the costs go out and the prices are back to the cent.
     answerCosts([](TDokTroskovi *dlg) {

@@ -1,0 +1,361 @@
+// The ledger agrees with the stock and with itself whatever is done to documents: after every
+// step of a seeded random sequence of document operations over a small fixture (a wholesale
+// object and a shop with accounts of their own, a transfer kind), and on the demo year, every
+// document balances, the VAT rows equal the ledger's VAT accounts, each object's stock
+// account equals the value `lager` holds (a shop's price difference and included VAT equal
+// what its stock holds), a reversal nets to zero, a re-post changes nothing. Also the moving
+// average in date order, exact price-change reversal and refused empty amounts.
+#include "modules/sifarnik/testsupport/codebooktest.h"
+
+#include "db/pgquery.h"
+#include "db/testsupport/testdatabase.h"
+
+#include <QRandomGenerator>
+
+using namespace zpv;
+using namespace zpv::test;
+
+namespace {
+
+bool exec(const QString &sql)
+{
+    return PGEXEC(nullptr, Value(sql), false);
+}
+
+QString postings()
+{
+    return scalar(u"select md5(coalesce((select string_agg(concat_ws('|', kid, dokid, dokstav, konto, entitet, "
+                  "sifra, dug, pot, stt), ',' order by kid, dokid, dokstav) from gknjiga), '') || '#' || "
+                  "coalesce((select string_agg(concat_ws('|', kid, dokid, tip, tarifa, konto, osnovica, porez, "
+                  "priznat, stt), ',' order by kid, dokid, tip, tarifa) from pdvnalog), ''))"_qs);
+}
+
+// Each invariant as a query that answers the empty text when it holds, else what breaks it.
+const char *const kInvariants[][2] = {
+    {"unbalanced documents",
+     "select string_agg(dokid, ',') from (select dokid from gknjiga group by kid, dokid "
+     "having sum(dug) <> sum(pot)) x"},
+    {"VAT rows against the VAT accounts",
+     "select nullif(concat_ws('|', u.p, i.p, gu.s, gi.s), concat_ws('|', u.p, i.p, u.p, i.p)) from "
+     "(select coalesce(sum(porez), 0) p from pdvnalog where tip = 'U') u, "
+     "(select coalesce(sum(porez), 0) p from pdvnalog where tip = 'I') i, "
+     "(select coalesce(sum(dug - pot), 0) s from gknjiga where konto = '27000') gu, "
+     "(select coalesce(sum(pot - dug), 0) s from gknjiga where konto = '47000') gi"},
+    {"stock accounts against the stock held",
+     "select string_agg(a.konto || ':' || a.g || '<>' || a.l, ',') from "
+     "(select m.konto, coalesce((select sum(dug - pot) from gknjiga g where g.kid = '001' and g.konto = m.konto), 0) g, "
+     " coalesce(sum(l.iznos), 0) l from (select distinct konto from magacini where klijent = '001' "
+     " and coalesce(konto, '') <> '') m left join magacini o on o.klijent = '001' and o.konto = m.konto "
+     " left join lager l on l.kid = '001' and l.magacin = o.sifra group by m.konto) a where a.g <> a.l"},
+    // the shop's price difference and VAT accounts: its retail value less its cost held
+    {"shop's price difference and VAT against its stock",
+     "select nullif(concat_ws('|', s.r, s.c), concat_ws('|', g.r, g.c)) from "
+     "(select coalesce(sum(case when konto = '13410' then dug - pot end), 0) r, "
+     " coalesce(sum(case when konto in ('13410', '13491', '13471') then dug - pot end), 0) c "
+     " from gknjiga where kid = '001') g, "
+     "(select (select coalesce(sum(iznos), 0) from lager where kid = '001' and magacin = '072') r, "
+     " (select coalesce(sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)), 0) "
+     "  from rpromet r join dokument d using (kid, dokid) where r.kid = '001' and r.magacin = '072' "
+     "  and d.stt in ('N', 'K')) c) s"},
+    {"documents out of entry without their rows",
+     "select string_agg(d.dokid, ',') from dokument d where d.stt in ('N', 'K') "
+     "and (exists (select 1 from rpromet r where r.kid = d.kid and r.dokid = d.dokid and (r.ulaz <> 0 or r.izlaz <> 0)) "
+     "  or exists (select 1 from fpromet f where f.kid = d.kid and f.dokid = d.dokid and f.dug <> 0)) "
+     "and not exists (select 1 from gknjiga g where g.kid = d.kid and g.dokid = d.dokid)"},
+    {"rows of documents in entry",
+     "select string_agg(distinct g.dokid, ',') from gknjiga g join dokument d using (kid, dokid) where d.stt = 'U'"},
+};
+
+QString brokenInvariants()
+{
+    QStringList broken;
+    for (const auto &inv : kInvariants) {
+        const QString r = scalar(QString::fromLatin1(inv[1]));
+        if (!r.isEmpty())
+            broken << QString::fromLatin1(inv[0]) + u": "_qs + r;
+    }
+    return broken.join(u"; "_qs);
+}
+
+// A reversal nets to zero on every account with its original.
+QString reversalResidue(const QString &dokid, const QString &novi)
+{
+    return scalar(u"select string_agg(konto || ':' || s, ',') from (select konto, sum(dug - pot) s from gknjiga "
+                  "where kid='001' and dokid in ('%1', '%2') group by konto having sum(dug - pot) <> 0) x"_qs
+                      .arg(dokid, novi));
+}
+
+const char *const kFixture =
+    "insert into magacini (klijent, sifra, naziv, vrsta, oj, konto, kto_razlike, kto_poreza, kto_rashoda, maska) values "
+    " ('001', '071', 'Veleprodaja test', '2', '000', '13210', '', '', '50110', '000001'),"
+    " ('001', '072', 'Radnja test', '1', '000', '13410', '13491', '13471', '50100', '000001');"
+    "insert into vd (sifra, naziv, mbroj, klasa) values ('270', 'Interna otpremnica', 'M', 'R') on conflict do nothing;"
+    "insert into vd_vid (sifra, vid, naziv, mbroj, klasa, tip, vrsta, konto, entitet) values "
+    " ('270', '0', 'Interna otpremnica', 'M', 'R', 'N', 'R', '', 'M') on conflict do nothing;";
+
+} // namespace
+
+class tst_KnjizenjeStanje : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void demoYearHolds();
+    void randomSequenceHolds();
+    void averageInDateOrder();
+    void priceChangeKeepsItsStock();
+    void emptyAmountRefused();
+
+private:
+    // a header in the fixture; answers its id
+    QString header(const QString &object, const QString &vd, const QString &vid, const QString &entitet,
+                   const QString &date);
+    TestDatabase m_db;
+    QRandomGenerator m_rng;
+};
+
+void tst_KnjizenjeStanje::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    prepareSession();
+    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
+    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
+}
+
+void tst_KnjizenjeStanje::init()
+{
+    QVERIFY(exec(u"begin"_qs));
+    QVERIFY(exec(QString::fromLatin1(kFixture)));
+}
+
+void tst_KnjizenjeStanje::cleanup()
+{
+    exec(u"rollback"_qs);
+}
+
+QString tst_KnjizenjeStanje::header(const QString &object, const QString &vd, const QString &vid,
+                                    const QString &entitet, const QString &date)
+{
+    const QString sifra = entitet == u"P" ? u"00001"_qs : entitet == u"M" ? u"072"_qs : QString();
+    return scalar(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, oj) values "
+                  "('001', '%1', '%2', '%3', '', '', '%4', '%5', '%6', '000') returning dokid"_qs
+                      .arg(object, vd, vid, entitet, sifra, date));
+}
+
+void tst_KnjizenjeStanje::demoYearHolds()
+{
+    // Everything the demo loaded, posted again in one statement, holds and changes nothing.
+    const QString before = postings();
+    QVERIFY(exec(u"select count(kontiranje(kid, dokid)) from dokument where stt in ('N', 'K')"_qs));
+    QCOMPARE(brokenInvariants(), QString());
+    QCOMPARE(postings(), before);
+    // Goods left the stock account at cost: the sales credited the stock and debited cost of goods.
+    QVERIFY(scalar(u"select sum(pot) from gknjiga where konto='13200' and vd='200'"_qs).toDouble() > 0);
+    QVERIFY(scalar(u"select sum(dug) from gknjiga where konto in ('50100', '50110')"_qs).toDouble() > 0);
+}
+
+void tst_KnjizenjeStanje::randomSequenceHolds()
+{
+    m_rng.seed(20250101);
+    const QStringList items = {u"000101"_qs, u"000102"_qs, u"000201"_qs};
+    QStringList docs;
+    auto pick = [&](const QString &where) {
+        return scalar(u"select dokid from dokument where kid='001' and (objekat in ('071', '072') or vd in "
+                      "('300', '226', '130')) and %1 order by md5(dokid || '%2') limit 1"_qs
+                          .arg(where)
+                          .arg(m_rng.generate()));
+    };
+    auto date = [&] { return QDate(2025, 1, 1).addDays(int(m_rng.bounded(300))).toString(Qt::ISODate); };
+    for (int step = 0; step < 120; ++step) {
+        const int op = int(m_rng.bounded(13));
+        const QString item = items[int(m_rng.bounded(items.size()))];
+        const QString qty = QString::number(1 + m_rng.bounded(20));
+        const QString price = QString::number(50 + m_rng.bounded(100)) + u".37"_qs;
+        QString what;
+        if (op <= 1) { // a receipt into either object
+            const bool shop = op == 1;
+            const QString d = header(shop ? u"072"_qs : u"071"_qs, u"100"_qs, shop ? u"1"_qs : u"2"_qs, u"P"_qs, date());
+            QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, tarifa, stopa, ulaz, ncena, rabizn, "
+                         "pcena) values ('001', '%1', '%2', '%3', 'U', 1, 20, %4, %5, 1.5, %6)"_qs
+                             .arg(d, shop ? u"072"_qs : u"071"_qs, item, qty, price,
+                                  QString::number(price.toDouble() * 1.7, 'f', 2))));
+            what = u"receipt "_qs + d;
+        } else if (op == 2) { // an invoice out of the wholesale object
+            const QString d = header(u"071"_qs, u"200"_qs, u"2"_qs, u"P"_qs, date());
+            QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, tarifa, stopa, izlaz, osnovica, "
+                         "porez, pcena) values ('001', '%1', '071', '%2', 'I', 1, 20, %3, %4, %4 * 0.2, %4 * 1.2)"_qs
+                             .arg(d, item, qty, price)));
+            what = u"invoice "_qs + d;
+        } else if (op == 3) { // the shop's day report
+            const QString d = header(u"072"_qs, u"252"_qs, u"1"_qs, u"N"_qs, date());
+            QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, tarifa, stopa, izlaz, osnovica, "
+                         "porez, pcena) values ('001', '%1', '072', '%2', 'I', 1, 20, %3, round(%4 / 1.2, 6), "
+                         "round(%4 - %4 / 1.2, 6), %4)"_qs.arg(d, item, qty, price)));
+            what = u"day report "_qs + d;
+        } else if (op == 4) { // a price change in the shop
+            const QString d = header(u"072"_qs, u"260"_qs, u"1"_qs, u"N"_qs, date());
+            QVERIFY(exec(u"insert into cpromet (kid, dokid, tip, entitet, id, objekat, sifra, trzisna, planska) "
+                         "values ('001', '%1', 'N', 'M', '072', '072', '%2', %3, coalesce((select cena from lager "
+                         "where kid='001' and magacin='072' and sifra='%2'), 0))"_qs.arg(d, item, price)));
+            what = u"price change "_qs + d;
+        } else if (op == 5) { // a transfer from the wholesale object to the shop
+            const QString d = header(u"071"_qs, u"270"_qs, u"0"_qs, u"M"_qs, date());
+            QVERIFY(exec(u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, tarifa, stopa, izlaz, ulaz, "
+                         "pcena) values ('001', '%1', 1, '071', '%2', 'I', 1, 20, %3, 0, 0), "
+                         "('001', '%1', 2, '072', '%2', 'U', 1, 20, 0, %3, %4)"_qs.arg(d, item, qty, price)));
+            what = u"transfer "_qs + d;
+        } else if (op == 6) { // money and services
+            const QString kinds[] = {u"300|0|001"_qs, u"226|0|000"_qs, u"130|0|000"_qs};
+            const QStringList k = kinds[m_rng.bounded(3)].split(u'|');
+            const QString d = header(k[2], k[0], k[1], u"P"_qs, date());
+            const double amount = price.toDouble() * 10 * (k[0] == u"226" ? -1 : 1);
+            QVERIFY(exec(u"insert into fpromet (kid, dokid, konto, tarifa, stopa, osnovica, pdv, priznat, dug) values "
+                         "('001', '%1', '%2', 1, %3, round(%4 / (1 + %3 / 100.0), 2), round(%4 - %4 / (1 + %3 / 100.0), 2), "
+                         "round(%4 - %4 / (1 + %3 / 100.0), 2), %4)"_qs
+                             .arg(d, k[0] == u"300" ? u"20400"_qs : u"13090"_qs, k[0] == u"300" ? u"0"_qs : u"20"_qs)
+                             .arg(amount, 0, 'f', 2)));
+            what = u"financial "_qs + d;
+        } else if (op == 7 || op == 8) { // a status step
+            const QString d = pick(u"stt <> 'K'"_qs);
+            if (d.isEmpty())
+                continue;
+            QVERIFY(exec(u"update dokument set stt = case stt when 'U' then 'N' else 'K' end where dokid='%1'"_qs.arg(d)));
+            what = u"step "_qs + d;
+        } else if (op == 9) { // a correction of a line not posted for good, posted again as the window does
+            const QString d = pick(u"stt <> 'K' and exists (select 1 from rpromet r where r.dokid = dokument.dokid)"_qs);
+            if (d.isEmpty())
+                continue;
+            QVERIFY(exec(u"update rpromet set ulaz = ulaz * 2, izlaz = izlaz * 2 where kid='001' and dokid='%1'"_qs.arg(d)));
+            QVERIFY(exec(u"select kontiranje('001', '%1')"_qs.arg(d)));
+            what = u"correct "_qs + d;
+        } else if (op == 10) { // re-post changes nothing
+            const QString d = pick(u"stt <> 'U'"_qs);
+            if (d.isEmpty())
+                continue;
+            const QString before = postings();
+            QVERIFY(exec(u"select kontiranje('001', '%1')"_qs.arg(d)));
+            QCOMPARE(postings(), before);
+            what = u"re-post "_qs + d;
+        } else if (op == 11) { // reversal
+            const QString d = pick(u"stt = 'K' and not storniran and oblik <> 'S'"_qs);
+            if (d.isEmpty())
+                continue;
+            const QString novi = scalar(u"select dokument_storno('001', '%1', NULL)"_qs.arg(d));
+            QVERIFY(!novi.isEmpty());
+            QCOMPARE(reversalResidue(d, novi), QString());
+            what = u"reverse "_qs + d;
+        } else { // a copy, or a delete of one in entry
+            const QString d = pick(u"true"_qs);
+            if (d.isEmpty())
+                continue;
+            if (m_rng.bounded(2) == 0) {
+                QVERIFY(!scalar(u"select dokument_klon('001', '%1', NULL)"_qs.arg(d)).isEmpty());
+                what = u"clone "_qs + d;
+            } else {
+                QVERIFY(exec(u"delete from dokument where kid='001' and dokid='%1' and stt='U'"_qs.arg(d)));
+                what = u"delete "_qs + d;
+            }
+        }
+        const QString broken = brokenInvariants();
+        QVERIFY2(broken.isEmpty(), qPrintable(u"step %1 (%2): %3"_qs.arg(step).arg(what, broken)));
+    }
+    // The sequence posted every kind of goods document.
+    QCOMPARE(scalar(u"select count(distinct vd) from dokument where kid='001' and stt<>'U' and objekat in ('071', '072')"_qs),
+             u"5"_qs);
+}
+
+void tst_KnjizenjeStanje::averageInDateOrder()
+{
+    // Receipts at 100 then 120; the older one moves N -> K after the newer one: the stock is
+    // valued at the average whatever order the statuses came in, and a sale in between takes
+    // the average of what was held before it.
+    const QString a = header(u"071"_qs, u"100"_qs, u"2"_qs, u"P"_qs, u"2025-03-01"_qs);
+    const QString b = header(u"071"_qs, u"100"_qs, u"2"_qs, u"P"_qs, u"2025-03-10"_qs);
+    const QString s = header(u"071"_qs, u"200"_qs, u"2"_qs, u"P"_qs, u"2025-03-05"_qs);
+    QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, ncena) values "
+                 "('001', '%1', '071', '000101', 'U', 10, 100), ('001', '%2', '071', '000101', 'U', 10, 120)"_qs.arg(a, b)));
+    QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, izlaz, osnovica, porez, tarifa, stopa) values "
+                 "('001', '%1', '071', '000101', 'I', 5, 150, 30, 1, 20)"_qs.arg(s)));
+    QVERIFY(exec(u"update dokument set stt='N' where dokid in ('%1', '%2')"_qs.arg(b, s)));
+    const QString stock = u"select concat_ws('|', stanje, nabavna, iznos) from lager where kid='001' and magacin='071' "
+                          "and sifra='000101'"_qs;
+    const QString cogs = u"select sum(dug) from gknjiga where dokid='%1' and konto='50110'"_qs.arg(s);
+    // before the older receipt is posted the sale has nothing at cost before it
+    QCOMPARE(scalar(u"select iznos from lager where kid='001' and magacin='071' and sifra='000101'"_qs), u"1200"_qs);
+    QVERIFY(exec(u"update dokument set stt='N' where dokid='%1'"_qs.arg(a)));
+    QVERIFY(exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(a)));
+    QCOMPARE(scalar(cogs), u"500"_qs);
+    QCOMPARE(scalar(stock), u"15.000|113.33|1700.00"_qs);
+    QCOMPARE(brokenInvariants(), QString());
+    // moving the sale after the second receipt takes the average of both
+    QVERIFY(exec(u"update dokument set datum='2025-03-20' where dokid='%1'"_qs.arg(s)));
+    QCOMPARE(scalar(cogs), u"550"_qs);
+    QCOMPARE(scalar(stock), u"15.000|110.00|1650.00"_qs);
+    QCOMPARE(brokenInvariants(), QString());
+}
+
+void tst_KnjizenjeStanje::priceChangeKeepsItsStock()
+{
+    const QString r = header(u"072"_qs, u"100"_qs, u"1"_qs, u"P"_qs, u"2025-04-01"_qs);
+    QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, tarifa, stopa, ulaz, ncena, pcena) values "
+                 "('001', '%1', '072', '000201', 'U', 2, 10, 10, 50, 88)"_qs.arg(r)));
+    QVERIFY(exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(r)));
+    const QString c = header(u"072"_qs, u"260"_qs, u"1"_qs, u"N"_qs, u"2025-04-02"_qs);
+    QVERIFY(exec(u"insert into cpromet (kid, dokid, tip, entitet, id, objekat, sifra, trzisna, planska) values "
+                 "('001', '%1', 'N', 'M', '072', '072', '000201', 99, 88)"_qs.arg(c)));
+    QVERIFY(exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(c)));
+    const QString stock = u"select sum(dug - pot) from gknjiga where dokid='%1' and konto='13410'"_qs;
+    QCOMPARE(scalar(stock.arg(c)), u"110"_qs);
+    QCOMPARE(scalar(u"select concat_ws('|', kolicina, iznos, porez) from cpromet_stanje where dokid='%1'"_qs.arg(c)),
+             u"10.000|110.00|10.00"_qs);
+    // more stock arrives after: a re-post repeats the stock the change was posted with
+    const QString r2 = header(u"072"_qs, u"100"_qs, u"1"_qs, u"P"_qs, u"2025-04-01"_qs);
+    QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, tarifa, stopa, ulaz, ncena, pcena) values "
+                 "('001', '%1', '072', '000201', 'U', 2, 10, 5, 50, 88)"_qs.arg(r2)));
+    QVERIFY(exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(r2)));
+    QVERIFY(exec(u"select kontiranje('001', '%1')"_qs.arg(c)));
+    QCOMPARE(scalar(stock.arg(c)), u"110"_qs);
+    // and its reversal negates it exactly
+    const QString s = scalar(u"select dokument_storno('001', '%1', NULL)"_qs.arg(c));
+    QCOMPARE(scalar(stock.arg(s)), u"-110"_qs);
+    QCOMPARE(reversalResidue(c, s), QString());
+    QCOMPARE(brokenInvariants(), QString());
+}
+
+void tst_KnjizenjeStanje::emptyAmountRefused()
+{
+    // a status step posts at once, so a line it cannot post stops the step
+    QVERIFY(exec(u"create function pg_temp.korak(d text) returns text language plpgsql as $$ "
+                 "begin update dokument set stt = 'N' where kid = '001' and dokid = d; return ''; "
+                 "exception when others then return sqlerrm; end $$"_qs));
+    const QString r = header(u"071"_qs, u"100"_qs, u"2"_qs, u"P"_qs, u"2025-05-01"_qs);
+    // an empty amount cannot be stored at all
+    QVERIFY(!exec(u"savepoint s; insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, ncena, rabizn) values "
+                  "('001', '%1', '071', '000101', 'U', 10, 100, null)"_qs.arg(r)));
+    QVERIFY(exec(u"rollback to savepoint s"_qs));
+    const struct {
+        const char *object, *vd, *vid, *line, *column, *dokstav;
+    } cases[] = {
+        {"071", "100", "2", "rpromet (kid, dokid, dokstav, magacin, sifra, tip, ulaz, ncena) values "
+                            "('001', '%1', 3, '071', '000101', 'U', 10, 'NaN')", "ncena", "3"},
+        {"000", "120", "0", "fpromet (kid, dokid, dokstav, konto, dug, pdv) values "
+                            "('001', '%1', 4, '53100', 100, 'Infinity')", "pdv", "4"},
+        {"072", "260", "1", "cpromet (kid, dokid, dokstav, objekat, sifra, trzisna, planska) values "
+                            "('001', '%1', 2, '072', '000101', 'NaN', 10)", "trzisna", "2"},
+    };
+    for (const auto &c : cases) {
+        const QString d = header(QLatin1String(c.object), QLatin1String(c.vd), QLatin1String(c.vid),
+                                 QLatin1String(c.vd) == u"260"_qs ? u"N"_qs : u"P"_qs, u"2025-05-01"_qs);
+        QVERIFY(exec(u"insert into "_qs + QString::fromLatin1(c.line).arg(d)));
+        QCOMPARE(scalar(u"select pg_temp.korak('%1')"_qs.arg(d)),
+                 u"Dokument %1, stavka %2: iznos %3 je prazan ili nije broj."_qs.arg(d, QLatin1String(c.dokstav),
+                                                                                     QLatin1String(c.column)));
+        QCOMPARE(scalar(u"select stt from dokument where dokid='%1'"_qs.arg(d)), u"U"_qs);
+    }
+}
+
+QTEST_MAIN(tst_KnjizenjeStanje)
+#include "tst_knjizenje_stanje.moc"
