@@ -15,8 +15,8 @@
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
-#include "platform/report/reportengine.h"
-#include "platform/report/reporterror.h"
+#include "report/reportengine.h"
+#include "report/reporterror.h"
 
 #include <QDir>
 #include <QFile>

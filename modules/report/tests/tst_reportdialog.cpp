@@ -1,4 +1,4 @@
-#include "../../../platform/report/tests/stampfixture.h"
+#include "../../../report/tests/stampfixture.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
@@ -10,7 +10,7 @@
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
-#include "platform/report/reportpreview.h"
+#include "report/reportpreview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/report/pagemodel.h"
-#include "platform/report/reportdata.h"
+#include "report/pagemodel.h"
+#include "report/reportdata.h"
 #include "platform/value.h"
 
 #include <memory>
