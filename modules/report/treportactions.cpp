@@ -97,7 +97,7 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
     }
     QFile::remove(definitionFile);
     QFile file(definitionFile);
-    if (file.open(QIODevice::WriteOnly))
+    if (createPrivateFile(definitionFile) && file.open(QIODevice::WriteOnly))
         file.write(definition);
     return TType::from(output)->getData();
 }
@@ -204,8 +204,14 @@ void TReportDlg::runAction(Kind kind, const QString &formatKey)
     } else if (kind == Kind::Mail) {
         // The attachment keeps its plain name inside a folder of this action alone.
         mailFolder = uniqueFileName(workDir(QStringLiteral("Temp")), QStringLiteral("Mail"), QString());
-        QDir().mkpath(mailFolder);
         output = mailFolder + QStringLiteral("/Report.pdf");
+        if (!makePrivateDir(mailFolder) || !createPrivateFile(output)) {
+            showEngineError(report::reportError(
+                QStringLiteral("SaveToPdf"),
+                QStringLiteral("Privremeni fajl %1 se ne može napraviti.").arg(output)));
+            QDir().rmdir(mailFolder);
+            return;
+        }
         tip = QStringLiteral("MAIL");
         info = logPath(QStringLiteral("ATTACHFILE="), output);
     }
