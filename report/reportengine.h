@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/value.h"
 #include "report/pagemodel.h"
 #include "report/reportdata.h"
-#include "platform/value.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include "platform/errorhandler.h"
 #include "platform/moneyround.h"
 #include "platform/picture.h"
-#include "report/reporterror.h"
 #include "platform/script/script.h"
+#include "report/reporterror.h"
 
 #include <QDate>
 
