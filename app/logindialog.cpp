@@ -329,9 +329,10 @@ void TLogIn::provera()
         return;
     }
     // A key for this login: a reconnect presents it and continues the login without the password.
-    const Value key = PGGET(pg.get(), QStringLiteral("select sesija_kljuc();"));
+    const Value key = PGGET(pg.get(), QStringLiteral("select funkcije.prijava_kljuc();"));
     if (const Result<void> kept = pg->addSessionStep(
-            QStringLiteral("identity"), QStringLiteral("select sesija_nastavi($1);"), {key.text()});
+            QStringLiteral("identity"), QStringLiteral("select funkcije.prijava_nastavi($1);"),
+            {key.text()}, TPostGre::StepKind::Identity);
         !kept) {
         TPostGre::showError(kept.error().message);
         return;

@@ -250,6 +250,23 @@ int mainDisp()
     window.show();
     window.placeAsStrip();
     window.activateWindow();
+    // A reconnect that cannot continue the login says so and goes back to the login; the news
+    // may come from the keep-alive's thread.
+    const auto pg = defaultConnection();
+    if (pg) {
+        pg->setIdentityLostHandler([target = QPointer<TMain>(&window)](const QString &text) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [target, text] {
+                    if (!target || target->modalResult() != 0)
+                        return;
+                    gui::myMsgBox(target, gui::msg::Error, text);
+                    if (target)
+                        target->setModalResult(1);
+                },
+                Qt::QueuedConnection);
+        });
+    }
     QEventLoop loop;
     QObject::connect(&window, &TMain::modalResultChanged, &loop, [&loop](int r) {
         if (r != 0)
@@ -257,6 +274,8 @@ int mainDisp()
     });
     if (window.modalResult() == 0)
         loop.exec();
+    if (pg)
+        pg->setIdentityLostHandler({});
     qApp->removeEventFilter(&f12);
     if (app)
         app->set(u"App", Value());

@@ -116,8 +116,9 @@ void logout()
     auto pg = defaultConnection();
     if (!pg)
         return;
-    PGEXEC(pg.get(), QStringLiteral("select logout();"));
+    // A lost identity refuses statements until its step is gone.
     pg->removeSessionStep(QStringLiteral("identity"));
+    PGEXEC(pg.get(), QStringLiteral("select funkcije.prijava_kraj(); select logout();"));
     pg->removeSessionStep(QStringLiteral("year"));
     const QString year = record(u"SysApp") ? record(u"SysApp")->get(u"Godina").text() : QString();
     PGSCHEMAREMOVE(nullptr, QStringLiteral("posl") + year);

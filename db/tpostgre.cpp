@@ -66,6 +66,45 @@ QString msgLostInTransaction()
                           "se transakcija ne završi.");
 }
 
+// A COMMIT whose answer never came: the server may have written the transaction or not.
+QString msgLostAtCommit()
+{
+    return QStringLiteral("Veza sa serverom baze podataka je prekinuta pri završetku transakcije: "
+                          "nije poznato da li je transakcija upisana. Sledeća naredba će "
+                          "pokušati da ponovo uspostavi vezu.");
+}
+
+enum class TransactionEnd { None, Commit, Rollback };
+
+// What one statement does to the open transaction; ROLLBACK TO a savepoint ends nothing.
+TransactionEnd transactionEnd(QStringView statement)
+{
+    const QString head = statement.toString().simplified().toUpper();
+    const auto starts = [&](const char *word) {
+        return head == QLatin1String(word) || head.startsWith(QLatin1String(word) + u' ');
+    };
+    if (head.startsWith(QLatin1String("ROLLBACK TO"))
+        || head.startsWith(QLatin1String("ROLLBACK TRANSACTION TO"))
+        || head.startsWith(QLatin1String("ROLLBACK WORK TO")))
+        return TransactionEnd::None;
+    if (starts("ROLLBACK") || starts("ABORT"))
+        return TransactionEnd::Rollback;
+    if (starts("COMMIT") || starts("END"))
+        return TransactionEnd::Commit;
+    return TransactionEnd::None;
+}
+
+// The last statement of a text decides whether the text ends the transaction.
+TransactionEnd lastStatementEnd(const QString &sql)
+{
+    const QStringList parts = sql.split(u';', Qt::SkipEmptyParts);
+    for (auto it = parts.crbegin(); it != parts.crend(); ++it) {
+        if (!it->trimmed().isEmpty())
+            return transactionEnd(*it);
+    }
+    return TransactionEnd::None;
+}
+
 QString withDetail(const QString &message, const QString &detail)
 {
     return detail.isEmpty() ? message : message + QStringLiteral("\r\n") + detail;
@@ -132,6 +171,7 @@ bool TPostGre::connect(const ConnectParams &params)
     {
         std::lock_guard lock(m_stateMutex);
         m_session.clear(); // a new session has its own set-up
+        m_lostIdentityKey.clear();
     }
     const pq::Api *pq = pq::api();
     if (!pq) {
@@ -149,6 +189,7 @@ bool TPostGre::connect(const ConnectParams &params)
     }
     m_connected = false;
     m_lost = false;
+    m_identityLost = false;
     m_lostInTransaction = false;
     m_serverInTransaction = false;
 
@@ -262,9 +303,23 @@ Result<void> TPostGre::reconnectHeld(bool gui)
     // The same order as after the login; literals rely on standard strings, whatever the
     // database's defaults say.
     steps.prepend({QString(), QStringLiteral("set standard_conforming_strings to on;"), {}});
+    const SessionStep *lostIdentity = nullptr;
+    QString identityDetail;
     for (const SessionStep &step : steps) {
         const ExecOutcome out = sendAndFinish(step.sql, step.params.isEmpty() ? nullptr
                                                                               : &step.params, gui);
+        const bool continued = out.ok && out.result && out.result->rows() > 0
+                               && out.result->rawText(0, 0) == u"t";
+        if (out.result)
+            out.result->destroy();
+        if (step.kind == StepKind::Identity && !continued && !lostIdentity) {
+            // The link is back, but as nobody; the other steps still set the session up.
+            lostIdentity = &step;
+            identityDetail = step.key + u": "
+                             + (out.ok ? QStringLiteral("the server did not continue the login")
+                                       : (out.detail.isEmpty() ? out.message : out.detail));
+            continue;
+        }
         if (!out.ok)
             return fail(step.key + u": " + (out.detail.isEmpty() ? out.message : out.detail));
     }
@@ -272,9 +327,39 @@ Result<void> TPostGre::reconnectHeld(bool gui)
         return fail(QStringLiteral("standard_conforming_strings ")
                     + parameter("standard_conforming_strings"));
     m_lost = false;
+    if (lostIdentity)
+        return loseIdentity(lostIdentity->key, identityDetail);
     eventLog().write(EventLog::Type::Information,
                      QStringLiteral("Veza sa serverom baze podataka je ponovo uspostavljena."));
     return {};
+}
+
+Result<void> TPostGre::loseIdentity(const QString &key, const QString &detail)
+{
+    std::function<void(const QString &)> handler;
+    {
+        std::lock_guard lock(m_stateMutex);
+        m_session.removeIf([&](const SessionStep &s) { return s.key == key; });
+        m_lostIdentityKey = key;
+        m_identityLost = true;
+        handler = m_identityLostHandler;
+    }
+    eventLog().write(EventLog::Type::Error, msgIdentityLost() + u' ' + detail);
+    if (handler)
+        handler(msgIdentityLost());
+    return makeError(msgIdentityLost(), detail);
+}
+
+QString TPostGre::msgIdentityLost()
+{
+    return QStringLiteral("Prijava korisnika se posle prekida veze sa serverom ne može nastaviti. "
+                          "Prijavite se ponovo.");
+}
+
+void TPostGre::setIdentityLostHandler(std::function<void(const QString &)> handler)
+{
+    std::lock_guard lock(m_stateMutex);
+    m_identityLostHandler = std::move(handler);
 }
 
 // PQreset in short slices, like a statement: the busy box goes on painting while a server
@@ -349,13 +434,19 @@ bool TPostGre::keepAlive(const QString &sql)
 }
 
 Result<void> TPostGre::addSessionStep(const QString &key, const QString &sql,
-                                      const QStringList &params)
+                                      const QStringList &params, StepKind kind)
 {
+    if (kind == StepKind::Identity)
+        removeSessionStep(key); // a new login ends a lost identity: its own step runs now
     const auto done = query(sql, params);
     if (!done)
         return done.error();
+    const bool continued = (*done)->rows() > 0 && (*done)->rawText(0, 0) == u"t";
+    (*done)->destroy();
+    if (kind == StepKind::Identity && !continued)
+        return makeError(msgIdentityLost(), QStringLiteral("the server did not continue the login"));
     std::lock_guard lock(m_stateMutex);
-    const SessionStep step{key, sql, params};
+    const SessionStep step{key, sql, params, kind};
     for (SessionStep &s : m_session) {
         if (s.key == key) {
             s = step;
@@ -370,6 +461,10 @@ void TPostGre::removeSessionStep(const QString &key)
 {
     std::lock_guard lock(m_stateMutex);
     m_session.removeIf([&](const SessionStep &s) { return s.key == key; });
+    if (m_identityLost && key == m_lostIdentityKey) {
+        m_identityLost = false; // the logout or a new login: statements run again
+        m_lostIdentityKey.clear();
+    }
 }
 
 bool TPostGre::ownsTransaction() const
@@ -409,6 +504,8 @@ ExecOutcome TPostGre::runHeld(const QString &sql, const QStringList *params, boo
         return {false, nullptr, QStringLiteral("EXEC"), msgNoLibrary(), {}, {}};
     if (!m_conn || !m_connected)
         return {false, nullptr, QStringLiteral("EXEC"), msgNotConnected(), {}, {}};
+    if (m_identityLost)
+        return {false, nullptr, QStringLiteral("EXEC"), msgIdentityLost(), {}, {}};
     if (m_lostInTransaction)
         return refusedAfterLossInTransaction(sql);
     if (m_lost) {
@@ -424,15 +521,19 @@ ExecOutcome TPostGre::runHeld(const QString &sql, const QStringList *params, boo
     ExecOutcome out = sendAndFinish(sql, params, gui);
     if (pq->PQstatus(m_conn) == CONNECTION_BAD) {
         // Whatever was open on the server is gone with it; statements of that transaction
-        // must not run outside it after a reconnect.
-        m_lostInTransaction = m_txDepth > 0 || m_serverInTransaction;
+        // must not run outside it after a reconnect, unless this text was its end.
+        const TransactionEnd end = m_txDepth > 0 ? TransactionEnd::None : lastStatementEnd(sql);
+        m_lostInTransaction = (m_txDepth > 0 || m_serverInTransaction)
+                              && end == TransactionEnd::None;
         m_lost = true;
         m_serverInTransaction = false;
         if (out.result)
             out.result->destroy();
         out = {false, nullptr, QStringLiteral("EXEC"), {},
                fromClient(pq->PQerrorMessage(m_conn)).trimmed(), {}};
-        out.message = withDetail(m_lostInTransaction ? msgLostInTransaction() : msgLost(),
+        out.message = withDetail(m_lostInTransaction    ? msgLostInTransaction()
+                                 : end == TransactionEnd::Commit ? msgLostAtCommit()
+                                                                 : msgLost(),
                                  out.detail);
         out.connectionLost = true;
         eventLog().write(EventLog::Type::Warning, out.message);
@@ -446,22 +547,20 @@ ExecOutcome TPostGre::runHeld(const QString &sql, const QStringList *params, boo
 // server already rolled back), COMMIT answers failure, everything else is refused.
 ExecOutcome TPostGre::refusedAfterLossInTransaction(const QString &sql)
 {
-    const QString head = sql.trimmed().section(u';', 0, 0).simplified().toUpper();
-    const auto starts = [&](const char *word) {
-        return head == QLatin1String(word) || head.startsWith(QLatin1String(word) + u' ');
-    };
-    const bool toSavepoint = head.startsWith(QLatin1String("ROLLBACK TO"))
-                             || head.startsWith(QLatin1String("ROLLBACK TRANSACTION TO"))
-                             || head.startsWith(QLatin1String("ROLLBACK WORK TO"));
     ExecOutcome out{false, nullptr, QStringLiteral("EXEC"), msgLostInTransaction(), {}, {}};
     out.connectionLost = true;
-    if (!toSavepoint && (starts("ROLLBACK") || starts("ABORT"))) {
+    switch (transactionEnd(sql.trimmed().section(u';', 0, 0))) {
+    case TransactionEnd::Rollback:
         m_lostInTransaction = false;
         out.ok = true;
         out.stage = QStringLiteral("PGRES_COMMAND_OK");
         out.message.clear();
-    } else if (starts("COMMIT") || starts("END")) {
+        break;
+    case TransactionEnd::Commit:
         m_lostInTransaction = false;
+        break;
+    case TransactionEnd::None:
+        break;
     }
     return out;
 }

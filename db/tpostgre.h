@@ -80,9 +80,19 @@ public:
     // The session set-up: runs the statement now and remembers it under key (a later step of
     // the same key replaces it in place); a reconnect replays the steps in order, then checks
     // standard_conforming_strings. connect() forgets them all.
+    // An Identity step continues the login (its statement answers true). When a reconnect
+    // cannot continue it, the connection refuses every statement with msgIdentityLost() until
+    // that step is removed (the logout) or given again (a new login), and the handler is told.
+    enum class StepKind { Setting, Identity };
     Result<void> addSessionStep(const QString &key, const QString &sql,
-                                const QStringList &params = {});
+                                const QStringList &params = {},
+                                StepKind kind = StepKind::Setting);
     void removeSessionStep(const QString &key);
+    bool identityLost() const { return m_identityLost.load(); }
+    // Called once per lost identity, on the thread whose statement met it and with the busy
+    // lock held: it may only hand the news on (to the GUI thread), never run a statement.
+    void setIdentityLostHandler(std::function<void(const QString &message)> handler);
+    static QString msgIdentityLost();
 
     QStringList lastError() const;
     std::shared_ptr<TResult> result() const;
@@ -137,6 +147,7 @@ private:
         QString key;
         QString sql;
         QStringList params;
+        StepKind kind = StepKind::Setting;
     };
     enum class Wait { Block, Try };
 
@@ -149,6 +160,7 @@ private:
     ExecOutcome finishStatement(bool gui);
     ExecOutcome refusedAfterLossInTransaction(const QString &sql);
     Result<void> reconnectHeld(bool gui);
+    Result<void> loseIdentity(const QString &key, const QString &detail);
     void resetPolled(bool gui);
     bool ownsTransaction() const;
     // Transaction levels (1 the outer BEGIN, above it savepoints).
@@ -163,6 +175,9 @@ private:
     bool m_lostInTransaction = false; // under the busy lock
     bool m_serverInTransaction = false; // under the busy lock
     bool m_running = false;           // a statement is on the wire (re-entry check)
+    std::atomic<bool> m_identityLost{false};
+    std::function<void(const QString &)> m_identityLostHandler; // under m_stateMutex
+    QString m_lostIdentityKey;                                   // under m_stateMutex
     std::atomic<Qt::HANDLE> m_txThread{nullptr};
     int m_txDepth = 0;
     QList<SessionStep> m_session;     // under m_stateMutex

@@ -544,7 +544,7 @@ void TDialogEdit::rememberFocus()
 
 namespace {
 
-Value fieldOrNil(const TDialogEdit &d, int id)
+Value fieldOrNil(const TDialogEdit &, int id)
 {
     return id ? Value(id) : Value();
 }

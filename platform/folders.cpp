@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QStandardPaths>
 #include <QUuid>
@@ -52,11 +54,44 @@ QString tempDir()
     return QDir::tempPath();
 }
 
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnlyDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                                                   | QFileDevice::WriteUser | QFileDevice::ExeUser;
+constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ReadUser | QFileDevice::WriteUser;
+
+} // namespace
+
 QString workDir(const QString &name)
 {
     const QString dir = userDataDir() + u'/' + name;
-    QDir().mkpath(dir);
+    makePrivateDir(dir);
     return dir;
+}
+
+bool makePrivateDir(const QString &dir)
+{
+    const QFileInfo parent(QFileInfo(dir).absolutePath());
+    if (!parent.isDir() && !QDir().mkpath(parent.absoluteFilePath()))
+        return false;
+    // Made with the mode at once; one that exists (an older program made it open) is closed.
+    if (!QFileInfo(dir).isDir() && !QDir().mkdir(dir, kOwnerOnlyDir))
+        return false;
+    const QFileInfo info(dir);
+    if (!info.isDir() || info.isSymLink())
+        return false;
+    if ((info.permissions() & ~kOwnerOnlyDir) != 0)
+        return QFile::setPermissions(dir, kOwnerOnlyDir);
+    return true;
+}
+
+bool createPrivateFile(const QString &path)
+{
+    QFile file(path);
+    // A file that is already there (a link someone left) is not written through.
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnlyFile);
 }
 
 QString uniqueFileName(const QString &dir, const QString &prefix, const QString &suffix)

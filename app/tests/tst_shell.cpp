@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 using namespace zpv;
 using namespace zpv::shell;
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void newYear();
     void afterLoginSetUp();
     void lostConnectionRestoresTheLogin();
+    void loginThatCannotBeContinuedGoesBackToTheLogin();
     void menuTree();
     void menuDispatch_data();
     void menuDispatch();
@@ -111,6 +113,19 @@ private:
     ScriptedModalService m_modal;
     QHash<QString, QString> m_demoExpressions; // the demo menu's "B" rows: caption -> text
 };
+
+// Logs in through the login dialog, typed as a user would.
+void tst_Shell::login(const QString &user, const QString &password)
+{
+    m_modal.act([&](ModalRequest &r) {
+        auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
+        QVERIFY(dlg);
+        QTest::keyClicks(dlg->userName(), user);
+        QTest::keyClicks(dlg->password(), password);
+        QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+    });
+    QVERIFY(TLogIn::run());
+}
 
 QString tst_Shell::entry(const QString &name, const QString &port) const
 {
@@ -504,13 +519,9 @@ void tst_Shell::afterLoginSetUp()
 
 void tst_Shell::lostConnectionRestoresTheLogin()
 {
-    m_modal.act([](ModalRequest &r) {
-        auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
-        QTest::keyClicks(dlg->userName(), QStringLiteral("admin"));
-        QTest::keyClicks(dlg->password(), QStringLiteral("admin"));
-        QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
-    });
-    QVERIFY(TLogIn::run());
+    login(QStringLiteral("admin"), QStringLiteral("admin"));
+    if (QTest::currentTestFailed())
+        return;
     afterLogin();
     auto pg = defaultConnection();
     const QString year = rec(u"SysApp")->get(u"Godina").text();
@@ -541,6 +552,33 @@ void tst_Shell::lostConnectionRestoresTheLogin()
     QVERIFY(m_db.terminate(*pg));
     QVERIFY(doTimeEvent(globalVariable(u"oPg")));
     QCOMPARE(session(), QStringLiteral("public, root, funkcije|SQL, DMY|%1|on").arg(m_db.role()));
+}
+
+void tst_Shell::loginThatCannotBeContinuedGoesBackToTheLogin()
+{
+    login(QStringLiteral("admin"), QStringLiteral("admin"));
+    if (QTest::currentTestFailed())
+        return;
+    afterLogin();
+    auto pg = defaultConnection();
+    const auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin);
+    // While the main window is open the link drops and the login's key is gone with it (the
+    // keep-alive finds out): the user is told, and the main window gives way to the login.
+    QTimer::singleShot(0, [&] {
+        QVERIFY(admin->exec(QStringLiteral("delete from prijava_kljucevi.kljuc;")).ok);
+        QVERIFY(m_db.terminate(*pg));
+        QVERIFY(!doTimeEvent(globalVariable(u"oPg")));
+    });
+    const qsizetype before = m_modal.seen().size();
+    m_modal.answer(kOk);
+    QCOMPARE(mainDisp(), 1);
+    QCOMPARE(m_modal.seen().size(), before + 1);
+    QCOMPARE(m_modal.seen().last().text, TPostGre::msgIdentityLost());
+    QVERIFY(!PGEXEC(pg.get(), QStringLiteral("select 1;"), false));
+    logout();
+    QCOMPARE(PGGET(pg.get(), QStringLiteral("select coalesce(log(), '-');")).text(),
+             QStringLiteral("-"));
 }
 
 void tst_Shell::menuTree()

@@ -4,8 +4,8 @@
 // mark, reset before each run), which must not grow with the page count.
 
 #include "gui/arkon/ttype.h"
-#include "platform/report/reportdata.h"
-#include "platform/report/reportengine.h"
+#include "report/reportdata.h"
+#include "report/reportengine.h"
 
 #include <benchmark/benchmark.h>
 

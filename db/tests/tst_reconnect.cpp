@@ -38,10 +38,20 @@ private Q_SLOTS:
     void lossInsideAScriptTransactionWritesNothing();
     void sessionThatCannotBeRestoredSaysSo();
     void serverRestartInTheMiddleOfWork();
+    void identityOutlivesOtherLoginsAndARestart();
+    void identityThatCannotBeContinuedEndsTheLogin();
+    void transactionEndThatMeetsTheLossEndsItHereToo_data();
+    void transactionEndThatMeetsTheLossEndsItHereToo();
 
 private:
     // A second session prepared as after a login: set-up, year, identity.
-    std::shared_ptr<TPostGre> loggedIn();
+    std::shared_ptr<TPostGre> loggedIn(const QString &user = QStringLiteral("ADMIN"));
+    // Stops or starts the test cluster (pg_ctl as the data folder's owner); false when the
+    // cluster is not known, with the reason in skipReason.
+    bool canRestart();
+    bool server(const QString &action);
+    QString m_pgCtl;
+    QString m_data;
     void verifySession(TPostGre &conn);
     QString text(TPostGre &conn, const QString &sql);
 
@@ -74,20 +84,62 @@ void tst_Reconnect::cleanupTestCase()
     setModalService(nullptr);
 }
 
-std::shared_ptr<TPostGre> tst_Reconnect::loggedIn()
+std::shared_ptr<TPostGre> tst_Reconnect::loggedIn(const QString &user)
 {
     auto conn = m_db.connectAgain();
-    if (!conn || !conn->execParams(QStringLiteral("select * from login($1, $2);"),
-                                   {QStringLiteral("ADMIN"), QStringLiteral("ADMIN")}, false).ok)
+    if (!conn)
         return nullptr;
-    const ExecOutcome key = conn->exec(QStringLiteral("select sesija_kljuc();"), false);
-    if (!key.ok || !key.result
+    const ExecOutcome login = conn->execParams(QStringLiteral("select * from login($1, $2);"),
+                                               {user, user}, false);
+    if (!login.ok || !login.result || login.result->rows() != 1)
+        return nullptr;
+    const ExecOutcome key = conn->exec(QStringLiteral("select funkcije.prijava_kljuc();"), false);
+    if (!key.ok || !key.result || key.result->rawText(0, 0).isEmpty()
+        || !conn->addSessionStep(QStringLiteral("identity"),
+                                 QStringLiteral("select funkcije.prijava_nastavi($1);"),
+                                 {key.result->rawText(0, 0)}, TPostGre::StepKind::Identity)
         || !conn->addSessionStep(QStringLiteral("year"),
-                                 QStringLiteral("set search_path to public, root, funkcije, posl;"))
-        || !conn->addSessionStep(QStringLiteral("identity"), QStringLiteral("select sesija_nastavi($1);"),
-                                 {key.result->rawText(0, 0)}))
+                                 QStringLiteral("set search_path to public, root, funkcije, posl;")))
         return nullptr;
     return conn;
+}
+
+bool tst_Reconnect::canRestart()
+{
+    if (!m_pgCtl.isEmpty())
+        return true;
+    const QString data = qEnvironmentVariable("ZPV_PGDATA");
+    if (data.isEmpty())
+        return false;
+    // A missing pg_config fails the test with its name and package.
+    const auto config = zpv::test::runProgram(QStringLiteral("pg_config"), {QStringLiteral("--bindir")}, 10000);
+    const QString pgCtl = QString::fromLocal8Bit(config.out).trimmed() + QStringLiteral("/pg_ctl");
+    if (!config.ok || !QFileInfo(pgCtl).isExecutable())
+        return false;
+    m_pgCtl = pgCtl;
+    m_data = data;
+    return true;
+}
+
+bool tst_Reconnect::server(const QString &action)
+{
+    QStringList command{QStringLiteral("-D"), m_data, QStringLiteral("-l"),
+                        m_data + QStringLiteral("/server.log"), QStringLiteral("-m"),
+                        QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("-t"),
+                        QStringLiteral("60"), action};
+    QString program = m_pgCtl;
+#ifdef Q_OS_UNIX
+    // The server refuses to run as root: pg_ctl runs as the data folder's owner.
+    if (geteuid() == 0) {
+        command = QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
+                              QStringLiteral("--"), program}
+                  + command;
+        program = QStringLiteral("runuser");
+    }
+#endif
+    QProcess run;
+    run.start(program, command);
+    return run.waitForFinished(90000) && run.exitCode() == 0;
 }
 
 QString tst_Reconnect::text(TPostGre &conn, const QString &sql)
@@ -250,36 +302,8 @@ void tst_Reconnect::sessionThatCannotBeRestoredSaysSo()
 
 void tst_Reconnect::serverRestartInTheMiddleOfWork()
 {
-    const QString data = qEnvironmentVariable("ZPV_PGDATA");
-    if (data.isEmpty())
-        QSKIP("the cluster is not known (ZPV_PGDATA)");
-    const auto config = zpv::test::runProgram(QStringLiteral("pg_config"), {QStringLiteral("--bindir")}, 10000);
-    QVERIFY2(config.ok, qPrintable(config.error));
-    const QString pgCtl = QString::fromLocal8Bit(config.out).trimmed() + QStringLiteral("/pg_ctl");
-    QVERIFY2(QFileInfo(pgCtl).isExecutable(), qPrintable(pgCtl + QStringLiteral(" cannot be run")));
-    // The server refuses to run as root: pg_ctl runs as the data folder's owner.
-    const auto server = [&](const QString &action) {
-        QStringList command{pgCtl, QStringLiteral("-D"), data, QStringLiteral("-l"),
-                            data + QStringLiteral("/server.log"), QStringLiteral("-m"),
-                            QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("-t"),
-                            QStringLiteral("60"), action};
-        QString program = command.takeFirst();
-#ifdef Q_OS_UNIX
-        const bool root = geteuid() == 0;
-#else
-        const bool root = false;
-#endif
-        if (root) {
-            command = QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
-                                  QStringLiteral("--"), program}
-                      + command;
-            program = QStringLiteral("runuser");
-        }
-        QProcess run;
-        run.start(program, command);
-        return run.waitForFinished(90000) && run.exitCode() == 0;
-    };
-
+    if (!canRestart())
+        QSKIP("the cluster is not known (ZPV_PGDATA, pg_config)");
     const auto conn = loggedIn();
     QVERIFY(conn);
     QVERIFY(conn->exec(QStringLiteral("begin;")).ok);
@@ -308,6 +332,149 @@ void tst_Reconnect::serverRestartInTheMiddleOfWork()
     QVERIFY(!PGEXEC(nullptr, Value("select 1;")));
     QCOMPARE(PGGET(nullptr, Value("select string_agg(a, '|') from t_rc;")).text(), hostile);
     QCOMPARE(m_modal->seen().size(), 2);
+}
+
+void tst_Reconnect::identityOutlivesOtherLoginsAndARestart()
+{
+    if (!canRestart())
+        QSKIP("the cluster is not known (ZPV_PGDATA, pg_config)");
+    const auto admin = loggedIn();
+    QVERIFY(admin);
+    const auto sales = loggedIn(QStringLiteral("PRODAJA"));
+    QVERIFY(sales);
+    QVERIFY(server(QStringLiteral("stop")));
+    QVERIFY(server(QStringLiteral("start")));
+
+    // Other workstations log in before these two notice the loss: a wrong password and a
+    // right one, each clearing the record of ended sessions.
+    for (const char *password : {"POGRESNA", "KOMERC"}) {
+        const auto other = m_db.connectAgain();
+        QVERIFY(other);
+        QVERIFY(other->execParams(QStringLiteral("select * from login($1, $2);"),
+                                  {QStringLiteral("KOMERC"), QString::fromLatin1(password)},
+                                  false).ok);
+    }
+
+    m_modal->answer(1);
+    QVERIFY(!PGEXEC(admin.get(), Value("select 1;"))); // the loss, told once
+    QVERIFY(admin->query(QStringLiteral("select 1;")).ok());
+    verifySession(*admin);
+    QVERIFY(!sales->query(QStringLiteral("select 1;")).ok());
+    QCOMPARE(text(*sales, QStringLiteral("select funkcije.log();")), QStringLiteral("15"));
+    QVERIFY(!admin->identityLost());
+    QVERIFY(!sales->identityLost());
+
+    // A key continues one connection at a time: presented elsewhere, it takes the login along.
+    const auto first = m_db.connectAgain();
+    const auto second = m_db.connectAgain();
+    QVERIFY(first && second);
+    QVERIFY(first->execParams(QStringLiteral("select * from login($1, $2);"),
+                              {QStringLiteral("KOMERC"), QStringLiteral("KOMERC")}, false).ok);
+    const QString key = text(*first, QStringLiteral("select funkcije.prijava_kljuc();"));
+    QCOMPARE(text(*second, QStringLiteral("select funkcije.prijava_nastavi('") + key
+                               + QStringLiteral("x');")),
+             QStringLiteral("f"));
+    QCOMPARE(text(*second, QStringLiteral("select coalesce(funkcije.log(), '-');")),
+             QStringLiteral("-"));
+    QCOMPARE(text(*second, QStringLiteral("select funkcije.prijava_nastavi('") + key
+                               + QStringLiteral("');")),
+             QStringLiteral("t"));
+    QCOMPARE(text(*second, QStringLiteral("select funkcije.log();")), QStringLiteral("02"));
+    QCOMPARE(text(*first, QStringLiteral("select coalesce(funkcije.log(), '-');")),
+             QStringLiteral("-"));
+
+    // The logout ends the key: a later loss cannot bring the user back.
+    QVERIFY(admin->query(QStringLiteral("select funkcije.prijava_kraj();")).ok());
+    QVERIFY(m_db.terminate(*admin));
+    QVERIFY(!admin->query(QStringLiteral("select 1;")).ok()); // the loss
+    QVERIFY(!admin->query(QStringLiteral("select 1;")).ok());
+    QVERIFY(admin->identityLost());
+    m_modal->answer(1);
+    QVERIFY(!PGEXEC(nullptr, Value("select 1;"))); // oPg was dropped by the restart too
+    QCOMPARE(m_modal->seen().size(), 2);
+}
+
+void tst_Reconnect::identityThatCannotBeContinuedEndsTheLogin()
+{
+    if (!canRestart())
+        QSKIP("the cluster is not known (ZPV_PGDATA, pg_config)");
+    const auto conn = loggedIn();
+    QVERIFY(conn);
+    QStringList told;
+    conn->setIdentityLostHandler([&told](const QString &message) { told << message; });
+    // The key is gone while the server is down for a restart (as an expired one would be).
+    const auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin);
+    QVERIFY(admin->exec(QStringLiteral("delete from prijava_kljucevi.kljuc;")).ok);
+    QVERIFY(server(QStringLiteral("stop")));
+    QVERIFY(server(QStringLiteral("start")));
+
+    const auto loss = conn->query(QStringLiteral("insert into t_rc values ('lost');"));
+    QVERIFY(!loss);
+    const auto back = conn->query(QStringLiteral("insert into t_rc values ('nobody');"));
+    QVERIFY(!back);
+    QVERIFY2(back.error().message.startsWith(TPostGre::msgIdentityLost()),
+             qPrintable(back.error().message));
+    QCOMPARE(told, QStringList{TPostGre::msgIdentityLost()});
+    // Nothing runs as nobody until the login is given up, the keep-alive included.
+    QVERIFY(conn->identityLost());
+    QVERIFY(!conn->keepAlive());
+    const auto refused = conn->query(QStringLiteral("insert into t_rc values ('later');"));
+    QVERIFY(!refused);
+    QCOMPARE(refused.error().message, TPostGre::msgIdentityLost());
+    QCOMPARE(told.size(), 1);
+    // The year's search path was set up again all the same.
+    conn->removeSessionStep(QStringLiteral("identity"));
+    QVERIFY(!conn->identityLost());
+    QCOMPARE(text(*conn, QStringLiteral("show search_path;")),
+             QStringLiteral("public, root, funkcije, posl"));
+    QCOMPARE(text(*conn, QStringLiteral("select coalesce(funkcije.log(), '-');")),
+             QStringLiteral("-"));
+    m_modal->answer(1);
+    QVERIFY(!PGEXEC(nullptr, Value("select 1;"))); // oPg was dropped by the restart too
+    QCOMPARE(PGGET(nullptr, Value("select count(*)::int from t_rc;")).toInt(), 0);
+    conn->setIdentityLostHandler({});
+}
+
+void tst_Reconnect::transactionEndThatMeetsTheLossEndsItHereToo_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("unknownOutcome"); // a COMMIT may or may not have been written
+    QTest::newRow("commit") << QStringLiteral("commit;") << true;
+    QTest::newRow("end") << QStringLiteral("END") << true;
+    QTest::newRow("rollback") << QStringLiteral("rollback;") << false;
+    QTest::newRow("abort") << QStringLiteral("abort;") << false;
+    QTest::newRow("after the last line") << QStringLiteral("insert into t_rc values ('x'); commit;")
+                                         << true;
+}
+
+void tst_Reconnect::transactionEndThatMeetsTheLossEndsItHereToo()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, unknownOutcome);
+    if (!canRestart())
+        QSKIP("the cluster is not known (ZPV_PGDATA, pg_config)");
+    const auto conn = loggedIn();
+    QVERIFY(conn);
+    QVERIFY(conn->exec(QStringLiteral("begin;")).ok);
+    QVERIFY(conn->exec(QStringLiteral("insert into t_rc values ('open');")).ok);
+    QVERIFY(server(QStringLiteral("stop")));
+    QVERIFY(server(QStringLiteral("start")));
+
+    const ExecOutcome met = conn->exec(end);
+    QVERIFY(!met.ok);
+    QVERIFY(met.connectionLost);
+    QVERIFY2(met.message.contains(unknownOutcome ? u"nije poznato da li je transakcija upisana"
+                                                 : u"Sledeća naredba će pokušati"),
+             qPrintable(met.message));
+    // No second COMMIT or ROLLBACK is needed: the keep-alive and the next statement run.
+    QVERIFY(conn->keepAlive());
+    QVERIFY(conn->exec(QStringLiteral("insert into t_rc values ('after');")).ok);
+    verifySession(*conn);
+    m_modal->answer(1);
+    QVERIFY(!PGEXEC(nullptr, Value("select 1;"))); // oPg was dropped by the restart too
+    QCOMPARE(PGGET(nullptr, Value("select string_agg(a, ',') from t_rc;")).text(),
+             QStringLiteral("after"));
 }
 
 QTEST_GUILESS_MAIN(tst_Reconnect)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/reportengine.h"
+#include "report/reportengine.h"
 #include "platform/value.h"
 
 #include <QString>

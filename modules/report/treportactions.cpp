@@ -16,8 +16,8 @@
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
-#include "platform/report/reportengine.h"
-#include "platform/report/reporterror.h"
+#include "report/reportengine.h"
+#include "report/reporterror.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +110,7 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
     }
     QFile::remove(definitionFile);
     QFile file(definitionFile);
-    if (file.open(QIODevice::WriteOnly))
+    if (createPrivateFile(definitionFile) && file.open(QIODevice::WriteOnly))
         file.write(definition);
     return TType::from(output)->getData();
 }
@@ -217,8 +217,14 @@ void TReportDlg::runAction(Kind kind, const QString &formatKey)
     } else if (kind == Kind::Mail) {
         // The attachment keeps its plain name inside a folder of this action alone.
         mailFolder = uniqueFileName(workDir(QStringLiteral("Temp")), QStringLiteral("Mail"), QString());
-        QDir().mkpath(mailFolder);
         output = mailFolder + QStringLiteral("/Report.pdf");
+        if (!makePrivateDir(mailFolder) || !createPrivateFile(output)) {
+            showEngineError(report::reportError(
+                QStringLiteral("SaveToPdf"),
+                QStringLiteral("Privremeni fajl %1 se ne može napraviti.").arg(output)));
+            QDir().rmdir(mailFolder);
+            return;
+        }
         tip = QStringLiteral("MAIL");
         info = logPath(QStringLiteral("ATTACHFILE="), output);
     }

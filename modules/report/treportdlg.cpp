@@ -12,7 +12,7 @@
 #include "platform/folders.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/posted.h"
-#include "platform/report/reportengine.h"
+#include "report/reportengine.h"
 
 #include <QKeyEvent>
 #include <QMenu>

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void modalRunOffTheGuiThreadIsRefused();
     void environmentFallbacks();
     void updateScriptOfTheProgramFolder();
+    void privateFoldersAndFiles();
 };
 
 void tst_Services::settingsStores_data()
@@ -179,6 +180,58 @@ void tst_Services::updateScriptOfTheProgramFolder()
     QTRY_VERIFY(QFileInfo::exists(marker) || !started);
     QDir(update).removeRecursively();
     QVERIFY(started);
+}
+
+// Report and mail files of a user are his alone: the work folders 0700, the files 0600.
+void tst_Services::privateFoldersAndFiles()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("modes are Unix ones");
+#endif
+    const auto mode = [](const QString &path) {
+        return QFileInfo(path).permissions()
+               & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                  | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther
+                  | QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    const auto ownerAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const auto ownerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+    // A work folder made open by an older program is closed when it is asked for.
+    const QString temp = userDataDir() + QStringLiteral("/Temp");
+    QVERIFY(QDir().mkpath(temp));
+    QVERIFY(QFile::setPermissions(temp, ownerAll | QFileDevice::ReadOther | QFileDevice::ExeOther
+                                            | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+    QCOMPARE(workDir(QStringLiteral("Temp")), temp);
+    QCOMPARE(mode(temp), ownerAll);
+    const QString fresh = workDir(QStringLiteral("Novi"));
+    QCOMPARE(mode(fresh), ownerAll);
+
+    const QString file = temp + QStringLiteral("/Report1.rep");
+    QVERIFY(createPrivateFile(file));
+    QCOMPARE(mode(file), ownerReadWrite);
+    // A writer that truncates keeps the mode.
+    QFile writer(file);
+    QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    writer.write("{}");
+    writer.close();
+    QCOMPARE(mode(file), ownerReadWrite);
+    // A name that is taken, by a file or by a link planted for it, is refused.
+    QVERIFY(!createPrivateFile(file));
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.path() + QStringLiteral("/target");
+    const QString link = temp + QStringLiteral("/Report2.rep");
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(!createPrivateFile(link));
+    QVERIFY(!QFileInfo::exists(target));
+    // A folder that is a link is not taken for a private one.
+    const QString linkedDir = temp + QStringLiteral("/Mail1");
+    QVERIFY(QFile::link(elsewhere.path(), linkedDir));
+    QVERIFY(!makePrivateDir(linkedDir));
+    QVERIFY(makePrivateDir(temp + QStringLiteral("/Mail2")));
+    QCOMPARE(mode(temp + QStringLiteral("/Mail2")), ownerAll);
+    QDir(temp).removeRecursively();
+    QDir(fresh).removeRecursively();
 }
 
 #include "tst_services.moc"

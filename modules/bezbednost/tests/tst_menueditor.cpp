@@ -391,7 +391,7 @@ void tst_MenuEditor::previewIsTheMainWindowsMenu()
         }
         return out;
     };
-    for (const QString user : {QStringLiteral("ADMIN"), QStringLiteral("KOMERC")}) {
+    for (const QString &user : {QStringLiteral("ADMIN"), QStringLiteral("KOMERC")}) {
         QVERIFY(loginAs(user, user));
         m_editor->loadMenu();
         shell::TMain main;

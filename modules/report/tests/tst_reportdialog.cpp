@@ -1,16 +1,17 @@
-#include "../../../platform/report/tests/stampfixture.h"
+#include "../../../report/tests/stampfixture.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "gui/gridmodel.h"
+#include "gui/tdialog.h"
 #include "gui/tdsbrowse.h"
 #include "platform/folders.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
-#include "platform/report/reportpreview.h"
+#include "report/reportpreview.h"
 #include "platform/testsupport/outsideprogram.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -339,8 +341,27 @@ void TestReportDialog::mailOpensTheMailDialogWithTheReport()
     QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"));
     QVERIFY(dialog);
     const qsizetype before = m_modal.seen().size();
-    m_modal.answer(1);
+    // While the mail dialog is open, the report's files are the user's alone.
+    QStringList modes;
+    m_modal.act([&](ModalRequest &r) {
+        const auto mode = [](const QString &path) {
+            return QString::number(int(QFileInfo(path).permissions() & 0x0777), 16);
+        };
+        const QString attachment = query(QStringLiteral(
+            "select substr(info, 13, length(info) - 13) from korisnik_act_print "
+            "where tip='MAIL' order by id desc limit 1;"));
+        const QDir temp(workDir(QStringLiteral("Temp")));
+        modes << mode(temp.path()) << mode(QFileInfo(attachment).path()) << mode(attachment);
+        for (const QString &definition : temp.entryList({QStringLiteral("*.rep")}))
+            modes << mode(temp.filePath(definition));
+        auto *mail = qobject_cast<gui::TDialog *>(r.dialog.data());
+        QVERIFY(mail);
+        mail->setModalResult(Value(2));
+    });
     trigger(dialog, "Mail");
+#ifdef Q_OS_UNIX
+    QCOMPARE(modes, (QStringList{"700", "700", "600", "600"}));
+#endif
     // The report went to the mail dialog of MAIL, with no error box on the way.
     bool mailDialog = false;
     for (qsizetype i = before; i < m_modal.seen().size(); ++i) {

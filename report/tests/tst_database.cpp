@@ -4,8 +4,8 @@
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
-#include "platform/report/reportengine.h"
-#include "platform/report/reporterror.h"
+#include "report/reportengine.h"
+#include "report/reporterror.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/reportexport.h"
+#include "report/reportexport.h"
 #include "platform/result.h"
 #include "platform/value.h"
 
@@ -62,7 +62,9 @@ public:
 REPORT_EXPORT std::unique_ptr<DataProvider> makeDatabaseProvider(std::shared_ptr<TPostGre> connection);
 
 // The template with its parameters bound (the same text the server gets); an Error when the
-// year schema parameter is not "posl" and four digits.
-REPORT_EXPORT Result<QString> bindParameters(const QString &sql, const TType &params);
+// year schema parameter is not "posl" and four digits, or when the text holds more than one
+// statement (a data set runs one; `name` names it in the error).
+REPORT_EXPORT Result<QString> bindParameters(const QString &sql, const TType &params,
+                                             const QString &name = {});
 
 } // namespace zpv::report

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/report/pagemodel.h"
-#include "platform/report/reportdata.h"
 #include "platform/value.h"
+#include "report/pagemodel.h"
+#include "report/reportdata.h"
 
 #include <memory>
 

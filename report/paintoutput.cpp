@@ -1,5 +1,5 @@
-#include "platform/report/outputs.h"
-#include "platform/report/reporterror.h"
+#include "report/outputs.h"
+#include "report/reporterror.h"
 
 #include <QFont>
 #include <QPageSize>

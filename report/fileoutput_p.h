@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/reporterror.h"
+#include "report/reporterror.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/reportexport.h"
+#include "report/reportexport.h"
 #include "platform/result.h"
 
 #include <QColor>

@@ -1,7 +1,8 @@
-#include "platform/report/fileoutput_p.h"
-#include "platform/report/outputs.h"
+#include "platform/folders.h"
+#include "report/fileoutput_p.h"
+#include "report/outputs.h"
 
-#include <QDir>
+#include <QFile>
 
 #include <xlsxwriter.h>
 
@@ -31,7 +32,8 @@ public:
     Result<void> begin(const DocumentInfo &info) override
     {
         m_info = info;
-        m_tmp = QDir::tempPath().toLocal8Bit();
+        // The rows wait in the user's private folder, never in the shared temporary one.
+        m_tmp = QFile::encodeName(workDir(QStringLiteral("Temp")));
         lxw_workbook_options options{};
         options.constant_memory = m_perPage ? LXW_FALSE : LXW_TRUE;
         options.tmpdir = m_tmp.data();

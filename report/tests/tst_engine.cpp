@@ -3,11 +3,11 @@
 #include "gui/arkon/ttype.h"
 #include "platform/modalservice.h"
 #include "platform/moneyround.h"
-#include "platform/report/outputs.h"
-#include "platform/report/reportdefinition.h"
-#include "platform/report/reportengine.h"
-#include "platform/report/reporterror.h"
-#include "platform/report/reportpreview.h"
+#include "report/outputs.h"
+#include "report/reportdefinition.h"
+#include "report/reportengine.h"
+#include "report/reporterror.h"
+#include "report/reportpreview.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -119,6 +119,8 @@ private Q_SLOTS:
     void errorsNameOperation();
     void yearSchemaAndLiterals_data();
     void yearSchemaAndLiterals();
+    void oneStatementPerDataSet_data();
+    void oneStatementPerDataSet();
     void fontsFollowTheReplacements();
     void previewShowsPagesAndZooms();
     void printerGetsEveryPage();
@@ -316,6 +318,44 @@ void TestReportEngine::yearSchemaAndLiterals()
         QCOMPARE(*sql, QStringLiteral("select * from posl2024.dokument where naziv='x'' or ''1''=''1'"));
     else
         QCOMPARE(operationOf(sql.error()), QStringLiteral("Parametar POSLSHEMA"));
+}
+
+void TestReportEngine::oneStatementPerDataSet_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("raw"); // the value of @RAW, put into the text as it is
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("one") << "select a from t" << "" << true;
+    QTest::newRow("closing semicolons") << "select a from t;; \n" << "" << true;
+    QTest::newRow("comment after the end") << "select a from t; -- kraj" << "" << true;
+    QTest::newRow("semicolon in a literal") << "select ';' || $X from t" << "" << true;
+    QTest::newRow("semicolon in a value") << "select a from t where b=$Y" << "" << true;
+    QTest::newRow("semicolon in a comment") << "select a /* b; c */ from t" << "" << true;
+    QTest::newRow("semicolon in a quoted name") << "select \"a;b\" from t" << "" << true;
+    QTest::newRow("semicolon in a dollar body") << "select $$a; b$$ from t" << "" << true;
+    QTest::newRow("two") << "select a from t; delete from t" << "" << false;
+    QTest::newRow("two on two lines") << "select a from t;\nselect b from t" << "" << false;
+    QTest::newRow("after a comment") << "select a from t; /* x */ drop table t" << "" << false;
+    QTest::newRow("through a raw value") << "select a from t where b=@RAW" << "1; delete from t"
+                                         << false;
+}
+
+void TestReportEngine::oneStatementPerDataSet()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, raw);
+    QFETCH(bool, accepted);
+    TType params;
+    params.set(u"X", Value(QStringLiteral("a;b")));
+    params.set(u"Y", Value(QStringLiteral("1; delete from t")));
+    params.set(u"RAW", Value(raw));
+    const auto bound = bindParameters(sql, params, QStringLiteral("main"));
+    QCOMPARE(bool(bound), accepted);
+    if (!accepted) {
+        QCOMPARE(operationOf(bound.error()), QStringLiteral("SQL main"));
+        QCOMPARE(descriptionOf(bound.error()),
+                 QStringLiteral("Upit skupa podataka sme da sadrži samo jednu SQL naredbu."));
+    }
 }
 
 void TestReportEngine::fontsFollowTheReplacements()

@@ -1,12 +1,12 @@
-#include "platform/report/reportengine.h"
+#include "report/reportengine.h"
 
 #include "gui/arkon/ttype.h"
 #include "platform/modalservice.h"
-#include "platform/report/outputs.h"
-#include "platform/report/reportdefinition.h"
-#include "platform/report/reporterror.h"
-#include "platform/report/reportlayout.h"
-#include "platform/report/reportpreview.h"
+#include "report/outputs.h"
+#include "report/reportdefinition.h"
+#include "report/reporterror.h"
+#include "report/reportlayout.h"
+#include "report/reportpreview.h"
 
 #include <QFile>
 #include <QPrintDialog>

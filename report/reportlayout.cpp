@@ -1,11 +1,11 @@
-#include "platform/report/reportlayout.h"
+#include "report/reportlayout.h"
 
 #include "gui/arkon/ttype.h"
 #include "platform/errorhandler.h"
 #include "platform/moneyround.h"
 #include "platform/picture.h"
-#include "platform/report/reporterror.h"
 #include "platform/script/script.h"
+#include "report/reporterror.h"
 
 #include <QDate>
 

@@ -9,7 +9,7 @@ namespace zpv::report {
 // dialog shows both in its "Greška pri izvršavanju reporta" box.
 inline Error reportError(const QString &operation, const QString &description)
 {
-    return Error{description, operation};
+    return Error{description, operation, {}};
 }
 inline const QString &operationOf(const Error &e) { return e.detail; }
 inline const QString &descriptionOf(const Error &e) { return e.message; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/report/reportdata.h"
-#include "platform/report/reportdefinition.h"
+#include "report/reportdata.h"
+#include "report/reportdefinition.h"
 
 #include <QHash>
 

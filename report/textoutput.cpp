@@ -1,5 +1,5 @@
-#include "platform/report/fileoutput_p.h"
-#include "platform/report/outputs.h"
+#include "report/fileoutput_p.h"
+#include "report/outputs.h"
 
 #include "platform/value.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/pagemodel.h"
+#include "report/pagemodel.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "platform/report/reportpreview.h"
+#include "report/reportpreview.h"
 
 #include "platform/modalservice.h"
-#include "platform/report/outputs.h"
+#include "report/outputs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,12 @@
-#include "platform/report/reportdata.h"
+#include "report/reportdata.h"
 
 #include "db/pgblob.h"
 #include "db/pgvalue.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
-#include "platform/report/reporterror.h"
+#include "platform/sqltext.h"
+#include "report/reporterror.h"
 
 #include <QRegularExpression>
 
@@ -20,7 +21,27 @@ Result<bool> GeneratedSource::next(std::vector<Value> &row)
     return m_make(m_index++, row);
 }
 
-Result<QString> bindParameters(const QString &sql, const TType &params)
+namespace {
+
+// True when the text holds more than one statement: code after a semicolon that is not in a
+// literal, a quoted name, a comment or a $$ body.
+bool severalStatements(const QString &text)
+{
+    bool ended = false;
+    bool more = false;
+    sql::scanTemplate(text, [&](QStringView t, qsizetype i, sql::Spot spot, QString &) -> qsizetype {
+        if (spot.place == sql::Place::Code && t[i] == u';')
+            ended = true;
+        else if (ended && !t[i].isSpace())
+            more = true;
+        return 0;
+    });
+    return more;
+}
+
+} // namespace
+
+Result<QString> bindParameters(const QString &sql, const TType &params, const QString &name)
 {
     static const QRegularExpression yearSchema(QStringLiteral("^posl[0-9]{4}$"));
     const Value schema = params.get(u"POSLSHEMA");
@@ -33,6 +54,12 @@ Result<QString> bindParameters(const QString &sql, const TType &params)
     QString text = query.result().trimmed();
     while (text.endsWith(QLatin1Char(';')))
         text.chop(1);
+    // The cursor is declared for one statement; the server would run a second one of the same
+    // text outright.
+    if (severalStatements(text))
+        return reportError(QString(QStringLiteral("SQL ") + name).trimmed(),
+                           QStringLiteral("Upit skupa podataka sme da sadrži samo jednu SQL "
+                                          "naredbu."));
     return text;
 }
 
@@ -123,7 +150,7 @@ public:
     {
         if (!m_db || !m_db->isConnected())
             return reportError(QStringLiteral("SQL ") + name, QStringLiteral("Veza sa bazom nije otvorena"));
-        auto text = bindParameters(sql, params);
+        auto text = bindParameters(sql, params, name);
         if (!text)
             return text.error();
         static int counter = 0;

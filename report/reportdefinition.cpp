@@ -1,7 +1,7 @@
-#include "platform/report/reportdefinition.h"
+#include "report/reportdefinition.h"
 
 #include "platform/gui/fonts.h"
-#include "platform/report/reporterror.h"
+#include "report/reporterror.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
