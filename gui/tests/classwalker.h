@@ -16,6 +16,7 @@
 #include "db/testsupport/testdatabase.h"
 #include "gui/arkon/ttype.h"
 #include "gui/tdialog.h"
+#include "gui/tests/webenginetestenv.h"
 #include "platform/dyn.h"
 #include "platform/errorhandler.h"
 #include "platform/functionregistry.h"
@@ -201,6 +202,7 @@ private:
 #define ZPV_CLASS_WALK_MAIN(deliverable, login, table)                                            \
     int main(int argc, char **argv)                                                             \
     {                                                                                           \
+        prepareWebEngineForTests();                                                             \
         QApplication app(argc, argv);                                                           \
         zpv::test::ClassWalkTest test(deliverable, login, table);                               \
         return QTest::qExec(&test, argc, argv);                                                 \

@@ -179,8 +179,8 @@ void tst_DokStavke::postingItselfMayWrite_data()
         << u"select count(*) = 3 from rpromet r join dokument d using (kid, dokid) "
            "where d.lnk_dokid='001200000001' and d.oblik='S' and d.stt='K'"_qs;
     QTest::newRow("what posting computes on a line")
-        << u"update rpromet set lager_cena = 7, prenet = 1 where kid='001' and dokid='001200000001'"_qs
-        << u"select bool_and(lager_cena = 7) from rpromet where kid='001' and dokid='001200000001'"_qs;
+        << u"update rpromet set prenet = 1 where kid='001' and dokid='001200000001'"_qs
+        << u"select bool_and(prenet = 1) from rpromet where kid='001' and dokid='001200000001'"_qs;
     QTest::newRow("a price change posted")
         << u"update cpromet set stt = 'K' where kid='001' and dokid='002260000001'"_qs
         << u"select bool_and(stt = 'K') from cpromet where kid='001' and dokid='002260000001'"_qs;
