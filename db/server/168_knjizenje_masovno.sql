@@ -7,13 +7,22 @@
 create or replace function funkcije.kontiranje_vise(p_klijent text, p_dokids text[])
 returns table (dokid text, knjizen bool)
 language plpgsql volatile
-set jit = off as $$
+set jit = off
+set work_mem = '64MB' as $$
 #variable_conflict use_column
 declare
     x text;
     g record;
+    -- the model's object accounts: stock, cost of goods sold by the object's kind, a shop's
+    -- price difference and included VAT
+    m_zal0 text := funkcije.ktomodel_tacno('M', '0', 'U', 'R');
+    m_zal1 text := funkcije.ktomodel_tacno('M', '1', 'U', 'R');
+    m_ras0 text := funkcije.ktomodel_tacno('M', '0', 'I', 'R');
+    m_ras1 text := funkcije.ktomodel_tacno('M', '1', 'I', 'R');
+    m_raz text := funkcije.ktomodel_tacno('M', '1', 'U', 'C');
+    m_por text := funkcije.ktomodel_tacno('M', '1', 'U', 'P');
 begin
-    drop table if exists pg_temp.kv_dok, pg_temp.kv_red, pg_temp.kv_pdv;
+    drop table if exists pg_temp.kv_dok, pg_temp.kv_red, pg_temp.kv_pdv, pg_temp.kv_model;
     -- the documents posted here, with their kind and the counterpart's and VAT accounts
     create temp table kv_dok on commit drop as
     select d.kid, d.dokid, d.datum, d.vd, d.vid, d.oj, d.objekat, d.entitet, d.sifra, d.rac_broj,
@@ -21,10 +30,7 @@ begin
            v.klasa, v.tip, v.vrsta, v.mbroj, v.osnov, nullif(btrim(v.konto), '') as kto_vd,
            z.zona,
            coalesce(v.klasa = 'F' and v.vrsta in ('B', 'G'), false) as novac,
-           case when not coalesce(v.klasa = 'F' and v.vrsta in ('B', 'G'), false)
-                then funkcije.ktomodel_konto(d.entitet, z.zona, v.tip, v.vrsta) end as protiv,
-           case when not coalesce(v.klasa = 'F' and v.vrsta in ('B', 'G'), false)
-                then funkcije.ktomodel_konto('F', z.zona, v.tip, 'R') end as kto_pdv
+           null::text as protiv, null::text as kto_pdv
     from dokument d
     join root.vd_vid v on v.sifra = d.vd and v.vid = d.vid
     cross join lateral (select coalesce(nullif(btrim(d.dok_zona), ''), '0') as zona) z
@@ -38,6 +44,21 @@ begin
            and not exists (select 1 from fpromet f where f.kid = d.kid and f.dokid = d.dokid
                              and coalesce(f.dug + f.pdv + f.priznat + f.osnovica + f.stopa, 'NaN')
                                  in ('NaN', 'Infinity', '-Infinity')));
+    -- the model's accounts once per combination, not per document
+    create temp table kv_model on commit drop as
+    select x.entitet, x.zona, x.tip, x.vrsta,
+           funkcije.ktomodel_konto(x.entitet, x.zona, x.tip, x.vrsta) as protiv,
+           funkcije.ktomodel_konto('F', x.zona, x.tip, 'R') as kto_pdv
+    from (select distinct entitet, zona, tip, vrsta from kv_dok where not novac) x;
+    if (select count(*) from kv_model) = 1 then
+        update kv_dok d set protiv = k.protiv, kto_pdv = k.kto_pdv
+        from kv_model k where not d.novac and (k.protiv is not null or k.kto_pdv is not null);
+    else
+        update kv_dok d set protiv = k.protiv, kto_pdv = k.kto_pdv
+        from kv_model k
+        where not d.novac and d.entitet is not distinct from k.entitet and d.zona = k.zona
+          and d.tip is not distinct from k.tip and d.vrsta is not distinct from k.vrsta;
+    end if;
     create unique index on kv_dok (dokid);
     analyze kv_dok;
 
@@ -63,6 +84,7 @@ begin
     where d.klasa = 'R' and d.tip <> 'N'
     group by r.dokid, r.tarifa, r.stopa, d.tip, d.entitet;
     update kv_pdv set priznat = porez;
+    analyze kv_pdv;
     insert into kv_pdv (dokid, tarifa, stopa, osnovica, porez, priznat, bez_protiv, tip)
     select f.dokid, f.tarifa, f.stopa, sum(round(f.dug, 2) - round(f.pdv, 2)), sum(round(f.pdv, 2)),
            sum(round(f.priznat, 2)), false, 'F'
@@ -94,36 +116,38 @@ begin
     cross join lateral (values
         (1, true,
          coalesce(nullif(btrim(m.konto), ''), case when d.tip = 'U' then d.kto_vd end,
-                  funkcije.ktomodel_tacno('M', x.zona, 'U', 'R')),
+                  case when x.zona = '1' then m_zal1 else m_zal0 end),
          ''::text, ''::text,
          case when x.mp then x.v_d * a.rv else x.v_d * a.c end,
          case when x.mp then -(1 - x.v_d) * a.rv else -(1 - x.v_d) * a.c end),
         (2, x.mp,
-         coalesce(nullif(btrim(m.kto_razlike), ''), funkcije.ktomodel_tacno('M', '1', 'U', 'C')),
+         coalesce(nullif(btrim(m.kto_razlike), ''), m_raz),
          '', '', -(1 - x.v_d) * (a.rv - a.p - a.c), x.v_d * (a.rv - a.p - a.c)),
         (3, x.mp,
-         coalesce(nullif(btrim(m.kto_poreza), ''), funkcije.ktomodel_tacno('M', '1', 'U', 'P')),
+         coalesce(nullif(btrim(m.kto_poreza), ''), m_por),
          '', '', -(1 - x.v_d) * a.p, x.v_d * a.p),
         (4, d.tip = 'I',
-         coalesce(nullif(btrim(m.kto_rashoda), ''), funkcije.ktomodel_tacno('M', x.zona, 'I', 'R')),
+         coalesce(nullif(btrim(m.kto_rashoda), ''), case when x.zona = '1' then m_ras1 else m_ras0 end),
          '', '', -a.c, 0::numeric)
     ) u (pod, ima, konto, ent, sif, dug, pot)
     where u.ima;
+    analyze kv_red;
     -- goods: the counterpart, revenue and VAT, or what a transfer does not bring anywhere
     insert into kv_red
     select d.dokid, 2, '', 0, u.pod, u.konto, u.ent, u.sif, u.dug, u.pot, 0
     from kv_dok d
-    cross join lateral (select coalesce(sum(t.osnovica), 0) as osn, coalesce(sum(t.porez), 0) as pdv
-                        from kv_pdv t where t.dokid = d.dokid) t
-    cross join lateral (select coalesce(sum(r.c), 0) as c from kv_red r where r.dokid = d.dokid) c
+    left join (select t.dokid, sum(t.osnovica) as osn, sum(t.porez) as pdv from kv_pdv t
+               group by t.dokid) t0 on t0.dokid = d.dokid
+    cross join lateral (select coalesce(t0.osn, 0) as osn, coalesce(t0.pdv, 0) as pdv) t
+    left join (select r.dokid, sum(r.c) as c from kv_red r group by r.dokid) c0 on c0.dokid = d.dokid
+    cross join lateral (select coalesce(c0.c, 0) as c) c
     cross join lateral (
         select 1, d.kto_pdv, ''::text, ''::text, t.pdv, 0::numeric where d.tip = 'U'
         union all
         select 2, d.protiv, d.entitet::text, d.sifra::text, 0::numeric, c.c + t.pdv where d.tip = 'U'
         union all
         select 1, (select coalesce(nullif(btrim(m.kto_rashoda), ''),
-                                   funkcije.ktomodel_tacno('M', case when m.vrsta = '1' then '1' else '0' end, 'I', 'R'),
-                                   funkcije.ktomodel_tacno('M', '0', 'I', 'R'))
+                                   case when m.vrsta = '1' then m_ras1 else m_ras0 end, m_ras0)
                    from (select 1) one
                    left join root.magacini m on m.klijent = d.kid and m.sifra = d.objekat),
                '', '', -c.c, 0::numeric where d.tip = 'N'
@@ -146,8 +170,9 @@ begin
     insert into kv_red
     select d.dokid, 2, '', 0, 0, d.kto_vd::text, '', '', greatest(-s.iznos, 0), greatest(s.iznos, 0), 0
     from kv_dok d
-    cross join lateral (select coalesce(sum(round(f.dug, 2)), 0) as iznos from fpromet f
-                        where f.kid = d.kid and f.dokid = d.dokid) s
+    left join (select r.dokid, sum(r.dug - r.pot) as iznos from kv_red r where r.blok = 1
+               group by r.dokid) s0 on s0.dokid = d.dokid
+    cross join lateral (select coalesce(s0.iznos, 0) as iznos) s
     where d.novac;
     -- invoices, costs and advances: the base per account, the VAT, the counterpart
     insert into kv_red
@@ -165,8 +190,9 @@ begin
     insert into kv_red
     select d.dokid, 2, '', 0, u.pod, u.konto, u.ent, u.sif, u.dug, u.pot, 0
     from kv_dok d
-    cross join lateral (select coalesce(sum(t.osnovica), 0) as osn, coalesce(sum(t.porez), 0) as pdv
-                        from kv_pdv t where t.dokid = d.dokid) t
+    left join (select t.dokid, sum(t.osnovica) as osn, sum(t.porez) as pdv from kv_pdv t
+               group by t.dokid) t0 on t0.dokid = d.dokid
+    cross join lateral (select coalesce(t0.osn, 0) as osn, coalesce(t0.pdv, 0) as pdv) t
     cross join lateral (values
         (1, d.kto_pdv, ''::text, ''::text,
          case when d.tip = 'U' then t.pdv else 0 end, case when d.tip = 'U' then 0 else t.pdv end),
@@ -176,6 +202,7 @@ begin
     ) u (pod, konto, ent, sif, dug, pot)
     where d.klasa = 'F' and not d.novac;
 
+    analyze kv_red;
     -- a non-zero amount without an account, told as kontiranje tells it
     select r.dokid, r.dug + r.pot as iznos, d.vd, d.vid, d.entitet, d.zona, d.tip, d.vrsta into g
     from kv_red r join kv_dok d on d.dokid = r.dokid
@@ -225,6 +252,24 @@ begin
     where x.kid = s.kid and x.dokid = s.dokid and (x.dug, x.pot, x.saldo) is distinct from (s.dug, s.pot, s.dug - s.pot);
 
     return query select d.dokid::text, true from kv_dok d order by d.dokid;
-    drop table pg_temp.kv_dok, pg_temp.kv_red, pg_temp.kv_pdv;
+    drop table pg_temp.kv_dok, pg_temp.kv_red, pg_temp.kv_pdv, pg_temp.kv_model;
+end;
+$$;
+
+-- A line without a number gets the next one of its document; a line that has one keeps it
+-- (the ledger's trigger runs for every row: posting numbers its rows itself).
+create or replace function funkcije.promet_stav() returns trigger
+language plpgsql as $$
+begin
+    if new.dokstav is not null then
+        return new;
+    end if;
+    perform pg_advisory_xact_lock(hashtext(tg_table_schema || '.' || tg_table_name),
+                                  hashtext(new.kid || new.dokid));
+    execute format('select coalesce((select dokstav from %I.%I where kid = $1 and dokid = $2 '
+                   'order by kid desc, dokid desc, dokstav desc limit 1), 0) + 1',
+                   tg_table_schema, tg_table_name)
+        into new.dokstav using new.kid, new.dokid;
+    return new;
 end;
 $$;
