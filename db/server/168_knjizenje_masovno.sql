@@ -59,7 +59,8 @@ begin
         where not d.novac and d.entitet is not distinct from k.entitet and d.zona = k.zona
           and d.tip is not distinct from k.tip and d.vrsta is not distinct from k.vrsta;
     end if;
-    create unique index on kv_dok (dokid);
+    -- a document's id is matched, never ordered by a name: no collation to compare
+    create unique index on kv_dok (dokid collate "C");
     analyze kv_dok;
 
     -- the others one by one, first, so that their faults are told as kontiranje tells them
@@ -218,7 +219,8 @@ begin
     insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra,
                          rac_broj, rac_datum, rac_valuta, rac_poziv, dug, pot, csd, stt)
     select d.kid, d.dokid,
-           row_number() over (partition by r.dokid order by r.blok, r.kljuc, r.stav, r.pod),
+           row_number() over (partition by r.dokid collate "C"
+                              order by r.blok, r.kljuc, r.stav, r.pod),
            d.datum, d.vd, d.vid, d.oj, r.konto, nullif(r.ent, ''), nullif(btrim(r.sif), ''),
            d.rac_broj, d.rac_datum, d.rac_valuta, d.rac_poziv, r.dug, r.pot, coalesce(d.csd, 'RSD'),
            d.stt
@@ -234,7 +236,7 @@ begin
     from kv_pdv t join kv_dok d on d.dokid = t.dokid
     where case when t.tip = 'F' then t.osnovica <> 0 or t.porez <> 0
                else t.porez <> 0 or not t.bez_protiv and t.osnovica <> 0 end
-    order by t.dokid, t.tarifa, t.stopa;
+    order by t.dokid collate "C", t.tarifa, t.stopa;
 
     -- every document balances; its totals go to its header
     select d.dokid, s.dug, s.pot into g
