@@ -105,8 +105,9 @@ void BM_MassRepost(benchmark::State &state)
     QStringList quoted;
     for (const QString &n : numbers.text().split(u','))
         quoted << sql::textLiteral(n);
-    TQuery q(QStringLiteral("select dokid, kontiranje(kid,dokid)\r\nfrom dokument\r\n"
-                            "where kid=$KID and objekat=$OBJEKAT and vd=$VD and broj in (@LISTA);\r\n"));
+    TQuery q(QStringLiteral("select dokid, knjizen from kontiranje_vise($KID, array(\r\n"
+                            "select dokid::text from dokument\r\n"
+                            "where kid=$KID and objekat=$OBJEKAT and vd=$VD and broj in (@LISTA)));\r\n"));
     q.setParam(u"Kid", Value(QStringLiteral("001")));
     q.setParam(u"Objekat", Value(QStringLiteral("003")));
     q.setParam(u"Vd", Value(QStringLiteral("100")));

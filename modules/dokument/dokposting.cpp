@@ -1,5 +1,5 @@
 // The document window's re-posting, reversal and cloning of documents. The accounting is the
-// server's (kontiranje, dokument_storno, dokument_klon); the window picks the documents, asks
+// server's (kontiranje_vise, dokument_storno, dokument_klon); the window picks the documents, asks
 // and says how it went.
 #include "modules/dokument/dokmethods.h"
 #include "modules/dokument/dokservices.h"
@@ -19,10 +19,11 @@ namespace zpv::dokument {
 
 namespace {
 
+// All the documents in one call, which posts them all or none.
 const QStringList kPost = {
-    QStringLiteral("select dokid, kontiranje(kid,dokid)"),
-    QStringLiteral("from dokument"),
-    QStringLiteral("where kid=$KID and objekat=$OBJEKAT and vd=$VD and broj in (@LISTA);"),
+    QStringLiteral("select dokid, knjizen from kontiranje_vise($KID, array("),
+    QStringLiteral("select dokid::text from dokument"),
+    QStringLiteral("where kid=$KID and objekat=$OBJEKAT and vd=$VD and broj in (@LISTA)));"),
 };
 
 const QStringList kStorno = {QStringLiteral("select dokument_storno($KLIJENT,$DOKID,NULL);")};

@@ -4,7 +4,8 @@
 // document balances, the VAT rows equal the ledger's VAT accounts, each object's stock
 // account equals the value `lager` holds (a shop's price difference and included VAT equal
 // what its stock holds), a reversal nets to zero, a re-post changes nothing. Also the moving
-// average in date order, exact price-change reversal and refused empty amounts.
+// average in date order, exact price-change reversal and refused empty amounts. The mass re-post
+// writes exactly the rows of posting each document.
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/pgquery.h"
@@ -28,6 +29,33 @@ QString postings()
                   "sifra, dug, pot, stt), ',' order by kid, dokid, dokstav) from gknjiga), '') || '#' || "
                   "coalesce((select string_agg(concat_ws('|', kid, dokid, tip, tarifa, konto, osnovica, porez, "
                   "priznat, stt), ',' order by kid, dokid, tip, tarifa) from pdvnalog), ''))"_qs);
+}
+
+// Every column of the ledger and VAT rows and the documents' totals, the row ids aside.
+QString fullPostings()
+{
+    return scalar(u"select md5(coalesce((select string_agg((to_jsonb(g) - 'oid')::text, ',' order by kid, dokid, "
+                  "dokstav) from gknjiga g), '') || '#' || coalesce((select string_agg((to_jsonb(p) - 'oid')::text, "
+                  "',' order by kid, dokid, tip, tarifa, stopa, konto) from pdvnalog p), '') || '#' || "
+                  "coalesce((select string_agg(concat_ws('|', kid, dokid, dug, pot, saldo), ',' order by kid, dokid) "
+                  "from dokument), ''))"_qs);
+}
+
+// Every posted document posted again by the mass re-post, from an emptied ledger and then a
+// second time, must give exactly the rows posting each document gave; answers what differs.
+QString massRepostDiffers()
+{
+    const QString each = fullPostings();
+    const QString all = u"select count(*) from (select kontiranje_vise(kid, array_agg(dokid::text)) from dokument "
+                        "where stt in ('N', 'K') group by kid) x"_qs;
+    if (!exec(u"delete from gknjiga; delete from pdvnalog; update dokument set dug = 0, pot = 0, saldo = 0"_qs)
+        || scalar(all).isEmpty())
+        return u"the mass re-post failed"_qs;
+    if (fullPostings() != each)
+        return u"rows differ from posting each document"_qs;
+    if (scalar(all).isEmpty() || fullPostings() != each)
+        return u"a second mass re-post changed the rows"_qs;
+    return QString();
 }
 
 // Each invariant as a query that answers the empty text when it holds, else what breaks it.
@@ -152,6 +180,7 @@ void tst_KnjizenjeStanje::demoYearHolds()
     QVERIFY(exec(u"select count(kontiranje(kid, dokid)) from dokument where stt in ('N', 'K')"_qs));
     QCOMPARE(brokenInvariants(), QString());
     QCOMPARE(postings(), before);
+    QCOMPARE(massRepostDiffers(), QString());
     // Goods left the stock account at cost: the sales credited the stock and debited cost of goods.
     QVERIFY(scalar(u"select sum(pot) from gknjiga where konto='13200' and vd='200'"_qs).toDouble() > 0);
     QVERIFY(scalar(u"select sum(dug) from gknjiga where konto in ('50100', '50110')"_qs).toDouble() > 0);
@@ -265,6 +294,7 @@ void tst_KnjizenjeStanje::randomSequenceHolds()
     // The sequence posted every kind of goods document.
     QCOMPARE(scalar(u"select count(distinct vd) from dokument where kid='001' and stt<>'U' and objekat in ('071', '072')"_qs),
              u"5"_qs);
+    QCOMPARE(massRepostDiffers(), QString());
 }
 
 void tst_KnjizenjeStanje::averageInDateOrder()
