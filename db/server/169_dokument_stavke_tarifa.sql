@@ -137,15 +137,19 @@ begin
 end;
 $$;
 
--- Three triggers per line table; the update trigger names the columns that were typed.
+-- Three triggers per line table; the update trigger names the columns that were typed. They
+-- run before the stock triggers of the same statement (names in order): those post the touched
+-- documents again, and a document this transaction wrote passes the guard. An account code
+-- changed in the chart is carried into posted lines (102): a new code of the same account, not
+-- a new content of the document, so `konto` is not guarded.
 select funkcije.ddl_sve_godine(string_agg(format($ddl$
-create trigger %1$s_proknjizen_unos after insert on @SHEMA.%1$s
+create trigger %1$s_0proknjizen_unos after insert on @SHEMA.%1$s
     referencing new table as nove for each statement
     execute function funkcije.stavke_proknjizenog();
-create trigger %1$s_proknjizen_izmena after update on @SHEMA.%1$s
+create trigger %1$s_0proknjizen_izmena after update on @SHEMA.%1$s
     referencing old table as stare new table as nove for each statement
     execute function funkcije.stavke_proknjizenog(%2$s);
-create trigger %1$s_proknjizen_brisanje after delete on @SHEMA.%1$s
+create trigger %1$s_0proknjizen_brisanje after delete on @SHEMA.%1$s
     referencing old table as stare for each statement
     execute function funkcije.stavke_proknjizenog();
 $ddl$, t.tabela, (select string_agg(quote_literal(k), ', ') from unnest(t.kolone) k)), ''))
@@ -154,7 +158,7 @@ from (values
                       'ulaz', 'izlaz', 'ncena', 'rabprc', 'rabizn', 'marprc', 'marizn', 'osnovica', 'porez',
                       'pcena']),
     ('fpromet', array['kid', 'dokid', 'dokstav', 'datum', 'tip', 'vd', 'rac_broj', 'rac_poziv', 'rac_datum',
-                      'rac_valuta', 'konto', 'entitet', 'sifra', 'tarifa', 'stopa', 'osnovica', 'pdv',
+                      'rac_valuta', 'entitet', 'sifra', 'tarifa', 'stopa', 'osnovica', 'pdv',
                       'priznat', 'dug']),
     ('cpromet', array['kid', 'dokid', 'dokstav', 'tip', 'entitet', 'id', 'objekat', 'sifra', 'trzisna',
                       'planska', 'rabat']),
