@@ -15,7 +15,7 @@ const QStringList browse = {
     "tarifa, tip, tez_neto as masa, status as stt, oid",
     "from artikli",
     "where maska=$MASKA @FILTER #OID",
-    "order by orgsifra;"};
+    "order by sr_kljuc(orgsifra) collate \"C\", orgsifra;"};
 const QStringList orgList = {"select sifra||' '||naziv as naziv, sifra", "from artikli_org",
                              "where maska=$MASKA", "order by sifra;"};
 const QStringList groupList = {"select sifra||' '||naziv as naziv, sifra", "from artikli_grp",
