@@ -60,7 +60,7 @@ public:
     Value cell(int row, int column) const;
     // Writes into the row held in memory only.
     void set(const QString &name, const Value &value);
-    // The current row array itself (RecId last); NIL without rows.
+    // The current row's values in an array of their own (RecId last); NIL without rows.
     Value row() const;
     Value getData(const QString &prefix = {}) const;
     Value block(int column) const;
@@ -101,6 +101,11 @@ private:
     std::shared_ptr<TResult> requery(qint64 oid);
     std::vector<int> sourcesIn(const TResult &r) const;
     ArrayPtr rowFrom(const TResult &r, int resultRow, double recId) const;
+    // The values of the n-th row in the cursor's order (from 0), m_stride of them.
+    Value *rowAt(int n) { return m_cells.data() + size_t(m_order[size_t(n)]) * m_stride; }
+    const Value *rowAt(int n) const { return m_cells.data() + size_t(m_order[size_t(n)]) * m_stride; }
+    Value rowCopy(int n) const;
+    void replaceRow(int n, const TResult &r, int resultRow);
     void loadRows(const TResult &r);
     int findOidRow(const TResult &r, qint64 oid) const;
     qint64 currentOid() const;
@@ -116,7 +121,11 @@ private:
     ValueList m_blank;
     ArrayPtr m_struct = std::make_shared<ValueList>();
     QStringList m_column;
-    std::vector<ArrayPtr> m_data;
+    // Every row's values one after another in one block, m_stride to a row (RecId last);
+    // m_order lists the rows in the cursor's order (IndexOn sorts it, Delete takes one out).
+    std::vector<Value> m_cells;
+    std::vector<int> m_order;
+    size_t m_stride = 0;
     int m_curTuple = 0;
     int m_rows = 0;
     bool m_eof = false;

@@ -54,11 +54,11 @@ public:
     // Typed read by 0-based indexes, no checks beyond the bounds: the loaders' fast path.
     Value cell(int row, int col) const;
     bool isNull(int row, int col) const;
-    // Rows for the table loaders, each an array of sources.size() + 1 values: value c from
-    // result column sources[c] (NIL for -1), the row's number last. appendRows adds every row,
-    // numbered from 1.
+    // Rows for the table loaders, each sources.size() + 1 values: value c from result column
+    // sources[c] (NIL for -1), the row's number last. appendRows adds every row, numbered from
+    // 1, one after the other to out.
     ArrayPtr rowArray(int row, std::span<const int> sources, double number) const;
-    void appendRows(std::vector<ArrayPtr> &out, std::span<const int> sources) const;
+    void appendRows(std::vector<Value> &out, std::span<const int> sources) const;
     QString rawText(int row, int col) const;
 
     // The cursor, as the platform's result set moved it (rows counted from 0).
