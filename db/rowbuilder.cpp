@@ -3,6 +3,7 @@
 #include "db/pgcell_p.h"
 #include "db/pqapi_p.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zpv::detail {
@@ -11,17 +12,19 @@ namespace {
 
 // "dd.mm.yyyy hh:mm:ss" is never longer.
 constexpr int kTimestampLength = 19;
+// A text buffer's size in UTF-16 units: small enough for the allocator to hand back the
+// memory of a freed one, large enough to hold thousands of cells.
+constexpr qsizetype kTextBuffer = 128 * 1024;
 
 } // namespace
 
 RowBuilder::RowBuilder(pg_result *res, std::span<const int> sources,
-                       std::span<const PgTypeGroup> groups, int from, int to)
+                       std::span<const PgTypeGroup> groups)
     : m_res(res)
 {
     const pq::Api *pq = pq::api();
     const int cols = pq && res ? pq->PQnfields(res) : 0;
     m_columns.reserve(sources.size());
-    qsizetype units = 0;
     for (const int source : sources) {
         Column c;
         if (source >= 0 && source < cols) {
@@ -38,13 +41,9 @@ RowBuilder::RowBuilder(pg_result *res, std::span<const int> sources,
                 break;
             case PgTypeGroup::Text:
                 c.read = Read::Text;
-                // UTF-8 never takes fewer bytes than UTF-16 code units.
-                for (int row = from; row < to; ++row)
-                    units += pq->PQgetlength(res, row, source) + 1;
                 break;
             case PgTypeGroup::Timestamp:
                 c.read = Read::Timestamp;
-                units += qsizetype(to - from) * (kTimestampLength + 1);
                 break;
             case PgTypeGroup::None:
                 break;
@@ -52,11 +51,17 @@ RowBuilder::RowBuilder(pg_result *res, std::span<const int> sources,
         }
         m_columns.push_back(c);
     }
-    if (units > 0) {
-        m_texts = QString(units, Qt::Uninitialized);
+}
+
+char16_t *RowBuilder::room(qsizetype units)
+{
+    if (m_end - m_next < units) {
+        m_texts = QString(std::max(units, kTextBuffer), Qt::Uninitialized);
         // Taken once: a non-const data() after the first slice would copy the buffer.
         m_next = m_texts.data_ptr().data();
+        m_end = m_next + m_texts.size();
     }
+    return m_next;
 }
 
 QString RowBuilder::slice(const char16_t *begin, const char16_t *end)
@@ -73,7 +78,8 @@ Value RowBuilder::text(const char *text, int length)
 {
     if (length <= 0)
         return Value(serverText(text, length));
-    char16_t *out = m_next;
+    // UTF-8 never takes fewer bytes than UTF-16 code units.
+    char16_t *out = room(qsizetype(length) + 1);
     int i = 0;
     while (i < length && static_cast<unsigned char>(text[i]) < 0x80) {
         out[i] = static_cast<unsigned char>(text[i]);
@@ -89,7 +95,7 @@ Value RowBuilder::text(const char *text, int length)
 Value RowBuilder::timestamp(const char *text, int length)
 {
     const QString s = serverTimestamp(text, length);
-    char16_t *out = m_next;
+    char16_t *out = room(kTimestampLength + 1);
     const qsizetype n = std::min<qsizetype>(s.size(), kTimestampLength);
     std::memcpy(out, s.utf16(), size_t(n) * sizeof(char16_t));
     return Value(slice(out, out + n));

@@ -22,9 +22,7 @@ class RowBuilder
 public:
     // Value c of a row comes from result column sources[c] (NIL for a column the result does
     // not have); groups are the result's column groups, empty when every column reads as text.
-    // Rows from..to-1 of the result are the ones that will be written.
-    RowBuilder(pg_result *res, std::span<const int> sources, std::span<const PgTypeGroup> groups,
-               int from, int to);
+    RowBuilder(pg_result *res, std::span<const int> sources, std::span<const PgTypeGroup> groups);
 
     // Writes the row's values and then number into out[0..sources.size()].
     void write(Value *out, int resultRow, double number);
@@ -40,9 +38,11 @@ private:
         Read read = Read::Nil;
     };
 
-    // Every text of the rows goes into one buffer, each followed by a zero, and a cell's
-    // QString is a slice of it that shares the buffer's reference count: no allocation per
-    // cell, and a cell kept elsewhere keeps the buffer alive.
+    // The texts of the rows go one after another into buffers of many texts, each text
+    // followed by a zero, and a cell's QString is a slice of its buffer that shares the
+    // buffer's reference count: no allocation per cell, and a cell kept elsewhere keeps its
+    // buffer alive. room() makes sure the current buffer has that many units left.
+    char16_t *room(qsizetype units);
     QString slice(const char16_t *begin, const char16_t *end);
     Value text(const char *text, int length);
     Value timestamp(const char *text, int length);
@@ -51,6 +51,7 @@ private:
     std::vector<Column> m_columns;
     QString m_texts;
     char16_t *m_next = nullptr;
+    char16_t *m_end = nullptr;
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringConverter::Flag::Stateless};
 };
 

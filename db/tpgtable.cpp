@@ -141,8 +141,7 @@ TPgTable &TPgTable::load()
 {
     m_edit = !m_table.isEmpty();
     if (!m_query.isObject() && m_query.text().isEmpty()) {
-        m_cells.clear();
-        m_order.clear();
+        clearRows();
         m_curTuple = m_rows = 0;
         m_eof = m_bof = true;
         showMessage(detail::titleAttention(), QStringLiteral("Zadati upit nije ispravan !"));
@@ -187,9 +186,10 @@ TPgTable &TPgTable::load()
 
 void TPgTable::makeEmpty()
 {
-    m_cells = m_blank;
     m_stride = m_blank.size();
-    m_order.assign(1, 0);
+    clearRows();
+    addRows(1);
+    std::copy(m_blank.begin(), m_blank.end(), m_order.front());
     m_curTuple = m_rows = 0;
     m_eof = m_bof = true;
 }
@@ -226,14 +226,33 @@ void TPgTable::replaceRow(int n, const TResult &r, int resultRow)
     std::move(fresh->begin(), fresh->end(), values);
 }
 
+void TPgTable::clearRows()
+{
+    m_order.clear();
+    m_blocks.clear();
+}
+
+void TPgTable::addRows(int rows)
+{
+    // Blocks small enough that the allocator keeps their memory for the next load.
+    constexpr int kRowsPerBlock = 2048;
+    m_order.reserve(m_order.size() + size_t(rows));
+    while (rows > 0) {
+        const int n = std::min(rows, kRowsPerBlock);
+        m_blocks.push_back(std::make_unique<Value[]>(size_t(n) * m_stride));
+        Value *values = m_blocks.back().get();
+        for (int i = 0; i < n; ++i)
+            m_order.push_back(values + size_t(i) * m_stride);
+        rows -= n;
+    }
+}
+
 void TPgTable::loadRows(const TResult &r)
 {
-    std::vector<Value>().swap(m_cells); // the old rows' block goes before the new one is made
-    r.appendRows(m_cells, sourcesIn(r));
+    clearRows(); // the old rows go before the new ones are made
+    addRows(r.rows());
+    r.appendRows(sourcesIn(r), [this](int row) { return m_order[size_t(row)]; });
     m_rows = r.rows();
-    m_order.resize(size_t(m_rows));
-    for (int i = 0; i < m_rows; ++i)
-        m_order[size_t(i)] = i;
 }
 
 QString TPgTable::colName(int n) const
@@ -555,14 +574,11 @@ bool TPgTable::appendRead(qint64 oid)
     const ResultPtr r = requery(oid);
     const int found = r ? findOidRow(*r, oid) : -1;
     if (found >= 0) {
-        if (m_rows == 0) {
-            m_cells.clear();
-            m_order.clear();
-        }
+        if (m_rows == 0)
+            clearRows();
         const ArrayPtr fresh = rowFrom(*r, found, m_rows + 1);
-        m_order.push_back(int(m_cells.size() / m_stride));
-        m_cells.insert(m_cells.end(), std::make_move_iterator(fresh->begin()),
-                       std::make_move_iterator(fresh->end()));
+        addRows(1);
+        std::move(fresh->begin(), fresh->end(), m_order.back());
         ++m_rows;
         goBottom();
     }
@@ -609,11 +625,8 @@ int TPgTable::indexOn(const Value &column, const QString &order)
     const bool descending = order.left(3).toUpper() == QLatin1String("DES");
     if (m_rows > 0) {
         const size_t k = size_t(m_idx - 1);
-        const auto key = [&](int physical) -> const Value & {
-            return m_cells[size_t(physical) * m_stride + k];
-        };
-        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-            return descending ? lessThan(key(b), key(a)) : lessThan(key(a), key(b));
+        std::stable_sort(m_order.begin(), m_order.end(), [&](const Value *a, const Value *b) {
+            return descending ? lessThan(b[k], a[k]) : lessThan(a[k], b[k]);
         });
     }
     goTop();
@@ -826,8 +839,7 @@ bool TPgTable::callMethod(QStringView name, std::span<const Value> args, Value &
         load();
         result = Value(ObjectPtr(shared_from_this()));
     } else if (is(u"Destroy")) {
-        m_cells.clear();
-        m_order.clear();
+        clearRows();
         m_rows = m_curTuple = 0;
         m_created = false;
         m_listeners = std::make_shared<ValueList>();

@@ -105,24 +105,22 @@ ArrayPtr TResult::rowArray(int row, std::span<const int> sources, double number)
         return nullptr;
     const std::span<const PgTypeGroup> groups =
         m_fieldTypes.isEmpty() ? std::span<const PgTypeGroup>() : m_groups;
-    return detail::RowBuilder(m_res, sources, groups, row, row + 1).row(row, number);
+    return detail::RowBuilder(m_res, sources, groups).row(row, number);
 }
 
-void TResult::appendRows(std::vector<Value> &out, std::span<const int> sources) const
+void TResult::appendRows(std::span<const int> sources,
+                         const std::function<Value *(int row)> &place) const
 {
     if (!m_res)
         return;
     const std::span<const PgTypeGroup> groups =
         m_fieldTypes.isEmpty() ? std::span<const PgTypeGroup>() : m_groups;
-    const size_t stride = sources.size() + 1;
-    const size_t first = out.size();
-    out.resize(first + size_t(m_rows) * stride);
     // The result is complete and only read here, so a long one is converted in slices on
-    // several threads, each slice with its own builder (and its own text buffer).
+    // several threads, each slice with its own builder (and its own text buffers).
     const auto convert = [&](int from, int to) {
-        detail::RowBuilder builder(m_res, sources, groups, from, to);
+        detail::RowBuilder builder(m_res, sources, groups);
         for (int row = from; row < to; ++row)
-            builder.write(out.data() + first + size_t(row) * stride, row, row + 1);
+            builder.write(place(row), row, row + 1);
     };
     // The cores this process may run on, not those of the machine.
     const int cores = std::clamp(QThread::idealThreadCount(), 1, kMaxSlices);
