@@ -9,6 +9,7 @@
 #include "platform/codeblock.h"
 #include "platform/eventlog.h"
 
+#include <QHash>
 #include <QMenuBar>
 #include <QSet>
 
@@ -18,53 +19,51 @@ namespace {
 
 constexpr int kMaxMenuDepth = 16;
 
-QString menuQuery()
+// The whole visible menu in one statement; the levels are taken apart here. A row is a submenu
+// when visible rows hang under it.
+const QString kMenuRows = QStringLiteral(
+    "select m.sifra, m.pripada, m.naziv, m.tip, m.lib, m.interfejs, m.plista\r\n"
+    "from view_korisnik_grupa_meni m\r\n"
+    "order by m.pripada, m.poredak;\r\n");
+
+using MenuLevels = QHash<int, QList<MenuRow>>;
+
+MenuLevels visibleMenu()
 {
-    return QStringLiteral(
-        "select m.*, case when s.submeni is not null then true else false end as submeni\r\n"
-        "from (select *\r\n"
-        "from view_korisnik_grupa_meni\r\n"
-        "where pripada=$PRIPADA) m\r\n"
-        "left outer join (select pripada, count(*) as submeni from view_korisnik_grupa_meni "
-        "group by pripada) s on s.pripada=m.sifra\r\n"
-        "order by m.poredak;\r\n");
+    MenuLevels levels;
+    auto pg = defaultConnection();
+    if (!pg)
+        return levels;
+    ResultPtr r = PGUSE(pg.get(), Value(kMenuRows));
+    for (int row = 0; r && row < r->rows(); ++row) {
+        MenuRow m;
+        m.sifra = r->cell(row, 0).toInt();
+        m.pripada = r->cell(row, 1).toInt();
+        m.naziv = r->cell(row, 2).text().trimmed();
+        m.tip = r->cell(row, 3).text().trimmed();
+        m.lib = r->cell(row, 4).text();
+        m.interfejs = r->cell(row, 5).text();
+        m.plista = r->cell(row, 6).text();
+        levels[m.pripada] << m;
+    }
+    PGCLOSE(r);
+    for (QList<MenuRow> &level : levels)
+        for (MenuRow &m : level)
+            m.submeni = levels.contains(m.sifra);
+    return levels;
 }
 
 } // namespace
 
 QList<MenuRow> viewMenuRows(int pripada)
 {
-    QList<MenuRow> rows;
-    auto pg = defaultConnection();
-    if (!pg)
-        return rows;
-    const Value query = TQuery::newObject();
-    TQuery *q = TQuery::from(query);
-    q->setQuery(menuQuery());
-    q->setParam(u"Pripada", pripada);
-    ResultPtr r = PGUSE(pg.get(), query);
-    for (int row = 0; r && row < r->rows(); ++row) {
-        auto get = [&](const char *name) { return r->fieldGet(Value(name), row + 1); };
-        auto text = [&](const char *name) { return get(name).text(); };
-        MenuRow m;
-        m.sifra = get("sifra").toInt();
-        m.pripada = get("pripada").toInt();
-        m.naziv = text("naziv").trimmed();
-        m.tip = text("tip").trimmed();
-        m.lib = text("lib");
-        m.interfejs = text("interfejs");
-        m.plista = text("plista");
-        m.submeni = get("submeni").logical();
-        rows << m;
-    }
-    PGCLOSE(r);
-    return rows;
+    return visibleMenu().value(pripada);
 }
 
 namespace {
 
-void addItems(QWidget *target, int pripada, const std::function<void(const MenuAction &)> &run, QSet<int> &visited,
-              int depth)
+void addItems(QWidget *target, int pripada, const MenuLevels &levels,
+              const std::function<void(const MenuAction &)> &run, QSet<int> &visited, int depth)
 {
     // The bar's items are drawn by the platform; every submenu is an image menu whose items
     // it draws itself, without pictures.
@@ -74,13 +73,13 @@ void addItems(QWidget *target, int pripada, const std::function<void(const MenuA
         menu->addItem(Value::list(caption, block, style, gui::TImageMenu::kOwnerDrawn));
         return menu->actions().constLast();
     };
-    for (const MenuRow &row : viewMenuRows(pripada)) {
+    for (const MenuRow &row : levels.value(pripada)) {
         if (visited.contains(row.sifra))
             continue; // a cycle in the rows' parents
         visited.insert(row.sifra);
         if (row.submeni && depth < kMaxMenuDepth) {
             auto *sub = newSubMenu(target, row.naziv);
-            addItems(sub, row.sifra, run, visited, depth + 1);
+            addItems(sub, row.sifra, levels, run, visited, depth + 1);
             if (bar)
                 bar->addMenu(sub);
             else
@@ -145,7 +144,7 @@ gui::TImageMenu *newSubMenu(QWidget *parent, const QString &caption)
 void addMenuItems(QWidget *target, int pripada, const std::function<void(const MenuAction &)> &run)
 {
     QSet<int> visited;
-    addItems(target, pripada, run, visited, 0);
+    addItems(target, pripada, visibleMenu(), run, visited, 0);
 }
 
 } // namespace zpv::shell

@@ -8,10 +8,19 @@
 
 namespace zpv::detail {
 
+namespace {
+
+// "dd.mm.yyyy hh:mm:ss" is never longer.
+constexpr int kTimestampLength = 19;
+// A text buffer's size in UTF-16 units: small enough for the allocator to hand back the
+// memory of a freed one, large enough to hold thousands of cells.
+constexpr qsizetype kTextBuffer = 128 * 1024;
+
+} // namespace
+
 RowBuilder::RowBuilder(pg_result *res, std::span<const int> sources,
-                       std::span<const PgTypeGroup> groups, int rowCount)
+                       std::span<const PgTypeGroup> groups)
     : m_res(res)
-    , m_left(rowCount)
 {
     const pq::Api *pq = pq::api();
     const int cols = pq && res ? pq->PQnfields(res) : 0;
@@ -32,8 +41,6 @@ RowBuilder::RowBuilder(pg_result *res, std::span<const int> sources,
                 break;
             case PgTypeGroup::Text:
                 c.read = Read::Text;
-                c.cache = int(m_caches.size());
-                m_caches.emplace_back();
                 break;
             case PgTypeGroup::Timestamp:
                 c.read = Read::Timestamp;
@@ -46,69 +53,96 @@ RowBuilder::RowBuilder(pg_result *res, std::span<const int> sources,
     }
 }
 
-QString RowBuilder::sharedText(Cache &cache, const char *text, int length)
+char16_t *RowBuilder::room(qsizetype units)
 {
-    if (length > kShortText || length == 0)
-        return serverText(text, length);
-    unsigned hash = 2166136261u;
-    for (int i = 0; i < length; ++i)
-        hash = (hash ^ static_cast<unsigned char>(text[i])) * 16777619u;
-    Entry &e = cache[(hash ^ (hash >> 16)) % cache.size()];
-    if (e.length != length || std::memcmp(e.bytes, text, size_t(length)) != 0) {
-        e.text = serverText(text, length);
-        std::memcpy(e.bytes, text, size_t(length));
-        e.length = static_cast<signed char>(length);
+    if (m_end - m_next < units) {
+        m_texts = QString(std::max(units, kTextBuffer), Qt::Uninitialized);
+        // Taken once: a non-const data() after the first slice would copy the buffer.
+        m_next = m_texts.data_ptr().data();
+        m_end = m_next + m_texts.size();
     }
-    return e.text;
+    return m_next;
 }
 
-ValueList &RowBuilder::nextArray()
+QString RowBuilder::slice(const char16_t *begin, const char16_t *end)
 {
-    if (!m_block || m_used == m_block->size()) {
-        m_block = std::make_shared<Block>(size_t(std::clamp(m_left, 1, kRowsPerBlock)));
-        m_used = 0;
-    }
-    --m_left;
-    return (*m_block)[m_used++];
+    *const_cast<char16_t *>(end) = u'\0'; // utf16() hands the data out as it is
+    m_next = const_cast<char16_t *>(end) + 1;
+    QString::DataPointer part = m_texts.data_ptr(); // a copy takes a reference
+    part.ptr = const_cast<char16_t *>(begin);
+    part.size = end - begin;
+    return QString(std::move(part));
 }
 
-ArrayPtr RowBuilder::row(int resultRow, double number)
+Value RowBuilder::text(const char *text, int length)
+{
+    if (length <= 0)
+        return Value(serverText(text, length));
+    // UTF-8 never takes fewer bytes than UTF-16 code units.
+    char16_t *out = room(qsizetype(length) + 1);
+    int i = 0;
+    while (i < length && static_cast<unsigned char>(text[i]) < 0x80) {
+        out[i] = static_cast<unsigned char>(text[i]);
+        ++i;
+    }
+    char16_t *end = out + i;
+    if (i < length)
+        end = reinterpret_cast<char16_t *>(
+            m_utf8.appendToBuffer(reinterpret_cast<QChar *>(end), QByteArrayView(text + i, length - i)));
+    return Value(slice(out, end));
+}
+
+Value RowBuilder::timestamp(const char *text, int length)
+{
+    const QString s = serverTimestamp(text, length);
+    char16_t *out = room(kTimestampLength + 1);
+    const qsizetype n = std::min<qsizetype>(s.size(), kTimestampLength);
+    std::memcpy(out, s.utf16(), size_t(n) * sizeof(char16_t));
+    return Value(slice(out, out + n));
+}
+
+void RowBuilder::write(Value *out, int resultRow, double number)
 {
     const pq::Api *pq = pq::api();
-    ValueList &values = nextArray();
-    values.reserve(m_columns.size() + 1);
     for (const Column &c : m_columns) {
+        Value &v = *out++;
         if (c.read == Read::Nil) {
-            values.emplace_back();
+            v = Value();
             continue;
         }
         const char *text = pq->PQgetvalue(m_res, resultRow, c.source);
         const int length = pq->PQgetlength(m_res, resultRow, c.source);
         switch (c.read) {
         case Read::Number:
-            values.emplace_back(serverNumber(text, length));
+            v = Value(serverNumber(text, length));
             break;
         case Read::Date:
-            values.emplace_back(serverDate(text, length));
+            v = Value(serverDate(text, length));
             break;
         case Read::Logical:
             if (length == 1 && (text[0] == 't' || text[0] == 'f'))
-                values.emplace_back(text[0] == 't');
+                v = Value(text[0] == 't');
             else
-                values.emplace_back();
+                v = Value();
             break;
         case Read::Text:
-            values.emplace_back(sharedText(m_caches[size_t(c.cache)], text, length));
+            v = this->text(text, length);
             break;
         case Read::Timestamp:
-            values.emplace_back(serverTimestamp(text, length));
+            v = timestamp(text, length);
             break;
         case Read::Nil:
             break;
         }
     }
-    values.emplace_back(number);
-    return ArrayPtr(m_block, &values);
+    *out = Value(number);
+}
+
+ArrayPtr RowBuilder::row(int resultRow, double number)
+{
+    auto values = std::make_shared<ValueList>(m_columns.size() + 1);
+    write(values->data(), resultRow, number);
+    return values;
 }
 
 } // namespace zpv::detail

@@ -7,7 +7,9 @@
 
 #include "platform/value.h"
 
-#include <array>
+#include <QString>
+#include <QStringDecoder>
+
 #include <span>
 #include <vector>
 
@@ -20,49 +22,37 @@ class RowBuilder
 public:
     // Value c of a row comes from result column sources[c] (NIL for a column the result does
     // not have); groups are the result's column groups, empty when every column reads as text.
-    // rowCount is how many rows will be asked for.
-    RowBuilder(pg_result *res, std::span<const int> sources, std::span<const PgTypeGroup> groups,
-               int rowCount);
+    RowBuilder(pg_result *res, std::span<const int> sources, std::span<const PgTypeGroup> groups);
 
-    // The row's values with number appended last, in one array of exact size.
+    // Writes the row's values and then number into out[0..sources.size()].
+    void write(Value *out, int resultRow, double number);
+    // The same values in an array of their own.
     ArrayPtr row(int resultRow, double number);
 
 private:
     enum class Read : unsigned char { Nil, Text, Number, Date, Logical, Timestamp };
 
-    // Short texts (codes, units, groups) repeat down a column: a small direct-mapped cache per
-    // column lets equal cells share one string instead of allocating their own.
-    static constexpr int kShortText = 16;
-    struct Entry
-    {
-        QString text;
-        char bytes[kShortText];
-        signed char length = -1;
-    };
-    using Cache = std::array<Entry, 256>;
-
     struct Column
     {
         int source = -1;
         Read read = Read::Nil;
-        int cache = -1;
     };
 
-    QString sharedText(Cache &cache, const char *text, int length);
-
-    ValueList &nextArray();
-
-    // Row arrays are carved from blocks that share one reference count: a row costs one
-    // allocation (its values) instead of two. A row kept elsewhere keeps its block alive.
-    static constexpr int kRowsPerBlock = 64;
-    using Block = std::vector<ValueList>;
+    // The texts of the rows go one after another into buffers of many texts, each text
+    // followed by a zero, and a cell's QString is a slice of its buffer that shares the
+    // buffer's reference count: no allocation per cell, and a cell kept elsewhere keeps its
+    // buffer alive. room() makes sure the current buffer has that many units left.
+    char16_t *room(qsizetype units);
+    QString slice(const char16_t *begin, const char16_t *end);
+    Value text(const char *text, int length);
+    Value timestamp(const char *text, int length);
 
     pg_result *m_res;
-    int m_left;
-    std::shared_ptr<Block> m_block;
-    size_t m_used = 0;
     std::vector<Column> m_columns;
-    std::vector<Cache> m_caches;
+    QString m_texts;
+    char16_t *m_next = nullptr;
+    char16_t *m_end = nullptr;
+    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringConverter::Flag::Stateless};
 };
 
 } // namespace zpv::detail

@@ -141,7 +141,7 @@ TPgTable &TPgTable::load()
 {
     m_edit = !m_table.isEmpty();
     if (!m_query.isObject() && m_query.text().isEmpty()) {
-        m_data.clear();
+        clearRows();
         m_curTuple = m_rows = 0;
         m_eof = m_bof = true;
         showMessage(detail::titleAttention(), QStringLiteral("Zadati upit nije ispravan !"));
@@ -169,7 +169,7 @@ TPgTable &TPgTable::load()
         m_column << QStringLiteral("RecId");
         m_struct->push_back(Value::list(QStringLiteral("RecId"), QStringLiteral("N"), 10, 0));
         m_blank.push_back(Value(0));
-        m_data.clear();
+        m_stride = m_blank.size();
         if (!hasRows) {
             makeEmpty();
         } else {
@@ -186,7 +186,10 @@ TPgTable &TPgTable::load()
 
 void TPgTable::makeEmpty()
 {
-    m_data.assign(1, std::make_shared<ValueList>(m_blank));
+    m_stride = m_blank.size();
+    clearRows();
+    addRows(1);
+    std::copy(m_blank.begin(), m_blank.end(), m_order.front());
     m_curTuple = m_rows = 0;
     m_eof = m_bof = true;
 }
@@ -210,10 +213,45 @@ ArrayPtr TPgTable::rowFrom(const TResult &r, int resultRow, double recId) const
     return r.rowArray(resultRow, sourcesIn(r), recId);
 }
 
+Value TPgTable::rowCopy(int n) const
+{
+    const Value *values = rowAt(n);
+    return Value::array(ValueList(values, values + m_stride));
+}
+
+void TPgTable::replaceRow(int n, const TResult &r, int resultRow)
+{
+    Value *values = rowAt(n);
+    const ArrayPtr fresh = rowFrom(r, resultRow, values[m_stride - 1].number());
+    std::move(fresh->begin(), fresh->end(), values);
+}
+
+void TPgTable::clearRows()
+{
+    m_order.clear();
+    m_blocks.clear();
+}
+
+void TPgTable::addRows(int rows)
+{
+    // Blocks small enough that the allocator keeps their memory for the next load.
+    constexpr int kRowsPerBlock = 2048;
+    m_order.reserve(m_order.size() + size_t(rows));
+    while (rows > 0) {
+        const int n = std::min(rows, kRowsPerBlock);
+        m_blocks.push_back(std::make_unique<Value[]>(size_t(n) * m_stride));
+        Value *values = m_blocks.back().get();
+        for (int i = 0; i < n; ++i)
+            m_order.push_back(values + size_t(i) * m_stride);
+        rows -= n;
+    }
+}
+
 void TPgTable::loadRows(const TResult &r)
 {
-    m_data.clear();
-    r.appendRows(m_data, sourcesIn(r));
+    clearRows(); // the old rows go before the new ones are made
+    addRows(r.rows());
+    r.appendRows(sourcesIn(r), [this](int row) { return m_order[size_t(row)]; });
     m_rows = r.rows();
 }
 
@@ -315,28 +353,28 @@ Value TPgTable::get(const Value &column) const
         return nilText();
     if (m_rows == 0)
         return emptyOfKind(m_struct->at(pos - 1).at(1).text());
-    return m_data[size_t(m_curTuple - 1)]->at(size_t(pos - 1));
+    return rowAt(m_curTuple - 1)[pos - 1];
 }
 
 Value TPgTable::cell(int row, int column) const
 {
     if (row < 1 || row > m_rows || column < 1 || column > colCount())
         return Value();
-    return m_data[size_t(row - 1)]->at(size_t(column - 1));
+    return rowAt(row - 1)[column - 1];
 }
 
 void TPgTable::set(const QString &name, const Value &value)
 {
     const int pos = colPos(name);
     if (pos > 0 && m_rows > 0 && m_curTuple >= 1 && m_curTuple <= m_rows)
-        (*m_data[size_t(m_curTuple - 1)])[size_t(pos - 1)] = value;
+        rowAt(m_curTuple - 1)[pos - 1] = value;
 }
 
 Value TPgTable::row() const
 {
     if (m_rows == 0 || m_curTuple < 1 || m_curTuple > m_rows)
         return Value();
-    return Value(m_data[size_t(m_curTuple - 1)]);
+    return rowCopy(m_curTuple - 1);
 }
 
 Value TPgTable::getData(const QString &prefix) const
@@ -352,10 +390,10 @@ Value TPgTable::block(int column) const
     std::weak_ptr<const TPgTable> self = weak_from_this();
     return makeBlock([self, column](std::span<const Value>) -> Value {
         const auto t = self.lock();
-        if (!t || t->m_data.empty())
+        if (!t || t->m_order.empty())
             return Value();
-        const ArrayPtr &r = t->m_data[size_t(t->m_rows == 0 ? 0 : t->recNo() - 1)];
-        return column >= 1 && column <= int(r->size()) ? r->at(size_t(column - 1)) : Value();
+        const Value *r = t->rowAt(t->m_rows == 0 ? 0 : t->recNo() - 1);
+        return column >= 1 && column <= int(t->m_stride) ? r[column - 1] : Value();
     });
 }
 
@@ -456,11 +494,10 @@ bool TPgTable::update(const Value &fields, const Value &values)
     const qint64 oid = currentOid();
     if (!PGUPDATE(db(), m_table, oid, names, vals))
         return false;
-    const Value recId = m_data[size_t(at - 1)]->back();
     const ResultPtr r = requery(oid);
     const int found = r ? findOidRow(*r, oid) : -1;
     if (found >= 0) {
-        m_data[size_t(at - 1)] = rowFrom(*r, found, recId.number());
+        replaceRow(at - 1, *r, found);
     } else {
         // The row left the query: keep what was written rather than blank values.
         for (int i = 0; i < names.size(); ++i)
@@ -483,7 +520,8 @@ bool TPgTable::remove()
         makeEmpty();
         goTop();
     } else {
-        m_data.erase(m_data.begin() + (m_curTuple - 1));
+        std::fill_n(rowAt(m_curTuple - 1), m_stride, Value()); // its texts are let go
+        m_order.erase(m_order.begin() + (m_curTuple - 1));
         --m_rows;
         goTo(std::min(m_curTuple, m_rows));
     }
@@ -499,8 +537,8 @@ bool TPgTable::zap()
     if (oidPos == 0)
         return false;
     QStringList oids;
-    for (const ArrayPtr &r : m_data) {
-        const Value oid = r->at(size_t(oidPos - 1));
+    for (int i = 0; i < m_rows; ++i) {
+        const Value &oid = rowAt(i)[oidPos - 1];
         if (!oid.isNumber() || oid.number() <= 0)
             return false; // never send a list that could name other rows
         oids << QString::number(qint64(oid.number()));
@@ -537,8 +575,10 @@ bool TPgTable::appendRead(qint64 oid)
     const int found = r ? findOidRow(*r, oid) : -1;
     if (found >= 0) {
         if (m_rows == 0)
-            m_data.clear();
-        m_data.push_back(rowFrom(*r, found, m_rows + 1));
+            clearRows();
+        const ArrayPtr fresh = rowFrom(*r, found, m_rows + 1);
+        addRows(1);
+        std::move(fresh->begin(), fresh->end(), m_order.back());
         ++m_rows;
         goBottom();
     }
@@ -557,11 +597,10 @@ bool TPgTable::refreshCurrent()
     const qint64 oid = currentOid();
     if (oid <= 0)
         return false;
-    const Value recId = m_data[size_t(at - 1)]->back();
     const ResultPtr r = requery(oid);
     const int found = r ? findOidRow(*r, oid) : -1;
     if (found >= 0)
-        m_data[size_t(at - 1)] = rowFrom(*r, found, recId.number());
+        replaceRow(at - 1, *r, found);
     PGCLOSE(r);
     if (found < 0)
         return false;
@@ -586,8 +625,8 @@ int TPgTable::indexOn(const Value &column, const QString &order)
     const bool descending = order.left(3).toUpper() == QLatin1String("DES");
     if (m_rows > 0) {
         const size_t k = size_t(m_idx - 1);
-        std::stable_sort(m_data.begin(), m_data.end(), [&](const ArrayPtr &a, const ArrayPtr &b) {
-            return descending ? lessThan(b->at(k), a->at(k)) : lessThan(a->at(k), b->at(k));
+        std::stable_sort(m_order.begin(), m_order.end(), [&](const Value *a, const Value *b) {
+            return descending ? lessThan(b[k], a[k]) : lessThan(a[k], b[k]);
         });
     }
     goTop();
@@ -603,7 +642,7 @@ bool TPgTable::seek(const Value &key)
     }
     m_found = false;
     for (int i = 0; i < m_rows; ++i) {
-        if (valuesEqual(m_data[size_t(i)]->at(size_t(m_idx - 1)), key, true).value_or(false)) {
+        if (valuesEqual(rowAt(i)[m_idx - 1], key, true).value_or(false)) {
             m_found = true;
             m_curTuple = i + 1;
             break;
@@ -742,8 +781,8 @@ bool TPgTable::getMember(QStringView name, Value &out) const
         out = Value::array(ValueList(m_column.cbegin(), m_column.cend()));
     else if (is(u"Data")) {
         ValueList rows;
-        for (const ArrayPtr &r : m_data)
-            rows.push_back(Value(r));
+        for (int i = 0; i < int(m_order.size()); ++i)
+            rows.push_back(rowCopy(i));
         out = Value::array(std::move(rows));
     } else if (is(u"curTuple"))
         out = Value(m_curTuple);
@@ -800,7 +839,7 @@ bool TPgTable::callMethod(QStringView name, std::span<const Value> args, Value &
         load();
         result = Value(ObjectPtr(shared_from_this()));
     } else if (is(u"Destroy")) {
-        m_data.clear();
+        clearRows();
         m_rows = m_curTuple = 0;
         m_created = false;
         m_listeners = std::make_shared<ValueList>();

@@ -60,7 +60,7 @@ public:
     Value cell(int row, int column) const;
     // Writes into the row held in memory only.
     void set(const QString &name, const Value &value);
-    // The current row array itself (RecId last); NIL without rows.
+    // The current row's values in an array of their own (RecId last); NIL without rows.
     Value row() const;
     Value getData(const QString &prefix = {}) const;
     Value block(int column) const;
@@ -101,6 +101,14 @@ private:
     std::shared_ptr<TResult> requery(qint64 oid);
     std::vector<int> sourcesIn(const TResult &r) const;
     ArrayPtr rowFrom(const TResult &r, int resultRow, double recId) const;
+    // The values of the n-th row in the cursor's order (from 0), m_stride of them.
+    Value *rowAt(int n) { return m_order[size_t(n)]; }
+    const Value *rowAt(int n) const { return m_order[size_t(n)]; }
+    Value rowCopy(int n) const;
+    void replaceRow(int n, const TResult &r, int resultRow);
+    // Room for rows more rows at the end of the order; the values are NIL.
+    void addRows(int rows);
+    void clearRows();
     void loadRows(const TResult &r);
     int findOidRow(const TResult &r, qint64 oid) const;
     qint64 currentOid() const;
@@ -116,7 +124,12 @@ private:
     ValueList m_blank;
     ArrayPtr m_struct = std::make_shared<ValueList>();
     QStringList m_column;
-    std::vector<ArrayPtr> m_data;
+    // The rows' values one after another in blocks of many rows, m_stride to a row (RecId
+    // last); m_order points at the rows in the cursor's order (IndexOn sorts it, Delete takes
+    // one out).
+    std::vector<std::unique_ptr<Value[]>> m_blocks;
+    std::vector<Value *> m_order;
+    size_t m_stride = 0;
     int m_curTuple = 0;
     int m_rows = 0;
     bool m_eof = false;

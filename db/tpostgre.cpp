@@ -193,15 +193,27 @@ bool TPostGre::connect(const ConnectParams &params)
     m_lostInTransaction = false;
     m_serverInTransaction = false;
 
+    // The program's statements are short: compiling one (JIT) costs more than it saves, and
+    // a list whose plan merely looks costly waited a tenth of a second for it.
+    static const QByteArray kNoJit = "-c jit=off";
     QList<QByteArray> keys, values;
+    bool options = false;
     for (const auto &[key, value] : params) {
         if (key.compare(u"client_encoding", Qt::CaseInsensitive) == 0)
             continue;
         keys << key.toUtf8();
         values << value.toUtf8();
+        if (key.compare(u"options", Qt::CaseInsensitive) == 0) {
+            values.last() += ' ' + kNoJit;
+            options = true;
+        }
     }
     keys << "client_encoding" << "application_name";
     values << "UTF8" << "zpv";
+    if (!options) {
+        keys << "options";
+        values << kNoJit;
+    }
     std::vector<const char *> k, v;
     for (int i = 0; i < keys.size(); ++i) {
         k.push_back(keys[i].constData());

@@ -8,6 +8,8 @@
 #include "platform/codeblock.h"
 #include "platform/modalservice.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <system_error>
 #include <thread>
@@ -103,25 +105,25 @@ ArrayPtr TResult::rowArray(int row, std::span<const int> sources, double number)
         return nullptr;
     const std::span<const PgTypeGroup> groups =
         m_fieldTypes.isEmpty() ? std::span<const PgTypeGroup>() : m_groups;
-    return detail::RowBuilder(m_res, sources, groups, 1).row(row, number);
+    return detail::RowBuilder(m_res, sources, groups).row(row, number);
 }
 
-void TResult::appendRows(std::vector<ArrayPtr> &out, std::span<const int> sources) const
+void TResult::appendRows(std::span<const int> sources,
+                         const std::function<Value *(int row)> &place) const
 {
     if (!m_res)
         return;
     const std::span<const PgTypeGroup> groups =
         m_fieldTypes.isEmpty() ? std::span<const PgTypeGroup>() : m_groups;
-    const size_t first = out.size();
-    out.resize(first + size_t(m_rows));
     // The result is complete and only read here, so a long one is converted in slices on
-    // several threads, each slice with its own builder (own text caches and row blocks).
+    // several threads, each slice with its own builder (and its own text buffers).
     const auto convert = [&](int from, int to) {
-        detail::RowBuilder builder(m_res, sources, groups, to - from);
+        detail::RowBuilder builder(m_res, sources, groups);
         for (int row = from; row < to; ++row)
-            out[first + size_t(row)] = builder.row(row, row + 1);
+            builder.write(place(row), row, row + 1);
     };
-    const int cores = std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxSlices);
+    // The cores this process may run on, not those of the machine.
+    const int cores = std::clamp(QThread::idealThreadCount(), 1, kMaxSlices);
     const int slices = std::clamp(m_rows / kRowsPerSlice, 1, cores);
     if (slices == 1) {
         convert(0, m_rows);

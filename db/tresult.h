@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -54,11 +55,12 @@ public:
     // Typed read by 0-based indexes, no checks beyond the bounds: the loaders' fast path.
     Value cell(int row, int col) const;
     bool isNull(int row, int col) const;
-    // Rows for the table loaders, each an array of sources.size() + 1 values: value c from
-    // result column sources[c] (NIL for -1), the row's number last. appendRows adds every row,
-    // numbered from 1.
+    // Rows for the table loaders, each sources.size() + 1 values: value c from result column
+    // sources[c] (NIL for -1), the row's number last. appendRows writes every row, numbered
+    // from 1, to place(row) (row from 0), which may be called from several threads at once.
     ArrayPtr rowArray(int row, std::span<const int> sources, double number) const;
-    void appendRows(std::vector<ArrayPtr> &out, std::span<const int> sources) const;
+    void appendRows(std::span<const int> sources,
+                    const std::function<Value *(int row)> &place) const;
     QString rawText(int row, int col) const;
 
     // The cursor, as the platform's result set moved it (rows counted from 0).

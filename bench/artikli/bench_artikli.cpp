@@ -52,17 +52,28 @@ void BM_OpenBrowser(benchmark::State &state)
     }
 }
 
-// "var lju" is part of the names of one item in 200.
-void BM_FilterByName(benchmark::State &state)
+void filterByName(benchmark::State &state, const QString &text)
 {
     TArtFilter *b = openBrowser();
     uncheckAll(*b);
     b->filter().naziv->setChecked(true);
-    b->filter().edtNaziv->setText(QStringLiteral("var lju"));
+    b->filter().edtNaziv->setText(text);
     for (auto _ : state)
         b->search();
     state.counters["rows"] = b->cursor()->rowCount();
     delete b;
+}
+
+// "var lju" is part of the names of one item in 200.
+void BM_FilterByName(benchmark::State &state)
+{
+    filterByName(state, QStringLiteral("var lju"));
+}
+
+// "ljuti" stands in one name in 20: 10,000 hits among 200,000, in the order of their codes.
+void BM_FilterByCommonName(benchmark::State &state)
+{
+    filterByName(state, QStringLiteral("ljuti"));
 }
 
 // The group holds one item in 200.
@@ -114,6 +125,7 @@ void BM_ImportCsv(benchmark::State &state)
 
 BENCHMARK(BM_OpenBrowser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterByCommonName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterByGroup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsv)->Arg(itemCount() / 4)->Iterations(2)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,8 @@
 // Loads a typical list query (a dozen columns of text, numbers, dates and logicals) into a
 // table cursor, and reads the same rows with raw libpq. ZPV_BENCH_ROWS sets the row count.
+// "cursor against raw libpq" runs the two in turn in each iteration, so both meet the same
+// machine; run it pinned to one core (taskset -c 2 bench_table) to compare the client's work
+// alone. Its counters give each side's time and their ratio.
 
 #include "bench/support/rows.h"
 #include "db/pgquery.h"
@@ -12,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -52,24 +56,76 @@ void resultOnly(benchmark::State &state)
     }
 }
 
-void rawLibpq(benchmark::State &state)
+PGconn *rawConnection()
 {
     const QByteArray name = g_db->name().toUtf8(), role = g_db->role().toUtf8();
     const char *keys[] = {"dbname", "user", "client_encoding", nullptr};
     const char *values[] = {name.constData(), role.constData(), "UTF8", nullptr};
     PGconn *conn = PQconnectdbParams(keys, values, 0);
     PQclear(PQexec(conn, "set datestyle to sql, dmy;"));
+    return conn;
+}
+
+void rawRun(PGconn *conn)
+{
+    PGresult *r = PQexec(conn, kQuery);
+    const int rows = PQntuples(r), cols = PQnfields(r);
+    size_t bytes = 0;
+    for (int i = 0; i < rows; ++i)
+        for (int c = 0; c < cols; ++c)
+            bytes += size_t(PQgetvalue(r, i, c)[0]);
+    benchmark::DoNotOptimize(bytes);
+    PQclear(r);
+}
+
+void rawLibpq(benchmark::State &state)
+{
+    PGconn *conn = rawConnection();
+    for (auto _ : state)
+        rawRun(conn);
+    PQfinish(conn);
+}
+
+// Each iteration loads the cursor and runs the raw loop once, in alternating order; the time
+// reported is the cursor's.
+void cursorAgainstRaw(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    PGconn *conn = rawConnection();
+    double cursorSeconds = 0, rawSeconds = 0;
+    bool rawFirst = false;
     for (auto _ : state) {
-        PGresult *r = PQexec(conn, kQuery);
-        const int rows = PQntuples(r), cols = PQnfields(r);
-        size_t bytes = 0;
-        for (int i = 0; i < rows; ++i)
-            for (int c = 0; c < cols; ++c)
-                bytes += size_t(PQgetvalue(r, i, c)[0]);
-        benchmark::DoNotOptimize(bytes);
-        PQclear(r);
+        const auto cursor = [&] {
+            const auto start = Clock::now();
+            auto ds = zpv::TPgTable::create(nullptr, zpv::Value(kQuery), QStringLiteral("b_lista"));
+            ds->load();
+            benchmark::DoNotOptimize(ds->rowCount());
+            ds.reset(); // letting the rows go is part of the cursor's cost
+            const double s = std::chrono::duration<double>(Clock::now() - start).count();
+            cursorSeconds += s;
+            return s;
+        };
+        const auto raw = [&] {
+            const auto start = Clock::now();
+            rawRun(conn);
+            rawSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        double s = 0;
+        if (rawFirst) {
+            raw();
+            s = cursor();
+        } else {
+            s = cursor();
+            raw();
+        }
+        rawFirst = !rawFirst;
+        state.SetIterationTime(s);
     }
     PQfinish(conn);
+    const double n = double(state.iterations());
+    state.counters["cursor_ms"] = cursorSeconds * 1000 / n;
+    state.counters["raw_ms"] = rawSeconds * 1000 / n;
+    state.counters["ratio"] = rawSeconds > 0 ? cursorSeconds / rawSeconds : 0;
 }
 
 } // namespace
@@ -98,6 +154,9 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PGUSE result only", resultOnly)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("raw libpq PQexec+PQgetvalue", rawLibpq)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("cursor against raw libpq", cursorAgainstRaw)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

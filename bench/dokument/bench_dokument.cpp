@@ -96,6 +96,17 @@ void BM_NextDocument(benchmark::State &state)
     delete w;
 }
 
+// The search window as DOKPRETRAGA opens it: its lists (years, places, the kinds the user may
+// see among the firm's documents) and the first, empty search.
+void BM_OpenSearchWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto *w = new TDokPretraga(nullptr);
+        benchmark::DoNotOptimize(w->dataSet().rowCount());
+        delete w;
+    }
+}
+
 void search(benchmark::State &state, const QString &text)
 {
     auto *w = new TDokPretraga(nullptr);
@@ -150,6 +161,7 @@ BENCHMARK(BM_OpenWindowOnKind)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListOneMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListLimit100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSearchWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullTextOneInvoice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullTextPartnerAndWord)->Unit(benchmark::kMillisecond);
 

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void passwordHashCost();
     void yearOpeningCopiesTheModelYear();
     void ddlForEveryYear();
+    void sortKeyKeepsTheCollationOrder_data();
+    void sortKeyKeepsTheCollationOrder();
 
 private:
     test::TestDatabase m_db;
@@ -168,6 +170,54 @@ void tst_Server::ddlForEveryYear()
     QCOMPARE(schemas.size(), 3);
     QCOMPARE(schemas.at(0).text(), QStringLiteral("posl"));
     QCOMPARE(schemas.at(2).text(), QStringLiteral("posl2025"));
+}
+
+// Sorting by sr_kljuc (bytes) and then by the text gives exactly the collation's order.
+void tst_Server::sortKeyKeepsTheCollationOrder_data()
+{
+    QTest::addColumn<QString>("texts");
+    // Serbian names, the two-letter letters in every case, accents of other languages,
+    // punctuation, digits, blanks and the characters that expand or drop out.
+    QTest::newRow("serbian names")
+        << "select unnest(array['Čačak','Cvijić','Ćuprija','Šabac','Sremska Mitrovica','Subotica',"
+           "'Žabalj','Zaječar','Đakovica','Dž','Džep','Dunav','Dorćol','Ljig','Lazarevac','Lučani',"
+           "'Njegoš','Novi Sad','Nemanja','Ćirić','čika','cigla','šuma','sunce','žito','zima',"
+           "'Šumadija 1a d.o.o.','Sumadija 1a d.o.o.','ŠUMADIJA','šumadija','Đorđe','Dimitrije',"
+           "'Petrović','Petrovic','Perić','Pešić','Pesic'])";
+    QTest::newRow("two-letter letters in every case")
+        << "select a || b || c from unnest(array['d','D','l','L','n','N','dž','Dž','DŽ','dŽ','lj',"
+           "'Lj','LJ','lJ','nj','Nj','NJ','nJ']) a, unnest(array['','ž','Ž','j','J','z','a','·']) b,"
+           " unnest(array['','a','z','ž','·j']) c";
+    QTest::newRow("every character of the code page")
+        << "select string_agg(convert_from(decode(lpad(to_hex(b), 2, '0'), 'hex'), 'WIN1250'), '') "
+           "from (select g, 1 + (g * 7919 + k * 104729) % 255 as b from generate_series(1, 5000) g,"
+           " generate_series(1, 1 + g % 6) k) s where b not in (129, 131, 136, 144, 152) group by g";
+    QTest::newRow("expansions and ignored characters")
+        << "select unnest(array['ss','ß','sß','st','tm','™','tn','...','…','..','l·a','la','ł·a',"
+           "'lb','a­b','ab','a b','a-b','a_b','1a','a1','A','a','Á','ä','µ','m','€','$'])";
+}
+
+void tst_Server::sortKeyKeepsTheCollationOrder()
+{
+    QFETCH(QString, texts);
+    // Equal texts are equal in both orders, so whole sequences are compared. Texts made by
+    // convert_from carry the "C" collation of its encoding name: hence the collate.
+    const QString sql =
+        QStringLiteral("with t(x) as (select y collate \"default\" from (%1) s(y)), "
+                       "o as (select array_agg(x order by x) as a, "
+                       "array_agg(x order by sr_kljuc(x) collate \"C\", x) as b from t) "
+                       "select cardinality(a), (select min(i) from generate_subscripts(a, 1) i "
+                       "where a[i] is distinct from b[i]), "
+                       "(select string_agg(x, ' | ') from unnest(a[greatest(1, (select min(i) "
+                       "from generate_subscripts(a, 1) i where a[i] is distinct from b[i]) - 2):]"
+                       "[1:6]) x) from o;")
+            .arg(texts);
+    const ExecOutcome out = m_db.connection()->exec(sql, false);
+    QVERIFY2(out.ok, qPrintable(out.message));
+    QVERIFY(out.result->rawText(0, 0).toInt() > 10);
+    QVERIFY2(out.result->isNull(0, 1),
+             qPrintable(QStringLiteral("apart from row %1: %2")
+                            .arg(out.result->rawText(0, 1), out.result->rawText(0, 2))));
 }
 
 QTEST_GUILESS_MAIN(tst_Server)

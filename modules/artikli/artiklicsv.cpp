@@ -236,7 +236,12 @@ Result<int> write(const QString &maska, const Items &items,
 {
     if (items.rows.isEmpty())
         return 0;
+    // Without codes in the file the rows are numbered here, after the catalogue's greatest
+    // number read under the numbering lock, instead of one search per row on the server.
+    const bool numbered = !items.header.contains(QStringLiteral("sifra"));
     QString head = QStringLiteral("insert into root.artikli (maska");
+    if (numbered)
+        head += QStringLiteral(",sifra");
     for (const QString &name : items.header)
         head += u',' + sql::identifier(name); // names from the allowed list, never from the file
     head += QStringLiteral(") values\r\n");
@@ -244,6 +249,14 @@ Result<int> write(const QString &maska, const Items &items,
     Transaction tx;
     if (!tx.isOpen())
         return tx.error();
+    qint64 last = 0;
+    if (numbered) {
+        const Result<ResultPtr> greatest =
+            tx.exec(QStringLiteral("select artikli_zadnja_sifra($1);"), {maska});
+        if (!greatest)
+            return greatest.error();
+        last = (*greatest)->rawText(0, 0).toLongLong();
+    }
     constexpr int kBatch = 1000;
     const int total = int(items.rows.size());
     for (int from = 0; from < total; from += kBatch) {
@@ -251,6 +264,8 @@ Result<int> write(const QString &maska, const Items &items,
         const int to = std::min(total, from + kBatch);
         for (int r = from; r < to; ++r) {
             statement += u'(' + maskaLiteral;
+            if (numbered)
+                statement += QStringLiteral(",'%1'").arg(last + r + 1, 6, 10, QChar(u'0'));
             for (const QString &value : items.rows[r])
                 statement += u',' + sql::literal(value.isNull() ? Value() : Value(value));
             statement += r + 1 < to ? QStringLiteral("),\r\n") : QStringLiteral(");");

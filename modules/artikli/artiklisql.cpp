@@ -10,12 +10,14 @@ const QStringList catalogueList = {
     "order by sifra;"};
 const QString nextCatalogue = "select max(sifra) as sifra from artikli_msk;";
 
+// Codes hold only digits and blanks (a check on the table), which the collation orders as
+// their bytes do: sorting them under "C" gives its order without its cost.
 const QStringList browse = {
     "select false as sel, sifra as id, orgsifra as sifra, naziv::char($ARTLEN) as naziv, barkod, jm, "
     "tarifa, tip, tez_neto as masa, status as stt, oid",
     "from artikli",
     "where maska=$MASKA @FILTER #OID",
-    "order by orgsifra;"};
+    "order by orgsifra collate \"C\";"};
 const QStringList orgList = {"select sifra||' '||naziv as naziv, sifra", "from artikli_org",
                              "where maska=$MASKA", "order by sifra;"};
 const QStringList groupList = {"select sifra||' '||naziv as naziv, sifra", "from artikli_grp",

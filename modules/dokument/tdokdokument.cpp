@@ -47,16 +47,26 @@ const QStringList kKontVid = {
     QStringLiteral("select sadrzaj::bpchar from postavke where sifra='kont.vid';"),
 };
 
+// Each bound is its own subquery, so each is read from the end of an index instead of from
+// every document of the kind (the numbers compared under the collation one by one).
 const QStringList kRanges = {
     QStringLiteral("select coalesce(minbroj,'0') as minbroj, coalesce(maxbroj,'0') as maxbroj, "
                    "coalesce(mindatum,now()::date) as mindatum, coalesce(maxdatum,now()::date) "
                    "as maxdatum, coalesce(minrndatum,now()::date) as minrndatum, "
                    "coalesce(maxrndatum,now()::date) as maxrndatum"),
-    QStringLiteral("from(select min(broj) as minbroj, max(broj) as maxbroj, min(datum) as "
-                   "mindatum, max(datum) as maxdatum, min(rac_datum) as minrndatum, "
-                   "max(rac_datum) as maxrndatum"),
-    QStringLiteral("from dokument"),
-    QStringLiteral("where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD) d;"),
+    QStringLiteral("from(select"),
+    QStringLiteral("(select min(broj) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
+                   "vd=$VD) as minbroj,"),
+    QStringLiteral("(select max(broj) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
+                   "vd=$VD) as maxbroj,"),
+    QStringLiteral("(select min(datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
+                   "vd=$VD) as mindatum,"),
+    QStringLiteral("(select max(datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
+                   "vd=$VD) as maxdatum,"),
+    QStringLiteral("(select min(rac_datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT "
+                   "and vd=$VD) as minrndatum,"),
+    QStringLiteral("(select max(rac_datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT "
+                   "and vd=$VD) as maxrndatum) d;"),
 };
 
 // The stored status decides as it stands when the document is left, so a status step made

@@ -41,12 +41,13 @@ const QStringList kPlaces = {
     QStringLiteral("order by tip, oj, vid;"),
 };
 
-// Only the kinds the user's group may see are offered and found.
+// Only the kinds the user's group may see are offered and found; the set of those kinds is
+// read once per statement (a right checked per row made the window wait on every document).
 const QStringList kKinds = {
     QStringLiteral("select v.sifra||' '||v.naziv as naziv, v.sifra"),
     QStringLiteral("from (select distinct vd from tts where klijent=$KLIJENT) t"),
     QStringLiteral("left outer join vd v on v.sifra=t.vd"),
-    QStringLiteral("where vd_pravo(t.vd)"),
+    QStringLiteral("where t.vd in (select vd_prava())"),
     QStringLiteral("order by v.sifra;"),
 };
 
@@ -60,7 +61,7 @@ const QStringList kSearch = {
     QStringLiteral("and case when $CHKOBJ     then objekat=$OBJ                else true end"),
     QStringLiteral("and case when $CHKVD      then vd=$VD                      else true end"),
     QStringLiteral("and case when $CHKTEKST   then tekst @@ to_tsquery($TEKST) else true end"),
-    QStringLiteral("and vd_pravo(vd)) t"),
+    QStringLiteral("and vd in (select vd_prava())) t"),
     QStringLiteral("left outer join vd v on v.sifra=t.vd"),
     QStringLiteral("order by t.godina, t.vd, t.objekat, t.dokid;"),
 };

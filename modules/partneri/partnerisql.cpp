@@ -24,7 +24,7 @@ const QStringList partnerList = {
     "select sifra, status as stt, tip as t, pdv_zona as z, pdv_obv as o, pib, naziv, mb, sd, adresa, mesto, tel, fax, web, mail, oid",
     "from partneri",
     "where @FILTER #OID",
-    "order by oem2ansi(naziv);"};
+    "order by sr_kljuc(naziv) collate \"C\", naziv;"};
 
 const QStringList contactList = {
     "select sifra, naziv, telefon, mobilni, fax, mail, sluzba, funkcija, web, oid",

@@ -127,6 +127,7 @@ private Q_SLOTS:
     void menuRowOpensOneWindow();
     void search_data();
     void search();
+    void listKeepsTheSerbianOrder();
     void partnerEnteredCorrectedDeleted();
     void deleteRefusedWhileDocumentsNameThePartner();
     void unchosenKindIsRefused();
@@ -273,6 +274,31 @@ void tst_PartneriRegister::search()
     QCOMPARE(found, codes);
     QCOMPARE(w->partnerGrid()->model()->rowCount(), codes.size());
     QCOMPARE(serverCount("select count(*) from partneri;"), 19);
+}
+
+// The list is ordered by a sort key on the server; the order is still the Serbian alphabet's:
+// č and ć after c, dž and đ after d, lj after l, nj after n, š after s, ž after z, case second.
+void tst_PartneriRegister::listKeepsTheSerbianOrder()
+{
+    const QStringList expected = {"Celje", "Cvijić", "Čačak", "čelik", "Ćuprija", "Dunav", "Džep",
+                                  "Đurđevo", "Lazar", "Ljig", "Novi", "Njegoš", "Sava", "Šabac",
+                                  "Zemun", "Žabari"};
+    QStringList rows;
+    for (int i = 0; i < expected.size(); ++i)
+        rows << QStringLiteral("('S%1', '%2', 'P')").arg(i, 4, 10, QChar(u'0')).arg(expected.at(expected.size() - 1 - i));
+    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("insert into partneri (sifra, naziv, tip) values ")
+                                  + rows.join(u',') + u';')));
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    search(QString());
+    const QStringList codes = cursorColumn(w->partners(), "sifra");
+    const QStringList names = cursorColumn(w->partners(), "naziv");
+    QStringList ours;
+    for (int i = 0; i < codes.size(); ++i)
+        if (codes.at(i).startsWith(u'S'))
+            ours << names.at(i).trimmed();
+    QVERIFY(PGEXEC(nullptr, Value("delete from partneri where sifra like 'S%';")));
+    QCOMPARE(ours, expected);
 }
 
 void tst_PartneriRegister::partnerEnteredCorrectedDeleted()

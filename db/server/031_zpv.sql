@@ -1,0 +1,21 @@
+-- The visible menu with the user's forbidden rows read once per statement: the login builds
+-- the whole menu from this view, and a check per row looked the session up once per row.
+create or replace view root.view_korisnik_grupa_meni as
+with recursive zabranjeni as (
+    select r.meni
+    from root.korisnik_grupa_meni r
+    join root.korisnik k on k.grupa = r.grupa
+    where k.sifra = (select funkcije.log()) and r.status = false
+), vidljivi as (
+    select m.*
+    from root.meniji m
+    where m.pripada = 0 and m.sifra <> 0 and coalesce(m.status, false)
+      and not exists (select 1 from zabranjeni z where z.meni = m.sifra)
+    union all
+    select m.*
+    from root.meniji m
+    join vidljivi v on m.pripada = v.sifra
+    where coalesce(m.status, false)
+      and not exists (select 1 from zabranjeni z where z.meni = m.sifra)
+)
+select * from vidljivi;
