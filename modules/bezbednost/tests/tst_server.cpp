@@ -23,6 +23,7 @@ private Q_SLOTS:
     void passwordChanges_data();
     void passwordChanges();
     void firstAdministratorPassword();
+    void definersIgnoreTemporaryObjects();
     void menuFollowsTheGroupsRights_data();
     void menuFollowsTheGroupsRights();
     void keysRefuseASecondRow_data();
@@ -158,6 +159,31 @@ void tst_BezbednostServer::passwordChanges()
     QVERIFY(m_db.connection()->execParams(QStringLiteral("select korisnik_lozinka($1, $2);"),
                                           {target, target == u"01" ? QStringLiteral("admin") : QStringLiteral("komerc")},
                                           false).ok);
+}
+
+// A plain session's temporary views named like the catalog views the login functions read are
+// never theirs: a forged pg_roles does not make the caller a superuser, and a pg_stat_activity
+// that fails when read is not read.
+void tst_BezbednostServer::definersIgnoreTemporaryObjects()
+{
+    const QString before = text(QStringLiteral("select password from korisnik where sifra = '01';"));
+    QVERIFY(m_db.connection()->exec(QStringLiteral(
+        "create temp view pg_roles as select session_user::name as rolname, true as rolsuper;"
+        "create temp view pg_stat_activity as select pg_backend_pid() as pid, "
+        "(1/0)::text::timestamptz as backend_start;"), false).ok);
+    const ExecOutcome out = m_db.connection()->execParams(
+        QStringLiteral("select korisnik_lozinka($1, $2);"), {QStringLiteral("01"), QStringLiteral("nova")}, false);
+    QVERIFY(!out.ok);
+    QCOMPARE(out.sqlState, QStringLiteral("42501"));
+    QCOMPARE(text(QStringLiteral("select password from korisnik where sifra = '01';")), before);
+    for (const QString &call : {QStringLiteral("select coalesce(prijava.korisnik(), '-');"),
+                                QStringLiteral("select coalesce(log(), '-');"),
+                                QStringLiteral("select prijava.administrator()::text;")})
+        QVERIFY2(!text(call).startsWith(u"ERROR"), qPrintable(call + u' ' + text(call)));
+    QVERIFY(login(QStringLiteral("ADMIN"), QStringLiteral("admin")));
+    QCOMPARE(text(QStringLiteral("select log();")), QStringLiteral("01"));
+    QVERIFY(m_db.connection()->exec(QStringLiteral("drop view pg_temp.pg_roles; drop view pg_temp.pg_stat_activity;"),
+                                    false).ok);
 }
 
 // A new installation: while no administrator has a password, an administrator's first one may
