@@ -257,21 +257,3 @@ begin
     drop table pg_temp.kv_dok, pg_temp.kv_red, pg_temp.kv_pdv, pg_temp.kv_model;
 end;
 $$;
-
--- A line without a number gets the next one of its document; a line that has one keeps it
--- (the ledger's trigger runs for every row: posting numbers its rows itself).
-create or replace function funkcije.promet_stav() returns trigger
-language plpgsql as $$
-begin
-    if new.dokstav is not null then
-        return new;
-    end if;
-    perform pg_advisory_xact_lock(hashtext(tg_table_schema || '.' || tg_table_name),
-                                  hashtext(new.kid || new.dokid));
-    execute format('select coalesce((select dokstav from %I.%I where kid = $1 and dokid = $2 '
-                   'order by kid desc, dokid desc, dokstav desc limit 1), 0) + 1',
-                   tg_table_schema, tg_table_name)
-        into new.dokstav using new.kid, new.dokid;
-    return new;
-end;
-$$;
