@@ -23,15 +23,20 @@ create table zastita.instalacija (
 insert into zastita.instalacija (prvi_administrator) values (false);
 
 -- The user logged in on this connection, or NULL. The policies ask it in every statement: the
--- own backend's start is read alone, not the whole activity view.
+-- own backend's start is read alone, not the whole activity view, and the plan is kept.
 create or replace function prijava.korisnik()
 returns char(2)
-language sql stable security definer set search_path = pg_catalog, pg_temp as $$
-    select s.korisnik
+language plpgsql stable security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    k char(2);
+begin
+    select s.korisnik into k
     from prijava.sesija s
     where s.pid = pg_catalog.pg_backend_pid()
       and s.pocetak = (select a.backend_start
                        from pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a);
+    return k;
+end;
 $$;
 
 -- The rest of the login's definer functions name the project's objects with their schema

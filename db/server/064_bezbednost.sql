@@ -4,38 +4,57 @@
 -- query: the policies read it through an initplan "(select ...)", never per row.
 
 -- The firms the logged-in user may work in: every firm his group is not forbidden
--- (administrators every firm); none without a login.
+-- (administrators every firm); none without a login. PL/pgSQL keeps the plans for the session.
 create function zastita.firme()
 returns bpchar[]
-language sql stable security definer set search_path = pg_catalog, pg_temp as $$
-    with u as (select k.grupa from root.korisnik k where k.sifra = prijava.korisnik())
-    select coalesce(pg_catalog.array_agg(f.sifra order by f.sifra), '{}')
-    from root.klijenti f, u
-    where u.grupa = '001'
-       or not exists (select 1 from root.korisnik_grupa_klijent g
-                      where g.grupa = u.grupa and g.klijent = f.sifra and not g.status);
+language plpgsql stable security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    g char(3);
+    f bpchar[];
+begin
+    select k.grupa into g from root.korisnik k where k.sifra = prijava.korisnik();
+    if not found then
+        return '{}';
+    end if;
+    select coalesce(pg_catalog.array_agg(c.sifra order by c.sifra), '{}') into f
+    from root.klijenti c
+    where g = '001'
+       or not exists (select 1 from root.korisnik_grupa_klijent r
+                      where r.grupa = g and r.klijent = c.sifra and not r.status);
+    return f;
+end;
 $$;
 
 -- Document kinds as vd_pravo() sees them: the group's "*" right, and the kinds whose own right
 -- says otherwise. Without a "*" right no kind is visible.
 create function zastita.vrste_sve()
 returns bool
-language sql stable security definer set search_path = pg_catalog, pg_temp as $$
-    select coalesce((select g.status
-                     from root.korisnik k
-                     join root.korisnik_grupa_vd g on g.grupa = k.grupa and g.vd = '*'
-                     where k.sifra = prijava.korisnik()), false);
+language plpgsql stable security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    d bool;
+begin
+    select r.status into d
+    from root.korisnik k
+    join root.korisnik_grupa_vd r on r.grupa = k.grupa and r.vd = '*'
+    where k.sifra = prijava.korisnik();
+    return coalesce(d, false);
+end;
 $$;
 
 create function zastita.vrste_izuzete()
 returns bpchar[]
-language sql stable security definer set search_path = pg_catalog, pg_temp as $$
-    select coalesce(pg_catalog.array_agg(l.vd order by l.vd), '{}')
+language plpgsql stable security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    v bpchar[];
+begin
+    select coalesce(pg_catalog.array_agg(l.vd order by l.vd), '{}') into v
     from root.korisnik k
-    join root.korisnik_grupa_vd g on g.grupa = k.grupa and g.vd = '*' and g.status is not null
+    join root.korisnik_grupa_vd r on r.grupa = k.grupa and r.vd = '*' and r.status is not null
     join root.korisnik_grupa_vd l on l.grupa = k.grupa and l.vd <> '*'
-                                 and l.status is not null and l.status <> g.status
+                                 and l.status is not null and l.status <> r.status
     where k.sifra = prijava.korisnik();
+    return v;
+end;
 $$;
 
 -- One policy per protected table. A year table is named "@SHEMA.<table>" and gets its policy
