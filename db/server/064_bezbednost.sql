@@ -106,7 +106,9 @@ create function zastita.pravilo_firme(p_tabela text, p_klijent text, p_vrsta tex
 returns void
 language plpgsql set search_path = pg_catalog, pg_temp as $$
 declare
-    u text := pg_catalog.format('%I = any ((select zastita.firme())::bpchar[])', p_klijent);
+    -- Compared as text: a firm list on the leading index column would cost the index its order
+    -- (a list of the newest hundred would sort every document of the kind).
+    u text := pg_catalog.format('%I::text = any ((select zastita.firme())::text[])', p_klijent);
 begin
     if p_vrsta is not null then
         u := u || pg_catalog.format(' and ((%s)::bpchar = any ((select zastita.vrste_izuzete())::bpchar[]))'

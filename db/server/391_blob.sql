@@ -4,6 +4,6 @@ insert into zastita.pravilo (tabela, uslov)
 values ('root.arhiva',
         'case when klijent = ''KLI'' then dokid = any ((select zastita.firme())::text[]) '
         'when klijent in (''USR'', ''PAR'', ''RAD'') then true '
-        'else klijent = any ((select zastita.firme())::bpchar[]) end')
+        'else klijent::text = any ((select zastita.firme())::text[]) end')
 on conflict (tabela) do update set uslov = excluded.uslov;
 select zastita.primeni();
