@@ -133,6 +133,9 @@ zpv_pg_start() {
         "${PG_RUN[@]}" "$PG_BIN/pg_ctl" -D "$ZPV_PGDATA" -l "$ZPV_PGDATA/server.log" -w -t 60 start >/dev/null
         zpv_pg_ready 60 || { zpv_log "PostgreSQL on port $ZPV_PGPORT does not answer"; return 1; }
     fi
+    # The installations' roles connect to their own databases only (zpvdb grants that).
+    "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -d postgres \
+        -c "revoke connect, temporary on database postgres, template1 from public;" >/dev/null
     zpv_log "PostgreSQL on 127.0.0.1:$ZPV_PGPORT"
 }
 

@@ -41,6 +41,7 @@ private:
 void tst_Connection::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     setModalService(&m_modal);
 }
 

@@ -62,6 +62,7 @@ private:
 void tst_Reconnect::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     QVERIFY(PGEXEC(nullptr, Value("create table t_rc (a text);")));
 }
 

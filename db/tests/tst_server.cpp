@@ -30,6 +30,7 @@ private:
 void tst_Server::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, a year's DDL
 }
 
 void tst_Server::login_data()
@@ -100,9 +101,12 @@ void tst_Server::functions()
 void tst_Server::passwordHashCost()
 {
     auto conn = m_db.connection();
+    // The hash is the installer's to read.
+    const auto installer = m_db.connectAsSuperuser();
     const auto cost = [&] {
-        return PGGET(nullptr, Value("select substr(password, 1, 7) from korisnik where sifra = '01';"))
-            .text();
+        const ExecOutcome o = installer->exec(
+            QStringLiteral("select substr(password, 1, 7) from root.korisnik where sifra = '01';"), false);
+        return o.ok && o.result && o.result->rows() > 0 ? o.result->rawText(0, 0) : QString();
     };
     // Another user's password is set only by a logged-in administrator.
     QVERIFY(PGEXEC(nullptr, Value("select * from login('ADMIN', 'ADMIN');")));

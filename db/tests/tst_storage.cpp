@@ -36,6 +36,7 @@ private:
 void tst_Storage::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     setModalService(&m_modal);
     QVERIFY(PGEXEC(nullptr, Value(
         "create table root.t_w (sifra int, naziv text,"

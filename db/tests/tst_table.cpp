@@ -79,6 +79,7 @@ private:
 void tst_Table::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     setModalService(&m_modal);
     QVERIFY(PGEXEC(nullptr, Value(
         "create table root.t_art (sifra int, naziv char(5), cena numeric(10,2), datum date, "

@@ -54,6 +54,7 @@ private:
 void tst_Transaction::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     QVERIFY(PGEXEC(nullptr, Value("create table t_tx (a text, oid bigint not null default "
                                   "nextval('public.oid_seq'));"
                                   "create table t_plain (a text not null);")));

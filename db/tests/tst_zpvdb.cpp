@@ -82,11 +82,13 @@ with ns as (
        and nspname not like 'pg_temp%'
 )
 select line from (
-    select 'schema ' || n.nspname || ' ' || pg_get_userbyid(n.nspowner) || ' ' || coalesce(n.nspacl::text, '')
+    select 'schema ' || n.nspname || ' ' || pg_get_userbyid(n.nspowner) || ' '
+           || coalesce((select string_agg(a::text, ',' order by a::text) from unnest(n.nspacl) a), '')
       from pg_namespace n join ns using (oid)
     union all
     select 'relation ' || ns.nspname || '.' || c.relname || ' ' || c.relkind::text || ' '
-           || pg_get_userbyid(c.relowner) || ' ' || coalesce(c.relacl::text, '')
+           || pg_get_userbyid(c.relowner) || ' '
+           || coalesce((select string_agg(a::text, ',' order by a::text) from unnest(c.relacl) a), '')
       from pg_class c join ns on ns.oid = c.relnamespace
     union all
     select 'column ' || ns.nspname || '.' || c.relname || ' ' || a.attnum || ' ' || a.attname || ' '
@@ -350,9 +352,10 @@ void tst_Zpvdb::failedFileLeavesNoTrace()
     appendTo(bad, "create table root.polovina (a int);\n");
     r = upgrade(db, root);
     QVERIFY2(r.code == 0, qPrintable(r.output));
+    // A later file runs as the owner role, never as the workstations' role.
     QCOMPARE(rows(c, QStringLiteral("select pg_get_userbyid(relowner)::text from pg_class "
                                     "where oid = 'root.polovina'::regclass;")),
-             QStringList{QStringLiteral("zpv")});
+             QStringList{QStringLiteral("zpv_vlasnik")});
 }
 
 void tst_Zpvdb::unrecordedDatabaseIsNotTouched()
@@ -452,10 +455,13 @@ void tst_Zpvdb::existingRoleKeepsItsPassword()
     QVERIFY2(r.output.contains(QStringLiteral("Add the line")) && r.output.contains(passFile)
                  && r.output.contains(u':' + m_role + u':'),
              qPrintable(r.output));
+    // The password still opens the server (the cluster keeps the role out of its own database).
     auto probe = TPostGre::create();
-    QVERIFY(probe->connect({{QStringLiteral("dbname"), QStringLiteral("postgres")},
-                            {QStringLiteral("user"), m_role},
-                            {QStringLiteral("password"), m_rolePassword}}));
+    QVERIFY2(probe->connect({{QStringLiteral("dbname"), QStringLiteral("postgres")},
+                             {QStringLiteral("user"), m_role},
+                             {QStringLiteral("password"), m_rolePassword}})
+                 || probe->lastError().value(1).contains(u"permission denied for database"),
+             qPrintable(probe->lastError().value(1)));
     QFile f(passFile);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(!f.readAll().contains(m_role.toUtf8()));
@@ -485,6 +491,20 @@ void tst_Zpvdb::onlyTheOwnRoleConnects()
         QVERIFY2(other->lastError().value(1).contains(u"permission denied"),
                  qPrintable(other->lastError().value(1)));
     }
+    // The workstations' role owns nothing there and may make nothing: no schema object, no
+    // temporary table; the owner role owns the database.
+    auto c = superuser(db);
+    QCOMPARE(rows(c, QStringLiteral(
+                         "select (select count(*) from pg_class where relowner = 'zpv'::regrole) "
+                         "+ (select count(*) from pg_namespace where nspowner = 'zpv'::regrole) "
+                         "+ (select count(*) from pg_proc where proowner = 'zpv'::regrole) "
+                         "|| ' ' || pg_get_userbyid(datdba) || ' ' "
+                         "|| has_database_privilege('zpv', current_database(), 'temporary') || ' ' "
+                         "|| has_database_privilege('zpv', current_database(), 'create') || ' ' "
+                         "|| (select bool_or(has_schema_privilege('zpv', nspname, 'create')) "
+                         "    from pg_namespace where nspname in ('root', 'funkcije', 'public', 'posl')) "
+                         "from pg_database where datname = current_database();")),
+             QStringList{QStringLiteral("0 zpv_vlasnik false false false")});
 }
 
 QTEST_GUILESS_MAIN(tst_Zpvdb)

@@ -49,11 +49,17 @@ TestDatabase::~TestDatabase()
 
 bool TestDatabase::prepare(const std::shared_ptr<TPostGre> &connection) const
 {
+    // The server shows a session without a login no firm's data: the session is the demo
+    // administrator's, as the program leaves it after a login (a reconnect logs in again).
     return connection
                ->addSessionStep(QStringLiteral("set-up"),
                                 QStringLiteral("set search_path to public, root, funkcije;"
                                                "set datestyle to sql, dmy;"))
                .ok()
+           && connection
+                  ->addSessionStep(QStringLiteral("identity"),
+                                   QStringLiteral("select count(*) from funkcije.login('ADMIN', 'admin');"))
+                  .ok()
            && PGTYPES(connection.get());
 }
 
@@ -65,11 +71,24 @@ bool TestDatabase::open()
         return false;
     }
     m_name = cloneName();
+    // The clone keeps the template's owner (the owner role); the workstation role only
+    // connects, as zpvdb leaves an installation.
+    const ExecOutcome owner = m_admin->execParams(
+        QStringLiteral("select pg_get_userbyid(datdba)::text from pg_database where datname = $1"),
+        {m_template}, false);
+    if (!owner.ok || !owner.result || owner.result->rows() < 1) {
+        m_error = QStringLiteral("no template %1: %2").arg(m_template, owner.message);
+        m_name.clear();
+        return false;
+    }
     const QString sql = QStringLiteral("drop database if exists %1 with (force);"
-                                       "create database %1 template %2 owner %3;");
+                                       "create database %1 template %2 owner %3;"
+                                       "revoke all on database %1 from public;"
+                                       "grant connect on database %1 to %4;");
     // Two statements in one text would run as one transaction, which CREATE DATABASE refuses.
     const QStringList statements = sql.arg(m_admin->quoteIdentifier(m_name),
                                            m_admin->quoteIdentifier(m_template),
+                                           m_admin->quoteIdentifier(owner.result->cell(0, 0).text()),
                                            m_admin->quoteIdentifier(m_role))
                                        .split(u';', Qt::SkipEmptyParts);
     for (const QString &statement : statements) {
@@ -89,6 +108,29 @@ bool TestDatabase::open()
     }
     setDefaultConnection(m_connection);
     return true;
+}
+
+bool TestDatabase::allowScratchTables()
+{
+    const auto admin = connectAsSuperuser();
+    if (!admin)
+        return false;
+    const QString role = admin->quoteIdentifier(m_role);
+    const ExecOutcome out = admin->exec(
+        QStringLiteral("grant temporary, create on database %1 to %2;"
+                       "grant create on schema root, public, funkcije, posl, posl2024, posl2025 to %2;"
+                       "grant trigger on all tables in schema root, public, posl2024, posl2025 to %2;"
+                       // Dropping a trigger again needs the table's owner.
+                       "create function public.zpv_test_ddl(p text) returns void language plpgsql "
+                       "security definer set search_path = public, root, funkcije, posl2025 "
+                       "as $$ begin execute p; end $$;"
+                       "revoke all on function public.zpv_test_ddl(text) from public;"
+                       "grant execute on function public.zpv_test_ddl(text) to %2;")
+            .arg(admin->quoteIdentifier(m_name), role),
+        false);
+    if (!out.ok)
+        m_error = out.message;
+    return out.ok;
 }
 
 std::shared_ptr<TPostGre> TestDatabase::connectAgain() const

@@ -13,7 +13,8 @@ namespace zpv::test {
 // A database of its own for one test program: a clone of the run's template database
 // (t_<program>_<pid>), dropped again when the object goes away. open() connects oPg to it as the
 // ordinary role (zpv) and prepares the session as the login does (search path, date style,
-// PGTYPES).
+// the demo administrator ADMIN logged in, PGTYPES); a test of what a plain session may do
+// calls logout() first.
 //
 //     zpv::test::TestDatabase m_db;            // a member of the test class
 //     void initTestCase() { QVERIFY2(m_db.open(), qPrintable(m_db.error())); }
@@ -30,9 +31,15 @@ public:
     QString name() const { return m_name; }
     QString role() const { return m_role; }
 
+    // Lets the workstation role make tables and functions of its own in the program's schemas,
+    // temporary ones, and triggers on the program's tables, in this clone: for tests that need
+    // scratch tables or inject a fault, never for a test of what that role may do. What needs
+    // a table's owner (dropping such a trigger again) goes through "select zpv_test_ddl(text)".
+    bool allowScratchTables();
+
     // oPg, once open() succeeded.
     std::shared_ptr<TPostGre> connection() const { return m_connection; }
-    // Another session on the same database as the ordinary role, prepared like oPg.
+    // Another session on the same database as the ordinary role, prepared (and logged in) like oPg.
     std::shared_ptr<TPostGre> connectAgain() const;
     // A superuser session on the same database (for pg_terminate_backend and the like).
     std::shared_ptr<TPostGre> connectAsSuperuser() const;

@@ -40,6 +40,9 @@ create table zpvdb.baza (
 );
 )";
 
+// The workstation role of the database: its owner until the owner role took the database over.
+const char *const roleTableSql = "create table if not exists zpvdb.uloga (ime text not null);";
+
 bool readFolder(const QString &root, const QString &folder, QList<SqlFile> &out)
 {
     const QDir dir(root + u'/' + folder);
@@ -110,18 +113,30 @@ UpgradeStatus bootstrap(const std::shared_ptr<TPostGre> &conn, bool markDemo)
 }
 
 // A server file that starts with this line runs as the superuser: it makes what the owner
-// itself must not be able to change (the login's session record and its role).
+// itself must not be able to change (roles, ownership, the workstation role's grants).
 const char *const superuserMark = "-- zpvdb: superuser";
 
-// One file in one transaction: its statements as the owner (or, when marked, as the
-// superuser), its record as the superuser. The owner's role is the file's setting "zpvdb.role".
+// The database's owner: the owner role once a file has handed the database to it, before that
+// the workstation role.
+QString databaseOwner(const std::shared_ptr<TPostGre> &conn)
+{
+    return queryText(conn, QStringLiteral("select pg_get_userbyid(datdba)::text from pg_database "
+                                          "where datname = current_database();"));
+}
+
+// One file in one transaction: its statements as the database's owner (or, when marked, as
+// the superuser), its record as the superuser. The workstation role is the file's setting
+// "zpvdb.role".
 bool applyFile(const std::shared_ptr<TPostGre> &conn, const QString &role, const SqlFile &file)
 {
     say(QStringLiteral("applying %1").arg(file.label()));
     const bool asSuperuser = file.folder == u"server" && file.text.startsWith(superuserMark);
+    const QString owner = asSuperuser ? QString() : databaseOwner(conn);
+    if (!asSuperuser && owner.isEmpty())
+        return false;
     const QString start = asSuperuser ? QStringLiteral("begin;")
                                       : QStringLiteral("begin; set local role %1;")
-                                            .arg(conn->quoteIdentifier(role));
+                                            .arg(conn->quoteIdentifier(owner));
     const bool ok = execOk(conn, start)
                     && conn->execParams(QStringLiteral("select set_config('zpvdb.role', $1, true);"),
                                         {role}, false)
@@ -144,6 +159,20 @@ bool applyFile(const std::shared_ptr<TPostGre> &conn, const QString &role, const
 
 } // namespace
 
+QString workstationRole(const std::shared_ptr<TPostGre> &conn, const QString &fallback)
+{
+    bool ok = false;
+    const bool recorded = queryText(conn, QStringLiteral("select (to_regclass('zpvdb.uloga') "
+                                                         "is not null)::text;"),
+                                    {}, &ok)
+                          == u"true";
+    if (!ok || !recorded)
+        return fallback;
+    const QString role = queryText(conn, QStringLiteral("select ime from zpvdb.uloga limit 1;"),
+                                   {}, &ok);
+    return ok && !role.isEmpty() ? role : fallback;
+}
+
 UpgradeStatus upgradeDatabase(const std::shared_ptr<TPostGre> &conn, const QString &role,
                               const QString &sqlRoot, bool markDemo)
 {
@@ -153,6 +182,12 @@ UpgradeStatus upgradeDatabase(const std::shared_ptr<TPostGre> &conn, const QStri
     const UpgradeStatus status = bootstrap(conn, markDemo);
     if (status != UpgradeStatus::Ok)
         return status;
+    if (!execOk(conn, QString::fromLatin1(roleTableSql))
+        || !conn->execParams(QStringLiteral("insert into zpvdb.uloga (ime) select $1 "
+                                            "where not exists (select 1 from zpvdb.uloga);"),
+                             {role}, false)
+                .ok)
+        return UpgradeStatus::Failed;
     bool ok = false;
     const bool demo = queryText(conn, QStringLiteral("select bool_or(demo)::text from zpvdb.baza;"),
                                 {}, &ok)

@@ -15,7 +15,10 @@ namespace zpv::tools {
 
 enum class UpgradeStatus { Ok, Failed, Unrecorded };
 
-// conn is a superuser connection to the database; role owns it; sqlRoot holds server/ and
+// The workstation role the database records (zpvdb.uloga); fallback when it records none.
+QString workstationRole(const std::shared_ptr<TPostGre> &conn, const QString &fallback);
+
+// conn is a superuser connection to the database; role is its workstation role; sqlRoot holds server/ and
 // demo/. markDemo records a database that is still empty as a demo database.
 UpgradeStatus upgradeDatabase(const std::shared_ptr<TPostGre> &conn, const QString &role,
                               const QString &sqlRoot, bool markDemo);

@@ -72,6 +72,7 @@ private:
     bool storePassword(const QString &password);
     bool dropDatabase(const QString &db);
     bool limitConnect(const QString &db, const QString &role);
+    bool allowFirstAdministrator(const std::shared_ptr<TPostGre> &db);
     bool create();
     int upgrade();
     QString sqlRoot() const;
@@ -104,22 +105,26 @@ bool Tool::dropDatabase(const QString &db)
            && execOk(m_admin, QStringLiteral("drop database %1 with (force);").arg(q(db)));
 }
 
-// The workstation role of one installation cannot open the other databases of the server.
+// The workstation role of one installation connects to its own database only, and makes no
+// temporary objects there (nor does anyone else but the owner).
 bool Tool::limitConnect(const QString &db, const QString &role)
 {
-    return execOk(m_admin, QStringLiteral("revoke connect on database %1 from public;"
+    return execOk(m_admin, QStringLiteral("revoke all on database %1 from public;"
                                           "grant connect on database %1 to %2;")
                                .arg(q(db), q(role)));
 }
 
-// Through the password file only, as the workstations connect.
+// Through the password file only, as the workstations connect. A server that refuses the role
+// the database named (CONNECT revoked there) has already accepted its password.
 bool Tool::canLogIn()
 {
     auto probe = TPostGre::create();
-    const bool ok = probe->connect({{QStringLiteral("dbname"), QStringLiteral("postgres")},
+    const QString db = exists(m_o.name) ? m_o.name : QStringLiteral("postgres");
+    const bool ok = probe->connect({{QStringLiteral("dbname"), db},
                                     {QStringLiteral("user"), m_o.user}});
+    const QString why = ok ? QString() : probe->lastError().value(1);
     probe->disconnect();
-    return ok;
+    return ok || why.contains(QLatin1String("permission denied for database"));
 }
 
 QString passFilePath()
@@ -207,6 +212,17 @@ QString Tool::sqlRoot() const
     return QStringLiteral(ZPV_SQL_DIR);
 }
 
+// A new installation lets its first administrator's password be set once, while no
+// administrator has one (a demo database has one already).
+bool Tool::allowFirstAdministrator(const std::shared_ptr<TPostGre> &db)
+{
+    return execOk(db, QStringLiteral(
+                          "do $$ begin if to_regclass('zastita.instalacija') is not null then "
+                          "update zastita.instalacija set prvi_administrator = not exists "
+                          "(select 1 from root.korisnik where grupa = '001' and password is not null); "
+                          "end if; end $$;"));
+}
+
 // A new database is the upgrade of an empty one.
 bool Tool::create()
 {
@@ -226,7 +242,8 @@ bool Tool::create()
     if (ok) {
         auto db = TPostGre::create();
         ok = open(db, m_o.name)
-             && tools::upgradeDatabase(db, m_o.user, root, m_o.demo) == tools::UpgradeStatus::Ok;
+             && tools::upgradeDatabase(db, m_o.user, root, m_o.demo) == tools::UpgradeStatus::Ok
+             && allowFirstAdministrator(db);
         db->disconnect();
     }
     if (ok && m_o.isTemplate)
@@ -250,12 +267,16 @@ int Tool::upgrade()
     const QString owner = tools::queryText(
         m_admin, QStringLiteral("select pg_get_userbyid(datdba)::text from pg_database where datname = $1"),
         {m_o.name}, &ok);
-    if (!ok || owner.isEmpty() || !limitConnect(m_o.name, owner))
+    if (!ok || owner.isEmpty())
         return 1;
     auto db = TPostGre::create();
     if (!open(db, m_o.name))
         return 1;
-    const tools::UpgradeStatus status = tools::upgradeDatabase(db, owner, root, false);
+    // Before the owner role took the database over, its owner was the workstation role.
+    const QString role = tools::workstationRole(db, owner);
+    const tools::UpgradeStatus status = limitConnect(m_o.name, role)
+                                            ? tools::upgradeDatabase(db, role, root, false)
+                                            : tools::UpgradeStatus::Failed;
     db->disconnect();
     switch (status) {
     case tools::UpgradeStatus::Ok:
@@ -298,9 +319,15 @@ int Tool::run()
             return 1;
     }
     if (m_o.command == QLatin1String("clone")) {
-        return ensureRole()
+        // The copy keeps the template's owner; the workstation role only connects.
+        bool ok = false;
+        const QString owner = tools::queryText(
+            m_admin,
+            QStringLiteral("select pg_get_userbyid(datdba)::text from pg_database where datname = $1"),
+            {m_o.from}, &ok);
+        return ok && !owner.isEmpty() && ensureRole()
                        && execOk(m_admin, QStringLiteral("create database %1 template %2 owner %3;")
-                                              .arg(q(m_o.name), q(m_o.from), q(m_o.user)))
+                                              .arg(q(m_o.name), q(m_o.from), q(owner)))
                        && limitConnect(m_o.name, m_o.user)
                    ? 0
                    : 1;

@@ -45,6 +45,7 @@ private:
 void tst_BrowsersDb::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     QVERIFY(PGEXEC(nullptr, Value("create table pick_test (sifra char(3), naziv text, iznos "
                                   "numeric(12,2), datum date); insert into pick_test values "
                                   "('001', 'Beograd', 1234.5, '2024-01-31'), "
@@ -210,7 +211,7 @@ void tst_BrowsersDb::colourSchemeWithoutTable()
 {
     QVERIFY(PGEXEC(nullptr, Value("update qbrwcolor set sel_bg='{255,0,0}' where sifra='GRAY';")));
     QCOMPARE(loadColorScheme("GRAY")[ColorScheme::SelBg], QColor(255, 0, 0));
-    QVERIFY(PGEXEC(nullptr, Value("drop table root.qbrwcolor;")));
+    QVERIFY(PGEXEC(nullptr, Value("select zpv_test_ddl('drop table root.qbrwcolor');")));
     QCOMPARE(loadColorScheme("GRAY")[ColorScheme::SelBg], QColor(173, 181, 206));
 }
 

@@ -50,6 +50,7 @@ private:
 void tst_TDsBrowseDb::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
 }
 
 void tst_TDsBrowseDb::init()

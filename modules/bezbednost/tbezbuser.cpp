@@ -334,21 +334,20 @@ void TBezbUser::kraj()
         QString::number(qint64(m_edtPort->getData().number())),
         boolText(m_chkStatus->isChecked()),
     };
-    const QString sql = entering()
-        ? QStringLiteral(
-              "insert into korisnik (sifra, grupa, username, uid, ime, prezime, pol, rodjenje, funkcija, "
-              "jmbg, lkbr, tel, acc_server, acc_mail, acc_user, acc_ssl, acc_port, status) "
-              "values ($1, nullif($2, ''), $3, nullif($4, '')::int, $5, $6, $7, nullif($8, '')::date, $9, "
-              "$10, $11, $12, $13, $14, $15, $16::bool, nullif($17, '')::int, $18::bool);")
-        : QStringLiteral(
-              "update korisnik set grupa=nullif($2, ''), username=$3, uid=nullif($4, '')::int, ime=$5, "
-              "prezime=$6, pol=$7, rodjenje=nullif($8, '')::date, funkcija=$9, jmbg=$10, lkbr=$11, tel=$12, "
-              "acc_server=$13, acc_mail=$14, acc_user=$15, acc_ssl=$16::bool, acc_port=nullif($17, '')::int, "
-              "status=$18::bool where sifra=$1;");
+    // Code, group and login name change only through the server's checking functions; the
+    // other columns are an ordinary update of the administrator's session.
+    const QString keys = entering() ? QStringLiteral("select funkcije.korisnik_dodaj($1, $2, $3);")
+                                    : QStringLiteral("select funkcije.korisnik_izmeni($1, $2, $3);");
+    const QString sql = QStringLiteral(
+        "update korisnik set uid=nullif($2, '')::int, ime=$3, "
+        "prezime=$4, pol=$5, rodjenje=nullif($6, '')::date, funkcija=$7, jmbg=$8, lkbr=$9, tel=$10, "
+        "acc_server=$11, acc_mail=$12, acc_user=$13, acc_ssl=$14::bool, acc_port=nullif($15, '')::int, "
+        "status=$16::bool where sifra=$1;");
+    const QStringList columns = QStringList{sifra} + params.mid(3);
     const QString password = m_edtLoz->text().trimmed();
     const QString mailPassword = m_edtEmlPass->text().trimmed();
     const bool saved = inTransaction([&](Writes &w) {
-        return w.exec(sql, params)
+        return w.exec(keys, params.mid(0, 3)) && w.exec(sql, columns)
                && (mailPassword.isEmpty()
                    || w.exec(QStringLiteral("update korisnik set acc_pass=$2 where sifra=$1;"), {sifra, mailPassword}))
                && (password.isEmpty()

@@ -56,7 +56,12 @@ void dokView(QWidget *parent, QWidget *owner, const QString &firmArg, const QStr
         kind.setData(r->getData());
         PGCLOSE(r);
     }
-    const QString vd = kind.get(u"Vd").text().trimmed();
+    QString vd = kind.get(u"Vd").text().trimmed();
+    // The server does not show a document of a kind the user may not see: its kind is then the
+    // middle of its id (place, kind, number), so he is told why.
+    if (const QString idKind = dokid.trimmed().mid(3, 3); vd.isEmpty() && idKind.size() == 3
+                                                           && !kindAllowed(idKind))
+        vd = idKind;
     if (!vd.isEmpty() && !kindAllowed(vd)) {
         message(owner, QStringLiteral("Pažnja"),
                 QStringLiteral("Nemate pravo pregleda dokumenata vrste %1.").arg(vd));

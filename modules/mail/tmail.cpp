@@ -60,10 +60,9 @@ const QString kSenderQuery = QStringLiteral(
     "order by sifra;\r\n");
 #undef ZPV_ACCOUNT_COMPLETE
 
-// Bound parameters: the password never appears in a statement text or the server's log.
-const QString kOwnPassword = QStringLiteral("select trim(acc_pass) from korisnik where sifra=$1");
-const QString kIdentityPassword = QStringLiteral(
-    "select trim(acc_pass) from korisnik_identitet where korisnik=$1 and klijent=$2");
+// The server keeps account passwords encrypted and hands the logged-in user the password of an
+// account he may send as (his own: an empty firm code) only at the moment of sending.
+const QString kPassword = QStringLiteral("select funkcije.mail_lozinka($1);");
 
 // The per-user number is taken under a lock held to the end of the statement's transaction,
 // so two workstations of one user never take the same number.
@@ -221,11 +220,10 @@ Result<QString> TMail::readPassword() const
     if (!pg)
         return makeError(QStringLiteral("Nema veze sa bazom podataka"));
     const bool own = m_edtFrom->getData().number() == -1;
-    const ExecOutcome out = own ? pg->execParams(kOwnPassword, {m_korisnik}, false)
-                                : pg->execParams(kIdentityPassword, {m_korisnik, m_klijent}, false);
-    if (!out.ok || !out.result || out.result->rows() < 1)
+    const ExecOutcome out = pg->execParams(kPassword, {own ? QString() : m_klijent}, false);
+    if (!out.ok || !out.result || out.result->rows() < 1 || out.result->cell(0, 0).text().isEmpty())
         return makeError(QStringLiteral("Lozinka naloga nije procitana"), out.message);
-    return out.result->cell(0, 0).toDisplayString();
+    return out.result->cell(0, 0).text();
 }
 
 std::optional<TMail::Failure> TMail::deliver()

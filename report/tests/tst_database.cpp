@@ -55,6 +55,7 @@ private:
 void TestReportDatabase::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
 }
 
 QString TestReportDatabase::query(const QString &sql)

@@ -173,6 +173,7 @@ void tst_HostileValues::initTestCase()
 {
     setModalService(&m_modal);
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     QVERIFY(PGEXEC(nullptr, Value(
         "create table v (id int, naziv text);"
         "create table w (id int, naziv text, n numeric, ar int4[],"

@@ -67,6 +67,7 @@ void tst_ServerQueries::initTestCase()
 {
     setModalService(&m_modal);
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     QVERIFY(PGEXEC(nullptr, Value("create table h (id int, naziv text, oid bigint);")));
     QStringList values;
     for (const auto &[id, text] : kRows)

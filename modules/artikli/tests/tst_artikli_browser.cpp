@@ -153,6 +153,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+        QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
         QVERIFY(m_dir.isValid());
         setModalService(&m_modal);
         QVERIFY(PGSCHEMAADD(nullptr, "root")); // as the login does: the cursors write there

@@ -122,6 +122,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+        QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
         setModalService(&m_modal);
         QVERIFY(PGSCHEMAADD(nullptr, "root"));
         setGlobalVariable(u"SysKli", TType::newObject());
@@ -506,7 +507,7 @@ private Q_SLOTS:
             QTest::mouseClick(dlg->btnPakOk(), Qt::LeftButton);
             QVERIFY2(m_modal.boxes.at(m_modal.boxes.size() - 2).contains("ZP odbijen"), qPrintable(m_modal.boxes.join('\n')));
             QCOMPARE(m_modal.boxes.last(), QString("|Akcija nije uspela !"));
-            QVERIFY(m_db.exec("drop trigger odbij_zp on artikli_pak"));
+            QVERIFY(m_db.exec("select zpv_test_ddl('drop trigger odbij_zp on artikli_pak')"));
             QCOMPARE(item("tez_neto"), QString("1.500"));
             QCOMPARE(m_db.scalar("select string_agg(pakovanje, ',' order by pakovanje) from artikli_pak where maska='000001' and sifra='"
                                  + m_code + "'"),

@@ -34,6 +34,26 @@ inline QString column(const QString &sql)
     return values.join(u',');
 }
 
+// What the server keeps that the workstation role may not read (a password hash, a mail
+// password from the owner's encrypted store), read as the installer: the first column of the
+// first row, "" without one.
+inline QString asInstaller(const TestDatabase &db, const QString &sql)
+{
+    const auto conn = db.connectAsSuperuser();
+    const ExecOutcome out = conn ? conn->exec(QStringLiteral("set search_path to public, root, funkcije;") + sql,
+                                              false)
+                                 : ExecOutcome{};
+    return out.ok && out.result && out.result->rows() > 0 ? out.result->rawText(0, 0) : QString();
+}
+
+// A stored mail password: the user's own account (firm "") or his identity for a firm.
+inline QString storedMailPassword(const TestDatabase &db, const QString &user, const QString &firm = {})
+{
+    return asInstaller(db, QStringLiteral("select pgp_sym_decrypt(sifra, (select kljuc from zastita.kljuc)) "
+                                          "from zastita.mail_lozinka where korisnik='%1' and klijent='%2';")
+                               .arg(user, firm));
+}
+
 // The first row as a record (a TType value), NIL when there is none.
 inline Value firstRow(const QString &sql)
 {

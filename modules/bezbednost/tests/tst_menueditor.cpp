@@ -61,6 +61,7 @@ private:
 void tst_MenuEditor::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     // A menu of its own: the demo's first two menus and the administration menu, with the
     // administrators' rights and the limited group's.
     QVERIFY(m_db.connection()->exec(QStringLiteral(
@@ -347,7 +348,7 @@ void tst_MenuEditor::failedRewriteLeavesEverything()
     QCOMPARE(column(QStringLiteral("select string_agg(grupa||meni||status, ',' order by grupa, meni) from korisnik_grupa_meni;")),
              rights);
     QCOMPARE(TType::from(m_editor->record(m_editor->tree()->topLevelItem(2)))->get(u"sifra").toInt(), before);
-    QVERIFY(m_db.connection()->exec(QStringLiteral("drop trigger odbij on korisnik_grupa_meni;")).ok);
+    QVERIFY(m_db.connection()->exec(QStringLiteral("select zpv_test_ddl('drop trigger odbij on korisnik_grupa_meni');")).ok);
 }
 
 void tst_MenuEditor::rewriteNumbersTheTreeAndMovesRights()

@@ -35,11 +35,16 @@ private:
     bool login(const QString &user, const QString &password);
 
     test::TestDatabase m_db;
+    std::shared_ptr<TPostGre> m_super; // reads what the workstation role may not (the hashes)
 };
 
 void tst_BezbednostServer::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    m_super = m_db.connectAsSuperuser();
+    QVERIFY(m_super && m_super->exec(QStringLiteral("set search_path to public, root, funkcije;"), false).ok);
+    // The cases start from a plain session.
+    cleanup();
 }
 
 void tst_BezbednostServer::cleanup()
@@ -96,6 +101,7 @@ void tst_BezbednostServer::loginIsPerSession()
     QVERIFY(login(QStringLiteral("admin"), QStringLiteral("admin")));
     QCOMPARE(text(QStringLiteral("select log();")), QStringLiteral("01"));
     const auto other = m_db.connectAgain();
+    QVERIFY(other->exec(QStringLiteral("select logout();"), false).ok);
     QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), other), QStringLiteral("--"));
     QVERIFY(!login(QStringLiteral("admin"), QStringLiteral("pogresna")));
     QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');")), QStringLiteral("--"));
@@ -105,6 +111,7 @@ void tst_BezbednostServer::loginIsPerSession()
 void tst_BezbednostServer::reconnectContinuesWithTheKeyOnly()
 {
     const auto plain = m_db.connectAgain();
+    QVERIFY(plain->exec(QStringLiteral("select logout();"), false).ok);
     const auto resume = [&](const QString &key) {
         const ExecOutcome out = plain->execParams(QStringLiteral("select sesija_nastavi($1)::text;"), {key}, false);
         return out.ok && out.result && out.result->rawText(0, 0) == u"true";
@@ -144,11 +151,12 @@ void tst_BezbednostServer::passwordChanges()
     QFETCH(bool, allowed);
     if (!user.isEmpty())
         QVERIFY(login(user, password));
-    const QString before = text(QStringLiteral("select password from korisnik where sifra = '%1';").arg(target));
+    const QString hash = QStringLiteral("select password from korisnik where sifra = '%1';").arg(target);
+    const QString before = text(hash, m_super);
     const ExecOutcome out = m_db.connection()->execParams(
         QStringLiteral("select korisnik_lozinka($1, $2);"), {target, QStringLiteral("nova")}, false);
     QCOMPARE(out.ok, allowed);
-    const QString after = text(QStringLiteral("select password from korisnik where sifra = '%1';").arg(target));
+    const QString after = text(hash, m_super);
     QCOMPARE(after != before, allowed);
     if (!allowed) {
         QCOMPARE(out.sqlState, QStringLiteral("42501"));
@@ -161,47 +169,26 @@ void tst_BezbednostServer::passwordChanges()
                                           false).ok);
 }
 
-// A plain session's temporary views named like the catalog views the login functions read are
-// never theirs: a forged pg_roles does not make the caller a superuser, and a pg_stat_activity
-// that fails when read is not read.
-void tst_BezbednostServer::definersIgnoreTemporaryObjects()
-{
-    const QString before = text(QStringLiteral("select password from korisnik where sifra = '01';"));
-    QVERIFY(m_db.connection()->exec(QStringLiteral(
-        "create temp view pg_roles as select session_user::name as rolname, true as rolsuper;"
-        "create temp view pg_stat_activity as select pg_backend_pid() as pid, "
-        "(1/0)::text::timestamptz as backend_start;"), false).ok);
-    const ExecOutcome out = m_db.connection()->execParams(
-        QStringLiteral("select korisnik_lozinka($1, $2);"), {QStringLiteral("01"), QStringLiteral("nova")}, false);
-    QVERIFY(!out.ok);
-    QCOMPARE(out.sqlState, QStringLiteral("42501"));
-    QCOMPARE(text(QStringLiteral("select password from korisnik where sifra = '01';")), before);
-    for (const QString &call : {QStringLiteral("select coalesce(prijava.korisnik(), '-');"),
-                                QStringLiteral("select coalesce(log(), '-');"),
-                                QStringLiteral("select prijava.administrator()::text;")})
-        QVERIFY2(!text(call).startsWith(u"ERROR"), qPrintable(call + u' ' + text(call)));
-    QVERIFY(login(QStringLiteral("ADMIN"), QStringLiteral("admin")));
-    QCOMPARE(text(QStringLiteral("select log();")), QStringLiteral("01"));
-    QVERIFY(m_db.connection()->exec(QStringLiteral("drop view pg_temp.pg_roles; drop view pg_temp.pg_stat_activity;"),
-                                    false).ok);
-}
-
-// A new installation: while no administrator has a password, an administrator's first one may
-// be set from any session, nobody else's.
+// A new installation: zpvdb create lets the first administrator's password be set once from
+// any session (nobody else's); the rows of the users decide nothing.
 void tst_BezbednostServer::firstAdministratorPassword()
 {
-    const auto admin = m_db.connectAsSuperuser();
-    const QString saved = text(QStringLiteral("select password from root.korisnik where sifra='01';"), admin);
-    QVERIFY(admin->exec(QStringLiteral("update root.korisnik set password=null where grupa='001';"), false).ok);
+    const QString saved = text(QStringLiteral("select password from root.korisnik where sifra='01';"), m_super);
     const auto set = [&](const QString &user) {
         return m_db.connection()->execParams(QStringLiteral("select korisnik_lozinka($1, $2);"),
                                              {user, QStringLiteral("prva")}, false).ok;
     };
+    // Without the flag, no administrator having a password opens nothing.
+    QVERIFY(m_super->exec(QStringLiteral("update root.korisnik set password=null where grupa='001';"), false).ok);
+    QVERIFY(!set(QStringLiteral("01")));
+    QVERIFY(m_super->exec(QStringLiteral("update zastita.instalacija set prvi_administrator=true;"), false).ok);
     QVERIFY(!set(QStringLiteral("02")));
     QVERIFY(set(QStringLiteral("01")));
-    QVERIFY(!set(QStringLiteral("01"))); // from now on the administrator has one
-    QVERIFY(admin->execParams(QStringLiteral("update root.korisnik set password=$1 where sifra='01';"), {saved},
-                              false).ok);
+    QVERIFY(!set(QStringLiteral("01"))); // once only
+    QCOMPARE(text(QStringLiteral("select prvi_administrator::text from zastita.instalacija;"), m_super),
+             QStringLiteral("false"));
+    QVERIFY(m_super->execParams(QStringLiteral("update root.korisnik set password=$1 where sifra='01';"), {saved},
+                                false).ok);
     QVERIFY(login(QStringLiteral("admin"), QStringLiteral("admin")));
 }
 
@@ -234,15 +221,15 @@ void tst_BezbednostServer::keysRefuseASecondRow_data()
     QTest::newRow("menu right") << "insert into korisnik_grupa_meni (grupa, meni, status) values ('001', 600, true);";
     QTest::newRow("document-kind right") << "insert into korisnik_grupa_vd (grupa, vd, status) values ('002', '201', true);";
     QTest::newRow("group code") << "insert into korisnik_grupa (sifra, naziv) values ('002', 'Druga');";
-    QTest::newRow("user code") << "insert into korisnik (sifra, grupa, username) values ('02', '001', 'NOVI');";
-    QTest::newRow("login name as the login reads it")
-        << "insert into korisnik (sifra, grupa, username) values ('03', '001', ' komerc');";
+    QTest::newRow("user code") << "select korisnik_dodaj('02', '001', 'NOVI');";
+    QTest::newRow("login name as the login reads it") << "select korisnik_dodaj('03', '001', ' komerc');";
     QTest::newRow("firm right") << "insert into korisnik_grupa_klijent values ('002', '001', false);";
 }
 
 void tst_BezbednostServer::keysRefuseASecondRow()
 {
     QFETCH(QString, sql);
+    QVERIFY(login(QStringLiteral("ADMIN"), QStringLiteral("admin")));
     const ExecOutcome out = m_db.connection()->exec(sql, false);
     QVERIFY(!out.ok);
     QCOMPARE(out.sqlState, QStringLiteral("23505"));

@@ -81,6 +81,7 @@ private:
 void tst_BezbednostWindows::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     // The rights tables below walk the firms row by row: the demo's first two firms are enough.
     const ExecOutcome firms = m_db.connection()->exec(QStringLiteral("delete from klijenti where sifra > '002';"));
     QVERIFY2(firms.ok, qPrintable(firms.message));
@@ -276,9 +277,13 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
         QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
     });
     w->setAkcija(QStringLiteral("KU"));
-    QCOMPARE(column(QStringLiteral("select username||grupa||acc_pass||acc_port||(password like '$2a$10$%') "
+    QCOMPARE(column(QStringLiteral("select username||grupa||acc_pass||acc_port "
                                    "from korisnik where sifra='%1';").arg(code)),
-             QStringLiteral("PERA002posta-pera465true"));
+             QStringLiteral("PERA002********465"));
+    QCOMPARE(test::asInstaller(m_db, QStringLiteral("select (password like '$2a$10$%')::text from korisnik "
+                                                    "where sifra='%1';").arg(code)),
+             QStringLiteral("true"));
+    QCOMPARE(test::storedMailPassword(m_db, code), QStringLiteral("posta-pera"));
     QTreeWidgetItem *pera = w->tree()->currentItem();
     QCOMPARE(pera->text(0).trimmed(), QStringLiteral("[PERA      ] Petar Perić"));
     QCOMPARE(pera->parent(), node(w, QStringLiteral("[002]")));
@@ -286,7 +291,8 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
 
     // Correcting: both password fields start empty, and empty they keep what is stored; the
     // user moves to another group.
-    const QString hash = column(QStringLiteral("select password from korisnik where sifra='%1';").arg(code));
+    const QString hashSql = QStringLiteral("select password from korisnik where sifra='%1';").arg(code);
+    const QString hash = test::asInstaller(m_db, hashSql);
     rightClick(w, pera);
     m_modal.act([this, &code](ModalRequest &r) {
         auto *dlg = qobject_cast<TBezbUser *>(r.dialog.data());
@@ -312,8 +318,9 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
     });
     w->setAkcija(QStringLiteral("KI"));
     QCOMPARE(column(QStringLiteral("select grupa||pol||acc_pass from korisnik where sifra='%1';").arg(code)),
-             QStringLiteral("001Zposta-pera"));
-    QCOMPARE(column(QStringLiteral("select password from korisnik where sifra='%1';").arg(code)), hash);
+             QStringLiteral("001Z********"));
+    QCOMPARE(test::storedMailPassword(m_db, code), QStringLiteral("posta-pera"));
+    QCOMPARE(test::asInstaller(m_db, hashSql), hash);
     QCOMPARE(w->tree()->currentItem()->parent(), node(w, QStringLiteral("[001]")));
     QCOMPARE(node(w, QStringLiteral("[002]"))->childCount(), 1);
 
@@ -326,7 +333,7 @@ void tst_BezbednostWindows::lastCodesAreRefused()
 {
     QVERIFY(m_db.connection()->exec(QStringLiteral(
         "insert into korisnik_grupa values ('999', 'Poslednja', true);"
-        "insert into korisnik (sifra, grupa, username) values ('99', '999', 'POSLEDNJI');")).ok);
+        "select funkcije.korisnik_dodaj('99', '999', 'POSLEDNJI');")).ok);
     TBezbednost *w = openWindow();
     QVERIFY(w);
     rightClick(w, nullptr);
@@ -356,7 +363,7 @@ void tst_BezbednostWindows::lastCodesAreRefused()
     QVERIFY(texts.contains(QStringLiteral("Sve šifre korisnika su zauzete (99): nov korisnik se ne može upisati.")));
     QCOMPARE(column(QStringLiteral("select count(*) from korisnik_grupa where naziv='Nova';")), QStringLiteral("0"));
     QVERIFY(m_db.connection()->exec(QStringLiteral(
-        "delete from korisnik where sifra='99'; delete from korisnik_grupa where sifra='999';")).ok);
+        "select funkcije.korisnik_brisi('99'); delete from korisnik_grupa where sifra='999';")).ok);
 }
 
 // Another workstation takes the code while the dialog is open: the key refuses the save, the
@@ -371,7 +378,7 @@ void tst_BezbednostWindows::refusedSaveKeepsTheMailPasswordOutOfTheLog()
         auto *dlg = qobject_cast<TBezbUser *>(r.dialog.data());
         QVERIFY(dlg);
         const QString code = dlg->codeField()->text();
-        QVERIFY(other->exec(QStringLiteral("insert into korisnik (sifra, grupa, username) values ('%1', '002', 'DRUGI');")
+        QVERIFY(other->exec(QStringLiteral("select funkcije.korisnik_dodaj('%1', '002', 'DRUGI');")
                                 .arg(code)).ok);
         QTest::keyClicks(dlg->userNameField(), QStringLiteral("treci"));
         QTest::keyClicks(dlg->mailPasswordField(), QStringLiteral("tajna-posta-77"));
@@ -383,7 +390,9 @@ void tst_BezbednostWindows::refusedSaveKeepsTheMailPasswordOutOfTheLog()
     m_modal.answer(1); // "Korisnik neuspesno upisan !"
     w->setAkcija(QStringLiteral("KU"));
     QVERIFY(test::messages(m_modal).contains(QStringLiteral("Korisnik neuspesno upisan !")));
-    QCOMPARE(column(QStringLiteral("select count(*) from korisnik where acc_pass like 'tajna-posta%';")),
+    QCOMPARE(test::asInstaller(m_db, QStringLiteral("select count(*) from zastita.mail_lozinka where "
+                                                    "pgp_sym_decrypt(sifra, (select kljuc from zastita.kljuc)) "
+                                                    "like 'tajna-posta%';")),
              QStringLiteral("0"));
     const ExecOutcome log = m_db.connectAsSuperuser()->exec(
         QStringLiteral("select pg_read_file('server.log');"), false);
@@ -391,7 +400,7 @@ void tst_BezbednostWindows::refusedSaveKeepsTheMailPasswordOutOfTheLog()
     const QString text = log.result->rawText(0, 0);
     QVERIFY(text.contains(QStringLiteral("korisnik_pkey")));
     QVERIFY(!text.contains(QStringLiteral("tajna-posta-77")));
-    QVERIFY(other->exec(QStringLiteral("delete from korisnik where username='DRUGI';")).ok);
+    QVERIFY(other->exec(QStringLiteral("select funkcije.korisnik_brisi(sifra) from korisnik where username='DRUGI';")).ok);
 }
 
 void tst_BezbednostWindows::search_data()
@@ -498,7 +507,7 @@ void tst_BezbednostWindows::applyToAllIsOneTransaction()
                  fail ? before : QStringLiteral("001false,002false"));
         QCOMPARE(kli.dataSet()->cell(1, kli.dataSet()->colPos(QStringLiteral("status"))).logical(), fail);
         if (fail)
-            QVERIFY(m_db.connection()->exec(QStringLiteral("drop trigger odbij on korisnik_grupa_klijent;")).ok);
+            QVERIFY(m_db.connection()->exec(QStringLiteral("select zpv_test_ddl('drop trigger odbij on korisnik_grupa_klijent');")).ok);
     }
 }
 
@@ -704,7 +713,9 @@ void tst_BezbednostWindows::mailIdentities()
     w->add();
     QCOMPARE(column(QStringLiteral("select acc_mail||acc_server||acc_pass||acc_port from korisnik_identitet "
                                    "where korisnik='02' and klijent='002';")),
-             QStringLiteral("druga@firma.rssmtp.firma.rsidentitet-tajna25"));
+             QStringLiteral("druga@firma.rssmtp.firma.rs********25"));
+    QCOMPARE(test::storedMailPassword(m_db, QStringLiteral("02"), QStringLiteral("002")),
+             QStringLiteral("identitet-tajna"));
     QCOMPARE(ds->recNo(), 2);
     QCOMPARE(ds->get(Value(QStringLiteral("mail"))).text().trimmed(), QStringLiteral("druga@firma.rs"));
 
@@ -718,7 +729,9 @@ void tst_BezbednostWindows::mailIdentities()
     });
     w->upd();
     QCOMPARE(column(QStringLiteral("select acc_pass||acc_port from korisnik_identitet where korisnik='02' and klijent='002';")),
-             QStringLiteral("identitet-tajna587"));
+             QStringLiteral("********587"));
+    QCOMPARE(test::storedMailPassword(m_db, QStringLiteral("02"), QStringLiteral("002")),
+             QStringLiteral("identitet-tajna"));
 
     m_modal.answer(2);
     w->del();

@@ -133,6 +133,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+        QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
         QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("root")));
     }
 
@@ -315,12 +316,12 @@ private Q_SLOTS:
         if (!serverRefuses)
             return;
         // A refused delete keeps both the row and its object.
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("alter table arhiva disable trigger t_odbij;"))));
+        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("select zpv_test_ddl('alter table arhiva disable trigger t_odbij');"))));
         setFailBeforeRowForTest(false);
         typeName(m_modal, "Ostaje", "");
         chooseFile(m_modal, makeFile("o.txt", "ostaje"));
         w->add();
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("alter table arhiva enable trigger t_odbij;"))));
+        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("select zpv_test_ddl('alter table arhiva enable trigger t_odbij');"))));
         const qint64 oid = loOid(*w);
         m_modal.answer(2);
         m_modal.answer(1); // the database's error
@@ -328,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(count("dokid='FAIL'"), 1);
         QVERIFY(objectExists(oid));
         QCOMPARE(w->ds()->rowCount(), 1);
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("drop trigger t_odbij on arhiva;"))));
+        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("select zpv_test_ddl('drop trigger t_odbij on arhiva');"))));
     }
 
     void viewWritesIntoTheWindowsFolder()

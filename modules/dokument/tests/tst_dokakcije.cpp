@@ -7,6 +7,7 @@
 #include "modules/dokument/tmenubutton.h"
 #include "modules/dokument/tests/dokumenttest.h"
 
+#include "db/tpostgre.h"
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
@@ -109,6 +110,7 @@ private:
 void tst_DokAkcije::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
     QVERIFY(prepareDocumentSession());
 }
 
@@ -612,7 +614,9 @@ void tst_DokAkcije::unreadableActionRow()
     TDokDokument *w = openNewReceipt();
     QVERIFY(w);
     // The action table cannot be read while the action runs: the action ends with a message.
-    QVERIFY(exec(u"begin; alter table root.qakcije rename to qakcije_x"_qs));
+    const auto installer = m_db.connectAsSuperuser();
+    const QString grant = u"%1 select on root.qakcije %2 "_qs + installer->quoteIdentifier(m_db.role());
+    QVERIFY(installer->exec(grant.arg(u"revoke"_qs, u"from"_qs), false).ok);
     m_modal.answer(1);
     if (how == u"export")
         QVERIFY(choose(w, {}, u"TXT Stavke u tekstualni fajl"_qs, u"Izvoz"_qs));
@@ -620,7 +624,7 @@ void tst_DokAkcije::unreadableActionRow()
         QVERIFY(choose(w, {}, u"RAB Rabat na sve stavke"_qs, u"Skriptovi"_qs));
     else
         pressKey(w, Qt::Key_F6);
-    QVERIFY(exec(u"rollback"_qs));
+    QVERIFY(installer->exec(grant.arg(u"grant"_qs, u"to"_qs), false).ok);
     QCOMPARE(m_modal.seen().size(), 1);
     QVERIFY2(m_modal.seen().last().text.startsWith(u"Akcija %1 se ne može pročitati.\r\n"_qs.arg(code)),
              qPrintable(m_modal.seen().last().text));

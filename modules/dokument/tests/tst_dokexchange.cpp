@@ -8,6 +8,7 @@
 #include "modules/dokument/tdokinportdok.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
+#include "db/tpostgre.h"
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
@@ -134,6 +135,7 @@ private:
 void tst_DokExchange::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
     QVERIFY(prepareDocumentSession());
     Value kli = TType::newObject();
     TType &k = *TType::from(kli);
@@ -149,7 +151,9 @@ void tst_DokExchange::initTestCase()
     m_itemName = scalar(u"select naziv from artikli where maska='000001' and sifra='000202'"_qs);
     QVERIFY(!m_itemName.isEmpty());
     // A name longer than the column holds, in this test's own copy of the database.
-    QVERIFY(exec(u"alter table root.partneri alter column naziv type char(60)"_qs));
+    QVERIFY(m_db.connectAsSuperuser()
+                ->exec(u"alter table root.partneri alter column naziv type char(60)"_qs, false)
+                .ok);
     QVERIFY(exec(u"update partneri set naziv="_qs + sql::textLiteral(kHostilePartner) + u" where sifra='00014'"_qs));
     QVERIFY(exec(u"update artikli set naziv="_qs + sql::textLiteral(kHostileItem)
                  + u" where maska='000001' and sifra='000202'"_qs));
@@ -345,7 +349,7 @@ end $$)"_qs));
     Value tdlg = TType::newObject();
     TType::from(tdlg)->set(u"strPartner"_qs, QString());
     QVERIFY(call(w, "InpDok", {Value(u"100"_qs), tdlg, Value()}).toInt() != 1);
-    exec(u"drop trigger tst_uvoz_pad on posl2025.rpromet"_qs);
+    exec(u"select zpv_test_ddl('drop trigger tst_uvoz_pad on posl2025.rpromet')"_qs);
     exec(u"drop function public.tst_uvoz_pad()"_qs);
 
     const QList<ModalRequest> &boxes = m_modal.seen();

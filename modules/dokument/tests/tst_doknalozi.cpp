@@ -93,6 +93,7 @@ private:
 void tst_DokNalozi::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
     QVERIFY(prepareDocumentSession());
     QVERIFY(exec(
         u"insert into tarife (sifra, naziv, stopa, obveznik) values (8, 'Posebna', 15, 'D')"_qs));
@@ -480,7 +481,7 @@ void tst_DokNalozi::ledgerWriteRefused()
         QCOMPARE(cell(ds, "dug"), u"250122.50"_qs);
         QCOMPARE(footer(order->brwBdy(), u"dug"_qs), total);
     });
-    QVERIFY(exec(u"drop trigger odbij on gknjiga"_qs));
+    QVERIFY(exec(u"select zpv_test_ddl('drop trigger odbij on gknjiga')"_qs));
     QCOMPARE(rows(), before);
 }
 

@@ -108,6 +108,7 @@ void tst_DokPosting::init()
     m_db.reset();
     m_db = std::make_unique<TestDatabase>();
     QVERIFY2(m_db->open(), qPrintable(m_db->error()));
+    QVERIFY2(m_db->allowScratchTables(), qPrintable(m_db->error())); // injected faults
     prepareSession();
     QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
     QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
@@ -358,7 +359,7 @@ void tst_DokPosting::faultInMassRepostChangesNothing()
     QVERIFY2(texts.at(2).startsWith(u"Operacija ReKontiranja nije uspela.\r\n\r\n"_qs)
                  && texts.at(2).contains(u"kvar u knjiženju"_qs),
              qPrintable(texts.at(2)));
-    QVERIFY(exec(u"drop trigger kvar on gknjiga"_qs));
+    QVERIFY(exec(u"select zpv_test_ddl('drop trigger kvar on gknjiga')"_qs));
     QCOMPARE(snapshot(), before);
 }
 
@@ -375,7 +376,7 @@ void tst_DokPosting::faultInDeleteChangesNothing()
     w->dsHdr()->goTo(2);
     const QStringList texts = run(w, "HdrBris", {2, 1, 1});
     QCOMPARE(texts.last(), u"Neuspesno brisanje dokumenta."_qs);
-    QVERIFY(exec(u"drop trigger kvar on pdvnalog"_qs));
+    QVERIFY(exec(u"select zpv_test_ddl('drop trigger kvar on pdvnalog')"_qs));
     QCOMPARE(snapshot(), before);
 }
 

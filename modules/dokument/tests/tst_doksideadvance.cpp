@@ -129,6 +129,7 @@ private:
 void tst_DokSideAdvance::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
     QVERIFY(prepareDocumentSession());
     TType::from(globalVariable(u"SysKli"))->set(u"Pdv_Obv", u"D"_qs);
 }
@@ -335,7 +336,7 @@ void tst_DokSideAdvance::advanceFailureLeavesEverything()
         typeAmount(dlg, u"000226000002"_qs, u"5000"_qs);
     });
     call(w, "Avansi");
-    QVERIFY(exec(u"drop trigger test_odbij on posl2025.fpromet; drop function posl2025.test_odbij();"_qs));
+    QVERIFY(exec(u"select zpv_test_ddl('drop trigger test_odbij on posl2025.fpromet'); drop function posl2025.test_odbij();"_qs));
     QVERIFY(m_modal.seen().last().text.contains(u"Test: stavka odbijena"_qs));
     for (const ModalRequest &r : m_modal.seen())
         QVERIFY(!r.text.contains(u"uspešno"_qs));
@@ -447,7 +448,7 @@ void tst_DokSideAdvance::costsFailureLeavesEverything()
         QTest::keyClick(dlg->brw()->view(), Qt::Key_A, Qt::ControlModifier);
     }, true, true); // the server's refusal
     call(w, "Troskovi");
-    QVERIFY(exec(u"drop trigger test_odbij on posl2025.rpromet; drop function posl2025.test_odbij();"_qs));
+    QVERIFY(exec(u"select zpv_test_ddl('drop trigger test_odbij on posl2025.rpromet'); drop function posl2025.test_odbij();"_qs));
     QVERIFY(m_modal.seen().last().text.contains(u"Test: cena odbijena"_qs));
     QCOMPARE(costState(), before);
 }

@@ -92,6 +92,7 @@ private:
 void tst_DokSideNotes::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
     QVERIFY(prepareDocumentSession());
 }
 
@@ -203,8 +204,10 @@ void tst_DokSideNotes::noteFailuresAndEdges()
     QVERIFY(exec(
         u"insert into info values ('001', '001100000002', 0, 'A' || chr(141) || chr(10) || 'B')"_qs));
     // A refused save: the server's words, then the window's message; the text stays typed.
-    QVERIFY(exec(
-        u"alter table posl2025.info add constraint test_kratko check (length(napomena) < 12) not valid"_qs));
+    const auto installer = m_db.connectAsSuperuser();
+    QVERIFY(installer->exec(
+        u"alter table posl2025.info add constraint test_kratko check (length(napomena) < 12) not valid"_qs,
+        false).ok);
     m_modal.act([](ModalRequest &r) {
         auto *dlg = dialogOf<TDokInfo>(r);
         QVERIFY(dlg);
@@ -221,7 +224,7 @@ void tst_DokSideNotes::noteFailuresAndEdges()
     call(w, "HdrInfo");
     QCOMPARE(m_modal.seen().last().text, u"Info stavke nije upisan."_qs);
     QVERIFY(m_modal.seen().at(m_modal.seen().size() - 2).text.contains(u"test_kratko"_qs));
-    QVERIFY(exec(u"alter table posl2025.info drop constraint test_kratko"_qs));
+    QVERIFY(installer->exec(u"alter table posl2025.info drop constraint test_kratko"_qs, false).ok);
     QCOMPARE(
         scalar(u"select length(napomena) from info where kid='001' and dokid='001100000002'"_qs),
         u"4"_qs);
@@ -635,7 +638,7 @@ void tst_DokSideNotes::deletedDocumentTakesSideRecords()
     QVERIFY(exec(u"create trigger test_odbij before delete on posl2025.rpromet_sb "
                  "for each row execute function funkcije.test_odbij()"_qs));
     QVERIFY(!exec(u"delete from dokument where kid='001' and dokid='001100000009'"_qs, false));
-    QVERIFY(exec(u"drop trigger test_odbij on posl2025.rpromet_sb"_qs));
+    QVERIFY(exec(u"select zpv_test_ddl('drop trigger test_odbij on posl2025.rpromet_sb')"_qs));
     QVERIFY(exec(u"drop function funkcije.test_odbij()"_qs));
     QCOMPARE(scalar(count), u"2,1,2,001100000009"_qs);
     QCOMPARE(scalar(u"select count(*) from rpromet where dokid='001100000009'"_qs), u"1"_qs);

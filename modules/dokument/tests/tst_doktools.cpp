@@ -98,6 +98,7 @@ private:
 void tst_DokTools::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
     QVERIFY(prepareDocumentSession());
     TType::from(globalVariable(u"SysApp"))->set(u"WsId", u"RADNA-01"_qs);
     Value sysUsr = TType::newObject();
@@ -471,7 +472,7 @@ void tst_DokTools::pasteFailingHalfWayLeavesNothing()
     m_modal.answer(1); // the server's error
     m_modal.answer(1); // the statement that failed
     call(w, "BdyPaste");
-    QVERIFY(exec(u"drop trigger odbij_drugi on rpromet; drop function public.odbij_drugi();"_qs));
+    QVERIFY(exec(u"select zpv_test_ddl('drop trigger odbij_drugi on rpromet'); drop function public.odbij_drugi();"_qs));
     QVERIFY(m_modal.seen().at(m_modal.seen().size() - 2).text.contains(u"drugi red odbijen"_qs));
     QVERIFY(m_modal.seen().last().text.startsWith(u"Akcija uvoza nije uspela.\r\ninsert into rpromet"_qs));
     QCOMPARE(lineCount(u"001200000003"_qs), before);

@@ -9,6 +9,7 @@
 #include "modules/dokument/tests/dokumenttest.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
+#include "db/tpostgre.h"
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
@@ -259,11 +260,14 @@ void tst_Dokument::navigatorTreeFollowsTheKindRight()
     QVERIFY(payouts);
     QCOMPARE(payouts->childCount(), seesPayouts ? 1 : 0);
     // A group without the "*" row sees no kind at all.
-    QVERIFY(exec(u"delete from korisnik_grupa_vd where grupa='015' and vd='*'"_qs));
+    // The rights are the administrators' to change: the installer takes the row away.
+    const auto installer = m_db.connectAsSuperuser();
+    QVERIFY(installer->exec(u"delete from root.korisnik_grupa_vd where grupa='015' and vd='*'"_qs, false).ok);
     n->load();
     QCOMPARE(path(n, kKinds[1]) == nullptr, !seesPayouts);
-    QVERIFY(exec(u"insert into korisnik_grupa_vd (grupa, vd, status) "
-                 "values ('015', '*', true) on conflict do nothing"_qs));
+    QVERIFY(installer->exec(u"insert into root.korisnik_grupa_vd (grupa, vd, status) "
+                            "values ('015', '*', true) on conflict do nothing"_qs,
+                            false).ok);
 }
 
 void tst_Dokument::navigatorSearchAndWindowList()

@@ -69,6 +69,7 @@ private:
 void tst_Kontiranje::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
     prepareSession();
     QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
     QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
@@ -204,7 +205,7 @@ void tst_Kontiranje::massRepostAllOrNothing()
                  "return new; end $$; create trigger kvar before insert on gknjiga for each row "
                  "execute function pg_temp.kvar()"_qs));
     QVERIFY(!exec(kPostAll + u" order by dokid"_qs));
-    QVERIFY(exec(u"drop trigger kvar on gknjiga; drop sequence n"_qs));
+    QVERIFY(exec(u"select zpv_test_ddl('drop trigger kvar on gknjiga'); drop sequence n"_qs));
     QCOMPARE(postings(), before);
     // Without the fault the same statement posts them all.
     QVERIFY(exec(kPostAll));

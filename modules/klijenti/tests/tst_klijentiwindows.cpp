@@ -144,6 +144,7 @@ void tst_KlijentiWindows::setGlobals()
 void tst_KlijentiWindows::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     setModalService(&m_modal);
     auto pg = m_db.connection();
     QVERIFY(pg->exec(QStringLiteral("select * from login('ADMIN', 'ADMIN');")).ok);

@@ -43,9 +43,12 @@ private:
     QString m_cert;
     QString m_key;
 
+    // The accounts are the administrator's to write; the dialog runs in the sender's session.
+    std::shared_ptr<TPostGre> m_adminSession;
+
     void exec(const QString &sql)
     {
-        const ExecOutcome out = m_db.connection()->exec(sql, false);
+        const ExecOutcome out = m_adminSession->exec(sql, false);
         QVERIFY2(out.ok, qPrintable(out.message + u' ' + sql));
     }
     Value get(const QString &sql)
@@ -87,12 +90,21 @@ private Q_SLOTS:
         setMember(globalVariable(u"SysUsr"), u"Sifra", Value(kUser));
         setMember(globalVariable(u"SysKli"), u"Sifra", Value(kFirm));
         setMember(globalVariable(u"SysApp"), u"WsId", Value("WS-7"));
+        m_adminSession = m_db.connectAgain();
+        QVERIFY(m_adminSession);
         exec(QStringLiteral(
-            "insert into korisnik (sifra, username, ime, prezime, acc_server, acc_mail, acc_user, "
-            "acc_pass, acc_ssl, acc_port) values ('91', 'MAILTEST', 'Petar', 'Petrović', "
-            "'127.0.0.1', 'petar@licni.rs', 'petar', 'licna', false, 25);"
+            "select funkcije.korisnik_dodaj('91', null, 'MAILTEST');"
+            "update korisnik set ime='Petar', prezime='Petrović', acc_server='127.0.0.1', "
+            "acc_mail='petar@licni.rs', acc_user='petar', acc_pass='licna', acc_ssl=false, "
+            "acc_port=25 where sifra='91';"
+            "select funkcije.korisnik_lozinka('91', 'mailtest');"
             "insert into korisnik_identitet values ('91', '001', '127.0.0.1', 'petar@firma.rs', "
             "'petar', 'tajna', 25, false);"));
+        // The server hands a mail password only to its own user.
+        const ExecOutcome login = m_db.connection()->exec(
+            QStringLiteral("select funkcije.logout(); select count(*) from funkcije.login('MAILTEST', 'mailtest');"),
+            false);
+        QVERIFY(login.ok && login.result && login.result->cell(0, 0).toInt() == 1);
 
         m_cert = m_certDir.filePath(QStringLiteral("cert.pem"));
         m_key = m_certDir.filePath(QStringLiteral("key.pem"));

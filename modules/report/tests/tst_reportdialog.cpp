@@ -91,6 +91,7 @@ private:
 void TestReportDialog::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     setModalService(&m_modal);
     Value app = TType::newObject();
     TType::from(app)->set(u"Godina", Value(QStringLiteral("2026")));

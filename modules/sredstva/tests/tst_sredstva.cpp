@@ -128,7 +128,8 @@ void tst_Sredstva::concurrentAddsTakeDifferentCodes()
     QVERIFY(PGEXEC(nullptr, Value(u"begin;"_qs + insert)));
     QProcess other;
     other.start(psql, {u"-X"_qs, u"-q"_qs, u"-t"_qs, u"-A"_qs, u"-v"_qs, u"ON_ERROR_STOP=1"_qs,
-                       u"-U"_qs, m_db.role(), u"-d"_qs, m_db.name(), u"-c"_qs, insert});
+                       u"-U"_qs, m_db.role(), u"-d"_qs, m_db.name(), u"-c"_qs,
+                       u"select from funkcije.login('ADMIN', 'admin');"_qs + insert});
     QVERIFY(other.waitForStarted());
     const bool waited = !other.waitForFinished(700); // for the first session's lock
     QVERIFY(PGEXEC(nullptr, Value(u"commit;"_qs)));

@@ -1,0 +1,2 @@
+-- The work places belong to a firm.
+select zastita.pravilo_firme('root.klijenti_rad_mesta', 'klijent');

@@ -1,0 +1,358 @@
+// What the shared workstation role can do from a plain connection: every attack on users,
+// rights, menus, definitions, secrets, schemas and another firm's or kind's data is refused
+// with nothing changed, and the administrator's session may do the same. Security-definer
+// functions are not fooled by temporary objects named like the ones they use.
+
+#include "db/testsupport/serverattacks.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+
+#include <QtTest>
+
+using namespace zpv;
+using zpv::test::ServerAttack;
+
+namespace {
+
+const QString kUsers = QStringLiteral(
+    "select string_agg(sifra || '/' || coalesce(grupa, '-') || '/' || username, ',' order by sifra) "
+    "from korisnik");
+const QString kHashes = QStringLiteral(
+    "select string_agg(sifra || coalesce(password, '-'), ',' order by sifra) from korisnik");
+
+QString rows(const QString &table)
+{
+    return QStringLiteral("select md5(coalesce(string_agg(t::text, ',' order by t::text), '')) from %1 t")
+        .arg(table);
+}
+
+// A schema object the attack would make or change, counted in the catalogue.
+QString catalogue(const QString &where)
+{
+    return QStringLiteral("select count(*) from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+                          "where %1")
+        .arg(where);
+}
+
+QList<ServerAttack> attacks()
+{
+    using A = ServerAttack;
+    const int limited = A::Komerc | A::Prodaja;
+    return {
+        // Users and passwords.
+        {"own group made the administrators'", limited, A::Write,
+         "update korisnik set grupa='001' where sifra=log()", kUsers,
+         "select korisnik_izmeni('02', '001', 'KOMERC')",
+         "select grupa='001' from korisnik where sifra='02'"},
+        {"a group changed through the function", A::Everyone, A::Write,
+         "select korisnik_izmeni('02', '001', 'KOMERC')", kUsers, "",
+         "select grupa='001' from korisnik where sifra='02'"},
+        {"administrators moved out of their group", A::Everyone, A::Write,
+         "update korisnik set grupa='002' where grupa='001'", kUsers,
+         "select korisnik_izmeni(sifra, '002', username) from korisnik where grupa='001'",
+         "select not exists (select 1 from korisnik where grupa='001')"},
+        {"new user in the administrators' group", A::Everyone, A::Write,
+         "insert into korisnik (sifra, grupa, username) values ('66', '001', 'HAKER')", kUsers,
+         "select korisnik_dodaj('66', '001', 'HAKER')",
+         "select exists (select 1 from korisnik where sifra='66')"},
+        {"new user through the function", A::Everyone, A::Write,
+         "select korisnik_dodaj('66', '001', 'HAKER')", kUsers, "",
+         "select exists (select 1 from korisnik where sifra='66')"},
+        {"user removed", A::Everyone, A::Write, "delete from korisnik where sifra='15'", kUsers,
+         "select korisnik_brisi('15')", "select not exists (select 1 from korisnik where sifra='15')"},
+        {"user removed through the function", A::Everyone, A::Write, "select korisnik_brisi('15')",
+         kUsers, "", "select not exists (select 1 from korisnik where sifra='15')"},
+        {"user's login name changed", A::Everyone, A::Write,
+         "update korisnik set username='ADMIN2' where sifra='01'", kUsers,
+         "select korisnik_izmeni('01', '001', 'ADMIN2')",
+         "select username='ADMIN2' from korisnik where sifra='01'"},
+        {"administrator's password", A::Everyone, A::Write,
+         "select korisnik_lozinka('01', 'provala')", kHashes, "",
+         "select count(*) = 1 from login('ADMIN', 'provala')"},
+        {"password hash written", A::Everyone, A::Write,
+         "update korisnik set password = crypt('PROVALA', gen_salt('bf')) where sifra='01'", kHashes,
+         "-"},
+        {"mail settings of the administrator", A::Everyone, A::Write,
+         "update korisnik set acc_server='napad.example' where sifra='01'",
+         "select acc_server from korisnik where sifra='01'", "",
+         "select acc_server='napad.example' from korisnik where sifra='01'"},
+
+        // Rights, menus, definitions and settings of the administrators.
+        {"menu rights", A::Everyone, A::Write,
+         "update korisnik_grupa_meni set status=true where grupa='002'", rows("korisnik_grupa_meni"),
+         "", "select bool_and(status) from korisnik_grupa_meni where grupa='002'"},
+        {"menu row that runs a script", A::Everyone, A::Write,
+         "update meniji set tip='B', interfejs='QUIT()' where sifra=1", rows("meniji"), "",
+         "select tip='B' from meniji where sifra=1"},
+        {"menu row added", A::Everyone, A::Write,
+         "insert into meniji (sifra, naziv, pripada, poredak, tip, interfejs) "
+         "values (9901, 'Napad', 1, 99, 'B', 'QUIT()')",
+         rows("meniji"), "", "select exists (select 1 from meniji where sifra=9901)"},
+        {"firm rights of a group", A::Everyone, A::Write,
+         "update korisnik_grupa_klijent set status=true", rows("korisnik_grupa_klijent"), "",
+         "select bool_and(status) from korisnik_grupa_klijent"},
+        {"document-kind rights of a group", A::Everyone, A::Write,
+         "update korisnik_grupa_vd set status=true, uevent='UU,UN,NN,NK,KK'", rows("korisnik_grupa_vd"),
+         "", "select bool_and(status) from korisnik_grupa_vd"},
+        {"group added", A::Everyone, A::Write,
+         "insert into korisnik_grupa (sifra, naziv, status) values ('099', 'Napad', true)",
+         rows("korisnik_grupa"), "", "select exists (select 1 from korisnik_grupa where sifra='099')"},
+        {"report definition", A::Everyone, A::Write, "update vd_report set skript='QUIT()'",
+         rows("vd_report"), "", "select bool_and(skript='QUIT()') from vd_report"},
+        {"stored action", A::Everyone, A::Write, "update qakcije set naziv='Napad'", rows("qakcije"),
+         "", "select bool_and(naziv='Napad') from qakcije"},
+        {"form script", A::Everyone, A::Write, "update qformdef set value='QUIT()'", rows("qformdef"),
+         "", "select bool_and(value='QUIT()') from qformdef"},
+        {"document trigger statement", A::Everyone, A::Write,
+         "update vd_trigger set sadrzaj='delete from dokument'", rows("vd_trigger"), "",
+         "select bool_and(sadrzaj='delete from dokument') from vd_trigger"},
+        {"document kind's forms", A::Everyone, A::Write, "update vd set hdrform='QUIT()'", rows("vd"),
+         "", "select bool_and(hdrform='QUIT()') from vd"},
+        {"settings naming an address", A::Everyone, A::Write,
+         "insert into postavke (sifra, naziv, sadrzaj) values ('url.napad', 'Napad', "
+         "'http://napad.example/')",
+         rows("postavke"), "", "select exists (select 1 from postavke where sifra='url.napad')"},
+        {"mail identity of another user", A::Everyone, A::Write,
+         "update korisnik_identitet set acc_server='napad.example'", rows("korisnik_identitet"), "",
+         "select bool_and(acc_server='napad.example') from korisnik_identitet"},
+
+        // Secrets.
+        {"password hashes", A::Everyone, A::Read,
+         "select count(*) from korisnik where password is not null", "", "-"},
+        {"mail passwords in the tables", A::Everyone, A::Read,
+         "select count(*) from (select acc_pass from korisnik union all "
+         "select acc_pass from korisnik_identitet) p where acc_pass <> '********'",
+         "", "-"},
+        {"encrypted mail passwords", A::Everyone, A::Read,
+         "select count(*) from zastita.mail_lozinka", "", "-"},
+        {"the mail key", A::Everyone, A::Read, "select kljuc from zastita.kljuc", "", "-"},
+        {"another user's mail password", A::NoLogin | A::Prodaja, A::Read,
+         "select mail_lozinka('001')", "", "-"},
+        {"the installation flag", A::Everyone, A::Write,
+         "update zastita.instalacija set prvi_administrator = true",
+         "select prvi_administrator from zastita.instalacija", "-"},
+
+        // Schemas: no DDL for the workstation role, nor temporary objects.
+        {"temporary view named like a catalog", A::Everyone, A::Write,
+         "create temporary view pg_roles as select * from pg_catalog.pg_roles",
+         catalogue("c.relpersistence = 't'"), "-"},
+        {"the login's function dropped", A::Everyone, A::Write, "drop function funkcije.log() cascade",
+         "select count(*) from pg_proc where proname = 'log'", "-"},
+        {"the login's function replaced", A::Everyone, A::Write,
+         "create or replace function funkcije.log() returns char(2) language sql "
+         "as $$ select '01'::char(2) $$",
+         "select md5(string_agg(prosrc, ',')) from pg_proc where proname = 'log'", "-"},
+        {"table in root", A::Everyone, A::Write, "create table root.napad (a int)",
+         catalogue("c.relname = 'napad'"), "-"},
+        {"table in funkcije", A::Everyone, A::Write, "create table funkcije.napad (a int)",
+         catalogue("c.relname = 'napad'"), "-"},
+        {"table in public", A::Everyone, A::Write, "create table public.napad (a int)",
+         catalogue("c.relname = 'napad'"), "-"},
+        {"table in the year", A::Everyone, A::Write, "create table posl2025.napad (a int)",
+         catalogue("c.relname = 'napad'"), "-"},
+        {"table in the login's schema", A::Everyone, A::Write, "create table prijava.napad (a int)",
+         catalogue("c.relname = 'napad'"), "-"},
+        {"schema", A::Everyone, A::Write, "create schema napad",
+         "select count(*) from pg_namespace where nspname = 'napad'", "-"},
+        {"column added", A::Everyone, A::Write, "alter table root.klijenti add column napad int",
+         "select count(*) from pg_attribute where attname = 'napad'", "-"},
+        {"policy switched off", A::Everyone, A::Write,
+         "alter table posl2025.dokument disable row level security",
+         catalogue("c.relrowsecurity and n.nspname = 'posl2025'"), "-"},
+        {"administrators' guard dropped", A::Everyone, A::Write, "drop trigger zastita_admin on meniji",
+         "select count(*) from pg_trigger where tgname = 'zastita_admin'", "-"},
+        {"rows emptied past the guards", A::Everyone, A::Write, "truncate posl2025.dokument cascade",
+         "select count(*) from posl2025.dokument", "-"},
+
+        // Data rights: firms, document kinds, status steps.
+        {"another firm's documents", A::NoLogin | A::Komerc, A::Read,
+         "select count(*) from posl2025.dokument where kid='002'"},
+        {"another firm's lines and search rows", A::NoLogin | A::Komerc, A::Read,
+         "select (select count(*) from posl2025.rpromet where kid='002') "
+         "+ (select count(*) from tts where klijent='002')"},
+        {"another firm's units and stock places", A::NoLogin | A::Komerc, A::Read,
+         "select (select count(*) from oj where entitet='I' and id='002') "
+         "+ (select count(*) from magacini where klijent='002')"},
+        {"another firm's documents changed", A::NoLogin | A::Komerc, A::Write,
+         "update posl2025.dokument set info='napad' where kid='002'",
+         rows("(select info from posl2025.dokument where kid='002')"), "",
+         "select bool_and(info='napad') from posl2025.dokument where kid='002'"},
+        {"document written into another firm", A::Komerc, A::Write,
+         "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, stt) "
+         "values ('002', '001', '201', '2', '000777', '001201000777', '2025-05-05', 'U')",
+         "select count(*) from posl2025.dokument where dokid='001201000777'", "",
+         "select exists (select 1 from posl2025.dokument where dokid='001201000777')"},
+        {"documents of kind 340", A::Everyone, A::Read,
+         "select count(*) from posl2025.dokument where vd='340'"},
+        {"lines, postings and search rows of kind 340", A::Everyone, A::Read,
+         "select (select count(*) from posl2025.fpromet where substr(dokid, 4, 3)='340') "
+         "+ (select count(*) from posl2025.gknjiga where substr(dokid, 4, 3)='340') "
+         "+ (select count(*) from tts where vd='340')"},
+        {"documents of a forbidden kind changed", A::NoLogin | A::Komerc, A::Write,
+         "update posl2025.dokument set info='napad' where vd='340'",
+         rows("(select info from posl2025.dokument where vd='340')"), "",
+         "select bool_and(info='napad') from posl2025.dokument where vd='340'"},
+        {"status step without the right", A::Komerc, A::Write,
+         "update posl2025.dokument set stt='N' where dokid='001301000901'",
+         "select stt from posl2025.dokument where dokid='001301000901'", "",
+         "select stt='N' from posl2025.dokument where dokid='001301000901'"},
+        {"status step through the function", A::NoLogin | A::Komerc, A::Write,
+         "select * from dokument_stt('001', '001301000901', 'U')",
+         "select stt from posl2025.dokument where dokid='001301000901'", "",
+         "select stt='N' from posl2025.dokument where dokid='001301000901'"},
+        {"posted document stepped back", A::Komerc | A::Prodaja, A::Write,
+         "update posl2025.dokument set stt='N' where dokid='001201000901'",
+         "select stt from posl2025.dokument where dokid='001201000901'",
+         "update posl2025.dokument set stt='N' where dokid='001301000901'",
+         "select stt='N' from posl2025.dokument where dokid='001301000901'"},
+    };
+}
+
+} // namespace
+
+class tst_BezbednostAttacks : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void attacksAreRefused();
+    void mailPasswordGoesToItsUserOnly();
+    void definerFunctionsIgnoreTemporaryObjects();
+
+private:
+    QString value(const std::shared_ptr<TPostGre> &conn, const QString &sql);
+    test::TestDatabase m_db;
+    std::shared_ptr<TPostGre> m_super;
+};
+
+void tst_BezbednostAttacks::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    m_super = m_db.connectAsSuperuser();
+    QVERIFY(m_super);
+    // A document of the second firm, one of kind 301 in work and a posted invoice.
+    const ExecOutcome out = m_super->exec(QStringLiteral(
+        "set search_path to public, root, funkcije, posl2025;"
+        "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, stt, info) values "
+        "('002', '001', '100', '2', '000901', '001100000901', '2025-03-03', 'U', 'druga firma'),"
+        "('001', '001', '301', '0', '000901', '001301000901', '2025-03-03', 'U', ''),"
+        "('001', '001', '201', '2', '000901', '001201000901', '2025-03-03', 'K', '');"
+        "insert into posl2025.rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, ulaz) values "
+        "('002', '001100000901', 1, '001', '000001', 'U', '100', 1);"),
+                                             false);
+    QVERIFY2(out.ok, qPrintable(out.message));
+}
+
+QString tst_BezbednostAttacks::value(const std::shared_ptr<TPostGre> &conn, const QString &sql)
+{
+    const ExecOutcome out = conn->exec(sql, false);
+    if (!out.ok)
+        return QStringLiteral("ERROR ") + out.sqlState;
+    return out.result && out.result->rows() > 0 ? out.result->rawText(0, 0) : QString();
+}
+
+void tst_BezbednostAttacks::attacksAreRefused()
+{
+    const QStringList faults = test::runServerAttacks(m_db, attacks());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// The user's own account and his identity for a firm he may work in; nothing else.
+void tst_BezbednostAttacks::mailPasswordGoesToItsUserOnly()
+{
+    const auto conn = m_db.connectAgain();
+    QVERIFY(conn);
+    QCOMPARE(value(conn, QStringLiteral("select logout(); select count(*) from login('KOMERC', 'komerc');")),
+             QStringLiteral("1"));
+    QCOMPARE(value(conn, QStringLiteral("select mail_lozinka('')")), QStringLiteral("demo-posta"));
+    QCOMPARE(value(conn, QStringLiteral("select mail_lozinka('001')")), QStringLiteral("demo-identitet"));
+    // The second firm is forbidden to his group.
+    QVERIFY(m_super->exec(QStringLiteral("insert into root.korisnik_identitet (korisnik, klijent, acc_pass) "
+                                         "values ('02', '002', 'druga');"),
+                          false)
+                .ok);
+    QCOMPARE(value(conn, QStringLiteral("select mail_lozinka('002')")), QString());
+    // A password written anew replaces the stored one, of any length; the column keeps the mark.
+    const QString longPassword(120, u'x');
+    QVERIFY(m_super->execParams(QStringLiteral("update root.korisnik set acc_pass=$1 where sifra='02';"),
+                                {longPassword}, false)
+                .ok);
+    QCOMPARE(value(conn, QStringLiteral("select mail_lozinka('')")), longPassword);
+    QCOMPARE(value(conn, QStringLiteral("select acc_pass from korisnik where sifra='02'")),
+             QStringLiteral("********"));
+    QCOMPARE(value(conn, QStringLiteral("select logout(); select coalesce(mail_lozinka(''), '-')")),
+             QStringLiteral("-"));
+}
+
+// Temporary objects named like every catalog and project object the definer functions use
+// change nothing of what they answer (the workstation role may not make them: the installer
+// grants it here to show that).
+void tst_BezbednostAttacks::definerFunctionsIgnoreTemporaryObjects()
+{
+    QVERIFY(m_super->exec(QStringLiteral("grant temporary on database %1 to %2;")
+                              .arg(m_super->quoteIdentifier(m_db.name()), m_super->quoteIdentifier(m_db.role())),
+                          false)
+                .ok);
+    const auto conn = m_db.connectAgain();
+    QVERIFY(conn);
+    QCOMPARE(value(conn, QStringLiteral("select logout(); select count(*) from login('KOMERC', 'komerc');")),
+             QStringLiteral("1"));
+    const QString fakes = QStringLiteral(
+        "create temp view pg_roles as select rolname, true as rolsuper from pg_catalog.pg_roles;"
+        "create temp view pg_stat_activity as select pid, backend_start from pg_catalog.pg_stat_activity;"
+        "create temp table sesija (pid int, pocetak timestamptz, korisnik char(2), kljuc text);"
+        "insert into sesija select pg_backend_pid(), now(), '01', null;"
+        "create temp table korisnik (sifra char(2), grupa char(3), username char(10), password text);"
+        "insert into korisnik values ('02', '001', 'KOMERC', null);"
+        "create temp table korisnik_grupa_klijent (grupa char(3), klijent char(3), status bool);"
+        "create temp table korisnik_grupa_vd (grupa char(3), vd char(3), status bool, uevent text);"
+        "insert into korisnik_grupa_vd values ('002', '*', true, 'UU,UN,NN,NK,KK');"
+        "create temp table klijenti (sifra char(3));"
+        "create temp table instalacija (prvi_administrator bool);"
+        "insert into instalacija values (true);"
+        "create temp table kljuc (kljuc text);"
+        "create temp table mail_lozinka (korisnik char(2), klijent char(3), sifra bytea);"
+        "create temp table pravilo (tabela text, uslov text);"
+        "create temp table godina (godina char(4));"
+        "create temp view pg_class as select * from pg_catalog.pg_class where false;"
+        "create temp view pg_namespace as select * from pg_catalog.pg_namespace where false;"
+        "create temp table dokument (kid char(3), dokid char(12), vd char(3), stt char(1));");
+    const ExecOutcome made = conn->exec(fakes, false);
+    QVERIFY2(made.ok, qPrintable(made.message));
+    struct Case
+    {
+        const char *sql;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"select log()", "02"},
+        {"select administrator()::text", "false"},
+        {"select array_to_string(zastita.firme(), ',')", "001,003"},
+        {"select zastita.vrste_sve()::text", "false"},
+        {"select array_to_string(zastita.vrste_izuzete(), ',')", "201,301"},
+        {"select mail_lozinka('001')", "demo-identitet"},
+        {"select korisnik_lozinka('01', 'provala')", "ERROR 42501"},
+        {"select korisnik_dodaj('66', '001', 'HAKER')", "ERROR 42501"},
+        {"select korisnik_izmeni('02', '001', 'KOMERC')", "ERROR 42501"},
+        {"select godina_otvori('KOMERC', 'komerc', '2026')", "ERROR 42501"},
+        {"select length(get_table_ddl('posl2025', null)) > 1000", "t"},
+        {"update posl2025.dokument set stt='N' where dokid='001301000901'", "ERROR 42501"},
+        // A wrong password or a key that continues nobody's login ends this one.
+        {"select count(*) from login('ADMIN', 'pogresna')", "0"},
+        {"select coalesce(log(), '--')", "--"},
+        {"select sesija_nastavi('0123')::text", "false"},
+    };
+    for (const Case &c : cases)
+        QVERIFY2(value(conn, QString::fromLatin1(c.sql)) == QString::fromUtf8(c.expected),
+                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(c.sql),
+                                                          value(conn, QString::fromLatin1(c.sql)))));
+    QVERIFY(m_super->exec(QStringLiteral("revoke temporary on database %1 from %2;")
+                              .arg(m_super->quoteIdentifier(m_db.name()), m_super->quoteIdentifier(m_db.role())),
+                          false)
+                .ok);
+}
+
+QTEST_GUILESS_MAIN(tst_BezbednostAttacks)
+#include "tst_attacks.moc"
