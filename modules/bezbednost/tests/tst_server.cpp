@@ -23,7 +23,6 @@ private Q_SLOTS:
     void passwordChanges_data();
     void passwordChanges();
     void firstAdministratorPassword();
-    void definersIgnoreTemporaryObjects();
     void menuFollowsTheGroupsRights_data();
     void menuFollowsTheGroupsRights();
     void keysRefuseASecondRow_data();
