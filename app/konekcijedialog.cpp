@@ -11,6 +11,8 @@
 #include "gui/tarlistbox.h"
 #include "gui/ticon.h"
 #include "platform/codeblock.h"
+#include "platform/functionregistry.h"
+#include "platform/globals.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/settingsstore.h"
@@ -86,6 +88,8 @@ TKonekcije::TKonekcije(QWidget *owner) : gui::TDialog(owner, {303, 147}, {300, 4
     const Icon icons[] = {{701, "Dodaj", 4, &TKonekcije::add},
                           {702, "Ispravi", 40, &TKonekcije::upd},
                           {703, "Obriši", 76, &TKonekcije::del},
+                          {662, "Snimi na server", 128, &TKonekcije::save},
+                          {663, "Učitaj sa servera", 164, &TKonekcije::load},
                           {658, "Gore", 216, &TKonekcije::up},
                           {659, "Dole", 252, &TKonekcije::down}};
     for (const Icon &i : icons) {
@@ -231,6 +235,64 @@ void TKonekcije::down()
         return;
     m_list->insertItem(n + 1, m_list->takeItem(n));
     mark(n + 1);
+}
+
+namespace {
+
+// The update service's base address and the web copy's key (hexadecimal), both settings of the
+// installation; the key is never shown or logged.
+QString serviceAddress(const QString &page)
+{
+    QString base = settingsStore().read(applicationKey(), QStringLiteral("url.update")).trimmed();
+    if (!base.isEmpty() && !base.endsWith(u'/'))
+        base += u'/';
+    return base + page;
+}
+
+Value webCopyKey()
+{
+    return Value::bytes(QByteArray::fromHex(
+        settingsStore().read(applicationKey(), QStringLiteral("conn.kljuc")).trimmed().toLatin1()));
+}
+
+QString workstationId()
+{
+    return member(globalVariable(u"SysApp"), u"WsId").text();
+}
+
+} // namespace
+
+void TKonekcije::save()
+{
+    if (!gui::myMsgAlert(this, QStringLiteral("Snimiti listu konekcija na Cloud server")))
+        return;
+    QStringList parts{workstationId()};
+    for (int i = 0; i < m_list->count(); ++i)
+        parts << QString(m_list->item(i)->text()).replace(u':', u'!');
+    const QString text = parts.join(u',');
+    if (text.isEmpty())
+        return;
+    const Value args[] = {Value(serviceAddress(QStringLiteral("ConnSave.php"))), webCopyKey(), Value(text)};
+    const auto reply = callByName(QStringLiteral("UPDATE"), QStringLiteral("CONNWEBSAVE"), args);
+    if (reply && reply.value().text() == u"OK")
+        gui::myMsgBox(this, gui::msg::Information, QStringLiteral("Akcija uspesno izvedena."));
+    else
+        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Neuspeo upis konekcija na server."));
+}
+
+void TKonekcije::load()
+{
+    if (!gui::myMsgAlert(this, QStringLiteral("Učitati listu konekcija sa Cloud servera")))
+        return;
+    const Value args[] = {Value(serviceAddress(QStringLiteral("ConnLoad.php"))), webCopyKey(), Value(workstationId())};
+    const auto reply = callByName(QStringLiteral("UPDATE"), QStringLiteral("CONNWEBLOAD"), args);
+    if (!reply) {
+        gui::myMsgBox(this, gui::msg::Error, reply.error().message);
+        return;
+    }
+    gui::myMsgBox(this, gui::msg::Information, QStringLiteral("Na serveru se nalaze ")
+                                                   + QString::number(reply.value().size())
+                                                   + QStringLiteral(" snimljenih konekcija."));
 }
 
 void TKonekcije::qryCl()

@@ -30,6 +30,9 @@ public:
     void up();
     void down();
     void qryCl();
+    // The web copy of the list on the update service: send it, ask how many entries it holds.
+    void save();
+    void load();
     void onLstClick();
     void onOkClick();
 
@@ -40,7 +43,7 @@ public:
     gui::TArListBox *baza() const { return m_baza; }
     gui::TArListBox *klijent() const { return m_klijent; }
     gui::TArListBox *jezik() const { return m_jezik; }
-    // The clickable icons in the layout's order: add, replace, delete, up, down.
+    // The clickable icons in the layout's order: add, replace, delete, save, load, up, down.
     const QList<gui::TIcon *> &icons() const { return m_icons; }
 
     QString className() const override { return QStringLiteral("TKonekcije"); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/testsupport/outsideprogram.h"
+#include "platform/testsupport/localserver.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -93,41 +93,17 @@ inline QList<std::pair<QString, QByteArray>> attachmentsOf(const QByteArray &dat
 class SmtpTestServer
 {
 public:
-    ~SmtpTestServer() { stop(); }
-
     // The server picks a free port of its own and reports it.
     bool start(const QStringList &options, int port = 0)
     {
-        m_port = port;
-        if (!zpv::test::requireProgram(QStringLiteral("/usr/bin/python3")))
-            return false;
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral("/usr/bin/python3"),
-                        QStringList{QStringLiteral(ZPV_SMTP_TEST_SERVER), QStringLiteral("--port"),
-                                    QString::number(m_port), QStringLiteral("--out"), m_dir.path()}
-                            + options);
-        if (!m_process.waitForStarted(5000))
-            return false;
-        while (m_process.waitForReadyRead(10000)) {
-            m_output += m_process.readAll();
-            const qsizetype ready = m_output.indexOf("READY ");
-            if (ready >= 0 && m_output.indexOf('\n', ready) > 0) {
-                m_port = m_output.mid(ready + 6, m_output.indexOf('\n', ready) - ready - 6).trimmed().toInt();
-                return m_port > 0;
-            }
-        }
-        m_output += m_process.readAll();
-        return false;
+        return m_server.start(QStringLiteral(ZPV_SMTP_TEST_SERVER),
+                              QStringList{QStringLiteral("--port"), QString::number(port), QStringLiteral("--out"),
+                                          m_dir.path()}
+                                  + options);
     }
-    void stop()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-    int port() const { return m_port; }
-    QByteArray output() const { return m_output; }
+    void stop() { m_server.stop(); }
+    int port() const { return m_server.port(); }
+    QByteArray output() const { return m_server.output(); }
 
     QList<ReceivedMail> messages() const
     {
@@ -151,7 +127,5 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_process;
-    QByteArray m_output;
-    int m_port = 0;
+    zpv::test::LocalServer m_server;
 };
