@@ -401,6 +401,8 @@ void tst_Update::downloadVerifiedAndInstalled()
     QVERIFY(!w->btnPreuzmi()->isEnabled());
     QVERIFY(w->btnInstal()->isEnabled());
     QCOMPARE(w->inf()->text(), QStringLiteral("Fajl:lazni.dll Velicina:5"));
+    if (const QString shots = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/nadogradnja.png"));
     QTest::mouseClick(w->btnInstal(), Qt::LeftButton);
     const QStringList boxes = m_modal.take();
     QCOMPARE(boxes.size(), 1);
