@@ -120,21 +120,29 @@ void TUpdate::instaliraj()
     const QString program = updateProgramFolder();
     const QString folder = program + QStringLiteral("/Update");
     std::vector<ListEntry> entries;
-    for (const ListEntry &e : entriesFrom(member(m_inpParam, u"Lista")))
+    QStringList missing;
+    for (const ListEntry &e : entriesFrom(member(m_inpParam, u"Lista"))) {
         if (isPlainFileName(e.name) && QFileInfo::exists(folder + u'/' + e.name))
             entries.push_back(e);
+        else
+            missing << e.name;
+    }
     QString reason;
     const QStringList failed = verifyDownloads(folder, entries, publisherKey(), &reason);
-    if (!failed.isEmpty()) {
-        for (const QString &name : failed)
-            QFile::remove(folder + u'/' + name);
-        std::erase_if(entries, [&](const ListEntry &e) { return failed.contains(e.name); });
-        QString text = QStringLiteral("Sledeći fajlovi nadogradnje nisu prošli proveru potpisa i neće biti instalirani:;")
-                       + failed.join(QStringLiteral(", "));
-        if (!reason.isEmpty())
-            text += u';' + reason;
-        gui::alertBox(this, QStringLiteral("Upozorenje"), text);
-    }
+    for (const QString &name : failed)
+        QFile::remove(folder + u'/' + name);
+    std::erase_if(entries, [&](const ListEntry &e) { return failed.contains(e.name); });
+    QStringList text;
+    if (!missing.isEmpty())
+        text << QStringLiteral("Sledeći fajlovi nadogradnje nisu preuzeti i neće biti instalirani:")
+             << missing.join(QStringLiteral(", "));
+    if (!failed.isEmpty())
+        text << QStringLiteral("Sledeći fajlovi nadogradnje nisu prošli proveru potpisa i neće biti instalirani:")
+             << failed.join(QStringLiteral(", "));
+    if (!reason.isEmpty())
+        text << reason;
+    if (!text.isEmpty())
+        gui::alertBox(this, QStringLiteral("Upozorenje"), text.join(u';'));
     if (entries.empty())
         return;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));

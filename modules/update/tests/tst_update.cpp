@@ -387,7 +387,7 @@ void tst_Update::downloadVerifiedAndInstalled()
     writeFile(m_program + QStringLiteral("/zpv.exe"), "stari program", QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
     publish({{"zpv.exe", "novi program"}, {"pomoc.dll", "nova biblioteka"}, {"lazni.dll", "pravi"}},
             QStringLiteral("{ {'zpv.exe', 12, '2024-01-31', '15:30:45'}, {'pomoc.dll', 15, '2024-01-31', '09:15:00'},"
-                           " {'lazni.dll', 5, '2024-01-31', '09:15:00'} }"));
+                           " {'nema.dll', 5, '2024-01-31', '09:15:00'}, {'lazni.dll', 5, '2024-01-31', '09:15:00'} }"));
     // The service hands out a file other than the one signed.
     m_service.put(QStringLiteral("Update/") + editionPath() + QStringLiteral("/lazni.dll"), "tuđi");
     m_modal.answer(2);
@@ -406,7 +406,9 @@ void tst_Update::downloadVerifiedAndInstalled()
     QTest::mouseClick(w->btnInstal(), Qt::LeftButton);
     const QStringList boxes = m_modal.take();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.first().contains(u"lazni.dll") && !boxes.first().contains(u"pomoc.dll"), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(u"lazni.dll") && boxes.first().contains(u"nisu preuzeti")
+                 && boxes.first().contains(u"nema.dll") && !boxes.first().contains(u"pomoc.dll"),
+             qPrintable(boxes.first()));
     QVERIFY(!QFileInfo::exists(m_program + QStringLiteral("/Update/lazni.dll")));
 
     const QString script = m_program + QStringLiteral("/Update/update.sh");
