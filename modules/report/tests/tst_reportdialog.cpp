@@ -497,15 +497,21 @@ void TestReportDialog::twoWorkstationsTakeTwoLogNumbers()
 }
 
 // A definition whose SQL would put a caller's value into the statement as text is refused
-// before anything runs: a typed value, and a condition or an order handed as text too.
+// before anything runs: a typed value, a condition or an order handed as text, and a value
+// the report's own script hands on.
 void TestReportDialog::definitionPuttingACallersValueRawIsRefused_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("name");
-    QTest::newRow("typed value") << "from partneri a where" << "from partneri a where a.sifra=@Partner and" << "Partner";
-    QTest::newRow("condition text") << "from partneri a where" << "from partneri a where true @Filter and" << "Filter";
-    QTest::newRow("order text") << "order by case" << "order by @Sort, case" << "Sort";
+    QTest::addColumn<bool>("byScript");
+    QTest::newRow("typed value") << "from partneri a where" << "from partneri a where a.sifra=@Partner and" << "Partner"
+                                 << false;
+    QTest::newRow("condition text") << "from partneri a where" << "from partneri a where true @Filter and" << "Filter"
+                                    << false;
+    QTest::newRow("order text") << "order by case" << "order by @Sort, case" << "Sort" << false;
+    QTest::newRow("a value the report's script hands on")
+        << "from partneri a where" << "from partneri a where a.sifra=@Partner and" << "Partner" << true;
 }
 
 void TestReportDialog::definitionPuttingACallersValueRawIsRefused()
@@ -513,15 +519,21 @@ void TestReportDialog::definitionPuttingACallersValueRawIsRefused()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, name);
+    QFETCH(bool, byScript);
+    const QString hostile = QStringLiteral("'00003' or true; delete from partneri; --");
+    // A script may ask the user itself: what it hands on is held to the same rule.
+    const QString script = byScript ? QStringLiteral("OutParam:%1 := \"%2\"\r\nOutParam:Ok := .T.").arg(name, hostile)
+                                    : QString();
     query(QStringLiteral("delete from vd_report_link where sifra='SIROVO'; delete from vd_report where sifra='SIROVO';"
                          "insert into vd_report (sifra, naziv, sadrzaj, skript) select 'SIROVO', 'Sirovo', "
-                         "replace(sadrzaj, %1, %2), '' from vd_report where sifra='PRIMER_SIFARNIK';"
+                         "replace(sadrzaj, %1, %2), %3 from vd_report where sifra='PRIMER_SIFARNIK';"
                          "insert into vd_report_link (vd, vid, sifra, poredak) values ('SIROVO', '0', 'SIROVO', 1);")
-              .arg(sql::literal(Value(from)), sql::literal(Value(to))));
+              .arg(sql::literal(Value(from)), sql::literal(Value(to)), sql::literal(Value(script))));
     QVERIFY(query(QStringLiteral("select sadrzaj from vd_report where sifra='SIROVO';")).contains(u'@' + name));
     const QString partners = query(QStringLiteral("select count(*) from partneri;"));
     Value params = TType::newObject();
-    TType::from(params)->set(name, Value(QStringLiteral("'00003' or true; delete from partneri; --")));
+    if (!byScript)
+        TType::from(params)->set(name, Value(hostile));
     QWidget *dialog = open(QStringLiteral("SIROVO"), QStringLiteral("0"), params);
     QVERIFY(dialog);
     const QString before = query(QStringLiteral("select count(*) from korisnik_act_print;"));
