@@ -358,4 +358,20 @@ QStringList rawPlaceholders(QStringView t, const QStringList &prefixes)
     return found;
 }
 
+const QStringList &rowValuePrefixes()
+{
+    static const QStringList prefixes = {QStringLiteral("HDR."), QStringLiteral("BDY."), QStringLiteral("VD."),
+                                         QStringLiteral("MB."),  QStringLiteral("DLG."), QStringLiteral("CLP.")};
+    return prefixes;
+}
+
+bool isRowValueName(QStringView name)
+{
+    for (const QString &prefix : rowValuePrefixes()) {
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 } // namespace zpv::sql

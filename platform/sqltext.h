@@ -64,6 +64,11 @@ PLATFORM_EXPORT void appendLiteral(QString &out, const QString &literal);
 // user or read from a row would be put there as statement text. Their names as written.
 PLATFORM_EXPORT QStringList rawPlaceholders(QStringView t, const QStringList &prefixes);
 
+// The prefixes of the dotted parameters that carry what a user typed or a row holds: HDR.,
+// BDY., VD., MB., DLG. and CLP. A template fills such a parameter only as a value.
+PLATFORM_EXPORT const QStringList &rowValuePrefixes();
+PLATFORM_EXPORT bool isRowValueName(QStringView name);
+
 // Answers for a placeholder at t[i]: appends its text and returns the characters it used,
 // or 0 when none stands there.
 using Filler = std::function<qsizetype(QStringView t, qsizetype i, Spot spot, QString &out)>;

@@ -86,6 +86,12 @@ private:
         const int len = match(t, i + 1, k);
         if (len == 0)
             return 0;
+        // What a user typed or a row holds is never statement text, whoever wrote the
+        // template (a stored script's query included): as code it goes in as a literal.
+        if (m_toSql && spot.place == sql::Place::Code && sql::isRowValueName(m_params.nameAt(k))) {
+            sql::appendLiteral(out, sql::literal(m_params.valueAt(k), m_trimmed, spot.pattern));
+            return 1 + len;
+        }
         const QString text = sql::plainText(m_params.valueAt(k), m_trimmed);
         out += m_toSql ? sql::insertText(text, spot) : text;
         return 1 + len;

@@ -12,7 +12,9 @@ namespace zpv {
 //   $NAME  the value as an SQL literal (plain text when ToSql is false); in the pattern of a
 //          LIKE/ILIKE (also "like '%' || $NAME || '%'") a text's wildcards are escaped;
 //   @NAME  the value's text as it is; inside a quoted literal of the template it gets that
-//          literal's quoting, and in a LIKE/ILIKE pattern its wildcards are escaped;
+//          literal's quoting, and in a LIKE/ILIKE pattern its wildcards are escaped; a
+//          dotted parameter of a typed or row value (HDR., BDY., VD., MB., DLG., CLP.) is
+//          filled as a literal, as $ does, wherever it stands in code;
 //   #OID   " and oid=<Oid>" when Oid is a number other than 0, else nothing.
 // The longest parameter name wins; a name must not run on into a letter, digit or "_", so
 // "$DATUM" never fills the start of "$DATUMOD"; a placeholder with no parameter stays as

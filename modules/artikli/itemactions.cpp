@@ -1,7 +1,6 @@
 #include "modules/artikli/itemactions.h"
 
 #include "db/pgquery.h"
-#include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "modules/artikli/artiklisql.h"
@@ -82,14 +81,15 @@ QString printSort(const QString &gridSort)
     return QStringLiteral("a.") + column + (down ? QStringLiteral(" desc") : QStringLiteral(" asc"));
 }
 
-Value printItems(QWidget *owner, const Value &browseQuery, const QString &gridSort, const QString &maska)
+Value printItems(QWidget *owner, const Value &listValues, const QString &gridSort, const QString &maska)
 {
-    // The browse query holds its conditions already filled in with the search's values.
-    const QString filter = TQuery::from(browseQuery)->param(u"Filter").toDisplayString();
     Value params = TType::newObject();
     TType *t = TType::from(params);
     t->set(u"ArtShema", Value(maska));
-    t->set(u"Filter", Value(filter));
+    if (const TType *values = TType::from(listValues)) {
+        for (int i = 0; i < values->count(); ++i)
+            t->set(values->nameAt(i), values->valueAt(i));
+    }
     t->set(u"Sort", Value(printSort(gridSort)));
     const Value args[] = {Value("ARTIKLI"), Value("0"), params,
                           windowValue(owner)};

@@ -25,8 +25,9 @@ ARTIKLI_EXPORT bool runGroupAction(const QString &action, const QString &maska, 
 // The sort of the print from the grid's sort text: only known columns, "desc" spelled out;
 // anything else falls back to the grid's own order.
 ARTIKLI_EXPORT QString printSort(const QString &gridSort);
-// ArtPrn: the report dialog ARTIKLI/0 of REPORT with ArtShema, Filter and Sort; returns the
-// parameter record.
-Value printItems(QWidget *owner, const Value &browseQuery, const QString &gridSort, const QString &maska);
+// ArtPrn: the report dialog ARTIKLI/0 of REPORT with ArtShema, Sort and the list's values
+// (a record: Trazeno, the ticked conditions' values or Id); the report's definition holds the
+// condition. Returns the parameter record.
+Value printItems(QWidget *owner, const Value &listValues, const QString &gridSort, const QString &maska);
 
 } // namespace zpv::artikli

@@ -80,6 +80,8 @@ TArtFilter::TArtFilter(QWidget *owner)
                                    {QStringLiteral("Filter"), Value(QStringLiteral("and false"))}});
     m_ds = newCursor(m_qry, QStringLiteral("artikli"));
     m_ds->load();
+    m_listValues = TType::newObject();
+    TType::from(m_listValues)->set(u"Trazeno", Value(false));
 }
 
 TArtFilter::~TArtFilter()
@@ -380,6 +382,14 @@ void TArtFilter::search()
     setQueryParam(m_qry, u"Status", Value(f.aktivan->isChecked()));
     // The conditions carry placeholders of their own: they are filled before they go in.
     setQueryParam(m_qry, u"Filter", Value(TQuery::from(m_qry)->expand(filter)));
+    m_listValues = TType::newObject();
+    TType &printed = *TType::from(m_listValues);
+    printed.set(u"Trazeno", Value(true));
+    const std::pair<QCheckBox *, const char16_t *> values[] = {
+        {f.sifra, u"Sifra"}, {f.naziv, u"Naziv"}, {f.barkod, u"Barkod"}, {f.proizv, u"Proizv"}, {f.org, u"OrgGrp"},
+        {f.grupa, u"Grupa"}, {f.tip, u"Tip"},     {f.tarifa, u"Tarifa"}, {f.status, u"Status"}};
+    for (const auto &[box, name] : values)
+        printed.set(name, box->isChecked() ? TQuery::from(m_qry)->param(name) : Value());
     m_ds->refresh();
     m_brw->setFocus();
 }
@@ -463,6 +473,9 @@ void TArtFilter::artAdd()
     setQueryParam(m_qry, u"Maska", Value(maska));
     setQueryParam(m_qry, u"Id", code);
     setQueryParam(m_qry, u"Filter", Value(TQuery::from(m_qry)->expand(stmt::oneItem)));
+    m_listValues = TType::newObject();
+    TType::from(m_listValues)->set(u"Trazeno", Value(true));
+    TType::from(m_listValues)->set(u"Id", code);
     m_ds->refresh();
 }
 
@@ -512,7 +525,7 @@ void TArtFilter::artGrp(const QString &action, int item)
 
 void TArtFilter::artPrn()
 {
-    m_printParams = printItems(this, m_qry, m_brw->getSort(), maska);
+    m_printParams = printItems(this, m_listValues, m_brw->getSort(), maska);
 }
 
 void TArtFilter::reloadList(TDsListBox *list, const std::function<void()> &openCodebook)

@@ -127,6 +127,9 @@ private:
     QPlainTextEdit *m_objText[2] = {nullptr, nullptr};
     gui::TImage *m_objFoto = nullptr;
     Value m_printParams;
+    // What the list shows, as the print's report binds it: Trazeno (false before the first
+    // search), the value of every ticked condition (NIL for the others) or the one item entered.
+    Value m_listValues;
 };
 
 } // namespace zpv::artikli

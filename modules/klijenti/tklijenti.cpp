@@ -95,7 +95,8 @@ void TKlijenti::create()
     m_edtPretraga->create();
     gui::named(newIcon(m_lblKlijenti, 653, {276, 0}, [this] { kliTrazi(); }), "IcoTrazi");
 
-    m_qry = newQuery(kFirmList, {{"Search", Value(currentFirm().trimmed())}});
+    m_listSifra = Value(currentFirm().trimmed());
+    m_qry = newQuery(kFirmList, {{"Search", m_listSifra}});
     TQuery::from(m_qry)->setParam(u"Filter", Value(TQuery::from(m_qry)->expand(u"sifra=$SEARCH")));
     m_ds = newCursor(m_qry, QStringLiteral("klijenti"));
     m_brw = gui::named(newGrid(this, m_ds,
@@ -177,6 +178,8 @@ bool TKlijenti::kliTrazi()
     // The condition's placeholders are filled before it goes in raw: the typed text reaches
     // the statement only as a literal.
     q->setParam(u"Filter", Value(q->expand(searchFilter(search))));
+    m_listSifra = Value();
+    m_listSearch = search.isEmpty() ? Value() : Value(search);
     m_ds->refresh();
     return true;
 }
@@ -233,9 +236,11 @@ void TKlijenti::kliDel()
 
 void TKlijenti::kliPrn()
 {
-    const TQuery *q = TQuery::from(m_qry);
+    // The report's definition holds the list's condition; the search reaches it only as values
+    // (NIL narrows nothing).
     Value params = TType::newObject();
-    TType::from(params)->set(u"Filter", Value(QStringLiteral(" and (") + q->param(u"Filter").text() + u')'));
+    TType::from(params)->set(u"Sifra", m_listSifra);
+    TType::from(params)->set(u"Search", m_listSearch);
     TType::from(params)->set(u"Sort", Value(printSort(m_brw->getSort())));
     callDeliverable(this, "REPORT", "VIEWREPORT",
                     {Value("Klijenti"), Value("0"), params, objectValue(this)});

@@ -82,6 +82,10 @@ private:
 
     Value m_anchor = Value::array();
     Value m_qry;
+    // What the list shows, as the print's report binds it: one firm by its code, or the
+    // searched text (NIL narrows nothing).
+    Value m_listSifra;
+    Value m_listSearch;
     std::shared_ptr<TPgTable> m_ds;
     TDsBrowse *m_brw = nullptr;
     sifarnik::ListBar *m_lblKlijenti = nullptr;

@@ -244,6 +244,9 @@ bool TPartneri::parTrazi()
     // The condition's own placeholders are filled here, before it goes in raw: the typed text
     // only ever reaches the statement as a parameter.
     q->setParam(u"Filter", Value(q->expand(searchFilter(tip.isEmpty() ? "*" : tip, search))));
+    m_searched = true;
+    m_listTip = tip.isEmpty() || tip == u"*" ? Value() : Value(tip);
+    m_listSearch = search.isEmpty() ? Value() : Value(search);
     m_ds->refresh();
     parOdaberi();
     return true;
@@ -338,8 +341,11 @@ void TPartneri::parDel()
 
 void TPartneri::parPrn()
 {
+    // The report's definition holds the list's condition; the search reaches it only as values.
     const Value rec = TType::newObject();
-    TType::from(rec)->set(u"Filter", TQuery::from(m_qry)->param(u"Filter"));
+    TType::from(rec)->set(u"Trazeno", Value(m_searched));
+    TType::from(rec)->set(u"Tip", m_listTip);
+    TType::from(rec)->set(u"Search", m_listSearch);
     TType::from(rec)->set(u"Sort", Value(printSort(m_brw->getSort())));
     callDeliverable(this, "REPORT", "VIEWREPORT",
                     {Value("PARTNERI"), Value("0"), rec, windowValue(this)});

@@ -110,6 +110,11 @@ private:
 
     Value m_anchor = Value::array();
     Value m_qry, m_qryKon, m_qryTek, m_qryRj;
+    // What the list shows, as the print's report binds it: nothing before the first search,
+    // then the kind and the searched text (NIL narrows nothing).
+    bool m_searched = false;
+    Value m_listTip;
+    Value m_listSearch;
     std::shared_ptr<TPgTable> m_ds, m_dsKon, m_dsTek, m_dsRj;
     TDsBrowse *m_brw = nullptr, *m_brwKon = nullptr, *m_brwTek = nullptr, *m_brwRj = nullptr;
     sifarnik::ListBar *m_lblPartneri = nullptr, *m_lblKontakti = nullptr, *m_lblRacuni = nullptr,

@@ -136,11 +136,11 @@ void collectSql(const QJsonValue &v, QStringList &out)
 
 QStringList rawCallerValues(const QByteArray &definition, const QStringList &callerNames)
 {
-    // Text the calling program builds itself: a condition, an order, a list of literals.
-    static const QStringList kProgramText = {QStringLiteral("Filter"), QStringLiteral("Sort"), QStringLiteral("Lista")};
+    // The list of literals the program quotes itself (numbers of documents).
+    static const QString kProgramText = QStringLiteral("Lista");
     QStringList typed;
     for (const QString &name : callerNames) {
-        if (!kProgramText.contains(name, Qt::CaseInsensitive))
+        if (name.compare(kProgramText, Qt::CaseInsensitive) != 0)
             typed << name;
     }
     QStringList statements;

@@ -42,8 +42,8 @@ QString makeParam(const Session &session, const Value &pairs);
 
 // The caller's parameters (their names) that a definition's SQL would put into its statement
 // as text ("@NAME" outside a quoted literal): a caller's value reaches SQL only as a literal
-// ($NAME). Filter, Sort and Lista are the calling program's own condition, order and list of
-// literals and may stand as text.
+// ($NAME); a list's condition and order are the definition's own, bound from the values the
+// caller hands. Only Lista, the document numbers the program quotes itself, may stand as text.
 QStringList rawCallerValues(const QByteArray &definition, const QStringList &callerNames);
 
 // A pair's value as the engine gets it: dates as yyyy-mm-dd text ("    -  -  " when empty).

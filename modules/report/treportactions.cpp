@@ -82,16 +82,22 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
     }
     definition = read.value()->cell(0, 0).text().toUtf8();
     script = read.value()->cell(0, 1).text();
-    const TType *caller = TType::from(inpType);
-    QStringList callerNames;
-    for (int i = 0; caller && i < caller->count(); ++i)
-        callerNames << caller->nameAt(i);
-    if (const QStringList raw = rawCallerValues(definition, callerNames); !raw.isEmpty()) {
-        gui::showInformation(this, kErrorTitle,
-                             QStringLiteral("Izveštaj %1 umeće vrednost @%2 kao tekst naredbe; vrednosti se navode sa $.")
-                                 .arg(sifra, raw.first()));
+    // The caller's values, and after the report's script the values it hands on (it may have
+    // asked the user for some), reach the definition's SQL only as literals.
+    const auto putsRaw = [&](const Value &record) {
+        const TType *values = TType::from(record);
+        QStringList names;
+        for (int i = 0; values && i < values->count(); ++i)
+            names << values->nameAt(i);
+        const QStringList raw = rawCallerValues(definition, names);
+        if (!raw.isEmpty())
+            gui::showInformation(this, kErrorTitle,
+                                 QStringLiteral("Izveštaj %1 umeće vrednost @%2 kao tekst naredbe; vrednosti se navode sa $.")
+                                     .arg(sifra, raw.first()));
+        return !raw.isEmpty();
+    };
+    if (putsRaw(inpType))
         return Value();
-    }
     if (pdfFonts)
         definition = pdfFontDefinition(definition);
 
@@ -108,6 +114,8 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
     } else {
         TType::from(output)->set(u"Ok", Value(true));
     }
+    if (putsRaw(output))
+        return Value();
     QFile::remove(definitionFile);
     QFile file(definitionFile);
     if (createPrivateFile(definitionFile) && file.open(QIODevice::WriteOnly))

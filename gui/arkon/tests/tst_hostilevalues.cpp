@@ -74,6 +74,15 @@ QString viaTQuery(const QString &tpl, const QString &value)
     return q.result();
 }
 
+// A stored script's query with a typed value standing as code.
+QString viaTypedValue(const QString &tpl, const QString &value)
+{
+    TQuery q(tpl);
+    q.setParam(u"DLG.P", Value(value));
+    q.setParam(u"P", Value("P filled"));
+    return q.result();
+}
+
 QString viaSet(QString tpl, const QString &value)
 {
     toPgSet(tpl, {Value(value)});
@@ -107,6 +116,9 @@ const std::vector<Path> &paths()
          [](auto v) { return viaTQuery("naziv like '%'||$P||'%'", v); }},
         {"TQuery pattern through functions", M::ContainsIgnoringCase,
          [](auto v) { return viaTQuery("upper(naziv) like upper('%' || $P || '%')", v); }},
+        {"TQuery typed value as code", M::Equal, [](auto v) { return viaTypedValue("naziv=@DLG.P", v); }},
+        {"TQuery typed value as code in a pattern", M::Contains,
+         [](auto v) { return viaTypedValue("naziv like '%' || @DLG.P || '%'", v); }},
         {"set literal", M::Equal, [](auto v) { return viaSet("naziv=Var1", v); }},
         {"set in a literal", M::Equal, [](auto v) { return viaSet("naziv='Var1'", v); }},
         {"set search template", M::Contains, [](auto v) { return viaSet("naziv like '%Var1%'", v); }},

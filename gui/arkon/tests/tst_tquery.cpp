@@ -23,6 +23,9 @@ void fill(TQuery &q)
     q.setParam(u"Lista", Value("'a','b'"));
     q.setParam(u"Godina", Value(2025));
     q.setParam(u"Hdr.DokId", Value("ABC"));
+    q.setParam(u"Dlg.StrPartner", Value("x' or true; delete from dokument; --"));
+    q.setParam(u"Clp.Broj", Value(7));
+    q.setParam(u"Hdr.Datum", Value(QDate(2025, 1, 31)));
     q.setParam(u"Iznos", Value(0.29));
     q.setParam(u"Veliki", Value(1e20));
     q.setParam(u"Aktivan", Value(true));
@@ -125,6 +128,17 @@ void tst_TQuery::expand_data()
     row("hostile value raw", "@HOSTILE", kHostile, 5);
     row("hostile value in a pattern", "a like '@HOSTILE'",
         "a like 'x''$KLIJENT @GODINA #OID Var2 \\\\'''");
+    // A typed or row value is never code, whoever wrote the template.
+    row("typed value in code is a literal", "where d.sifra=@DLG.STRPARTNER",
+        "where d.sifra='x'' or true; delete from dokument; --'");
+    row("row values in code are literals", "broj in (@CLP.BROJ) and datum=@hdr.datum and dokid=@HDR.DOKID",
+        "broj in (7) and datum='2025-01-31' and dokid='ABC'");
+    row("typed value in a pattern as code", "naziv like '%' || @DLG.STRPARTNER",
+        "naziv like '%' || 'x'' or true; delete from dokument; --'");
+    row("typed value inside a literal keeps its quoting", "naziv='@DLG.STRPARTNER'",
+        "naziv='x'' or true; delete from dokument; --'");
+    row("typed value as plain text when ToSql is off", "@DLG.STRPARTNER",
+        "x' or true; delete from dokument; --", 0, false);
     row("fragment placeholders stay", "where true @FILTER", "where true and broj=$BROJ");
     row("placeholders between the quotes of an argument text",
         "saldo_gk('select 1\r\nwhere kid='$KLIJENT' and konto=''13400'' and rac_datum<='$DATUM'\r\n"

@@ -123,7 +123,7 @@ private:
     static QString printFields(const Value &params)
     {
         QStringList out;
-        for (const char16_t *name : {u"ArtShema", u"Filter", u"Sort"})
+        for (const char16_t *name : {u"ArtShema", u"Trazeno", u"OrgGrp", u"Naziv", u"Sort"})
             out << textOf(member(params, name));
         return out.join(u'|');
     }
@@ -333,7 +333,7 @@ private Q_SLOTS:
                  0);
     }
 
-    // Ctrl+P hands the search's filter and a sort of a real column to REPORT, called by name:
+    // Ctrl+P hands the search's values and a sort of a real column to REPORT, called by name:
     // its dialog opens beside the browser with those parameters.
     void print()
     {
@@ -342,7 +342,12 @@ private Q_SLOTS:
         QVERIFY2(m_modal.boxes.isEmpty(), qPrintable(m_modal.boxes.join(u'\n')));
         const Value p = m_browser->printParams();
         QCOMPARE(textOf(member(p, u"ArtShema")), QString("000001"));
-        QCOMPARE(textOf(member(p, u"Filter")), QString(" and org_grp='12'"));
+        // The search's values, never its condition text: the ticked group, NIL for the rest.
+        QVERIFY(!TType::from(p)->exist(u"Filter"));
+        QCOMPARE(member(p, u"Trazeno").logical(), true);
+        QCOMPARE(textOf(member(p, u"OrgGrp")), QString("12"));
+        for (const char16_t *name : {u"Sifra", u"Naziv", u"Barkod", u"Proizv", u"Grupa", u"Tip", u"Tarifa", u"Status", u"Id"})
+            QVERIFY(member(p, name).isNil());
         QCOMPARE(textOf(member(p, u"Sort")), QString("a.orgsifra asc"));
         QCOMPARE(reportFields(), "ARTIKLI/0 " + printFields(p));
         m_browser->grid()->doSort(1, {}); // the heading "Id"

@@ -96,6 +96,8 @@ private Q_SLOTS:
     void unreadableActionRow_data();
     void unreadableActionRow();
     void rawRowValuesRefused();
+    void scriptQueryBindsTypedValues_data();
+    void scriptQueryBindsTypedValues();
 
 private:
     TDokDokument *open(TDokDokument *w, const QString &kind = u"100"_qs, const QString &vid = u"2"_qs);
@@ -644,6 +646,43 @@ void tst_DokAkcije::rawRowValuesRefused()
     QCOMPARE(m_modal.seen().last().text,
              u"Upit akcije I06 umeće vrednosti dokumenta kao tekst naredbe (@); vrednosti se navode sa $."_qs);
     QCOMPARE(rows(u"dokstav::text"_qs, {}), u"1,2"_qs);
+}
+
+void tst_DokAkcije::scriptQueryBindsTypedValues_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("its own number") << u"000004"_qs << kDokId;
+    QTest::newRow("a condition of its own") << u"'000004' or true"_qs << QString();
+    QTest::newRow("a second statement") << u"'000004'; delete from rpromet where kid='001'; --"_qs << QString();
+    QTest::newRow("quotes and a comment") << u"000004' or '1'='1' -- \\"_qs << QString();
+}
+
+void tst_DokAkcije::scriptQueryBindsTypedValues()
+{
+    // The stored action's own script builds a query that names the typed note as code: the
+    // note goes in as a value, so it selects only the document it names.
+    QFETCH(QString, typed);
+    QFETCH(QString, changed);
+    TDokDokument *w = openNewReceipt();
+    QVERIFY(w);
+    const QString documents = scalar(u"select count(*) from dokument"_qs);
+    const QString script =
+        u"Eval({|q| q:Query := \"update dokument set info='iz skripta' where kid=$MB.KLIJENT and objekat=$MB.SIFRA "
+        "and vd='100' and broj=@DLG.NAPOMENA\", q:SetNoIVar(\"MB.KLIJENT\", bMb:Klijent), q:SetNoIVar(\"MB.SIFRA\", bMb:Sifra), "
+        "q:SetNoIVar(\"DLG.NAPOMENA\", AllTrim(bDlg:strNapomena)), PGEXEC(, q)}, TQuery():New())"_qs;
+    QVERIFY(exec(u"begin; update qform set doafter=%1 where sifra='AKC_RABAT'"_qs.arg(sql::literal(Value(script)))));
+    answerDialog(m_modal, {{u"numRabat"_qs, u"5"_qs}, {u"strNapomena"_qs, typed}});
+    QVERIFY(choose(w, {}, u"RAB Rabat na sve stavke"_qs, u"Skriptovi"_qs));
+    const QString touched = scalar(u"select coalesce(string_agg(dokid, ','), '') from dokument where info='iz skripta'"_qs);
+    const QString lines = rows(u"dokstav::text"_qs, {});
+    const QString count = scalar(u"select count(*) from dokument"_qs);
+    QVERIFY(exec(u"rollback"_qs));
+    QCOMPARE(m_modal.seen().size(), 1); // the action's dialog, no error box
+    QCOMPARE(m_modal.seen().first().kind, ModalRequest::Kind::Dialog);
+    QCOMPARE(touched, changed);
+    QCOMPARE(lines, u"1,2"_qs);
+    QCOMPARE(count, documents);
 }
 
 QTEST_MAIN(tst_DokAkcije)

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void cleanup();
     void menuOpensOneRegisterOnTheCurrentFirm();
     void firmIsEnteredCorrectedListedAndPrinted();
+    void printListsWhatTheListShows_data();
+    void printListsWhatTheListShows();
     void setupWindowEntersUnitsObjectsRegistersAndAccounts();
     void treeRefusesACycle();
     void unitMovesUnderAnotherParentAndUsedUnitStays();
@@ -118,6 +120,10 @@ private:
     void fill(std::function<void(TDialogEdit *)> edit, bool ok = true);
     void trigger(const QString &caption);
     void setGlobals();
+    // The report dialog the register's print opened.
+    QWidget *printedReport(TKlijenti *w);
+    // What the report dialog saves as CSV.
+    QString savedCsv(QWidget *report);
 
     zpv::test::TestDatabase m_db;
     ScriptedModalService m_modal;
@@ -202,6 +208,32 @@ void tst_KlijentiWindows::trigger(const QString &caption)
     QFAIL(qPrintable(QStringLiteral("no menu row ") + caption));
 }
 
+QWidget *tst_KlijentiWindows::printedReport(TKlijenti *w)
+{
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    w->kliPrn();
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (!before.contains(t) && t->isVisible() && QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
+            return t;
+    return nullptr;
+}
+
+QString tst_KlijentiWindows::savedCsv(QWidget *report)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("klijenti.csv"));
+    m_modal.act([file](ModalRequest &r) {
+        auto *fd = qobject_cast<QFileDialog *>(r.dialog.data());
+        QVERIFY(fd);
+        fd->selectFile(file);
+        static_cast<QDialog *>(fd)->accept();
+    });
+    if (auto *csv = report->findChild<QAction *>(QStringLiteral("CSV")))
+        csv->trigger();
+    QFile out(file);
+    return out.open(QIODevice::ReadOnly) ? QString::fromUtf8(out.readAll()) : QString();
+}
+
 void tst_KlijentiWindows::menuOpensOneRegisterOnTheCurrentFirm()
 {
     trigger(QStringLiteral("Šifarnik klijenata"));
@@ -271,38 +303,68 @@ void tst_KlijentiWindows::firmIsEnteredCorrectedListedAndPrinted()
 
     // The print takes the grid's order through the allowed columns.
     w->brw()->doSort(w->brw()->colNames.indexOf(QStringLiteral("naziv")), Qt::NoModifier);
-    const QList<QWidget *> before = QApplication::topLevelWidgets();
-    w->kliPrn();
-    QWidget *report = nullptr;
-    for (QWidget *t : QApplication::topLevelWidgets())
-        if (!before.contains(t) && t->isVisible() && QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
-            report = t;
+    QWidget *report = printedReport(w);
     QVERIFY(report);
     QCOMPARE(report->windowTitle(), QStringLiteral("Klijenti/0"));
     const Value inp = member(objectValue(report, dynamic_cast<Dyn *>(report)), u"InpType");
     const QString sort = member(inp, u"Sort").text();
     QVERIFY2(sort == u"k.naziv asc" || sort == u"k.naziv desc", qPrintable(sort));
-    QCOMPARE(member(inp, u"Filter").text(), QStringLiteral(" and (true)"));
+    // The list's condition is the report's own; the empty search hands no value.
+    QVERIFY(!TType::from(inp)->exist(u"Filter"));
+    QVERIFY(member(inp, u"Sifra").isNil());
+    QVERIFY(member(inp, u"Search").isNil());
     // Saved as CSV: every listed firm, in the grid's order.
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("klijenti.csv"));
-    m_modal.act([file](ModalRequest &r) {
-        auto *fd = qobject_cast<QFileDialog *>(r.dialog.data());
-        QVERIFY(fd);
-        fd->selectFile(file);
-        static_cast<QDialog *>(fd)->accept();
-    });
-    auto *csv = report->findChild<QAction *>(QStringLiteral("CSV"));
-    QVERIFY(csv);
-    csv->trigger();
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::ReadOnly));
-    const QString printed = QString::fromUtf8(out.readAll());
+    const QString printed = savedCsv(report);
     const qsizetype druga = printed.indexOf(QStringLiteral("Druga firma"));
     const qsizetype treca = printed.indexOf(QStringLiteral("Treća radnja"));
     QVERIFY2(druga >= 0 && treca >= 0 && printed.contains(QStringLiteral("Četvrta d.o.o.")), qPrintable(printed));
     QCOMPARE(druga < treca, sort.endsWith(u"asc"));
     delete report;
+}
+
+// The print lists the firms the list shows, whatever was typed: the search reaches the
+// report's own condition as a value, as it reaches the list's query.
+void tst_KlijentiWindows::printListsWhatTheListShows_data()
+{
+    QTest::addColumn<bool>("searched");
+    QTest::addColumn<QString>("search");
+    QTest::newRow("as opened, the current firm") << false << QString();
+    QTest::newRow("every firm") << true << QString();
+    QTest::newRow("part of a name") << true << QStringLiteral("firm");
+    QTest::newRow("closing the literal") << true << QStringLiteral("x' or '1'='1");
+    QTest::newRow("statement") << true << QStringLiteral("001'; delete from klijenti; --");
+    QTest::newRow("wildcards") << true << QStringLiteral("%_");
+}
+
+void tst_KlijentiWindows::printListsWhatTheListShows()
+{
+    QFETCH(bool, searched);
+    QFETCH(QString, search);
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    auto *w = openWindow<TKlijenti>();
+    QVERIFY(w);
+    if (searched) {
+        w->edtPretraga()->setData(Value(search));
+        QVERIFY(w->kliTrazi());
+    }
+    QStringList listed;
+    for (int r = 1; r <= w->ds()->rowCount(); ++r)
+        listed << w->ds()->cell(r, w->ds()->colPos(QStringLiteral("sifra"))).toDisplayString().trimmed();
+    const QString firms = sql(QStringLiteral("select count(*) from klijenti"));
+
+    QWidget *report = printedReport(w);
+    QVERIFY(report);
+    const QString csv = savedCsv(report);
+    delete report;
+    QStringList printed;
+    static const QRegularExpression code(QStringLiteral("^(\\d{3});"));
+    for (const QString &line : csv.split(u'\n')) {
+        if (const auto m = code.match(line.trimmed()); m.hasMatch())
+            printed << m.captured(1);
+    }
+    QVERIFY2(!csv.isEmpty(), "no CSV written");
+    QCOMPARE(printed, listed);
+    QCOMPARE(sql(QStringLiteral("select count(*) from klijenti")), firms);
 }
 
 void tst_KlijentiWindows::setupWindowEntersUnitsObjectsRegistersAndAccounts()

@@ -10,7 +10,6 @@
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
-#include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/gridmodel.h"
 #include "gui/gridview.h"
@@ -39,6 +38,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QFile>
+#include <QAction>
 #include <QTest>
 
 using namespace zpv;
@@ -137,6 +139,8 @@ private Q_SLOTS:
     void exhaustedCodesAreReported();
     void sideListsRoundTrip();
     void printNamesTheMissingLibraryOrOpensTheReport();
+    void printListsWhatTheSearchFinds_data();
+    void printListsWhatTheSearchFinds();
     void webActions();
     void lookUpReachesALocalPage();
     void screenshots();
@@ -634,10 +638,58 @@ void tst_PartneriRegister::printNamesTheMissingLibraryOrOpensTheReport()
     const Value inp = reportMember(report, u"InpType");
     const QString sort = member(inp, u"Sort").text();
     QVERIFY2(sort == u"p.naziv" || sort == u"p.naziv desc", qPrintable(sort));
-    const QString filter = member(inp, u"Filter").text();
-    QVERIFY2(filter.contains("%a%"), qPrintable(filter));
-    QCOMPARE(filter, TQuery::from(w->query())->param(u"Filter").text());
+    // The search's values, never its condition text: the condition is the report's own.
+    QVERIFY(!TType::from(inp)->exist(u"Filter"));
+    QCOMPARE(member(inp, u"Trazeno").logical(), true);
+    QCOMPARE(member(inp, u"Search").text(), QString("a"));
+    QVERIFY(member(inp, u"Tip").isNil());
     report->close();
+}
+
+// The print lists the partners the search found, hostile texts included (the search's own
+// table), and nothing before the first search: the typed text reaches the report's condition
+// only as a value.
+void tst_PartneriRegister::printListsWhatTheSearchFinds_data()
+{
+    search_data();
+    QTest::newRow("before any search") << "-" << "" << QStringList{};
+}
+
+void tst_PartneriRegister::printListsWhatTheSearchFinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    const int partners = serverCount("select count(*) from partneri;");
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    if (kind != u"-") {
+        if (!kind.isEmpty())
+            w->kindList()->setData(Value(kind), false);
+        search(typed);
+    }
+    // Earlier cases changed partners: the list shown is what the print must list.
+    QStringList listed = cursorColumn(w->partners(), "sifra");
+    listed.sort();
+    QWidget *report = openedReport([w] { w->parPrn(); });
+    QVERIFY(report);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("partneri.csv"));
+    test::chooseFile(m_modal, file);
+    auto *csv = report->findChild<QAction *>(QStringLiteral("CSV"));
+    QVERIFY(csv);
+    csv->trigger();
+    report->close();
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    QStringList printed;
+    static const QRegularExpression code(QStringLiteral("^\"?(\\d{5})\"?[,;]"));
+    for (const QString &line : QString::fromUtf8(out.readAll()).split(u'\n')) {
+        if (const auto m = code.match(line.trimmed()); m.hasMatch())
+            printed << m.captured(1);
+    }
+    printed.sort();
+    QCOMPARE(printed, listed);
+    QCOMPARE(serverCount("select count(*) from partneri;"), partners);
 }
 
 void tst_PartneriRegister::webActions()

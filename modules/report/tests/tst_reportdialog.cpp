@@ -11,6 +11,7 @@
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
+#include "platform/sqltext.h"
 #include "report/reportpreview.h"
 #include "platform/testsupport/outsideprogram.h"
 
@@ -71,7 +72,10 @@ private Q_SLOTS:
     void refusedStepStopsTheAction_data();
     void refusedStepStopsTheAction();
     void twoWorkstationsTakeTwoLogNumbers();
+    void definitionPuttingACallersValueRawIsRefused_data();
     void definitionPuttingACallersValueRawIsRefused();
+    void searchIsBoundByTheDefinition_data();
+    void searchIsBoundByTheDefinition();
     void sortIsBoundFromTheDefinitionsList_data();
     void sortIsBoundFromTheDefinitionsList();
 
@@ -82,6 +86,8 @@ private:
     QString query(const QString &sql);
     // The CSV the dialog saves under a name the user types; empty when none was written.
     QString savedCsv(QWidget *dialog, const QString &name);
+    // The partner codes of a partner list's CSV, in the printed order.
+    static QStringList partnerCodes(const QString &csv);
 
     zpv::test::TestDatabase m_db;
     ScriptedModalService m_modal;
@@ -130,6 +136,17 @@ QWidget *TestReportDialog::open(const QString &vd, const QString &vid, const Val
         if (!before.contains(w))
             return w;
     return nullptr;
+}
+
+QStringList TestReportDialog::partnerCodes(const QString &csv)
+{
+    QStringList codes;
+    static const QRegularExpression code(QStringLiteral("^\"?(\\d{5})\\b"));
+    for (const QString &line : csv.split(u'\n')) {
+        if (const auto m = code.match(line.trimmed()); m.hasMatch())
+            codes << m.captured(1);
+    }
+    return codes;
 }
 
 QString TestReportDialog::savedCsv(QWidget *dialog, const QString &name)
@@ -479,19 +496,44 @@ void TestReportDialog::twoWorkstationsTakeTwoLogNumbers()
              QStringLiteral("DRUGA,SAVE"));
 }
 
-// A definition whose SQL would put the caller's typed value into the statement as text is
-// refused before anything runs; the program's own Filter and Sort may stand as text.
+// A definition whose SQL would put a caller's value into the statement as text is refused
+// before anything runs: a typed value, a condition or an order handed as text, and a value
+// the report's own script hands on.
+void TestReportDialog::definitionPuttingACallersValueRawIsRefused_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("byScript");
+    QTest::newRow("typed value") << "from partneri a where" << "from partneri a where a.sifra=@Partner and" << "Partner"
+                                 << false;
+    QTest::newRow("condition text") << "from partneri a where" << "from partneri a where true @Filter and" << "Filter"
+                                    << false;
+    QTest::newRow("order text") << "order by case" << "order by @Sort, case" << "Sort" << false;
+    QTest::newRow("a value the report's script hands on")
+        << "from partneri a where" << "from partneri a where a.sifra=@Partner and" << "Partner" << true;
+}
+
 void TestReportDialog::definitionPuttingACallersValueRawIsRefused()
 {
-    query(QStringLiteral("insert into vd_report (sifra, naziv, sadrzaj, skript) select 'SIROVO', 'Sirovo', "
-                         "replace(sadrzaj, 'where true @Filter', 'where a.sifra=@Partner @Filter'), '' "
-                         "from vd_report where sifra='PRIMER_SIFARNIK';"
-                         "insert into vd_report_link (vd, vid, sifra, poredak) values ('SIROVO', '0', 'SIROVO', 1);"));
-    QVERIFY(query(QStringLiteral("select sadrzaj from vd_report where sifra='SIROVO';")).contains(QStringLiteral("@Partner")));
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, name);
+    QFETCH(bool, byScript);
+    const QString hostile = QStringLiteral("'00003' or true; delete from partneri; --");
+    // A script may ask the user itself: what it hands on is held to the same rule.
+    const QString script = byScript ? QStringLiteral("OutParam:%1 := \"%2\"\r\nOutParam:Ok := .T.").arg(name, hostile)
+                                    : QString();
+    query(QStringLiteral("delete from vd_report_link where sifra='SIROVO'; delete from vd_report where sifra='SIROVO';"
+                         "insert into vd_report (sifra, naziv, sadrzaj, skript) select 'SIROVO', 'Sirovo', "
+                         "replace(sadrzaj, %1, %2), %3 from vd_report where sifra='PRIMER_SIFARNIK';"
+                         "insert into vd_report_link (vd, vid, sifra, poredak) values ('SIROVO', '0', 'SIROVO', 1);")
+              .arg(sql::literal(Value(from)), sql::literal(Value(to)), sql::literal(Value(script))));
+    QVERIFY(query(QStringLiteral("select sadrzaj from vd_report where sifra='SIROVO';")).contains(u'@' + name));
     const QString partners = query(QStringLiteral("select count(*) from partneri;"));
     Value params = TType::newObject();
-    TType::from(params)->set(u"Partner", Value(QStringLiteral("'00003' or true; delete from partneri; --")));
-    TType::from(params)->set(u"Filter", Value(QString()));
+    if (!byScript)
+        TType::from(params)->set(name, Value(hostile));
     QWidget *dialog = open(QStringLiteral("SIROVO"), QStringLiteral("0"), params);
     QVERIFY(dialog);
     const QString before = query(QStringLiteral("select count(*) from korisnik_act_print;"));
@@ -499,8 +541,45 @@ void TestReportDialog::definitionPuttingACallersValueRawIsRefused()
     trigger(dialog, "Print");
     const ModalRequest &box = m_modal.seen().last();
     QCOMPARE(box.title, QStringLiteral("Greška"));
-    QCOMPARE(box.text, QStringLiteral("Izveštaj SIROVO umeće vrednost @Partner kao tekst naredbe; vrednosti se navode sa $."));
+    QCOMPARE(box.text, QStringLiteral("Izveštaj SIROVO umeće vrednost @%1 kao tekst naredbe; vrednosti se navode sa $.").arg(name));
     QCOMPARE(query(QStringLiteral("select count(*) from korisnik_act_print;")), before);
+    QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), partners);
+}
+
+// The example list's condition is its own: the searched text is a value it binds, so it
+// finds a code or a part of the name (case and accents ignored, "%" and "_" plain letters)
+// and nothing a quote or a statement would add. What it finds is asked of the server through
+// a bound parameter and a plain substring search.
+void TestReportDialog::searchIsBoundByTheDefinition_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::newRow("none") << QString();
+    QTest::newRow("code") << "00003";
+    QTest::newRow("part of a name") << "d.o.o";
+    QTest::newRow("wildcards are letters") << "50%_";
+    QTest::newRow("closing the literal") << "00003' or '1'='1";
+    QTest::newRow("statement") << "x'; delete from partneri; --";
+    QTest::newRow("backslash and comment") << "\\' /* -- @Search $Search";
+}
+
+void TestReportDialog::searchIsBoundByTheDefinition()
+{
+    QFETCH(QString, search);
+    // Decoys a wildcard left unescaped would also find.
+    query(QStringLiteral("insert into partneri (sifra, naziv) values ('90001', 'Popust 50%_ odmah'), "
+                         "('90002', 'Popust 50XY odmah'), ('90003', 'Popust 5000 odmah') on conflict do nothing;"));
+    const QString partners = query(QStringLiteral("select count(*) from partneri;"));
+    Value params = TType::newObject();
+    TType::from(params)->set(u"Search", search.isEmpty() ? Value() : Value(search));
+    QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"), params);
+    QVERIFY(dialog);
+    const QStringList codes = partnerCodes(savedCsv(dialog, QStringLiteral("pretraga")));
+    const ExecOutcome expected = m_db.connection()->execParams(
+        QStringLiteral("select coalesce(string_agg(sifra, ',' order by sifra), '') from partneri "
+                       "where $1 = '' or sifra = $1 or strpos(upper(to_ascii(naziv)), upper(to_ascii($1))) > 0"),
+        {search});
+    QVERIFY(expected.ok && expected.result);
+    QCOMPARE(codes.join(u','), expected.result->cell(0, 0).toDisplayString());
     QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), partners);
 }
 
@@ -525,12 +604,7 @@ void TestReportDialog::sortIsBoundFromTheDefinitionsList()
     TType::from(params)->set(u"Sort", Value(sort));
     QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"), params);
     QVERIFY(dialog);
-    QStringList codes;
-    static const QRegularExpression code(QStringLiteral("^\"?(\\d{5})\\b"));
-    for (const QString &line : savedCsv(dialog, QStringLiteral("redosled")).split(u'\n')) {
-        if (const auto m = code.match(line.trimmed()); m.hasMatch())
-            codes << m.captured(1);
-    }
+    const QStringList codes = partnerCodes(savedCsv(dialog, QStringLiteral("redosled")));
     QCOMPARE(codes.join(u','), query(QStringLiteral("select string_agg(sifra, ',' order by %1) from partneri;").arg(order)));
     QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), partners);
 }

@@ -2,6 +2,9 @@
 
 #include "gui/arkon/ttype.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace zpv;
@@ -18,6 +21,8 @@ private Q_SLOTS:
     void makeParamListsPairsButOk();
     void engineGetsFixedThenCallersPairs();
     void formatsByKey();
+    void rawCallerValues_data();
+    void rawCallerValues();
 };
 
 void TestReportParams::outputPathKeepsOneExtension_data()
@@ -99,6 +104,30 @@ void TestReportParams::formatsByKey()
     }
     QVERIFY(!saveFormat(QStringLiteral("XLS3")));
     QVERIFY(!saveFormat(QStringLiteral("pdf1")));
+}
+
+// Which of the caller's values a definition would put into its SQL as text: a list's
+// condition and order are values too now; only the program's quoted number list may stand.
+void TestReportParams::rawCallerValues_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("raw");
+    QTest::newRow("condition text") << "select 1 from partneri where true @Filter" << QStringList{"Filter"};
+    QTest::newRow("order text") << "select 1 from partneri order by @Sort" << QStringList{"Sort"};
+    QTest::newRow("typed text, any case") << "select 1 where naziv=@search" << QStringList{"search"};
+    QTest::newRow("bound values") << "select 1 where ($Search is null or sifra=$Search) order by case $Sort when 'a' then a end"
+                                  << QStringList{};
+    QTest::newRow("inside a literal") << "select 1 where naziv like '%@Search%'" << QStringList{};
+    QTest::newRow("the program's number list") << "select 1 from dokument where broj in (@LISTA)" << QStringList{};
+    QTest::newRow("a name the caller did not pass") << "select 1 from @Tabela" << QStringList{};
+}
+
+void TestReportParams::rawCallerValues()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, raw);
+    const QJsonObject definition{{"datasets", QJsonArray{QJsonObject{{"name", "main"}, {"sql", sql}}}}};
+    QCOMPARE(reportdlg::rawCallerValues(QJsonDocument(definition).toJson(), {"Filter", "Sort", "Search", "Lista"}), raw);
 }
 
 QTEST_MAIN(TestReportParams)
