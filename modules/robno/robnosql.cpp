@@ -92,10 +92,11 @@ const QStringList osobine = {
     QStringLiteral("order by magacin;"),
 };
 
+// Only the current firm's objects: a link names an object of the firm it belongs to.
 const QStringList rnalObjekti = {
     QStringLiteral("select sifra||' '||naziv as naziv, sifra"),
     QStringLiteral("from magacini"),
-    QStringLiteral("where maska=$MASKA"),
+    QStringLiteral("where klijent=$KLIJENT and maska=$MASKA"),
     QStringLiteral("order by sifra;"),
 };
 

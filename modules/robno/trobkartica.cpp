@@ -140,7 +140,7 @@ void TRobKartica::create()
     m_edtDo = gui::named(new gui::TDate(grpFilter, {262, 2}, {96, 20}), "EdtDo");
     gui::named(newIcon(grpFilter, 653, {368, 10}, [this] { trazi(); }), "IcoTrazi");
 
-    auto *grpPrikaz = gui::named(new gui::TBoxGroup(this, {408, top - 62}, {88, 58}), "GrpPrikaz");
+    auto *grpPrikaz = gui::named(new gui::TBoxGroup(this, {408, top - 62}, {70, 58}), "GrpPrikaz");
     grpPrikaz->setTitle(QStringLiteral("Prikaz"));
     addAnchor(grpPrikaz, "XF", "YR", "XF", "YF");
     m_rbTabela = gui::named(new QRadioButton(QStringLiteral("Tabela"), grpPrikaz), "RbTabela");
@@ -149,16 +149,17 @@ void TRobKartica::create()
         rb->setFont(gui::platformFont(u"8.MS Sans Serif"));
         rb->setFocusPolicy(Qt::StrongFocus);
     }
-    gui::placeChild(m_rbTabela, {8, 24}, {72, 16});
-    gui::placeChild(m_rbGrafik, {8, 4}, {72, 16});
+    gui::placeChild(m_rbTabela, {6, 24}, {60, 16});
+    gui::placeChild(m_rbGrafik, {6, 4}, {60, 16});
     m_rbTabela->setChecked(true);
 
-    auto *grpTrs = gui::named(new gui::TBoxGroup(this, {500, top - 62}, {400, 58}), "GrpTrs");
+    // The two lines are 56 fixed-pitch characters wide.
+    auto *grpTrs = gui::named(new gui::TBoxGroup(this, {482, top - 62}, {area.width() - 516, 58}), "GrpTrs");
     grpTrs->setTitle(QStringLiteral("Zadnja transakcija Ulaz / Izlaz"));
     addAnchor(grpTrs, "XF", "YR", "XR", "YF");
     const LabelLook line{"8.Courier New CE", -1, gui::clr::Blue, Qt::AlignLeft | Qt::AlignVCenter};
-    m_infUlaz = gui::named(newLabel(grpTrs, QString(), {6, 24}, {388, 16}, line), "InfUlaz");
-    m_infIzlaz = gui::named(newLabel(grpTrs, QString(), {6, 4}, {388, 16}, line), "InfIzlaz");
+    m_infUlaz = gui::named(newLabel(grpTrs, QString(), {4, 24}, {area.width() - 526, 16}, line), "InfUlaz");
+    m_infIzlaz = gui::named(newLabel(grpTrs, QString(), {4, 4}, {area.width() - 526, 16}, line), "InfIzlaz");
     addAnchor(m_infUlaz, "XF", "YF", "XR", "YF");
     addAnchor(m_infIzlaz, "XF", "YF", "XR", "YF");
     for (QLabel *l : {m_infUlaz, m_infIzlaz})

@@ -44,7 +44,8 @@ void TRobRNal::create()
     const QSize area = size();
     const int top = area.height();
     m_lstObj = gui::named(new TDsListBox(this), "LstObj");
-    m_lstObj->setQry(newQuery(sql::rnalObjekti, {{QStringLiteral("Maska"), Value(QString())}}));
+    m_lstObj->setQry(newQuery(sql::rnalObjekti, {{QStringLiteral("Klijent"), queryParam(m_qryOdabran, u"Kid")},
+                                                 {QStringLiteral("Maska"), Value(QString())}}));
     m_lstObj->setFont(gui::platformFont(u"8.Courier New CE"));
     gui::setBackground(m_lstObj, gui::clr::SysEntryField);
     gui::placeChild(m_lstObj, {4, top - 34}, {200, 22});

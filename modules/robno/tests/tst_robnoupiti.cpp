@@ -113,6 +113,10 @@ void tst_RobnoUpiti::registerDay()
     // The fifth receipt, paid by card, marked from the grid.
     goRow(day->brw(), 5);
     QCOMPARE(day->inf2(), u"Izn:497.80 Got:0.00 Cek:0.00 Kar:497.80 Ost:0.00"_qs);
+    // Shown, the chart draws one bar per hour.
+    day->show();
+    QVERIFY(QTest::qWaitForWindowExposed(day));
+    QCOMPARE(day->chart()->columns().size(), 10);
     saveScreenshot(day, u"kasa_promet"_qs);
 
     // The other item of the same receipts opens each receipt on its own line (the second).
@@ -165,6 +169,8 @@ void tst_RobnoUpiti::stockAcrossObjects()
                                  "where kid='001' and sifra='000101' and magacin in ('001', '002')"_qs);
     QCOMPARE(footer(info->brw(), u"stanje"_qs), total);
     QCOMPARE(footer(info->brw(), u"nabavna"_qs), QString());
+    info->show();
+    QVERIFY(QTest::qWaitForWindowExposed(info));
     saveScreenshot(info, u"info_stanja"_qs);
 
     // Choosing the shop's row opens its card with the opener's choices.
