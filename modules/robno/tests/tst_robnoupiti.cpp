@@ -4,6 +4,7 @@
 // the norm links with their refusals.
 #include "modules/robno/tests/robnotest.h"
 #include "modules/robno/trobdoklista.h"
+#include "modules/robno/trobfilter.h"
 #include "modules/robno/trobinfo.h"
 #include "modules/robno/trobkartica.h"
 #include "modules/robno/trobosobine.h"
@@ -17,6 +18,7 @@
 #include "gui/tdslistbox.h"
 #include "gui/teditnumber.h"
 #include "gui/tflatchart.h"
+#include "platform/codeblock.h"
 #include "platform/modalservice.h"
 
 #include <QPushButton>
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void stockAcrossObjects();
     void propertiesOneAndAll();
     void normLinks();
+    void filterPanel();
 
 private:
     RobnoCase m_case;
@@ -293,6 +296,57 @@ void tst_RobnoUpiti::normLinks()
     QCOMPARE(w->dsOdabran()->rowCount(), 0);
     QCOMPARE(scalar(links), QString());
     saveScreenshot(w, u"normativi"_qs);
+}
+
+// The panel as the stock list embeds it: its search action bound at Create, the lists loaded
+// by the window, Enter in a text field searching, the stock box naming its state.
+void tst_RobnoUpiti::filterPanel()
+{
+    auto *window = new gui::TDialog(m_case.host.get(), {}, QSize(950, 600));
+    const Result<Value> cls = callByName(u"ROBNO"_qs, u"TROBFILTER"_qs, {});
+    QVERIFY(cls.ok());
+    const Value args[] = {objectValue(window), Value(), Value::list(Value(4), Value(420)),
+                          Value::list(Value(932), Value(140)), Value(), Value(true)};
+    const Value panel = zpv::callMethod(*cls, u"New", args);
+    auto *f = dynamic_cast<TRobFilter *>(widgetOf(panel));
+    QVERIFY(f);
+    int searches = 0;
+    f->bTrazi = makeBlock([&searches](std::span<const Value>) {
+        ++searches;
+        return Value();
+    });
+    zpv::callMethod(panel, u"Create");
+    // A search action given after Create does not reach the button.
+    f->bTrazi = makeBlock([](std::span<const Value>) { return Value(); });
+    window->show();
+
+    // Before the window loads the lists they give nothing; after, their first entries.
+    QVERIFY(zpv::callMethod(member(panel, u"LstGrupa"), u"GetData").isNil());
+    f->loadLists(u"002"_qs, u"000001"_qs);
+    QVERIFY(!zpv::callMethod(member(panel, u"LstGrupa"), u"GetData").isNil());
+    QCOMPARE(zpv::callMethod(member(panel, u"LstStanje"), u"GetData").text(), u"K"_qs);
+    QCOMPARE(zpv::callMethod(member(panel, u"LstZalihaZnak"), u"GetData").text(), u">"_qs);
+    QCOMPARE(zpv::callMethod(member(panel, u"LstZalihaVred"), u"GetData").text(), u"0"_qs);
+    QCOMPARE(zpv::callMethod(member(panel, u"SttUlaz"), u"GetData").toInt(), 2);
+    QCOMPARE(zpv::callMethod(member(panel, u"SttObj"), u"GetData").toInt(), 1);
+    // Suppliers are the counterparts on the shop's goods lines; producers those of its catalogue.
+    QCOMPARE(zpv::callMethod(member(panel, u"LstDobav"), u"GetData").text(),
+             scalar(u"select p.sifra from partneri p where p.sifra in (select ent_sifra from rpromet "
+                    "where kid='001' and magacin='002' and ent_klasa='P') order by p.naziv limit 1"_qs));
+
+    // Enter in the name field searches, checked or not; the stock box names its state.
+    auto *naziv = qobject_cast<QWidget *>(gui::memberChild(f, u"EdtNaziv"));
+    naziv->setFocus();
+    QTest::keyClick(naziv, Qt::Key_Return);
+    QCOMPARE(searches, 1);
+    f->btnTrazi()->click();
+    QCOMPARE(searches, 2);
+    QCheckBox *stanje = box(f, "ChkStanje");
+    QCOMPARE(stanje->text(), u"Stanje potencijalno"_qs);
+    stanje->setChecked(true);
+    QCOMPARE(stanje->text(), u"Stanje striktno"_qs);
+    f->setCounters(12, 0.25);
+    QCOMPARE(labelText(f, "InfBs"), u"12"_qs);
 }
 
 QTEST_MAIN(tst_RobnoUpiti)
