@@ -14,6 +14,11 @@
 #include "gui/tarlistbox.h"
 #include "gui/tdsbrowse.h"
 #include "platform/modalservice.h"
+#include "platform/testsupport/outsideprogram.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QTemporaryDir>
 
 using namespace zpv;
 using namespace zpv::test;
@@ -44,6 +49,7 @@ private Q_SLOTS:
     void cardFollowsPostingAndReversal();
     void filterPeriodAndLastMovements();
     void drillDownAndHide();
+    void printsTheCard();
 
 private:
     TRobKartica *card(const QString &magacin, const QString &id, QDate od = QDate(2025, 1, 1),
@@ -286,6 +292,53 @@ void tst_RobnoKartica::drillDownAndHide()
     call(c, "Show");
     QVERIFY(c->isVisible());
     QVERIFY(c->windowTitle().contains(u"Id:000201"_qs));
+}
+
+// The print icon hands the report the card's item, object, period and statuses; the printed
+// card runs from the movements before the period, as the window's does.
+void tst_RobnoKartica::printsTheCard()
+{
+    TRobKartica *c = card(u"002"_qs, u"000101"_qs, QDate(2025, 3, 2), QDate(2025, 12, 31));
+    QVERIFY(c);
+    box(c, "ChkK")->setChecked(true);
+    call(c, "Trazi");
+    // The print log names the workstation and the user.
+    TType::from(globalVariable(u"SysApp"))->set(u"WsId", u"RADNA-01"_qs);
+    Value sysUsr = TType::newObject();
+    TType::from(sysUsr)->set(u"Sifra", u"01"_qs);
+    setGlobalVariable(u"SysUsr", sysUsr);
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    call(c, "Report");
+    QWidget *report = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (!before.contains(t) && t->isVisible() && QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
+            report = t;
+    QVERIFY(report);
+    const Value inp = member(objectValue(report, dynamic_cast<Dyn *>(report)), u"InpType");
+    QCOMPARE(member(inp, u"Lista").text(), u"'000101'"_qs);
+    QCOMPARE(member(inp, u"Stt").text(), u"'K'"_qs);
+    QCOMPARE(member(inp, u"Objekat").text(), u"002"_qs);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"kartica"_qs);
+    m_modal.act([file](ModalRequest &r) {
+        auto *fd = qobject_cast<QFileDialog *>(r.dialog.data());
+        QVERIFY(fd);
+        fd->selectFile(file);
+        static_cast<QDialog *>(fd)->accept();
+    });
+    auto *pdf = report->findChild<QAction *>(u"PDF1"_qs);
+    QVERIFY(pdf);
+    pdf->trigger();
+    const auto text = runProgram(u"pdftotext"_qs, {u"-layout"_qs, file + u".pdf"_qs, u"-"_qs});
+    const QString printed = QString::fromUtf8(text.out);
+    QVERIFY2(printed.contains(u"ROBNA KARTICA"_qs), qPrintable(printed));
+    // Booked only: the day reports of 1 March (20 pieces) before the period, then the price
+    // change; the card's closing stock is the last printed one.
+    const QString closing = c->total("InfStanjeUku");
+    QVERIFY2(printed.contains(closing), qPrintable(printed + u"\n"_qs + closing));
+    QVERIFY2(printed.contains(u"260"_qs), qPrintable(printed));
+    report->close();
 }
 
 QTEST_MAIN(tst_RobnoKartica)
