@@ -32,13 +32,13 @@ constexpr int kCellH = 32;
 
 // The panel's cells: three columns of four, top to bottom.
 enum class Cell { Text, DbList, FixedList, Stock, Sign };
-struct CellSpec
+struct CellDef
 {
     const char *stem;
     const char *caption;
     Cell kind;
 };
-const CellSpec kCells[] = {
+const CellDef kCells[] = {
     {"Sifra", "Šifra", Cell::Text},           {"Naziv", "Naziv", Cell::Text},
     {"Barkod", "Barkod", Cell::Text},         {"Grupa", "Grupa", Cell::DbList},
     {"Tip", "Tip", Cell::DbList},             {"Tarifa", "Tarifa", Cell::DbList},
@@ -128,7 +128,7 @@ TRobFilter::TRobFilter(QWidget *parent, QPoint lowerLeft, QSize size)
     const QList<QStringList> dbQueries = {sql::filterGrupe, sql::filterTipovi, sql::filterTarife,
                                           sql::filterDobavljaci, sql::filterProizvodjaci};
     for (int i = 0; i < 12; ++i) {
-        const CellSpec &c = kCells[i];
+        const CellDef &c = kCells[i];
         const QString stem = QString::fromLatin1(c.stem);
         auto *grp = gui::named(new QFrame(this), "Grp" + stem);
         grp->setFrameStyle(QFrame::Box | QFrame::Sunken);
