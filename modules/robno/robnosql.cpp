@@ -1,0 +1,158 @@
+#include "modules/robno/robnosql.h"
+
+namespace zpv::robno::sql {
+
+const QStringList kartica = {
+    QStringLiteral("select s, datum, vd, broj, dokid, tip, naziv, ulaz, izlaz, stanje, nivelacija, "
+                   "nabavna, rabprc, marprc, cena, dug, pot, saldo"),
+    QStringLiteral("from vw_robno_kartica"),
+    QStringLiteral("where kid=$KLIJENT"),
+    QStringLiteral("and magacin=$MAGACIN"),
+    QStringLiteral("and sifra=$SIFRA"),
+    QStringLiteral("and datum>=$DATUMOD"),
+    QStringLiteral("and datum<=$DATUMDO"),
+    QStringLiteral("and @VD"),
+    QStringLiteral("and @STATUS;"),
+};
+
+const QStringList karticaSume = {
+    QStringLiteral("select sum(case when datum< $DATUMOD then ulaz else 0 end) as pulaz, "
+                   "sum(case when datum< $DATUMOD then izlaz else 0 end) as pizlaz, "
+                   "sum(case when datum< $DATUMOD then dug else 0 end) as pdug, "
+                   "sum(case when datum< $DATUMOD then pot else 0 end) as ppot,"),
+    QStringLiteral("sum(case when datum>=$DATUMOD then ulaz else 0 end) as tulaz, "
+                   "sum(case when datum>=$DATUMOD then izlaz else 0 end) as tizlaz, "
+                   "sum(case when datum>=$DATUMOD then dug else 0 end) as tdug, "
+                   "sum(case when datum>=$DATUMOD then pot else 0 end) as tpot"),
+    QStringLiteral("from vw_robno_kartica"),
+    QStringLiteral("where kid=$KLIJENT"),
+    QStringLiteral("and magacin=$MAGACIN"),
+    QStringLiteral("and sifra=$SIFRA"),
+    QStringLiteral("and datum<=$DATUMDO"),
+    QStringLiteral("and @VD"),
+    QStringLiteral("and @STATUS;"),
+};
+
+const QStringList kasaDan = {
+    QStringLiteral("select dokid, broj, vreme, kasa, kasir, t, kol, cena, iznos, dizn, dgot, dcek, "
+                   "dkar, dost"),
+    QStringLiteral("from vw_kasa_kartica"),
+    QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN and sifra=$SIFRA and datum=$DATUM;"),
+};
+
+const QStringList kasaRacun = {
+    QStringLiteral("select k.dokstav as rbr, a.sifra as id, a.orgsifra as sifra, a.naziv, a.jm, "
+                   "k.tarifa as t, k.stopa, k.kol, k.cena, k.iznos"),
+    QStringLiteral("from kasa_stav k"),
+    QStringLiteral("left outer join artikli a on a.maska=$MASKA and a.sifra=k.sifra"),
+    QStringLiteral("where k.kid=$KLIJENT and k.dokid=$DOKID"),
+    QStringLiteral("order by k.dokstav;"),
+};
+
+// Retail is the object's kind ("1"), as posting has it, not the first character of its code.
+const QStringList infoStanja = {
+    QStringLiteral("select l.magacin, l.nabavna,"),
+    QStringLiteral("case when m.vrsta='1' then l.cena*100/(100+t.stopa)-l.nabavna "
+                   "else l.cena-l.nabavna end as marizn,"),
+    QStringLiteral("case when l.nabavna>0 then (case when m.vrsta='1' "
+                   "then l.cena*100/(100+t.stopa)-l.nabavna else l.cena-l.nabavna end)*100/l.nabavna "
+                   "else 0 end as marprc,"),
+    QStringLiteral("l.cena, l.stanje, l.iznos, l.knj_stanje, l.knj_ulaz, l.knj_ulaz_stamp, "
+                   "l.knj_izlaz, l.knj_izlaz_stamp, l.rez_stanje, l.rez_ulaz, l.rez_ulaz_stamp, "
+                   "l.rez_izlaz, l.rez_izlaz_stamp"),
+    QStringLiteral("from lager l"),
+    QStringLiteral("join magacini m on m.klijent=$KLIJENT and m.sifra=l.magacin and m.maska=$MASKA"),
+    QStringLiteral("left outer join artikli a on a.maska=$MASKA and a.sifra=l.sifra"),
+    QStringLiteral("left outer join tarife t on t.sifra=a.tarifa"),
+    QStringLiteral("where l.kid=$KLIJENT and l.sifra=$SIFRA"),
+    QStringLiteral("order by l.magacin;"),
+};
+
+// Price changes ("N") and the new prices receipts brought ("R"): a receipt's selling price is
+// a price change of the object too.
+const QStringList istorijaCena = {
+    QStringLiteral("select c.stt, c.owner_stamp as vreme, "
+                   "(trim(k.ime)||' '||trim(k.prezime))::char(30) as operater,"),
+    QStringLiteral("c.trzisna, c.planska, c.rabat, c.valuta"),
+    QStringLiteral("from cpromet c"),
+    QStringLiteral("left outer join korisnik k on k.sifra=c.owner_id"),
+    QStringLiteral("where c.kid=$KLIJENT and c.tip in ('N','R') and c.entitet='M' and c.id=$MAGACIN "
+                   "and c.objekat=$MAGACIN and c.sifra=$SIFRA"),
+    QStringLiteral("order by c.owner_stamp desc;"),
+};
+
+const QStringList osobine = {
+    QStringLiteral("select magacin, minkol, optkol, maxkol, alarm, stt_ulaz as ulaz, "
+                   "stt_izlaz as izlaz, stt as status, oid"),
+    QStringLiteral("from lager"),
+    QStringLiteral("where kid=$KLIJENT "),
+    QStringLiteral("and magacin in (select sifra from magacini where klijent=$KLIJENT and "
+                   "maska=$MASKA)"),
+    QStringLiteral("and sifra=$SIFRA #OID"),
+    QStringLiteral("order by magacin;"),
+};
+
+// Only the current firm's objects: a link names an object of the firm it belongs to.
+const QStringList rnalObjekti = {
+    QStringLiteral("select sifra||' '||naziv as naziv, sifra"),
+    QStringLiteral("from magacini"),
+    QStringLiteral("where klijent=$KLIJENT and maska=$MASKA"),
+    QStringLiteral("order by sifra;"),
+};
+
+const QStringList rnalNormativi = {
+    QStringLiteral("select dokid, broj, datum, opis, oid"),
+    QStringLiteral("from normativ_dok"),
+    QStringLiteral("where maska=$MASKA #OID"),
+    QStringLiteral("order by dokid;"),
+};
+
+const QStringList rnalVeze = {
+    QStringLiteral("select norm_dokid as normativ, norm_magacin as objekat, oid"),
+    QStringLiteral("from normativ_link"),
+    QStringLiteral("where kid=$KID and magacin=$MAGACIN and sifra=$SIFRA #OID"),
+    QStringLiteral("order by norm_dokid, norm_magacin;"),
+};
+
+const QStringList filterGrupe = {
+    QStringLiteral("select sifra||' '||naziv as naziv, sifra"),
+    QStringLiteral("from artikli_grp"),
+    QStringLiteral("order by sifra;"),
+};
+
+const QStringList filterTipovi = {
+    QStringLiteral("select sifra||' '||naziv as naziv, sifra"),
+    QStringLiteral("from artikli_tip"),
+    QStringLiteral("order by sifra;"),
+};
+
+const QStringList filterTarife = {
+    QStringLiteral("select sifra::bpchar||' '||naziv as naziv, sifra"),
+    QStringLiteral("from tarife"),
+    QStringLiteral("order by sifra;"),
+};
+
+const QStringList filterDobavljaci = {
+    QStringLiteral("select naziv, sifra"),
+    QStringLiteral("from partneri"),
+    QStringLiteral("where sifra in (select distinct ent_sifra from rpromet where kid=$KLIJENT and "
+                   "magacin=$MAGACIN and ent_klasa='P')"),
+    QStringLiteral("order by oem2ansi(naziv)"),
+};
+
+const QStringList filterProizvodjaci = {
+    QStringLiteral("select p.naziv, p.sifra"),
+    QStringLiteral("from (select distinct proizvodjac from artikli where maska=$MASKA and "
+                   "proizvodjac<>'') m"),
+    QStringLiteral("left outer join partneri p on p.sifra=m.proizvodjac"),
+    QStringLiteral("order by naziv;"),
+};
+
+} // namespace zpv::robno::sql
+
+namespace zpv::robno::sql {
+const QString osobineUpis = QStringLiteral(
+    "update lager set minkol=$1::numeric, optkol=$2::numeric, maxkol=$3::numeric, "
+    "alarm=$4::numeric, stt_ulaz=$5::bool, stt_izlaz=$6::bool, stt=$7::bool "
+    "where oid = any ($8::bigint[])");
+} // namespace zpv::robno::sql

@@ -1,0 +1,111 @@
+// The stock windows' rules without a window: the card's conditions and periods, the register
+// day's hourly bars and the last movements of a card.
+#include "modules/robno/robnorules.h"
+
+#include <QTest>
+
+using namespace zpv::robno;
+
+class tst_RobnoRules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void statuses_data()
+    {
+        QTest::addColumn<bool>("u");
+        QTest::addColumn<bool>("n");
+        QTest::addColumn<bool>("k");
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("none: every status") << false << false << false << "true" << "'U','N','K'";
+        QTest::newRow("U and K") << true << false << true << "s in (values ('U'),('K'))" << "'U','K'";
+        QTest::newRow("K") << false << false << true << "s in (values ('K'))" << "'K'";
+        QTest::newRow("all") << true << true << true << "s in (values ('U'),('N'),('K'))"
+                             << "'U','N','K'";
+    }
+    void statuses()
+    {
+        QFETCH(bool, u);
+        QFETCH(bool, n);
+        QFETCH(bool, k);
+        QTEST(statusCondition(u, n, k), "condition");
+        QTEST(reportStatuses(u, n, k), "report");
+    }
+
+    void kinds_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("not ticked") << false << "100" << "true";
+        QTest::newRow("ticked") << true << "100" << "vd='100'";
+        QTest::newRow("ticked over an empty list") << true << "" << "true";
+        QTest::newRow("quote stays a literal") << true << "1' or '1'='1" << "vd='1'' or ''1''=''1'";
+    }
+    void kinds()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(QString, code);
+        QTEST(kindCondition(ticked, code), "condition");
+    }
+
+    void periods()
+    {
+        const QDate od(2025, 3, 1), doo(2025, 3, 31), today(2025, 6, 10);
+        QCOMPARE(rowsPeriod(true, od, doo, 2025).od, od);
+        QCOMPARE(rowsPeriod(false, od, doo, 2025).od, QDate(2025, 1, 1));
+        QCOMPARE(rowsPeriod(false, od, doo, 2025).doo, QDate(2025, 12, 31));
+        // Unticked, the sums and the print run to today, not to the year's end.
+        QCOMPARE(sumsPeriod(false, od, doo, 2025, today).doo, today);
+        QCOMPARE(sumsPeriod(true, od, doo, 2025, today).doo, doo);
+    }
+
+    void hours_data()
+    {
+        QTest::addColumn<QStringList>("times");
+        QTest::addColumn<QList<double>>("kol");
+        QTest::addColumn<QString>("bars");
+        QTest::newRow("midnight and late evening")
+            << QStringList{"01/03/2025 00:15:00", "01/03/2025 23:40:10"} << QList<double>{2, 3}
+            << "1:2,24:3";
+        QTest::newRow("parts of pieces cut before they are added")
+            << QStringList{"01/03/2025 10:05:00", "01/03/2025 10:50:00"} << QList<double>{0.5, 0.7}
+            << "11:0";
+        QTest::newRow("a returned quantity")
+            << QStringList{"01/03/2025 09:00:00"} << QList<double>{-1.5} << "10:-1";
+        QTest::newRow("late rows placed in hour order")
+            << QStringList{"2025-03-01 15:00:00", "2025-03-01 08:30:00", "2025-03-01 15:20:00"}
+            << QList<double>{1, 2, 1} << "9:2,16:2";
+    }
+    void hours()
+    {
+        QFETCH(QStringList, times);
+        QFETCH(QList<double>, kol);
+        QList<HourBar> bars;
+        for (int i = 0; i < times.size(); ++i)
+            addToHours(bars, receiptHour(times[i]) + 1, kol[i], 10);
+        QStringList shown;
+        for (const HourBar &b : bars)
+            shown << QStringLiteral("%1:%2").arg(b.hour).arg(b.kol);
+        QTEST(shown.join(u','), "bars");
+    }
+
+    void lastMovement()
+    {
+        const QDate jan1(2025, 1, 1);
+        Movement last{QString(), jan1};
+        keepLatest(last, {QStringLiteral("001100000001"), jan1, 5, 1, 2});
+        QVERIFY(last.dokid.isEmpty()); // a movement on 1 January never counts
+        keepLatest(last, {QStringLiteral("001100000002"), QDate(2025, 2, 1), 1, 1, 2});
+        keepLatest(last, {QStringLiteral("001100000003"), QDate(2025, 2, 1), 2, 1, 2});
+        QCOMPARE(last.dokid, QStringLiteral("001100000002")); // the first of the latest date
+        QCOMPARE(movementLine(last).simplified(),
+                 QStringLiteral("01.02.2025 001.100.000002 1.000 1.00 2.00"));
+        QCOMPARE(movementLine({QString(), jan1}).simplified(),
+                 QStringLiteral("01.01.2025 . . 0.000 0.00 0.00"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RobnoRules)
+#include "tst_robnorules.moc"

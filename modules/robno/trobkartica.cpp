@@ -1,0 +1,530 @@
+#include "modules/robno/trobkartica.h"
+
+#include "modules/robno/robnorules.h"
+#include "modules/robno/robnosql.h"
+#include "modules/robno/trobdoklista.h"
+
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
+
+#include "db/pgquery.h"
+#include "db/tpgtable.h"
+#include "db/tresult.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/frames.h"
+#include "gui/gridview.h"
+#include "gui/membername.h"
+#include "gui/tarlistbox.h"
+#include "gui/tdate.h"
+#include "gui/tdsbrowse.h"
+#include "gui/ticon.h"
+#include "platform/codeblock.h"
+#include "platform/dyncall.h"
+#include "platform/dyntable.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+#include "platform/sqltext.h"
+
+#include <QCheckBox>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QMap>
+#include <QRadioButton>
+
+namespace zpv::robno {
+
+using namespace sifarnik;
+
+namespace {
+
+const QStringList kColumns = {"s",   "datum", "vd",         "naziv",   "broj",   "ulaz",
+                              "izlaz", "stanje", "cena",    "nivelacija", "nabavna", "rabprc",
+                              "marprc", "dug",  "pot",        "saldo"};
+
+// The totals table: member stems of its columns, their headers and whether they hold values.
+struct TotalColumn
+{
+    const char *stem;
+    const char *header;
+    const char *label;
+};
+const TotalColumn kTotals[] = {{"Period", "Period", "LblPeriod"},   {"Ulaz", "Ulaz", "LblUlaz"},
+                               {"Izlaz", "Izlaz", "LblIzlaz"},      {"Stanje", "Stanje", "LblStanje"},
+                               {"Dug", "Zaduzenje", "LblDug"},      {"Pot", "Razduzenje", "LblPot"},
+                               {"Saldo", "Saldo", "LblSaldo"}};
+const char *const kRows[] = {"Pre", "Tek", "Uku"};
+
+QCheckBox *check(QWidget *parent, const char *name, const QString &caption, QPoint at, QSize size)
+{
+    auto *c = gui::named(new QCheckBox(caption, parent), name);
+    c->setFont(gui::platformFont(u"8.MS Sans Serif"));
+    c->setFocusPolicy(Qt::StrongFocus);
+    gui::placeChild(c, at, size);
+    return c;
+}
+
+QDate dateOf(gui::TDate *field)
+{
+    return field->getData().date();
+}
+
+double number(const TPgTable &ds, int row, int column)
+{
+    return ds.cell(row, column).number();
+}
+
+} // namespace
+
+TRobKartica::TRobKartica(QWidget *owner)
+    : gui::TDialog(owner, QPoint(284, 132), QSize(950, 480))
+    , m_anchor(Value::array())
+    , m_inpParam(TType::newObject())
+{
+    setClassName(QStringLiteral("TRobKartica"));
+    setFont(gui::platformFont(u"8.Arial"));
+    setTitle(QString());
+    setMinMaxButtons(true, true);
+    setSizeable(true);
+    setMinimumSize(size());
+    m_focus = QApplication::focusWidget();
+
+    const QDate today = QDate::currentDate();
+    m_qry = newQuery(sql::kartica, {{QStringLiteral("Klijent"), Value(currentFirm())},
+                                    {QStringLiteral("Magacin"), Value(QString())},
+                                    {QStringLiteral("Sifra"), Value(QString())},
+                                    {QStringLiteral("DatumOd"), Value(today)},
+                                    {QStringLiteral("DatumDo"), Value(today)},
+                                    {QStringLiteral("Vd"), Value(QStringLiteral("true"))},
+                                    {QStringLiteral("Status"), Value(QStringLiteral("true"))}});
+    m_ds = newCursor(m_qry);
+}
+
+TRobKartica::~TRobKartica() = default;
+
+void TRobKartica::addAnchor(QWidget *w, const char *x, const char *y, const char *wr, const char *hr)
+{
+    m_anchor.arrayPtr()->push_back(Value::list(
+        objectValue(w), Value::list(Value(QString::fromLatin1(x)), Value(QString::fromLatin1(y))),
+        Value::list(Value(QString::fromLatin1(wr)), Value(QString::fromLatin1(hr)))));
+}
+
+void TRobKartica::create()
+{
+    const QSize area = size();
+    const int top = area.height();
+
+    auto *grpFilter = gui::named(new gui::TBoxGroup(this, {4, top - 62}, {400, 58}), "GrpFilter");
+    grpFilter->setTitle(QStringLiteral("Filter"));
+    addAnchor(grpFilter, "XF", "YR", "XF", "YF");
+    gui::named(newLabel(grpFilter, QStringLiteral("Status knjiženja"), {6, 26}, {92, 16},
+                        {"8.MS Sans Serif", -1, gui::clr::Blue, Qt::AlignCenter}),
+               "LblStatus");
+    m_chkVd = check(grpFilter, "ChkVd", QStringLiteral("Vd"), {104, 26}, {36, 16});
+    m_lstVd = gui::named(new gui::TArListBox(grpFilter), "LstVd");
+    m_lstVd->setFont(gui::platformFont(u"8.Courier New CE"));
+    gui::placeChild(m_lstVd, {142, 24}, {222, 20});
+    m_chkU = check(grpFilter, "ChkU", QStringLiteral("U "), {6, 4}, {30, 16});
+    m_chkN = check(grpFilter, "ChkN", QStringLiteral("N"), {38, 4}, {30, 16});
+    m_chkK = check(grpFilter, "ChkK", QStringLiteral("K"), {70, 4}, {30, 16});
+    m_chkPeriod = check(grpFilter, "ChkPeriod", QStringLiteral("Period"), {104, 4}, {56, 16});
+    m_chkPeriod->setChecked(true);
+    m_edtOd = gui::named(new gui::TDate(grpFilter, {162, 2}, {96, 20}), "EdtOd");
+    m_edtDo = gui::named(new gui::TDate(grpFilter, {262, 2}, {96, 20}), "EdtDo");
+    gui::named(newIcon(grpFilter, 653, {368, 10}, [this] { trazi(); }), "IcoTrazi");
+
+    auto *grpPrikaz = gui::named(new gui::TBoxGroup(this, {408, top - 62}, {70, 58}), "GrpPrikaz");
+    grpPrikaz->setTitle(QStringLiteral("Prikaz"));
+    addAnchor(grpPrikaz, "XF", "YR", "XF", "YF");
+    m_rbTabela = gui::named(new QRadioButton(QStringLiteral("Tabela"), grpPrikaz), "RbTabela");
+    m_rbGrafik = gui::named(new QRadioButton(QStringLiteral("Grafik"), grpPrikaz), "RbGrafik");
+    for (QRadioButton *rb : {m_rbTabela, m_rbGrafik}) {
+        rb->setFont(gui::platformFont(u"8.MS Sans Serif"));
+        rb->setFocusPolicy(Qt::StrongFocus);
+    }
+    gui::placeChild(m_rbTabela, {6, 24}, {60, 16});
+    gui::placeChild(m_rbGrafik, {6, 4}, {60, 16});
+    m_rbTabela->setChecked(true);
+
+    // The two lines are 56 fixed-pitch characters wide.
+    auto *grpTrs = gui::named(new gui::TBoxGroup(this, {482, top - 62}, {area.width() - 516, 58}), "GrpTrs");
+    grpTrs->setTitle(QStringLiteral("Zadnja transakcija Ulaz / Izlaz"));
+    addAnchor(grpTrs, "XF", "YR", "XR", "YF");
+    const LabelLook line{"8.Courier New CE", -1, gui::clr::Blue, Qt::AlignLeft | Qt::AlignVCenter};
+    m_infUlaz = gui::named(newLabel(grpTrs, QString(), {4, 24}, {area.width() - 526, 16}, line), "InfUlaz");
+    m_infIzlaz = gui::named(newLabel(grpTrs, QString(), {4, 4}, {area.width() - 526, 16}, line), "InfIzlaz");
+    addAnchor(m_infUlaz, "XF", "YF", "XR", "YF");
+    addAnchor(m_infIzlaz, "XF", "YF", "XR", "YF");
+    for (QLabel *l : {m_infUlaz, m_infIzlaz})
+        l->installEventFilter(this);
+
+    auto *icoStampa = gui::named(newIcon(this, 652, {area.width() - 30, top - 34}, [this] { report(); }),
+                                 "IcoStampa");
+    addAnchor(icoStampa, "XR", "YR", "XF", "YF");
+
+    m_brw = gui::named(newGrid(this, m_ds,
+                               {QStringLiteral("BLUE"), kColumns,
+                                {Value(1), Value(), Value(3), Value(20), Value(6),
+                                 Value("99,999,999.999"), Value("99,999,999.999"), Value("99,999,999.999"),
+                                 Value("999,999.999"), Value("999,999.99"), Value("999,999.999"),
+                                 Value("99.9999"), Value("999.9999"), Value("999,999,999.99"),
+                                 Value("999,999,999.99"), Value("999,999,999.99")}},
+                               {4, 96}, {area.width() - 8, top - 164}),
+                       "Brw");
+    m_brw->itemSelected = block([this](std::span<const Value>) { detalji(); });
+    m_brw->hide();
+    m_brw->create();
+    addAnchor(m_brw, "XF", "YF", "XR", "YR");
+
+    buildTotals();
+    zpv::anchoring(m_anchor);
+    m_anchored = true;
+    onFormLoad();
+}
+
+void TRobKartica::buildTotals()
+{
+    const QSize area = size();
+    auto *grpInfo = gui::named(new gui::TBoxRecessed(this, {4, 4}, {area.width() - 8, 88}), "GrpInfo");
+    addAnchor(grpInfo, "XF", "YF", "XR", "YF");
+    const int width = (area.width() - 16) / 7;
+    const int rowColors[] = {gui::clr::Blue, gui::clr::Red, gui::clr::DarkGreen, gui::clr::Pink};
+    for (int c = 0; c < 7; ++c) {
+        const TotalColumn &col = kTotals[c];
+        const Qt::Alignment align = (c == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
+        const int background = c == 0 ? -1 : c >= 4 ? gui::clr::Yellow : gui::clr::Neutral;
+        for (int r = 0; r < 4; ++r) {
+            const QString name = r == 0 ? QString::fromLatin1(col.label)
+                                        : QStringLiteral("Inf") + QLatin1String(col.stem)
+                                              + QLatin1String(kRows[r - 1]);
+            QLabel *l = newLabel(grpInfo, r == 0 ? QString::fromUtf8(col.header) : QString(),
+                                 {4 + c * width, 64 - r * 20}, {width - 2, 18},
+                                 {"8.MS Sans Serif Bold", r == 0 ? -1 : background, rowColors[r], align});
+            gui::setMemberName(l, name);
+            if (r > 0)
+                m_totals << l;
+        }
+    }
+}
+
+void TRobKartica::onFormLoad()
+{
+    const TType &in = *TType::from(m_inpParam);
+    m_chkU->setChecked(in.get(u"SttU").logical());
+    m_chkN->setChecked(in.get(u"SttN").logical());
+    m_chkK->setChecked(in.get(u"SttK").logical());
+    m_edtOd->setData(in.get(u"DatumOd"));
+    m_edtDo->setData(in.get(u"DatumDo"));
+    m_lstVd->setData(Value());
+}
+
+int TRobKartica::year() const
+{
+    const int y = sysMember(u"SysApp", u"Godina").toDisplayString().trimmed().toInt();
+    return y > 0 ? y : QDate::currentDate().year();
+}
+
+QString TRobKartica::status() const
+{
+    return statusCondition(m_chkU->isChecked(), m_chkN->isChecked(), m_chkK->isChecked());
+}
+
+void TRobKartica::showCard()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const TType &in = *TType::from(m_inpParam);
+    onFormLoad();
+    TQuery &q = *TQuery::from(m_qry);
+    const Period p = rowsPeriod(m_chkPeriod->isChecked(), dateOf(m_edtOd), dateOf(m_edtDo), year());
+    q.setParam(u"Magacin", in.get(u"Magacin"));
+    q.setParam(u"Sifra", in.get(u"Id"));
+    q.setParam(u"DatumOd", Value(p.od));
+    q.setParam(u"DatumDo", Value(p.doo));
+    q.setParam(u"Vd", Value(QStringLiteral("true")));
+    q.setParam(u"Status", Value(status()));
+    show();
+    m_ds->refresh();
+
+    QMap<QString, QString> kinds;
+    const int vd = m_ds->colPos(QStringLiteral("vd"));
+    const int naziv = m_ds->colPos(QStringLiteral("naziv"));
+    for (int r = 1; vd && r <= m_ds->rowCount(); ++r) {
+        const QString code = m_ds->cell(r, vd).text();
+        if (!kinds.contains(code))
+            kinds.insert(code, m_ds->cell(r, naziv).text());
+    }
+    Value list = Value::array();
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        list.arrayPtr()->push_back(Value::list(Value(it.key() + u' ' + it.value()), Value(it.key())));
+    m_chkVd->setChecked(false);
+    m_lstVd->setDataArray(list);
+    m_lstVd->setData(Value());
+
+    sumarize();
+    info();
+    m_brw->show();
+    m_brw->refreshAll();
+    setTitle(QStringLiteral("[Magacin:") + in.get(u"Magacin").toDisplayString()
+             + QStringLiteral(" Id:") + in.get(u"Id").toDisplayString() + QStringLiteral(" Sifra:")
+             + in.get(u"Sifra").toDisplayString() + QStringLiteral("] ")
+             + in.get(u"Naziv").toDisplayString().trimmed() + QStringLiteral(" - Robna kartica ( ")
+             + QString::number(m_ds->rowCount()) + QStringLiteral("r / ")
+             + QString::number(clock.elapsed() / 1000.0, 'f', 2) + QStringLiteral("s )"));
+    m_brw->view()->setFocus();
+}
+
+void TRobKartica::trazi()
+{
+    TQuery &q = *TQuery::from(m_qry);
+    const Period p = rowsPeriod(m_chkPeriod->isChecked(), dateOf(m_edtOd), dateOf(m_edtDo), year());
+    q.setParam(u"DatumOd", Value(p.od));
+    q.setParam(u"DatumDo", Value(p.doo));
+    q.setParam(u"Vd", Value(kindCondition(m_chkVd->isChecked(), m_lstVd->getData().text())));
+    q.setParam(u"Status", Value(status()));
+    m_ds->refresh();
+    sumarize();
+    info();
+    m_brw->refreshAll();
+    if (m_ds->rowCount() > 0) {
+        m_ds->goBottom();
+        m_brw->refreshAll();
+    }
+    m_brw->view()->setFocus();
+}
+
+void TRobKartica::sumarize()
+{
+    const TType &in = *TType::from(m_inpParam);
+    const QString y = QString::number(year());
+    const QDate od = dateOf(m_edtOd);
+    const QDate doo = dateOf(m_edtDo);
+    const auto shown = [](QDate d) { return d.toString(u"dd.MM.yyyy"); };
+    const QString first = QStringLiteral("01.01.") + y;
+    QList<QLabel *> &t = m_totals; // column by column, rows Pre, Tek, Uku
+    t[0]->setText(first + QStringLiteral(" - ") + shown(od.addDays(-1)));
+    t[1]->setText(shown(od) + QStringLiteral(" - ") + shown(doo));
+    t[2]->setText(first + QStringLiteral(" - ") + shown(doo));
+
+    const Period p = sumsPeriod(m_chkPeriod->isChecked(), od, doo, year(), QDate::currentDate());
+    const Value sums = readRow(
+        sql::karticaSume.join(QStringLiteral("\r\n")),
+        {{QStringLiteral("Klijent"), Value(currentFirm())},
+         {QStringLiteral("Magacin"), in.get(u"Magacin")},
+         {QStringLiteral("Sifra"), in.get(u"Id")},
+         {QStringLiteral("DatumOd"), Value(p.od)},
+         {QStringLiteral("DatumDo"), Value(p.doo)},
+         {QStringLiteral("Vd"), Value(kindCondition(m_chkVd->isChecked(), m_lstVd->getData().text()))},
+         {QStringLiteral("Status"), Value(status())}});
+    double quantity = 0;
+    double value = 0;
+    const TType &s = *TType::from(sums);
+    if (s.exist(u"pulaz")) {
+        const auto n = [&s](const char16_t *name) { return s.get(name).number(); };
+        quantity = n(u"pulaz") - n(u"pizlaz");
+        value = n(u"pdug") - n(u"ppot");
+        const double parts[3][4] = {
+            {n(u"pulaz"), n(u"pizlaz"), n(u"pdug"), n(u"ppot")},
+            {n(u"tulaz"), n(u"tizlaz"), n(u"tdug"), n(u"tpot")},
+            {n(u"pulaz") + n(u"tulaz"), n(u"pizlaz") + n(u"tizlaz"), n(u"pdug") + n(u"tdug"),
+             n(u"ppot") + n(u"tpot")}};
+        for (int r = 0; r < 3; ++r) {
+            const double *v = parts[r];
+            const double cells[6] = {v[0], v[1], v[0] - v[1], v[2], v[3], v[2] - v[3]};
+            for (int c = 0; c < 6; ++c)
+                t[(c + 1) * 3 + r]->setText(pictured(cells[c], c < 3 ? "9,999,999.999" : "9,999,999,999.99"));
+        }
+    }
+
+    const int ulaz = m_ds->colPos(QStringLiteral("ulaz"));
+    const int izlaz = m_ds->colPos(QStringLiteral("izlaz"));
+    const int dug = m_ds->colPos(QStringLiteral("dug"));
+    const int pot = m_ds->colPos(QStringLiteral("pot"));
+    for (int r = 1; ulaz && r <= m_ds->rowCount(); ++r) {
+        quantity += number(*m_ds, r, ulaz) - number(*m_ds, r, izlaz);
+        value += number(*m_ds, r, dug) - number(*m_ds, r, pot);
+        m_ds->goTo(r);
+        m_ds->set(QStringLiteral("stanje"), Value(quantity));
+        m_ds->set(QStringLiteral("saldo"), Value(value));
+    }
+    if (m_ds->rowCount() > 0)
+        m_ds->goBottom();
+}
+
+void TRobKartica::info()
+{
+    const QDate start(year(), 1, 1);
+    Movement in{QString(), start};
+    Movement out{QString(), start};
+    const int tip = m_ds->colPos(QStringLiteral("tip"));
+    const int cols[] = {m_ds->colPos(QStringLiteral("dokid")), m_ds->colPos(QStringLiteral("datum")),
+                        m_ds->colPos(QStringLiteral("ulaz")), m_ds->colPos(QStringLiteral("izlaz")),
+                        m_ds->colPos(QStringLiteral("nabavna")), m_ds->colPos(QStringLiteral("cena"))};
+    for (int r = 1; tip && r <= m_ds->rowCount(); ++r) {
+        const QString t = m_ds->cell(r, tip).text();
+        if (t != u"U" && t != u"I")
+            continue;
+        const Movement row{m_ds->cell(r, cols[0]).text(), m_ds->cell(r, cols[1]).date(),
+                           number(*m_ds, r, t == u"U" ? cols[2] : cols[3]), number(*m_ds, r, cols[4]),
+                           number(*m_ds, r, cols[5])};
+        keepLatest(t == u"U" ? in : out, row);
+    }
+    m_infUlaz->setText(movementLine(in));
+    m_infIzlaz->setText(movementLine(out));
+}
+
+void TRobKartica::detalji()
+{
+    if (m_ds->rowCount() == 0)
+        return;
+    const QString tip = m_ds->get(Value(QStringLiteral("tip"))).text();
+    if (tip == u"*")
+        return;
+    const QString vd = m_ds->get(Value(QStringLiteral("vd"))).text();
+    if (tip == u"I" && (vd == u"252" || vd == u"253")) {
+        TRobDokLista day(this);
+        TType &in = *TType::from(day.inpParam());
+        const TType &own = *TType::from(m_inpParam);
+        for (const char16_t *m : {u"Maska", u"Magacin", u"Id", u"Sifra", u"Naziv"})
+            in.set(m, own.get(m));
+        in.set(u"Datum", m_ds->get(Value(QStringLiteral("datum"))));
+        in.set(u"Vd", Value(vd));
+        in.set(u"VdNaziv", m_ds->get(Value(QStringLiteral("naziv"))));
+        in.set(u"Status", TQuery::from(m_qry)->param(u"Status"));
+        day.create();
+        centerOn(&day, this);
+        day.showModal(day.brw() ? day.brw()->view() : nullptr);
+    } else {
+        callDeliverable(this, QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"),
+                        {Value(), windowValue(this), Value(currentFirm()),
+                         m_ds->get(Value(QStringLiteral("dokid")))});
+    }
+    m_brw->view()->setFocus();
+}
+
+void TRobKartica::report()
+{
+    if (m_rbGrafik->isChecked())
+        return; // the card has no chart to print
+    const TType &in = *TType::from(m_inpParam);
+    const Period p = sumsPeriod(m_chkPeriod->isChecked(), dateOf(m_edtOd), dateOf(m_edtDo), year(),
+                                QDate::currentDate());
+    const Value rec = makeRecord(
+        {{QStringLiteral("ArtShema"), in.get(u"Maska")},
+         {QStringLiteral("Objekat"), in.get(u"Magacin")},
+         {QStringLiteral("Lista"), Value(zpv::sql::literal(in.get(u"Id")))},
+         {QStringLiteral("DatumOd"), Value(p.od)},
+         {QStringLiteral("DatumDo"), Value(p.doo)},
+         {QStringLiteral("Stt"), Value(reportStatuses(m_chkU->isChecked(), m_chkN->isChecked(),
+                                                      m_chkK->isChecked()))}});
+    callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+                    {Value("ROBNO"), Value("K"), rec, windowValue(this)});
+}
+
+void TRobKartica::hideCard()
+{
+    setTitle(QString());
+    m_infUlaz->clear();
+    m_infIzlaz->clear();
+    for (int i = 3; i < m_totals.size(); ++i)
+        m_totals[i]->clear();
+    m_brw->hide();
+    hide();
+    if (m_focus)
+        m_focus->setFocus();
+}
+
+QString TRobKartica::total(const char *member) const
+{
+    const auto *l = qobject_cast<const QLabel *>(gui::memberChild(this, QString::fromLatin1(member)));
+    return l ? l->text() : QString();
+}
+
+void TRobKartica::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hideCard();
+}
+
+void TRobKartica::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    gui::TDialog::keyPressEvent(event);
+}
+
+void TRobKartica::resizeEvent(QResizeEvent *event)
+{
+    gui::TDialog::resizeEvent(event);
+    if (m_anchored)
+        zpv::onResize(m_anchor);
+}
+
+namespace {
+
+const DynTable<TRobKartica> &bindings()
+{
+    static const DynTable<TRobKartica> table(
+        {{"InpParam", [](const TRobKartica &w) { return w.inpParam(); }, nullptr},
+         {"Qry", [](const TRobKartica &w) { return w.qryValue(); }, nullptr},
+         {"Ds", [](const TRobKartica &w) { return w.dsValue(); }, nullptr},
+         {"Anchor", [](const TRobKartica &w) { return w.anchorValue(); }, nullptr},
+         {"Focus", [](const TRobKartica &w) { return w.focusValue(); },
+          [](TRobKartica &w, const Value &v) { w.setFocusWidget(widgetOf(v)); }}},
+        {{"Create", gui::createCall<TRobKartica>},
+         {"OnFormLoad", dynCall<&TRobKartica::onFormLoad>},
+         {"Show", dynCall<&TRobKartica::showCard>},
+         {"Hide", dynCall<&TRobKartica::hideCard>},
+         {"Trazi", dynCall<&TRobKartica::trazi>},
+         {"Sumarize", dynCall<&TRobKartica::sumarize>},
+         {"Info", dynCall<&TRobKartica::info>},
+         {"Detalji", dynCall<&TRobKartica::detalji>},
+         {"Report", dynCall<&TRobKartica::report>}});
+    return table;
+}
+
+} // namespace
+
+Value TRobKartica::dsValue() const
+{
+    return Value(ObjectPtr(m_ds));
+}
+
+Value TRobKartica::focusValue() const
+{
+    return m_focus ? objectValue(m_focus.data()) : Value();
+}
+
+bool TRobKartica::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_infUlaz || watched == m_infIzlaz) && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        info();
+    return gui::TDialog::eventFilter(watched, event);
+}
+
+bool TRobKartica::getMember(QStringView name, Value &out) const
+{
+    return bindings().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TRobKartica::setMember(QStringView name, const Value &value)
+{
+    return bindings().set(*this, name, value) || gui::TDialog::setMember(name, value);
+}
+
+bool TRobKartica::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return bindings().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
+}
+
+} // namespace zpv::robno
