@@ -44,23 +44,23 @@ TKontrola::TKontrola(QWidget *owner, const QString &className, const QString &ti
     m_flt = gui::named(new gui::TBoxRaised(this, QPoint(4, m_top - 48), QSize(624, 44)), "Flt");
     anchor(m_flt, "XF", "YR", "XR", "YF");
     const sifarnik::LabelLook small{"8.MS Sans Serif"};
-    gui::named(sifarnik::newLabel(m_flt, listCaption, QPoint(8, 12), QSize(70, 20), small),
+    gui::named(sifarnik::newLabel(m_flt, listCaption, QPoint(6, 12), QSize(58, 20), small),
                "LblObjekat");
     list->setParent(m_flt);
-    gui::placeChild(list, QPoint(80, 12), QSize(170, 20));
-    gui::named(sifarnik::newLabel(m_flt, QStringLiteral("Period"), QPoint(258, 12), QSize(40, 20),
+    gui::placeChild(list, QPoint(66, 12), QSize(140, 20));
+    gui::named(sifarnik::newLabel(m_flt, QStringLiteral("Period"), QPoint(212, 12), QSize(38, 20),
                                   small),
                "LblPeriod");
-    m_edtOd = gui::named(new gui::TDate(m_flt, QPoint(300, 12), QSize(84, 20)), "EdtOd");
-    m_edtDo = gui::named(new gui::TDate(m_flt, QPoint(388, 12), QSize(84, 20)), "EdtDo");
-    gui::named(sifarnik::newLabel(m_flt, QStringLiteral("Tolerancija"), QPoint(478, 12),
-                                  QSize(56, 20), small),
+    m_edtOd = gui::named(new gui::TDate(m_flt, QPoint(252, 12), QSize(100, 20)), "EdtOd");
+    m_edtDo = gui::named(new gui::TDate(m_flt, QPoint(356, 12), QSize(100, 20)), "EdtDo");
+    gui::named(sifarnik::newLabel(m_flt, QStringLiteral("Tolerancija"), QPoint(462, 12),
+                                  QSize(58, 20), small),
                "LblTolerancija");
     m_spnTolerancija = gui::named(new QSpinBox(m_flt), "SpnTolerancija");
     m_spnTolerancija->setRange(0, 10000);
     m_spnTolerancija->setFocusPolicy(Qt::StrongFocus);
-    gui::placeChild(m_spnTolerancija, QPoint(536, 12), QSize(50, 20));
-    auto *ico = gui::named(new gui::TIcon(m_flt, QPoint(590, 6), QSize(28, 32), 653), "IcoTrazi");
+    gui::placeChild(m_spnTolerancija, QPoint(522, 12), QSize(56, 20));
+    auto *ico = gui::named(new gui::TIcon(m_flt, QPoint(586, 6), QSize(32, 32), 653), "IcoTrazi");
     ico->activate = makeBlock([this](std::span<const Value>) {
         trazi();
         return Value();

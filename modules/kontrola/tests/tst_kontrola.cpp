@@ -6,6 +6,7 @@
 
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
+#include "db/testsupport/serverattacks.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void fiscalTurnover();
     void fiscalTolerance();
     void vatControl();
+    void menuRowsReachTheEntry();
+    void serverKeepsTheRowsToTheirFirm();
 
 private:
     TestDatabase m_db;
@@ -277,6 +280,56 @@ void tst_Kontrola::vatControl()
     // Choosing a row of an empty grid does nothing.
     search(w, doDatuma, od, 0);
     w->odaberi();
+}
+
+// The menu's two rows call the entry with its argument; the administrators see them.
+void tst_Kontrola::menuRowsReachTheEntry()
+{
+    QCOMPARE(scalar(u"select string_agg(btrim(lib)||'.'||btrim(interfejs)||'('||btrim(plista)||')', ',' "
+                    u"order by sifra) from meniji where sifra in (2401, 2402)"_qs),
+             u"KONTROLA.KONTROLA(\"FISKALNI\"),KONTROLA.KONTROLA(\"PDV\")"_qs);
+    QCOMPARE(scalar(u"select count(*) from korisnik_grupa_meni where grupa='001' and meni between 2400 "
+                    u"and 2402 and status"_qs),
+             u"3"_qs);
+    QVERIFY(resolveFunction(u"KONTROLA"_qs, u"KONTROLA"_qs).ok());
+}
+
+// Statement rows and register receipts are the firm's: a session without a login sees and
+// changes none, a user without the kind's right neither; the statement templates are the
+// administrators'.
+void tst_Kontrola::serverKeepsTheRowsToTheirFirm()
+{
+    const auto su = m_db.connectAsSuperuser();
+    QVERIFY(su->exec(u"insert into posl2025.zpromet (kid, dokid, datum, aop, grupa, naziv, prethodna, tekuca) "
+                     u"values ('001', '000901000001', '2025-12-31', 1, '0001', 'Prva', 0, 12)"_qs).ok);
+    using A = ServerAttack;
+    const QList<ServerAttack> attacks = {
+        {u"statement rows read"_qs, A::NoLogin | A::Komerc, A::Read,
+         u"select count(*) from posl2025.zpromet"_qs},
+        {u"statement rows changed"_qs, A::NoLogin | A::Komerc, A::Write,
+         u"update posl2025.zpromet set tekuca = 999"_qs, u"select sum(tekuca) from posl2025.zpromet"_qs,
+         u""_qs, u"select bool_and(tekuca = 999) from posl2025.zpromet"_qs},
+        {u"statement rows deleted"_qs, A::NoLogin | A::Komerc, A::Write,
+         u"delete from posl2025.zpromet"_qs, u"select count(*) from posl2025.zpromet"_qs, u""_qs,
+         u"select count(*) = 0 from posl2025.zpromet"_qs},
+        {u"register receipts read"_qs, A::NoLogin | A::Komerc, A::Read,
+         u"select count(*) from posl2025.kasa_dok"_qs},
+        {u"register receipts changed"_qs, A::NoLogin | A::Komerc, A::Write,
+         u"update posl2025.kasa_dok set iznos = 1"_qs, u"select sum(iznos) from posl2025.kasa_dok"_qs,
+         u""_qs, u"select bool_and(iznos = 1) from posl2025.kasa_dok"_qs},
+        {u"receipt of a firm not the user's added"_qs, A::NoLogin | A::Komerc, A::Write,
+         u"insert into posl2025.kasa_dok (kid, dokid, magacin, tip, datum, iznos) "
+         u"values ('002', '003255000999', '002', 'S', '2025-03-01', 1)"_qs,
+         u"select count(*) from posl2025.kasa_dok"_qs, u""_qs,
+         u"select exists (select 1 from posl2025.kasa_dok where dokid='003255000999')"_qs},
+        {u"statement template"_qs, A::Everyone, A::Write,
+         u"update postavke set sadrzaj = '[OBRAZAC]' where sifra in ('bs', 'bu', 'aneks')"_qs,
+         u"select md5(string_agg(sadrzaj, '' order by sifra)) from postavke where sifra in ('bs', 'bu', 'aneks')"_qs,
+         u""_qs, u"select bool_and(sadrzaj = '[OBRAZAC]') from postavke where sifra in ('bs', 'bu', 'aneks')"_qs},
+    };
+    const QStringList faults = runServerAttacks(m_db, attacks);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY(su->exec(u"delete from posl2025.zpromet"_qs).ok);
 }
 
 QTEST_MAIN(tst_Kontrola)

@@ -13,6 +13,10 @@
 #include "platform/globals.h"
 #include "platform/testsupport/modaltest.h"
 
+#include "report/reportengine.h"
+
+#include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 
 using namespace zpv;
@@ -83,6 +87,7 @@ private Q_SLOTS:
     void evaluationText();
     void templateRecords();
     void balanceSheetBalances();
+    void balanceSheetPrinted();
     void positionsAreTheirAccounts();
     void incomeStatementIsTheResult();
     void annexColumns();
@@ -330,6 +335,34 @@ void tst_Obrasci::balanceSheetBalances()
     QCOMPARE(byCode(kBs, "0401"), 15.0); // kapital 38 - 23
     QCOMPARE(byCode(kBs, "0047"), 0.0);  // gotovina: credit balances
     QCOMPARE(byCode(kBs, "0424"), 32.0); // 13,350.00 + 2,405.50 + 16,666.67
+}
+
+// The built balance sheet through its report definition into a PDF, read back as text.
+void tst_Obrasci::balanceSheetPrinted()
+{
+    build(Vrsta::BilansStanja, kBs);
+    report::ReportEngine e;
+    e.setConnection(m_db.connection());
+    const QString def = scalar(u"select sadrzaj from vd_report where sifra='BILANS_STANJA'"_qs);
+    auto loaded = e.loadDefinition(def.toUtf8());
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error().message));
+    e.setParamValue(u"KLIJENT"_qs, u"001"_qs);
+    e.setParamValue(u"DOKID"_qs, kBs);
+    e.setParamValue(u"POSLSHEMA"_qs, u"posl2025"_qs);
+    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    const QString path = dir + u"/bilans_stanja.pdf"_qs;
+    auto saved = e.saveToPdf(path, false);
+    QVERIFY2(saved.ok(), qPrintable(saved.error().message + u' ' + saved.error().detail));
+    QProcess pdf;
+    pdf.start(u"pdftotext"_qs, {u"-layout"_qs, path, u"-"_qs});
+    QVERIFY(pdf.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    QVERIFY2(text.contains(u"BILANS STANJA na dan 31.12.2025"_qs), qPrintable(text));
+    const QString aktiva = QString::number(byCode(kBs, "0050"));
+    QVERIFY2(QRegularExpression(u"0050\\s+D. UKUPNA AKTIVA.*\\s"_qs + aktiva + u"\\s"_qs).match(text).hasMatch(),
+             qPrintable(text));
+    QVERIFY(text.contains(u"UKUPNA PASIVA"_qs));
 }
 
 void tst_Obrasci::positionsAreTheirAccounts()
