@@ -41,17 +41,19 @@ const QStringList kPromet = {
     QStringLiteral("group by konto"),
     QStringLiteral("order by konto;"),
 };
+// The annex's accounts with their opening (dated on the first day) and turnover (after it)
+// sums, both sides; one pass over the period's rows.
 const QStringList kAneks = {
-    QStringLiteral("select k.konto, coalesce(p.dug,0) as pdug, coalesce(p.pot,0) as ppot,"),
-    QStringLiteral("coalesce(t.dug,0) as tdug, coalesce(t.pot,0) as tpot"),
-    QStringLiteral("from (select distinct konto from gknjiga"),
-    QStringLiteral("where kid=$KLIJENT and (coalesce(rac_datum,datum)>=$DATUMOD and coalesce(rac_datum,datum)<=$DATUMDO)) k"),
-    QStringLiteral("left outer join (select konto, sum(dug) as dug, sum(pot) as pot from gknjiga"),
-    QStringLiteral("where kid=$KLIJENT and coalesce(rac_datum,datum)=$DATUMOD group by konto) p on p.konto=k.konto"),
-    QStringLiteral("left outer join (select konto, sum(dug) as dug, sum(pot) as pot from gknjiga"),
-    QStringLiteral("where kid=$KLIJENT and (coalesce(rac_datum,datum)>$DATUMOD and coalesce(rac_datum,datum)<=$DATUMDO)"),
-    QStringLiteral("group by konto) t on t.konto=k.konto"),
-    QStringLiteral("order by k.konto;"),
+    QStringLiteral("select konto,"),
+    QStringLiteral("sum(case when coalesce(rac_datum,datum)=$DATUMOD then dug else 0 end) as pdug,"),
+    QStringLiteral("sum(case when coalesce(rac_datum,datum)=$DATUMOD then pot else 0 end) as ppot,"),
+    QStringLiteral("sum(case when coalesce(rac_datum,datum)>$DATUMOD then dug else 0 end) as tdug,"),
+    QStringLiteral("sum(case when coalesce(rac_datum,datum)>$DATUMOD then pot else 0 end) as tpot"),
+    QStringLiteral("from gknjiga"),
+    QStringLiteral("where kid=$KLIJENT"),
+    QStringLiteral("and (coalesce(rac_datum,datum)>=$DATUMOD and coalesce(rac_datum,datum)<=$DATUMDO)"),
+    QStringLiteral("group by konto"),
+    QStringLiteral("order by konto;"),
 };
 const QString kDelete = QStringLiteral("delete\r\nfrom zpromet\r\nwhere kid=$KLIJENT and dokid=$DOKID;\r\n");
 const QString kInsert = QStringLiteral(
