@@ -85,12 +85,12 @@ TKontrFiskalni::TKontrFiskalni(QWidget *owner)
               QStringLiteral("razl_252_251"), QStringLiteral("suma_252_251"),
               QStringLiteral("dnevni_251")},
              Value::list(Value(), kAmount, kAmount, kAmount, kAmount, kAmount, kAmount, kAmount),
-             48);
+             64);
     m_brw->itemMarked = makeBlock([this](std::span<const Value>) {
         info();
         return Value();
     });
-    m_info = gui::named(sifarnik::newLabel(this, QString(), QPoint(4, 4), QSize(632, 40),
+    m_info = gui::named(sifarnik::newLabel(this, QString(), QPoint(4, 4), QSize(632, 56),
                                            {"10.MS Sans Serif", -1, -1,
                                             Qt::AlignLeft | Qt::AlignTop, true}),
                         "Info");

@@ -210,6 +210,7 @@ void tst_Kontrola::fiscalTurnover()
     QCOMPARE(footer(w, u"razl_252_251"_qs), u"1,438.20"_qs);
     QCOMPARE(footer(w, u"dnevni_251"_qs), QString::number(4956.70 + diff, 'f', 2).insert(1, u','));
     QCOMPARE(footer(w, u"suma_255_252"_qs), u""_qs);
+    saveScreenshot(w, u"kontrola_fiskalni"_qs);
     QVERIFY(exec(u"update rpromet set izlaz = izlaz - 1 where kid='001' and dokid='002252000002' and dokstav=1"_qs));
 
     // An end before the start: no days, footers 0.
