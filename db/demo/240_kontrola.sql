@@ -10,3 +10,10 @@ insert into posl2025.kasa_dok (kid, dokid, broj, magacin, objekat, kasir, vd, ti
     ('001', '004255000002', '2', '002', '004', '01', '255', 'S', true, true, '2025-03-02 16:45', 958.80, 0, 0, 958.80, 0, 2),
     ('001', '004255000003', '3', '002', '004', '01', '255', 'P', false, true, '2025-03-02 20:00', 150.00, 150.00, 0, 0, 0, 1),
     ('001', '003255000004', '4', '002', '003', '15', '255', 'S', true, true, '2025-03-03 10:15', 1438.20, 1438.20, 0, 0, 0, 3);
+
+-- The sales group keeps only the first menu of the bar (a database made before this menu
+-- existed gets its row here).
+insert into root.korisnik_grupa_meni (grupa, meni, status)
+select '002', 2400, false
+where exists (select 1 from root.korisnik_grupa where sifra = '002')
+  and not exists (select 1 from root.korisnik_grupa_meni where grupa = '002' and meni = 2400);

@@ -46,7 +46,7 @@ $ddl$);
 
 -- Menu "Kontrola" with the two control windows; the administrators see them.
 insert into root.meniji (sifra, naziv, pripada, poredak, tip, lib, interfejs, plista) values
-    (2400, 'K~ontrola', 0, 240, 'M', '', '', ''),
+    (2400, 'Ko~ntrola', 0, 240, 'M', '', '', ''),
     (2401, 'Kontrola fiskalnog prometa', 2400, 1, 'D', 'KONTROLA', 'KONTROLA', '"FISKALNI"'),
     (2402, 'Kontrola PDV-a', 2400, 2, 'D', 'KONTROLA', 'KONTROLA', '"PDV"');
 insert into root.korisnik_grupa_meni (grupa, meni, status)
