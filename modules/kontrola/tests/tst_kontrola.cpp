@@ -13,6 +13,7 @@
 #include "gui/gridmodel.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdate.h"
+#include "gui/tdialog.h"
 #include "gui/tdslistbox.h"
 #include "gui/ticon.h"
 #include "platform/globals.h"
@@ -264,6 +265,17 @@ void tst_Kontrola::vatControl()
     QCOMPARE(cell(w, 1, "ukupno"), u"-100.00"_qs);
     QCOMPARE(footer(w, u"tar_1_6"_qs), u"-100.00"_qs);
     saveScreenshot(w, u"kontrola_pdv"_qs);
+    // Enter on the row opens its document in the document window, modally.
+    QString shown;
+    m_modal.act([&shown](ModalRequest &r) {
+        if (auto *d = qobject_cast<gui::TDialog *>(r.dialog.data())) {
+            shown = d->className() + u' ' + d->windowTitle();
+            d->close();
+        }
+    });
+    gridKey(w->grid()->view(), Qt::Key_Return);
+    QVERIFY2(shown.startsWith(u"TDokDokument"_qs), qPrintable(shown));
+    QVERIFY2(shown.contains(u"MB [001 "_qs) && shown.contains(u"VD [100:2 "_qs), qPrintable(shown));
     search(w, od, doDatuma, 100);
     QCOMPARE(w->dataSet().rowCount(), 0);
     w->direction()->setData(u"I"_qs);
