@@ -1,5 +1,5 @@
 -- Service customers of two demo firms: a water and waste utility ('001') and a heating plant
--- ('002'), with their post offices, streets, customer types, billing objects, services,
+-- ('002'), with their post offices, customer types, billing objects, services,
 -- delivery places, locations and bank accounts.
 
 insert into root.adr_poste (drzava, sifra, naziv) values
@@ -8,12 +8,6 @@ insert into root.adr_poste (drzava, sifra, naziv) values
     ('688', '21000', 'Novi Sad'),
     ('688', '32000', 'Čačak'),
     ('688', '32102', 'Čačak 2')
-on conflict do nothing;
-
-insert into root.adr_ulice (drzava, mesto, sifra, naziv) values
-    ('688', '21000', '00001', 'Zmaj Jovina'),
-    ('688', '21000', '00002', 'Bulevar oslobođenja'),
-    ('688', '11000', '00003', 'Kralja Milana')
 on conflict do nothing;
 
 insert into root.komitenti_tip (klijent, sifra, naziv) values
@@ -51,7 +45,7 @@ insert into root.artikli (maska, orgsifra, naziv, jm, tarifa, tip) values
 insert into root.magacini (klijent, sifra, naziv, adresa, mesto, vrsta, maska, status) values
     ('001', '080', 'Vodovod i kanalizacija', 'Kralja Petra I 10', 'Čačak', '8', '000004', true),
     ('001', '081', 'Čistoća', 'Cara Dušana 2', 'Čačak', '8', '000004', true),
-    ('002', '080', 'Toplana', 'Zmaj Jovina 1', 'Novi Sad', '8', '000004', true)
+    ('002', '080', 'Toplana', 'Terazije 1', 'Beograd', '8', '000004', true)
 on conflict do nothing;
 
 update root.komitenti set drzava = '688', opstina = '70106', ulica = '00001', broj = '12',
@@ -66,10 +60,10 @@ insert into root.komitenti (klijent, sifra, tip, pib, naziv, drzava, opstina, me
 values
     ('001', '3', 'P', '101234567', 'Pekara Zlatni klas d.o.o.', '688', '70149', '32000', '00003',
      '5', '', '32000', '001', '320101', '032/555-111', 'klas@example.rs', 'Dva lokala', true, 'ST-0003'),
-    ('002', '1', 'F', '0303975710033', 'Nikolić Dragan', '688', '80284', '21000', '00001', '20',
-     '8', '21000', '', '', '021/444-555', '', '', true, ''),
-    ('002', '2', 'P', '108765432', 'Kancelarija Sever d.o.o.', '688', '80284', '21000', '00002',
-     '44', '', '21000', '', '', '021/600-700', 'sever@example.rs', '', true, '');
+    ('002', '1', 'F', '0303975710033', 'Nikolić Dragan', '688', '70106', '11000', '00001', '20',
+     '8', '11000', '', '', '011/444-555', '', '', true, ''),
+    ('002', '2', 'P', '108765432', 'Kancelarija Sever d.o.o.', '688', '70106', '11000', '00002',
+     '44', '', '11000', '', '', '011/600-700', 'sever@example.rs', '', true, '');
 
 insert into root.komitenti_fakture (klijent, komitent, sifra, mbroj, drzava, opstina, mesto, ulica,
                                     broj, stan, ptt_broj, dostava, email, info, status) values
@@ -79,8 +73,8 @@ insert into root.komitenti_fakture (klijent, komitent, sifra, mbroj, drzava, ops
     ('001', '3', '001', '080', '688', '70149', '32000', '00003', '5', '', '32000', 'P', '', '', true),
     ('001', '3', '002', '081', '688', '70149', '32000', '00001', '1', '', '32000', 'E',
      'klas@example.rs', 'Čistoća posebno', true),
-    ('002', '1', '001', '080', '688', '80284', '21000', '00001', '20', '8', '21000', 'P', '', '', true),
-    ('002', '2', '001', '080', '688', '80284', '21000', '00002', '44', '', '21000', 'E',
+    ('002', '1', '001', '080', '688', '70106', '11000', '00001', '20', '8', '11000', 'P', '', '', true),
+    ('002', '2', '001', '080', '688', '70106', '11000', '00002', '44', '', '11000', 'E',
      'sever@example.rs', '', true);
 
 insert into root.komitenti_objekti (klijent, komitent, sifra, mfakt, naziv, obelezje, drzava,
@@ -94,10 +88,10 @@ insert into root.komitenti_objekti (klijent, komitent, sifra, mfakt, naziv, obel
      '32000', 43.892000, 20.350500, '032/555-111', '', '', true, 'O-31'),
     ('001', '3', '002', '002', 'Pekara Atenica', 'L', '688', '70149', '32000', '00001', '1', '',
      '32000', 0, 0, '', '', 'Bez koordinata', true, ''),
-    ('002', '1', '001', '001', 'Stan Zmaj Jovina', 'S', '688', '80284', '21000', '00001', '20', '8',
-     '21000', 45.255100, 19.845200, '', '063/555-666', '', true, ''),
-    ('002', '2', '001', '001', 'Kancelarija', 'L', '688', '80284', '21000', '00002', '44', '',
-     '21000', 45.246400, 19.831800, '021/600-700', '', '', true, '');
+    ('002', '1', '001', '001', 'Stan Knez Mihailova', 'S', '688', '70106', '11000', '00001', '20', '8',
+     '11000', 44.817500, 20.457800, '', '063/555-666', '', true, ''),
+    ('002', '2', '001', '001', 'Kancelarija Terazije', 'L', '688', '70106', '11000', '00002', '44', '',
+     '11000', 44.813000, 20.461500, '011/600-700', '', '', true, '');
 
 insert into root.komitenti_usluge (klijent, komitent, objekat, broj, sifra, kol, period_od, period_do, info)
 select v.klijent, v.komitent, v.objekat, v.broj, a.sifra, v.kol, v.pocetak::date, v.kraj::date, v.info

@@ -229,13 +229,13 @@ void tst_KomitentiDialogs::customerEnteredThenCorrected()
         QCOMPARE(shown(dlg, "qryPttBroj"), u"Čačak 2 - 32102"_qs);
         choose(dlg, "qryMesto", u"Beograd"_qs);
         QCOMPARE(combo(dlg, "qryUlica")->currentIndex(), -1);
-        QCOMPARE(listTexts(dlg, "qryUlica").size(), 3);
+        QCOMPARE(listTexts(dlg, "qryUlica").size(), 2);
         QCOMPARE(shown(dlg, "qryPttBroj"), u"Beograd - 11000"_qs);
         choose(dlg, "qryMesto", u"Čačak"_qs);
         QCOMPARE(shown(dlg, "qryUlica"), u"Cara Dušana 00003"_qs);
         QCOMPARE(shown(dlg, "qryPttBroj"), u"Čačak - 32000"_qs);
-        choose(dlg, "qryMesto", u"Novi Sad"_qs);
-        choose(dlg, "qryUlica", u"Zmaj"_qs);
+        choose(dlg, "qryMesto", u"Beograd"_qs);
+        choose(dlg, "qryUlica", u"Terazije"_qs);
         type(dlg, "strStari", "NOVI");
         dlg->okButton()->click();
     });
@@ -244,7 +244,7 @@ void tst_KomitentiDialogs::customerEnteredThenCorrected()
     QVERIFY(write(u"komitenti"_qs, upd, {}, u"klijent='001' and sifra='4'"_qs));
     QCOMPARE(scalar(u"select opstina||'/'||mesto||'/'||ulica||'/'||ptt_broj||'/'||btrim(naziv)||'/'||coalesce(starikod,'-')"
                     " from komitenti where klijent='001' and sifra='4'"_qs),
-             u"80284/21000/00001/21000/Đurić Žarko/-"_qs);
+             u"70106/11000/00002/11000/Đurić Žarko/-"_qs);
 }
 
 // The control digits of an account number, proposed on leaving the account part and checked
@@ -353,9 +353,9 @@ void tst_KomitentiDialogs::deliveryPlaceEnteredThenCorrected()
         dlg->okButton()->click();
         QCOMPARE(m_modal.seen().last().text, u"Izaberite: Mesto brojanja."_qs);
         choose(dlg, "qryMbr", "081");
-        choose(dlg, "qryMesto", u"Novi Sad"_qs);
-        QCOMPARE(shown(dlg, "qryPttBroj"), u"Novi Sad - 21000"_qs);
-        choose(dlg, "qryUlica", u"Bulevar"_qs);
+        choose(dlg, "qryMesto", u"Beograd"_qs);
+        QCOMPARE(shown(dlg, "qryPttBroj"), u"Beograd - 11000"_qs);
+        choose(dlg, "qryUlica", u"Terazije"_qs);
         type(dlg, "strPttPak", "21a0001");
         choose(dlg, "arrDostava", "E-");
         type(dlg, "strEMail", "ana@example.rs");
@@ -370,7 +370,7 @@ void tst_KomitentiDialogs::deliveryPlaceEnteredThenCorrected()
     QVERIFY(write(u"komitenti_fakture"_qs, rec, {{"Klijent", u"001"_qs}, {"Komitent", u"2"_qs}}));
     QCOMPARE(scalar(u"select sifra||'/'||mbroj||'/'||mesto||'/'||ulica||'/'||dostava from komitenti_fakture"
                     " where klijent='001' and komitent='2' and mbroj='081'"_qs),
-             u"002/081/21000/00002/E"_qs);
+             u"002/081/11000/00002/E"_qs);
 
     m_modal.act([](ModalRequest &r) {
         TDialogEdit *dlg = dialogOf(r);
