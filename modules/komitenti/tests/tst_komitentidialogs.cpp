@@ -105,6 +105,8 @@ private Q_SLOTS:
     void refusedCalls_data();
     void refusedCalls();
     void customerEnteredThenCorrected();
+    void missingRowOpensEmpty_data();
+    void missingRowOpensEmpty();
     void accountCheckDigits_data();
     void accountCheckDigits();
     void accountCorrected();
@@ -245,6 +247,36 @@ void tst_KomitentiDialogs::customerEnteredThenCorrected()
     QCOMPARE(scalar(u"select opstina||'/'||mesto||'/'||ulica||'/'||ptt_broj||'/'||btrim(naziv)||'/'||coalesce(starikod,'-')"
                     " from komitenti where klijent='001' and sifra='4'"_qs),
              u"70106/11000/00002/11000/Đurić Žarko/-"_qs);
+}
+
+// A correction whose row is not there (another workstation deleted it) opens with nothing
+// stored: blank texts, no choice, "Status" off.
+void tst_KomitentiDialogs::missingRowOpensEmpty_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("customer") << "KOMITENTIEDIT" << QStringList{"999"};
+    QTest::newRow("delivery place") << "KOMITENTIEDITFK" << QStringList{"1", "999"};
+    QTest::newRow("location") << "KOMITENTIEDITOB" << QStringList{"1", "999"};
+}
+
+void tst_KomitentiDialogs::missingRowOpensEmpty()
+{
+    QFETCH(QString, function);
+    QFETCH(QStringList, keys);
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        QVERIFY(dlg->windowTitle().contains(u"ISPRAVKA"_qs, Qt::CaseInsensitive));
+        QVERIFY(!qobject_cast<QCheckBox *>(dlg->control(dlg->idByItem(Value("logStatus"))))->isChecked());
+        QCOMPARE(edit(dlg, "strInfo")->text().trimmed(), QString());
+        QVERIFY(member(dlg->valueOf(dlg->idByItem(Value("qryMesto"))), u"sifra").isNil());
+        QVERIFY(listTexts(dlg, "qryUlica").isEmpty());
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
+    ValueList args{Value(), Value(), Value("U")};
+    for (const QString &k : keys)
+        args.push_back(Value(k));
+    QVERIFY(callEdit(qPrintable(function), args).isNil());
 }
 
 // The control digits of an account number, proposed on leaving the account part and checked
