@@ -38,6 +38,19 @@ QString controlNumber(const QString &bank, const QString &account)
     return rows.rows.empty() || rows.rows[0].empty() ? QString() : rows.rows[0][0].text().trimmed();
 }
 
+QString accountNumberRefusal(const QString &bank, const QString &account, const QString &kb)
+{
+    if (bank.trimmed().isEmpty() && account.trimmed().isEmpty())
+        return {};
+    const QString typed = kb.trimmed();
+    const QString expected = controlNumber(bank, account);
+    if (typed == expected && !expected.isEmpty())
+        return {};
+    return QStringLiteral("Neispravan kontrolni broj računa %1-%2-%3 (treba %4).")
+        .arg(bank.trimmed(), account.trimmed(), typed,
+             expected.isEmpty() ? QStringLiteral("??") : expected);
+}
+
 Value editAccount(const QString &ownerKind, QWidget *parent, QWidget *owner, const Value &mode,
                   const Value &ownerId, const Value &sifra)
 {
@@ -84,17 +97,9 @@ Value editAccount(const QString &ownerKind, QWidget *parent, QWidget *owner, con
     // The control number is checked again on Ok: typed over, or left stale after the bank
     // part changed, it would store an account number that no payment reaches.
     spec.check = [](const Value &record) {
-        const QString bank = member(record, u"Rn_Banka").text();
-        const QString account = member(record, u"Rn_Racun").text();
-        if (bank.trimmed().isEmpty() && account.trimmed().isEmpty())
-            return QString();
-        const QString kb = member(record, u"Rn_Kb").text().trimmed();
-        const QString expected = controlNumber(bank, account);
-        if (kb == expected && !expected.isEmpty())
-            return QString();
-        return QStringLiteral("Neispravan kontrolni broj računa %1-%2-%3 (treba %4).")
-            .arg(bank.trimmed(), account.trimmed(), kb,
-                 expected.isEmpty() ? QStringLiteral("??") : expected);
+        return accountNumberRefusal(member(record, u"Rn_Banka").text(),
+                                    member(record, u"Rn_Racun").text(),
+                                    member(record, u"Rn_Kb").text());
     };
 
     TQuery row;

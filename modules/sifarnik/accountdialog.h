@@ -15,6 +15,11 @@ namespace zpv::sifarnik {
 SIFARNIK_EXPORT QString controlNumberInput(const QString &bank, const QString &account);
 // The two control digits the server function modul97 gives; empty when it gives none.
 SIFARNIK_EXPORT QString controlNumber(const QString &bank, const QString &account);
+// Why an account number cannot be stored: its control digits are not those modul97 gives
+// (typed over, or left stale after the bank part changed). Empty when they are, or when no
+// number was entered.
+SIFARNIK_EXPORT QString accountNumberRefusal(const QString &bank, const QString &account,
+                                             const QString &kb);
 
 // The account dialog of a bank ("B") or a public revenue ("V"): mode "I" enters a new current
 // account of the owner `ownerId`, "U" corrects its account `sifra`. Returns a TType with Csd,

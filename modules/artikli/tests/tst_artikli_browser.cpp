@@ -182,9 +182,9 @@ private Q_SLOTS:
             QStringList own;
             for (int i = 1; i <= list->cursor()->rowCount(); ++i)
                 own << list->cursor()->cell(i, 1).toDisplayString();
-            QCOMPARE(own, QStringList{"000001"});
+            QCOMPARE(own, (QStringList{"000001", "000004"})); // the shops' and the service objects'
             click(list->chkSvoji());
-            QCOMPARE(list->cursor()->rowCount(), 3); // the closed object's catalogue too
+            QCOMPARE(list->cursor()->rowCount(), 4); // the closed object's catalogue too
             list->cursor()->goTop();
             QTest::mouseClick(list->btnOk(), Qt::LeftButton);
             m_browser = list->opened();
@@ -205,7 +205,7 @@ private Q_SLOTS:
 
     void proposals()
     {
-        QCOMPARE(TArtIzbor::proposedCode(), QString("000004"));
+        QCOMPARE(TArtIzbor::proposedCode(), QString("000005"));
         TSifarnik org(Codebook::Org, nullptr);
         TType::from(org.inpParam())->set(u"Maska", Value("000001")); // the next after the greatest group code of the catalogue
         QCOMPARE(org.proposedCode(),
@@ -627,7 +627,7 @@ private Q_SLOTS:
             QCOMPARE(d->windowTitle(), QString("Sifarnik artikala:[UNOS]"));
             auto *code = qobject_cast<QLineEdit *>(d->control(1));
             QVERIFY(code);
-            QCOMPARE(code->text().trimmed(), QString("000004"));
+            QCOMPARE(code->text().trimmed(), QString("000005"));
             auto *name = qobject_cast<QLineEdit *>(d->control(2));
             QVERIFY(name);
             name->setFocus();
@@ -639,8 +639,8 @@ private Q_SLOTS:
         });
         QTest::mouseClick(list.findChildren<gui::TIcon *>().at(0), Qt::LeftButton);
         QVERIFY(!list.chkSvoji()->isChecked());
-        QCOMPARE(list.cursor()->get(Value("sifra")).toDisplayString(), QString("000004"));
-        QCOMPARE(m_db.scalar("select trim(naziv) from artikli_msk where sifra='000004'"), QString("Ugostiteljstvo „Đak“"));
+        QCOMPARE(list.cursor()->get(Value("sifra")).toDisplayString(), QString("000005"));
+        QCOMPARE(m_db.scalar("select trim(naziv) from artikli_msk where sifra='000005'"), QString("Ugostiteljstvo „Đak“"));
         m_modal.act([](ModalRequest &r) {
             auto *d = qobject_cast<modina2::TDialogEdit *>(r.dialog.data());
             QVERIFY(d);
@@ -653,10 +653,10 @@ private Q_SLOTS:
             QTest::mouseClick(d->okButton(), Qt::LeftButton);
         });
         QTest::mouseClick(list.findChildren<gui::TIcon *>().at(1), Qt::LeftButton);
-        QCOMPARE(m_db.scalar("select trim(naziv) from artikli_msk where sifra='000004'"), QString("Kafana"));
+        QCOMPARE(m_db.scalar("select trim(naziv) from artikli_msk where sifra='000005'"), QString("Kafana"));
         m_modal.answer(2);
         QTest::mouseClick(list.findChildren<gui::TIcon *>().at(2), Qt::LeftButton);
-        QCOMPARE(m_db.scalar("select count(*) from artikli_msk where sifra='000004'"), QString("0"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli_msk where sifra='000005'"), QString("0"));
     }
 
     // The producer look-up: a pick writes the partner's code and shows its tax number and name;

@@ -543,14 +543,26 @@ void tst_DokTools::counterpartLookups()
         QTest::keyClick(dlg, Qt::Key_Escape);
     });
     call(f, "BdyEntEdit");
-    QVERIFY(exec(u"update fpromet set entitet='K' where kid='001' and dokid="_qs
-                 + sql::literal(Value(f->dokId()))));
+    // A service customer's line opens the customer's record dialog and writes the correction.
+    // The first line, where the window stands after a refresh.
+    const QString doc = u"kid='001' and dokid="_qs + sql::literal(Value(f->dokId()));
+    const QString line = doc + u" and dokstav=(select min(dokstav) from fpromet where "_qs + doc + u')';
+    const QString partnerCode = test::scalar(u"select sifra from fpromet where "_qs + line);
+    QVERIFY(exec(u"update fpromet set entitet='K', sifra='2' where "_qs + line));
     f->dsBdy()->refresh();
-    const QString missing = boxOf(f, "BdyEntEdit");
-    QVERIFY(exec(u"update fpromet set entitet='P' where kid='001' and dokid="_qs
-                 + sql::literal(Value(f->dokId()))));
-    QVERIFY2(missing.contains(u"KOMITENTI"_qs), qPrintable(missing));
-    // The ledger card's library is not installed either.
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), u"Komitenti:[ISPRAVKA]"_qs);
+        dlg->setData(Value("strTelefon"), Value("032/999-888"));
+        dlg->okButton()->click();
+    });
+    call(f, "BdyEntEdit");
+    QVERIFY(exec(u"update fpromet set entitet='P', sifra="_qs + sql::literal(Value(partnerCode))
+                 + u" where "_qs + line));
+    QCOMPARE(test::scalar(u"select btrim(telefon) from komitenti where klijent='001' and sifra='2'"_qs),
+             u"032/999-888"_qs);
+    // The ledger card's library is not installed.
     const QString card = boxOf(f, "HdrEntKartica");
     QVERIFY2(card.contains(u"GLAVNA"_qs), qPrintable(card));
     f->close();

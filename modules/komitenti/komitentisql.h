@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zpv::komitenti::sql {
+
+// The lists of the record dialogs (template lines, each ended by CR LF when used).
+extern const QStringList types;
+extern const QStringList places;
+extern const QStringList postalNumbers;
+extern const QStringList streets;
+extern const QStringList billingObjects;
+extern const QStringList deliveryPlaces;
+extern const QStringList designations;
+extern const QStringList items;
+extern const QStringList currencies;
+extern const QStringList banks;
+
+// The stored rows the dialogs show, and what they propose.
+extern const QString customerRow;
+extern const QString customerType;
+extern const QString accountRow;
+extern const QString defaultCreditAccount;
+extern const QString deliveryPlaceRow;
+extern const QString locationRow;
+extern const QString serviceRow;
+
+} // namespace zpv::komitenti::sql

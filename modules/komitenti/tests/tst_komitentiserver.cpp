@@ -1,0 +1,229 @@
+// The service customers on the server: codes the database gives, what a customer's rows may
+// hold, the billing place of a payment reference, and another firm's customers out of reach.
+
+#include "db/testsupport/serverattacks.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+
+#include <QtTest>
+
+using namespace zpv;
+using zpv::test::ServerAttack;
+
+namespace {
+
+QString rows(const QString &table)
+{
+    return QStringLiteral("select md5(coalesce(string_agg(t::text, ',' order by t::text), '')) from %1 t")
+        .arg(table);
+}
+
+// Firm '002' is forbidden to KOMERC's group; a session without a login has no firm at all.
+QList<ServerAttack> attacks()
+{
+    using A = ServerAttack;
+    const int outsiders = A::NoLogin | A::Komerc;
+    return {
+        {"another firm's customers", outsiders, A::Read,
+         "select count(*) from komitenti where klijent='002'"},
+        {"another firm's delivery places", outsiders, A::Read,
+         "select count(*) from komitenti_fakture where klijent='002'"},
+        {"another firm's locations", outsiders, A::Read,
+         "select count(*) from komitenti_objekti where klijent='002'"},
+        {"another firm's services", outsiders, A::Read,
+         "select count(*) from komitenti_usluge where klijent='002'"},
+        {"another firm's customers' accounts", outsiders, A::Read,
+         "select count(*) from tekuci where entitet='K' and id like '002:%'"},
+        {"another firm's customer renamed", outsiders, A::Write,
+         "update komitenti set naziv='Preuzeto' where klijent='002'", rows("root.komitenti"), "",
+         "select bool_and(naziv='Preuzeto') from komitenti where klijent='002'"},
+        {"another firm's customer's account redirected", outsiders, A::Write,
+         "update tekuci set rn_racun='0000000000001' where entitet='K' and id='002:1'",
+         rows("root.tekuci"), "",
+         "select rn_racun='0000000000001' from tekuci where entitet='K' and id='002:1'"},
+        {"an account slipped under another firm's customer", outsiders, A::Write,
+         "insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb) "
+         "values ('K', '002:1', '0', '160', '0000000000001', '00')",
+         rows("root.tekuci"), "",
+         "select count(*) = 2 from tekuci where entitet='K' and id='002:1'"},
+        {"another firm's service added", outsiders, A::Write,
+         "insert into komitenti_usluge (klijent, komitent, objekat, sifra) "
+         "values ('002', '1', '001', '000006')",
+         rows("root.komitenti_usluge"), "",
+         "select count(*) = 2 from komitenti_usluge where klijent='002' and komitent='1'"},
+        {"another firm's locations deleted", outsiders, A::Write,
+         "delete from komitenti_objekti where klijent='002'", rows("root.komitenti_objekti"), "",
+         "select not exists (select 1 from komitenti_objekti where klijent='002')"},
+        {"another firm's customer types", outsiders, A::Write,
+         "delete from komitenti_tip where klijent='002'", rows("root.komitenti_tip"), "",
+         "select not exists (select 1 from komitenti_tip where klijent='002')"},
+    };
+}
+
+} // namespace
+
+class tst_KomitentiServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void attacksAreRefused();
+    void codesComeFromTheServer();
+    void refusedRows_data();
+    void refusedRows();
+    void billingPlace_data();
+    void billingPlace();
+    void customerTakesHisRows();
+
+private:
+    QString value(const QString &sql);
+    bool exec(const QString &sql);
+    test::TestDatabase m_db;
+};
+
+void tst_KomitentiServer::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+}
+
+QString tst_KomitentiServer::value(const QString &sql)
+{
+    const ExecOutcome out = m_db.connection()->exec(sql, false);
+    if (!out.ok)
+        return QStringLiteral("ERROR ") + out.sqlState + u' ' + out.message.trimmed();
+    return out.result && out.result->rows() > 0 ? out.result->rawText(0, 0) : QString();
+}
+
+bool tst_KomitentiServer::exec(const QString &sql)
+{
+    const ExecOutcome out = m_db.connection()->exec(sql, false);
+    if (!out.ok)
+        qWarning("%s", qPrintable(out.message));
+    return out.ok;
+}
+
+void tst_KomitentiServer::attacksAreRefused()
+{
+    const QStringList faults = test::runServerAttacks(m_db, attacks());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// Each scope numbers on its own, after the codes it has, and a code written by hand stays.
+void tst_KomitentiServer::codesComeFromTheServer()
+{
+    QVERIFY(exec("begin;"));
+    QCOMPARE(value("insert into komitenti (klijent, naziv) values ('001', 'A') returning sifra"), "4");
+    QCOMPARE(value("insert into komitenti (klijent, naziv) values ('002', 'B') returning sifra"), "3");
+    QCOMPARE(value("insert into komitenti (klijent, sifra, naziv) values ('001', '90', 'C') returning sifra"),
+             "90");
+    QCOMPARE(value("insert into komitenti (klijent, naziv) values ('001', 'D') returning sifra"), "91");
+    QCOMPARE(value("insert into komitenti_fakture (klijent, komitent, mbroj) values ('001', '3', '081') "
+                   "returning sifra"),
+             "003");
+    QCOMPARE(value("insert into komitenti_fakture (klijent, komitent, mbroj) values ('001', '4', '080') "
+                   "returning sifra"),
+             "001");
+    // The location is billed by its delivery place's object, whatever was sent.
+    QCOMPARE(value("insert into komitenti_objekti (klijent, komitent, mfakt, mbroj, naziv) "
+                   "values ('001', '3', '003', '080', 'L') returning sifra || '/' || mbroj"),
+             "003/081");
+    QCOMPARE(value("insert into komitenti_usluge (klijent, komitent, objekat, sifra) "
+                   "values ('001', '3', '003', '000004') returning broj"),
+             "1");
+    QCOMPARE(value("insert into komitenti_usluge (klijent, komitent, objekat, sifra) "
+                   "values ('001', '3', '001', '000004') returning broj"),
+             "2");
+    // A delivery place given another object takes its locations along.
+    QVERIFY(exec("update komitenti_fakture set mbroj='080' where klijent='001' and komitent='3' and sifra='003';"));
+    QCOMPARE(value("select mbroj from komitenti_objekti where klijent='001' and komitent='3' and sifra='003'"),
+             "080");
+    QCOMPARE(value("insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb) values "
+                   "('K', '001:3', '0', '160', '0000000000001', '00') returning sifra"),
+             "002");
+    QVERIFY(exec("rollback;"));
+}
+
+void tst_KomitentiServer::refusedRows_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("delivery place without an object")
+        << "insert into komitenti_fakture (klijent, komitent) values ('001', '1')" << "nije zadato";
+    QTest::newRow("billed by a shop")
+        << "insert into komitenti_fakture (klijent, komitent, mbroj) values ('001', '1', '001')"
+        << "nije objekat masovnih usluga";
+    QTest::newRow("billed by a closed warehouse")
+        << "update komitenti_fakture set mbroj='098' where klijent='001' and komitent='1'"
+        << "nije objekat masovnih usluga";
+    QTest::newRow("delivery by pigeon")
+        << "update komitenti_fakture set dostava='G' where klijent='001' and komitent='1'" << "check";
+    QTest::newRow("location without a delivery place")
+        << "insert into komitenti_objekti (klijent, komitent, naziv) values ('001', '1', 'x')" << "null value";
+    QTest::newRow("location of a delivery place of another customer")
+        << "insert into komitenti_objekti (klijent, komitent, mfakt) values ('001', '1', '002')"
+        << "foreign key";
+    QTest::newRow("delivery place still billing locations")
+        << "delete from komitenti_fakture where klijent='001' and komitent='3' and sifra='002'"
+        << "foreign key";
+    QTest::newRow("service without an item")
+        << "insert into komitenti_usluge (klijent, komitent, objekat) values ('001', '1', '001')"
+        << "null value";
+    QTest::newRow("service of a location that is not there")
+        << "insert into komitenti_usluge (klijent, komitent, objekat, sifra) values ('001', '1', '009', '000001')"
+        << "foreign key";
+    QTest::newRow("account owned by a bare customer code")
+        << "insert into tekuci (entitet, id, tip) values ('K', '1', '0')" << "firma:šifra";
+    QTest::newRow("account of a customer that is not there")
+        << "insert into tekuci (entitet, id, tip) values ('K', '001:77', '0')" << "firma:šifra";
+}
+
+void tst_KomitentiServer::refusedRows()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, said);
+    const QString before = value(rows("root.komitenti_fakture") + " union all " + rows("root.tekuci"));
+    const QString answer = value(sql);
+    QVERIFY2(answer.startsWith("ERROR") && answer.contains(said), qPrintable(answer));
+    QCOMPARE(value(rows("root.komitenti_fakture") + " union all " + rows("root.tekuci")), before);
+}
+
+void tst_KomitentiServer::billingPlace_data()
+{
+    QTest::addColumn<QString>("poziv");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("bill of a place") << "3-002-000017" << "002";
+    QTest::newRow("bill without a number") << "1-001" << "001";
+    QTest::newRow("short place") << "3-02-1" << "000";
+    QTest::newRow("foreign reference") << "97 1234" << "000";
+    QTest::newRow("empty") << "" << "000";
+    QTest::newRow("none") << QString() << "000";
+}
+
+// The state list groups by it and the card filters on it: never NULL, always three characters.
+void tst_KomitentiServer::billingPlace()
+{
+    QFETCH(QString, poziv);
+    QFETCH(QString, place);
+    const QString arg = poziv.isNull() ? QStringLiteral("null") : u'\'' + poziv + u'\'';
+    QCOMPARE(value("select kom_mfakt('001', " + arg + ")"), place);
+}
+
+// A customer that goes takes his delivery places, locations, services and accounts.
+void tst_KomitentiServer::customerTakesHisRows()
+{
+    QVERIFY(exec("begin;"));
+    QVERIFY(exec("delete from komitenti where klijent='001' and sifra='3';"));
+    QCOMPARE(value("select (select count(*) from komitenti_fakture where komitent='3' and klijent='001')"
+                   " + (select count(*) from komitenti_objekti where komitent='3' and klijent='001')"
+                   " + (select count(*) from komitenti_usluge where komitent='3' and klijent='001')"
+                   " + (select count(*) from tekuci where entitet='K' and id='001:3')"),
+             "0");
+    // The other firm's customer of the same code keeps his.
+    QCOMPARE(value("select count(*) from komitenti_fakture where klijent='002'"), "2");
+    QVERIFY(exec("rollback;"));
+}
+
+QTEST_GUILESS_MAIN(tst_KomitentiServer)
+#include "tst_komitentiserver.moc"
