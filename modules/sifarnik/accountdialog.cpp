@@ -38,6 +38,21 @@ QString controlNumber(const QString &bank, const QString &account)
     return rows.rows.empty() || rows.rows[0].empty() ? QString() : rows.rows[0][0].text().trimmed();
 }
 
+QString controlNumberRefusal(const Value &record)
+{
+    const QString bank = member(record, u"Rn_Banka").text();
+    const QString account = member(record, u"Rn_Racun").text();
+    if (bank.trimmed().isEmpty() && account.trimmed().isEmpty())
+        return QString();
+    const QString kb = member(record, u"Rn_Kb").text().trimmed();
+    const QString expected = controlNumber(bank, account);
+    if (kb == expected && !expected.isEmpty())
+        return QString();
+    return QStringLiteral("Neispravan kontrolni broj računa %1-%2-%3 (treba %4).")
+        .arg(bank.trimmed(), account.trimmed(), kb,
+             expected.isEmpty() ? QStringLiteral("??") : expected);
+}
+
 Value editAccount(const QString &ownerKind, QWidget *parent, QWidget *owner, const Value &mode,
                   const Value &ownerId, const Value &sifra)
 {
@@ -81,21 +96,7 @@ Value editAccount(const QString &ownerKind, QWidget *parent, QWidget *owner, con
     spec.fields[3].result = u"Rn_Racun"_qs;
     spec.fields[4].column = u"rn_kb"_qs;
     spec.fields[4].result = u"Rn_Kb"_qs;
-    // The control number is checked again on Ok: typed over, or left stale after the bank
-    // part changed, it would store an account number that no payment reaches.
-    spec.check = [](const Value &record) {
-        const QString bank = member(record, u"Rn_Banka").text();
-        const QString account = member(record, u"Rn_Racun").text();
-        if (bank.trimmed().isEmpty() && account.trimmed().isEmpty())
-            return QString();
-        const QString kb = member(record, u"Rn_Kb").text().trimmed();
-        const QString expected = controlNumber(bank, account);
-        if (kb == expected && !expected.isEmpty())
-            return QString();
-        return QStringLiteral("Neispravan kontrolni broj računa %1-%2-%3 (treba %4).")
-            .arg(bank.trimmed(), account.trimmed(), kb,
-                 expected.isEmpty() ? QStringLiteral("??") : expected);
-    };
+    spec.check = controlNumberRefusal;
 
     TQuery row;
     row.addLine(u"select * from tekuci where entitet=$ENTITET and id=$ID and sifra=$SIFRA"

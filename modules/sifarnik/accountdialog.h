@@ -16,6 +16,11 @@ SIFARNIK_EXPORT QString controlNumberInput(const QString &bank, const QString &a
 // The two control digits the server function modul97 gives; empty when it gives none.
 SIFARNIK_EXPORT QString controlNumber(const QString &bank, const QString &account);
 
+// Why an account record (Rn_Banka, Rn_Racun, Rn_Kb) cannot be saved: its control number is not
+// the one the account's digits give (typed over, or left stale after the bank part changed, it
+// would store an account no payment reaches); empty when it can, or when no number is entered.
+SIFARNIK_EXPORT QString controlNumberRefusal(const Value &record);
+
 // The account dialog of a bank ("B") or a public revenue ("V"): mode "I" enters a new current
 // account of the owner `ownerId`, "U" corrects its account `sifra`. Returns a TType with Csd,
 // Banka, Rn_Banka, Rn_Racun, Rn_Kb, dKonto and pKonto, or NIL. An account number whose
