@@ -87,6 +87,7 @@ private Q_SLOTS:
     void marksAndGroupChange();
     void accountsKeepOneDefault();
     void recordEditDialog();
+    void contractsPartNamedWhileMissing();
     void screenshots();
 
 private:
@@ -408,6 +409,11 @@ void tst_RadniciRegister::recordEditDialog()
         auto *dlg = test::editDialog(r);
         QCOMPARE(dlg->windowTitle(), u"Radnici:[ISPRAVKA]"_qs);
         QCOMPARE(test::fieldText(dlg, u"strIme"_qs), u"Jelena"_qs.leftJustified(20));
+        // A number the server's check refuses is marked, and still taken.
+        test::typeInto(dlg, {{u"strJmbg"_qs, u"0202985715020"_qs}});
+        QCOMPARE(member(dlg->item(Value(u"strJmbg"_qs)), u"Valid").logical(), false);
+        test::typeInto(dlg, {{u"strJmbg"_qs, u"0202985715027"_qs}});
+        QCOMPARE(member(dlg->item(Value(u"strJmbg"_qs)), u"Valid").logical(), true);
         test::fillAndConfirm(dlg, {{u"strPreUlica"_qs, u"Nova 5"_qs}});
     });
     const Value args[] = {Value(), Value(), Value(u"U"_qs), Value(u"00002"_qs)};
@@ -417,6 +423,28 @@ void tst_RadniciRegister::recordEditDialog()
     QCOMPARE(member(rec, u"PRE_Mesto").text(), u"11000"_qs);
     QCOMPARE(member(rec, u"Pol").text(), u"Z"_qs);
     QCOMPARE(member(rec, u"NAC_Nacia").text(), u"068"_qs);
+}
+
+// The contracts window and dialogs come with the contracts part of the library: until then the
+// entry and the register's contract icons say which function is missing, and change nothing.
+void tst_RadniciRegister::contractsPartNamedWhileMissing()
+{
+    m_modal.answer(1);
+    const Value none[] = {Value()};
+    QVERIFY(callByName(u"RADNICI"_qs, u"RADNICIEXT"_qs, none).ok());
+    TRadnici *w = openRegister();
+    setFilter(w, true, u"2"_qs, false, {});
+    w->trazi();
+    m_modal.answer(1);
+    w->ugoAdd();
+    m_modal.answer(1);
+    w->ugoPrn();
+    const QStringList boxes = m_modal.take();
+    QCOMPARE(boxes.size(), 3);
+    QVERIFY2(boxes.at(0).contains(u"TRADEXT"_qs), qPrintable(boxes.at(0)));
+    QVERIFY2(boxes.at(1).contains(u"RADNICIEDITUG"_qs), qPrintable(boxes.at(1)));
+    QVERIFY2(boxes.at(2).contains(u"TRADNICIUGOVORRTF"_qs), qPrintable(boxes.at(2)));
+    QCOMPARE(test::scalar(u"select count(*) from radnici_ugovori"_qs), u"3"_qs);
 }
 
 void tst_RadniciRegister::screenshots()
