@@ -1,6 +1,10 @@
 -- Demo employees of the firms '001' and '002': groups, personal data, accounts, a contract and
 -- three photos (small portraits drawn for the demo, JPEG), each with its arhiva row.
 
+-- The demo's commercial group keeps only the first menu of the bar, this one included.
+insert into root.korisnik_grupa_meni (grupa, meni, status) values ('002', 2900, false)
+on conflict (grupa, meni) do update set status = false;
+
 insert into root.radnici_grupe (klijent, sifra, naziv, pripada, poredak) values
     ('001', '001', 'Uprava', null, 1),
     ('001', '002', 'Prodaja', null, 2),
@@ -8,7 +12,7 @@ insert into root.radnici_grupe (klijent, sifra, naziv, pripada, poredak) values
     ('002', '001', 'Svi radnici', null, 1);
 
 update root.radnici
-set jmbg = '0101980710018', roditelj = 'Petar', rodjen = '1980-01-01', grupa = '001',
+set roditelj = 'Petar', rodjen = '1980-01-01', grupa = '001',
     id_tip = '1', id_broj = '009876543', lk_broj = '009876543', lk_vazi = '2031-05-20',
     pre_drzava = '688', pre_opstina = '70149', pre_mesto = '32000', pre_adresa = 'Gradsko šetalište 4',
     kon_telefon = '064/111-2233', kon_mail = 'milan.markovic@example.rs',
@@ -17,7 +21,7 @@ set jmbg = '0101980710018', roditelj = 'Petar', rodjen = '1980-01-01', grupa = '
 where klijent = '001' and sifra = '00001';
 
 update root.radnici
-set jmbg = '0202985715027', roditelj = 'Dragan', rodjen = '1985-02-02', grupa = '002',
+set roditelj = 'Dragan', rodjen = '1985-02-02', grupa = '002',
     id_tip = '1', id_broj = '008123456', lk_broj = '008123456', lk_vazi = '2029-11-03',
     pre_drzava = '688', pre_opstina = '70106', pre_mesto = '11000', pre_adresa = 'Knez Mihailova 20',
     kon_telefon = '063/222-3344', kon_mail = 'jelena.saric@example.rs',
