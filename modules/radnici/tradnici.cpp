@@ -409,7 +409,8 @@ void TRadnici::add()
     TQuery q(u"select sifra from radnici where oid=$OID;"_qs);
     q.setParam(u"Oid", Value(double(oid)));
     const QString code = PGGET(nullptr, Value(q.result())).text().trimmed();
-    if (!code.isEmpty())
+    // A picture chosen and removed again in the dialog leaves the new employee without one.
+    if (!code.isEmpty() && !member(dlg.outParam(), u"FotoFile").text().isEmpty())
         storePhoto(code, dlg.outParam());
     odaberi();
 }

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void search_data();
     void search();
     void employeeWithPhotoEnteredCorrectedDeleted();
+    void photoChosenAndRemovedStoresNone();
     void deleteRefusedWhileContractsExist();
     void marksAndGroupChange();
     void accountsKeepOneDefault();
@@ -295,6 +296,35 @@ void tst_RadniciRegister::employeeWithPhotoEnteredCorrectedDeleted()
     QCOMPARE(test::scalar(u"select count(*) from radnici where sifra='00006'"_qs), u"0"_qs);
     QCOMPARE(test::scalar(u"select count(*) from arhiva where klijent='RAD' and dokid='001:00006'"_qs), u"0"_qs);
     QCOMPARE(test::scalar(u"select count(*) from pg_largeobject_metadata where oid="_qs + oid), u"0"_qs);
+}
+
+void tst_RadniciRegister::photoChosenAndRemovedStoresNone()
+{
+    TRadnici *w = openRegister();
+    const QString file = m_dir.filePath(u"treca.jpg"_qs);
+    makeJpeg(file, Qt::green);
+    Value out;
+    m_modal.act([&](ModalRequest &r) {
+        auto *dlg = qobject_cast<TRadDosije *>(r.dialog.data());
+        QVERIFY(dlg);
+        dlg->findChild<gui::TEditString *>(u"EdtPrezime"_qs)->setData(Value(u"Bezlični"_qs));
+        test::chooseFile(m_modal, file);
+        dlg->fotoUpd();
+        m_modal.answer(2);
+        dlg->fotoDel();
+        QVERIFY(dlg->photo()->image().isNull());
+        dlg->okButton()->click();
+        out = dlg->outParam();
+    });
+    w->add();
+    QCOMPARE(member(out, u"FotoChanged").logical(), true);
+    QCOMPARE(member(out, u"FotoFile").text(), QString());
+    QCOMPARE(m_modal.take(), QStringList{u"Paznja|Obrisati fotografiju ?"_qs});
+    const QString code = test::scalar(u"select sifra from radnici where prezime='Bezlični'"_qs);
+    QCOMPARE(code.size(), 5);
+    QCOMPARE(test::scalar(u"select count(*) from arhiva where klijent='RAD' and dokid='001:"_qs + code + u"'"_qs),
+             u"0"_qs);
+    QVERIFY(PGEXEC(nullptr, Value(u"delete from radnici where prezime='Bezlični'"_qs)));
 }
 
 void tst_RadniciRegister::deleteRefusedWhileContractsExist()
