@@ -162,6 +162,9 @@ void TRadnici::buildLists()
     gui::placeChild(m_brwDet, {508, 140}, {280, 236});
     m_brwDet->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     m_brwDet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_brwDet->setWordWrap(false);
+    m_brwDet->setTextElideMode(Qt::ElideNone);
+    m_brwDet->verticalHeader()->setDefaultSectionSize(m_brwDet->fontMetrics().height() + 4);
     anchor(m_brwDet, "XR", "YF", "XF", "YR");
 
     const std::pair<int, std::function<void()>> icons[] = {
