@@ -330,7 +330,7 @@ void TRadnici::key(int k)
 
 void TRadnici::cfg(const QString &kind)
 {
-    if (kind != u"GRP" || !hasEmployee())
+    if (kind != u"GRP")
         return;
     const int sel = m_ds->colPos(u"sel"_qs);
     const int code = m_ds->colPos(u"sifra"_qs);
@@ -490,7 +490,8 @@ bool TRadnici::saveAccount(const Value &record, bool insert)
     }
     if (!failure.message.isEmpty())
         showFailure(failure);
-    if (isDefault) {
+    // Re-read: the other accounts lost their mark, or a row the cursor took in was rolled back.
+    if (isDefault || !written) {
         const int at = m_dsTrn->recNo();
         m_dsTrn->refresh();
         m_dsTrn->goTo(at);

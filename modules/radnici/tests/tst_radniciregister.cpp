@@ -87,6 +87,7 @@ private Q_SLOTS:
     void deleteRefusedWhileContractsExist();
     void marksAndGroupChange();
     void accountsKeepOneDefault();
+    void failedAccountKeepsTheOldDefault();
     void recordEditDialog();
     void contractsPartNamedWhileMissing();
     void screenshots();
@@ -104,6 +105,7 @@ private:
 void tst_RadniciRegister::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
     QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
     test::prepareSession(u"001"_qs);
     const Value app = TType::newObject();
@@ -424,6 +426,31 @@ void tst_RadniciRegister::accountsKeepOneDefault()
     m_modal.answer(2);
     w->trnDel();
     QCOMPARE(test::scalar(u"select count(*) from tekuci where entitet='R' and id='001:00001'"_qs), u"2"_qs);
+}
+
+// The clearing of the other marks and the write are one transaction: a refused write leaves the
+// old default account marked.
+void tst_RadniciRegister::failedAccountKeepsTheOldDefault()
+{
+    QVERIFY(PGEXEC(nullptr, Value(u"create function pg_temp.kvar() returns trigger language plpgsql as $$ begin "
+                                  u"raise exception 'kvar u racunima'; end $$; create trigger kvar before insert on tekuci "
+                                  u"for each row execute function pg_temp.kvar()"_qs)));
+    TRadnici *w = openRegister();
+    setFilter(w, true, u"2"_qs, false, {});
+    w->trazi();
+    QCOMPARE(column(w->accounts(), u"ak"_qs), QStringList{u".T."_qs});
+    test::answerDialog(m_modal, {{u"qryBan"_qs, u"160"_qs}, {u"strRnRacun"_qs, u"98765"_qs}});
+    m_modal.answer(1); // the server's refusal
+    m_modal.answer(1); // the register's message
+    w->trnAdd();
+    QVERIFY(PGEXEC(nullptr, Value(u"select zpv_test_ddl('drop trigger kvar on root.tekuci')"_qs)));
+    const QStringList boxes = m_modal.take();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(0).contains(u"kvar u racunima"_qs), qPrintable(boxes.at(0)));
+    QCOMPARE(boxes.at(1), u"Paznja|Neuspeo pokusaj unosa Tekuceg racuna."_qs);
+    QCOMPARE(test::scalar(u"select string_agg(rn_banka||'/'||aktivan, ',') from tekuci where entitet='R' and id='001:00002'"_qs),
+             u"265/true"_qs);
+    QCOMPARE(column(w->accounts(), u"ak"_qs), QStringList{u".T."_qs});
 }
 
 void tst_RadniciRegister::recordEditDialog()
