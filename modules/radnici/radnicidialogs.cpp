@@ -130,8 +130,12 @@ Value employeeDialog(std::span<const Value> args)
     const auto text = [&](const char *column, int width) {
         return Value(fitted(insert ? QString() : rowText(row, QString::fromLatin1(column)), width));
     };
+    // A stored code its list does not hold, or none at all, leaves the list without a choice.
     const auto code = [&](const char *column, const QString &fresh) {
-        return insert ? Value(fresh) : member(row, QString::fromLatin1(column));
+        if (insert)
+            return Value(fresh);
+        const Value v = member(row, QString::fromLatin1(column));
+        return v.isNil() ? Value(QString()) : v;
     };
     const auto date = [&](const char *column) {
         if (insert)
