@@ -7,6 +7,7 @@
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
+#include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "gui/gridmodel.h"
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void search();
     void employeeWithPhotoEnteredCorrectedDeleted();
     void photoChosenAndRemovedStoresNone();
+    void employeeDeletedOnAnotherWorkstation();
     void deleteRefusedWhileContractsExist();
     void marksAndGroupChange();
     void accountsKeepOneDefault();
@@ -327,6 +329,34 @@ void tst_RadniciRegister::photoChosenAndRemovedStoresNone()
     QCOMPARE(test::scalar(u"select count(*) from arhiva where klijent='RAD' and dokid='001:"_qs + code + u"'"_qs),
              u"0"_qs);
     QVERIFY(PGEXEC(nullptr, Value(u"delete from radnici where prezime='Bezlični'"_qs)));
+}
+
+// A correction of an employee another workstation deleted meanwhile is not reported as saved.
+void tst_RadniciRegister::employeeDeletedOnAnotherWorkstation()
+{
+    QVERIFY(PGEXEC(nullptr, Value(u"insert into radnici (klijent, ime, prezime, status) "
+                                  u"values ('001', 'Kratko', 'Zadržani', true)"_qs)));
+    TRadnici *w = openRegister();
+    setFilter(w, false, {}, true, u"zadrzani"_qs);
+    w->trazi();
+    QCOMPARE(w->employees()->rowCount(), 1);
+    const auto other = m_db.connectAgain();
+    QVERIFY(other);
+    QVERIFY(other->exec(u"delete from radnici where prezime='Zadržani'"_qs).ok);
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = qobject_cast<TRadDosije *>(r.dialog.data());
+        QVERIFY(dlg);
+        dlg->findChild<gui::TEditString *>(u"EdtIme"_qs)->setData(Value(u"Dugo"_qs));
+        dlg->okButton()->click();
+    });
+    m_modal.answer(1); // the database layer's box
+    m_modal.answer(1); // the register's message
+    w->upd();
+    const QStringList boxes = m_modal.take();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(0).contains(u"Zapis više ne postoji."_qs), qPrintable(boxes.at(0)));
+    QCOMPARE(boxes.at(1), u"Upozorenje|Nuspesna ispravka radnika"_qs);
+    QCOMPARE(test::scalar(u"select count(*) from radnici where prezime='Zadržani'"_qs), u"0"_qs);
 }
 
 void tst_RadniciRegister::deleteRefusedWhileContractsExist()
