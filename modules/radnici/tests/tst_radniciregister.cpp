@@ -90,6 +90,7 @@ private Q_SLOTS:
     void marksAndGroupChange();
     void accountsKeepOneDefault();
     void failedAccountKeepsTheOldDefault();
+    void photoFillsTheAreaWithoutSmoothing();
     void recordEditDialog();
     void contractsPartNamedWhileMissing();
     void screenshots();
@@ -481,6 +482,27 @@ void tst_RadniciRegister::failedAccountKeepsTheOldDefault()
     QCOMPARE(test::scalar(u"select string_agg(rn_banka||'/'||aktivan, ',') from tekuci where entitet='R' and id='001:00002'"_qs),
              u"265/true"_qs);
     QCOMPARE(column(w->accounts(), u"ak"_qs), QStringList{u".T."_qs});
+}
+
+// A picture of any proportions fills the area less 2 pixels at the left and bottom and 4 at the
+// right and top, stretched each way on its own, its pixels repeated rather than blended.
+void tst_RadniciRegister::photoFillsTheAreaWithoutSmoothing()
+{
+    QWidget host;
+    PhotoArea area(&host);
+    area.resize(164, 217);
+    QImage two(2, 1, QImage::Format_RGB32);
+    two.setPixel(0, 0, qRgb(255, 0, 0));
+    two.setPixel(1, 0, qRgb(0, 0, 255));
+    area.setImage(two);
+    QCOMPARE(area.target(), QRect(QPoint(2, 4), QPoint(164 - 5, 217 - 3)));
+    const QImage shot = area.grab().toImage();
+    QCOMPARE(shot.pixelColor(2, 4), QColor(255, 0, 0));
+    QCOMPARE(shot.pixelColor(80, 200), QColor(255, 0, 0));
+    QCOMPARE(shot.pixelColor(81, 200), QColor(0, 0, 255));
+    QCOMPARE(shot.pixelColor(159, 214), QColor(0, 0, 255));
+    QVERIFY(shot.pixelColor(161, 100) != QColor(0, 0, 255));
+    QVERIFY(shot.pixelColor(100, 2) != QColor(0, 0, 255));
 }
 
 void tst_RadniciRegister::recordEditDialog()
