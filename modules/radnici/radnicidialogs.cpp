@@ -4,6 +4,7 @@
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
 #include "gui2/tdialogedit.h"
 #include "modules/radnici/radnicirules.h"
 #include "modules/radnici/radnicisql.h"
@@ -15,7 +16,6 @@
 #include "platform/codeblock.h"
 #include "platform/dyn.h"
 #include "platform/dyntable.h"
-#include "gui/arkon/windowplace.h"
 
 #include <QDate>
 #include <QWidget>
