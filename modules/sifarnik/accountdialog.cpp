@@ -51,6 +51,12 @@ QString accountNumberRefusal(const QString &bank, const QString &account, const 
              expected.isEmpty() ? QStringLiteral("??") : expected);
 }
 
+QString controlNumberRefusal(const Value &record)
+{
+    return accountNumberRefusal(member(record, u"Rn_Banka").text(), member(record, u"Rn_Racun").text(),
+                                member(record, u"Rn_Kb").text());
+}
+
 Value editAccount(const QString &ownerKind, QWidget *parent, QWidget *owner, const Value &mode,
                   const Value &ownerId, const Value &sifra)
 {
@@ -94,13 +100,7 @@ Value editAccount(const QString &ownerKind, QWidget *parent, QWidget *owner, con
     spec.fields[3].result = u"Rn_Racun"_qs;
     spec.fields[4].column = u"rn_kb"_qs;
     spec.fields[4].result = u"Rn_Kb"_qs;
-    // The control number is checked again on Ok: typed over, or left stale after the bank
-    // part changed, it would store an account number that no payment reaches.
-    spec.check = [](const Value &record) {
-        return accountNumberRefusal(member(record, u"Rn_Banka").text(),
-                                    member(record, u"Rn_Racun").text(),
-                                    member(record, u"Rn_Kb").text());
-    };
+    spec.check = controlNumberRefusal;
 
     TQuery row;
     row.addLine(u"select * from tekuci where entitet=$ENTITET and id=$ID and sifra=$SIFRA"

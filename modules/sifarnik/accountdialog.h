@@ -21,6 +21,9 @@ SIFARNIK_EXPORT QString controlNumber(const QString &bank, const QString &accoun
 SIFARNIK_EXPORT QString accountNumberRefusal(const QString &bank, const QString &account,
                                              const QString &kb);
 
+// The same for an account record of the account dialogs (Rn_Banka, Rn_Racun, Rn_Kb).
+SIFARNIK_EXPORT QString controlNumberRefusal(const Value &record);
+
 // The account dialog of a bank ("B") or a public revenue ("V"): mode "I" enters a new current
 // account of the owner `ownerId`, "U" corrects its account `sifra`. Returns a TType with Csd,
 // Banka, Rn_Banka, Rn_Racun, Rn_Kb, dKonto and pKonto, or NIL. An account number whose

@@ -1,0 +1,29 @@
+// Every class RADNICI hands to stored scripts, made by name as its openers make it, answers its
+// members (its controls included) and methods.
+#include "gui/tests/classwalker.h"
+
+namespace {
+
+const zpv::test::WalkedClass kClasses[] = {
+    {"TRadnici", "TRadnici():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
+     "Anchor GrpFilter ChkSifra EdtSifra ChkIme EdtIme ChkSektor LstSektor ChkMesto LstMesto ChkPol "
+     "LstPol ChkStatus ChkAktivan IcoSearch RadCfg Qry Ds Brw IcoAdd IcoUpd IcoDel IcoCfg BrwDet InfTrn "
+     "IcoTrnAdd IcoTrnUpd IcoTrnDel QryTrn DsTrn BrwTrn InfUgo IcoUgoAdd IcoUgoUpd IcoUgoDel IcoUgoPrn "
+     "QryUgo DsUgo BrwUgo",
+     "Init();OnFormLoad();Trazi();Odaberi();Key(32);Cfg(\"XX\");Translate(\"00001\");TrnUpd();TrnDel()"
+     ";UgoUpd();UgoDel();UgoPrn();Upd();Del()"},
+    {"TRadDosije",
+     "o := TRadDosije():New(SysApp:DeskTop, f, , , , .F.), o:InpParam:Mode := \"U\", "
+     "o:InpParam:Sifra := \"00001\", o:Create()",
+     "InpParam OutParam GrpFoto BmpChanged BmpFile ImgFoto IcoImgUpd IcoImgDel GrpOpste PanOpste LblIme "
+     "EdtIme LblPrezime EdtPrezime LblPol LstPol LblJmbg EdtJmbg LblRoditelj EdtRoditelj LblRodjen "
+     "EdtRodjen GrpIdent PanIdent LblIdentTip LstIdentTip LblIdentBroj EdtIdentBroj LblDokBroj EdtDokBroj "
+     "LblDokVazi EdtDokVazi GrpPreb PanPreb LblMesto LstMesto LblUlica EdtUlica LblTel EdtTel LblMail "
+     "EdtMail GrpNacia PanNacia LblNac LstNac LblVera LstVera LblJezik LstJezik LblPraznik LstPraznik "
+     "GrpArhiva PanArhiva GrpStatus PanStatus ChkStatus GrpNapomena EdtNapomena IcoPrint BtnOk",
+     "Init();OnFormLoad();ImgDraw();OnOk()"},
+};
+
+} // namespace
+
+ZPV_CLASS_WALK_MAIN("RADNICI", nullptr, kClasses)
