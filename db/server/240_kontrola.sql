@@ -1,5 +1,5 @@
--- Control reports and financial statements: the statement rows of a statement document, the
--- register receipts the shops deliver, and the menu of the two control windows.
+-- Control reports and financial statements: the statement rows of a statement document and
+-- the menu of the two control windows (the register receipts are the goods module's).
 
 -- Statement rows: replaced as a whole by a builder, read back as last year's values.
 select funkcije.ddl_sve_godine($ddl$
@@ -14,34 +14,6 @@ create table if not exists @SHEMA.zpromet (
     tekuca    numeric(15,0) not null default 0,
     constraint zpromet_kljuc primary key (kid, dokid, aop)
 );
-$ddl$);
-
--- Register receipts (kind 255), written by the shops' cash registers from outside the system
--- and only read here. The stock-card inquiries read the same table, hence "if not exists".
-select funkcije.ddl_sve_godine($ddl$
-create table if not exists @SHEMA.kasa_dok (
-    kid       char(3) not null,
-    dokid     char(12) not null,
-    broj      text,
-    magacin   char(3),
-    objekat   char(3),
-    kasir     char(2),
-    partner   char(5),
-    vd        char(3) not null default '255',
-    tip       char(1),
-    stt_fp    boolean not null default false,
-    stt       boolean not null default true,
-    datum     timestamp,
-    iznos     numeric(15,2) not null default 0,
-    pl_got    numeric(15,2) not null default 0,
-    pl_cek    numeric(15,2) not null default 0,
-    pl_kre    numeric(15,2) not null default 0,
-    pl_ost    numeric(15,2) not null default 0,
-    reon      numeric,
-    rob_dokid char(12),
-    constraint kasa_dok_kljuc primary key (kid, dokid)
-);
-create index if not exists kasa_dok_dan on @SHEMA.kasa_dok (kid, magacin, datum);
 $ddl$);
 
 -- Menu "Kontrola" with the two control windows; the administrators see them.

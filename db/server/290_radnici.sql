@@ -365,7 +365,7 @@ insert into root.osig_prestanak (sifra, naziv) values
     ('06', 'Smrt zaposlenog');
 
 insert into root.meniji (sifra, naziv, pripada, poredak, tip, lib, interfejs, plista) values
-    (2900, 'Rad~nici', 0, 290, 'M', '', '', ''),
+    (2900, 'Radni~ci', 0, 290, 'M', '', '', ''),
     (2901, 'Šifarnik radnika', 2900, 1, 'D', 'RADNICI', 'RADNICI', ''),
     (2902, 'Ugovori o radu', 2900, 2, 'D', 'RADNICI', 'RADNICIEXT', '');
 insert into root.korisnik_grupa_meni (grupa, meni, status)

@@ -90,10 +90,10 @@ void tst_RobnoUpiti::registerDay()
 {
     auto *day = robnoWindow<TRobDokLista>("TROBDOKLISTA", m_case.host.get(),
                                           with(with(kJogurt, u"Magacin"_qs, Value(u"002"_qs)), u"Datum"_qs,
-                                               Value(QDate(2025, 3, 1))));
+                                               Value(QDate(2025, 3, 10))));
     QVERIFY(day);
     call(day, "Create");
-    QCOMPARE(day->windowTitle(), u"[002:100001] Jogurt (Subota) 01.03.2025 - Kasa promet"_qs);
+    QCOMPARE(day->windowTitle(), u"[002:100001] Jogurt (Ponedeljak) 10.03.2025 - Kasa promet"_qs);
     // Ten receipts from 08:15, one an hour, two pieces each at 169.00.
     QCOMPARE(day->ds()->rowCount(), 10);
     QCOMPARE(day->hours().size(), 10);
@@ -106,7 +106,7 @@ void tst_RobnoUpiti::registerDay()
     QCOMPARE(footer(day->brw(), u"kol"_qs), u"20.000"_qs);
     QCOMPARE(footer(day->brw(), u"iznos"_qs), u"3,380.00"_qs);
     // The first receipt is marked: its header in two lines, its lines on the item's.
-    QVERIFY2(day->inf1().startsWith(u"Dokument:003.255.000001 Vreme:"_qs), qPrintable(day->inf1()));
+    QVERIFY2(day->inf1().startsWith(u"Dokument:003.255.000101 Vreme:"_qs), qPrintable(day->inf1()));
     QVERIFY2(day->inf1().endsWith(u" Tip:S Kasir:ADMIN"_qs), qPrintable(day->inf1()));
     QCOMPARE(day->inf2(), u"Izn:577.70 Got:577.70 Cek:0.00 Kar:0.00 Ost:0.00"_qs);
     QCOMPARE(day->dsRac()->rowCount(), 2);
@@ -126,7 +126,7 @@ void tst_RobnoUpiti::registerDay()
     auto *other = robnoWindow<TRobDokLista>(
         "TROBDOKLISTA", m_case.host.get(),
         {{u"Maska"_qs, Value(u"000001"_qs)}, {u"Id"_qs, Value(u"000201"_qs)}, {u"Magacin"_qs, Value(u"002"_qs)},
-         {u"Datum"_qs, Value(QDate(2025, 3, 1))}});
+         {u"Datum"_qs, Value(QDate(2025, 3, 10))}});
     call(other, "Create");
     QCOMPARE(other->dsRac()->recNo(), 2);
     QCOMPARE(footer(other->brw(), u"kol"_qs), u"22.000"_qs);
