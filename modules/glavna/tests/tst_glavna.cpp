@@ -13,6 +13,7 @@
 
 #include "db/pgquery.h"
 #include "db/pgwrite.h"
+#include "db/testsupport/serverattacks.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/clipboard.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void receivablesAreAgedOldestFirst();
     void analyticTurnoverAcrossAccounts();
     void runningBalancesKeepCurrenciesApart();
+    void attacksAreRefused();
     void dailyBalance_data();
     void dailyBalance();
 
@@ -140,7 +142,10 @@ void tst_Glavna::initTestCase()
         " ('001', '001999000002', 1, '2025-03-05', '999', '2', '002', '99990', 'P', '99901', 'A_C', '2025-03-05', '2025-04-05', null, 'x''y', 0, 50.05, 'USD', 100, 0, 0.5, 'K'),"
         " ('001', '001999000003', 1, '2025-12-31', '999', '1', '001', '99990', 'P', '99901', 'ŠĐ-1', '2025-12-31', '2026-01-10', null, null, 0.01, 0, 'RSD', 1, 0.01, 0, 'K'),"
         // The counterpart, so the books stay even.
-        " ('001', '001999000004', 1, '2025-12-31', '999', '1', '001', '99991', 'N', '', null, '2025-12-31', null, null, null, 0, 50.26, 'RSD', 1, 0, 0, 'K');"))));
+        " ('001', '001999000004', 1, '2025-12-31', '999', '1', '001', '99991', 'N', '', null, '2025-12-31', null, null, null, 0, 50.26, 'RSD', 1, 0, 0, 'K'),"
+        // Another firm's lines, which a user without that firm must not read.
+        " ('002', '002999000001', 1, '2025-03-01', '999', '1', '001', '99990', 'P', '99901', 'B-1', '2025-03-01', null, null, null, 7, 0, 'RSD', 1, 0, 0, 'K'),"
+        " ('002', '002999000001', 2, '2025-03-01', '999', '1', '001', '99991', 'N', '', null, '2025-03-01', null, null, null, 0, 7, 'RSD', 1, 0, 0, 'K');"))));
 }
 
 void tst_Glavna::init()
@@ -728,6 +733,31 @@ void tst_Glavna::runningBalancesKeepCurrenciesApart()
     QCOMPARE(qint64(b[2].devSaldo), qint64(-7));
     QCOMPARE(qint64(b[3].devSaldo), qint64(11));
     QVERIFY(runningBalances({}).empty());
+}
+
+// What the ledger inquiries add on the server: the daily balance reads with the caller's firm
+// rights, the card's index serves no other firm's lines, and the menu rows and report
+// definitions change only in an administrator's session.
+void tst_Glavna::attacksAreRefused()
+{
+    using A = ServerAttack;
+    const QList<ServerAttack> attacks = {
+        {"another firm's daily balances", A::NoLogin | A::Komerc, A::Read,
+         "select count(*) from saldo_gk('002', '99990', '2025-12-31')"},
+        {"another firm's card", A::NoLogin | A::Komerc, A::Read,
+         "select count(*) from posl2025.gknjiga where kid='002' and konto='99990' "
+         "and coalesce(entitet,'')='P' and coalesce(sifra,'')='99901'"},
+        {"ledger menu rows changed", A::Everyone, A::Write,
+         "update root.meniji set lib='ZLO' where sifra between 2200 and 2205",
+         "select string_agg(lib, ',' order by sifra) from root.meniji where sifra between 2200 and 2205", "",
+         "select bool_and(lib='ZLO') from root.meniji where sifra between 2200 and 2205"},
+        {"ledger report definitions changed", A::Everyone, A::Write,
+         "update root.vd_report set sadrzaj='{}' where sifra like 'GK_REP_SET_0%'",
+         "select md5(string_agg(sadrzaj, '' order by sifra)) from root.vd_report where sifra like 'GK_REP_SET_0%'", "",
+         "select bool_and(sadrzaj='{}') from root.vd_report where sifra like 'GK_REP_SET_0%'"},
+    };
+    const QStringList faults = runServerAttacks(m_db, attacks);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void tst_Glavna::dailyBalance_data()
