@@ -61,14 +61,15 @@ insert into root.vd_report (sifra, naziv, sadrzaj, skript) values ('GK_REP_SET_0
  "datasets": [
   {"name": "main", "sql": "select g.konto, g.dug, g.pot, g.dug-g.pot as saldo, k.naziv from (select konto, sum(dug) as dug, sum(pot) as pot from gknjiga where kid=$KLIJENT and case when $OJ<>'***' then oj=$OJ else true end and konto>=$KONTOOD and konto<=$KONTODO and case $POLJE when 'datum' then datum when 'rac_valuta' then rac_valuta else rac_datum end between $DATUMOD and $DATUMDO group by konto) g left outer join ravnik k on k.sifra=g.konto order by g.konto"},
   {"name": "zbir", "sql": "select coalesce(sum(dug),0) as dug, coalesce(sum(pot),0) as pot, coalesce(sum(dug-pot),0) as saldo from gknjiga where kid=$KLIJENT and case when $OJ<>'***' then oj=$OJ else true end and konto>=$KONTOOD and konto<=$KONTODO and case $POLJE when 'datum' then datum when 'rac_valuta' then rac_valuta else rac_datum end between $DATUMOD and $DATUMDO"},
-  {"name": "firma", "sql": "select naziv, adresa, mesto, pib from klijenti where sifra=$KLIJENT"}
+  {"name": "firma", "sql": "select naziv, adresa, mesto, pib from klijenti where sifra=$KLIJENT"},
+  {"name": "period", "sql": "select to_char($DATUMOD::date, 'DD.MM.YYYY') as od, to_char($DATUMDO::date, 'DD.MM.YYYY') as do"}
  ],
  "bands": [
   {"type": "pageHeader", "height": 62, "items": [
    {"type": "text", "x": 0, "y": 0, "w": 330, "h": 14, "expr": "AllTrim(Ds:firma:naziv)", "font": {"name": "'Arial'", "size": 10, "bold": true}},
    {"type": "text", "x": 330, "y": 0, "w": 193, "h": 14, "expr": "\"Datum: \" + DToC(Rep:Date)", "align": "right"},
    {"type": "text", "x": 0, "y": 20, "w": 523, "h": 16, "text": "GLAVNA KNJIGA PO KONTIMA", "align": "center", "font": {"name": "'Arial'", "size": 12, "bold": true}},
-   {"type": "text", "x": 0, "y": 34, "w": 523, "h": 12, "expr": "\"Konta \" + Par:KontoOd + \" - \" + Par:KontoDo + \",  period \" + DToC(Par:DatumOd) + \" - \" + DToC(Par:DatumDo) + \",  O.J. \" + Par:Oj", "align": "center"},
+   {"type": "text", "x": 0, "y": 34, "w": 523, "h": 12, "expr": "\"Konta \" + Par:KontoOd + \" - \" + Par:KontoDo + \",  period \" + AllTrim(Ds:period:od) + \" - \" + AllTrim(Ds:period:do) + \",  O.J. \" + Par:Oj", "align": "center"},
    {"type": "rect", "x": 0, "y": 48, "w": 523, "h": 14, "width": 0.5, "fill": "#e8e8e8"},
    {"type": "text", "x": 4, "y": 48, "w": 40, "h": 14, "text": "Konto", "font": {"name": "'Arial'", "size": 8, "bold": true}},
    {"type": "text", "x": 46, "y": 48, "w": 200, "h": 14, "text": "Naziv", "font": {"name": "'Arial'", "size": 8, "bold": true}},
@@ -108,14 +109,15 @@ insert into root.vd_report (sifra, naziv, sadrzaj, skript) values ('GK_REP_SET_0
  "datasets": [
   {"name": "main", "sql": "select g.entitet as e, g.sifra, g.dug, g.pot, g.dug-g.pot as saldo, analitika(g.kid,g.entitet,g.sifra) as naziv from (select kid, entitet, sifra, sum(dug) as dug, sum(pot) as pot from gknjiga where kid=$KLIJENT and case when $OJ<>'***' then oj=$OJ else true end and konto=$KONTO and case $POLJE when 'datum' then datum when 'rac_valuta' then rac_valuta else rac_datum end between $DATUMOD and $DATUMDO and case when $ENTITET<>'*' then entitet=$ENTITET else true end and case when btrim($SEARCH)<>'' then (sifra=btrim($SEARCH) or strpos(lower(to_ascii(analitika(kid,entitet,sifra))), lower(to_ascii(btrim($SEARCH))))>0) else true end group by kid, entitet, sifra) g order by g.entitet, g.sifra"},
   {"name": "konto", "sql": "select sifra, naziv from ravnik where sifra=$KONTO"},
-  {"name": "firma", "sql": "select naziv from klijenti where sifra=$KLIJENT"}
+  {"name": "firma", "sql": "select naziv from klijenti where sifra=$KLIJENT"},
+  {"name": "period", "sql": "select to_char($DATUMOD::date, 'DD.MM.YYYY') as od, to_char($DATUMDO::date, 'DD.MM.YYYY') as do"}
  ],
  "bands": [
   {"type": "pageHeader", "height": 62, "items": [
    {"type": "text", "x": 0, "y": 0, "w": 330, "h": 14, "expr": "AllTrim(Ds:firma:naziv)", "font": {"name": "'Arial'", "size": 10, "bold": true}},
    {"type": "text", "x": 330, "y": 0, "w": 193, "h": 14, "expr": "\"Datum: \" + DToC(Rep:Date)", "align": "right"},
    {"type": "text", "x": 0, "y": 20, "w": 523, "h": 16, "expr": "\"PROMET ENTITETA NA KONTU \" + Par:Konto + \" \" + AllTrim(Ds:konto:naziv)", "align": "center", "font": {"name": "'Arial'", "size": 11, "bold": true}},
-   {"type": "text", "x": 0, "y": 34, "w": 523, "h": 12, "expr": "\"Period \" + DToC(Par:DatumOd) + \" - \" + DToC(Par:DatumDo) + \",  O.J. \" + Par:Oj", "align": "center"},
+   {"type": "text", "x": 0, "y": 34, "w": 523, "h": 12, "expr": "\"Period \" + AllTrim(Ds:period:od) + \" - \" + AllTrim(Ds:period:do) + \",  O.J. \" + Par:Oj", "align": "center"},
    {"type": "rect", "x": 0, "y": 48, "w": 523, "h": 14, "width": 0.5, "fill": "#e8e8e8"},
    {"type": "text", "x": 4, "y": 48, "w": 12, "h": 14, "text": "E", "font": {"name": "'Arial'", "size": 8, "bold": true}},
    {"type": "text", "x": 18, "y": 48, "w": 60, "h": 14, "text": "Šifra", "font": {"name": "'Arial'", "size": 8, "bold": true}},
@@ -151,14 +153,15 @@ insert into root.vd_report (sifra, naziv, sadrzaj, skript) values ('GK_REP_SET_0
   {"name": "main", "sql": "select g.datum, substr(g.dokid,1,3)||'.'||substr(g.dokid,4,3)||'.'||substr(g.dokid,7,6) as dokument, v.naziv, g.rac_broj, g.rac_datum, g.rac_valuta, g.dug, g.pot, sum(g.dug-g.pot) over (order by g.d, g.dokid, g.dokstav, g.oid) as saldo from (select *, case $POLJE when 'datum' then datum when 'rac_valuta' then rac_valuta else rac_datum end as d from gknjiga where kid=$KLIJENT and konto=$KONTO and coalesce(entitet,'')=$ENTITET and coalesce(sifra,'')=$SIFRA and case when $OJ<>'***' then oj=$OJ else true end and case when $VD<>'' then (vd=$VD and vid=$VID) else true end and case when $SEARCH<>'' then (strpos(lower(rac_broj), lower($SEARCH))=1 or strpos(lower(rac_poziv), lower($SEARCH))=1 or strpos(lower(poziv), lower($SEARCH))=1) else true end) g left outer join vd_vid v on v.sifra=g.vd and v.vid=g.vid where g.d between $DATUMOD and $DATUMDO order by g.d, g.dokid, g.dokstav, g.oid"},
   {"name": "zbir", "sql": "select coalesce(sum(dug),0) as dug, coalesce(sum(pot),0) as pot, coalesce(sum(dug-pot),0) as saldo from gknjiga where kid=$KLIJENT and konto=$KONTO and coalesce(entitet,'')=$ENTITET and coalesce(sifra,'')=$SIFRA and case when $OJ<>'***' then oj=$OJ else true end and case when $VD<>'' then (vd=$VD and vid=$VID) else true end and case when $SEARCH<>'' then (strpos(lower(rac_broj), lower($SEARCH))=1 or strpos(lower(rac_poziv), lower($SEARCH))=1 or strpos(lower(poziv), lower($SEARCH))=1) else true end and case $POLJE when 'datum' then datum when 'rac_valuta' then rac_valuta else rac_datum end between $DATUMOD and $DATUMDO"},
   {"name": "entitet", "sql": "select analitika($KLIJENT, $ENTITET, $SIFRA) as naziv"},
-  {"name": "firma", "sql": "select naziv from klijenti where sifra=$KLIJENT"}
+  {"name": "firma", "sql": "select naziv from klijenti where sifra=$KLIJENT"},
+  {"name": "period", "sql": "select to_char($DATUMOD::date, 'DD.MM.YYYY') as od, to_char($DATUMDO::date, 'DD.MM.YYYY') as do"}
  ],
  "bands": [
   {"type": "pageHeader", "height": 62, "items": [
    {"type": "text", "x": 0, "y": 0, "w": 400, "h": 14, "expr": "AllTrim(Ds:firma:naziv)", "font": {"name": "'Arial'", "size": 10, "bold": true}},
    {"type": "text", "x": 582, "y": 0, "w": 200, "h": 14, "expr": "\"Datum: \" + DToC(Rep:Date)", "align": "right"},
    {"type": "text", "x": 0, "y": 20, "w": 782, "h": 16, "expr": "\"KARTICA \" + Par:Konto + \".\" + Par:Entitet + \".\" + AllTrim(Par:Sifra) + \" \" + AllTrim(Ds:entitet:naziv)", "align": "center", "font": {"name": "'Arial'", "size": 11, "bold": true}},
-   {"type": "text", "x": 0, "y": 34, "w": 782, "h": 12, "expr": "\"Period \" + DToC(Par:DatumOd) + \" - \" + DToC(Par:DatumDo)", "align": "center"},
+   {"type": "text", "x": 0, "y": 34, "w": 782, "h": 12, "expr": "\"Period \" + AllTrim(Ds:period:od) + \" - \" + AllTrim(Ds:period:do)", "align": "center"},
    {"type": "rect", "x": 0, "y": 48, "w": 782, "h": 14, "width": 0.5, "fill": "#e8e8e8"},
    {"type": "text", "x": 2, "y": 48, "w": 52, "h": 14, "text": "Datum", "font": {"name": "'Arial'", "size": 8, "bold": true}},
    {"type": "text", "x": 56, "y": 48, "w": 80, "h": 14, "text": "Dokument", "font": {"name": "'Arial'", "size": 8, "bold": true}},

@@ -16,6 +16,7 @@
 #include "db/testsupport/serverattacks.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
+#include "report/reportengine.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -40,6 +41,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zpv;
@@ -104,6 +106,8 @@ private Q_SLOTS:
     void receivablesAreAgedOldestFirst();
     void analyticTurnoverAcrossAccounts();
     void runningBalancesKeepCurrenciesApart();
+    void reportsTotalOnTheServer_data();
+    void reportsTotalOnTheServer();
     void attacksAreRefused();
     void dailyBalance_data();
     void dailyBalance();
@@ -733,6 +737,64 @@ void tst_Glavna::runningBalancesKeepCurrenciesApart()
     QCOMPARE(qint64(b[2].devSaldo), qint64(-7));
     QCOMPARE(qint64(b[3].devSaldo), qint64(11));
     QVERIFY(runningBalances({}).empty());
+}
+
+void tst_Glavna::reportsTotalOnTheServer_data()
+{
+    QTest::addColumn<QString>("sifra");
+    QTest::addColumn<QStringList>("params");
+    QTest::addColumn<QString>("where");
+    // The parameters as the report dialog hands them: names as the window gave them, dates as
+    // "yyyy-mm-dd" text.
+    QTest::newRow("ledger by account") << "GK_REP_SET_01"
+        << QStringList{"Oj", "***", "KontoOd", "00000", "KontoDo", "99999", "Polje", "datum", "DatumOd", "2025-01-01",
+                       "DatumDo", "2025-12-31"}
+        << "datum between '2025-01-01' and '2025-12-31'";
+    QTest::newRow("analytics of an account") << "GK_REP_SET_02"
+        << QStringList{"Oj", "***", "Konto", "99990", "Entitet", "*", "Search", "", "Polje", "rac_valuta",
+                       "DatumOd", "2025-01-01", "DatumDo", "2025-12-31"}
+        << "konto='99990' and rac_valuta between '2025-01-01' and '2025-12-31'";
+    QTest::newRow("account card, unit and search") << "GK_REP_SET_03"
+        << QStringList{"Oj", "001", "Konto", "99990", "Entitet", "P", "Sifra", "99901", "Polje", "datum",
+                       "DatumOd", "2025-01-01", "DatumDo", "2025-12-31", "Vd", "", "Vid", "", "Search", "a"}
+        << "konto='99990' and oj='001' and rac_broj ilike 'a%' and datum between '2025-01-01' and '2025-12-31'";
+}
+
+// The three report definitions run through the report engine with what the windows hand over;
+// each prints the server's own total of what it lists.
+void tst_Glavna::reportsTotalOnTheServer()
+{
+    QFETCH(QString, sifra);
+    QFETCH(QStringList, params);
+    QFETCH(QString, where);
+    report::ReportEngine engine;
+    engine.setConnection(m_db.connection());
+    const QString def = scalar(u"select sadrzaj from vd_report where sifra="_qs + sql::literal(Value(sifra)));
+    auto loaded = engine.loadDefinition(def.toUtf8());
+    QVERIFY2(loaded, qPrintable(loaded.error().message));
+    engine.setParamValue(u"KLIJENT"_qs, u"001"_qs);
+    engine.setParamValue(u"POSLSHEMA"_qs, u"posl2025"_qs);
+    engine.setParamValue(u"KORISNIK"_qs, u"01"_qs);
+    for (qsizetype i = 0; i + 1 < params.size(); i += 2)
+        engine.setParamValue(params[i], params[i + 1]);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"r.csv"_qs);
+    auto saved = engine.saveToCsv(file);
+    QVERIFY2(saved, qPrintable(saved.error().message));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    const qint64 dug = centsOf(u"select coalesce(sum(dug),0) from gknjiga where kid='001' and "_qs + where);
+    QVERIFY(dug > 0);
+    // The CSV output writes numbers plain, with a decimal comma.
+    QString total = QString::number(fromCents(dug), 'f', 2);
+    while (total.endsWith(QLatin1Char('0')))
+        total.chop(1);
+    if (total.endsWith(QLatin1Char('.')))
+        total.chop(1);
+    total.replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString cell = QStringLiteral(";") + total;
+    QVERIFY2(text.contains(cell + QStringLiteral(";")) || text.contains(cell + QStringLiteral("\r\n")), qPrintable(text));
 }
 
 // What the ledger inquiries add on the server: the daily balance reads with the caller's firm
