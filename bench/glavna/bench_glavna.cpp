@@ -15,6 +15,9 @@
 #include "gui/teditstring.h"
 #include "modules/glavna/tgk.h"
 #include "modules/glavna/tgkkartica.h"
+#include "modules/glavna/tgklikvidnost.h"
+#include "modules/glavna/tgkskraceni.h"
+#include "gui/tdslistbox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,10 +62,22 @@ void BM_AccountCard(benchmark::State &state)
     state.counters["rows"] = w.cursor().rowCount();
 }
 
+// Every partner's balance on the customers' account (1,001 partners).
+void BM_PartnerBalances(benchmark::State &state)
+{
+    TGkSkraceni w;
+    w.create();
+    w.lstRacun()->setData(Value(customersAccount()), false);
+    for (auto _ : state)
+        w.trazi();
+    state.counters["rows"] = w.partners().rowCount();
+}
+
 } // namespace
 
 BENCHMARK(BM_LedgerByAccountYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccountCard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartnerBalances)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -81,10 +96,11 @@ int main(int argc, char **argv)
         " 'R-' || d, date '2025-01-01' + d %% 365, date '2025-01-31' + d %% 365,"
         " case when l %% 2 = 1 then ((d * 7 + l) %% 100000) / 100.0 else 0 end,"
         " case when l %% 2 = 0 then ((d * 7 + l - 1) %% 100000) / 100.0 else 0 end, 'K' "
-        "from generate_series(1, %1) d, generate_series(1, 10) l;"
-        "analyze gknjiga;")
+        "from generate_series(1, %1) d, generate_series(1, 10) l;")
                              .arg(rowCount());
-    if (!b.exec(fill) || !PGSCHEMAADD(nullptr, QStringLiteral("posl2025")))
+    // A year in use has been read before: the first reading of new rows marks them as seen.
+    if (!b.exec(fill) || !b.exec(QStringLiteral("select count(*) from posl2025.gknjiga"))
+        || !PGSCHEMAADD(nullptr, QStringLiteral("posl2025")))
         return b.fail("cannot fill the ledger");
     return b.run(argc, argv);
 }

@@ -243,10 +243,10 @@ void TGkKartica::load()
         lines.push_back(std::move(l));
     }
     const std::vector<CardBalance> balances = runningBalances(lines);
+    const int cSld = m_ds->colPos(QStringLiteral("rsd_sld")), cDevSld = m_ds->colPos(QStringLiteral("dev_sld"));
     for (int row = 1; row <= n; ++row) {
-        m_ds->goTo(row);
-        m_ds->set(QStringLiteral("rsd_sld"), fromCents(balances[size_t(row - 1)].saldo));
-        m_ds->set(QStringLiteral("dev_sld"), fromCents(balances[size_t(row - 1)].devSaldo));
+        m_ds->setCell(row, cSld, fromCents(balances[size_t(row - 1)].saldo));
+        m_ds->setCell(row, cDevSld, fromCents(balances[size_t(row - 1)].devSaldo));
     }
     m_ds->goTop();
     m_totals = {dug, pot, dug - pot, devDug, devPot, devDug - devPot};

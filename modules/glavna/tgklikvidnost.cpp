@@ -140,12 +140,13 @@ void TGkLikvidnost::onFormLoad()
 std::pair<qint64, qint64> TGkLikvidnost::balance(TPgTable &ds, TDsBrowse *grid, const QString &label)
 {
     qint64 in = 0, out = 0;
+    const int cIn = ds.colPos(QStringLiteral("priliv")), cOut = ds.colPos(QStringLiteral("odliv"));
+    const int cSaldo = ds.colPos(QStringLiteral("saldo"));
     for (int row = 1; row <= ds.rowCount(); ++row) {
-        ds.goTo(row);
-        const qint64 p = cents(ds.get(Value("priliv"))), o = cents(ds.get(Value("odliv")));
+        const qint64 p = cents(ds.cell(row, cIn)), o = cents(ds.cell(row, cOut));
         in += p;
         out += o;
-        ds.set(QStringLiteral("saldo"), fromCents(p - o));
+        ds.setCell(row, cSaldo, fromCents(p - o));
     }
     ds.goTop();
     grid->setCaption(QStringLiteral("F"), QStringLiteral("naziv"), label);

@@ -225,11 +225,12 @@ void TGkSkraceni::loadPostings(const Value &sifra)
     setQueryParam(m_qryKartica, u"Sifra", sifra);
     m_dsKartica->refresh();
     qint64 dug = 0, pot = 0;
+    const int cDug = m_dsKartica->colPos(QStringLiteral("dug")), cPot = m_dsKartica->colPos(QStringLiteral("pot"));
+    const int cSaldo = m_dsKartica->colPos(QStringLiteral("saldo"));
     for (int row = 1; row <= m_dsKartica->rowCount(); ++row) {
-        m_dsKartica->goTo(row);
-        dug += cents(m_dsKartica->get(Value("dug")));
-        pot += cents(m_dsKartica->get(Value("pot")));
-        m_dsKartica->set(QStringLiteral("saldo"), fromCents(dug - pot));
+        dug += cents(m_dsKartica->cell(row, cDug));
+        pot += cents(m_dsKartica->cell(row, cPot));
+        m_dsKartica->setCell(row, cSaldo, fromCents(dug - pot));
     }
     m_dsKartica->goTop();
     m_postingTotals = {dug, pot, dug - pot};
