@@ -19,6 +19,8 @@
 #include "modules/glavna/tgkskraceni.h"
 #include "gui/tdslistbox.h"
 
+#include <QThread>
+
 #include <benchmark/benchmark.h>
 
 using namespace zpv;
@@ -102,5 +104,14 @@ int main(int argc, char **argv)
     if (!b.exec(fill) || !b.exec(QStringLiteral("select count(*) from posl2025.gknjiga"))
         || !PGSCHEMAADD(nullptr, QStringLiteral("posl2025")))
         return b.fail("cannot fill the ledger");
+    // The server's own analysis of the new rows (the workstation role may not run it), as a
+    // year in use has it; at most two minutes.
+    for (int i = 0; i < 120 && rowCount() >= 10000; ++i) {
+        const Value left = PGGET(nullptr, Value(QStringLiteral(
+            "select n_mod_since_analyze from pg_stat_user_tables where schemaname='posl2025' and relname='gknjiga'")));
+        if (left.toInt64() < 100000)
+            break;
+        QThread::sleep(1);
+    }
     return b.run(argc, argv);
 }
