@@ -4,10 +4,12 @@
 -- The inquiries read the ledger of one firm by account (balances, the analytic turnover, the
 -- card), by analytic across accounts (a partner's or a customer's turnover) and by one of the
 -- three dates. Amounts are carried in the card's index, so a card is read from the index alone;
--- a line without an analytic is the card of the empty one.
+-- a line without an analytic is the card of the empty one. A case, not coalesce: under the firm
+-- policy only conditions the server deems leakproof reach the index, and coalesce is not one.
 select funkcije.ddl_sve_godine($ddl$
 create index gknjiga_kartica on @SHEMA.gknjiga
-    (kid, konto, (coalesce(entitet, '')), (coalesce(sifra, '')), datum) include (dug, pot);
+    (kid, konto, (case when entitet is null then '' else entitet end),
+     (case when sifra is null then '' else sifra end), datum) include (dug, pot);
 create index gknjiga_analitika on @SHEMA.gknjiga (kid, entitet, sifra, konto);
 create index gknjiga_rac_datum on @SHEMA.gknjiga (kid, rac_datum);
 create index gknjiga_datum on @SHEMA.gknjiga (kid, datum);
@@ -150,8 +152,8 @@ insert into root.vd_report (sifra, naziv, sadrzaj, skript) values ('GK_REP_SET_0
  "font": {"name": "'Arial'", "size": 8},
  "params": {"Oj": "***", "Konto": "", "Entitet": "", "Sifra": "", "Polje": "datum", "DatumOd": "", "DatumDo": "", "Vd": "", "Vid": "", "Search": ""},
  "datasets": [
-  {"name": "main", "sql": "select g.datum, substr(g.dokid,1,3)||'.'||substr(g.dokid,4,3)||'.'||substr(g.dokid,7,6) as dokument, v.naziv, g.rac_broj, g.rac_datum, g.rac_valuta, g.dug, g.pot, sum(g.dug-g.pot) over (order by g.d, g.dokid, g.dokstav, g.oid) as saldo from (select *, case $POLJE when 'datum' then datum when 'rac_valuta' then rac_valuta else rac_datum end as d from gknjiga where kid=$KLIJENT and konto=$KONTO and coalesce(entitet,'')=$ENTITET and coalesce(sifra,'')=$SIFRA and case when $OJ<>'***' then oj=$OJ else true end and case when $VD<>'' then (vd=$VD and vid=$VID) else true end and case when $SEARCH<>'' then (strpos(lower(rac_broj), lower($SEARCH))=1 or strpos(lower(rac_poziv), lower($SEARCH))=1 or strpos(lower(poziv), lower($SEARCH))=1) else true end) g left outer join vd_vid v on v.sifra=g.vd and v.vid=g.vid where g.d between $DATUMOD and $DATUMDO order by g.d, g.dokid, g.dokstav, g.oid"},
-  {"name": "zbir", "sql": "select coalesce(sum(dug),0) as dug, coalesce(sum(pot),0) as pot, coalesce(sum(dug-pot),0) as saldo from gknjiga where kid=$KLIJENT and konto=$KONTO and coalesce(entitet,'')=$ENTITET and coalesce(sifra,'')=$SIFRA and case when $OJ<>'***' then oj=$OJ else true end and case when $VD<>'' then (vd=$VD and vid=$VID) else true end and case when $SEARCH<>'' then (strpos(lower(rac_broj), lower($SEARCH))=1 or strpos(lower(rac_poziv), lower($SEARCH))=1 or strpos(lower(poziv), lower($SEARCH))=1) else true end and case $POLJE when 'datum' then datum when 'rac_valuta' then rac_valuta else rac_datum end between $DATUMOD and $DATUMDO"},
+  {"name": "main", "sql": "select g.datum, substr(g.dokid,1,3)||'.'||substr(g.dokid,4,3)||'.'||substr(g.dokid,7,6) as dokument, v.naziv, g.rac_broj, g.rac_datum, g.rac_valuta, g.dug, g.pot, sum(g.dug-g.pot) over (order by g.d, g.dokid, g.dokstav, g.oid) as saldo from (select *, case $POLJE when 'datum' then datum when 'rac_valuta' then rac_valuta else rac_datum end as d from gknjiga where kid=$KLIJENT and konto=$KONTO and (case when entitet is null then '' else entitet end)=$ENTITET and (case when sifra is null then '' else sifra end)=$SIFRA and case when $OJ<>'***' then oj=$OJ else true end and case when $VD<>'' then (vd=$VD and vid=$VID) else true end and case when $SEARCH<>'' then (strpos(lower(rac_broj), lower($SEARCH))=1 or strpos(lower(rac_poziv), lower($SEARCH))=1 or strpos(lower(poziv), lower($SEARCH))=1) else true end) g left outer join vd_vid v on v.sifra=g.vd and v.vid=g.vid where g.d between $DATUMOD and $DATUMDO order by g.d, g.dokid, g.dokstav, g.oid"},
+  {"name": "zbir", "sql": "select coalesce(sum(dug),0) as dug, coalesce(sum(pot),0) as pot, coalesce(sum(dug-pot),0) as saldo from gknjiga where kid=$KLIJENT and konto=$KONTO and (case when entitet is null then '' else entitet end)=$ENTITET and (case when sifra is null then '' else sifra end)=$SIFRA and case when $OJ<>'***' then oj=$OJ else true end and case when $VD<>'' then (vd=$VD and vid=$VID) else true end and case when $SEARCH<>'' then (strpos(lower(rac_broj), lower($SEARCH))=1 or strpos(lower(rac_poziv), lower($SEARCH))=1 or strpos(lower(poziv), lower($SEARCH))=1) else true end and case $POLJE when 'datum' then datum when 'rac_valuta' then rac_valuta else rac_datum end between $DATUMOD and $DATUMDO"},
   {"name": "entitet", "sql": "select analitika($KLIJENT, $ENTITET, $SIFRA) as naziv"},
   {"name": "firma", "sql": "select naziv from klijenti where sifra=$KLIJENT"},
   {"name": "period", "sql": "select to_char($DATUMOD::date, 'DD.MM.YYYY') as od, to_char($DATUMDO::date, 'DD.MM.YYYY') as do"}

@@ -61,7 +61,7 @@ const QStringList kPostings = {
     QStringLiteral("where kid=$KLIJENT"),
     QStringLiteral("and konto=$KONTO"),
     QStringLiteral("and entitet='P'"),
-    QStringLiteral("and coalesce(sifra,'')=$SIFRA"),
+    QStringLiteral("and (case when sifra is null then '' else sifra end)=$SIFRA"),
     QStringLiteral("and case when $DOSPECE='ZAKLJUCNO' then @POLJE<=$DATUM else true end) g"),
     QStringLiteral("left outer join vd_vid v on v.sifra=g.vd and v.vid=g.vid"),
     QStringLiteral("order by @POLJE, dokid, dokstav, oid;"),

@@ -808,7 +808,8 @@ void tst_Glavna::attacksAreRefused()
          "select count(*) from saldo_gk('002', '99990', '2025-12-31')"},
         {"another firm's card", A::NoLogin | A::Komerc, A::Read,
          "select count(*) from posl2025.gknjiga where kid='002' and konto='99990' "
-         "and coalesce(entitet,'')='P' and coalesce(sifra,'')='99901'"},
+         "and (case when entitet is null then '' else entitet end)='P' "
+         "and (case when sifra is null then '' else sifra end)='99901'"},
         {"ledger menu rows changed", A::Everyone, A::Write,
          "update root.meniji set lib='ZLO' where sifra between 2200 and 2205",
          "select string_agg(lib, ',' order by sifra) from root.meniji where sifra between 2200 and 2205", "",
