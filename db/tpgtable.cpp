@@ -363,6 +363,12 @@ Value TPgTable::cell(int row, int column) const
     return rowAt(row - 1)[column - 1];
 }
 
+void TPgTable::setCell(int row, int column, const Value &value)
+{
+    if (row >= 1 && row <= m_rows && column >= 1 && column <= colCount())
+        rowAt(row - 1)[column - 1] = value;
+}
+
 void TPgTable::set(const QString &name, const Value &value)
 {
     const int pos = colPos(name);

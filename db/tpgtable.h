@@ -60,6 +60,9 @@ public:
     Value cell(int row, int column) const;
     // Writes into the row held in memory only.
     void set(const QString &name, const Value &value);
+    // The same for one cell of any row, both counted from 1 (a column found once with colPos):
+    // computed columns of many rows are filled without moving the cursor.
+    void setCell(int row, int column, const Value &value);
     // The current row's values in an array of their own (RecId last); NIL without rows.
     Value row() const;
     Value getData(const QString &prefix = {}) const;

@@ -5,6 +5,7 @@
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
+#include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -98,6 +99,25 @@ Value hdrEntKartica(TDokDokument &w, std::span<const Value>)
         message(&w, kTitle, cls.ok() ? QStringLiteral("TGkKartica nije dostupna.") : cls.error().message);
         return {};
     }
+    // A header without the account and entity columns (the financial kinds') takes them from the
+    // document: the counterpart's account of the posting model, as posting finds it.
+    Value konto = column(*hdr, {"Konto"}), entitet = column(*hdr, {"Entitet"});
+    const auto blank = [](const Value &v) { return !v.isCharacter() || v.text().trimmed().isEmpty(); };
+    if (blank(konto) || blank(entitet)) {
+        TQuery q(QStringLiteral(
+            "select coalesce(nullif(btrim(d.konto),''), ktomodel_konto(d.entitet, d.dok_zona, v.tip, v.vrsta)) as konto,\r\n"
+            "d.entitet\r\nfrom dokument d\r\nleft outer join vd_vid v on v.sifra=d.vd and v.vid=d.vid\r\n"
+            "where d.kid=$KLIJENT and d.dokid=$DOKID;\r\n"));
+        q.setParam(u"Klijent", member(globalVariable(u"SysKli"), u"Sifra"));
+        q.setParam(u"DokId", column(*hdr, {"DokId"}));
+        if (const ResultPtr r = PGUSE(nullptr, Value(q.result()))) {
+            if (r->exist()) {
+                konto = r->cell(0, 0);
+                entitet = r->cell(0, 1);
+            }
+            PGCLOSE(r);
+        }
+    }
     Value card;
     const Value newArgs[] = {desktop(), objectValue(&w), Value(), Value(), Value(), Value(false)};
     if (!cls->object()->callMethod(u"New", newArgs, card) || !card.isObject())
@@ -105,8 +125,8 @@ Value hdrEntKartica(TDokDokument &w, std::span<const Value>)
     if (TType *inp = TType::from(member(card, u"InpParam"))) {
         const QString godina = member(globalVariable(u"SysApp"), u"Godina").toDisplayString().trimmed();
         inp->set(u"Oj", QStringLiteral("***"));
-        inp->set(u"Konto", column(*hdr, {"Konto"}));
-        inp->set(u"Entitet", column(*hdr, {"Entitet"}));
+        inp->set(u"Konto", konto);
+        inp->set(u"Entitet", entitet);
         inp->set(u"Sifra", column(*hdr, {"Par_Sifra"}));
         inp->set(u"Naziv", column(*hdr, {"Par_Naziv"}));
         inp->set(u"Polje", QStringLiteral("rac_datum"));

@@ -562,9 +562,31 @@ void tst_DokTools::counterpartLookups()
                  + u" where "_qs + line));
     QCOMPARE(test::scalar(u"select btrim(telefon) from komitenti where klijent='001' and sifra='2'"_qs),
              u"032/999-888"_qs);
-    // The ledger card's library is not installed.
-    const QString card = boxOf(f, "HdrEntKartica");
-    QVERIFY2(card.contains(u"GLAVNA"_qs), qPrintable(card));
+    // The ledger card of the header's partner, opened by name from GLAVNA and loaded before it
+    // shows: the partner's lines on the header's account from 1 January, by invoice date.
+    const qsizetype boxes = m_modal.seen().size();
+    call(f, "HdrEntKartica");
+    QCOMPARE(m_modal.seen().size(), boxes);
+    QWidget *card = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets()) {
+        auto *d = dynamic_cast<Dyn *>(t);
+        if (d && t->isVisible() && d->className() == u"TGkKartica")
+            card = t;
+    }
+    QVERIFY(card);
+    // The incoming invoice's header has no account: the card is on the counterpart's account
+    // the document is posted to.
+    const QString partner = f->dsHdr()->get(Value(u"par_sifra"_qs)).toDisplayString().trimmed();
+    const QString konto = scalar(u"select konto from gknjiga where kid='001' and entitet='P' and dokid="_qs
+                                 + sql::literal(Value(f->dokId())));
+    QCOMPARE(konto, u"43500"_qs);
+    QVERIFY2(card->windowTitle().startsWith(konto + u".P."_qs + partner + u" (01.01.2025 - "_qs),
+             qPrintable(card->windowTitle()));
+    const Value lines = member(objectValue(card, dynamic_cast<Dyn *>(card)), u"Ds");
+    QCOMPARE(QString::number(zpv::callMethod(lines, u"RowCount").toInt()),
+             scalar(u"select count(*) from gknjiga where kid='001' and konto='"_qs + konto
+                    + u"' and entitet='P' and sifra='"_qs + partner + u"' and rac_datum>='2025-01-01'"_qs));
+    card->close();
     f->close();
 
     // A kind without a counterpart.

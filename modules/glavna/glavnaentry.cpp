@@ -1,0 +1,75 @@
+// The entry points of GLAVNA: the five inquiry windows of the menu and the window classes other
+// modules and stored scripts open.
+#include "gui/arkon/windowplace.h"
+#include "gui/membername.h"
+#include "modules/glavna/tgk.h"
+#include "modules/glavna/tgkent.h"
+#include "modules/glavna/tgkkartica.h"
+#include "modules/glavna/tgklikvidnost.h"
+#include "modules/glavna/tgkskraceni.h"
+#include "modules/glavna/tgkizvestaj.h"
+#include "modules/glavna/tgkpromet.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "platform/functionregistry.h"
+#include "platform/gui/placement.h"
+#include "platform/modalservice.h"
+
+using namespace zpv;
+using namespace zpv::glavna;
+
+namespace {
+
+enum class Placing { UnderMainWindow, Centred };
+
+// One window of the class on the desktop, only while a firm is chosen: made, created, placed
+// and shown on the first call, then only given the focus.
+template<typename T>
+void openInquiry(const char *className, Placing placing)
+{
+    if (sifarnik::currentFirm().trimmed().isEmpty()) {
+        showMessage(QStringLiteral("Paznja"), QStringLiteral("Klijent mora biti odabran."));
+        return;
+    }
+    QWidget *desk = sifarnik::desktop();
+    auto *window = qobject_cast<T *>(widgetOf(findChild(desk, QString::fromLatin1(className))));
+    if (!window) {
+        window = new T(sifarnik::mainWindow());
+        window->create();
+        if (placing == Placing::UnderMainWindow && sifarnik::mainWindow()) {
+            // Its top edge on the main window's lower edge, at the desktop's left edge.
+            const int y = gui::positionOnScreen(sifarnik::mainWindow()).y() - gui::outerSize(window).height();
+            gui::moveOnScreen(window, {0, y});
+        } else {
+            centerOn(window, desk);
+        }
+        window->show();
+    }
+    window->activateWindow();
+    window->raise();
+    window->setFocus();
+}
+
+} // namespace
+
+// A menu entry: its window class, placed under the main window or centred on the desktop.
+#define GLAVNA_ENTRY(NAME, CLASS, PLACING)                                                        \
+    ZPV_FUNCTION(NAME)                                                                            \
+    {                                                                                             \
+        Q_UNUSED(args)                                                                            \
+        openInquiry<CLASS>(#CLASS, Placing::PLACING);                                             \
+        result = Value();                                                                         \
+    }
+
+GLAVNA_ENTRY(GLAVNAKNJIGA, TGk, UnderMainWindow)
+GLAVNA_ENTRY(GLAVNAIZVESTAJI, TGkIzvestaj, Centred)
+GLAVNA_ENTRY(GLAVNAPROMET, TGkPromet, Centred)
+GLAVNA_ENTRY(GLAVNASKRACENI, TGkSkraceni, Centred)
+GLAVNA_ENTRY(GLAVNALIKVIDNOST, TGkLikvidnost, Centred)
+
+ZPV_FUNCTION(TGK) { result = gui::windowClass<TGk>("TGk"); }
+ZPV_FUNCTION(TGKENT) { result = gui::windowClass<TGkEnt>("TGkEnt"); }
+ZPV_FUNCTION(TGKKARTICA) { result = gui::windowClass<TGkKartica>("TGkKartica"); }
+ZPV_FUNCTION(TGKSKRACENI) { result = gui::windowClass<TGkSkraceni>("TGkSkraceni"); }
+ZPV_FUNCTION(TGKIZVESTAJ) { result = gui::windowClass<TGkIzvestaj>("TGkIzvestaj"); }
+ZPV_FUNCTION(TGKPROMET) { result = gui::windowClass<TGkPromet>("TGkPromet"); }
+ZPV_FUNCTION(TGKLIKVIDNOST) { result = gui::windowClass<TGkLikvidnost>("TGkLikvidnost"); }
