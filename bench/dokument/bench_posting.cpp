@@ -182,7 +182,7 @@ int main(int argc, char **argv)
         return 0;
     b.logIn();
     PGSCHEMAADD(nullptr, QStringLiteral("root"));
-    if (!fill())
+    if (!fill() || !b.analyze())
         return b.fail("cannot fill the year");
     return b.run(argc, argv);
 }
