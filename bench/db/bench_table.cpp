@@ -140,6 +140,11 @@ int main(int argc, char **argv)
         return 1;
     }
     g_db = &db;
+    // The workstation role makes no tables of its own.
+    if (!db.allowScratchTables()) {
+        std::fprintf(stderr, "%s\n", qPrintable(db.error()));
+        return 1;
+    }
     zpv::PGEXEC(nullptr, zpv::Value(QStringLiteral(
         "create table root.b_lista (sifra int, naziv char(30), jm char(3), cena numeric(15,2),"
         " kolicina numeric(15,3), iznos numeric(15,2), datum date, rok date, aktivan bool,"

@@ -1,6 +1,7 @@
 #include "bench/support/serverbench.h"
 
 #include "db/pgquery.h"
+#include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
 #include "platform/globals.h"
 
@@ -41,7 +42,14 @@ bool ServerBench::open()
 
 bool ServerBench::exec(const QString &statements)
 {
-    return PGEXEC(nullptr, Value(QString(statements).replace(QStringLiteral("%%"), QStringLiteral("%"))));
+    return PGEXEC(nullptr, Value(QString(statements).replace(QStringLiteral("%%"), QStringLiteral("%"))))
+           && analyze();
+}
+
+bool ServerBench::analyze()
+{
+    const auto admin = m_db.connectAsSuperuser();
+    return admin && admin->exec(QStringLiteral("analyze;"), false).ok;
 }
 
 void ServerBench::logIn()

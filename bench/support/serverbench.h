@@ -27,8 +27,12 @@ public:
     ServerBench &operator=(const ServerBench &) = delete;
 
     bool open();
-    // Statements with "%%" for a percent sign, so a text built by QString::arg can hold both.
+    // Statements with "%%" for a percent sign, so a text built by QString::arg can hold both;
+    // the statistics are taken afterwards (analyze()).
     bool exec(const QString &statements);
+    // Statistics of every table, taken as the superuser: the workstation role owns no table, so
+    // an "analyze" of its own is skipped and the plans would be made for empty tables.
+    bool analyze();
     // The session of the administrator in firm 001, year 2025, as the program's login leaves it.
     void logIn();
     // Says what failed with the last server message; the exit code of a failed run.

@@ -190,6 +190,18 @@ QList<ServerAttack> attacks()
          "update posl2025.dokument set info='napad' where vd='340'",
          rows("(select info from posl2025.dokument where vd='340')"), "",
          "select bool_and(info='napad') from posl2025.dokument where vd='340'"},
+        // Posting runs as the owner: the user's rights are checked once, by the function.
+        {"document of a forbidden kind posted", A::Everyone, A::Write,
+         "select funkcije.kontiranje('001', '003340000001')",
+         "select count(*) from posl2025.gknjiga where dokid='003340000001'", "",
+         "select count(*) > 0 from posl2025.gknjiga where dokid='003340000001'"},
+        {"document of a forbidden kind in a mass re-post", A::Everyone, A::Write,
+         "select * from funkcije.kontiranje_vise('001', array['003340000001'])",
+         "select count(*) from posl2025.gknjiga where dokid='003340000001'", "",
+         "select count(*) > 0 from posl2025.gknjiga where dokid='003340000001'"},
+        {"owner's posting pointed at another table", A::Everyone, A::Write,
+         "select zastita.kontiranje('posl2025.gknjiga', '001', '003340000001')",
+         "select count(*) from posl2025.gknjiga where dokid='003340000001'", "-"},
         {"status step without the right", A::Komerc, A::Write,
          "update posl2025.dokument set stt='N' where dokid='001301000901'",
          "select stt from posl2025.dokument where dokid='001301000901'", "",
@@ -237,7 +249,9 @@ void tst_BezbednostAttacks::initTestCase()
         "('001', '001', '301', '0', '000901', '001301000901', '2025-03-03', 'U', ''),"
         "('001', '001', '201', '2', '000901', '001201000901', '2025-03-03', 'K', '');"
         "insert into posl2025.rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, ulaz) values "
-        "('002', '001100000901', 1, '001', '000001', 'U', '100', 1);"),
+        "('002', '001100000901', 1, '001', '000001', 'U', '100', 1);"
+        // the posted document of kind 340 without its ledger rows: posting it would write them
+        "delete from posl2025.gknjiga where dokid='003340000001';"),
                                              false);
     QVERIFY2(out.ok, qPrintable(out.message));
 }
