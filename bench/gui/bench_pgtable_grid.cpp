@@ -67,6 +67,8 @@ int main(int argc, char **argv)
     ServerBench b(argc, argv, "bench_gui_pgtable");
     if (!b.open())
         return 0;
+    if (!b.allowScratchTables())
+        return b.fail("cannot make the benchmark's table");
     const QString fill = QStringLiteral(
         "create table bench_grid (sifra char(6), naziv char(30), iznos numeric(12,2), "
         "oid bigint not null default nextval('public.oid_seq'));"
