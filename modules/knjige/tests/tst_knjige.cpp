@@ -18,9 +18,15 @@
 #include "gui/membername.h"
 #include "gui/ticon.h"
 
+#include "platform/testsupport/outsideprogram.h"
+
+#include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using namespace zpv;
 using namespace zpv::test;
@@ -45,6 +51,28 @@ void setYear(gui::TDate *from, gui::TDate *to)
 {
     from->setData(Value(QDate(2025, 1, 1)));
     to->setData(Value(QDate(2025, 12, 31)));
+}
+
+QWidget *reportDialog(const QList<QWidget *> &before)
+{
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (!before.contains(t) && t->isVisible() && QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
+            return t;
+    return nullptr;
+}
+
+// The amounts of the first line that begins with `label` (after blanks), in their order.
+QStringList amountsAfter(const QString &page, const QString &label)
+{
+    for (const QString &line : page.split(u'\n'))
+        if (line.trimmed().startsWith(label)) {
+            QStringList out;
+            static const QRegularExpression amount(u"-?[0-9][0-9,]*\\.[0-9]{2}"_qs);
+            for (auto it = amount.globalMatch(line); it.hasNext();)
+                out << it.next().captured();
+            return out;
+        }
+    return {};
 }
 
 QString money(double v)
@@ -73,6 +101,8 @@ private Q_SLOTS:
     void vatBookAgreesWithVatRows();
     void bulkStatusChangeRacingAnotherWorkstation();
     void bulkStatusChangeRefusals();
+    void printedBooksCarryPageTotals_data();
+    void printedBooksCarryPageTotals();
 
 private:
     TestDatabase m_db;
@@ -383,6 +413,99 @@ void tst_Knjige::bulkStatusChangeRefusals()
     QVERIFY(w->documents().cell(1, sel).logical());
     w->brwKey(9);
     QVERIFY(!w->documents().cell(1, sel).logical());
+}
+
+void tst_Knjige::printedBooksCarryPageTotals_data()
+{
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("closing"); // the first amount of the closing line, from the server
+    QTest::newRow("KEPU") << u"kepu"_qs
+                          << QStringList{u"KNJIGA EVIDENCIJE PROMETA (KEPU)"_qs, u"Zaduženje"_qs, u"Razduženje"_qs,
+                                         u"Stanje"_qs, u"Uplata"_qs}
+                          << u"select to_char(sum(zaduzenje), 'FM999,999,990.00') from kepu where kid='001' "
+                             "and objekat='002' and tip='R'"_qs;
+    QTest::newRow("VAT book") << u"pdv"_qs
+                              << QStringList{u"KNJIGA IZDATIH RAČUNA (PDV)"_qs, u"Osnovica"_qs, u"PDV"_qs,
+                                             u"Priznat"_qs, u"Iznos"_qs}
+                              << u"select to_char(sum(case when vrsta<>'A' then osnovica else 0 end), "
+                                 "'FM999,999,990.00') from pdvnalog where kid='001' and tip='I' and stt='K'"_qs;
+}
+
+// A book of several pages printed to PDF and read back: its columns, each page's totals, what
+// one page carries over is what the next one brings forward, and the closing totals.
+void tst_Knjige::printedBooksCarryPageTotals()
+{
+    QFETCH(QString, book);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, closing);
+    Value sysUsr = TType::newObject();
+    TType::from(sysUsr)->set(u"Sifra", u"01"_qs);
+    setGlobalVariable(u"SysUsr", sysUsr);
+    TType::from(globalVariable(u"SysApp"))->set(u"WsId", u"RADNA-01"_qs);
+    auto su = m_db.connectAsSuperuser();
+    QVERIFY(su);
+    // Enough rows for three pages, on days of their own.
+    QVERIFY(PGEXEC(su.get(), Value(book == u"kepu"
+        ? u"insert into posl2025.kepu (kid, objekat, tip, datum, vd, vid, dokid, racun, zaduzenje, razduzenje) "
+          "select '001', '002', 'R', date '2025-04-01' + g, '100', '1', '002100' || lpad((900 + g)::text, 6, '0'), "
+          "'R-' || g, 100 + g, g from generate_series(1, 150) g"_qs
+        : u"insert into posl2025.pdvnalog (kid, dokid, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, vd, "
+          "vid, tip, zona, vrsta, tarifa, stopa, konto, osnovica, porez, priznat, stt) "
+          "select '001', '001200' || lpad((900 + g)::text, 6, '0'), 'M', '001', date '2025-04-01' + g, "
+          "date '2025-04-01' + g, 'F-' || g, 'P', '00012', '200', '2', 'I', '0', 'R', 1, 20, '47000', 100 * g, 20 * g, "
+          "20 * g, 'K' from generate_series(1, 150) g"_qs)));
+
+    QWidget *w = nullptr;
+    if (book == u"kepu") {
+        auto *kepu = openByName<TKepu>(u"KNJIGE"_qs, u"KNJIGAKEPU"_qs, u"TKepu"_qs);
+        kepu->objects()->setData(Value(u"002"_qs), false);
+        setYear(kepu->from(), kepu->to());
+        clickIcon(kepu, "IcoTrazi");
+        w = kepu;
+    } else {
+        auto *vat = openByName<TPdvKnjige>(u"KNJIGE"_qs, u"KNJIGAPDV"_qs, u"TPdvKnjige"_qs);
+        vat->types()->setData(Value(u"I"_qs), false);
+        setYear(vat->from(), vat->to());
+        clickIcon(vat, "IcoTrazi");
+        w = vat;
+    }
+    QVERIFY(w);
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    clickIcon(w, "IcoStampa");
+    QWidget *report = reportDialog(before);
+    QVERIFY(report);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(book);
+    m_modal.act([file](ModalRequest &r) {
+        auto *fd = qobject_cast<QFileDialog *>(r.dialog.data());
+        QVERIFY(fd);
+        fd->selectFile(file);
+        static_cast<QDialog *>(fd)->accept();
+    });
+    auto *pdf = report->findChild<QAction *>(u"PDF1"_qs);
+    QVERIFY(pdf);
+    pdf->trigger();
+    const auto text = runProgram(u"pdftotext"_qs, {u"-layout"_qs, file + u".pdf"_qs, u"-"_qs});
+    const QStringList pages = QString::fromUtf8(text.out).split(u'\f', Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() >= 3, qPrintable(m_modal.take().join(u'\n') + QString::fromUtf8(text.out).left(2000)));
+    for (const QString &caption : captions)
+        QVERIFY2(pages[0].contains(caption), qPrintable(caption));
+    for (int p = 0; p + 1 < pages.size() - 1; ++p) {
+        const QStringList carried = amountsAfter(pages[p], u"Za prenos:"_qs);
+        QVERIFY2(!carried.isEmpty(), qPrintable(pages[p]));
+        QCOMPARE(amountsAfter(pages[p + 1], u"Prenos:"_qs), carried);
+        QVERIFY(!amountsAfter(pages[p], u"Svega na strani:"_qs).isEmpty());
+    }
+    QVERIFY(!pages[0].contains(u"Prenos:"_qs.prepend(u'\n')));
+    QCOMPARE(amountsAfter(pages.last(), u"Svega:"_qs).value(0), scalar(closing));
+    if (const QString shots = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QFile::remove(shots + u'/' + book + u"_knjiga.pdf");
+        QVERIFY(QFile::copy(file + u".pdf"_qs, shots + u'/' + book + u"_knjiga.pdf"));
+    }
+    delete report;
+    PGEXEC(su.get(), Value(book == u"kepu" ? u"delete from posl2025.kepu where dokid >= '002100000901'"_qs
+                                           : u"delete from posl2025.pdvnalog where dokid >= '001200000901'"_qs));
 }
 
 QTEST_MAIN(tst_Knjige)
