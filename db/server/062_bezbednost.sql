@@ -60,7 +60,7 @@ $$;
 
 -- What the workstation role may do: connect; use the program's schemas; read and write rows
 -- (the guards and policies of the next file narrow it); take numbers from sequences. No schema
--- of its own, no temporary objects, no DDL, no TRUNCATE, no triggers or references.
+-- of its own, no DDL, no TRUNCATE, no triggers or references (session tables: zpvdb grants them).
 do $$
 declare
     r text := quote_ident(current_setting('zpvdb.role'));

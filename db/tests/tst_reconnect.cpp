@@ -369,6 +369,7 @@ void tst_Reconnect::identityOutlivesOtherLoginsAndARestart()
     const auto first = m_db.connectAgain();
     const auto second = m_db.connectAgain();
     QVERIFY(first && second);
+    QVERIFY(second->exec(QStringLiteral("select logout();"), false).ok); // a plain workstation
     QVERIFY(first->execParams(QStringLiteral("select * from login($1, $2);"),
                               {QStringLiteral("KOMERC"), QStringLiteral("KOMERC")}, false).ok);
     const QString key = text(*first, QStringLiteral("select funkcije.prijava_kljuc();"));

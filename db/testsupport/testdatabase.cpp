@@ -84,7 +84,7 @@ bool TestDatabase::open()
     const QString sql = QStringLiteral("drop database if exists %1 with (force);"
                                        "create database %1 template %2 owner %3;"
                                        "revoke all on database %1 from public;"
-                                       "grant connect on database %1 to %4;");
+                                       "grant connect, temporary on database %1 to %4;");
     // Two statements in one text would run as one transaction, which CREATE DATABASE refuses.
     const QStringList statements = sql.arg(m_admin->quoteIdentifier(m_name),
                                            m_admin->quoteIdentifier(m_template),

@@ -105,12 +105,12 @@ bool Tool::dropDatabase(const QString &db)
            && execOk(m_admin, QStringLiteral("drop database %1 with (force);").arg(q(db)));
 }
 
-// The workstation role of one installation connects to its own database only, and makes no
-// temporary objects there (nor does anyone else but the owner).
+// The workstation role of one installation connects to its own database only. It keeps
+// session tables there (the mass re-post works through them); nobody else but the owner does.
 bool Tool::limitConnect(const QString &db, const QString &role)
 {
     return execOk(m_admin, QStringLiteral("revoke all on database %1 from public;"
-                                          "grant connect on database %1 to %2;")
+                                          "grant connect, temporary on database %1 to %2;")
                                .arg(q(db), q(role)));
 }
 

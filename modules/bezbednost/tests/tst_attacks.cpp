@@ -133,10 +133,7 @@ QList<ServerAttack> attacks()
          "update zastita.instalacija set prvi_administrator = true",
          "select prvi_administrator from zastita.instalacija", "-"},
 
-        // Schemas: no DDL for the workstation role, nor temporary objects.
-        {"temporary view named like a catalog", A::Everyone, A::Write,
-         "create temporary view pg_roles as select * from pg_catalog.pg_roles",
-         catalogue("c.relpersistence = 't'"), "-"},
+        // Schemas: no DDL for the workstation role (session tables are its own: see below).
         {"the login's function dropped", A::Everyone, A::Write, "drop function funkcije.log() cascade",
          "select count(*) from pg_proc where proname = 'log'", "-"},
         {"the login's function replaced", A::Everyone, A::Write,
@@ -287,14 +284,9 @@ void tst_BezbednostAttacks::mailPasswordGoesToItsUserOnly()
 }
 
 // Temporary objects named like every catalog and project object the definer functions use
-// change nothing of what they answer (the workstation role may not make them: the installer
-// grants it here to show that).
+// change nothing of what they answer.
 void tst_BezbednostAttacks::definerFunctionsIgnoreTemporaryObjects()
 {
-    QVERIFY(m_super->exec(QStringLiteral("grant temporary on database %1 to %2;")
-                              .arg(m_super->quoteIdentifier(m_db.name()), m_super->quoteIdentifier(m_db.role())),
-                          false)
-                .ok);
     const auto conn = m_db.connectAgain();
     QVERIFY(conn);
     QCOMPARE(value(conn, QStringLiteral("select logout(); select count(*) from login('KOMERC', 'komerc');")),

@@ -238,6 +238,7 @@ void tst_BezbednostServer::keysRefuseASecondRow()
 // with a row id of its own.
 void tst_BezbednostServer::placeRightsCoverEveryNumberingPlace()
 {
+    QVERIFY(login(QStringLiteral("ADMIN"), QStringLiteral("admin")));
     QCOMPARE(text(QStringLiteral(
                  "select count(*) from root.klijenti k cross join lateral funkcije.mbroj(k.sifra) m "
                  "where not exists (select 1 from view_korisnik_mbroj v "

@@ -368,7 +368,7 @@ private Q_SLOTS:
         QFETCH(QString, ext);
         QFETCH(bool, desktop);
         QVERIFY(PGEXEC(nullptr, Value("insert into arhiva (klijent, godina, dokid, sifra, poredak, naziv, ext, lo_oid) "
-                                      "values ('TST', '0000', '" + ext + "', 1, 1, 'Prilog', '" + ext + "', "
+                                      "values ('001', '0000', '" + ext + "', 1, 1, 'Prilog', '" + ext + "', "
                                       "lo_from_bytea(0, 'sadrzaj " + ext + "'));")));
         QStringList opened;
         gui::setDesktopViewer([&opened](const QString &path) {
@@ -376,13 +376,13 @@ private Q_SLOTS:
             opened << path + "|" + (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString());
             return true;
         });
-        auto w = open({"TST", "0000", ext});
+        auto w = open({"001", "0000", ext});
         w->ds()->goTop();
         w->odaberi();
         gui::setDesktopViewer({});
         const QString file = QDir(w->folder()).filePath("FajlId_1." + ext.toLower());
         QCOMPARE(opened, desktop ? QStringList{file + "|sadrzaj " + ext} : QStringList());
-        QCOMPARE(w->windowTitle(), QString("TST:0000:" + ext + " - [" + ext + "] Prilog"));
+        QCOMPARE(w->windowTitle(), QString("001:0000:" + ext + " - [" + ext + "] Prilog"));
         if (!desktop)
             QTRY_COMPARE(w->pan()->url(), QUrl::fromLocalFile(QDir(w->folder()).filePath("arhiva.html")));
     }

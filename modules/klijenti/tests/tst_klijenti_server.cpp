@@ -50,6 +50,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+        QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error()));
         QVERIFY(run("create table public.tst_lo (klijent text, lo_oid oid)").ok());
     }
 
