@@ -8,12 +8,12 @@ create function funkcije.knjige_brisi(p_shema text, p_kid bpchar[], p_dokid bpch
 returns void
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
-    execute pg_catalog.format(
-        'delete from %1$I.kepu k using rows from (pg_catalog.unnest($1), pg_catalog.unnest($2)) u (kid, dokid)
-          where k.kid = u.kid and k.dokid = u.dokid', p_shema) using p_kid, p_dokid;
-    execute pg_catalog.format(
-        'delete from %1$I.pk1 k using rows from (pg_catalog.unnest($1), pg_catalog.unnest($2)) u (kid, dokid)
-          where k.kid = u.kid and k.dokid = u.dokid', p_shema) using p_kid, p_dokid;
+    -- The year's tables by their plain names; planned once per year schema.
+    perform pg_catalog.set_config('search_path', 'pg_catalog, ' || pg_catalog.quote_ident(p_shema) || ', pg_temp', true);
+    delete from kepu k using rows from (pg_catalog.unnest(p_kid), pg_catalog.unnest(p_dokid)) u (kid, dokid)
+     where k.kid = u.kid and k.dokid = u.dokid;
+    delete from pk1 k using rows from (pg_catalog.unnest(p_kid), pg_catalog.unnest(p_dokid)) u (kid, dokid)
+     where k.kid = u.kid and k.dokid = u.dokid;
 end;
 $$;
 
@@ -25,12 +25,12 @@ returns void
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
     perform funkcije.knjige_brisi(p_shema, p_kid, p_dokid);
-    execute pg_catalog.format($q$
+    perform pg_catalog.set_config('search_path', 'pg_catalog, ' || pg_catalog.quote_ident(p_shema) || ', pg_temp', true);
 with dok as (
     select d.kid, d.dokid, d.datum, d.vd, d.vid, d.objekat, d.entitet, d.sifra, d.rac_broj,
            v.klasa, v.tip, coalesce(nullif(d.dok_vrsta, ''), v.vrsta) as vrsta
-    from (select distinct u.kid, u.dokid from rows from (pg_catalog.unnest($1), pg_catalog.unnest($2)) u (kid, dokid)) u
-    join %1$I.dokument d on d.kid = u.kid and d.dokid = u.dokid
+    from (select distinct u.kid, u.dokid from rows from (pg_catalog.unnest(p_kid), pg_catalog.unnest(p_dokid)) u (kid, dokid)) u
+    join dokument d on d.kid = u.kid and d.dokid = u.dokid
     join root.vd_vid v on v.sifra = d.vd and v.vid = d.vid
     where d.stt in ('N', 'K')
 ),
@@ -45,7 +45,7 @@ linije as (
            sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)) as c,
            sum(round(r.izlaz * r.pcena, 2)) as promet
     from dok d
-    join %1$I.rpromet r on r.kid = d.kid and r.dokid = d.dokid
+    join rpromet r on r.kid = d.kid and r.dokid = d.dokid
     join root.magacini m on m.klijent = d.kid and m.sifra = r.magacin and m.vrsta = '1'
     left join root.artikli a on a.maska = m.maska and a.sifra = r.sifra
     where d.klasa = 'R'
@@ -56,8 +56,8 @@ cene as (
     select d.kid, d.dokid, c.objekat, coalesce(nullif(a.tip, ''), 'R') as atip,
            sum(s.iznos) as iznos, sum(s.porez) as porez
     from dok d
-    join %1$I.cpromet c on c.kid = d.kid and c.dokid = d.dokid
-    join %1$I.cpromet_stanje s on s.kid = c.kid and s.dokid = c.dokid and s.dokstav = c.dokstav
+    join cpromet c on c.kid = d.kid and c.dokid = d.dokid
+    join cpromet_stanje s on s.kid = c.kid and s.dokid = c.dokid and s.dokstav = c.dokstav
     join root.magacini m on m.klijent = d.kid and m.sifra = c.objekat and m.vrsta = '1'
     left join root.artikli a on a.maska = m.maska and a.sifra = c.sifra
     where d.klasa = 'C'
@@ -83,13 +83,13 @@ iznosi (kid, dokid, objekat, atip, izvor, strana, konto, iznos) as (
     union all
     select d.kid, d.dokid, null, null, 'NABAVNA', '*', '',
            sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2))
-    from dok d join %1$I.rpromet r on r.kid = d.kid and r.dokid = d.dokid
+    from dok d join rpromet r on r.kid = d.kid and r.dokid = d.dokid
     where d.klasa = 'R'
     group by 1, 2
     union all
     select d.kid, d.dokid, null, null, x.izvor, '*', '', x.iznos
     from dok d
-    join %1$I.pdvnalog n on n.kid = d.kid and n.dokid = d.dokid
+    join pdvnalog n on n.kid = d.kid and n.dokid = d.dokid
     cross join lateral (values
         ('OSNOVICA', n.osnovica),
         (case when n.stopa >= 20 then 'OSNOVICA_OPS' when n.stopa > 0 then 'OSNOVICA_SMA'
@@ -99,7 +99,7 @@ iznosi (kid, dokid, objekat, atip, izvor, strana, konto, iznos) as (
     union all
     select d.kid, d.dokid, null, null, 'KONTO', x.strana, g.konto, x.iznos
     from dok d
-    join %1$I.gknjiga g on g.kid = d.kid and g.dokid = d.dokid
+    join gknjiga g on g.kid = d.kid and g.dokid = d.dokid
     cross join lateral (values ('D', g.dug), ('P', g.pot)) x (strana, iznos)
 ),
 -- the amounts in the columns their rules name
@@ -109,14 +109,14 @@ stavke as (
     join iznosi i on i.kid = d.kid and i.dokid = d.dokid
     join root.knjiga_pravilo p
       on p.izvor = i.izvor and p.strana in ('*', i.strana)
-     and (p.izvor <> 'KONTO' or i.konto like p.konto || '%%')
+     and (p.izvor <> 'KONTO' or i.konto like p.konto || '%')
      and p.klasa in ('*', d.klasa) and p.tip in ('*', d.tip)
      and p.vrsta in ('*', d.vrsta) and p.entitet in ('*', d.entitet)
     where p.knjiga = 'PK1' or i.objekat is not null
     group by 1, 2, 3, 4, 5, 6
 ),
-kepu as (
-    insert into %1$I.kepu (kid, objekat, tip, datum, vd, vid, dokid, entitet, sifra, racun,
+kepu_redovi as (
+    insert into kepu (kid, objekat, tip, datum, vd, vid, dokid, entitet, sifra, racun,
                            zaduzenje, razduzenje, uplata)
     select d.kid, s.objekat, s.atip, d.datum, d.vd, d.vid, d.dokid, d.entitet, d.sifra, d.rac_broj,
            coalesce(sum(s.iznos) filter (where s.kolona = 'zaduzenje'), 0),
@@ -128,7 +128,7 @@ kepu as (
     having bool_or(s.iznos <> 0)
     returning 1
 )
-insert into %1$I.pk1 (kid, datum, dokid, vd, vid, entitet, sifra, racun, kol_4a, kol_4b, kol_5,
+insert into pk1 (kid, datum, dokid, vd, vid, entitet, sifra, racun, kol_4a, kol_4b, kol_5,
                       kol_6a1, kol_6a2, kol_6b, kol_7, kol_8, kol_9, kol_10, kol_11, kol_12,
                       kol_13, kol_14, kol_15, kol_16, kol_17, kol_18, kol_19, kol_20, kol_21a,
                       kol_21b)
@@ -158,8 +158,7 @@ select d.kid, d.datum, d.dokid, d.vd, d.vid, d.entitet, d.sifra, d.rac_broj,
 from stavke s join dok d on d.kid = s.kid and d.dokid = s.dokid
 where s.knjiga = 'PK1'
 group by d.kid, d.dokid, d.datum, d.vd, d.vid, d.entitet, d.sifra, d.rac_broj
-having bool_or(s.iznos <> 0)
-$q$, p_shema) using p_kid, p_dokid;
+having bool_or(s.iznos <> 0);
 end;
 $$;
 revoke all on function funkcije.knjige_brisi(text, bpchar[], bpchar[]) from public;
