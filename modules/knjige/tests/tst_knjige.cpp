@@ -430,6 +430,9 @@ void tst_Knjige::printedBooksCarryPageTotals_data()
                                              u"Priznat"_qs, u"Iznos"_qs}
                               << u"select to_char(sum(case when vrsta<>'A' then osnovica else 0 end), "
                                  "'FM999,999,990.00') from pdvnalog where kid='001' and tip='I' and stt='K'"_qs;
+    QTest::newRow("PK-1") << u"pk1"_qs
+                          << QStringList{u"KNJIGA PRIHODA I RASHODA (PK-1)"_qs, u"4a"_qs, u"11"_qs, u"12"_qs, u"21b"_qs}
+                          << u"select to_char(sum(kol_4a), 'FM999,999,990.00') from pk1 where kid='001'"_qs;
 }
 
 // A book of several pages printed to PDF and read back: its columns, each page's totals, what
@@ -446,7 +449,11 @@ void tst_Knjige::printedBooksCarryPageTotals()
     auto su = m_db.connectAsSuperuser();
     QVERIFY(su);
     // Enough rows for three pages, on days of their own.
-    QVERIFY(PGEXEC(su.get(), Value(book == u"kepu"
+    const QString rows = book == u"pk1"
+        ? u"insert into posl2025.pk1 (kid, datum, dokid, vd, vid, racun, kol_4a, kol_8, kol_12, kol_21b) "
+          "select '001', date '2025-04-01' + g, '002252' || lpad((900 + g)::text, 6, '0'), '252', '1', 'R-' || g, "
+          "10 * g, 10 * g, g, 2 * g from generate_series(1, 150) g"_qs
+        : book == u"kepu"
         ? u"insert into posl2025.kepu (kid, objekat, tip, datum, vd, vid, dokid, racun, zaduzenje, razduzenje) "
           "select '001', '002', 'R', date '2025-04-01' + g, '100', '1', '002100' || lpad((900 + g)::text, 6, '0'), "
           "'R-' || g, 100 + g, g from generate_series(1, 150) g"_qs
@@ -454,7 +461,8 @@ void tst_Knjige::printedBooksCarryPageTotals()
           "vid, tip, zona, vrsta, tarifa, stopa, konto, osnovica, porez, priznat, stt) "
           "select '001', '001200' || lpad((900 + g)::text, 6, '0'), 'M', '001', date '2025-04-01' + g, "
           "date '2025-04-01' + g, 'F-' || g, 'P', '00012', '200', '2', 'I', '0', 'R', 1, 20, '47000', 100 * g, 20 * g, "
-          "20 * g, 'K' from generate_series(1, 150) g"_qs)));
+          "20 * g, 'K' from generate_series(1, 150) g"_qs;
+    QVERIFY(PGEXEC(su.get(), Value(rows)));
 
     QWidget *w = nullptr;
     if (book == u"kepu") {
@@ -463,6 +471,11 @@ void tst_Knjige::printedBooksCarryPageTotals()
         setYear(kepu->from(), kepu->to());
         clickIcon(kepu, "IcoTrazi");
         w = kepu;
+    } else if (book == u"pk1") {
+        auto *pk1 = openByName<TPk1>(u"KNJIGE"_qs, u"KNJIGAPK1"_qs, u"TPk1"_qs);
+        setYear(pk1->from(), pk1->to());
+        clickIcon(pk1, "IcoTrazi");
+        w = pk1;
     } else {
         auto *vat = openByName<TPdvKnjige>(u"KNJIGE"_qs, u"KNJIGAPDV"_qs, u"TPdvKnjige"_qs);
         vat->types()->setData(Value(u"I"_qs), false);
@@ -504,8 +517,9 @@ void tst_Knjige::printedBooksCarryPageTotals()
         QVERIFY(QFile::copy(file + u".pdf"_qs, shots + u'/' + book + u"_knjiga.pdf"));
     }
     delete report;
-    PGEXEC(su.get(), Value(book == u"kepu" ? u"delete from posl2025.kepu where dokid >= '002100000901'"_qs
-                                           : u"delete from posl2025.pdvnalog where dokid >= '001200000901'"_qs));
+    PGEXEC(su.get(), Value(book == u"kepu"  ? u"delete from posl2025.kepu where dokid >= '002100000901'"_qs
+                           : book == u"pk1" ? u"delete from posl2025.pk1 where dokid >= '002252000901'"_qs
+                                            : u"delete from posl2025.pdvnalog where dokid >= '001200000901'"_qs));
 }
 
 QTEST_MAIN(tst_Knjige)
