@@ -101,6 +101,7 @@ private Q_SLOTS:
     void vatBookAgreesWithVatRows();
     void bulkStatusChangeRacingAnotherWorkstation();
     void bulkStatusChangeRefusals();
+    void bulkStatusChangeHeldToKindRights();
     void printedBooksCarryPageTotals_data();
     void printedBooksCarryPageTotals();
 
@@ -413,6 +414,39 @@ void tst_Knjige::bulkStatusChangeRefusals()
     QVERIFY(w->documents().cell(1, sel).logical());
     w->brwKey(9);
     QVERIFY(!w->documents().cell(1, sel).logical());
+}
+
+// A user whose group may not move a kind from "U" to "N" is refused by the server: the
+// database's message, then the window's, and no document moves.
+void tst_Knjige::bulkStatusChangeHeldToKindRights()
+{
+    auto su = m_db.connectAsSuperuser();
+    QVERIFY(su);
+    QVERIFY(PGEXEC(su.get(), Value(u"insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, "
+                                   "entitet, sifra, stt) values ('001', '001', '301', '0', '000077', '001301000077', "
+                                   "'2025-03-01', 'P', '00001', 'U')"_qs)));
+    QCOMPARE(scalar(u"select logout(); select count(*) from login('KOMERC', 'komerc')"_qs), u"1"_qs);
+    auto *w = openByName<TKnjizenje>(u"KNJIGE"_qs, u"KNJIZENJE"_qs, u"TKnjizenje"_qs);
+    QVERIFY(w);
+    w->status()->setData(Value(u"U"_qs));
+    clickIcon(w, "IcoTrazi");
+    TPgTable &docs = w->documents();
+    bool found = false;
+    for (int r = 1; r <= docs.rowCount(); ++r)
+        if (docs.cell(r, docs.colPos(u"dokid"_qs)).text() == u"001301000077") {
+            docs.goTo(r);
+            found = true;
+        }
+    QVERIFY(found);
+    w->brwKey(32);
+    m_modal.answer(2);
+    m_modal.answer(2);
+    clickIcon(w, "BtnStatus");
+    const QStringList boxes = m_modal.take();
+    QCOMPARE(boxes.last(), u"Paznja|Greska pri promeni statusa, akcija nije uspela"_qs);
+    QVERIFY(boxes.size() >= 4); // the database's own box before the window's
+    QCOMPARE(scalar(u"select stt from dokument where dokid='001301000077'"_qs), u"U"_qs);
+    QCOMPARE(scalar(u"select logout(); select count(*) from login('ADMIN', 'admin')"_qs), u"1"_qs);
 }
 
 void tst_Knjige::printedBooksCarryPageTotals_data()
