@@ -53,7 +53,7 @@ create trigger knjige_prava after insert on public.godina
     for each statement execute function funkcije.knjige_godina_prava();
 
 insert into root.meniji (sifra, naziv, pripada, poredak, tip, lib, interfejs, plista) values
-    (2300, '~Knjige', 0, 230, 'M', '', '', ''),
+    (2300, 'K~njige', 0, 230, 'M', '', '', ''),
     (2301, 'Knjiženje dokumenata', 2300, 1, 'D', 'KNJIGE', 'KNJIZENJE', ''),
     (2302, 'Dnevnik knjiženja', 2300, 2, 'D', 'KNJIGE', 'KNJIGADNEVNIK', ''),
     (2303, 'PDV knjige', 2300, 3, 'D', 'KNJIGE', 'KNJIGAPDV', ''),
