@@ -35,7 +35,9 @@ int documents()
 }
 
 // Documents of three kinds, their lines written in the transaction that writes them, then
-// posted as the window's mass re-post posts them, in slices of 10,000.
+// posted as the window's mass re-post posts them, in slices of 10,000, which writes their
+// books. The lines are written as not yet posted, so the stock triggers do not post each
+// document on its own first.
 bool fill(bench::ServerBench &b)
 {
     const int n = documents();
@@ -51,9 +53,8 @@ bool fill(bench::ServerBench &b)
             "rabizn, pcena, osnovica, porez, stt) "
             "select d.kid, d.dokid, s, d.objekat, lpad((100 + s)::text, 6, '0'), case when d.vd = '100' then 'U' else 'I' end, "
             "d.vd, 1, 20, case when d.vd = '100' then 10 else 0 end, case when d.vd = '100' then 0 else 1 end, "
-            "100, 0, 180, 150, 30, 'K' "
-            "from dokument d cross join generate_series(1, 2) s where d.kid = '001' and d.broj >= '500001';"
-            "analyze;").arg(n)))
+            "100, 0, 180, 150, 30, 'U' "
+            "from dokument d cross join generate_series(1, 2) s where d.kid = '001' and d.broj >= '500001';").arg(n)))
         return false;
     for (int from = 1; from <= n; from += 10000)
         if (!b.exec(QStringLiteral("select count(*) from kontiranje_vise('001', array(select dokid::text from dokument "

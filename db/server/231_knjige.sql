@@ -37,7 +37,8 @@ with dok as (
 -- goods lines of each shop (object of kind 1) and item type, on the side the ledger writes
 -- the shop's stock: receipts and what a transfer brings in on the debit
 linije as (
-    select d.kid, d.dokid, r.magacin as objekat, coalesce(nullif(a.tip, ''), 'R') as atip,
+    select d.kid, d.dokid, d.klasa, d.tip, d.vrsta, d.entitet, r.magacin as objekat,
+           coalesce(nullif(a.tip, ''), 'R') as atip,
            case when d.tip = 'U' or d.tip = 'N' and r.magacin <> d.objekat then 'D' else 'P' end as strana,
            sum(round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) as rv,
            sum(round((round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) * r.stopa
@@ -49,45 +50,46 @@ linije as (
     join root.magacini m on m.klijent = d.kid and m.sifra = r.magacin and m.vrsta = '1'
     left join root.artikli a on a.maska = m.maska and a.sifra = r.sifra
     where d.klasa = 'R'
-    group by 1, 2, 3, 4, 5
+    group by 1, 2, 3, 4, 5, 6, 7, 8, 9
 ),
 -- a price change in a shop: its value on the stock, less the VAT in it on the margin
 cene as (
-    select d.kid, d.dokid, c.objekat, coalesce(nullif(a.tip, ''), 'R') as atip,
-           sum(s.iznos) as iznos, sum(s.porez) as porez
+    select d.kid, d.dokid, d.klasa, d.tip, d.vrsta, d.entitet, c.objekat,
+           coalesce(nullif(a.tip, ''), 'R') as atip, sum(s.iznos) as iznos, sum(s.porez) as porez
     from dok d
     join cpromet c on c.kid = d.kid and c.dokid = d.dokid
     join cpromet_stanje s on s.kid = c.kid and s.dokid = c.dokid and s.dokstav = c.dokstav
     join root.magacini m on m.klijent = d.kid and m.sifra = c.objekat and m.vrsta = '1'
     left join root.artikli a on a.maska = m.maska and a.sifra = c.sifra
     where d.klasa = 'C'
-    group by 1, 2, 3, 4
+    group by 1, 2, 3, 4, 5, 6, 7, 8
 ),
-iznosi (kid, dokid, objekat, atip, izvor, strana, konto, iznos) as (
-    select kid, dokid, objekat, atip, 'ZALIHA', strana, '',
+-- every amount with what the rules ask of its document
+iznosi (kid, dokid, klasa, tip, vrsta, entitet, objekat, atip, izvor, strana, konto, iznos) as materialized (
+    select kid, dokid, klasa, tip, vrsta, entitet, objekat, atip, 'ZALIHA', strana, '',
            case when strana = 'D' then rv else -rv end from linije
     union all
-    select kid, dokid, objekat, atip, 'RUC', case when strana = 'D' then 'P' else 'D' end, '',
+    select kid, dokid, klasa, tip, vrsta, entitet, objekat, atip, 'RUC', case when strana = 'D' then 'P' else 'D' end, '',
            case when strana = 'D' then rv - p - c else -(rv - p - c) end from linije
     union all
-    select kid, dokid, objekat, atip, 'PDVMP', case when strana = 'D' then 'P' else 'D' end, '',
+    select kid, dokid, klasa, tip, vrsta, entitet, objekat, atip, 'PDVMP', case when strana = 'D' then 'P' else 'D' end, '',
            case when strana = 'D' then p else -p end from linije
     union all
-    select kid, dokid, objekat, atip, 'PROMET', '*', '', promet from linije
+    select kid, dokid, klasa, tip, vrsta, entitet, objekat, atip, 'PROMET', '*', '', promet from linije
     union all
-    select kid, dokid, objekat, atip, 'ZALIHA', 'D', '', iznos from cene
+    select kid, dokid, klasa, tip, vrsta, entitet, objekat, atip, 'ZALIHA', 'D', '', iznos from cene
     union all
-    select kid, dokid, objekat, atip, 'RUC', 'P', '', iznos - porez from cene
+    select kid, dokid, klasa, tip, vrsta, entitet, objekat, atip, 'RUC', 'P', '', iznos - porez from cene
     union all
-    select kid, dokid, objekat, atip, 'PDVMP', 'P', '', porez from cene
+    select kid, dokid, klasa, tip, vrsta, entitet, objekat, atip, 'PDVMP', 'P', '', porez from cene
     union all
-    select d.kid, d.dokid, null, null, 'NABAVNA', '*', '',
+    select d.kid, d.dokid, d.klasa, d.tip, d.vrsta, d.entitet, null, null, 'NABAVNA', '*', '',
            sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2))
     from dok d join rpromet r on r.kid = d.kid and r.dokid = d.dokid
     where d.klasa = 'R'
-    group by 1, 2
+    group by 1, 2, 3, 4, 5, 6
     union all
-    select d.kid, d.dokid, null, null, x.izvor, '*', '', x.iznos
+    select d.kid, d.dokid, d.klasa, d.tip, d.vrsta, d.entitet, null, null, x.izvor, '*', '', x.iznos
     from dok d
     join pdvnalog n on n.kid = d.kid and n.dokid = d.dokid
     cross join lateral (values
@@ -97,21 +99,20 @@ iznosi (kid, dokid, objekat, atip, izvor, strana, konto, iznos) as (
         ('PDV', n.porez),
         ('PRIZNAT', n.priznat)) x (izvor, iznos)
     union all
-    select d.kid, d.dokid, null, null, 'KONTO', x.strana, g.konto, x.iznos
+    select d.kid, d.dokid, d.klasa, d.tip, d.vrsta, d.entitet, null, null, 'KONTO', x.strana, g.konto, x.iznos
     from dok d
     join gknjiga g on g.kid = d.kid and g.dokid = d.dokid
     cross join lateral (values ('D', g.dug), ('P', g.pot)) x (strana, iznos)
 ),
 -- the amounts in the columns their rules name
 stavke as (
-    select d.kid, d.dokid, i.objekat, i.atip, p.knjiga, p.kolona, sum(p.predznak * i.iznos) as iznos
-    from dok d
-    join iznosi i on i.kid = d.kid and i.dokid = d.dokid
+    select i.kid, i.dokid, i.objekat, i.atip, p.knjiga, p.kolona, sum(p.predznak * i.iznos) as iznos
+    from iznosi i
     join root.knjiga_pravilo p
       on p.izvor = i.izvor and p.strana in ('*', i.strana)
      and (p.izvor <> 'KONTO' or i.konto like p.konto || '%')
-     and p.klasa in ('*', d.klasa) and p.tip in ('*', d.tip)
-     and p.vrsta in ('*', d.vrsta) and p.entitet in ('*', d.entitet)
+     and p.klasa in ('*', i.klasa) and p.tip in ('*', i.tip)
+     and p.vrsta in ('*', i.vrsta) and p.entitet in ('*', i.entitet)
     where p.knjiga = 'PK1' or i.objekat is not null
     group by 1, 2, 3, 4, 5, 6
 ),
@@ -122,7 +123,7 @@ kepu_redovi as (
            coalesce(sum(s.iznos) filter (where s.kolona = 'zaduzenje'), 0),
            coalesce(sum(s.iznos) filter (where s.kolona = 'razduzenje'), 0),
            coalesce(sum(s.iznos) filter (where s.kolona = 'uplata'), 0)
-    from stavke s join dok d on d.kid = s.kid and d.dokid = s.dokid
+    from stavke s join dokument d on d.kid = s.kid and d.dokid = s.dokid
     where s.knjiga = 'KEPU'
     group by d.kid, d.dokid, d.datum, d.vd, d.vid, d.entitet, d.sifra, d.rac_broj, s.objekat, s.atip
     having bool_or(s.iznos <> 0)
@@ -155,7 +156,7 @@ select d.kid, d.datum, d.dokid, d.vd, d.vid, d.entitet, d.sifra, d.rac_broj,
        coalesce(sum(s.iznos) filter (where s.kolona = 'kol_20'), 0),
        coalesce(sum(s.iznos) filter (where s.kolona = 'kol_21a'), 0),
        coalesce(sum(s.iznos) filter (where s.kolona = 'kol_21b'), 0)
-from stavke s join dok d on d.kid = s.kid and d.dokid = s.dokid
+from stavke s join dokument d on d.kid = s.kid and d.dokid = s.dokid
 where s.knjiga = 'PK1'
 group by d.kid, d.dokid, d.datum, d.vd, d.vid, d.entitet, d.sifra, d.rac_broj
 having bool_or(s.iznos <> 0);
