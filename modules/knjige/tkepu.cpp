@@ -105,10 +105,14 @@ void TKepu::primeni(int row)
     setQueryParam(m_qry, u"DatumDo", m_edtDo->getData());
     m_ds->refresh();
     m_zad = m_raz = m_upl = 0;
-    for (m_ds->goTop(); !m_ds->eof(); m_ds->skip()) {
-        m_zad = roundMoney(m_zad + m_ds->get(Value(u"zaduzenje"_qs)).number());
-        m_raz = roundMoney(m_raz + m_ds->get(Value(u"razduzenje"_qs)).number());
-        m_upl = roundMoney(m_upl + m_ds->get(Value(u"uplata"_qs)).number());
+    const int zad = m_ds->colPos(u"zaduzenje"_qs);
+    const int raz = m_ds->colPos(u"razduzenje"_qs);
+    const int upl = m_ds->colPos(u"uplata"_qs);
+    for (int r = 1; r <= m_ds->rowCount(); ++r) {
+        m_zad = roundMoney(m_zad + m_ds->cell(r, zad).number());
+        m_raz = roundMoney(m_raz + m_ds->cell(r, raz).number());
+        m_upl = roundMoney(m_upl + m_ds->cell(r, upl).number());
+        m_ds->goTo(r);
         m_ds->set(u"stanje"_qs, Value(roundMoney(m_zad - m_raz)));
     }
     if (row > 0)
