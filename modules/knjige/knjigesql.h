@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStringList>
+
+// The statements of the books' windows, line by line as the windows join them (CR LF after
+// each line).
+namespace zpv::knjige::sql {
+
+// Posting status of documents.
+extern const QStringList placesWithKind;
+extern const QStringList kindsOfPlace;
+extern const QStringList statusList;
+extern const QStringList statusChange;
+
+// Posting journal.
+extern const QStringList journal;
+extern const QStringList journalLines;
+
+// Advance book.
+extern const QStringList advancePartners;
+extern const QStringList advances;
+extern const QStringList advanceUses;
+
+// KEPU book.
+extern const QStringList shopObjects;
+extern const QStringList itemTypes;
+extern const QStringList kepuBook;
+
+// PK-1 book.
+extern const QStringList pk1Kinds;
+extern const QStringList pk1Book;
+// The 22 amount columns in the order of the book.
+extern const QStringList pk1Amounts;
+
+// VAT books.
+extern const QStringList vatPlaces;
+extern const QStringList vatKinds;
+extern const QStringList vatTypes;
+extern const QStringList vatZones;
+extern const QStringList vatPostingKinds;
+extern const QStringList vatBook;
+extern const QStringList vatDocument;
+
+} // namespace zpv::knjige::sql
