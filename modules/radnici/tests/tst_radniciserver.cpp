@@ -90,7 +90,8 @@ private Q_SLOTS:
     // Stored, replaced in place (same object, same row), read back byte for byte, removed.
     void photoKeptWithItsRow()
     {
-        const QByteArray first("\xff\xd8\xff\xe0 prva\x00slika", 17);
+        static const char firstBytes[] = "\xff\xd8\xff\xe0 prva\x00slika";
+        const QByteArray first(firstBytes, sizeof firstBytes - 1);
         const QByteArray second(5000, '\x42');
         const int before = objects();
         QCOMPARE(photoOid(u"001:00004"_qs), u"-"_qs);
