@@ -25,12 +25,12 @@ struct ServerAttack
     Kind kind = Write;
     QString sql;
     // Write: a superuser query whose answer the attack must not change.
-    QString probe;
+    QString probe = {};
     // The administrator's form of the same action ("" = sql; "-" = refused to him as well), run
     // in a transaction that is rolled back; for a write, adminCheck (in that transaction) answers
     // true when the action took effect.
-    QString adminSql;
-    QString adminCheck;
+    QString adminSql = {};
+    QString adminCheck = {};
 };
 
 // Runs every attack; answers one line per fault ("name, session: what happened").
