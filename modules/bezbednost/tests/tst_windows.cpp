@@ -394,12 +394,15 @@ void tst_BezbednostWindows::refusedSaveKeepsTheMailPasswordOutOfTheLog()
                                                     "pgp_sym_decrypt(sifra, (select kljuc from zastita.kljuc)) "
                                                     "like 'tajna-posta%';")),
              QStringLiteral("0"));
+    // Read as bytes: the cluster's log also holds other databases' UTF-8 texts, which need not
+    // fit this database's code page.
     const ExecOutcome log = m_db.connectAsSuperuser()->exec(
-        QStringLiteral("select pg_read_file('server.log');"), false);
+        QStringLiteral("select position('korisnik_pkey'::bytea in f) > 0, position('tajna-posta-77'::bytea in f) > 0 "
+                       "from pg_read_binary_file('server.log') f;"),
+        false);
     QVERIFY2(log.ok, qPrintable(log.message));
-    const QString text = log.result->rawText(0, 0);
-    QVERIFY(text.contains(QStringLiteral("korisnik_pkey")));
-    QVERIFY(!text.contains(QStringLiteral("tajna-posta-77")));
+    QCOMPARE(log.result->rawText(0, 0), QStringLiteral("t"));
+    QCOMPARE(log.result->rawText(0, 1), QStringLiteral("f"));
     QVERIFY(other->exec(QStringLiteral("select funkcije.korisnik_brisi(sifra) from korisnik where username='DRUGI';")).ok);
 }
 
