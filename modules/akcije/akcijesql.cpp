@@ -1,0 +1,159 @@
+#include "modules/akcije/akcijesql.h"
+
+namespace zpv::akcije::sql {
+
+const QStringList objekti = {
+    QStringLiteral("select sifra, naziv, adresa, mesto, maska"),
+    QStringLiteral("from magacini"),
+    QStringLiteral("where klijent=$KLIJENT and vrsta='1' and status=true"),
+    QStringLiteral("order by sifra;"),
+};
+
+const QStringList akcije = {
+    QStringLiteral("select false as sel, sifra as id, poredak as por, tip, case when tip='P' then iznos "
+                   "else '0' end::numeric(7,3) as proc, kombinuj as kom, naziv, status as stt, oid"),
+    QStringLiteral("from akcije"),
+    QStringLiteral("where klijent=$KLIJENT and objekat=$OBJEKAT #OID"),
+    QStringLiteral("order by poredak;"),
+};
+
+const QStringList poredakGore = {
+    QStringLiteral("update akcije set poredak=poredak+1"),
+    QStringLiteral("where klijent=$KLIJENT and objekat=$OBJEKAT and sifra=$SIFRA;"),
+};
+
+const QStringList poredakDole = {
+    QStringLiteral("update akcije set poredak=poredak-1"),
+    QStringLiteral("where klijent=$KLIJENT and objekat=$OBJEKAT and sifra=$SIFRA;"),
+};
+
+const QStringList izvoz = {
+    QStringLiteral("select *"),
+    QStringLiteral("from akcije"),
+    QStringLiteral("where klijent=$KLIJENT and objekat=$OBJEKAT and sifra in (@LISTA)"),
+    QStringLiteral("order by sifra"),
+};
+
+// The code the insert brings is replaced by the object's next one on the server.
+const QStringList kopija = {
+    QStringLiteral("insert into akcije (klijent, objekat, sifra, poredak, tip, naziv, poruka, tekst, "
+                   "upiti, uslov, iznos, kombinuj, status)"),
+    QStringLiteral("select a.klijent,"),
+    QStringLiteral("$NOVI as objekat,"),
+    QStringLiteral("coalesce(s.sifra,0)+1 as sifra,"),
+    QStringLiteral("coalesce(p.poredak,0)+1 as poredak,"),
+    QStringLiteral("a.tip,"),
+    QStringLiteral("a.naziv,"),
+    QStringLiteral("a.poruka,"),
+    QStringLiteral("a.tekst,"),
+    QStringLiteral("a.upiti,"),
+    QStringLiteral("a.uslov,"),
+    QStringLiteral("a.iznos,"),
+    QStringLiteral("a.kombinuj,"),
+    QStringLiteral("a.status"),
+    QStringLiteral("from akcije a, (select max(sifra) as sifra from akcije where klijent=$KLIJENT and "
+                   "objekat=$NOVI) s, (select max(poredak) as poredak from akcije where klijent=$KLIJENT "
+                   "and objekat=$NOVI) p"),
+    QStringLiteral("where a.klijent=$KLIJENT and a.objekat=$OBJEKAT and a.sifra=$SIFRA;"),
+};
+
+const QStringList sledeciPoredak = {
+    QStringLiteral("select max(poredak) as poredak"),
+    QStringLiteral("from akcije"),
+    QStringLiteral("where klijent=$KLIJENT and objekat=$OBJEKAT;"),
+};
+
+const QStringList pravilo = {
+    QStringLiteral("select *"),
+    QStringLiteral("from akcije"),
+    QStringLiteral("where klijent=$KLIJENT and objekat=$OBJEKAT and sifra=$SIFRA;"),
+};
+
+const QStringList testStavke = {
+    QStringLiteral("select s.dokstav as rbr, a.orgsifra as sifra, a.naziv, a.jm, s.kol, s.cena, s.iznos, s.oid"),
+    QStringLiteral("from (select * from kasa_stav where kid=$KLIJENT and dokid=$DOKID #OID) s"),
+    QStringLiteral("left outer join artikli a on a.maska=$MASKA and a.sifra=s.sifra"),
+    QStringLiteral("order by dokstav;"),
+};
+
+const QStringList dokVrednosti = {
+    QStringLiteral("select $IZNOS as iznos,"),
+    QStringLiteral("0 as godbroj,"),
+    QStringLiteral("0 as mesbroj,"),
+    QStringLiteral("0 as danbroj,"),
+    QStringLiteral("stamp::date as datum,"),
+    QStringLiteral("stamp::time as vreme,"),
+    QStringLiteral("extract(year from stamp) as godina,"),
+    QStringLiteral("extract(month from stamp) as mesec,"),
+    QStringLiteral("extract(day from stamp) as danumes,"),
+    QStringLiteral("extract(isodow from stamp) as danuned,"),
+    QStringLiteral("extract(hour from stamp) as sat,"),
+    QStringLiteral("extract(min from stamp) as minut"),
+    QStringLiteral("from (select $STAMP::timestamp as stamp) r;"),
+};
+
+const QStringList racunStavke = {
+    QStringLiteral("select s.dokstav as rbroj,"),
+    QStringLiteral("s.sifra as id,"),
+    QStringLiteral("a.orgsifra as sifra,"),
+    QStringLiteral("a.org_grp as org,"),
+    QStringLiteral("g.grupa as grp,"),
+    QStringLiteral("a.naziv,"),
+    QStringLiteral("s.kol,"),
+    QStringLiteral("s.cena,"),
+    QStringLiteral("s.iznos"),
+    QStringLiteral("from (select * from kasa_stav where kid=$KLIJENT and dokid=$DOKID) s"),
+    QStringLiteral("left outer join artikli a on a.maska=$MASKA and a.sifra=s.sifra"),
+    QStringLiteral("left outer join artikli_lnk g on g.maska=$MASKA and g.sifra=s.sifra"),
+};
+
+const QStringList izborStavki = {
+    QStringLiteral("select rbroj, id, sifra, org, grp, naziv, kol, cena, iznos"),
+    QStringLiteral("from (@TABELA) r"),
+    QStringLiteral("where @USLOV"),
+    QStringLiteral("order by r.rbroj"),
+};
+
+// The lines the rule chose arrive as a list of numbers, not as the rule's own text: the
+// rule's SQL never runs in a writing statement.
+const QStringList popust = {
+    QStringLiteral("update kasa_stav s"),
+    QStringLiteral("set cena=case $POPUST when 100 then 0.01 else round(s.cena*(100-$POPUST)/100,2) end,"),
+    QStringLiteral("iznos=round(s.kol*case $POPUST when 100 then 0.01 else round(s.cena*(100-$POPUST)/100,2) end,2),"),
+    QStringLiteral("pop_uslov='DA'"),
+    QStringLiteral("where s.kid=$KLIJENT"),
+    QStringLiteral("and s.dokid=$DOKID"),
+    QStringLiteral("and s.dokstav=any($STAVKE::int[])"),
+    QStringLiteral("and case when $KOMBINUJ then true else pop_uslov='' end;"),
+};
+
+const QStringList noviIznos = {
+    QStringLiteral("select sum(round(kol*cena,2)) as iznos"),
+    QStringLiteral("from kasa_stav"),
+    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
+};
+
+// One per session: two editors, on one workstation or two, never share their lines.
+const QString testRacun = QStringLiteral("select 'TST' || lpad(pg_backend_pid()::text, 9, '0');");
+const QString praznjenje = QStringLiteral("delete from kasa_stav where kid=$1 and dokid=$2;");
+const QString sledecaStavka =
+    QStringLiteral("select coalesce(max(dokstav), 0) + 1 from kasa_stav where kid=$1 and dokid=$2;");
+// An item of the catalogue by its code, barcode or the start of its name, with its retail
+// price in the object.
+const QString artikal = QStringLiteral(
+    "select a.sifra, a.naziv, coalesce((select l.cena from lager l where l.kid=$1 and l.magacin=$2 "
+    "and l.sifra=a.sifra limit 1), 0) as cena "
+    "from artikli a where a.maska=$3 and (a.orgsifra=$4 or a.sifra=$4 "
+    "or a.sifra in (select b.sifra from artikli_bkd b where b.maska=$3 and b.barkod=$4) "
+    "or upper(a.naziv) like upper($4) || '%') "
+    "order by a.orgsifra <> $4, a.naziv limit 1;");
+const QString novaStavka = QStringLiteral(
+    "insert into kasa_stav (kid, dokid, dokstav, sifra, kol, cena, iznos, magacin, datum) "
+    "values ($1, $2, $3, $4, $5::numeric, $6::numeric, round($5::numeric * $6::numeric, 2), $7, current_date) "
+    "returning oid;");
+
+const QString upitPravila = QStringLiteral("select funkcije.akcija_upit($1, $2);");
+const QString godinaRacuna = QStringLiteral(
+    "select s from unnest(current_schemas(false)) s where s ~ '^posl[0-9]{4}$' limit 1;");
+
+} // namespace zpv::akcije::sql
