@@ -1,3 +1,7 @@
+-- The limited demo group does not see the promotions, as it sees no other top menu.
+insert into root.korisnik_grupa_meni (grupa, meni, status) values ('002', 3300, false)
+on conflict (grupa, meni) do update set status = false;
+
 -- Promotion rules of the demo shop "Prodavnica Centar": a discount on the items of the
 -- promotion group, a weekend discount on drinks, and a voucher for a large receipt.
 insert into root.akcije (klijent, objekat, sifra, poredak, tip, naziv, poruka, tekst, upiti, uslov,
