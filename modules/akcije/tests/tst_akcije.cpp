@@ -11,6 +11,7 @@
 #include "db/tresult.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/rowlist.h"
+#include "gui/tarlistbox.h"
 #include "gui/teditnumber.h"
 
 #include <QCheckBox>
@@ -227,6 +228,48 @@ private Q_SLOTS:
             child<QPushButton>(e, "BtnCancel")->click();
         });
         w->add();
+    }
+
+    // A voucher: its condition on the receipt header and a value query, its amount query's
+    // row filling the message; a false condition writes nothing.
+    void voucherTest()
+    {
+        TAkcije *w = open();
+        m_modal.act([](ModalRequest &r) {
+            auto *e = qobject_cast<TAkcijeEdit *>(r.dialog.data());
+            child<gui::TArListBox>(e, "LstTip")->setData(Value(QStringLiteral("V")));
+            child<gui::TEditNumber>(e, "InfBruto")->setData(Value(6000.0));
+            setText(e, "EdtUpit", QStringLiteral("select count(*) + 2 as stavki from $RACUN"));
+            setText(e, "EdtUslov", QStringLiteral("$DOK.IZNOS >= 5000 and $AGG.STAVKI >= 2"));
+            setText(e, "EdtIznos", QStringLiteral("select 500 as vrednost"));
+            child<QCheckBox>(e, "ChkPoruka")->setChecked(true);
+            setText(e, "EdtPoruka", QStringLiteral("Vaučer $VREDNOST din."));
+            e->test();
+            QCOMPARE(child<QPlainTextEdit>(e, "InfTestEkran")->toPlainText(), QStringLiteral("Vaučer 500 din."));
+            child<QPlainTextEdit>(e, "InfTestEkran")->clear();
+            child<gui::TEditNumber>(e, "InfBruto")->setData(Value(100.0));
+            e->test();
+            QCOMPARE(child<QPlainTextEdit>(e, "InfTestEkran")->toPlainText(), QString());
+            child<QPushButton>(e, "BtnCancel")->click();
+        });
+        w->add();
+    }
+
+    // Deleting asks first; "Ne" keeps the rule.
+    void deleteAsks()
+    {
+        TAkcije *w = open();
+        const int rows = w->dsAkc()->rowCount();
+        m_modal.answer(0);
+        w->del();
+        QCOMPARE(w->dsAkc()->rowCount(), rows);
+        const int id = int(w->dsAkc()->get(Value(QStringLiteral("id"))).number());
+        m_modal.answer(1);
+        w->del();
+        QCOMPARE(w->dsAkc()->rowCount(), rows - 1);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from akcije where klijent='001' and objekat='002' and sifra=%1")
+                            .arg(id)),
+                 QStringLiteral("0"));
     }
 
     // A rule text that writes, makes a table or sleeps past the time-out is refused with the
