@@ -135,7 +135,10 @@ const QStringList noviIznos = {
 
 // One per session: two editors, on one workstation or two, never share their lines.
 const QString testRacun = QStringLiteral("select 'TST' || lpad(pg_backend_pid()::text, 9, '0');");
-const QString praznjenje = QStringLiteral("delete from kasa_stav where kid=$1 and dokid=$2;");
+// With the own receipt go those of sessions that have ended.
+const QString praznjenje = QStringLiteral(
+    "delete from kasa_stav where kid=$1 and (dokid=$2 or (dokid ~ '^TST[0-9]{9}$' "
+    "and substr(dokid, 4)::int not in (select pid from pg_stat_activity)));");
 const QString sledecaStavka =
     QStringLiteral("select coalesce(max(dokstav), 0) + 1 from kasa_stav where kid=$1 and dokid=$2;");
 // An item of the catalogue by its code, barcode or the start of its name, with its retail

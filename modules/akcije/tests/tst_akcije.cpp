@@ -260,11 +260,11 @@ private Q_SLOTS:
     {
         TAkcije *w = open();
         const int rows = w->dsAkc()->rowCount();
-        m_modal.answer(0);
+        m_modal.answer(1); // "Ne"
         w->del();
         QCOMPARE(w->dsAkc()->rowCount(), rows);
         const int id = int(w->dsAkc()->get(Value(QStringLiteral("id"))).number());
-        m_modal.answer(1);
+        m_modal.answer(2); // "Da"
         w->del();
         QCOMPARE(w->dsAkc()->rowCount(), rows - 1);
         QCOMPARE(scalar(QStringLiteral("select count(*) from akcije where klijent='001' and objekat='002' and sifra=%1")
@@ -314,7 +314,8 @@ private Q_SLOTS:
         delete rec;
     }
 
-    // Another session's sample receipt: its lines survive this editor's opening and its test.
+    // Another session's sample receipt: its lines survive this editor's opening and its test,
+    // and go with the next opening once that session has ended.
     void twoSessionsApart()
     {
         auto other = m_db.connectAgain();
@@ -337,6 +338,14 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("select cena || '/' || pop_uslov from posl2025.kasa_stav where dokid='%1'")
                            .arg(otherId)),
                  QStringLiteral("50.00/"));
+        // Once that session has ended, the next opening takes its lines away.
+        QVERIFY(m_db.terminate(*other));
+        m_modal.act([](ModalRequest &r) {
+            child<QPushButton>(qobject_cast<TAkcijeEdit *>(r.dialog.data()), "BtnCancel")->click();
+        });
+        w->add();
+        QCOMPARE(value(QStringLiteral("select count(*) from posl2025.kasa_stav where dokid='%1'").arg(otherId)),
+                 QStringLiteral("0"));
     }
 
 private:
