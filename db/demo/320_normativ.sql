@@ -41,3 +41,10 @@ select '001', '005', '000001', u.id, u.tip, a.sifra, 0, u.kol
 from (values ('0001', 'U', '710001', 35.000), ('0001', 'U', '710002', 1.000),
              ('0001', 'U', '710003', 0.600), ('0003', 'I', '700001', 100.000)) u(id, tip, orgsifra, kol)
 join root.artikli a on a.maska = '000001' and a.orgsifra = u.orgsifra;
+
+-- The sales group keeps only the first menu of the bar (a database made before this menu
+-- existed gets its row here).
+insert into root.korisnik_grupa_meni (grupa, meni, status)
+select '002', 3200, false
+where exists (select 1 from root.korisnik_grupa where sifra = '002')
+  and not exists (select 1 from root.korisnik_grupa_meni where grupa = '002' and meni = 3200);

@@ -1,4 +1,5 @@
 #include "modules/normativ/normativedit.h"
+#include "modules/normativ/tehnedit.h"
 
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -16,33 +17,6 @@ namespace zpv::normativ {
 using namespace sifarnik;
 
 namespace {
-
-const QStringList kItemSearch = {
-    QStringLiteral("select 'ID:'||sifra as id, orgsifra as sifra, naziv, barkod, jm"),
-    QStringLiteral("from artikli"),
-    QStringLiteral("where maska=$MASKA and case when $BUFFER<>'' then ('ID:'||sifra=$BUFFER or "
-                   "orgsifra=$BUFFER or to_ascii(naziv) ilike to_ascii('%@BUFFER%')) else false end"),
-    QStringLiteral("order by naziv;"),
-};
-
-const QStringList kItemReturn = {
-    QStringLiteral("select 'ID:'||sifra as sifra, orgsifra, naziv, jm, tarifa"),
-    QStringLiteral("from artikli"),
-    QStringLiteral("where maska=$MASKA and 'ID:'||sifra=$BUFFER;"),
-};
-
-// "$BUFFER" and "@BUFFER" stay for the item selector: only the catalogue is bound here.
-QString bound(const QStringList &lines, const QString &maska)
-{
-    return expand(lines, {{u"Maska"_qs, Value(maska)}});
-}
-
-void bindCatalogue(const Value &selector, const QString &maska)
-{
-    TType *t = TType::from(selector);
-    t->set(u"QuerySearch", bound(kItemSearch, maska));
-    t->set(u"QueryReturn", bound(kItemReturn, maska));
-}
 
 QString text(std::span<const Value> args, size_t i)
 {
@@ -68,7 +42,7 @@ Value normLineDialog(std::span<const Value> args)
                                 {{u"Klijent"_qs, Value(firm)}, {u"Sifra"_qs, Value(normMagacin)}}),
                         u"maska");
     const Value selector = TType::newObject();
-    bindCatalogue(selector, maska);
+    bindItemCatalogue(selector, maska);
 
     RecordSpec spec;
     spec.titleInsert = u"Normativ - Unos"_qs;
@@ -84,12 +58,12 @@ Value normLineDialog(std::span<const Value> args)
     // Leaving the object binds its catalogue to the item row; the item shown there stays.
     obj.onLeave = [selector](modina2::TDialogEdit &d) {
         const Value chosen = d.valueOf(d.idByItem(Value(u"qryMagacin"_qs)));
-        bindCatalogue(selector, member(chosen, u"maska").text());
+        bindItemCatalogue(selector, member(chosen, u"maska").text());
         if (Dyn *sel = d.controlDyn(d.idByItem(Value(u"selArtikal"_qs)))) {
             Value structure;
             if (sel->getMember(u"Structure", structure) && TType::from(structure) &&
                 TType::from(structure) != TType::from(selector))
-                bindCatalogue(structure, member(chosen, u"maska").text());
+                bindItemCatalogue(structure, member(chosen, u"maska").text());
         }
     };
 

@@ -13,6 +13,7 @@
 #include "modules/normativ/normativedit.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
+#include "platform/codeblock.h"
 #include "platform/dyntable.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
@@ -131,7 +132,8 @@ void TNorma::create()
     m_edtSearch->setFont(gui::platformFont(u"10.MS Sans Serif"));
     m_edtSearch->setLength(50);
     m_edtSearch->create();
-    m_edtSearch->valid = block([this](std::span<const Value>) { trazi(); });
+    // True: the field may always be left.
+    m_edtSearch->valid = makeBlock([this](std::span<const Value>) { return Value(trazi()); });
     gui::named(newIcon(this, 653, {704, h - 34}, [this] { trazi(); }, {32, 32}), "IcoSearch");
     gui::named(newIcon(this, 652, {740, h - 34}, [this] { normPrnAll(); }, {32, 32}), "IcoPrnAll");
 

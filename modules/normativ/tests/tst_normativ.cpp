@@ -4,6 +4,7 @@
 // report printed to PDF and read back; the technology tables' keys and cascades on the server.
 #include "modules/normativ/normativedit.h"
 #include "modules/normativ/tnorma.h"
+#include "modules/normativ/ttehno.h"
 
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
@@ -32,6 +33,7 @@
 using namespace zpv;
 using namespace zpv::test;
 using zpv::normativ::TNorma;
+using zpv::normativ::TTehno;
 
 namespace {
 
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void failedWriteIsShown();
     void lineDialogRefusals();
     void normReportPrinted();
+    void technologyListBuiltSearchedDeleted();
     void technologyKeysAndCascade();
     void screenshots();
 
@@ -418,6 +421,124 @@ void tst_Normativ::normReportPrinted()
                               "where n.klijent='001' and n.magacin='001'"_qs).toDouble();
     QVERIFY2(printed.contains(QString::number(all, 'f', 2)), qPrintable(printed));
     report->close();
+}
+
+void tst_Normativ::technologyListBuiltSearchedDeleted()
+{
+    const QString lib = scalar(u"select lib from meniji where sifra=3202"_qs);
+    const QString fn = scalar(u"select interfejs from meniji where sifra=3202"_qs);
+    auto *w = openByName<TTehno>(lib, fn, u"TTehno"_qs);
+    QVERIFY(w);
+    QCOMPARE(openByName<TTehno>(lib, fn, u"TTehno"_qs), w);
+    QCOMPARE(openCount<TTehno>(u"TTehno"_qs), 1);
+    // Plants only.
+    QCOMPARE(w->tree()->topLevelItemCount(), 1);
+    QCOMPARE(w->tree()->topLevelItem(0)->text(0).trimmed(), u"005 Pogon Zemun"_qs);
+    w->tree()->setFocus();
+    w->tree()->setCurrentItem(w->tree()->topLevelItem(0));
+    QTest::keyClick(w->tree(), Qt::Key_Return);
+    QCOMPARE(w->plantInfo()->text(), u"005 Pogon Zemun"_qs);
+    TPgTable *lists = w->cursor(TTehno::Lists);
+    TPgTable *ops = w->cursor(TTehno::Operations);
+    QCOMPARE(lists->rowCount(), 0); // the lists come with a search
+
+    const auto search = [w](const QString &text) {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->searchField()->setFocus();
+        w->searchField()->setData(Value(text));
+        QTest::keyClick(w->searchField(), Qt::Key_Return);
+        // Leaving the field searches again: the focus goes on to the lists now.
+        QCoreApplication::processEvents();
+        w->grid(TTehno::Lists)->view()->setFocus();
+        QTRY_VERIFY(w->grid(TTehno::Lists)->view()->hasFocus());
+    };
+    search(QString());
+    QCOMPARE(column(lists, u"broj"_qs), QStringList{u"000001"_qs});
+    QVERIFY(clickRow(w->grid(TTehno::Lists), u"000001"_qs));
+    QCOMPARE(w->listInfo()->text(), u"Tehnoloska lista: 000001 Hleb beli 500 g"_qs);
+    // By level, then by order within the level.
+    QCOMPARE(column(ops, u"id"_qs), (QStringList{u"0001"_qs, u"0002"_qs, u"0003"_qs}));
+    QVERIFY(clickRow(w->grid(TTehno::Operations), u"0001"_qs));
+    QCOMPARE(w->cursor(TTehno::Inputs)->rowCount(), 3);
+    QCOMPARE(w->cursor(TTehno::Outputs)->rowCount(), 0);
+
+    // A new list: its number comes from the server.
+    m_modal.act([](ModalRequest &r) {
+        auto *d = editDialog(r);
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), u"Tehnoloska lista - Unos"_qs);
+        typeInto(d, {{u"strNaziv"_qs, u"Kifle"_qs}});
+        chooseItem(d, u"700002"_qs);
+        fillAndConfirm(d, {{u"strInfo"_qs, u"Mesiti i peci"_qs}});
+    });
+    gridKey(w->grid(TTehno::Lists)->view(), Qt::Key_Return);
+    QCOMPARE(scalar(u"select broj||naziv||sifra from tehn where klijent='001' and objekat='005' and broj<>'000001'"_qs),
+             u"000002Kifle" + id(u"700002"_qs));
+    QVERIFY(clickRow(w->grid(TTehno::Lists), u"000002"_qs));
+    QCOMPARE(ops->rowCount(), 0);
+
+    // Two operations, entered out of their order.
+    for (const auto &[nivo, info] : {std::pair{u"2"_qs, u"Pecenje"_qs}, std::pair{u"1"_qs, u"Mesenje"_qs}}) {
+        answerDialog(m_modal, {{u"numNivo"_qs, nivo}, {u"numPoredak"_qs, u"1"_qs}, {u"strInfo"_qs, info}});
+        gridKey(w->grid(TTehno::Operations)->view(), Qt::Key_Return);
+    }
+    QCOMPARE(scalar(u"select string_agg(id||':'||nivo||':'||vreme, ',' order by id) from tehn_op where broj='000002'"_qs),
+             u"0001:2:00:00:00,0002:1:00:00:00"_qs);
+    // A new operation stands last until the list is marked again.
+    QCOMPARE(column(ops, u"id"_qs), (QStringList{u"0001"_qs, u"0002"_qs}));
+    QVERIFY(clickRow(w->grid(TTehno::Lists), u"000001"_qs));
+    QVERIFY(clickRow(w->grid(TTehno::Lists), u"000002"_qs));
+    QCOMPARE(column(ops, u"id"_qs), (QStringList{u"0002"_qs, u"0001"_qs}));
+    QVERIFY(clickRow(w->grid(TTehno::Operations), u"0002"_qs));
+
+    // An input and an output of the mixing.
+    m_modal.act([](ModalRequest &r) {
+        auto *d = editDialog(r);
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), u"Ulazne komponente - Unos"_qs);
+        chooseItem(d, u"brasno"_qs);
+        fillAndConfirm(d, {{u"numKol"_qs, u"6"_qs}});
+    });
+    gridKey(w->grid(TTehno::Inputs)->view(), Qt::Key_Return);
+    m_modal.act([](ModalRequest &r) {
+        auto *d = editDialog(r);
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), u"Izlazne komponente - Unos"_qs);
+        chooseItem(d, u"700002"_qs);
+        fillAndConfirm(d, {{u"numKom"_qs, u"100"_qs}});
+    });
+    gridKey(w->grid(TTehno::Outputs)->view(), Qt::Key_Return);
+    QCOMPARE(scalar(u"select string_agg(id||tip||sifra||':'||kom||':'||kol, ',' order by tip desc) from tehn_op_ui "
+                    "where broj='000002'"_qs),
+             u"0002U" + id(u"710001"_qs) + u":0:6.000,0002I" + id(u"700002"_qs) + u":100:0.000");
+    QCOMPARE(column(w->cursor(TTehno::Inputs), u"sifra"_qs), QStringList{u"710001"_qs});
+    QCOMPARE(column(w->cursor(TTehno::Outputs), u"sifra"_qs), QStringList{u"700002"_qs});
+
+    // Searches: number, list or product name regardless of case, the product's code.
+    search(u"000001"_qs);
+    QCOMPARE(column(lists, u"broj"_qs), QStringList{u"000001"_qs});
+    search(u"KIFLA"_qs);
+    QCOMPARE(column(lists, u"broj"_qs), QStringList{u"000002"_qs});
+    search(u"700001"_qs);
+    QCOMPARE(column(lists, u"broj"_qs), QStringList{u"000001"_qs});
+    search(u"O'"_qs);
+    QCOMPARE(lists->rowCount(), 0);
+    search(u"%"_qs);
+    QCOMPARE(lists->rowCount(), 0);
+
+    // Deleting the list takes its operations and their components with it.
+    search(QString());
+    QVERIFY(clickRow(w->grid(TTehno::Lists), u"000002"_qs));
+    QVERIFY(w->grid(TTehno::Lists)->view()->hasFocus());
+    m_modal.answer(2);
+    gridKey(w->grid(TTehno::Lists)->view(), Qt::Key_Delete);
+    QCOMPARE(m_modal.take().last(), u"Paznja|Obrisati tehnolosku listu [000002] Kifle ?"_qs);
+    QCOMPARE(scalar(u"select count(*) from tehn where broj='000002'"_qs), u"0"_qs);
+    QCOMPARE(scalar(u"select count(*) from tehn_op where broj='000002'"_qs), u"0"_qs);
+    QCOMPARE(scalar(u"select count(*) from tehn_op_ui where broj='000002'"_qs), u"0"_qs);
+    QCOMPARE(column(lists, u"broj"_qs), QStringList{u"000001"_qs});
+    saveScreenshot(w, u"tehnologija"_qs);
 }
 
 void tst_Normativ::technologyKeysAndCascade()
