@@ -4,6 +4,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/gridview.h"
 #include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
@@ -154,6 +155,7 @@ void TNorma::create()
     m_brwArt->footter = false;
     m_brwArt->itemMarked = block([this](std::span<const Value>) { artOdaberi(); });
     m_brwArt->create();
+    m_brwArt->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_infArtikal = gui::named(newLabel(this, QString(), {4, h - 336}, {620, 20}, bold), "InfArtikal");
     m_infArtikal->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -179,6 +181,7 @@ void TNorma::create()
     m_brwNorm->footter = true;
     m_brwNorm->keyBoard = block([this](std::span<const Value> a) { normKey(keyOf(a)); });
     m_brwNorm->create();
+    m_brwNorm->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     setTabOrder(m_btnOdaberi, m_treeObj);
     setTabOrder(m_treeObj, m_chkNormativ);

@@ -4,6 +4,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/gridview.h"
 #include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
@@ -162,6 +163,8 @@ void TTehno::create()
         else if (level == Operations)
             b->itemMarked = block([this](std::span<const Value>) { uiOdaberi(); });
         b->create();
+        if (level == Inputs || level == Outputs)
+            b->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_brw[level] = b;
     };
     grid(Lists, "BrwTehn", u"GRAY"_qs, {u"broj"_qs, u"naziv"_qs, u"proizvod"_qs, u"info"_qs}, {5, 40, 40, 100},
