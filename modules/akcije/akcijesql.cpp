@@ -141,19 +141,21 @@ const QString praznjenje = QStringLiteral(
     "and substr(dokid, 4)::int not in (select pid from pg_stat_activity)));");
 const QString sledecaStavka =
     QStringLiteral("select coalesce(max(dokstav), 0) + 1 from kasa_stav where kid=$1 and dokid=$2;");
-// An item of the catalogue by its code, barcode or the start of its name, with its retail
-// price in the object.
+// An active item of the shop's catalogue by its own code, a barcode or part of its name
+// ($5, a pattern), sold in the shop at a price; the lowest internal code when several fit.
 const QString artikal = QStringLiteral(
-    "select a.sifra, a.naziv, coalesce((select l.cena from lager l where l.kid=$1 and l.magacin=$2 "
-    "and l.sifra=a.sifra limit 1), 0) as cena "
-    "from artikli a where a.maska=$3 and (a.orgsifra=$4 or a.sifra=$4 "
-    "or a.sifra in (select b.sifra from artikli_bkd b where b.maska=$3 and b.barkod=$4) "
-    "or upper(a.naziv) like upper($4) || '%') "
-    "order by a.orgsifra <> $4, a.naziv limit 1;");
+    "select a.sifra, a.tarifa, t.stopa, l.cena "
+    "from (select * from artikli where maska=$3 "
+    "and (orgsifra=$4 or sifra in (select sifra from artikli_bkd where maska=$3 and barkod=$4) "
+    "or to_ascii(naziv) ilike to_ascii($5)) and status=true) a "
+    "left outer join lager l on l.kid=$1 and l.magacin=$2 and l.sifra=a.sifra "
+    "left outer join tarife t on t.sifra=a.tarifa "
+    "where l.cena is not null and l.cena>0 and l.stt=true "
+    "order by a.sifra limit 1;");
 const QString novaStavka = QStringLiteral(
-    "insert into kasa_stav (kid, dokid, dokstav, sifra, kol, cena, iznos, magacin, datum) "
-    "values ($1, $2, $3, $4, $5::numeric, $6::numeric, round($5::numeric * $6::numeric, 2), $7, current_date) "
-    "returning oid;");
+    "insert into kasa_stav (kid, dokid, dokstav, magacin, datum, tarifa, stopa, sifra, kol, cena, iznos) "
+    "values ($1, $2, $3, $4, $5::date, $6, $7::numeric, $8, round($9::numeric, 3), $10::numeric, "
+    "round($9::numeric * $10::numeric, 2)) returning oid;");
 
 const QString upitPravila = QStringLiteral("select funkcije.akcija_upit($1, $2);");
 const QString godinaRacuna = QStringLiteral(

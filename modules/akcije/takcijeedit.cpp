@@ -23,6 +23,7 @@
 #include "gui/ttime.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "platform/sqltext.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -384,38 +385,47 @@ void TAkcijeEdit::varKal(QWidget *button)
 
 void TAkcijeEdit::trazi()
 {
-    QString text = m_edtTrazi->text().trimmed();
-    if (text.isEmpty())
-        return;
-    double kol = 1;
-    if (const int star = text.indexOf(u'*'); star > 0) {
-        kol = leadingNumber(text.left(star));
-        text = text.mid(star + 1).trimmed();
+    const QString text = m_edtTrazi->text().trimmed();
+    if (!text.isEmpty())
+        addSampleLine(text);
+    m_edtTrazi->setData(Value(QString()));
+    m_edtTrazi->setFocus();
+}
+
+void TAkcijeEdit::addSampleLine(QString text)
+{
+    if (!text.contains(u'*'))
+        text.prepend(u'*');
+    const QStringList parts = text.split(u'*');
+    double kol = parts.at(0).isEmpty() ? 1 : leadingNumber(parts.at(0));
+    QString code = parts.at(1);
+    // a scale label: the item's code, then the weight in grams
+    if (code.size() > 6 && code.startsWith(u'2')) {
+        kol = leadingNumber(code.mid(7, 5)) / 1000;
+        code = code.left(7);
     }
     const TType &in = *TType::from(m_inpParam);
+    const QString objekat = in.get(u"Objekat").text();
     const auto item = shownQuery(nullptr, sql::artikal,
-                                 {m_klijent, in.get(u"Objekat").text(), in.get(u"Maska").text(), text});
-    if (!item)
+                                 {m_klijent, objekat, in.get(u"Maska").text(), code,
+                                  u'%' + zpv::sql::likeEscaped(code) + u'%'});
+    if (!item || item.value()->rows() == 0)
         return;
-    if (item.value()->rows() == 0) {
-        warn(QStringLiteral("Artikal nije pronađen: ") + text);
-        return;
-    }
     const QString sifra = item.value()->rawText(0, 0);
-    const double cena = item.value()->rawText(0, 2).toDouble();
+    const QString cena = item.value()->rawText(0, 3);
     const auto next = shownQuery(nullptr, sql::sledecaStavka, {m_klijent, m_dokId});
     if (!next)
         return;
     const auto added = shownWrite(nullptr, sql::novaStavka,
-                                  {m_klijent, m_dokId, next.value()->rawText(0, 0), sifra, QString::number(kol),
-                                   QString::number(cena, 'f', 2), in.get(u"Objekat").text()});
+                                  {m_klijent, m_dokId, next.value()->rawText(0, 0), objekat,
+                                   m_edtDatum->getData().date().toString(Qt::ISODate),
+                                   item.value()->rawText(0, 1), item.value()->rawText(0, 2), sifra,
+                                   QString::number(kol, 'g', 15), cena});
     if (!added)
         return;
-    m_infBruto->setData(Value(money(m_infBruto->getData().number() + money(kol * cena))));
+    m_infBruto->setData(Value(money(m_infBruto->getData().number() + money(kol * cena.toDouble()))));
     m_ds->appendRead(added.value()->rawText(0, 0).toLongLong());
     m_brw->refreshAll();
-    m_edtTrazi->setData(Value(QString()));
-    m_edtTrazi->setFocus();
 }
 
 std::optional<QList<Value>> TAkcijeEdit::runRule(const QString &text)

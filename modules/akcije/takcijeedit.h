@@ -64,6 +64,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // One line of the sample receipt for what the user typed: [quantity*]code, barcode, scale
+    // label or part of a name; nothing when no item is sold in the shop under it.
+    void addSampleLine(QString text);
     // The rule's text run by the server's reading role: its rows as records; nothing when the
     // server refused it (the box has been shown).
     std::optional<QList<Value>> runRule(const QString &text);

@@ -230,6 +230,81 @@ private Q_SLOTS:
         w->add();
     }
 
+    // Lines of the sample receipt as a cashier rings them up: quantities before "*" (a decimal
+    // comma, more than three decimals, no number), scale labels, barcodes, part of a name;
+    // items the shop does not sell and pattern characters find nothing.
+    void sampleLineEntry()
+    {
+        QVERIFY(m_super->exec(QStringLiteral(
+                                  "insert into root.artikli (maska, sifra, orgsifra, naziv, tarifa, status) values "
+                                  "('000001', '977001', '977001', 'Uzorak vaga', '1', true), "
+                                  "('000001', '977002', '977002', 'Uzorak vagani drugi', '1', true), "
+                                  "('000001', '977003', '977003', 'Uzorak zabranjen', '1', true);"
+                                  "insert into root.artikli_bkd (maska, sifra, barkod) values "
+                                  "('000001', '977001', '2777771'), ('000001', '977001', '277777');"
+                                  "insert into posl2025.lager (kid, magacin, sifra, cena, stt) values "
+                                  "('001', '002', '977001', 250, true), ('001', '002', '977002', 260, true), "
+                                  "('001', '002', '977003', 270, false);"))
+                    .ok);
+        struct Case {
+            const char *typed;
+            const char *line; // item|quantity|amount of the line added, empty for none
+        };
+        const Case cases[] = {
+            {"3*977001", "977001|3.000|750.00"},
+            {"977001", "977001|1.000|250.00"},
+            {"*977001", "977001|1.000|250.00"},
+            {"1,5*977001", "977001|1.500|375.00"},
+            {"1.2345*977001", "977001|1.235|308.63"},
+            {"x*977001", "977001|0.000|0.00"},
+            {"2777771012345", "977001|1.234|308.50"},
+            {"5*2777771002500", "977001|0.250|62.50"},
+            {"2777771", "977001|0.000|0.00"},
+            {"277777", "977001|1.000|250.00"},
+            {"UZORAK VAG", "977001|1.000|250.00"},
+            {"vagani", "977002|1.000|260.00"},
+            {"977003", ""},
+            {"Uzorak%vaga", ""},
+            {"nema_takvog", ""},
+        };
+        TAkcije *w = open();
+        m_modal.act([&](ModalRequest &r) {
+            auto *e = qobject_cast<TAkcijeEdit *>(r.dialog.data());
+            auto *bruto = child<gui::TEditNumber>(e, "InfBruto");
+            auto *trazi = child<gui::TEditString>(e, "EdtTrazi");
+            const QString last = QStringLiteral("select concat_ws('|', sifra, kol, iznos) from posl2025.kasa_stav "
+                                                "where dokid='%1' order by dokstav desc limit 1")
+                                     .arg(e->dokId());
+            int lines = e->ds()->rowCount();
+            for (const Case &c : cases) {
+                const double before = bruto->getData().number();
+                const QString previous = value(last);
+                trazi->setData(Value(QString::fromUtf8(c.typed)));
+                e->trazi();
+                QVERIFY2(trazi->text().isEmpty(), c.typed);
+                const QString expected = QString::fromUtf8(c.line);
+                if (expected.isEmpty()) {
+                    QCOMPARE(e->ds()->rowCount(), lines);
+                    QCOMPARE(value(last), previous);
+                    QCOMPARE(bruto->getData().number(), before);
+                    continue;
+                }
+                QCOMPARE(e->ds()->rowCount(), ++lines);
+                QCOMPARE(value(last), expected);
+                QCOMPARE(bruto->getData().number(), std::round((before + expected.section(u'|', 2).toDouble()) * 100) / 100);
+            }
+            QCOMPARE(value(QStringLiteral("select string_agg(dokstav::text, ',' order by dokstav) from "
+                                          "posl2025.kasa_stav where dokid='%1'")
+                               .arg(e->dokId())),
+                     QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"));
+            // Enter on an empty field adds nothing
+            e->trazi();
+            QCOMPARE(e->ds()->rowCount(), lines);
+            child<QPushButton>(e, "BtnCancel")->click();
+        });
+        w->add();
+    }
+
     // A voucher: its condition on the receipt header and a value query, its amount query's
     // row filling the message; a false condition writes nothing.
     void voucherTest()

@@ -134,6 +134,7 @@ private Q_SLOTS:
     void demoYearHolds();
     void randomSequenceHolds();
     void averageInDateOrder();
+    void shortfallTakesTheCostOfItsReceipt();
     void priceChangeKeepsItsStock();
     void emptyAmountRefused();
 
@@ -313,8 +314,9 @@ void tst_KnjizenjeStanje::averageInDateOrder()
     const QString stock = u"select concat_ws('|', stanje, nabavna, iznos) from lager where kid='001' and magacin='071' "
                           "and sifra='000101'"_qs;
     const QString cogs = u"select sum(dug) from gknjiga where dokid='%1' and konto='50110'"_qs.arg(s);
-    // before the older receipt is posted the sale has nothing at cost before it
-    QCOMPARE(scalar(u"select iznos from lager where kid='001' and magacin='071' and sifra='000101'"_qs), u"1200"_qs);
+    // before the older receipt is posted the sale takes what is short: the next receipt covers it
+    QCOMPARE(scalar(cogs), u"600"_qs);
+    QCOMPARE(scalar(u"select iznos from lager where kid='001' and magacin='071' and sifra='000101'"_qs), u"600"_qs);
     QVERIFY(exec(u"update dokument set stt='N' where dokid='%1'"_qs.arg(a)));
     QVERIFY(exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(a)));
     QCOMPARE(scalar(cogs), u"500"_qs);
@@ -325,6 +327,75 @@ void tst_KnjizenjeStanje::averageInDateOrder()
     QCOMPARE(scalar(cogs), u"550"_qs);
     QCOMPARE(scalar(stock), u"15.000|110.00|1650.00"_qs);
     QCOMPARE(brokenInvariants(), QString());
+}
+
+void tst_KnjizenjeStanje::shortfallTakesTheCostOfItsReceipt()
+{
+    auto receipt = [&](const QString &item, const QString &date, const QString &qty, const QString &price) {
+        const QString d = header(u"071"_qs, u"100"_qs, u"2"_qs, u"P"_qs, date);
+        const bool ok = exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, ncena) values "
+                             "('001', '%1', '071', '%2', 'U', %3, %4)"_qs.arg(d, item, qty, price))
+                        && exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(d));
+        return ok ? d : QString();
+    };
+    auto sale = [&](const QString &item, const QString &date, const QString &qty) {
+        const QString d = header(u"071"_qs, u"200"_qs, u"2"_qs, u"P"_qs, date);
+        const bool ok = exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, izlaz, osnovica, porez, tarifa, "
+                             "stopa) values ('001', '%1', '071', '%2', 'I', %3, 1000, 200, 1, 20)"_qs.arg(d, item, qty))
+                        && exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(d));
+        return ok ? d : QString();
+    };
+    const QString stock = u"select concat_ws('|', stanje, nabavna, iznos) from lager where kid='001' and magacin='071' "
+                          "and sifra='%1'"_qs;
+    const QString cogs = u"select sum(dug) from gknjiga where dokid='%1' and konto='50110'"_qs;
+    const QString cost = u"select min(lager_cena) from rpromet where dokid='%1'"_qs;
+
+    // 10 in at 100, 15 out: five leave before anything covers them, at the last average
+    QVERIFY(!receipt(u"000101"_qs, u"2025-03-01"_qs, u"10"_qs, u"100"_qs).isEmpty());
+    const QString s = sale(u"000101"_qs, u"2025-03-02"_qs, u"15"_qs);
+    QVERIFY(!s.isEmpty());
+    QCOMPARE(scalar(cost.arg(s)), u"100"_qs);
+    QCOMPARE(scalar(stock.arg(u"000101"_qs)), u"-5.000|100.00|-500.00"_qs);
+    // the receipt that follows covers them at its own price: 10 at 100 and 5 at 130
+    QVERIFY(!receipt(u"000101"_qs, u"2025-03-03"_qs, u"6"_qs, u"130"_qs).isEmpty());
+    QCOMPARE(scalar(cost.arg(s)), u"110"_qs);
+    QCOMPARE(scalar(cogs.arg(s)), u"1650"_qs);
+    QCOMPARE(scalar(stock.arg(u"000101"_qs)), u"1.000|130.00|130.00"_qs);
+    QCOMPARE(brokenInvariants(), QString());
+
+    // selling ahead of every receipt, at prices 50 and 150 in turn: no cost leaves that range
+    for (int i = 0; i < 30; ++i) {
+        const QString date = QDate(2025, 4, 1).addDays(i).toString(Qt::ISODate);
+        QVERIFY(!sale(u"000101"_qs, date, u"20"_qs).isEmpty());
+        QVERIFY(!receipt(u"000101"_qs, date, u"19.001"_qs, i % 2 ? u"150"_qs : u"50"_qs).isEmpty());
+    }
+    QCOMPARE(scalar(u"select count(*) from rpromet r join dokument d using (kid, dokid) where r.kid='001' "
+                    "and r.sifra='000101' and d.datum >= '2025-04-01' and r.lager_cena not between 50 and 150"_qs),
+             u"0"_qs);
+    const double average = scalar(u"select nabavna from lager where kid='001' and magacin='071' "
+                                  "and sifra='000101'"_qs).toDouble();
+    QVERIFY2(average >= 50 && average <= 150, qPrintable(QString::number(average)));
+    QCOMPARE(brokenInvariants(), QString());
+
+    // a shortfall reversed before any receipt: the sale and its reversal net to zero and a
+    // later receipt no longer touches them
+    QVERIFY(!receipt(u"000102"_qs, u"2025-03-01"_qs, u"10"_qs, u"100"_qs).isEmpty());
+    const QString t = sale(u"000102"_qs, u"2025-03-02"_qs, u"15"_qs);
+    QVERIFY(!t.isEmpty());
+    const QString st = scalar(u"select dokument_storno('001', '%1', NULL)"_qs.arg(t));
+    QVERIFY(!st.isEmpty());
+    QVERIFY(!receipt(u"000102"_qs, u"2025-03-05"_qs, u"6"_qs, u"130"_qs).isEmpty());
+    QCOMPARE(scalar(cost.arg(t)), u"100"_qs);
+    QCOMPARE(reversalResidue(t, st), QString());
+    QCOMPARE(scalar(stock.arg(u"000102"_qs)), u"16.000|111.25|1780.00"_qs);
+    QCOMPARE(brokenInvariants(), QString());
+
+    // valuing everything again from the year's start changes nothing
+    const QString before = postings();
+    QVERIFY(exec(u"select lager_obracun(array['001', '001']::bpchar[], array['071', '071']::bpchar[], "
+                 "array['000101', '000102']::bpchar[], array['2025-01-01', '2025-01-01']::date[], '{}')"_qs));
+    QCOMPARE(postings(), before);
+    QCOMPARE(massRepostDiffers(), QString());
 }
 
 void tst_KnjizenjeStanje::priceChangeKeepsItsStock()
