@@ -127,7 +127,9 @@ void BM_FullTextPartnerAndWord(benchmark::State &state)
     search(state, QStringLiteral("alfa i napomena%1").arg(8 * (1 + documents() / 7 % 124)));
 }
 
-QString fill()
+// The documents first, taken into the statistics before their lines arrive: posting each
+// of them looks its document up, and plans made for an empty year would scan every one.
+QString fillDocuments()
 {
     const int half = documents() / 2;
     return QStringLiteral(
@@ -137,12 +139,18 @@ QString fill()
         "'001' || v.vd || lpad((b.n + g)::text, 6, '0'), "
         "date '2025-01-01' + (g * 365 / %1), 'P', "
         "(array['00001','00002','00003','00012','00013','00014','00015','00016'])[1 + g %% 8], "
-        "'UF-' || (g + v.o), date '2025-01-01' + (g * 365 / %1), "
-        "(array['U','N','K'])[1 + g %% 3], 'Napomena' || (g %% 1000) "
+        "'UF-' || (g + v.o), date '2025-01-01' + (g * 365 / %1), 'U', 'Napomena' || (g %% 1000) "
         "from generate_series(1, %1) g cross join (values ('100', 0), ('200', %1)) v (vd, o) "
         // numbered after the demo documents, however many the demo files bring
         "cross join lateral (select coalesce(max(broj)::int, 0) as n from dokument "
-        "where kid = '001' and objekat = '001' and vd = v.vd) b;"
+        "where kid = '001' and objekat = '001' and vd = v.vd) b;").arg(half);
+}
+
+// Twenty lines each, then a third of them posted and a third in "N".
+QString fillLines()
+{
+    const int half = documents() / 2;
+    return QStringLiteral(
         "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, tarifa, stopa, ulaz, "
         "izlaz, ncena, rabizn, pcena, osnovica, porez) "
         "select '001', d.dokid, s, '001', lpad((1 + (g * 31 + s) %% 500)::text, 6, '0'), "
@@ -152,7 +160,10 @@ QString fill()
         "from (select dokid, vd, substr(dokid, 7)::int as g from dokument "
         "where kid = '001' and objekat = '001' and vd in ('100', '200') and info like 'Napomena%%') d "
         "cross join generate_series(1, 20) s;"
-        "analyze;").arg(half);
+        "update dokument set stt = (array['U','N','K'])[1 + (substr(rac_broj, 4)::int "
+        "- case when vd = '200' then %1 else 0 end) %% 3] "
+        "where kid = '001' and objekat = '001' and vd in ('100', '200') and info like 'Napomena%%' "
+        "and rac_broj like 'UF-%%';").arg(half);
 }
 
 } // namespace
@@ -171,7 +182,7 @@ int main(int argc, char **argv)
     if (!b.open())
         return 0;
     b.logIn();
-    if (!b.exec(fill()))
+    if (!b.exec(fillDocuments()) || !b.exec(fillLines()))
         return b.fail("cannot fill the year");
     return b.run(argc, argv);
 }
