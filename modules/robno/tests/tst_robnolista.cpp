@@ -832,6 +832,17 @@ void tst_RobnoLista::screenshots()
     saveScreenshot(w, QStringLiteral("robna_lista"));
     TRobEtikete *e = w->etiketeView();
     saveScreenshot(e, QStringLiteral("etikete"));
+    // The printed labels beside the pictures.
+    TType::from(globalVariable(u"SysApp"))->set(u"WsId", QStringLiteral("RADNA-01"));
+    Value sysUsr = TType::newObject();
+    TType::from(sysUsr)->set(u"Sifra", QStringLiteral("01"));
+    setGlobalVariable(u"SysUsr", sysUsr);
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    e->print();
+    QWidget *report = reportDialog(before);
+    QVERIFY(report);
+    const QString printed = printToPdf(m_modal, report, qEnvironmentVariable("ZPV_SCREENSHOT_DIR") + QStringLiteral("/etikete"));
+    QVERIFY2(printed.contains(QStringLiteral("RSD")), qPrintable(printed));
 }
 
 QTEST_MAIN(tst_RobnoLista)
