@@ -168,6 +168,22 @@ def scanner():
             '<rect x="5" y="14" width="14" height="2" fill="#4fc3f7"/>')
 
 
+def chart():
+    return ('<rect x="2" y="2" width="20" height="20" rx="2" fill="#eceff1" stroke="#90a4ae"/>'
+            '<rect x="5" y="12" width="3" height="7" fill="#1565c0"/><rect x="10" y="7" width="3" height="12" fill="#2e7d32"/>'
+            '<rect x="15" y="10" width="3" height="9" fill="#c62828"/>')
+
+
+def tag():
+    return ('<path d="M3 5v6l9 9 8-8-9-9H5z" fill="#f9a825" stroke="#8d6e63"/>'
+            '<circle cx="7.5" cy="7.5" r="1.6" fill="#fff"/><path d="M11 13h5M10 16h4" stroke="#5d4037"/>')
+
+
+def plus_all():
+    return ('<circle cx="9" cy="9" r="7" fill="#81c784"/><circle cx="14" cy="14" r="8" fill="#2e7d32"/>'
+            '<path d="M10 14h8M14 10v8" stroke="#fff" stroke-width="2.5" stroke-linecap="round"/>')
+
+
 PICTURES = {
     20: check(True), 21: check(False), 22: '<rect x="3" y="3" width="18" height="18" fill="#eceff1" stroke="#90a4ae" stroke-width="2"/>',
     50: logo(), 55: sort_mark("up"), 56: sort_mark("down"), 57: sort_mark("none"),
@@ -177,7 +193,7 @@ PICTURES = {
     655: refresh(), 657: arrow("right"), 658: arrow("up"), 659: arrow("down"),
     660: question(), 661: go(), 662: cloud("up"), 663: cloud("down"),
     666: envelope(), 667: star(), 668: scanner(), 671: stop(), 701: plus(), 702: pencil(), 703: cross(),
-    706: cross("#6a1b9a"), 12: question(),
+    706: cross("#6a1b9a"), 12: question(), 664: chart(), 665: tag(), 704: plus_all(),
 }
 
 

@@ -39,6 +39,19 @@ const zpv::test::WalkedClass kClasses[] = {
      "InpParam LstObj IcoAdd IcoIns IcoUpd IcoDel QryRnalog DsRnalog BrwRnalog IcoRem QryOdabran "
      "DsOdabran BrwOdabran",
      "Init();OnFormLoad();NormIns();NormUpd();Add();Del();NormDel()"},
+    {"TRobIzbor", "o := TRobIzbor():New(SysApp:DeskTop, f, , , , .F.), o:Izbor := \"R\", o:Create()",
+     "Izbor= Tree BtnOdaberi BtnKraj", "Init();OnFormLoad()"},
+    {"TRobLista",
+     "o := TRobLista():New(SysApp:DeskTop, f, , , , .F.), o:InpParam:Sifra := \"002\", "
+     "o:InpParam:Naziv := \"Prodavnica\", o:InpParam:Maska := \"000001\", o:Create()",
+     "Anchor InpParam GrpFilter GrpPostavka LblStatus ChkU ChkN ChkK LblPeriod EdtPeriodOd EdtPeriodDo "
+     "GrpEtikete IcoEtikAddAll IcoEtikAdd IcoEtikView GrpOstalo IcoCopy IcoPrint IcoChart GrpManip BtnUnos "
+     "BtnIspr BtnOsob BtnInfo BtnIstorija Qry Ds Brw oKar",
+     "Init();OnFormLoad();Trazi();BrwKey(32);BrwKey(1);EtiketeAdd();Kartica()"},
+    {"TRobEtikete",
+     "o := TRobEtikete():New(SysApp:DeskTop, f, , , , .F.), o:InpParam:Magacin := \"002\", "
+     "o:InpParam:Maska := \"000001\", o:Create()",
+     "InpParam IcoDel IcoDelAll IcoPaste IcoPrint Qry Ds Brw ProgBar", "Init();OnFormLoad();BrwKey(0);DlgKey(0)"},
 };
 
 } // namespace

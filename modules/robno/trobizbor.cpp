@@ -1,0 +1,254 @@
+#include "modules/robno/trobizbor.h"
+
+#include "modules/robno/trobetikete.h"
+#include "modules/robno/troblista.h"
+
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
+
+#include "db/pgquery.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/controlsupport.h"
+#include "gui/gridview.h"
+#include "gui/membername.h"
+#include "gui/talert.h"
+#include "gui/tdsbrowse.h"
+#include "gui2/lookupdb.h"
+#include "platform/dyntable.h"
+#include "platform/functionregistry.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+#include "platform/sqltext.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace zpv::robno {
+
+using namespace sifarnik;
+
+namespace {
+
+const QStringList kKinds = {
+    QStringLiteral("select vid,"),
+    QStringLiteral("case vid when '0' then 'US Objekti'"),
+    QStringLiteral("when '1' then 'MP Objekti'"),
+    QStringLiteral("when '2' then 'VP Objekti'"),
+    QStringLiteral("when '3' then 'RM Objekti'"),
+    QStringLiteral("when '4' then 'GP Objekti'"),
+    QStringLiteral("when '5' then 'DO Objekti'"),
+    QStringLiteral("when '8' then 'MU Objekti' end::char(30) as naziv"),
+    QStringLiteral("from (select distinct vid"),
+    QStringLiteral("from mbroj($KLIJENT)"),
+    QStringLiteral("where tip='M' and vid in ('0','1','2','3','4','5','8') ) m"),
+    QStringLiteral("order by vid;"),
+};
+
+// The numbering places carry no address: it comes from the object's own row.
+const QStringList kObjects = {
+    QStringLiteral("select b.sifra, b.naziv, m.adresa, m.mesto, b.maska"),
+    QStringLiteral("from mbroj($KLIJENT) b left join magacini m on m.klijent=$KLIJENT and m.sifra=b.sifra"),
+    QStringLiteral("where b.tip='M' and b.vid=$VID"),
+    QStringLiteral("order by b.sifra;"),
+};
+
+// A cell of a look-up's row by its column's name; NIL when there is no such column.
+Value cellOf(const modina2::QueryRows &rows, size_t row, const QString &name)
+{
+    const qsizetype col = rows.names.indexOf(name);
+    return col < 0 ? Value() : rows.rows[row][size_t(col)];
+}
+
+const char *const kFields[] = {"Sifra", "Naziv", "Adresa", "Mesto", "Maska"};
+
+Value recordOf(const QStringList &fields)
+{
+    Value rec = TType::newObject();
+    for (int i = 0; i < 5; ++i)
+        TType::from(rec)->set(QString::fromLatin1(kFields[i]), Value(fields.value(i)));
+    return rec;
+}
+
+} // namespace
+
+void robnoEntry(const Value &letter)
+{
+    const QString choice = letter.isNil() ? QStringLiteral("R") : letter.isText() ? letter.text() : QString(u'\x1');
+    if (currentFirm().trimmed().isEmpty()) {
+        warn(QStringLiteral("Klijent mora biti odabran."));
+        return;
+    }
+    TRobIzbor chooser(mainWindow());
+    chooser.izbor = choice;
+    chooser.create();
+    centerOn(&chooser, desktop());
+    chooser.showModal();
+}
+
+TRobIzbor::TRobIzbor(QWidget *owner, QPoint lowerLeft, QSize outer)
+    : gui::TDialog(owner, lowerLeft, outer)
+{
+    setClassName(QStringLiteral("TRobIzbor"));
+    setFont(gui::platformFont(u"8.Arial"));
+    setTitle(QStringLiteral("Lista objekata"));
+}
+
+TRobIzbor::~TRobIzbor() = default;
+
+void TRobIzbor::create()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    const QSize area = size();
+    m_tree = gui::named(new QTreeWidget(this), "Tree");
+    m_tree->setFont(gui::platformFont(u"8.Ms Sans Serif Bold"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setRootIsDecorated(true);
+    gui::placeChild(m_tree, {4, 36}, {area.width() - 8, area.height() - 40});
+    connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { odaberi(item); });
+    m_btnOdaberi = gui::named(new QPushButton(QStringLiteral("Odaberi"), this), "BtnOdaberi");
+    m_btnOdaberi->setFont(gui::platformFont(u"8.Ms Sans Serif Bold"));
+    gui::placeChild(m_btnOdaberi, {4, 6}, {100, 24});
+    connect(m_btnOdaberi, &QPushButton::clicked, this, [this] { odaberi(m_tree->currentItem()); });
+    m_btnKraj = gui::named(new QPushButton(QStringLiteral("Zatvori"), this), "BtnKraj");
+    m_btnKraj->setFont(gui::platformFont(u"8.Ms Sans Serif"));
+    gui::placeChild(m_btnKraj, {area.width() - 104, 6}, {100, 24});
+    connect(m_btnKraj, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
+    setTabOrder(m_tree, m_btnOdaberi);
+    setTabOrder(m_btnOdaberi, m_btnKraj);
+    onFormLoad();
+}
+
+void TRobIzbor::onFormLoad()
+{
+    const QString firm = currentFirm();
+    m_tree->clear();
+    const modina2::QueryRows kinds = modina2::runQuery(TQuery(expand(kKinds, {{QStringLiteral("Klijent"), Value(firm)}})));
+    for (size_t k = 0; k < kinds.rows.size(); ++k) {
+        auto *kind = new QTreeWidgetItem(m_tree->invisibleRootItem(),
+                                         {fitted(cellOf(kinds, k, QStringLiteral("naziv")).text(), 30)});
+        const modina2::QueryRows objects = modina2::runQuery(TQuery(
+            expand(kObjects, {{QStringLiteral("Klijent"), Value(firm)},
+                              {QStringLiteral("Vid"), cellOf(kinds, k, QStringLiteral("vid"))}})));
+        for (size_t o = 0; o < objects.rows.size(); ++o) {
+            QStringList record;
+            for (const char *f : kFields)
+                record << cellOf(objects, o, QString::fromLatin1(f).toLower()).text();
+            auto *leaf = new QTreeWidgetItem(kind, {record[0] + u' ' + fitted(record[1], 30)});
+            leaf->setData(0, Qt::UserRole, record);
+        }
+    }
+}
+
+bool TRobIzbor::odaberi(QTreeWidgetItem *item)
+{
+    if (!item || !item->data(0, Qt::UserRole).isValid())
+        return false;
+    const QStringList fields = item->data(0, Qt::UserRole).toStringList();
+    const Value record = recordOf(fields);
+    m_opened = nullptr;
+    if (izbor == u"R") {
+        auto *w = new TRobLista(mainWindow());
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        TType::from(w->inpParam())->setData(TType::from(record)->getData());
+        w->create();
+        centerOn(w, desktop());
+        w->show();
+        w->activateWindow();
+        w->setFocus();
+        m_opened = w;
+    } else if (izbor == u"T") {
+        const Value version = PGGET(nullptr, Value(
+            QStringLiteral("select sadrzaj from postavke where sifra=%1 and pripada=%2;")
+                .arg(sql::literal(Value(QStringLiteral("trebovanje.") + currentFirm())),
+                     sql::literal(Value(QStringLiteral("trebovanje"))))));
+        const QString text = version.isText() ? version.text() : QString();
+        if (!openByName("TROBTREB", record, Value(text.trimmed().isEmpty() ? QStringLiteral("Ver.1") : text)))
+            return false;
+    } else if (izbor == u"C") {
+        if (!openByName("TROBCEN", record, Value()))
+            return false;
+    } else if (izbor == u"A") {
+        auto *w = new TRobEtikete(mainWindow());
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        TType::from(w->inpParam())->set(u"Maska", Value(fields.value(4)));
+        TType::from(w->inpParam())->set(u"Magacin", Value(fields.value(0)));
+        w->create();
+        centerOn(w, desktop());
+        w->show();
+        w->activateWindow();
+        if (w->brw())
+            w->brw()->view()->setFocus();
+        m_opened = w;
+    } else {
+        return false;
+    }
+    setModalResult(Value(1));
+    return true;
+}
+
+// The purchasing windows are reached by name: until they are built, the loader's message says so.
+bool TRobIzbor::openByName(const char *function, const Value &record, const Value &version)
+{
+    const Result<Value> cls = callByName(QStringLiteral("ROBNO"), QString::fromLatin1(function), {});
+    if (!cls) {
+        gui::myMsgBox(this, gui::msg::Error, cls.error().message);
+        return false;
+    }
+    const Value args[] = {windowValue(desktop()), windowValue(mainWindow()), Value(), Value(), Value(), Value(false)};
+    const Value w = zpv::callMethod(*cls, u"New", args);
+    if (!version.isNil())
+        zpv::setMember(w, u"Verzija", version);
+    const Value in = member(w, u"InpParam");
+    for (const char *f : kFields)
+        zpv::setMember(in, QString::fromLatin1(f), member(record, QString::fromLatin1(f)));
+    zpv::callMethod(w, u"Create", {});
+    if (QWidget *window = widgetOf(w)) {
+        centerOn(window, desktop());
+        window->show();
+        window->activateWindow();
+        window->setFocus();
+    }
+    return true;
+}
+
+namespace {
+
+const DynTable<TRobIzbor> &bindings()
+{
+    static const DynTable<TRobIzbor> table(
+        {{"Izbor", [](const TRobIzbor &w) { return Value(w.izbor); },
+          [](TRobIzbor &w, const Value &v) { w.izbor = v.isText() ? v.text() : QString(); }}},
+        {{"Create", gui::createCall<TRobIzbor>},
+         {"OnFormLoad", [](TRobIzbor &w, std::span<const Value>) {
+              w.onFormLoad();
+              return Value();
+          }},
+         {"Odaberi", [](TRobIzbor &w, std::span<const Value> a) {
+              w.odaberi(a.empty() ? nullptr : w.tree()->currentItem());
+              return Value();
+          }}});
+    return table;
+}
+
+} // namespace
+
+bool TRobIzbor::getMember(QStringView name, Value &out) const
+{
+    return bindings().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TRobIzbor::setMember(QStringView name, const Value &value)
+{
+    return bindings().set(*this, name, value) || gui::TDialog::setMember(name, value);
+}
+
+bool TRobIzbor::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return bindings().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
+}
+
+} // namespace zpv::robno
