@@ -277,7 +277,4 @@ const QStringList trebBrisanje = {
     QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
 };
 
-const QString trebVerzija =
-    QStringLiteral("select sadrzaj from postavke where sifra=$1 and pripada='trebovanje'");
-
 } // namespace zpv::robno::sql

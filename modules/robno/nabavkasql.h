@@ -33,7 +33,5 @@ extern const QStringList trebRedovi2;
 extern const QStringList trebRacun1;
 extern const QStringList trebRacun2;
 extern const QStringList trebBrisanje;
-// The firm's version of the requisition ($1 the settings row's code).
-extern const QString trebVerzija;
 
 } // namespace zpv::robno::sql

@@ -210,6 +210,9 @@ void tst_RobnoNabavka::priceListOpensAndSearches()
     // Only the supplier's terms, each with its selling price; the other supplier's terms of the
     // marked item below.
     search(w, u"00001"_qs, true);
+    w->show();
+    QTest::qWait(50);
+    saveScreenshot(w, u"cenovnik"_qs);
     const int defined = scalar(u"select count(*) from cenovnik c join artikli a on a.maska='000001' and "
                                "a.sifra=c.sifra and a.status where c.kid='001' and c.tip='U' and c.vrsta='F' and "
                                "c.id='00001'"_qs)
@@ -600,6 +603,12 @@ void tst_RobnoNabavka::requisitionMarksCopyAndCorrection()
     requisitionFixture();
     TRobTreb *w = requisition(kStore);
     QVERIFY(w);
+    // The whole demo catalogue first, as the user sees it.
+    w->filter()->btnTrazi()->click();
+    QVERIFY(w->ds()->rowCount() > 3);
+    w->show();
+    QTest::qWait(50);
+    saveScreenshot(w, u"trebovanje"_qs);
     codes(w->filter(), {m_packOrg, m_pieceOrg, m_idleOrg});
     w->filter()->btnTrazi()->click();
     TPgTable *ds = w->ds();
