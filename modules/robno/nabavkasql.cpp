@@ -162,8 +162,8 @@ QString weeks(const char *level, const char *as)
 
 // The score: the issue ratio times the weeks with issues over the weeks with any posted line.
 const QString kOcena = QStringLiteral(
-    "case when l.koef is null or p.nedelja is null or n.nedelja is null then -1 else "
-    "round(100::numeric*l.koef::numeric*(p.nedelja::numeric/n.nedelja::numeric),0) end");
+    "case when l.koef is null or p.nedelja is null or p.aktivne is null then -1 else "
+    "round(100::numeric*l.koef::numeric*(p.nedelja::numeric/p.aktivne::numeric),0) end");
 
 } // namespace
 
@@ -220,9 +220,12 @@ const QStringList trebRacun1 = QStringList{
 };
 
 // Weeks are calendar weeks of their own year (the week's Monday), so the last days of December
-// are not counted with the first days of January. The stock row carries its alarm level too,
-// so the stock comparison with "Alarm" reads as in the first version.
+// are not counted with the first days of January; one pass over the object's posted lines
+// gives both the weeks with issues and the weeks with any line. The stock row carries its
+// alarm level too, so the stock comparison with "Alarm" reads as in the first version. The
+// weekly groups of a year's lines are hashed in memory.
 const QStringList trebRacun2 = QStringList{
+    QStringLiteral("set local work_mem = '64MB';"),
     QStringLiteral("delete from trebovanje"),
     QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
     QString(),
@@ -246,22 +249,20 @@ const QStringList trebRacun2 = QStringList{
                    "case when alarm>0 then alarm else null end::numeric as alarm"),
     QStringLiteral("from lager"),
     QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN) l on l.sifra=a.sifra"),
-    QStringLiteral("left outer join (select sifra, count(nedelja) as nedelja, avg(izlaz) as prosek"),
-    QStringLiteral("from (select r.sifra, date_trunc('week', d.otp_datum) as nedelja, sum(r.izlaz) as izlaz"),
-    QStringLiteral("from (select * from rpromet where kid=$KLIJENT and magacin=$MAGACIN and tip='I' and stt='K') r"),
-    QStringLiteral("left outer join dokument d on d.kid=r.kid and d.dokid=r.dokid"),
-    QStringLiteral("group by 1, 2) r"),
-    QStringLiteral("group by 1) p on p.sifra=a.sifra"),
-    QStringLiteral("left outer join (select sifra, count(nedelja) as nedelja"),
-    QStringLiteral("from (select r.sifra, date_trunc('week', d.otp_datum) as nedelja"),
+    QStringLiteral("left outer join (select sifra, case when bool_or(izdato) then count(nedelja) filter (where izdato) "
+                   "end as nedelja, avg(izlaz) filter (where izdato) as prosek, count(nedelja) as aktivne"),
+    QStringLiteral("from (select r.sifra, d.otp_datum - extract(isodow from d.otp_datum)::int + 1 as nedelja, "
+                   "sum(r.izlaz) filter (where r.tip='I') as izlaz, bool_or(r.tip='I') as izdato"),
     QStringLiteral("from (select * from rpromet where kid=$KLIJENT and magacin=$MAGACIN and stt='K') r"),
     QStringLiteral("left outer join dokument d on d.kid=r.kid and d.dokid=r.dokid"),
     QStringLiteral("group by 1, 2) r"),
-    QStringLiteral("group by 1) n on n.sifra=a.sifra"),
+    QStringLiteral("group by 1) p on p.sifra=a.sifra"),
     QStringLiteral("where (") + kOcena + QStringLiteral(" between @OCENAOD and @OCENADO)"),
     QStringLiteral("and case when $CHKSTANJE and $CHKZALIHA then l.knj_stanje @ZNAK @VRED  else true end"),
     QStringLiteral("and case when $CHKSTANJE and $CHKULAZ   then l.knj_ulaz @UZNAK @UVRED  else true end"),
     QStringLiteral("and case when $CHKSTANJE and $CHKIZLAZ  then l.knj_izlaz @IZNAK @IVRED else true end"),
+    // A range without -1 needs the item's history: said so, the planner starts from it.
+    QStringLiteral("and (@OCENAOD <= -1 or (p.nedelja is not null and p.aktivne is not null and l.sifra is not null))"),
     QStringLiteral("order by ") + kOcena
         + QStringLiteral(" desc, case when p.prosek is null then -1 else round(p.prosek,0) end desc;"),
     QString(),
