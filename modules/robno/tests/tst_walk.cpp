@@ -52,6 +52,22 @@ const zpv::test::WalkedClass kClasses[] = {
      "o := TRobEtikete():New(SysApp:DeskTop, f, , , , .F.), o:InpParam:Magacin := \"002\", "
      "o:InpParam:Maska := \"000001\", o:Create()",
      "InpParam IcoDel IcoDelAll IcoPaste IcoPrint Qry Ds Brw ProgBar", "Init();OnFormLoad();BrwKey(0);DlgKey(0)"},
+    // The purchasing windows, as the object chooser opens them.
+    {"TRobCen",
+     "o := TRobCen():New(SysApp:DeskTop, f, , , , .F.), o:InpParam:Sifra := \"002\", "
+     "o:InpParam:Naziv := \"Prodavnica\", o:InpParam:Adresa := \"\", o:InpParam:Mesto := \"\", "
+     "o:InpParam:Maska := \"000001\", o:Create()",
+     "InpParam Priprema GrpFilter GrpFilter2 LblDob EdtDob IcoDob InfDob ChkDef ChkPro Qry Ds Brw QryDet DsDet "
+     "BrwDet IcoAdd IcoUpd IcoDel IcoPrn LblRabat EdtRabat BtnRabat LblMarza EdtMarza BtnMarza BtnPripremi BtnCene",
+     "OnFormLoad();pPartner(o:EdtDob, \"\");Trazi();BrwKey(13);Add();Upd();Del();RabPrimeni();MarPrimeni();"
+     "CenPripremi();CenPrimeni()"},
+    {"TRobTreb",
+     "o := TRobTreb():New(SysApp:DeskTop, f, , , , .F.), o:Verzija := \"Ver.1\", o:InpParam:Sifra := \"001\", "
+     "o:InpParam:Naziv := \"Magacin\", o:InpParam:Adresa := \"\", o:InpParam:Mesto := \"\", "
+     "o:InpParam:Maska := \"000001\", o:Create()",
+     "Anchor Verzija= InpParam GrpFilter Qry Ds Brw LblOpseg EdtOpsegOd EdtOpsegDo LblVred LstVred LstVredZnak "
+     "EdtVred LblDana EdtDana ProgBar BtnOsobine BtnInfo BtnCopy BtnPrint oKar",
+     "OnFormLoad();Trazi();BrwKey(32);Kartica();Upd();Osobine();Info();Report()"},
 };
 
 } // namespace
