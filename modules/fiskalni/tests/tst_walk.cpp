@@ -1,0 +1,40 @@
+// Every class FISKALNI hands to stored scripts, made by name, answers its members (its controls
+// included) and methods.
+#include "gui/tests/classwalker.h"
+
+namespace {
+
+const zpv::test::WalkedClass kClasses[] = {
+    {"TFiskIzv", "TFiskIzv():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
+     "TFilter ChkObjekat LstObjekat ChkTip LstTip ChkPeriod EdtOd EdtOdTime EdtDo EdtDoTime SttFp ChkPopis "
+     "IcoTrazi IcoStampa BrwPeriod QryPeriod DsPeriod BtnKasaRn BtnKasaRoba BrwKasa QryKasa DsKasa "
+     "BtnKasirRn BtnKasirRoba BrwKasir QryKasir DsKasir",
+     "OnFormLoad();Primeni();OdabKasu();OdabKasira();KasaSelect();KasirSelect();CrossObjekat();CrossKasa()"},
+    {"TFiskIzvRn", "TFiskIzvRn():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
+     "InpParam LblKasa LstKasa LblOd EdtOd LblDo EdtDo IcoTrazi IcoStampa QryRn DsRn BrwRn LblStav QryStav "
+     "DsStav BrwStav",
+     "OnFormLoad();Primeni();Odaberi();Stampa()"},
+    {"TFiskIzvRoba", "TFiskIzvRoba():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
+     "InpParam aCol Qry Ds Brw", "Kalkulisi()"},
+    {"TFiskIzvBris", "TFiskIzvBris():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
+     "ChkObjekat LstObjekat ChkTip LstTip ChkPeriod EdtOd EdtOdTime EdtDo EdtDoTime SttFp IcoTrazi QryDok DsDok "
+     "BrwDok QryStv DsStv BrwStv",
+     "OnFormLoad();Search();Suma();Detalji()"},
+    {"TFiskIzvArtikala", "TFiskIzvArtikala():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
+     "Magacin Maska GrpFilter GrpObjekat ChkObjekat LstObjekat GrpKasir ChkKasir LstKasir GrpOd ChkOd EdtDatumOd "
+     "EdtVremeOd GrpDo ChkDo EdtDatumDo EdtVremeDo GrpSifra ChkSifra EdtSifra GrpNaziv ChkNaziv EdtNaziv GrpBarkod "
+     "ChkBarkod EdtBarkod GrpGrupa ChkGrupa LstGrupa GrpTip ChkTip LstTip GrpTarifa ChkTarifa LstTarifa GrpJm ChkJm "
+     "LstJm GrpProizv ChkProizv LstProizv BtnTrazi LblBs InfBs LblVi InfVi BtnReset Qry Ds Brw",
+     "OnFormLoad();Objekat();Trazi();Racuni()"},
+    {"TFiskIzvArtikalaRn", "TFiskIzvArtikalaRn():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
+     "InpParam QryDok DsDok BrwDok QryStv DsStv BrwStv", "OnFormLoad();Odaberi()"},
+    {"TFiskIzvBilans", "TFiskIzvBilans():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
+     "QryMes DsMes BrwMes ChartMes QryObj DsObj BrwObj ChartObj", "OnFormLoad();Objekat()"},
+    {"TFiskIzvUnakrsno", "TFiskIzvUnakrsno():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
+     "Filter LblPeriod EdtOd EdtDo LblGrupa LstGrp1 LstGrp2 IcoTrazi Qry1 Ds1 Brw1 Qry2 Ds2 Brw2",
+     "OnFormLoad();Trazi();Grupa2();Odaberi()"},
+};
+
+} // namespace
+
+ZPV_CLASS_WALK_MAIN("FISKALNI", nullptr, kClasses)
