@@ -116,8 +116,9 @@ const QStringList filterPlaces = {
 
 const QStringList filterStreets = streets;
 
-// The balance is summed per listed customer in the same statement; the derived table selects
-// "*" (its rows carry their own oid column).
+// The balance is summed per listed customer in the same statement. The derived table selects
+// "*" (its rows carry their own oid column) and takes the row-id condition of a re-read, which
+// beside the joined tables' oid columns would name no column in particular.
 const QStringList customerList = {
     u"select k.status as stt,"_qs,
     u"k.tip,"_qs,
@@ -133,12 +134,12 @@ const QStringList customerList = {
     u"(select sum(dug-pot) as stanje from gknjiga where kid=$KLIJENT and konto=l.konto and entitet=l.entitet and sifra=k.sifra) as stanje,"_qs,
     u"l.konto,"_qs,
     u"k.oid"_qs,
-    u"from (select * from komitenti where klijent=$KLIJENT and case $STATUS when 0 then status=false when 1 then status=true else true end) k"_qs,
+    u"from (select * from komitenti where klijent=$KLIJENT and case $STATUS when 0 then status=false when 1 then status=true else true end #OID) k"_qs,
     u"left outer join ktomodel   l on l.entitet='K' and l.tip=k.tip and l.vrsta='R'"_qs,
     u"left outer join adr_drzave d on d.sifra=k.drzava"_qs,
     u"left outer join adr_mesta  m on m.drzava=k.drzava and m.sifra=k.mesto"_qs,
     u"left outer join adr_ulice  u on u.drzava=k.drzava and u.mesto=k.mesto and u.sifra=k.ulica"_qs,
-    u"where @FILTER #OID"_qs,
+    u"where @FILTER"_qs,
     u"order by k.sifra;"_qs,
 };
 

@@ -12,6 +12,7 @@
 #include "gui/teditstring.h"
 #include "gui/thtml.h"
 #include "gui/ticon.h"
+#include "gui/widgetpart.h"
 #include "modules/komitenti/komitentidialogs.h"
 #include "modules/komitenti/komitentirules.h"
 #include "modules/komitenti/komitentisql.h"
@@ -88,8 +89,11 @@ TKomitenti::~TKomitenti() = default;
 
 void TKomitenti::anchor(QWidget *w, const char *x, const char *y, const char *width, const char *height)
 {
-    m_anchor.arrayPtr()->push_back(
-        Value::list(windowValue(w), Value::list(x, y), Value::list(width, height)));
+    // A plain Qt control (a band, a line, the tab control) stands in the list as its part.
+    const Value control = dynamic_cast<Dyn *>(w)
+        ? windowValue(w)
+        : gui::partValue(w, qobject_cast<QTabWidget *>(w) ? "XbpTabPage" : "XbpStatic");
+    m_anchor.arrayPtr()->push_back(Value::list(control, Value::list(x, y), Value::list(width, height)));
 }
 
 void TKomitenti::create()
