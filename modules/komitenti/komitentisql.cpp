@@ -97,4 +97,150 @@ const QString locationRow = u"select * from komitenti_objekti where klijent=$KLI
 const QString serviceRow = u"select * from komitenti_usluge where klijent=$KLIJENT"
                            u" and komitent=$KOMITENT and objekat=$OBJEKAT and broj=$BROJ;"_qs;
 
+const QStringList filterObjects = {
+    u"select sifra||' '||naziv as naziv, sifra"_qs,
+    u"from mbroj($KLIJENT)"_qs,
+    u"where tip='M' and vid='8'"_qs,
+    u"order by sifra;"_qs,
+};
+
+const QStringList filterTypes = types;
+
+const QStringList filterPlaces = {
+    u"select m.naziv||' - '||m.sifra||' <'||o.naziv||'>' as naziv, m.sifra"_qs,
+    u"from adr_mesta m"_qs,
+    u"left outer join adr_opstine o on o.drzava=m.drzava and o.sifra=m.opstina"_qs,
+    u"where m.drzava='688'"_qs,
+    u"order by oem2ansi(m.naziv);"_qs,
+};
+
+const QStringList filterStreets = streets;
+
+// The balance is summed per listed customer in the same statement. The derived table selects
+// "*" (its rows carry their own oid column) and takes the row-id condition of a re-read, which
+// beside the joined tables' oid columns would name no column in particular.
+const QStringList customerList = {
+    u"select k.status as stt,"_qs,
+    u"k.tip,"_qs,
+    u"k.sifra::char(7) as sifra,"_qs,
+    u"k.pib as pib_jmbg,"_qs,
+    u"k.naziv::char(30) as naziv,"_qs,
+    u"(m.sifra||' '||m.naziv)::char(25) as mesto,"_qs,
+    u"(u.sifra||' '||u.naziv)::char(25) as ulica,"_qs,
+    u"(case when k.broj is null then '' else k.broj end||case when k.stan is null or k.stan='' then '' else '/'||k.stan end)::char(15) as broj,"_qs,
+    u"k.telefon,"_qs,
+    u"k.ptt_broj,"_qs,
+    u"k.ptt_pak,"_qs,
+    u"(select sum(dug-pot) as stanje from gknjiga where kid=$KLIJENT and konto=l.konto and entitet=l.entitet and sifra=k.sifra) as stanje,"_qs,
+    u"l.konto,"_qs,
+    u"k.oid"_qs,
+    u"from (select * from komitenti where klijent=$KLIJENT and case $STATUS when 0 then status=false when 1 then status=true else true end #OID) k"_qs,
+    u"left outer join ktomodel   l on l.entitet='K' and l.tip=k.tip and l.vrsta='R'"_qs,
+    u"left outer join adr_drzave d on d.sifra=k.drzava"_qs,
+    u"left outer join adr_mesta  m on m.drzava=k.drzava and m.sifra=k.mesto"_qs,
+    u"left outer join adr_ulice  u on u.drzava=k.drzava and u.mesto=k.mesto and u.sifra=k.ulica"_qs,
+    u"where @FILTER"_qs,
+    u"order by k.sifra;"_qs,
+};
+
+// Customer codes repeat across firms: an account's owner is firm ':' customer.
+const QStringList accountList = {
+    u"select sifra, csd, banka, (rn_banka||'-'||rn_racun||'-'||rn_kb)::char(20) as tekuci, dkonto, pkonto, oid"_qs,
+    u"from tekuci"_qs,
+    u"where entitet='K' and id=$KOMITENT and tip='0' #OID"_qs,
+    u"order by sifra;"_qs,
+};
+
+const QStringList deliveryPlaceList = {
+    u"select f.sifra, g.sifra as mbroj, (g.sifra||' '||g.naziv)::char(30) as naziv, (case when f.ptt_broj is null then '' else f.ptt_broj end||' '||case when m.naziv is null then 'Bez mesta' else m.naziv end||', '||case when u.naziv is null then 'Bez ulice' else u.naziv end||' '||case when f.broj is null then '' else f.broj end||'/'||case when f.stan is null then '' else f.stan end)::char(80) as lokacija, f.oid"_qs,
+    u"from (select *"_qs,
+    u"from komitenti_fakture"_qs,
+    u"where klijent=$KLIJENT and komitent=$KOMITENT #OID) f"_qs,
+    u"left outer join magacini  g on g.klijent=f.klijent and g.sifra=f.mbroj"_qs,
+    u"left outer join adr_mesta m on m.drzava=f.drzava and m.sifra=f.mesto"_qs,
+    u"left outer join adr_ulice u on u.drzava=f.drzava and u.mesto=f.mesto and u.sifra=f.ulica"_qs,
+    u"order by f.sifra"_qs,
+};
+
+const QStringList assignedLocations = {
+    u"select k.sifra, k.naziv, (case when k.ptt_broj is null then '' else k.ptt_broj end||' '||case when m.naziv is null then 'Bez mesta' else m.naziv end||', '||case when u.naziv is null then 'Bez ulice' else u.naziv end||' '||case when k.broj is null then '' else k.broj end||'/'||case when k.stan is null then '' else k.stan end)::char(80) as lokacija, k.oid"_qs,
+    u"from (select * from komitenti_objekti where klijent=$KLIJENT and komitent=$KOMITENT and mfakt=$MFAKT #OID) k"_qs,
+    u"left outer join magacini  g on g.klijent=k.klijent and g.sifra=k.mbroj"_qs,
+    u"left outer join adr_mesta m on m.drzava=k.drzava and m.sifra=k.mesto"_qs,
+    u"left outer join adr_ulice u on u.drzava=k.drzava and u.mesto=k.mesto and u.sifra=k.ulica"_qs,
+    u"order by k.sifra;"_qs,
+};
+
+const QStringList locationList = {
+    u"select k.sifra, k.naziv, (case when k.ptt_broj is null then '' else k.ptt_broj end||' '||case when m.naziv is null then 'Bez mesta' else m.naziv end||', '||case when u.naziv is null then 'Bez ulice' else u.naziv end||' '||case when k.broj is null then '' else k.broj end||'/'||case when k.stan is null then '' else k.stan end)::char(80) as lokacija, k.geo_lati, k.geo_long, g.maska, k.oid"_qs,
+    u"from (select * from komitenti_objekti where klijent=$KLIJENT and komitent=$KOMITENT #OID) k"_qs,
+    u"left outer join magacini  g on g.klijent=k.klijent and g.sifra=k.mbroj"_qs,
+    u"left outer join adr_mesta m on m.drzava=k.drzava and m.sifra=k.mesto"_qs,
+    u"left outer join adr_ulice u on u.drzava=k.drzava and u.mesto=k.mesto and u.sifra=k.ulica"_qs,
+    u"order by k.sifra;"_qs,
+};
+
+const QStringList serviceList = {
+    u"select k.broj, a.sifra as id, a.orgsifra as sifra, a.naziv, k.kol, k.period_od, k.period_do, k.oid"_qs,
+    u"from (select * from komitenti_usluge where klijent=$KLIJENT and komitent=$KOMITENT and objekat=$OBJEKAT #OID) k"_qs,
+    u"left outer join artikli a on a.maska=$MASKA and a.sifra=k.sifra"_qs,
+    u"order by broj;"_qs,
+};
+
+const QStringList stateList = {
+    u"select kom_mfakt(kid,poziv) as sifra, sum(dug-pot) as stanje"_qs,
+    u"from gknjiga"_qs,
+    u"where kid=$KLIJENT"_qs,
+    u"and konto=$KONTO"_qs,
+    u"and entitet='K' "_qs,
+    u"and sifra=$KOMITENT "_qs,
+    u"group by 1"_qs,
+    u"order by 1;"_qs,
+};
+
+const QStringList stateCard = {
+    u"select g.datum, g.dokid,"_qs,
+    u"(substr(dokid,1,3)||'.'||substr(dokid,4,3)||'.'||substr(dokid,7,6))::char(14) as dokument, "_qs,
+    u"v.naziv::char(20) as naziv,"_qs,
+    u"g.rac_broj, g.rac_poziv, g.rac_datum, g.rac_valuta,"_qs,
+    u"g.dug, g.pot, 0 as saldo,"_qs,
+    u"g.poziv as dok_poziv"_qs,
+    u"from (select *"_qs,
+    u"from gknjiga"_qs,
+    u"where kid=$KLIJENT"_qs,
+    u"and konto=$KONTO"_qs,
+    u"and entitet='K'"_qs,
+    u"and sifra=$KOMITENT"_qs,
+    u"and kom_mfakt(kid,poziv)=$MFAKT) g"_qs,
+    u"left outer join vd_vid v on v.sifra=g.vd and v.vid=g.vid"_qs,
+    u"order by g.rac_valuta, g.poziv;"_qs,
+};
+
+const QStringList detailCounts = {
+    u"select (select count(*)"_qs,
+    u"from komitenti_fakture"_qs,
+    u"where klijent=$KLIJENT and komitent=$KOMITENT) as nFkt,"_qs,
+    u"(select count(*)"_qs,
+    u"from komitenti_objekti"_qs,
+    u"where klijent=$KLIJENT and komitent=$KOMITENT) as nObj;"_qs,
+};
+
+const QStringList addressCarryOver = {
+    u"update komitenti_fakture set drzava=$DRZAVA ,opstina=$OPSTINA, mesto=$MESTO, ulica=$ULICA, broj=$BROJ, stan=$STAN, ptt_broj=$PTT_BROJ, ptt_reon=$PTT_REON, ptt_pak=$PTT_PAK"_qs,
+    u"where klijent=$KLIJENT and komitent=$KOMITENT;"_qs,
+    u""_qs,
+    u"update komitenti_objekti set drzava=$DRZAVA ,opstina=$OPSTINA, mesto=$MESTO, ulica=$ULICA, broj=$BROJ, stan=$STAN, ptt_broj=$PTT_BROJ, ptt_reon=$PTT_REON, ptt_pak=$PTT_PAK"_qs,
+    u"where klijent=$KLIJENT and komitent=$KOMITENT;"_qs,
+};
+
+const QStringList turnover = {
+    u"select k.sifra, k.naziv::char(30) as naziv, g.dug, g.pot, g.saldo"_qs,
+    u"from (select konto, sum(dug) as dug, sum(pot) as pot, sum(dug-pot) as saldo"_qs,
+    u"from gknjiga"_qs,
+    u"where kid=$KLIJENT and entitet=$ENTITET and sifra=$SIFRA and (@POLJE>=$DATUMOD and @POLJE<=$DATUMDO)"_qs,
+    u"group by konto) g"_qs,
+    u"left outer join ravnik k on k.sifra=g.konto"_qs,
+    u"order by k.sifra;"_qs,
+};
+
 } // namespace zpv::komitenti::sql

@@ -26,4 +26,22 @@ extern const QString deliveryPlaceRow;
 extern const QString locationRow;
 extern const QString serviceRow;
 
+// The customer register: its filter lists, the customer list with balances, the four tabs and
+// the turnover window (template lines, each ended by CR LF when used).
+extern const QStringList filterObjects;
+extern const QStringList filterTypes;
+extern const QStringList filterPlaces;
+extern const QStringList filterStreets;
+extern const QStringList customerList;
+extern const QStringList accountList;
+extern const QStringList deliveryPlaceList;
+extern const QStringList assignedLocations;
+extern const QStringList locationList;
+extern const QStringList serviceList;
+extern const QStringList stateList;
+extern const QStringList stateCard;
+extern const QStringList detailCounts;
+extern const QStringList addressCarryOver;
+extern const QStringList turnover;
+
 } // namespace zpv::komitenti::sql

@@ -55,6 +55,9 @@ QList<ServerAttack> attacks()
         {"another firm's locations deleted", outsiders, A::Write,
          "delete from komitenti_objekti where klijent='002'", rows("root.komitenti_objekti"), "",
          "select not exists (select 1 from komitenti_objekti where klijent='002')"},
+        {"another firm's customer deleted", outsiders, A::Write,
+         "delete from komitenti where klijent='002' and sifra='2'", rows("root.komitenti"), "",
+         "select not exists (select 1 from komitenti where klijent='002' and sifra='2')"},
         {"another firm's customer types", outsiders, A::Write,
          "delete from komitenti_tip where klijent='002'", rows("root.komitenti_tip"), "",
          "select not exists (select 1 from komitenti_tip where klijent='002')"},
@@ -76,6 +79,8 @@ private Q_SLOTS:
     void billingPlace_data();
     void billingPlace();
     void customerTakesHisRows();
+    void customerNamedByTheBooksStays_data();
+    void customerNamedByTheBooksStays();
 
 private:
     QString value(const QString &sql);
@@ -223,6 +228,48 @@ void tst_KomitentiServer::customerTakesHisRows()
     // The other firm's customer of the same code keeps his.
     QCOMPARE(value("select count(*) from komitenti_fakture where klijent='002'"), "2");
     QVERIFY(exec("rollback;"));
+}
+
+void tst_KomitentiServer::customerNamedByTheBooksStays_data()
+{
+    QTest::addColumn<QString>("books"); // written by the superuser, removed after the case
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a ledger row of this year")
+        << "insert into posl2025.gknjiga (kid, dokid, dokstav, konto, entitet, sifra, dug, pot) "
+           "values ('001', '000400000001', 1, '20400', 'K', '3', 10, 0)"
+        << "postoje knjiženja u glavnoj knjizi (posl2025)";
+    QTest::newRow("a document of last year")
+        << "insert into posl2024.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra) "
+           "values ('001', '000', '400', '1', '000001', '000400000001', 'K', '3')"
+        << "postoje dokumenti (posl2024)";
+    QTest::newRow("another firm's ledger row of the same code")
+        << "insert into posl2025.gknjiga (kid, dokid, dokstav, konto, entitet, sifra, dug, pot) "
+           "values ('002', '000400000001', 1, '20400', 'K', '3', 10, 0)"
+        << "";
+    QTest::newRow("a partner's ledger row of the same code")
+        << "insert into posl2025.gknjiga (kid, dokid, dokstav, konto, entitet, sifra, dug, pot) "
+           "values ('001', '000400000001', 1, '20400', 'P', '3', 10, 0)"
+        << "";
+}
+
+// A customer the books of any year name stays, even for the administrator: his debt would be
+// left without its debtor. Rows of another firm or another entity do not hold him.
+void tst_KomitentiServer::customerNamedByTheBooksStays()
+{
+    QFETCH(QString, books);
+    QFETCH(QString, said);
+    const auto su = m_db.connectAsSuperuser();
+    QVERIFY(su && su->exec(books, false).ok);
+    QVERIFY(exec("begin;"));
+    const QString answer = value("delete from komitenti where klijent='001' and sifra='3' returning sifra");
+    QVERIFY(exec("rollback;"));
+    su->exec(QStringLiteral("delete from posl2025.gknjiga where dokid='000400000001';"
+                            "delete from posl2024.dokument where dokid='000400000001';"), false);
+    if (said.isEmpty())
+        QCOMPARE(answer, u"3"_qs);
+    else
+        QVERIFY2(answer.startsWith("ERROR 23503") && answer.contains(said), qPrintable(answer));
+    QCOMPARE(value("select count(*) from komitenti where klijent='001' and sifra='3'"), "1");
 }
 
 QTEST_GUILESS_MAIN(tst_KomitentiServer)

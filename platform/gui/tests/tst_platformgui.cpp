@@ -3,6 +3,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/gui/posted.h"
+#include "platform/gui/urlopener.h"
 #include "platform/gui/widgetmodalservice.h"
 #include "platform/value.h"
 
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void messageBoxFromRequest_data();
     void messageBoxFromRequest();
     void busyTickPaintsVisibleTargetsOnly();
+    void onlyWebAddressesReachTheBrowser_data();
+    void onlyWebAddressesReachTheBrowser();
 };
 
 void tst_PlatformGui::fontFaces_data()
@@ -275,6 +278,33 @@ void tst_PlatformGui::busyTickPaintsVisibleTargetsOnly()
     service.removeBusyTarget(&shown);
     service.busyTick();
     QCOMPARE(shownTicks, 2);
+}
+
+void tst_PlatformGui::onlyWebAddressesReachTheBrowser_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://www.posta.rs/a.asp?PAK=110101" << true;
+    QTest::newRow("http, capitals") << "HTTP://example.rs/x" << true;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("no scheme") << "www.posta.rs" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("command text") << "cmd /C START calc" << false;
+    QTest::newRow("no host") << "https:///path" << false;
+}
+
+void tst_PlatformGui::onlyWebAddressesReachTheBrowser()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    QList<QUrl> seen;
+    setUrlOpener([&seen](const QUrl &url) {
+        seen << url;
+        return true;
+    });
+    QCOMPARE(openWebAddress(QUrl(address)), opened);
+    setUrlOpener({});
+    QCOMPARE(seen.size(), opened ? 1 : 0);
 }
 
 QTEST_MAIN(tst_PlatformGui)
