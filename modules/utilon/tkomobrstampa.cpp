@@ -69,7 +69,7 @@ TDsListBox *novaLista(QWidget *parent, const QStringList &query, QPoint at)
 // A code column of a row: NULL and blanks read as no code.
 QString kod(const ResultPtr &r, int row, const char *column)
 {
-    return r->fieldGet(Value(QString::fromLatin1(column)), row).text().trimmed();
+    return r->cell(row, r->fieldNumber(Value(QString::fromLatin1(column))) - 1).text().trimmed();
 }
 
 } // namespace
