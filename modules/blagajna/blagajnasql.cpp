@@ -1,0 +1,91 @@
+#include "modules/blagajna/blagajnasql.h"
+
+namespace zpv::blagajna::sql {
+
+const QStringList grupe = {
+    QStringLiteral("select vid,"),
+    QStringLiteral("case vid when '9' then 'Mesta naplate' end::char(30) as naziv"),
+    QStringLiteral("from (select distinct vid"),
+    QStringLiteral("from mbroj($KLIJENT)"),
+    QStringLiteral("where tip='L' and vid in ('9') ) m"),
+    QStringLiteral("order by vid;"),
+};
+
+const QStringList mesta = {
+    QStringLiteral("select sifra, naziv, adresa, mesto"),
+    QStringLiteral("from mbroj($KLIJENT)"),
+    QStringLiteral("where tip='L' and vid=$VID"),
+    QStringLiteral("order by sifra;"),
+};
+
+// A reference found on the ledger rows of two customers finds both of them.
+const QStringList trazi = {
+    QStringLiteral("select k.sifra::char(7) as sifra,"),
+    QStringLiteral("k.pib as pib_jmbg,"),
+    QStringLiteral("k.naziv::char(30) as naziv,"),
+    QStringLiteral("(case when k.ptt_broj is null then '' else k.ptt_broj||' ' end||'('||case when k.ptt_pak is null "
+                   "then '' else k.ptt_pak end||') '||case when m.naziv is null then '' else m.naziv end||', '||case "
+                   "when u.naziv is null then '' else u.naziv end||' '||case when k.broj is null then '' else k.broj "
+                   "end||case when k.stan is null or k.stan='' then '' else '/'||k.stan end)::char(50) as adresa,"),
+    QStringLiteral("k.telefon,"),
+    QStringLiteral("(select sum(dug-pot) as stanje from gknjiga where kid=$KLIJENT and konto=l.konto and "
+                   "entitet=l.entitet and sifra=k.sifra) as stanje,"),
+    QStringLiteral("l.konto"),
+    QStringLiteral("from (select *"),
+    QStringLiteral("from komitenti"),
+    QStringLiteral("where klijent=$KLIJENT"),
+    QStringLiteral("and (sifra=$BUFFER or pib=$BUFFER or oem2ansi(naziv) ilike '%@BUFFER%' or sifra in (select "
+                   "distinct sifra from gknjiga where kid=$KLIJENT and entitet='K' and poziv=$BUFFER))) k"),
+    QStringLiteral("left outer join ktomodel   l on l.entitet='K' and l.tip=k.tip and l.vrsta='R'"),
+    QStringLiteral("left outer join adr_drzave d on d.sifra=k.drzava"),
+    QStringLiteral("left outer join adr_mesta  m on m.drzava=k.drzava and m.sifra=k.mesto"),
+    QStringLiteral("left outer join adr_ulice  u on u.drzava=k.drzava and u.mesto=k.mesto and u.sifra=k.ulica"),
+    QStringLiteral("order by m.naziv, u.naziv, k.naziv;"),
+};
+
+const QStringList dugPoRacunu = {
+    QStringLiteral("select sum(dug-pot) as iznos"),
+    QStringLiteral("from gknjiga"),
+    QStringLiteral("where kid=$KLIJENT and konto=$KONTO and entitet='K' and sifra=$SIFRA and poziv=$POZIV;"),
+};
+
+const QStringList dugUkupno = {
+    QStringLiteral("select sum(dug-pot) as iznos"),
+    QStringLiteral("from gknjiga"),
+    QStringLiteral("where kid=$KLIJENT and konto=$KONTO and entitet='K' and sifra=$SIFRA;"),
+};
+
+// The server has no current firm: the window names the firm it works for.
+const QStringList naplata = {
+    QStringLiteral("select *"),
+    QStringLiteral("from ins_blagajna($KLIJENT,$MBR,$KOMITENT,$DOKUMENT,$IZNOS,$GOT,$CEK,$KAR);"),
+};
+
+const QStringList inkasanti = {
+    QStringLiteral("select k.sifra, (k.ime||' '||k.prezime)::char(20) as naziv, p.objekat as mbr, p.iznos"),
+    QStringLiteral("from (select objekat, owner_id, sum(iznos) as iznos"),
+    QStringLiteral("from priznanica"),
+    QStringLiteral("where kid=$KLIJENT and (datum>=$DATUMOD and datum<=$DATUMDO)"),
+    QStringLiteral("group by objekat, owner_id) p"),
+    QStringLiteral("left outer join korisnik k on k.sifra=p.owner_id"),
+    QStringLiteral("order by p.objekat;"),
+};
+
+const QStringList uplate = {
+    QStringLiteral("select p.dokid, p.broj, k.sifra::char(7) as sifra, k.naziv::char(30) as naziv, p.datum, "
+                   "p.vreme::char(8) as vreme, p.iznos, p.geo_lati, p.geo_long"),
+    QStringLiteral("from (select *"),
+    QStringLiteral("from priznanica"),
+    QStringLiteral("where kid=$KLIJENT and objekat=$OBJEKAT and (datum>=$DATUMOD and datum<=$DATUMDO)) p"),
+    QStringLiteral("left outer join komitenti k on k.klijent=p.kid and k.sifra=p.komitent"),
+    QStringLiteral("order by broj;"),
+};
+
+// The document, its lines and ledger rows, the receipt and its lines go together.
+const QStringList brisanje = {
+    QStringLiteral("select blagajna_brisi($KLIJENT,$DOKID);"),
+};
+
+const QString mapaHost = QStringLiteral("select btrim(sadrzaj) as host from postavke where sifra=$SIFRA;");
+
+} // namespace zpv::blagajna::sql

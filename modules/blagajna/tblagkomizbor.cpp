@@ -1,0 +1,124 @@
+#include "modules/blagajna/tblagkomizbor.h"
+
+#include "modules/blagajna/blagajnasql.h"
+#include "modules/blagajna/tblagkomtrazi.h"
+
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
+
+#include "db/tpgtable.h"
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/controlsupport.h"
+#include "gui/membername.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace zpv::blagajna {
+
+using namespace sifarnik;
+
+namespace {
+
+constexpr int kLeaf = Qt::UserRole + 1;
+
+QPushButton *button(QWidget *parent, const QString &caption, QPoint at, const char *font)
+{
+    auto *b = new QPushButton(caption, parent);
+    gui::placeChild(b, at, {100, 24});
+    b->setFont(gui::platformFont(QString::fromLatin1(font)));
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+
+} // namespace
+
+TBlagKomIzbor::TBlagKomIzbor(QWidget *owner, QPoint pos, QSize size)
+    : gui::TDialog(owner, pos, size)
+{
+    setClassName(QStringLiteral("TBlagKomIzbor"));
+    setFont(gui::platformFont(u"8.Arial"));
+    setTitle(QStringLiteral("Lista objekata"));
+}
+
+TBlagKomIzbor::~TBlagKomIzbor() = default;
+
+void TBlagKomIzbor::create()
+{
+    m_tree = gui::named(new QTreeWidget(this), "Tree");
+    gui::placeChild(m_tree, {4, 36}, {304, 324});
+    m_tree->setFont(gui::platformFont(u"8.Ms Sans Serif Bold"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setRootIsDecorated(true);
+    gui::setBackground(m_tree, -47);
+    connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { odaberi(item); });
+    m_btnOdaberi = gui::named(button(this, QStringLiteral("Odaberi"), {4, 4}, "8.Ms Sans Serif Bold"), "BtnOdaberi");
+    connect(m_btnOdaberi, &QPushButton::clicked, this, [this] { odaberi(m_tree->currentItem()); });
+    m_btnKraj = gui::named(button(this, QStringLiteral("Zatvori"), {208, 4}, "8.Ms Sans Serif"), "BtnKraj");
+    connect(m_btnKraj, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
+    onFormLoad();
+}
+
+void TBlagKomIzbor::onFormLoad()
+{
+    const QString firma = currentFirm();
+    const auto grupe = newCursor(newQuery(sql::grupe, {{QStringLiteral("Klijent"), Value(firma)}}));
+    grupe->load();
+    for (int g = 1; g <= grupe->rowCount(); ++g) {
+        grupe->goTo(g);
+        auto *grupa = new QTreeWidgetItem(m_tree, {fitted(cursorText(*grupe, QStringLiteral("naziv")), 30)});
+        const auto mesta = newCursor(newQuery(sql::mesta, {{QStringLiteral("Klijent"), Value(firma)},
+                                                           {QStringLiteral("Vid"), grupe->get(Value(u"vid"_qs))}}));
+        mesta->load();
+        for (int r = 1; r <= mesta->rowCount(); ++r) {
+            mesta->goTo(r);
+            const Value mesto = makeRecord({{QStringLiteral("Sifra"), mesta->get(Value(u"sifra"_qs))},
+                                            {QStringLiteral("Naziv"), mesta->get(Value(u"naziv"_qs))},
+                                            {QStringLiteral("Adresa"), mesta->get(Value(u"adresa"_qs))},
+                                            {QStringLiteral("Mesto"), mesta->get(Value(u"mesto"_qs))}});
+            auto *leaf = new QTreeWidgetItem(grupa, {cursorText(*mesta, QStringLiteral("sifra")) + u' '
+                                                     + fitted(cursorText(*mesta, QStringLiteral("naziv")), 30)});
+            leaf->setData(0, kLeaf, int(m_mesta.size()));
+            m_mesta.append(mesto);
+        }
+    }
+}
+
+void TBlagKomIzbor::odaberi(QTreeWidgetItem *item)
+{
+    if (!item || !item->data(0, kLeaf).isValid())
+        return;
+    const Value &mesto = m_mesta.at(item->data(0, kLeaf).toInt());
+    auto *trazi = new TBlagKomTrazi(mainWindow());
+    trazi->setAttribute(Qt::WA_DeleteOnClose);
+    TType &in = *TType::from(trazi->inpParam());
+    const TType &m = *TType::from(mesto);
+    for (const char16_t *name : {u"Sifra", u"Naziv", u"Adresa", u"Mesto"})
+        in.set(name, m.get(name));
+    trazi->create();
+    centerOn(trazi, desktop());
+    trazi->show();
+    setModalResult(Value(1));
+}
+
+bool TBlagKomIzbor::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    if (name.compare(u"Create", Qt::CaseInsensitive) == 0) {
+        result = gui::createCall(*this, args);
+        return true;
+    }
+    if (name.compare(u"Odaberi", Qt::CaseInsensitive) == 0) {
+        odaberi(m_tree ? m_tree->currentItem() : nullptr);
+        result = Value();
+        return true;
+    }
+    result = Value();
+    return runOperation(name, {{u"OnFormLoad", [this] { onFormLoad(); }}})
+           || gui::TDialog::callMethod(name, args, result);
+}
+
+} // namespace zpv::blagajna
