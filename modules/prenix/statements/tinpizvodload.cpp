@@ -1,0 +1,233 @@
+#include "modules/prenix/statements/tinpizvodload.h"
+
+#include "gui/arkon/ttype.h"
+#include "gui/browserservices.h"
+#include "gui/membername.h"
+#include "gui/tdatepicker.h"
+#include "gui/tdslistbox.h"
+#include "gui/teditstring.h"
+#include "modules/prenix/statements/izvodimport.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
+#include "platform/dyntable.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace zpv::prenix {
+
+using namespace sifarnik;
+
+namespace {
+
+const QString kSchemas = QStringLiteral("select naziv, cmd_write::bpchar as sifra, sifra as id\r\n"
+                                        "from uredjaj_model\r\n"
+                                        "where tip='EBN'\r\n"
+                                        "order by sifra;\r\n");
+
+// The file dialog's filters from the model's list { {"description","pattern"},... }.
+QStringList fileFilters(const QString &list)
+{
+    QStringList out;
+    static const QRegularExpression pair(QStringLiteral("\\{\\s*\"([^\"]*)\"\\s*,\\s*\"([^\"]*)\"\\s*\\}"));
+    for (auto it = pair.globalMatch(list); it.hasNext();) {
+        const auto m = it.next();
+        out << QStringLiteral("%1 (%2)").arg(m.captured(1), m.captured(2));
+    }
+    return out;
+}
+
+template <void (TInpIzvodLoad::*run)()> Value method(TInpIzvodLoad &w, std::span<const Value>)
+{
+    (w.*run)();
+    return Value();
+}
+
+const DynTable<TInpIzvodLoad> &bindings()
+{
+    static const DynTable<TInpIzvodLoad> table(
+        {{"InpParam", [](const TInpIzvodLoad &w) { return w.inpParam(); }, nullptr},
+         {"OutParam", [](const TInpIzvodLoad &w) { return w.outParam(); }, nullptr}},
+        {{"Create",
+          [](TInpIzvodLoad &w, std::span<const Value>) {
+              w.create();
+              return objectValue(&w);
+          }},
+         {"OnFormLoad", method<&TInpIzvodLoad::onFormLoad>},
+         {"FileSelect", method<&TInpIzvodLoad::fileSelect>},
+         {"OkClick", method<&TInpIzvodLoad::okClick>}});
+    return table;
+}
+
+} // namespace
+
+TInpIzvodLoad::TInpIzvodLoad(QWidget *owner, QPoint lowerLeft, QSize outer)
+    : gui::TDialog(owner, lowerLeft, outer), m_inpParam(TType::newObject()), m_outParam(TType::newObject())
+{
+    setClassName(u"TInpIzvodLoad"_qs);
+    setTitle(u"Uvoz"_qs);
+    setFont(gui::platformFont(u"8.Arial"));
+    setMinMaxButtons(false, false);
+    setSizeable(false);
+}
+
+TInpIzvodLoad::~TInpIzvodLoad() = default;
+
+QString TInpIzvodLoad::param(QStringView name) const
+{
+    return TType::from(m_inpParam)->get(name).text();
+}
+
+void TInpIzvodLoad::create()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    auto *grp = gui::named(new QFrame(this), "Grp");
+    grp->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    gui::placeChild(grp, {8, 40}, {320, 108});
+    LabelLook look;
+    look.align = Qt::AlignRight | Qt::AlignVCenter;
+    look.foreground = gui::clr::DarkRed;
+    look.background = gui::clr::PaleGray;
+    gui::named(newLabel(grp, u"Broj"_qs, {8, 80}, {80, 20}, look), "LblBroj");
+    m_edtBroj = gui::named(new gui::TEditString(grp, {92, 80}, {52, 20}), "EdtBroj");
+    m_edtBroj->setPicture(u"@N"_qs);
+    m_edtBroj->setLength(6);
+    m_edtBroj->create();
+    gui::named(newLabel(grp, u"Datum"_qs, {8, 56}, {80, 20}, look), "LblDatum");
+    m_edtDatum = gui::named(new gui::TDatePicker(grp, {92, 56}, {80, 20}), "EdtDatum");
+    m_edtDatum->create();
+    gui::named(newLabel(grp, u"Šema"_qs, {8, 32}, {80, 20}, look), "LblSema");
+    m_lstSema = gui::named(new TDsListBox(grp), "LstSema");
+    gui::placeChild(m_lstSema, {92, 32}, {220, 20});
+    zpv::setMember(m_lstSema->qry(), u"Query", Value(kSchemas));
+    gui::named(newLabel(grp, u"Fajl"_qs, {8, 8}, {80, 20}, look), "LblFajl");
+    m_edtFajl = gui::named(new gui::TEditString(grp, {92, 8}, {200, 20}), "EdtFajl");
+    m_edtFajl->setLength(200);
+    m_edtFajl->create();
+    m_btnFajl = gui::named(new QPushButton(u"..."_qs, grp), "BtnFajl");
+    gui::placeChild(m_btnFajl, {292, 8}, {20, 20});
+    connect(m_btnFajl, &QPushButton::clicked, this, [this] { fileSelect(); });
+    m_btnOk = gui::named(new QPushButton(u"Uvezi"_qs, this), "BtnOk");
+    m_btnOk->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
+    gui::placeChild(m_btnOk, {100, 8}, {100, 24});
+    connect(m_btnOk, &QPushButton::clicked, this, [this] { okClick(); });
+    m_btnCancel = gui::named(new QPushButton(u"Odustani"_qs, this), "BtnCancel");
+    m_btnCancel->setFont(gui::platformFont(u"8.MS Sans Serif"));
+    gui::placeChild(m_btnCancel, {228, 8}, {100, 24});
+    connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
+    setTabOrder(m_edtBroj, m_edtDatum);
+    setTabOrder(m_edtDatum, m_lstSema);
+    setTabOrder(m_lstSema, m_edtFajl);
+    setTabOrder(m_edtFajl, m_btnFajl);
+    setTabOrder(m_btnFajl, m_btnOk);
+    setTabOrder(m_btnOk, m_btnCancel);
+    onFormLoad();
+}
+
+void TInpIzvodLoad::onFormLoad()
+{
+    // The account's schema chosen, when the list has it (none is chosen otherwise).
+    m_lstSema->setData(Value(param(u"Provajder").trimmed()));
+    const Value top = readRow(QStringLiteral("select max(broj) as broj from inp_izvod where kid=$KLIJENT and "
+                                             "objekat=$OBJEKAT and vd=$VD;"),
+                              {{u"Klijent"_qs, Value(currentFirm())}, {u"Objekat"_qs, Value(param(u"Objekat"))},
+                               {u"Vd"_qs, Value(param(u"Vd"))}});
+    const qint64 next = rowText(top, u"broj").trimmed().toLongLong() + 1;
+    m_edtBroj->setData(Value(QString::number(next).rightJustified(6, u'0')));
+}
+
+void TInpIzvodLoad::fileSelect()
+{
+    const Value row = readRow(QStringLiteral("select cmd_read::bpchar as filter from uredjaj_model where sifra=$SIFRA;"),
+                              {{u"Sifra"_qs, Value(m_lstSema->getExtra(1).text())}});
+    QFileDialog dlg(this, QStringLiteral("Ucitaj podatke iz"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    const QStringList filters = fileFilters(rowText(row, u"filter"));
+    if (!filters.isEmpty())
+        dlg.setNameFilters(filters);
+    m_edtFajl->setData(Value(gui::runFileDialog(dlg)));
+}
+
+void TInpIzvodLoad::okClick()
+{
+    const std::optional<QString> broj = statementNumber(m_edtBroj->getData().text());
+    if (!broj) {
+        warn(QStringLiteral("Broj izvoda mora biti broj od najviše šest cifara."));
+        return;
+    }
+    const QString schema = m_lstSema->getData().text().trimmed();
+    const Value taken = readRow(QStringLiteral("select 'D'::text as zauzet\r\nfrom inp_izvod\r\nwhere kid=$KLIJENT and "
+                                               "objekat=$OBJEKAT and vd=$VD and broj=$BROJ;\r\n"),
+                                {{u"Klijent"_qs, Value(currentFirm())}, {u"Objekat"_qs, Value(param(u"Objekat"))},
+                                 {u"Vd"_qs, Value(param(u"Vd"))}, {u"Broj"_qs, Value(*broj)}});
+    if (!rowText(taken, u"zauzet").isEmpty()) {
+        warn(QStringLiteral("Broj naloga zauzet."));
+        return;
+    }
+    const QString path = m_edtFajl->getData().text().trimmed();
+    if (path.isEmpty()) {
+        warn(QStringLiteral("Fajl nije zadat."));
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        warn(QStringLiteral("Fajl %1 se ne može pročitati: %2").arg(path, file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty()) {
+        warn(QStringLiteral("Sadrzaj fajla je prazan."));
+        return;
+    }
+    // A statement belongs to an own account and is read by a schema: without either nothing
+    // could be stored whole.
+    if (param(u"Objekat").trimmed().isEmpty()) {
+        warn(QStringLiteral("Tekući račun firme nije odabran."));
+        return;
+    }
+    if (schema.isEmpty()) {
+        warn(QStringLiteral("Šema nije odabrana."));
+        return;
+    }
+    auto *out = TType::from(m_outParam);
+    out->set(u"Ret", Value(-1));
+    out->set(u"DokId", Value(QString()));
+    StatementHeader header;
+    header.kid = currentFirm();
+    header.objekat = param(u"Objekat");
+    header.vd = param(u"Vd");
+    header.broj = *broj;
+    header.sema = schema;
+    header.datum = m_edtDatum->getData().date();
+    const Result<QString> r = importStatement(header, bytes, sysMember(u"SysApp", u"Godina").text());
+    if (!r) {
+        warn(r.error().message + (r.error().detail.isEmpty() ? QString() : u'\n' + r.error().detail));
+        out->set(u"Ret", Value(2));
+        return;
+    }
+    out->set(u"Ret", Value(0));
+    out->set(u"DokId", Value(*r));
+    setModalResult(Value(1));
+}
+
+bool TInpIzvodLoad::getMember(QStringView name, Value &out) const
+{
+    return bindings().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TInpIzvodLoad::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return bindings().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
+}
+
+} // namespace zpv::prenix
