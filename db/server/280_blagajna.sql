@@ -63,7 +63,6 @@ create table @SHEMA.priznanica_stav (
 create trigger gknjiga_poziv before insert on @SHEMA.gknjiga
     for each row when (new.entitet = 'K' and new.poziv is null)
     execute function funkcije.gknjiga_poziv();
-create index gknjiga_komitent on @SHEMA.gknjiga (kid, entitet, (sifra::text));
 create index gknjiga_poziv on @SHEMA.gknjiga (kid, poziv);
 
 create trigger priznanica_zastita before insert or update or delete on @SHEMA.priznanica
