@@ -34,3 +34,9 @@ from (values
     (4, 'UPLATA', '2025030500004', 'credit', 'Nepoznati uplatilac', 'Niš',
      '205-0000000777777-10', 1500.00, '289', 'Uplata bez poziva na broj', '', '', '', ''))
     s (n, tip, id, strana, naziv, mesto, tekuci, iznos, sifra, svrha, zm, zs, om, os);
+
+-- The demo group 002 sees no top-level menu it was not given, also in a demo database made
+-- before this menu came.
+insert into root.korisnik_grupa_meni (grupa, meni, status)
+select '002', sifra, false from root.meniji where sifra = 3600
+on conflict (grupa, meni) do nothing;

@@ -42,7 +42,9 @@ void tst_FormsDb::initTestCase()
         "('url.null', 'Bez adrese', null), "
         "('o''hara', 'Navodnik', 'https://q.example'), "
         "('http://lookup.example', 'Ne sme', 'https://wrong.example'), "
-        "('HTTP://VELIKA.EXAMPLE', 'Velika slova', 'https://velika.example');"))));
+        "('HTTP://VELIKA.EXAMPLE', 'Velika slova', 'https://velika.example') "
+        // an installation brings its own look-up rows: the test's take their place
+        "on conflict (sifra) do update set naziv = excluded.naziv, sadrzaj = excluded.sadrzaj;"))));
 }
 
 void tst_FormsDb::urlGet_data()

@@ -664,7 +664,8 @@ void tst_KlijentiWindows::taxLookupOpensTheEncodedAddress()
     });
     // The installation's settings row: the window title and the address template.
     sql(QStringLiteral("insert into postavke (sifra, naziv, sadrzaj) values ('url.pib', "
-                       "'Poreska uprava - obveznici PDV-a', 'http://127.0.0.1:%1/pdv?pib=$PIB')")
+                       "'Poreska uprava - obveznici PDV-a', 'http://127.0.0.1:%1/pdv?pib=$PIB') "
+                       "on conflict (sifra) do update set sadrzaj = excluded.sadrzaj")
             .arg(server.serverPort()));
     sql("update klijenti set pib='100 200&x' where sifra='002'");
     trigger(QStringLiteral("Šifarnik klijenata"));
@@ -682,6 +683,7 @@ void tst_KlijentiWindows::taxLookupOpensTheEncodedAddress()
     QVERIFY2(request.startsWith("GET /pdv?pib=100%20200%26x "), request.constData());
     delete reply;
     // A look-up without its settings row does nothing and says nothing.
+    sql("delete from postavke where sifra='url.nbstr'");
     w->kliAkcija(QStringLiteral("WNBSTR"));
     QCOMPARE(m_opened.size(), 1);
     // A template that is no web address, and a stored page with another scheme, open nothing.

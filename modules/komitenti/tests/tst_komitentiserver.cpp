@@ -55,9 +55,10 @@ QList<ServerAttack> attacks()
         {"another firm's locations deleted", outsiders, A::Write,
          "delete from komitenti_objekti where klijent='002'", rows("root.komitenti_objekti"), "",
          "select not exists (select 1 from komitenti_objekti where klijent='002')"},
+        // a customer no document names (the others stay whoever deletes them)
         {"another firm's customer deleted", outsiders, A::Write,
-         "delete from komitenti where klijent='002' and sifra='2'", rows("root.komitenti"), "",
-         "select not exists (select 1 from komitenti where klijent='002' and sifra='2')"},
+         "delete from komitenti where klijent='002' and sifra='0'", rows("root.komitenti"), "",
+         "select not exists (select 1 from komitenti where klijent='002' and sifra='0')"},
         {"another firm's customer types", outsiders, A::Write,
          "delete from komitenti_tip where klijent='002'", rows("root.komitenti_tip"), "",
          "select not exists (select 1 from komitenti_tip where klijent='002')"},
@@ -91,6 +92,10 @@ private:
 void tst_KomitentiServer::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY(m_db.connectAsSuperuser()
+                ->exec(QStringLiteral("insert into root.komitenti (klijent, sifra, naziv) "
+                                      "values ('002', '0', 'Bez dokumenata');"))
+                .ok);
 }
 
 QString tst_KomitentiServer::value(const QString &sql)
