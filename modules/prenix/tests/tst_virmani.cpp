@@ -271,9 +271,30 @@ void tst_Virmani::ticksAndTheirTotal()
     w->brwKey(1);
     QCOMPARE(ticked().size(), 6);
     QCOMPARE(footer(), u"136,430.50"_qs);
-    // The print takes the ticked orders' row ids; with none nothing opens.
+    // The print takes the ticked orders' row ids in list order; its list reads those orders.
+    w->stampa();
+    gui::TDialog *report = nullptr;
+    for (gui::TDialog *d : w->findChildren<gui::TDialog *>())
+        if (d->className() == u"TReportDlg")
+            report = d;
+    QVERIFY(report);
+    Value inp;
+    QVERIFY(report->getMember(u"InpType", inp));
+    const QString lista = TType::from(inp)->get(u"Lista").text();
+    QStringList oids;
+    for (int r = 1; r <= ds->rowCount(); ++r)
+        oids << QString::number(ds->cell(r, ds->colPos(u"oid"_qs)).toInt64());
+    QCOMPARE(lista, oids.join(u','));
+    report->close();
+    delete report;
+    QString sql = scalar(u"select sadrzaj::json->'datasets'->0->>'sql' from vd_report where sifra='VIRMANI_LISTA'"_qs);
+    sql.replace(u"$KLIJENT"_qs, u"'001'"_qs).replace(u"@LISTA"_qs, lista);
+    QCOMPARE(scalar(u"select count(*) || '/' || sum(rac_iznos) from ("_qs + sql + u") x"_qs), u"6/136430.50"_qs);
+    // With nothing ticked nothing opens.
     w->brwKey(4);
     w->stampa();
+    for (gui::TDialog *d : w->findChildren<gui::TDialog *>())
+        QVERIFY(d->className() != u"TReportDlg");
 }
 
 void tst_Virmani::stateMoves()
@@ -567,6 +588,10 @@ void tst_Virmani::screenshot()
     w->trazi();
     tick(w, {u"2025-0341"_qs, u"R-55/2025"_qs});
     saveScreenshot(w, u"prenix_virmani"_qs);
+    w->nalog();
+    QVERIFY(w->orderPanel()->isVisible());
+    saveScreenshot(w, u"prenix_virmani_nalog"_qs);
+    w->nalogCancel();
 }
 
 QTEST_MAIN(tst_Virmani)
