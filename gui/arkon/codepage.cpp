@@ -123,6 +123,17 @@ QString urlEscape(QStringView text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text.toString()));
 }
 
+QByteArray toUtf16Le(QStringView text)
+{
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        out.append(char(c.unicode() & 0xFF));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
+}
+
 } // namespace zpv
 
 using namespace zpv;
@@ -141,8 +152,7 @@ ZPV_FUNCTION(OEMTOUTF8)
 
 ZPV_FUNCTION(OEMTOWIDE)
 {
-    const QString text = oemText(args[0]);
-    result = Value::bytes(QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+    result = Value::bytes(toUtf16Le(oemText(args[0])));
 }
 
 ZPV_FUNCTION(UTF8TOOEM)
