@@ -580,7 +580,9 @@ void TRadnici::ugoDel()
 {
     if (m_dsUgo->rowCount() == 0)
         return;
-    if (askDelete(this, *m_dsUgo, u"Obrisati Ugovor o radu ["_qs, u"ugo_naziv"_qs))
+    // A contract is named by its number (askDelete names a row by its "sifra").
+    if (confirm(this, u"Obrisati Ugovor o radu ["_qs + cursorText(*m_dsUgo, u"broj"_qs) + u"] "_qs
+                          + cursorText(*m_dsUgo, u"ugo_naziv"_qs) + u" ?"_qs))
         m_dsUgo->remove();
 }
 
