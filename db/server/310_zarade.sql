@@ -560,22 +560,6 @@ begin
 end;
 $$;
 
--- The two that compute a month run as the owner, so the firm policies are not weighed again
--- for each of the month's statements; they check the session's right to the firm once.
-create function funkcije.zar_firma(p_klijent bpchar)
-returns void
-language plpgsql stable set search_path = pg_catalog, pg_temp as $$
-begin
-    -- The installation and the owner (demo rows) compute any firm.
-    if pg_catalog.pg_has_role(session_user, 'zpv_vlasnik', 'USAGE') or zastita.instalater() then
-        return;
-    end if;
-    if p_klijent is null or not (p_klijent = any (zastita.firme())) then
-        raise exception 'Obračun zarada firme % nije dozvoljen.', p_klijent using errcode = '42501';
-    end if;
-end;
-$$;
-
 -- Adds an employee to a month, or recalculates him: the contract valid in the month gives the
 -- period, engagement, model and price; the clerk's hour lines and allowances are kept, a new
 -- employee gets his norm as regular work; then the chain of the employee window and the
@@ -583,7 +567,7 @@ $$;
 create function funkcije.zar_karnet_pojed(p_klijent bpchar, p_godina bpchar, p_mesec bpchar,
                                           p_radnik bpchar)
 returns void
-language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+language plpgsql set search_path = pg_catalog, pg_temp as $$
 declare
     h record;
     u record;
@@ -599,7 +583,6 @@ declare
     norma_s int;
     nov bool;
 begin
-    perform funkcije.zar_firma(p_klijent);
     select k.* into h from root.karnet k
     where k.klijent = p_klijent and k.godina = p_godina and k.mesec = p_mesec;
     if not found then
@@ -698,21 +681,16 @@ end;
 $$;
 
 -- Opens a month: its header and every active employee with a contract valid in the month.
--- The month's tables grow while it is computed: plans the functions keep from its first
--- employees, made for tables of a few rows, would scan them whole for every later one, so
--- the run prefers the keys' indexes.
 create function funkcije.zar_karnet(p_klijent bpchar, p_godina bpchar, p_mesec bpchar, p_cena numeric,
                                     p_minc numeric, p_tobrok numeric, p_regres numeric)
 returns void
-language plpgsql security definer set search_path = pg_catalog, pg_temp
-set enable_seqscan = off as $$
+language plpgsql set search_path = pg_catalog, pg_temp as $$
 declare
     od date;
     do_ date;
     dani int[];
     r record;
 begin
-    perform funkcije.zar_firma(p_klijent);
     if p_godina is null or p_godina !~ '^[0-9]{4}$' then
         raise exception 'Neispravna godina obračuna: "%".', p_godina using errcode = '22023';
     end if;
