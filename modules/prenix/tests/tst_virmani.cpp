@@ -262,13 +262,15 @@ void tst_Virmani::ticksAndTheirTotal()
     };
     QCOMPARE(ticked(), QStringList({u"2025-0341"_qs, u"R-55/2025"_qs}));
     QCOMPARE(footer(), u"53,400.50"_qs);
-    w->brwKey(9); // Tab flips every tick
+    // Tab flips every tick, Ctrl+D clears them, Ctrl+A ticks all, as pressed in the grid; the
+    // current row stays.
+    QTest::keyClick(w->grid()->view(), Qt::Key_Tab);
     QCOMPARE(ticked(), QStringList({u"61/2025"_qs, u"77/2025"_qs, u"F-0125/25"_qs, u"Putni nalog 4"_qs}));
     QCOMPARE(ds->recNo(), row);
-    w->brwKey(4);
+    QTest::keyClick(w->grid()->view(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(ticked(), QStringList());
     QCOMPARE(footer(), u"0.00"_qs);
-    w->brwKey(1);
+    QTest::keyClick(w->grid()->view(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(ticked().size(), 6);
     QCOMPARE(footer(), u"136,430.50"_qs);
     // The print takes the ticked orders' row ids in list order; its list reads those orders.
