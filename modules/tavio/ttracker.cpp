@@ -80,8 +80,8 @@ TTracker::TTracker(QWidget *parent, QPoint lowerLeft, QSize size) : QFrame(paren
 
 TTracker::~TTracker()
 {
-    for (HandleBox *&box : m_boxes)
-        delete std::exchange(box, nullptr);
+    for (QPointer<HandleBox> &box : m_boxes)
+        delete box.data();
 }
 
 void TTracker::create(bool visible)
@@ -89,13 +89,14 @@ void TTracker::create(bool visible)
     setVisible(visible);
     onResize(size());
     for (HandleBox *box : m_boxes)
-        box->show();
+        if (box)
+            box->show();
 }
 
 void TTracker::destroy()
 {
-    for (HandleBox *&box : m_boxes)
-        delete std::exchange(box, nullptr);
+    for (QPointer<HandleBox> &box : m_boxes)
+        delete box.data();
     hide();
     deleteLater();
 }

@@ -68,7 +68,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    std::array<HandleBox *, 8> m_boxes{};
+    std::array<QPointer<HandleBox>, 8> m_boxes{};
     std::optional<QPoint> m_refPos;
 };
 

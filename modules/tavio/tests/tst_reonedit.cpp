@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void tableMovedAndResizedByTheMouse();
     void tableKeptInsideAndStoredOnClose();
     void areaDeletedWithItsTablesAndPicture();
+    void twoEditorsAddAreasAtOnce();
     void screenshot();
 
 private:
@@ -186,9 +188,13 @@ void tst_ReonEdit::areasWithPictures()
              u"1Terasa-"_qs);
     QCOMPARE(tab->caption(), u"Terasa"_qs);
 
-    // A picture chosen from a file shows stretched over the area.
+    // A picture chosen from a file through the area's menu shows stretched over the area.
+    mouse(tab->picture(), QEvent::MouseButtonPress, {300, 100}, Qt::RightButton);
+    QTRY_VERIFY(w->areaActions()->isVisible());
+    QCOMPARE(w->areaActions()->actions().at(0)->text(), u"Ucitaj sliku"_qs);
     test::chooseFile(m_modal, makePicture(m_dir.filePath(u"crvena.jpg"_qs), Qt::red));
-    w->imgAkc(u"LOAD"_qs);
+    w->areaActions()->actions().at(0)->trigger();
+    w->areaActions()->close();
     const QString first = test::scalar(u"select slika from tavio_reoni where klijent='002' and sifra=1"_qs);
     QVERIFY(first.toLongLong() > 0);
     QVERIFY(near(tab->picture()->grab().toImage().pixelColor(256, 192), Qt::red));
@@ -282,7 +288,8 @@ void tst_ReonEdit::tablesAddedCopiedRenamedDeleted()
     mouse(one, QEvent::MouseButtonPress, {10, 10});
     mouse(one, QEvent::MouseButtonRelease, {10, 10});
     QVERIFY(w->tracker());
-    w->stoAkc(u"CLONE"_qs);
+    QCOMPARE(w->tableActions()->actions().at(0)->text(), u"Kopiraj"_qs);
+    w->tableActions()->actions().at(0)->trigger();
     QCOMPARE(row(1, 3), u"3 {12,0} {80,24}"_qs);
     QCOMPARE(w->selected(), one);
 
@@ -444,6 +451,31 @@ void tst_ReonEdit::areaDeletedWithItsTablesAndPicture()
     QCOMPARE(test::scalar(u"select string_agg(sifra||naziv, ',' order by sifra) from tavio_reoni where klijent='002'"_qs),
              u"1Prva,2Treća"_qs);
     QCOMPARE(tab->picture()->findChildren<TableButton *>().size(), 0);
+    wipe();
+}
+
+// Another workstation's editor adds an area and has not finished (its insert holds the plan's
+// lock): this editor's area waits for it and takes the next code, and both show.
+void tst_ReonEdit::twoEditorsAddAreasAtOnce()
+{
+    TReonEdit *w = open(u"002"_qs);
+    QProcess other;
+    other.setProgram(u"psql"_qs);
+    other.setArguments({u"-X"_qs, u"-q"_qs, u"-v"_qs, u"ON_ERROR_STOP=1"_qs, u"-d"_qs, m_db.name(), u"-c"_qs,
+                        u"begin; insert into root.tavio_reoni (klijent, naziv) values ('002', 'Drugi'); "
+                        u"select pg_sleep(1.5); commit;"_qs});
+    other.start();
+    QVERIFY(other.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(test::scalar(u"select count(*) from pg_locks where locktype='advisory' and granted "
+                                          u"and pid <> pg_backend_pid() and database = (select oid from pg_database "
+                                          u"where datname = current_database())"_qs).toInt() > 0,
+                             10000);
+    addArea(w, u"Prvi"_qs);
+    QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(other.exitCode(), 0);
+    QCOMPARE(test::scalar(u"select string_agg(naziv||sifra, ',' order by sifra) from tavio_reoni where klijent='002'"_qs),
+             u"Drugi1,Prvi2"_qs);
+    QCOMPARE(w->tabs().size(), 2);
     wipe();
 }
 

@@ -1,4 +1,4 @@
-// The floor plan on the server: codes given in the insert (also to two editors at once), the
+// The floor plan on the server: codes given in the insert, the
 // picture kept with its area in one statement and unlinked with it, and the attacks of a plain
 // session on another firm's plan and on the picture objects.
 
@@ -9,7 +9,6 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using namespace zpv;
@@ -60,29 +59,6 @@ private Q_SLOTS:
         QVERIFY(run(u"insert into tavio_reoni (klijent, naziv) values ('002', 'E')"_qs).ok());
         QCOMPARE(scalar(u"select string_agg(sifra||naziv, ',' order by sifra) from tavio_reoni where klijent='002'"_qs),
                  u"1A,3D,4E"_qs);
-        QVERIFY(run(u"delete from tavio_reoni where klijent='002'"_qs).ok());
-    }
-
-    // While another workstation's insert holds the plan's lock, this one waits and then takes
-    // the next code instead of the same one.
-    void twoEditorsTakeTwoCodes()
-    {
-        QProcess other;
-        other.setProgram(u"psql"_qs);
-        other.setArguments({u"-X"_qs, u"-q"_qs, u"-v"_qs, u"ON_ERROR_STOP=1"_qs, u"-d"_qs, m_db.name(), u"-c"_qs,
-                            u"begin; insert into root.tavio_reoni (klijent, naziv) values ('002', 'Drugi'); "
-                            u"select pg_sleep(1.5); commit;"_qs});
-        other.start();
-        QVERIFY(other.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(scalar(u"select count(*) from pg_locks where locktype='advisory' and granted "
-                                        u"and pid <> pg_backend_pid() and database = (select oid from pg_database "
-                                        u"where datname = current_database())"_qs).toInt() > 0,
-                                 10000);
-        QVERIFY(run(u"insert into tavio_reoni (klijent, naziv) values ('002', 'Prvi')"_qs).ok());
-        QVERIFY(other.waitForFinished(10000));
-        QCOMPARE(other.exitCode(), 0);
-        QCOMPARE(scalar(u"select string_agg(naziv||sifra, ',' order by sifra) from tavio_reoni where klijent='002'"_qs),
-                 u"Drugi1,Prvi2"_qs);
         QVERIFY(run(u"delete from tavio_reoni where klijent='002'"_qs).ok());
     }
 
