@@ -79,34 +79,39 @@ void TPanelEdit::primeniClick()
     }
 }
 
+// The question names the position by its stored record, not by what the name field holds
+// now: a name typed or an article taken but not applied is not what goes.
 void TPanelEdit::oslobodiClick()
 {
     const QString level = field("InfPanel")->text().trimmed();
-    const QString name = field("EdtNaziv")->text().trimmed();
-    const auto stored = [this](const QString &prefix, const QString &code) {
-        const PositionButton *b = position(prefix, code);
-        return b && b->cargo.size() >= 2 && b->cargo.at(1).logical();
+    const auto stored = [this](const QString &prefix, const QString &code) -> PositionButton * {
+        PositionButton *b = position(prefix, code);
+        return b && b->cargo.size() >= 2 && b->cargo.at(1).logical() ? b : nullptr;
     };
     Current at;
     Bindings params;
     QString question;
-    if (level == u"Kategorija" && !m_cHdr.isEmpty() && stored(u"BtnHdr"_qs, m_cHdr)) {
-        at = {&sql::groupLevel, u"BtnHdr"_qs, m_cHdr};
-        params = {{u"Grupa"_qs, Value(m_cHdr)}};
-        question = u"Obrisati Kategoriju "_qs + m_cHdr + u' ' + name + u" ?"_qs;
-    } else if (level == u"Grupa" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty() && stored(u"BtnGrp"_qs, m_cGrp)) {
-        at = {&sql::categoryLevel, u"BtnGrp"_qs, m_cGrp};
-        params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Kateg"_qs, Value(m_cGrp)}};
-        question = u"Obrisati Grupu "_qs + m_cHdr + u':' + m_cGrp + u' ' + name + u" ?"_qs;
-    } else if (level == u"Artikal" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty() && !m_cArt.isEmpty()
-               && stored(u"BtnArt"_qs, m_cArt)) {
-        at = {&sql::articleLevel, u"BtnArt"_qs, m_cArt, true};
-        params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Kateg"_qs, Value(m_cGrp)}, {u"Sifra"_qs, Value(m_cArt)}};
-        question = u"Obrisati Artikal "_qs + m_cHdr + u':' + m_cGrp + u':' + m_cArt + u' ' + name + u" ?"_qs;
-    } else {
-        return;
+    if (level == u"Kategorija" && !m_cHdr.isEmpty()) {
+        if (PositionButton *b = stored(u"BtnHdr"_qs, m_cHdr)) {
+            at = {&sql::groupLevel, u"BtnHdr"_qs, m_cHdr};
+            params = {{u"Grupa"_qs, Value(m_cHdr)}};
+            question = u"Obrisati Kategoriju "_qs + m_cHdr + u' ' + b->cargo.at(2).text() + u" ?"_qs;
+        }
+    } else if (level == u"Grupa" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty()) {
+        if (PositionButton *b = stored(u"BtnGrp"_qs, m_cGrp)) {
+            at = {&sql::categoryLevel, u"BtnGrp"_qs, m_cGrp};
+            params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Kateg"_qs, Value(m_cGrp)}};
+            question = u"Obrisati Grupu "_qs + m_cHdr + u':' + m_cGrp + u' ' + b->cargo.at(2).text() + u" ?"_qs;
+        }
+    } else if (level == u"Artikal" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty() && !m_cArt.isEmpty()) {
+        if (PositionButton *b = stored(u"BtnArt"_qs, m_cArt)) {
+            at = {&sql::articleLevel, u"BtnArt"_qs, m_cArt, true};
+            params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Kateg"_qs, Value(m_cGrp)}, {u"Sifra"_qs, Value(m_cArt)}};
+            question = u"Obrisati Artikal "_qs + m_cHdr + u':' + m_cGrp + u':' + m_cArt + u' '
+                       + QString(b->cargo.at(2).text() + u' ' + b->cargo.at(3).text()).trimmed() + u" ?"_qs;
+        }
     }
-    if (!sifarnik::confirm(this, question))
+    if (!at.statements || !sifarnik::confirm(this, question))
         return;
     if (!shownQuery(nullptr, filled(at.statements->remove, params)))
         return;

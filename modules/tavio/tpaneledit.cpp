@@ -3,6 +3,7 @@
 #include "db/tpgtable.h"
 #include "gui/elementdyn.h"
 #include "gui/frames.h"
+#include "gui/gridview.h"
 #include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
@@ -200,6 +201,7 @@ void TPanelEdit::create()
         primeniClick();
     });
     m_brw->create();
+    m_brw->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The buttons come after the list in the Tab order.
     for (const char *name : {"BtnPrimeni", "BtnOslobodi", "BtnOdustani"})
         setTabOrder(m_brw, static_cast<QWidget *>(gui::memberChild(this, QString::fromLatin1(name))));

@@ -221,7 +221,9 @@ void tst_PanelEdit::namesAndArticlesAppliedAndReleased()
     QCOMPARE(m_modal.take(), QStringList(u"Paznja|Obrisati Grupu 13:21 Torte ?"_qs));
     QCOMPARE(test::scalar(u"select count(*) from grupa_kat where grupa='13'"_qs), u"0"_qs);
     QCOMPARE(test::scalar(u"select count(*) from grupa_sif where grupa='13'"_qs), u"1"_qs);
+    // The question names what is stored, not a name typed and not applied.
     btn("BtnHdr13")->click();
+    m_w->field("EdtNaziv")->setText(u"Neprimenjeno"_qs);
     m_modal.answer(2);
     m_w->oslobodiClick();
     QCOMPARE(m_modal.take(), QStringList(u"Paznja|Obrisati Kategoriju 13 Slatko ?"_qs));
