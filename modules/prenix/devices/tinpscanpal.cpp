@@ -158,19 +158,19 @@ void TInpScanPal::create()
         gui::named(newIcon(this, 703, {x, y - 72}, std::move(onDel), {32, 32}), del);
     };
 
-    m_brwMod = grid(m_dsMod, {u"GRAY"_qs, {u"sifra"_qs, u"naziv"_qs}, {3, 30}}, {4, 248}, {300, 196}, "BrwMod", false);
-    icons(308, 412, "IcoModAdd", "IcoModUpd", "IcoModDel", [] {}, [] {});
-    m_brwDev = grid(m_dsDev, {u"GRAY"_qs, {u"sifra"_qs, u"naziv"_qs}, {3, 30}}, {4, 4}, {300, 236}, "BrwDev", false);
-    icons(308, 208, "IcoDevAdd", "IcoDevUpd", "IcoDevDel", [] {}, [] {});
-    m_brwHdr = grid(m_dsHdr, {u"RED"_qs, {u"broj"_qs, u"datum"_qs, u"info"_qs}, {6, 19, 40}}, {348, 248}, {404, 196},
+    m_brwMod = grid(m_dsMod, {u"GRAY"_qs, {u"sifra"_qs, u"naziv"_qs}, {3, 30}}, {4, 248}, {260, 196}, "BrwMod", false);
+    icons(268, 412, "IcoModAdd", "IcoModUpd", "IcoModDel", [] {}, [] {});
+    m_brwDev = grid(m_dsDev, {u"GRAY"_qs, {u"sifra"_qs, u"naziv"_qs}, {3, 30}}, {4, 4}, {260, 236}, "BrwDev", false);
+    icons(268, 208, "IcoDevAdd", "IcoDevUpd", "IcoDevDel", [] {}, [] {});
+    m_brwHdr = grid(m_dsHdr, {u"RED"_qs, {u"broj"_qs, u"datum"_qs, u"info"_qs}, {6, 19, 40}}, {304, 248}, {448, 196},
                     "BrwHdr", true);
     icons(760, 412, "IcoDocAdd", "IcoDocUpd", "IcoDocDel", [this] { docAdd(); }, [this] { docDel(); });
 
     LabelLook caption;
     caption.align = Qt::AlignRight | Qt::AlignVCenter;
-    gui::named(newLabel(this, u"Filter stavki"_qs, {348, 216}, {100, 24}, caption), "LblFilter");
+    gui::named(newLabel(this, u"Filter stavki"_qs, {304, 216}, {100, 24}, caption), "LblFilter");
     m_lstFilter = gui::named(new gui::TArListBox(this), "LstFilter");
-    gui::placeChild(m_lstFilter, {452, 216}, {150, 24});
+    gui::placeChild(m_lstFilter, {408, 216}, {150, 24});
     m_lstFilter->setDataArray(filterEntries());
     m_lstFilter->setFocusPolicy(Qt::StrongFocus);
     connect(m_lstFilter, &QComboBox::activated, this, [this] { setFilter(m_lstFilter->getData().text()); });
@@ -178,7 +178,7 @@ void TInpScanPal::create()
     m_brwBdy = grid(m_dsBdy,
                     {u"BLUE"_qs, {u"rbroj"_qs, u"vrsta"_qs, u"id"_qs, u"vrednost"_qs},
                      {Value(u"99999"_qs), 16, 13, Value(u"999,999.999"_qs)}},
-                    {348, 4}, {404, 204}, "BrwBdy", false);
+                    {304, 4}, {448, 204}, "BrwBdy", false);
     gui::named(newIcon(this, 611, {760, 176}, [this] { docCopy(); }, {32, 32}, u"Kopiraj stavke"_qs), "IcoStvCopy");
 
     m_brwMod->itemMarked = block([this](std::span<const Value>) { modSelect(); });
