@@ -352,15 +352,7 @@ void TRadExt::ugoPrn()
 {
     if (m_dsUgo->rowCount() == 0)
         return;
-    TRadniciUgovorRTF form(this);
-    TType *in = TType::from(form.inpParam());
-    in->set(u"Sifra", Value(m_shown));
-    in->set(u"Naziv", Value(m_shownName));
-    in->set(u"Jmbg", Value(m_shownJmbg));
-    in->set(u"Ugovor", Value(cursorText(*m_dsUgo, u"broj"_qs)));
-    centerOn(&form, this);
-    form.create();
-    form.showModal();
+    openContractDocument(this, m_shown, m_shownName, m_shownJmbg, cursorText(*m_dsUgo, u"broj"_qs));
 }
 
 void TRadExt::obuAdd()

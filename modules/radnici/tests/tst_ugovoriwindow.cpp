@@ -16,6 +16,7 @@
 #include "gui2/tdialogedit.h"
 #include "gui2/tentselect.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
+#include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/testsupport/modaltest.h"
 #include "platform/testsupport/outsideprogram.h"
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void contractEnteredCorrectedDeleted();
     void deductionsAddedAndRemoved();
     void commandsNeedAnEmployee();
+    void dialogCallsAndEntryDefaults();
     void documentFilledSavedReadBackPrinted();
     void failedSaveShowsOnlyTheServer();
     void screenshots();
@@ -398,6 +400,46 @@ void tst_UgovoriWindow::commandsNeedAnEmployee()
     w->obuPrn();
     QVERIFY(m_modal.seen().isEmpty());
     QCOMPARE(test::scalar(u"select count(*) from radnici_obustave where klijent='001' and radnik='00001'"_qs), u"2"_qs);
+}
+
+// Only "I", or "U" with a number, opens a dialog; a contract confirmed as it opens carries the
+// entry's defaults and none of the firm, the employee or the number.
+void tst_UgovoriWindow::dialogCallsAndEntryDefaults()
+{
+    const auto call = [](const char *function, const char *mode, const char *number) {
+        const Value args[] = {Value(), Value(), Value(QString::fromLatin1(mode)), Value(u"00001"_qs),
+                              Value(QString::fromLatin1(number))};
+        return callByName(u"RADNICI"_qs, QString::fromLatin1(function), args).value();
+    };
+    for (const char *function : {"RADNICIEDITUG", "RADNICIEDITOB"}) {
+        QVERIFY(call(function, "u", "000001").isNil());
+        QVERIFY(call(function, "X", "000001").isNil());
+        QVERIFY(call(function, "U", "").isNil());
+    }
+    QVERIFY(m_modal.seen().isEmpty());
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = test::editDialog(r);
+        QVERIFY(dlg);
+        dlg->okButton()->click();
+    });
+    const Value rec = call("RADNICIEDITUG", "I", "");
+    QVERIFY(TType::from(rec));
+    QCOMPARE(TType::from(rec)->count(), 32);
+    for (const char *empty : {"Zas_Ugovor", "Zas_Osnov", "Zas_Zprm", "Zas_Sprm", "Ras_Datum", "Ras_Osnov",
+                              "Klijent", "Radnik", "Broj"})
+        QVERIFY2(member(rec, QString::fromLatin1(empty)).isNil(), empty);
+    QString defaults;
+    for (const char *m : {"Mod_Karnet", "Mod_Koef", "Mod_Obracun", "Mod_Primaoc", "Mod_Olaksica", "Mod_Benef",
+                          "Fix_Neto_Tip", "Fix_Neto_Vid", "Fix_Neto_Csd", "Zas_Ugovor_Tip"})
+        defaults += member(rec, QString::fromLatin1(m)).text().trimmed() + u'|';
+    QCOMPARE(defaults, u"001|01|01|01|00|0|K|C|RSD|N|"_qs);
+    QCOMPARE(member(rec, u"Zas_Cas").number(), 40.0);
+    QCOMPARE(member(rec, u"Zas_Ang").number(), 100.0);
+    QCOMPARE(member(rec, u"Zas_UAng").number(), 100.0);
+    QCOMPARE(member(rec, u"Zas_VPos").logical(), false);
+    QCOMPARE(member(rec, u"Fix_Neto_Iznos").number(), 0.0);
+    QCOMPARE(member(rec, u"Mr_Ras_God").number() + member(rec, u"Mr_Zas_God").number(), 0.0);
+    QCOMPARE(member(rec, u"Datum").date(), QDate::currentDate());
 }
 
 // The template filled for an employee whose data hold Serbian letters, braces and backslashes;
