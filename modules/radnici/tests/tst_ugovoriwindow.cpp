@@ -101,6 +101,7 @@ private Q_SLOTS:
     void dialogCallsAndEntryDefaults();
     void documentFilledSavedReadBackPrinted();
     void failedSaveShowsOnlyTheServer();
+    void documentModes();
     void screenshots();
 
 private:
@@ -577,6 +578,32 @@ void tst_UgovoriWindow::failedSaveShowsOnlyTheServer()
     QVERIFY2(!boxes.at(0).contains(u"rtf"_qs) && !boxes.at(0).contains(u"Marković"_qs), qPrintable(boxes.at(0)));
     QCOMPARE(boxes.at(1), u"Greska|Neuspelo snimanje ugovora"_qs);
     QCOMPARE(test::scalar(u"select count(*) from radnici_ugovori where zas_ugovor_txt is not null"_qs), u"0"_qs);
+}
+
+// A blank saved text counts as none: the template is filled; a model without a row gives an
+// empty document, still in template mode.
+void tst_UgovoriWindow::documentModes()
+{
+    TRadExt *w = openWindow();
+    mark(w, u"00001"_qs);
+    const auto open = [this, w] {
+        QString seen;
+        m_modal.act([&seen](ModalRequest &r) {
+            auto *form = qobject_cast<TRadniciUgovorRTF *>(r.dialog.data());
+            QVERIFY(form);
+            seen = form->windowTitle().section(u" - "_qs, -1) + u'|'
+                   + form->document()->toPlainText().section(u'\n', 0, 0);
+            form->close();
+        });
+        w->ugoPrn();
+        return seen;
+    };
+    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set zas_ugovor_txt='   ' where klijent='001' and broj='000001';")));
+    QCOMPARE(open(), u"Template|UGOVOR O RADU"_qs);
+    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set zas_ugovor_txt=null, zas_ugovor='999' "
+                                  "where klijent='001' and broj='000001';")));
+    QCOMPARE(open(), u"Template|"_qs);
+    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set zas_ugovor='001' where klijent='001' and broj='000001';")));
 }
 
 void tst_UgovoriWindow::screenshots()
