@@ -101,6 +101,7 @@ private Q_SLOTS:
     void tableKeptInsideAndStoredOnClose();
     void areaDeletedWithItsTablesAndPicture();
     void twoEditorsAddAreasAtOnce();
+    void areaGoneOnAnotherWorkstation();
     void screenshot();
 
 private:
@@ -477,6 +478,32 @@ void tst_ReonEdit::twoEditorsAddAreasAtOnce()
              u"Drugi1,Prvi2"_qs);
     QCOMPARE(w->tabs().size(), 2);
     wipe();
+}
+
+// Another workstation deleted the area: renaming it says so and changes nothing on the
+// screen; a table moved on it is not reported as stored.
+void tst_ReonEdit::areaGoneOnAnotherWorkstation()
+{
+    TReonEdit *w = open(u"002"_qs);
+    AreaTab *tab = addArea(w, u"Sala"_qs);
+    QVERIFY(tab);
+    w->stoAdd();
+    mouse(button(tab, 1), QEvent::MouseButtonPress, {5, 5});
+    mouse(button(tab, 1), QEvent::MouseButtonRelease, {5, 5});
+    wipe();
+    m_modal.answer(1);
+    w->deSelect();
+    QVERIFY2(m_modal.seen().constLast().text.contains(u"Zapis više ne postoji."_qs),
+             qPrintable(m_modal.seen().constLast().text));
+    test::answerDialog(m_modal, {{u"strNaziv"_qs, u"Nova"_qs}});
+    m_modal.answer(1);
+    m_modal.answer(1);
+    clickIcon(w, "IcoReonUpd");
+    const QList<ModalRequest> &seen = m_modal.seen();
+    QVERIFY(seen.size() >= 2);
+    QVERIFY2(seen.at(seen.size() - 2).text.contains(u"Zapis više ne postoji."_qs), qPrintable(seen.at(seen.size() - 2).text));
+    QCOMPARE(seen.constLast().title + u'|' + seen.constLast().text, u"Upozorenje|Neuspešana ispravka reona."_qs);
+    QCOMPARE(tab->caption(), u"Sala"_qs);
 }
 
 // The demo hall with a table selected, into ZPV_SCREENSHOT_DIR when it is set.
