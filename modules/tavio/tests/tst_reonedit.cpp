@@ -406,8 +406,19 @@ void tst_ReonEdit::tableKeptInsideAndStoredOnClose()
     w->tabs().at(0)->tabButton()->click(); // choosing a tab releases the selection
     QCOMPARE(row(1, 1), u"1 {0,0} {512,24}"_qs);
 
+    // A rebuild of the tabs (another area added) releases and stores the selected table first.
     mouse(b, QEvent::MouseButtonPress, {10, 10});
-    mouse(b, QEvent::MouseMove, {10 + 0, 10 + 64});
+    mouse(b, QEvent::MouseMove, {10, 10 + 32});
+    mouse(b, QEvent::MouseButtonRelease, {10, 42});
+    QVERIFY(addArea(w, u"Druga"_qs));
+    QVERIFY(!w->tracker());
+    QCOMPARE(row(1, 1), u"1 {0,32} {512,24}"_qs);
+
+    tab = w->tabs().at(0);
+    tab->tabButton()->click();
+    b = button(tab, 1);
+    mouse(b, QEvent::MouseButtonPress, {10, 10});
+    mouse(b, QEvent::MouseMove, {10 + 0, 10 + 32});
     w->close();
     QCOMPARE(row(1, 1), u"1 {0,64} {512,24}"_qs);
     wipe();
