@@ -518,7 +518,17 @@ void tst_Virmani::exportRefusedChangesNothing()
         QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
                  before);
     }
-    // A path that is a folder is refused the same way, also for root.
+    // A folder nobody writes into, root neither.
+    chooseFile(m_modal, u"/proc/Virmani.txt"_qs);
+    m_modal.answer(1);
+    w->izvezi();
+    boxes = m_modal.take();
+    QVERIFY2(boxes.size() == 1 && boxes[0].contains(u"Fajl /proc/Virmani.txt nije snimljen"_qs)
+                 && boxes[0].contains(u"Nalozi nisu menjani."_qs),
+             qPrintable(boxes.join(u'\n')));
+    QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
+             before);
+    // A path that is a folder is refused the same way.
     chooseFile(m_modal, closed);
     m_modal.answer(1);
     QVERIFY(QDir().mkpath(closed + u".txt"_qs));
