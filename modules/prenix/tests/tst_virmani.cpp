@@ -391,6 +391,14 @@ void tst_Virmani::correction()
     w->amountField()->setData(Value(1.0));
     w->nalogCancel();
     QCOMPARE(order(u"61/2025"_qs, u"rac_iznos"_qs), u"8300.00"_qs);
+    // A partner without an active current account in dinars: nothing to choose, only "Odustani".
+    goTo(u"F-0125/25"_qs);
+    w->nalog();
+    QCOMPARE(w->payeeAccountList()->count(), 0);
+    m_modal.answer(1);
+    w->nalogOk();
+    QCOMPARE(m_modal.take(), QStringList({u"Paznja|Nevalidan tekuci racun partnera."_qs}));
+    w->nalogCancel();
     // The employee's order offers his own accounts.
     goTo(u"Putni nalog 4"_qs);
     w->nalog();
