@@ -478,7 +478,11 @@ void tst_Virmani::exportThroughTheWindow()
     QVERIFY(hc.startsWith("160000000001234567Veltana \"Demo\" d.o.o."));
     QCOMPARE(hc.count("\r\n"), 2); // the head line and the employee's order
     QCOMPARE(order(u"Putni nalog 4"_qs, u"stt, kli_tekuci"_qs), u"P|001"_qs);
-    QVERIFY(ds->cell(1, 1).logical() || ds->rowCount() > 0);
+    // Without the option the window is not read again: the ticks stay.
+    int stillTicked = 0;
+    for (int r = 1; r <= ds->rowCount(); ++r)
+        stillTicked += ds->cell(r, 1).logical() ? 1 : 0;
+    QCOMPARE(stillTicked, 2);
 
     // Cancelling the dialog: no file, nothing changes, nothing said.
     chooseFile(m_modal, QString());
