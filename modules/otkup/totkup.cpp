@@ -7,6 +7,7 @@
 #include "modules/sifarnik/formkit.h"
 
 #include "db/pgquery.h"
+#include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
 #include "gui/talert.h"
@@ -200,9 +201,23 @@ void TOtkup::prijavi(const Odbijeno &odbijeno)
 
 bool TOtkup::getMember(QStringView name, Value &out) const
 {
-    if (name.compare(u"InpParam", Qt::CaseInsensitive) == 0) {
-        out = m_inpParam;
-        return true;
+    const std::pair<const char16_t *, Value> members[] = {
+        {u"InpParam", m_inpParam},
+        {u"QryDok", m_qryDok},
+        {u"DsDok", Value(ObjectPtr(m_dsDok))},
+        {u"QryStav", m_qryStav},
+        {u"DsStav", Value(ObjectPtr(m_dsStav))},
+        {u"QryStaFin", m_qryStaFin},
+        {u"DsStaFin", Value(ObjectPtr(m_dsStaFin))},
+        {u"QryStaZbir", m_qryStaZbir},
+        {u"DsStaZbir", Value(ObjectPtr(m_dsStaZbir))},
+        {u"QryStaKar", m_qryStaKar},
+        {u"DsStaKar", Value(ObjectPtr(m_dsStaKar))}};
+    for (const auto &[n, v] : members) {
+        if (name.compare(QStringView(n), Qt::CaseInsensitive) == 0) {
+            out = v;
+            return true;
+        }
     }
     return gui::TDialog::getMember(name, out);
 }

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void chooserOpensTheWindow();
     void purchaseListPosted();
     void incompleteListRefused();
+    void severalProducersArePicked();
+    void refusedLineKeepsTheEntries();
     void packagingList();
     void payout();
     void producerState();
@@ -283,6 +285,56 @@ void tst_Otkup::incompleteListRefused()
     w->knjizenje();
     QCOMPARE(scalar(QStringLiteral("select count(*) from dokument")), pre);
     QVERIFY(g_report.empty());
+}
+
+// A text that several producers match opens the pick list in name order; a cancelled pick
+// finds nobody and keeps what was typed.
+void tst_Otkup::severalProducersArePicked()
+{
+    TOtkup *w = window();
+    m_modal.answer(1);
+    enter(w, "EdtPartner", QStringLiteral("IC"));
+    QCOMPARE(m_modal.seen().last().kind, ModalRequest::Kind::PickList);
+    QCOMPARE(child<gui::TEditString>(w, "EdtPartner")->getData().text().trimmed(), QStringLiteral("00107"));
+    QVERIFY(caption(w, "InfPartner").contains(QStringLiteral("Dragica Jovanović")));
+    m_modal.answer(2);
+    enter(w, "EdtPartner", QStringLiteral("ić"));
+    QCOMPARE(caption(w, "InfPartner"), QString());
+    QCOMPARE(child<gui::TEditString>(w, "EdtPartner")->getData().text().trimmed(), QStringLiteral("ić"));
+    QVERIFY(!w->provera());
+}
+
+// The server refuses a line: its text is shown, then the error box; nothing is written and
+// the list stays as typed for another try.
+void tst_Otkup::refusedLineKeepsTheEntries()
+{
+    QVERIFY(m_db.allowScratchTables());
+    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
+        "create function public.otkup_kvar() returns trigger language plpgsql as $$ begin "
+        "if new.ulaz = 777 then raise exception 'Ambalaža odbijena.'; end if; return new; end $$; "
+        "create trigger otkup_kvar before insert on posl2025.rpromet for each row execute function public.otkup_kvar();"))));
+    TOtkup *w = window();
+    enter(w, "EdtPartner", QStringLiteral("00113"));
+    enter(w, "EdtArtikal", QStringLiteral("770003"));
+    number(w, "EdtCena", 110);
+    number(w, "EdtBruto", 2000);
+    child<QCheckBox>(w, "ChkAmb1")->setChecked(true);
+    number(w, "EdtAmb1", -777);
+    QVERIFY(w->provera());
+    const QString pre = scalar(QStringLiteral("select count(*)||'/'||max(dokid) from dokument where kid='001'"));
+    m_modal.answer(1);
+    m_modal.answer(1);
+    m_modal.answer(1);
+    w->knjizenje();
+    const QList<ModalRequest> &seen = m_modal.seen();
+    QCOMPARE(seen.size(), 3);
+    QVERIFY2(seen.at(1).text.contains(QStringLiteral("Ambalaža odbijena.")), qPrintable(seen.at(1).text));
+    QCOMPARE(seen.at(2).title + u'|' + seen.at(2).text, QStringLiteral("Greška|Greska prilikom knjizenja dokumenta !"));
+    QCOMPARE(scalar(QStringLiteral("select count(*)||'/'||max(dokid) from dokument where kid='001'")), pre);
+    QVERIFY(g_report.empty());
+    QVERIFY(caption(w, "InfPartner").startsWith(QStringLiteral("ID:00113")));
+    QCOMPARE(child<gui::TEditNumber>(w, "EdtBruto")->getData().number(), 2000.0);
+    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("select zpv_test_ddl('drop trigger otkup_kvar on posl2025.rpromet')"))));
 }
 
 void tst_Otkup::packagingList()
