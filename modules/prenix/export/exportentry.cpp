@@ -1,0 +1,20 @@
+// The entry points of the catalogue synchronisation and the billing dataset, reached by name.
+#include "modules/prenix/export/artiklisync.h"
+#include "modules/prenix/export/obracun.h"
+#include "platform/functionregistry.h"
+
+using namespace zpv;
+using namespace zpv::prenix;
+
+// INPTARVELARTIKLI(cSifra)
+ZPV_FUNCTION(INPTARVELARTIKLI)
+{
+    synchroniseCatalogue(args[0].isCharacter() ? args[0].text() : QString());
+    result = Value();
+}
+
+// EXPOBRACUN(cKlijent, cObjekat, cVd, dDatum, cStt)
+ZPV_FUNCTION(EXPOBRACUN)
+{
+    result = Value(billingDataset(args[0].text(), args[1].text(), args[2].text(), args[3].date(), args[4].text()));
+}
