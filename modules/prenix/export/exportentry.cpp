@@ -1,6 +1,8 @@
 // The entry points of the catalogue synchronisation and the billing dataset, reached by name.
 #include "modules/prenix/export/artiklisync.h"
 #include "modules/prenix/export/obracun.h"
+#include "modules/prenix/export/texpkordan.h"
+#include "modules/sifarnik/windowclass.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -17,4 +19,17 @@ ZPV_FUNCTION(INPTARVELARTIKLI)
 ZPV_FUNCTION(EXPOBRACUN)
 {
     result = Value(billingDataset(args[0].text(), args[1].text(), args[2].text(), args[3].date(), args[4].text()));
+}
+
+// EXPKORDAN(): the one typed CSV export window of the desktop.
+ZPV_FUNCTION(EXPKORDAN)
+{
+    Q_UNUSED(args)
+    sifarnik::openRegister<TExpKordan>("TExpKordan");
+    result = Value();
+}
+
+ZPV_FUNCTION(TEXPKORDAN)
+{
+    result = sifarnik::placedWindowClass<TExpKordan>("TExpKordan", {282, 129}, {640, 480});
 }
