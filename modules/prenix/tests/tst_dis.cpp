@@ -601,6 +601,7 @@ void tst_Dis::configurationsWindow()
              "{\"partner\", \"\"}, {\"maska\", \"\"}}"_qs);
     QVERIFY(clickRow(w->serviceGrid(), u"websvc.test"_qs));
     QCOMPARE(w->configurations()->rowCount(), 2);
+    saveScreenshot(w, u"prenix_webservisi"_qs);
     // Firm 002's row marked: still the current firm's values.
     w->configurations()->goTo(2);
     m_modal.answer(1);
