@@ -203,10 +203,12 @@ FetchOutcome loadFromUrl(const QString &url, const FetchOptions &options)
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_USERAGENT,
                      "Mozilla/5.0 (Windows NT 10.0; WOW64; Trident/7.0; rv:11.0) like Gecko");
-    const HttpLimits limits = httpLimits();
+    const HttpLimits limits = options.limits ? *options.limits : httpLimits();
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(limits.connectSeconds));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(limits.stalledSeconds));
+    if (options.totalSeconds > 0)
+        curl_easy_setopt(c, CURLOPT_TIMEOUT, long(options.totalSeconds));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray ca = limits.caFile.toLocal8Bit();
@@ -257,6 +259,10 @@ FetchOutcome loadFromUrl(const QString &url, const FetchOptions &options)
     out.responseHeaders = t.response;
     const bool answered = !t.response.isEmpty();
     out.headersFilled = !t.request.isEmpty();
+    if (rc != CURLE_OK) {
+        out.error = QString::fromUtf8(curl_easy_strerror(rc));
+        out.timedOut = rc == CURLE_OPERATION_TIMEDOUT;
+    }
     if (rc != CURLE_OK && !answered)
         return out; // nothing was sent or nothing came back
     if (method == u"HEAD") {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zpv::update {
 
 // Limits of every request: a server that does not answer, or stops sending, ends the request
@@ -39,6 +41,9 @@ struct FetchOptions
     bool haveCredentials = false;
     QString user, password;
     Value progress;          // block (total, received) -> go on
+    int totalSeconds = 0;    // the whole request; 0: only the connect and stall limits
+    // Taken as given instead of read from the settings store (a request on a worker thread).
+    std::optional<HttpLimits> limits;
 };
 
 struct FetchOutcome
@@ -48,6 +53,8 @@ struct FetchOutcome
     QStringList responseHeaders;
     QStringList requestHeaders;
     bool headersFilled = false; // whether the request went out far enough to fill them
+    QString error;              // libcurl's words when the transfer failed
+    bool timedOut = false;
 };
 
 // One request over HTTP or HTTPS (libcurl); FTP, gopher and news addresses transfer nothing.
