@@ -665,22 +665,6 @@ void tst_DokTools::searchesLines()
     for (int r = 1; r <= lines->rowCount() && oid.isEmpty(); ++r)
         if (const QString id = lines->cell(r, oidCol).toDisplayString(); !others.contains(id))
             oid = id;
-    // A value only in a column the browse does not show: not found, the cursor stays. The oid
-    // of a line whose number no shown text of any line holds (row ids move with the data).
-    const auto shownText = [w, lines](int row) {
-        QString text;
-        for (const QString &column : w->brwDokBdy()->colNames)
-            text += lines->cell(row, lines->colPos(column)).toDisplayString().toUpper() + u'\n';
-        return text;
-    };
-    QString oid;
-    for (int r = 1; r <= lines->rowCount() && oid.isEmpty(); ++r) {
-        oid = lines->cell(r, lines->colPos(u"oid"_qs)).toDisplayString();
-        for (int s = 1; s <= lines->rowCount() && !oid.isEmpty(); ++s) {
-            if (shownText(s).contains(oid))
-                oid.clear();
-        }
-    }
     QVERIFY(!oid.isEmpty());
     w->edtBdySearch()->setValue(oid);
     m_modal.answer(1);
