@@ -43,7 +43,7 @@ insert into root.radnici_obustave (klijent, radnik, datum, naziv, tip, izraz, iz
     ('001', '00001', '2024-01-10', 'Kredit za nameštaj', 'F', '', 60000, 'E', 'P', '00101', '46900',
      'UG-2024/15', '2024-01-10', '97 1234567', '001', '2024-01-01', '2024-12-31', 5000,
      'Administrativna zabrana', true),
-    ('001', '00001', '2023-03-01', 'Sindikalna članarina', 'O', '1% neto zarade', 0, 'I', 'N', '', '46900',
+    ('001', '00001', '2023-03-01', 'Sindikalna članarina', 'O', '1%', 0, 'I', 'N', '', '46900',
      '', '2023-03-01', '', null, '2023-03-01', null, 0, '', true),
     ('002', '00001', '2024-09-01', 'Alimentacija', 'F', '', 0, 'E', 'N', '', '46900',
      '', '2024-09-01', '', null, '2024-09-01', null, 12000, 'Po rešenju suda', true),

@@ -25,6 +25,7 @@ void RtfEdit::setTextRtf(const QString &rtf)
     m_codePage = rtf.trimmed().isEmpty() ? 1250 : rtfCodePage(rtf);
     readRtf(rtf, document());
     document()->setModified(false);
+    moveCursor(QTextCursor::Start);
 }
 
 void RtfEdit::print(QPrinter *printer) const

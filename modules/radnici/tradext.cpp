@@ -5,7 +5,6 @@
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
-#include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
 #include "gui/icons.h"
 #include "gui/membername.h"
@@ -24,12 +23,11 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 
-#include <QApplication>
-#include <algorithm>
-#include <QHeaderView>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace zpv::radnici {
 
@@ -352,15 +350,7 @@ void TRadExt::ugoPrn()
 {
     if (m_dsUgo->rowCount() == 0)
         return;
-    TRadniciUgovorRTF form(this);
-    TType *in = TType::from(form.inpParam());
-    in->set(u"Sifra", Value(m_shown));
-    in->set(u"Naziv", Value(m_shownName));
-    in->set(u"Jmbg", Value(m_shownJmbg));
-    in->set(u"Ugovor", Value(cursorText(*m_dsUgo, u"broj"_qs)));
-    centerOn(&form, this);
-    form.create();
-    form.showModal();
+    openContractDocument(this, m_shown, m_shownName, m_shownJmbg, cursorText(*m_dsUgo, u"broj"_qs));
 }
 
 void TRadExt::obuAdd()

@@ -5,6 +5,7 @@
 #include "gui/arkon/codepage.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/ticon.h"
@@ -41,6 +42,20 @@ QString fillContractTemplate(const QString &rtfTemplate, const TResult &fields)
         q.setParam(fields.fieldNames().at(c), v);
     }
     return q.result();
+}
+
+void openContractDocument(QWidget *owner, const QString &code, const QString &name, const QString &jmbg,
+                          const QString &number)
+{
+    TRadniciUgovorRTF form(owner);
+    TType *in = TType::from(form.inpParam());
+    in->set(u"Sifra", Value(code));
+    in->set(u"Naziv", Value(name));
+    in->set(u"Jmbg", Value(jmbg));
+    in->set(u"Ugovor", Value(number));
+    centerOn(&form, owner);
+    form.create();
+    form.showModal();
 }
 
 TRadniciUgovorRTF::TRadniciUgovorRTF(QWidget *owner, QPoint lowerLeft, QSize outer)

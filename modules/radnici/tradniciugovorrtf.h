@@ -21,6 +21,11 @@ class RtfEdit;
 // code page, numbers and the birth date as they read.
 RADNICI_EXPORT QString fillContractTemplate(const QString &rtfTemplate, const TResult &fields);
 
+// Opens the document of the contract `number` for the employee shown by its opener, modally
+// over `owner`, as both contract lists open it.
+RADNICI_EXPORT void openContractDocument(QWidget *owner, const QString &code, const QString &name,
+                                         const QString &jmbg, const QString &number);
+
 // The document of one employment contract ("Ugovor"): the text saved with the contract, or the
 // template of its model filled for it; edited, saved into the contract row and printed.
 class RADNICI_EXPORT TRadniciUgovorRTF final : public gui::TDialog

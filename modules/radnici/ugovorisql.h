@@ -48,7 +48,7 @@ extern const QStringList deductionRow;
 
 // The contract document.
 extern const QStringList contractDocument;
-extern const QStringList contractFields;
+RADNICI_EXPORT extern const QStringList contractFields;
 extern const QStringList contractSave;
 
 } // namespace zpv::radnici::sql

@@ -2,6 +2,7 @@
 
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
+#include "gui/gridview.h"
 #include "gui/membername.h"
 #include "gui/tdatepicker.h"
 #include "gui/tdsbrowse.h"
@@ -15,7 +16,6 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
-#include "platform/picture.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -174,6 +174,7 @@ void TExpVirman::create()
     m_brw->keyBoard = block([this](std::span<const Value> a) { brwKey(keyOf(a)); });
     m_brw->itemSelected = block([this](std::span<const Value>) { nalog(); });
     m_brw->create();
+    m_brw->view()->setTabAsKey(true); // Tab turns the ticks over
     auto *line2 = gui::named(new QFrame(this), "StatLine2");
     line2->setFrameStyle(QFrame::HLine | QFrame::Raised);
     gui::placeChild(line2, {4, 228}, {784, 4});

@@ -262,13 +262,15 @@ void tst_Virmani::ticksAndTheirTotal()
     };
     QCOMPARE(ticked(), QStringList({u"2025-0341"_qs, u"R-55/2025"_qs}));
     QCOMPARE(footer(), u"53,400.50"_qs);
-    w->brwKey(9); // Tab flips every tick
+    // Tab flips every tick, Ctrl+D clears them, Ctrl+A ticks all, as pressed in the grid; the
+    // current row stays.
+    QTest::keyClick(w->grid()->view(), Qt::Key_Tab);
     QCOMPARE(ticked(), QStringList({u"61/2025"_qs, u"77/2025"_qs, u"F-0125/25"_qs, u"Putni nalog 4"_qs}));
     QCOMPARE(ds->recNo(), row);
-    w->brwKey(4);
+    QTest::keyClick(w->grid()->view(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(ticked(), QStringList());
     QCOMPARE(footer(), u"0.00"_qs);
-    w->brwKey(1);
+    QTest::keyClick(w->grid()->view(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(ticked().size(), 6);
     QCOMPARE(footer(), u"136,430.50"_qs);
     // The print takes the ticked orders' row ids in list order; its list reads those orders.
@@ -389,6 +391,14 @@ void tst_Virmani::correction()
     w->amountField()->setData(Value(1.0));
     w->nalogCancel();
     QCOMPARE(order(u"61/2025"_qs, u"rac_iznos"_qs), u"8300.00"_qs);
+    // A partner without an active current account in dinars: nothing to choose, only "Odustani".
+    goTo(u"F-0125/25"_qs);
+    w->nalog();
+    QCOMPARE(w->payeeAccountList()->count(), 0);
+    m_modal.answer(1);
+    w->nalogOk();
+    QCOMPARE(m_modal.take(), QStringList({u"Paznja|Nevalidan tekuci racun partnera."_qs}));
+    w->nalogCancel();
     // The employee's order offers his own accounts.
     goTo(u"Putni nalog 4"_qs);
     w->nalog();
@@ -468,7 +478,11 @@ void tst_Virmani::exportThroughTheWindow()
     QVERIFY(hc.startsWith("160000000001234567Veltana \"Demo\" d.o.o."));
     QCOMPARE(hc.count("\r\n"), 2); // the head line and the employee's order
     QCOMPARE(order(u"Putni nalog 4"_qs, u"stt, kli_tekuci"_qs), u"P|001"_qs);
-    QVERIFY(ds->cell(1, 1).logical() || ds->rowCount() > 0);
+    // Without the option the window is not read again: the ticks stay.
+    int stillTicked = 0;
+    for (int r = 1; r <= ds->rowCount(); ++r)
+        stillTicked += ds->cell(r, 1).logical() ? 1 : 0;
+    QCOMPARE(stillTicked, 2);
 
     // Cancelling the dialog: no file, nothing changes, nothing said.
     chooseFile(m_modal, QString());
@@ -516,7 +530,17 @@ void tst_Virmani::exportRefusedChangesNothing()
         QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
                  before);
     }
-    // A path that is a folder is refused the same way, also for root.
+    // A folder nobody writes into, root neither.
+    chooseFile(m_modal, u"/proc/Virmani.txt"_qs);
+    m_modal.answer(1);
+    w->izvezi();
+    boxes = m_modal.take();
+    QVERIFY2(boxes.size() == 1 && boxes[0].contains(u"Fajl /proc/Virmani.txt nije snimljen"_qs)
+                 && boxes[0].contains(u"Nalozi nisu menjani."_qs),
+             qPrintable(boxes.join(u'\n')));
+    QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
+             before);
+    // A path that is a folder is refused the same way.
     chooseFile(m_modal, closed);
     m_modal.answer(1);
     QVERIFY(QDir().mkpath(closed + u".txt"_qs));

@@ -128,6 +128,42 @@ private Q_SLOTS:
         QVERIFY(run(u"delete from radnici_obustave where naziv in ('A', 'B', 'C')"_qs).ok());
     }
 
+    // The contract's own fields of the template, by term, hours and pay basis.
+    void contractTerms_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("fields");
+        QTest::newRow("indefinite, full time, coefficient")
+            << "zas_ugovor_tip='N', zas_cas=40, fix_neto_tip='K', ras_datum=null"
+            << "neodređeno|počev od 01.03.2020||punim|8|cene rada za pripadajuci mesec";
+        QTest::newRow("fixed term, hourly")
+            << "zas_ugovor_tip='O', zas_cas=39, fix_neto_tip='C', fix_neto_iznos=450, ras_datum='2021-12-31'"
+            << "određeno|u trajanju od 01.03.2020|do 31.12.2021|nepunim|7|od 450 (RSD) po casu";
+        QTest::newRow("annex, monthly")
+            << "zas_ugovor_tip='A', zas_cas=41, fix_neto_tip='M', fix_neto_iznos=85000, ras_datum='2021-12-31'"
+            << "određeno|u trajanju od 01.03.2020|do 31.12.2021|nepunim|8|od 85000 (RSD)  za mesec";
+        QTest::newRow("fixed term without an end, other basis")
+            << "zas_ugovor_tip='O', zas_cas=20, fix_neto_tip='X', ras_datum=null"
+            << "određeno|u trajanju od 01.03.2020||nepunim|4|";
+    }
+    void contractTerms()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, fields);
+        QVERIFY(run(u"update radnici_ugovori set zas_stupa='2020-03-01', "_qs + change
+                    + u" where klijent='001' and broj='000001'"_qs).ok());
+        TQuery q;
+        for (const QString &line : radnici::sql::contractFields)
+            q.addLine(line);
+        q.setParam(u"Klijent", Value(u"001"_qs));
+        q.setParam(u"Ugovor", Value(u"000001"_qs));
+        QString fill = q.result().trimmed();
+        fill.chop(1);
+        QCOMPARE(scalar(u"select concat_ws('|', ugo_tip, ugo_od, coalesce(ugo_do, ''), ugo_vreme, ugo_casdan, "
+                        u"ugo_cena) from ("_qs + fill + u") f"_qs),
+                 fields);
+    }
+
     // Characters of the document's code page as \'hh, others as \uN?, RTF's own marks escaped.
     void escaped_data()
     {
@@ -153,10 +189,12 @@ private Q_SLOTS:
     void templateFilledAndReadBack()
     {
         const auto r = run(u"select ' Đorđe {Đoka} ' as rad_ime, 'Šćepanović\\Ćirić' as rad_prezime, "
+                           u"'$UGO_CASDAN' as rad_roditelj, "
                            u"40/5 as ugo_casdan, date '1981-03-15' as rad_rodjen, null::text as ugo_do"_qs);
         QVERIFY(r);
         const QString filled = radnici::fillContractTemplate(
             u"{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0 Ime: $RAD_IME $RAD_PREZIME\\par "
+            u"Roditelj: $RAD_RODITELJ\\par "
             u"Sati: $UGO_CASDAN, ro\\'f0en $RAD_RODJEN$UGO_DO.\\par}"_qs,
             *r.value());
         QVERIFY2(filled.contains(u"Ime: \\'d0or\\'f0e \\{\\'d0oka\\} \\'8a\\'e6epanovi\\'e6\\\\\\'c6iri\\'e6\\par"_qs),
@@ -165,6 +203,8 @@ private Q_SLOTS:
         const QString text = readBack(filled);
         QVERIFY2(text.contains(u"Ime: Đorđe {Đoka} Šćepanović\\Ćirić"_qs), qPrintable(text));
         QVERIFY2(text.contains(u"Sati: 8, rođen 15.03.1981."_qs), qPrintable(text));
+        // A value is never filled again: a placeholder inside it stays as typed.
+        QVERIFY2(text.contains(u"Roditelj: $UGO_CASDAN"_qs), qPrintable(text));
     }
 
     // The seeded template: shown by the project's reader and by the outside one alike.
