@@ -414,6 +414,7 @@ void tst_Zarade::deductions()
         QCOMPARE(obu->lines()->rowCount(), 1);
         QCOMPARE(TType::from(obu->inpParam())->get(u"Obu").number(), 5095.36);
         QCOMPARE(obu->shown("InfIsp"), zarade::amountText(earnings - 5095.36));
+        saveScreenshot(obu, u"zarade_obustave"_qs);
         QMetaObject::invokeMethod(obu, "close", Qt::QueuedConnection);
     });
     m_modal.answer(2);
@@ -477,6 +478,7 @@ void tst_Zarade::incomeCodes()
     QCOMPARE(w->codes()->rowCount(), 1);
     QCOMPARE(column(w->codes(), 1, "sifra"), u"002"_qs);
     QCOMPARE(column(w->codes(), 1, "svp"), u"(01) 101.01.0"_qs);
+    saveScreenshot(w, u"zarade_vrste_prihoda"_qs);
     // The menu entry again brings the open window forward with its rows.
     QCOMPARE(openByName<zarade::TZarPostSVP>(u"ZARADE"_qs, u"ZARPOSTAVKE"_qs, u"TZarPostSVP"_qs), w);
     QCOMPARE(w->codes()->rowCount(), 1);
