@@ -285,6 +285,10 @@ void tst_Terminali::malformedFileStoresNothing_data()
                                  << u"Neuspesno parsiranje stavki dokumenta.\nRed 2: vrednost \"\" nije broj."_qs;
     QTest::newRow("no separator") << QByteArray("A\r\n")
                                   << u"Neuspesno parsiranje stavki dokumenta.\nRed 1: red \"A\" nema 2 polja."_qs;
+    // A character the database's code page lacks (code page 852's shading) is named with its line.
+    QTest::newRow("character the database lacks")
+        << QByteArray("A|1\r\n\xb0|2\r\n")
+        << u"Neuspesno parsiranje stavki dokumenta.\nStavka 2: znak \"\u2591\" se ne može sačuvati u bazi."_qs;
     // The server refuses a value beyond its column: nothing stays, the server's words shown.
     QTest::newRow("value too large") << QByteArray("A|1\r\nB|12345678901234567890\r\n")
                                      << u"Neuspesno parsiranje stavki dokumenta.\n"_qs;
