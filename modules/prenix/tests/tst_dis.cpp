@@ -18,7 +18,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui2/tdialogedit.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
-#include "modules/update/tests/updateservice.h"
+#include "modules/prenix/tests/servicerequests.h"
 #include "platform/eventlog.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
@@ -191,15 +191,7 @@ QStringList tst_Dis::download(TInpDis *w, const QString &kind, const QDate &day,
 
 QList<QJsonObject> tst_Dis::requests() const
 {
-    QList<QJsonObject> out;
-    QFile f(m_service.root() + u"/requests.jsonl"_qs);
-    if (f.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            if (!line.isEmpty())
-                out << QJsonDocument::fromJson(line).object();
-        }
-    }
-    return out;
+    return serviceRequests(m_service);
 }
 
 QString tst_Dis::barcodeOf(const QString &item) const
@@ -609,6 +601,7 @@ void tst_Dis::configurationsWindow()
              "{\"partner\", \"\"}, {\"maska\", \"\"}}"_qs);
     QVERIFY(clickRow(w->serviceGrid(), u"websvc.test"_qs));
     QCOMPARE(w->configurations()->rowCount(), 2);
+    saveScreenshot(w, u"prenix_webservisi"_qs);
     // Firm 002's row marked: still the current firm's values.
     w->configurations()->goTo(2);
     m_modal.answer(1);
