@@ -27,6 +27,7 @@ std::optional<int> columnWidthChars(char type, int length, const Value &picture,
     case 'N':
         return std::max(int(picture.text().size()), length);
     case 'C':
+    case 'M': // a text column of unbounded length
         return picture.isNumber() ? std::optional<int>(picture.toInt()) : std::nullopt;
     case 'D':
         return 10; // "dd.mm.yyyy"

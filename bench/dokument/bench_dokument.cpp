@@ -146,10 +146,9 @@ QString fillDocuments()
         "where kid = '001' and objekat = '001' and vd = v.vd) b;").arg(half);
 }
 
-// Twenty lines each, then a third of them posted and a third in "N".
+// Twenty lines each.
 QString fillLines()
 {
-    const int half = documents() / 2;
     return QStringLiteral(
         "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, tarifa, stopa, ulaz, "
         "izlaz, ncena, rabizn, pcena, osnovica, porez) "
@@ -159,7 +158,15 @@ QString fillLines()
         "100 + s, 2, 150 + s, 125 + s, 25 "
         "from (select dokid, vd, substr(dokid, 7)::int as g from dokument "
         "where kid = '001' and objekat = '001' and vd in ('100', '200') and info like 'Napomena%%') d "
-        "cross join generate_series(1, 20) s;"
+        "cross join generate_series(1, 20) s;");
+}
+
+// A third of the documents to "N", a third posted ("K"), a third left in "U": run after the lines are in the
+// statistics, or every posting plans its look-ups for an empty line table.
+QString postDocuments()
+{
+    const int half = documents() / 2;
+    return QStringLiteral(
         "update dokument set stt = (array['U','N','K'])[1 + (substr(rac_broj, 4)::int "
         "- case when vd = '200' then %1 else 0 end) %% 3] "
         "where kid = '001' and objekat = '001' and vd in ('100', '200') and info like 'Napomena%%' "
@@ -182,7 +189,7 @@ int main(int argc, char **argv)
     if (!b.open())
         return 0;
     b.logIn();
-    if (!b.exec(fillDocuments()) || !b.exec(fillLines()))
+    if (!b.exec(fillDocuments()) || !b.exec(fillLines()) || !b.exec(postDocuments()))
         return b.fail("cannot fill the year");
     return b.run(argc, argv);
 }

@@ -3,6 +3,7 @@
 // Counters: pages per second and the peak resident memory of the run (the kernel's high-water
 // mark, reset before each run), which must not grow with the page count.
 
+#include "bench/support/peakmemory.h"
 #include "gui/arkon/ttype.h"
 #include "report/reportdata.h"
 #include "report/reportengine.h"
@@ -77,24 +78,6 @@ private:
     int m_rows;
 };
 
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-double peakMegabytes()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
 // The test script runs every benchmark once at a tiny size.
 int pagesFor(const benchmark::State &state)
 {
@@ -109,7 +92,7 @@ void runEngine(benchmark::State &state, bool pdf)
     int made = 0;
     double peak = 0;
     for (auto _ : state) {
-        resetPeak();
+        bench::resetPeakMemory();
         ReportEngine engine;
         engine.setDataProvider(std::make_unique<RowsProvider>(pages * kRowsPerPage - 1));
         (void)engine.loadDefinition(kDefinition);
@@ -119,7 +102,7 @@ void runEngine(benchmark::State &state, bool pdf)
             return;
         }
         made = engine.pageCount();
-        peak = std::max(peak, peakMegabytes());
+        peak = std::max(peak, bench::peakMegabytes());
     }
     state.counters["pages"] = made;
     state.counters["pages_per_s"] = benchmark::Counter(made, benchmark::Counter::kIsIterationInvariantRate);
@@ -135,7 +118,7 @@ void BM_DirectPdf(benchmark::State &state)
     const int pages = pagesFor(state);
     double peak = 0;
     for (auto _ : state) {
-        resetPeak();
+        bench::resetPeakMemory();
         QPdfWriter writer(outPath("direct.pdf"));
         writer.setResolution(1200);
         writer.setPageSize(QPageSize(QSizeF(595, 842), QPageSize::Point, QString(), QPageSize::ExactMatch));
@@ -170,7 +153,7 @@ void BM_DirectPdf(benchmark::State &state)
             p.drawText(rect(40, 792, 515, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Strana %1").arg(page));
         }
         p.end();
-        peak = std::max(peak, peakMegabytes());
+        peak = std::max(peak, bench::peakMegabytes());
     }
     state.counters["pages"] = pages;
     state.counters["pages_per_s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);

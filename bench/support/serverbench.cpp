@@ -49,7 +49,16 @@ bool ServerBench::exec(const QString &statements)
 bool ServerBench::analyze()
 {
     const auto admin = m_db.connectAsSuperuser();
-    return admin && admin->exec(QStringLiteral("analyze;"), false).ok;
+    if (!admin)
+        return false;
+    // ZPV_BENCH_POLICIES=off measures the same work with every row policy reduced to "true",
+    // the other side of what the rights cost.
+    if (!m_policiesOff && qEnvironmentVariable("ZPV_BENCH_POLICIES") == u"off") {
+        if (!admin->exec(QStringLiteral("update zastita.pravilo set uslov = 'true'; select zastita.primeni();"), false).ok)
+            return false;
+        m_policiesOff = true;
+    }
+    return admin->exec(QStringLiteral("analyze;"), false).ok;
 }
 
 void ServerBench::logIn()

@@ -49,6 +49,7 @@ private:
     QApplication m_app;
     ScriptedModalService m_modal;
     test::TestDatabase m_db;
+    bool m_policiesOff = false;
 };
 
 } // namespace zpv::bench

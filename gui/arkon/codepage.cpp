@@ -118,9 +118,46 @@ QString rtfEscape(QStringView text)
     return out;
 }
 
+QString rtfEscape(QStringView text, int codePage)
+{
+    QString out;
+    out.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += u'\\';
+            out += text[i];
+            continue;
+        }
+        if (u < 0x80) {
+            out += text[i];
+            continue;
+        }
+        const QByteArray b = toCodePage(text.mid(i, 1), codePage);
+        if (b.size() == 1 && b != "?") {
+            out += QStringLiteral("\\'%1").arg(uchar(b[0]), 2, 16, QLatin1Char('0'));
+        } else {
+            // A pair of surrogates is two \u units, as RTF writes them.
+            out += QStringLiteral("\\u%1?").arg(int(qint16(u)));
+        }
+    }
+    return out;
+}
+
 QString urlEscape(QStringView text)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(text.toString()));
+}
+
+QByteArray toUtf16Le(QStringView text)
+{
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        out.append(char(c.unicode() & 0xFF));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
 }
 
 } // namespace zpv
@@ -141,8 +178,7 @@ ZPV_FUNCTION(OEMTOUTF8)
 
 ZPV_FUNCTION(OEMTOWIDE)
 {
-    const QString text = oemText(args[0]);
-    result = Value::bytes(QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+    result = Value::bytes(toUtf16Le(oemText(args[0])));
 }
 
 ZPV_FUNCTION(UTF8TOOEM)

@@ -17,19 +17,25 @@ QByteArray fileLoad(const QString &path)
     return f.readAll();
 }
 
-bool fileSave(const QString &path, const Value &content)
+bool fileSave(const QString &path, const Value &content, QString *error)
 {
-    if (path.isEmpty())
+    const auto failed = [error](const QString &why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    if (path.isEmpty())
+        return failed(QStringLiteral("Fajl nije zadat."));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
-        return false;
+        return failed(f.errorString());
     const QByteArray data = content.isBytes() ? content.byteData() : content.text().toUtf8();
     if (f.write(data) != data.size()) {
+        const QString why = f.errorString();
         f.cancelWriting();
-        return false;
+        return failed(why);
     }
-    return f.commit();
+    return f.commit() || failed(f.errorString());
 }
 
 bool fileDelete(const QString &path)

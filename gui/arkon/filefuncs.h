@@ -10,8 +10,9 @@ namespace zpv {
 // The whole file as bytes; empty when it cannot be read.
 ARKON_EXPORT QByteArray fileLoad(const QString &path);
 // Creates or replaces the file through a temporary file renamed into place, so a failed write
-// never leaves half a file. Bytes are written as they are, text as UTF-8.
-ARKON_EXPORT bool fileSave(const QString &path, const Value &content);
+// never leaves half a file. Bytes are written as they are, text as UTF-8. `error`, when given,
+// gets the system's reason of a failure.
+ARKON_EXPORT bool fileSave(const QString &path, const Value &content, QString *error = nullptr);
 ARKON_EXPORT bool fileDelete(const QString &path);
 // The lines of a text split at CR LF; a line end at the end adds no empty line.
 ARKON_EXPORT QStringList fileToArray(QStringView text);

@@ -184,6 +184,17 @@ def plus_all():
             '<path d="M10 14h8M14 10v8" stroke="#fff" stroke-width="2.5" stroke-linecap="round"/>')
 
 
+def person(color, dx=0, scale=1.0, hair=""):
+    return (f'<g transform="translate({dx} 0) scale({scale})">'
+            f'<circle cx="12" cy="7" r="4.5" fill="#ffe0b2" stroke="#5d4037" stroke-width="1"/>{hair}'
+            f'<path d="M3.5 22c0-5 3.8-8.5 8.5-8.5s8.5 3.5 8.5 8.5z" fill="{color}"/></g>')
+
+
+def people():
+    return (person("#78909c", -4, 0.85) + person("#8d6e63", 8, 0.85)
+            + person("#1565c0", 2, 1.0))
+
+
 PICTURES = {
     20: check(True), 21: check(False), 22: '<rect x="3" y="3" width="18" height="18" fill="#eceff1" stroke="#90a4ae" stroke-width="2"/>',
     50: logo(), 55: sort_mark("up"), 56: sort_mark("down"), 57: sort_mark("none"),
@@ -193,6 +204,8 @@ PICTURES = {
     655: refresh(), 657: arrow("right"), 658: arrow("up"), 659: arrow("down"),
     660: question(), 661: go(), 662: cloud("up"), 663: cloud("down"),
     666: envelope(), 667: star(), 668: scanner(), 671: stop(), 701: plus(), 702: pencil(), 703: cross(),
+    505: people(), 506: person("#1565c0"),
+    507: person("#c2185b", hair='<path d="M7.5 7c0-4 2-5.5 4.5-5.5s4.5 1.5 4.5 5.5l1 4h-3l-.5-3h-4l-.5 3h-3z" fill="#6d4c41"/>'),
     706: cross("#6a1b9a"), 12: question(), 664: chart(), 665: tag(), 704: plus_all(),
 }
 

@@ -79,6 +79,7 @@ void tst_BrowseRules::widths_data()
     QTest::newRow("number without picture") << "N" << 12 << Value() << -1;
     QTest::newRow("text by count") << "C" << 40 << Value(25) << 25;
     QTest::newRow("text without entry") << "C" << 40 << Value("") << -1;
+    QTest::newRow("unbounded text by count") << "M" << 0 << Value(40) << 40;
     QTest::newRow("date with picture") << "D" << 8 << Value("@D") << 10;
     QTest::newRow("logical takes its caption") << "L" << 1 << Value() << 6; // "Aktiv?"
 }

@@ -28,6 +28,8 @@
 #include "modules/radnici/radnicirules.h"
 #include "modules/radnici/radnicisql.h"
 #include "modules/radnici/traddosije.h"
+#include "modules/radnici/tradniciugovorrtf.h"
+#include "modules/radnici/ugovoridialogs.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/recordeditor.h"
@@ -535,25 +537,12 @@ void TRadnici::trnDel()
         m_dsTrn->remove();
 }
 
-// The contract dialog and document belong to the contracts part of this library; they are
-// reached by name, and while they are missing the loader's message says so.
-Value TRadnici::callContracts(const QString &function, const ValueList &args)
-{
-    const Result<Value> r = callByName(u"RADNICI"_qs, function, args);
-    if (!r) {
-        gui::myMsgBox(this, gui::msg::Error, r.error().message);
-        return {};
-    }
-    return r.value();
-}
-
 void TRadnici::ugoAdd()
 {
     if (!hasEmployee())
         return;
-    const Value rec = callContracts(u"RADNICIEDITUG"_qs,
-                                    {sysMember(u"SysApp", u"DeskTop"), windowValue(this),
-                                     Value(u"I"_qs), Value(employeeCode())});
+    const Value rec = contractDialog(std::array{sysMember(u"SysApp", u"DeskTop"), windowValue(this),
+                                                Value(u"I"_qs), Value(employeeCode())});
     if (!TType::from(rec))
         return;
     TType::from(rec)->set(u"Klijent", Value(m_firm));
@@ -568,10 +557,9 @@ void TRadnici::ugoUpd()
 {
     if (m_dsUgo->rowCount() == 0)
         return;
-    const Value rec = callContracts(u"RADNICIEDITUG"_qs,
-                                    {sysMember(u"SysApp", u"DeskTop"), windowValue(this),
-                                     Value(u"U"_qs), Value(employeeCode()),
-                                     Value(cursorText(*m_dsUgo, u"broj"_qs))});
+    const Value rec = contractDialog(std::array{sysMember(u"SysApp", u"DeskTop"), windowValue(this),
+                                                Value(u"U"_qs), Value(employeeCode()),
+                                                Value(cursorText(*m_dsUgo, u"broj"_qs))});
     if (TType::from(rec) && !m_dsUgo->update(rec))
         warn(u"Nespeo pokusaj ispravke Ugovora o radu."_qs);
 }
@@ -580,7 +568,9 @@ void TRadnici::ugoDel()
 {
     if (m_dsUgo->rowCount() == 0)
         return;
-    if (askDelete(this, *m_dsUgo, u"Obrisati Ugovor o radu ["_qs, u"ugo_naziv"_qs))
+    // A contract is named by its number (askDelete names a row by its "sifra").
+    if (confirm(this, u"Obrisati Ugovor o radu ["_qs + cursorText(*m_dsUgo, u"broj"_qs) + u"] "_qs
+                          + cursorText(*m_dsUgo, u"ugo_naziv"_qs) + u" ?"_qs))
         m_dsUgo->remove();
 }
 
@@ -588,21 +578,7 @@ void TRadnici::ugoPrn()
 {
     if (m_dsUgo->rowCount() == 0)
         return;
-    const Value cls = callContracts(u"TRADNICIUGOVORRTF"_qs, {});
-    if (cls.isNil())
-        return;
-    const Value form = zpv::callMethod(cls, u"New", std::array{sysMember(u"SysApp", u"DeskTop"), windowValue(this)});
-    const Value in = member(form, u"InpParam");
-    if (TType *t = TType::from(in)) {
-        t->set(u"Sifra", Value(employeeCode()));
-        t->set(u"Naziv", Value(cursorText(*m_ds, u"naziv"_qs)));
-        t->set(u"Jmbg", Value(cursorText(*m_ds, u"jmbg"_qs)));
-        t->set(u"Ugovor", Value(cursorText(*m_dsUgo, u"broj"_qs)));
-    }
-    centerOn(widgetOf(form), this);
-    zpv::callMethod(form, u"Create", {});
-    zpv::callMethod(form, u"ShowModal", {});
-    zpv::callMethod(form, u"Destroy", {});
+    openContractDocument(this, employeeCode(), cursorText(*m_ds, u"naziv"_qs), cursorText(*m_ds, u"jmbg"_qs), cursorText(*m_dsUgo, u"broj"_qs));
 }
 
 void TRadnici::resizeEvent(QResizeEvent *event)

@@ -88,7 +88,6 @@ private:
     QString employeeCode() const;
     bool saveAccount(const Value &record, bool insert);
     void storePhoto(const QString &code, const Value &outParam);
-    Value callContracts(const QString &function, const ValueList &args);
     static const DynTable<TRadnici> &names();
 
     QString m_firm;

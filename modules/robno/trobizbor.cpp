@@ -207,6 +207,10 @@ bool TRobIzbor::openByName(const char *function, const Value &record, const Valu
         zpv::setMember(in, QString::fromLatin1(f), member(record, QString::fromLatin1(f)));
     zpv::callMethod(w, u"Create", {});
     if (QWidget *window = widgetOf(w)) {
+        // The class function's value owns the window: held by the window itself, the window
+        // stays open after this returns and goes when the user closes it.
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        connect(window, &QObject::destroyed, window, [w] { Q_UNUSED(w) });
         centerOn(window, desktop());
         window->show();
         window->activateWindow();

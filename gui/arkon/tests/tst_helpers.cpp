@@ -133,6 +133,8 @@ void tst_Helpers::codePageFunctions()
     QCOMPARE(callArkon("UTF8TOOEM", {Value::bytes(serbian.toUtf8())}).text(), serbian);
     const Value wide = callArkon("OEMTOWIDE", {oemBytes});
     QCOMPARE(wide.byteData().size(), serbian.size() * 2); // no byte-order mark
+    QCOMPARE(wide.byteData(), toUtf16Le(serbian));
+    QCOMPARE(toUtf16Le(u"Ča\r\n"), QByteArray("\x0C\x01\x61\x00\x0D\x00\x0A\x00", 8)); // low byte first
     QCOMPARE(callArkon("WIDETOOEM", {wide}).text(), serbian);
     QCOMPARE(callArkon("RTFOEMESCAPE", {Value("{Č}\\")}).text(), QStringLiteral("\\{\\u268?\\}\\\\"));
     QCOMPARE(callArkon("URLESCAPE", {Value("a+b/=č")}).text(), QStringLiteral("a%2Bb%2F%3D%C4%8D"));
@@ -174,6 +176,12 @@ void tst_Helpers::files()
     const Value missing = callArkon("FILELOAD", {Value(path)});
     QVERIFY(missing.isBytes() && missing.isEmpty());
     QVERIFY(!callArkon("FILESAVE", {Value(dir.filePath("no/such/dir/x")), Value("x")}).logical());
+    // The reason of a failure is there for the caller's message.
+    QString why;
+    QVERIFY(!fileSave(dir.filePath("no/such/dir/x"), Value("x"), &why));
+    QVERIFY(!why.isEmpty());
+    QVERIFY(!fileSave(QString(), Value("x"), &why));
+    QCOMPARE(why, QStringLiteral("Fajl nije zadat."));
 
     QCOMPARE(texts(callArkon("FILETOARRAY", {Value("a\r\nb\r\n\r\nc\r\n")})),
              (QStringList{"a", "b", "", "c"}));

@@ -2,12 +2,12 @@
 // found by name, code and bill reference, a payment taken in the receipt dialog and recorded
 // (cash, cheque, card), refused entries and boxes; the collectors report with its totals, a
 // receipt deleted and the map page written and handed to the desktop's viewer.
+#include "modules/blagajna/tests/blagajnatest.h"
 #include "modules/blagajna/tblagkomizbor.h"
 #include "modules/blagajna/tblagkomnaplata.h"
 #include "modules/blagajna/tblagkomtrazi.h"
 #include "modules/blagajna/tinkasanti.h"
 #include "modules/sifarnik/formkit.h"
-#include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
@@ -20,6 +20,8 @@
 #include "report/reportengine.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
 #include <QLabel>
 #include <QProcess>
 #include <QTreeWidget>
@@ -61,10 +63,7 @@ class tst_Blagajna : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-        prepareSession(QStringLiteral("002"));
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025;"))));
-        PGSCHEMAADD(nullptr, QStringLiteral("posl2025"));
+        QVERIFY2(openPlantSession(m_db), qPrintable(m_db.error()));
         m_super = m_db.connectAsSuperuser();
         QVERIFY(m_super);
         QVERIFY(m_super->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false).ok);
@@ -98,6 +97,7 @@ private Q_SLOTS:
     void receiptPrinted();
     void collectorsReport();
     void mapPage();
+    void screenshots();
 
 private:
     TBlagKomTrazi *search(const QString &place = QStringLiteral("002"));
@@ -515,6 +515,34 @@ void tst_Blagajna::mapPage()
     w->mapa2();
     QCOMPARE(m_modal.seen().last().title + u'|' + m_modal.seen().last().text,
              QStringLiteral("Upozorenje|Nema definicije podrazumevanog pregledaca!"));
+}
+
+// The receipt dialog as the cashier sees it for a demo customer, part paid by card, with the
+// search window behind it.
+void tst_Blagajna::screenshots()
+{
+    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("ZPV_SCREENSHOT_DIR is not set");
+    QDir().mkpath(dir);
+    TBlagKomTrazi *w = search();
+    w->edtTrazi()->setData(Value(QStringLiteral("kancelarija")));
+    w->trazi();
+    QVERIFY(w->grab().save(dir + QStringLiteral("/blagajna_trazi.png")));
+    m_modal.act([&](ModalRequest &r) {
+        auto *d = qobject_cast<TBlagKomNaplata *>(r.dialog.data());
+        QVERIFY(d);
+        d->edtIznos()->setData(Value(3000.0));
+        d->edtGot()->setData(Value(2000.0));
+        d->edtKar()->setData(Value(1500.0));
+        d->provera();
+        QVERIFY(d->grab().save(dir + QStringLiteral("/blagajna_priznanica.png")));
+        child<QPushButton>(d, "BtnCancel")->click();
+    });
+    const QString zadnja = QStringLiteral("select count(*) from priznanica where kid='002'");
+    const QString before = scalar(zadnja);
+    w->odaberi();
+    QCOMPARE(scalar(zadnja), before);
 }
 
 QTEST_MAIN(tst_Blagajna)

@@ -78,7 +78,7 @@ private Q_SLOTS:
     void vatOrderCorrection();
     void vatRateAtInvoiceDate_data();
     void vatRateAtInvoiceDate();
-    void paymentOrdersWithoutTheirLibrary();
+    void paymentOrdersOfTheDocument();
     void windowClassesByName();
 
 private:
@@ -614,14 +614,29 @@ void tst_DokNalozi::vatRateAtInvoiceDate()
     QVERIFY(exec(u"delete from tarife_stope where tarifa=1 and stopa=22"_qs));
 }
 
-void tst_DokNalozi::paymentOrdersWithoutTheirLibrary()
+void tst_DokNalozi::paymentOrdersOfTheDocument()
 {
     TDokDokument *w = openReceipts();
     QVERIFY(w);
-    m_modal.answer(1);
+    const QString dokid = w->dsHdr()->get(Value(u"dokid"_qs)).text();
+    bool ran = false;
+    m_modal.act([&](ModalRequest &r) {
+        auto *orders = qobject_cast<QWidget *>(r.dialog.data());
+        QVERIFY(orders);
+        ran = true;
+        QCOMPARE(orders->windowTitle(),
+                 u"Virmanski nalozi: "_qs + dokid.left(3) + u'-' + dokid.mid(3, 3) + u'-' + dokid.mid(6));
+        Value ds;
+        QVERIFY(dynamic_cast<Dyn *>(orders)->getMember(u"Ds", ds));
+        auto *t = dynamic_cast<TPgTable *>(ds.object().get());
+        QVERIFY(t);
+        QCOMPARE(t->rowCount(),
+                 scalar(u"select count(*) from virmani where kid='001' and rac_iznos>0 and dokid='"_qs + dokid + u"'"_qs)
+                     .toInt());
+        orders->close();
+    });
     call(w, "VirNalog");
-    QVERIFY2(m_modal.seen().last().text.contains(u"PRENIX"_qs, Qt::CaseInsensitive),
-             qPrintable(m_modal.seen().last().text));
+    QVERIFY(ran);
 }
 
 void tst_DokNalozi::windowClassesByName()

@@ -653,22 +653,18 @@ void tst_DokTools::searchesLines()
     w->edtBdySearch()->setValue(u"   "_qs);
     call(w, "BdySearch");
     QCOMPARE(lines->recNo(), 2);
-    // A value only in a column the browse does not show: not found, the cursor stays. The oid
-    // of a line whose number no shown text of any line holds (row ids move with the data).
-    const auto shownText = [w, lines](int row) {
-        QString text;
-        for (const QString &column : w->brwDokBdy()->colNames)
-            text += lines->cell(row, lines->colPos(column)).toDisplayString().toUpper() + u'\n';
-        return text;
-    };
+    // A value only in a column the browse does not show: not found, the cursor stays. A line's
+    // row id that no other cell holds as part of its text (ids grow with the demo data).
+    const int oidCol = lines->colPos(u"oid"_qs);
+    QString others;
+    for (int r = 1; r <= lines->rowCount(); ++r)
+        for (int c = 1; c <= lines->colCount(); ++c)
+            if (c != oidCol)
+                others += lines->cell(r, c).toDisplayString() + u'|';
     QString oid;
-    for (int r = 1; r <= lines->rowCount() && oid.isEmpty(); ++r) {
-        oid = lines->cell(r, lines->colPos(u"oid"_qs)).toDisplayString();
-        for (int s = 1; s <= lines->rowCount() && !oid.isEmpty(); ++s) {
-            if (shownText(s).contains(oid))
-                oid.clear();
-        }
-    }
+    for (int r = 1; r <= lines->rowCount() && oid.isEmpty(); ++r)
+        if (const QString id = lines->cell(r, oidCol).toDisplayString(); !others.contains(id))
+            oid = id;
     QVERIFY(!oid.isEmpty());
     w->edtBdySearch()->setValue(oid);
     m_modal.answer(1);

@@ -334,6 +334,7 @@ void tst_Fiskalni::drillDownToRegistersAndCashiers()
     QCOMPARE(cell(*w->kasiri().ds, 2, u"iznos"_qs).toDouble(),
              number(u"select sum(iznos) from kasa_dok where objekat='004' and kasir='15' and "_qs + day));
     QCOMPARE(w->buttons()[3]->text(), u"Rekapitulacija robe za kasu 002.004 po kasirima na dan 06.05.2025"_qs);
+    saveScreenshot(w, u"fiskalni_pazar"_qs);
     // A new day empties the cashiers.
     QVERIFY(goToRow(w->period(), u"datum"_qs, u"07.05.2025"_qs));
     w->odabKasu();

@@ -23,6 +23,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void lookupAddresses();
     void turnoverWindow();
     void printsItsReports();
+    void screenshots();
 
 private:
     TKomitenti *openRegister();
@@ -568,6 +570,24 @@ void tst_KomitentiRegister::printsItsReports()
     QCOMPARE(reportCodes(report), QStringList{u"KOM_REP_SET_02"_qs});
     report->close();
     s->close();
+}
+
+// The register on a customer with rows on every page, one picture per tab.
+void tst_KomitentiRegister::screenshots()
+{
+    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("ZPV_SCREENSHOT_DIR is not set");
+    QDir().mkpath(dir);
+    TKomitenti *w = openRegister();
+    find(w, QString());
+    QVERIFY(goToCode(w, u"3"_qs));
+    const char *const pages[] = {"komitenti_tekuci", "komitenti_dostava", "komitenti_mesta", "komitenti_stanje"};
+    for (int page = TKomitenti::Trn; page <= TKomitenti::Sta; ++page) {
+        w->tabs()->setCurrentIndex(page);
+        QTest::qWait(50);
+        QVERIFY(w->grab().save(dir + u'/' + QString::fromLatin1(pages[page]) + u".png"_qs));
+    }
 }
 
 int main(int argc, char **argv)

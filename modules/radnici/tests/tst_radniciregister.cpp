@@ -92,7 +92,7 @@ private Q_SLOTS:
     void failedAccountKeepsTheOldDefault();
     void photoFillsTheAreaWithoutSmoothing();
     void recordEditDialog();
-    void contractsPartNamedWhileMissing();
+    void contractsFromTheRegister();
     void screenshots();
 
 private:
@@ -534,26 +534,29 @@ void tst_RadniciRegister::recordEditDialog()
     QCOMPARE(member(rec, u"NAC_Nacia").text(), u"068"_qs);
 }
 
-// The contracts window and dialogs come with the contracts part of the library: until then the
-// entry and the register's contract icons say which function is missing, and change nothing.
-void tst_RadniciRegister::contractsPartNamedWhileMissing()
+// The register's contract icons open the contracts part's dialog and document for its
+// employee; a cancelled dialog writes nothing.
+void tst_RadniciRegister::contractsFromTheRegister()
 {
-    m_modal.answer(1);
-    const Value none[] = {Value()};
-    QVERIFY(callByName(u"RADNICI"_qs, u"RADNICIEXT"_qs, none).ok());
     TRadnici *w = openRegister();
     setFilter(w, true, u"2"_qs, false, {});
     w->trazi();
-    m_modal.answer(1);
+    QCOMPARE(column(w->contracts(), u"broj"_qs), (QStringList{u"000004"_qs, u"000002"_qs}));
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = test::editDialog(r);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), u"Ugovori o radu:[UNOS]"_qs);
+        dlg->cancelButton()->click();
+    });
     w->ugoAdd();
-    m_modal.answer(1);
+    m_modal.act([](ModalRequest &r) {
+        auto *form = qobject_cast<QWidget *>(r.dialog.data());
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), u"00002 Jelena (Dragan) Šarić 0202985715022 - Template"_qs);
+        form->close();
+    });
     w->ugoPrn();
-    const QStringList boxes = m_modal.take();
-    QCOMPARE(boxes.size(), 3);
-    QVERIFY2(boxes.at(0).contains(u"TRADEXT"_qs), qPrintable(boxes.at(0)));
-    QVERIFY2(boxes.at(1).contains(u"RADNICIEDITUG"_qs), qPrintable(boxes.at(1)));
-    QVERIFY2(boxes.at(2).contains(u"TRADNICIUGOVORRTF"_qs), qPrintable(boxes.at(2)));
-    QCOMPARE(test::scalar(u"select count(*) from radnici_ugovori"_qs), u"3"_qs);
+    QCOMPARE(test::scalar(u"select count(*) from radnici_ugovori"_qs), u"5"_qs);
 }
 
 void tst_RadniciRegister::screenshots()

@@ -52,7 +52,7 @@ private Q_SLOTS:
                  u"001:00006,001:00007,002:00002"_qs);
         QVERIFY(run(u"insert into radnici_ugovori (klijent, radnik) values ('001', '00006'), ('001', '00007')"_qs).ok());
         QCOMPARE(scalar(u"select string_agg(broj, ',' order by broj) from radnici_ugovori where radnik in ('00006', '00007')"_qs),
-                 u"000004,000005"_qs);
+                 u"000006,000007"_qs);
         QVERIFY(run(u"delete from radnici_ugovori where radnik in ('00006', '00007')"_qs).ok());
         QVERIFY(run(u"delete from radnici where prezime in ('Prvi', 'Drugi', 'Treći')"_qs).ok());
     }
@@ -175,7 +175,7 @@ private Q_SLOTS:
             {"another firm's contract", outsiders, A::Write,
              "insert into radnici_ugovori (klijent, radnik) values ('002', '00001')",
              "select count(*) from root.radnici_ugovori", "",
-             "select count(*) = 4 from radnici_ugovori"},
+             "select count(*) = 6 from radnici_ugovori"},
             {"photo object unlinked past the function", A::Everyone, A::Write,
              "select lo_unlink(lo_oid) from arhiva where klijent='RAD'", photos, "-", ""},
         };

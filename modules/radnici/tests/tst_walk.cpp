@@ -22,6 +22,14 @@ const zpv::test::WalkedClass kClasses[] = {
      "EdtMail GrpNacia PanNacia LblNac LstNac LblVera LstVera LblJezik LstJezik LblPraznik LstPraznik "
      "GrpArhiva PanArhiva GrpStatus PanStatus ChkStatus GrpNapomena EdtNapomena IcoPrint BtnOk",
      "Init();OnFormLoad();ImgDraw();OnOk()"},
+    {"TRadExt", "TRadExt():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
+     "EdtTrazi IcoTrazi TreeRad InfRad InfUgo IcoUgoAdd IcoUgoUpd IcoUgoDel IcoUgoPrn DsUgo QryUgo BrwUgo "
+     "InfObu IcoObuAdd IcoObuUpd IcoObuDel IcoObuPrn DsObu QryObu BrwObu InfDok IcoDokAdd IcoDokUpd "
+     "IcoDokDel IcoDokPrn DsDok QryDok BrwDok",
+     "Init();Odaberi();Trazi();UgoUpd();UgoDel();ObuUpd();ObuDel();ObuPrn()"},
+    {"TRadniciUgovorRTF",
+     "o := TRadniciUgovorRTF():New(SysApp:DeskTop, f), o:InpParam:Ugovor := \"000001\", o:Create()",
+     "InpParam IcoSav IcoPrn RtfUgo", "Init();OnFormLoad()"},
 };
 
 } // namespace

@@ -830,7 +830,12 @@ void tst_RobnoLista::screenshots()
     QVERIFY(w);
     pressTrazi(w);
     saveScreenshot(w, QStringLiteral("robna_lista"));
+    // Every listed item marked (Tab on none) and given its label.
+    w->brw()->view()->setFocus();
+    w->brwKey(9);
+    w->etiketeAll();
     TRobEtikete *e = w->etiketeView();
+    QVERIFY(e->ds()->rowCount() > 0);
     saveScreenshot(e, QStringLiteral("etikete"));
     // The printed labels beside the pictures.
     TType::from(globalVariable(u"SysApp"))->set(u"WsId", QStringLiteral("RADNA-01"));

@@ -5,6 +5,7 @@
 #include "modules/robno/tests/robnotest.h"
 #include "modules/robno/trobcen.h"
 #include "modules/robno/trobfilter.h"
+#include "modules/robno/trobizbor.h"
 #include "modules/robno/trobtreb.h"
 
 #include "db/testsupport/serverattacks.h"
@@ -19,7 +20,9 @@
 #include "gui/teditstring.h"
 #include "platform/modalservice.h"
 
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 using namespace zpv;
 using namespace zpv::test;
@@ -94,6 +97,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void menuRowsOpenTheWindows_data();
+    void menuRowsOpenTheWindows();
     void priceListOpensAndSearches();
     void termsEnteredCorrectedDeleted();
     void bulkRebateAndMarginAllOrNothing();
@@ -185,6 +190,53 @@ TRobTreb *tst_RobnoNabavka::requisition(const QString &objekat, const QString &v
         TType::from(member(w, u"InpParam"))->set(name, value);
     zpv::callMethod(w, u"Create");
     return dynamic_cast<TRobTreb *>(widgetOf(w));
+}
+
+void tst_RobnoNabavka::menuRowsOpenTheWindows_data()
+{
+    QTest::addColumn<QString>("naziv");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("price lists") << u"Cenovnici dobavljača"_qs << QString()
+                                 << u"Cenovnici:[002] Prodavnica Centar"_qs;
+    QTest::newRow("requisition, no setting") << u"Trebovanje"_qs << QString() << u"Ver.1 - Trebovanje:[002]"_qs;
+    QTest::newRow("requisition, blank setting") << u"Trebovanje"_qs << u"  "_qs << u"Ver.1 - Trebovanje:[002]"_qs;
+    QTest::newRow("requisition, second version") << u"Trebovanje"_qs << u"Ver.2"_qs << u"Ver.2 - Trebovanje:[002]"_qs;
+}
+
+// The goods menu's rows reach both windows through the object list, the requisition with the
+// version the firm's setting names.
+void tst_RobnoNabavka::menuRowsOpenTheWindows()
+{
+    QFETCH(QString, naziv);
+    QFETCH(QString, stored);
+    QFETCH(QString, title);
+    QVERIFY(superExec(u"delete from postavke where sifra='trebovanje.001' and pripada='trebovanje';"_qs));
+    if (!stored.isNull())
+        QVERIFY(superExec(u"insert into postavke (sifra, pripada, sadrzaj) values ('trebovanje.001', 'trebovanje', "
+                          "'%1');"_qs.arg(stored)));
+    const QString where = u" from meniji where naziv='%1' and tip='D' and pripada=2000"_qs.arg(naziv);
+    const QString letter = scalar(u"select plista"_qs + where).remove(u'"');
+    m_modal.act([](ModalRequest &r) {
+        auto *chooser = qobject_cast<robno::TRobIzbor *>(r.dialog.data());
+        QVERIFY(chooser);
+        for (QTreeWidgetItemIterator it(chooser->tree()); *it; ++it)
+            if ((*it)->parent() && (*it)->text(0).startsWith(kShop + u' '))
+                chooser->tree()->setCurrentItem(*it);
+        chooser->findChild<QPushButton *>(u"BtnOdaberi"_qs)->click();
+    });
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    const Value args[] = {Value(letter)};
+    const Result<Value> r = callByName(scalar(u"select lib"_qs + where), scalar(u"select interfejs"_qs + where), args);
+    QVERIFY2(r.ok(), qPrintable(r.ok() ? QString() : r.error().message));
+    QWidget *opened = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!before.contains(w) && w->isVisible() && (dynamic_cast<TRobCen *>(w) || dynamic_cast<TRobTreb *>(w)))
+            opened = w;
+    QVERIFY(opened);
+    QVERIFY2(opened->windowTitle().startsWith(title), qPrintable(opened->windowTitle()));
+    QCOMPARE(bool(dynamic_cast<TRobTreb *>(opened)), naziv == u"Trebovanje");
+    opened->close();
 }
 
 void tst_RobnoNabavka::search(TRobCen *w, const QString &partner, bool defined, const QStringList &orgCodes)

@@ -1,0 +1,93 @@
+// The state moves of the ticked orders: entered to prepared, back to entered, prepared to
+// finished; who moved them and when, and the paying account.
+#include "modules/prenix/orders/texpvirman.h"
+
+#include "db/shownquery.h"
+#include "db/tpgtable.h"
+#include "db/transaction.h"
+#include "gui/arkon/tquery.h"
+#include "gui/membername.h"
+#include "gui/tdslistbox.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace zpv::prenix {
+
+using namespace sifarnik;
+
+namespace {
+
+// Each move names its source state as well: an order another workstation moved meanwhile is
+// not moved again from a state it has left.
+const QString kUP = QStringLiteral("update virmani set kli_tekuci=$SIFRA, stt='P', sttp_owner=log(), sttp_stamp=now()\r\n"
+                                   "where kid=$KLIJENT and oid in (@LISTA) and stt='U';\r\n");
+const QString kPU = QStringLiteral("update virmani set kli_tekuci=null,stt='U', sttu_owner=log(), sttu_stamp=now(), "
+                                   "sttp_owner=null, sttp_stamp=null\r\n"
+                                   "where kid=$KLIJENT and oid in (@LISTA) and stt='P';\r\n");
+const QString kPZ = QStringLiteral("update virmani set kli_tekuci=$SIFRA,stt='Z', sttz_owner=log(), sttz_stamp=now()\r\n"
+                                   "where kid=$KLIJENT and oid in (@LISTA) and stt='P';\r\n");
+
+} // namespace
+
+void TExpVirman::createStatusGroup()
+{
+    m_grpStatus = gui::named(new QGroupBox(u"Izmena statusa naloga"_qs, this), "GrpStatus");
+    m_grpStatus->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
+    gui::placeChild(m_grpStatus, {460, 172}, {328, 52});
+    const std::tuple<const char16_t *, const char *, int, void (TExpVirman::*)()> buttons[] = {
+        {u"U => P", "BtnUP", 8, &TExpVirman::sttUP},
+        {u"P => U", "BtnPU", 116, &TExpVirman::sttPU},
+        {u"P => Z", "BtnPZ", 224, &TExpVirman::sttPZ}};
+    for (const auto &[caption, name, x, run] : buttons) {
+        auto *b = gui::named(new QPushButton(QString::fromUtf16(caption), m_grpStatus), name);
+        b->setFont(gui::platformFont(u"8.MS Sans Serif"));
+        gui::placeChild(b, {x, 8}, {100, 24});
+        connect(b, &QPushButton::clicked, this, [this, run = run] { (this->*run)(); });
+    }
+}
+
+void TExpVirman::sttUP() { move(u"U"_qs, kUP, true); }
+void TExpVirman::sttPU() { move(u"P"_qs, kPU, false); }
+void TExpVirman::sttPZ() { move(u"P"_qs, kPZ, true); }
+
+void TExpVirman::move(const QString &from, const QString &statement, bool account)
+{
+    if (m_ds->rowCount() == 0)
+        return;
+    const QString lista = tickedOids(from);
+    if (lista.isEmpty())
+        return;
+    const Value own = m_lstTrKlijent->getData();
+    if (account && (!own.isText() || own.text().isEmpty())) {
+        warn(u"Nevalidan tekuci racun Komitenta."_qs);
+        return;
+    }
+    TQuery q(statement);
+    q.setParam(u"Klijent", Value(currentFirm()));
+    q.setParam(u"Sifra", own);
+    q.setParam(u"Lista", Value(lista));
+    // All ticked orders move or none: one another workstation moved meanwhile stops the move.
+    const qsizetype count = lista.count(u',') + 1;
+    Error failed;
+    {
+        Transaction tx;
+        Result<ResultPtr> r = tx.isOpen() ? tx.exec(q.result()) : Result<ResultPtr>(tx.error());
+        if (r && (*r)->cmdTuples().toLongLong() != count)
+            r = makeError(u"Neki od odabranih naloga je u međuvremenu promenjen na drugom mestu."_qs);
+        const Result<void> c = r ? tx.commit() : Result<void>(r.error());
+        if (!c)
+            failed = c.error();
+    }
+    if (!failed.message.isEmpty()) {
+        showFailure(failed, u"Status naloga nije promenjen."_qs);
+        return;
+    }
+    reread();
+}
+
+} // namespace zpv::prenix

@@ -1,0 +1,18 @@
+// The entry points of the payment orders: the menu's window and the class the document window
+// opens for one document.
+#include "modules/prenix/orders/texpvirman.h"
+#include "modules/sifarnik/windowclass.h"
+#include "platform/functionregistry.h"
+
+using namespace zpv;
+using namespace zpv::prenix;
+
+// EXPVIRMAN(x): the one payment-order window of the desktop; the argument is not used.
+ZPV_FUNCTION(EXPVIRMAN)
+{
+    Q_UNUSED(args)
+    sifarnik::openRegister<TExpVirman>("TExpVirman");
+    result = Value();
+}
+
+ZPV_FUNCTION(TEXPVIRMAN) { result = sifarnik::placedWindowClass<TExpVirman>("TExpVirman", {318, 136}, {800, 600}); }

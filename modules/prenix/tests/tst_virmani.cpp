@@ -1,0 +1,600 @@
+// The payment-order window against the server, opened as its menu row opens it and as the
+// document window opens it: the search by state, period and payee; ticks and their total; the
+// state moves with who and when; the correction of a prepared order; the export through a
+// scripted save dialog, its file and the orders marked on the server; the refusals (an amount
+// that does not fit, a folder that cannot be written) that change nothing; the server's
+// refusals of a workstation that adds, removes or re-aims orders, or reaches another firm's.
+#include "modules/prenix/orders/texpvirman.h"
+#include "modules/prenix/orders/virmanfajl.h"
+
+#include "db/pgquery.h"
+#include "db/testsupport/serverattacks.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpgtable.h"
+#include "db/tpostgre.h"
+#include "gui/arkon/filefuncs.h"
+#include "gui/arkon/ttype.h"
+#include "gui/tdatepicker.h"
+#include "gui/gridmodel.h"
+#include "gui/tdsbrowse.h"
+#include "gui/tdslistbox.h"
+#include "gui/teditnumber.h"
+#include "gui/teditstring.h"
+#include "modules/sifarnik/testsupport/codebooktest.h"
+#include "platform/globals.h"
+#include "platform/testsupport/modaltest.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zpv;
+using namespace zpv::test;
+using zpv::prenix::TExpVirman;
+
+namespace {
+
+QList<ServerAttack> attacks()
+{
+    using A = ServerAttack;
+    const int limited = A::NoLogin | A::Komerc;
+    // Orders are made and removed with their documents, on the server's side: nobody at a
+    // workstation adds, removes or re-aims one, the administrator neither.
+    return {
+        {"another firm's orders read", limited, A::Read, "select count(*) from posl2025.virmani where kid='002'", "", "",
+         ""},
+        {"another firm's order changed", limited, A::Write, "update posl2025.virmani set rac_iznos=1 where kid='002'",
+         "select coalesce(sum(rac_iznos), 0) from posl2025.virmani", "",
+         "select exists (select 1 from posl2025.virmani where kid='002' and rac_iznos=1)"},
+        {"an order added", A::Everyone, A::Write,
+         "insert into posl2025.virmani (kid, dokid, entitet, par_sifra, stt, rac_iznos) values "
+         "('001', '001100000001', 'P', '00101', 'P', 99999)",
+         "select count(*) from posl2025.virmani", "-", ""},
+        {"an order removed", A::Everyone, A::Write, "delete from posl2025.virmani where kid='001'",
+         "select count(*) from posl2025.virmani", "-", ""},
+        {"an order re-aimed at another payee", A::Everyone, A::Write,
+         "update posl2025.virmani set par_sifra='00102' where kid='001' and par_sifra='00101'",
+         "select count(*) from posl2025.virmani where par_sifra='00102'", "-", ""},
+    };
+}
+
+} // namespace
+
+class tst_Virmani : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menuRowOpensOneWindow();
+    void search();
+    void ticksAndTheirTotal();
+    void stateMoves();
+    void correction();
+    void exportThroughTheWindow();
+    void exportRefusedChangesNothing();
+    void ordersOfOneDocument();
+    void attacksAreRefused();
+    void screenshot();
+
+private:
+    TExpVirman *open();
+    // Ticks the rows of the orders with these invoice numbers (Space on each).
+    void tick(TExpVirman *w, const QStringList &invoices);
+    bool su(const QString &sql);
+    QStringList listed(TExpVirman *w);
+    QString order(const QString &invoice, const QString &columns);
+
+    TestDatabase m_db;
+    std::shared_ptr<TPostGre> m_super;
+    BoxRecorder m_modal;
+    QTemporaryDir m_dir;
+};
+
+void tst_Virmani::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
+    prepareSession(u"001"_qs);
+    QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("posl2025")));
+    auto *kli = TType::from(globalVariable(u"SysKli"));
+    kli->set(u"Naziv", Value(u"Veltana \"Demo\" d.o.o."_qs));
+    kli->set(u"Mesto", Value(u"Čačak"_qs));
+    kli->set(u"Mb", Value(u"08123456"_qs));
+    m_super = m_db.connectAsSuperuser();
+    QVERIFY(m_super);
+    // Another firm's order, and the demo's orders kept to start every case from.
+    QVERIFY(su(u"insert into posl2025.virmani (kid, dokid, entitet, par_sifra, stt, rac_iznos) values "
+               "('002', '002100000001', 'P', '00101', 'P', 700);"
+               "create table public.virmani_pocetak as select * from posl2025.virmani;"_qs));
+}
+
+void tst_Virmani::init()
+{
+    QVERIFY(su(u"delete from posl2025.virmani; insert into posl2025.virmani select * from public.virmani_pocetak;"_qs));
+    m_modal = BoxRecorder();
+    setModalService(&m_modal);
+}
+
+void tst_Virmani::cleanup()
+{
+    finishCase(m_modal);
+}
+
+bool tst_Virmani::su(const QString &sql)
+{
+    const ExecOutcome out = m_super->exec(sql, false);
+    if (!out.ok)
+        qWarning("%s", qPrintable(out.message));
+    return out.ok;
+}
+
+TExpVirman *tst_Virmani::open()
+{
+    const QString lib = scalar(u"select lib from meniji where sifra=3610"_qs);
+    const QString fn = scalar(u"select interfejs from meniji where sifra=3610"_qs);
+    return openByName<TExpVirman>(lib, fn, u"TExpVirman"_qs);
+}
+
+QStringList tst_Virmani::listed(TExpVirman *w)
+{
+    QStringList out;
+    TPgTable *ds = w->orders();
+    for (int r = 1; r <= ds->rowCount(); ++r)
+        out << ds->cell(r, ds->colPos(u"rac_broj"_qs)).text().trimmed();
+    out.sort();
+    return out;
+}
+
+QString tst_Virmani::order(const QString &invoice, const QString &columns)
+{
+    return scalar(u"select concat_ws('|', "_qs + columns + u") from posl2025.virmani where kid='001' and rac_broj='"_qs
+                  + invoice + u"'"_qs);
+}
+
+void tst_Virmani::tick(TExpVirman *w, const QStringList &invoices)
+{
+    TPgTable *ds = w->orders();
+    const int col = ds->colPos(u"rac_broj"_qs);
+    for (int r = 1; r <= ds->rowCount(); ++r) {
+        if (!invoices.contains(ds->cell(r, col).text().trimmed()))
+            continue;
+        const QModelIndex index = w->grid()->model()->index(r - 1, 2);
+        w->grid()->view()->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+        QCOMPARE(ds->recNo(), r);
+        gridKey(w->grid()->view(), Qt::Key_Space);
+    }
+}
+
+void tst_Virmani::menuRowOpensOneWindow()
+{
+    QCOMPARE(scalar(u"select pripada from meniji where sifra=3610"_qs), u"3600"_qs);
+    TExpVirman *w = open();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), u"Virmanski nalozi"_qs);
+    // Empty until the search; the own accounts offered, the first one's schema chosen.
+    QCOMPARE(w->orders()->rowCount(), 0);
+    QCOMPARE(w->ownAccountList()->count(), 2);
+    QCOMPARE(w->ownAccountList()->currentText(), u"160-0000000012345-67"_qs);
+    QCOMPARE(w->schemaList()->getData().text(), u"FxClient"_qs);
+    QVERIFY(w->infoPanel()->isVisible() && !w->orderPanel()->isVisible());
+    // Choosing the second account follows its provider; an account without one leaves no
+    // schema chosen.
+    w->ownAccountList()->setCurrentIndex(1);
+    Q_EMIT w->ownAccountList()->activated(1);
+    QCOMPARE(w->ownAccountList()->getData().text(), u"002"_qs);
+    QCOMPARE(w->schemaList()->getData().text(), u"HalCom"_qs);
+    QVERIFY(su(u"update root.tekuci set provajder=null where entitet='I' and id='001' and sifra='001'"_qs));
+    w->ownAccountList()->setData(Value(u"001"_qs));
+    Q_EMIT w->ownAccountList()->activated(0);
+    QVERIFY(w->schemaList()->getData().isNil());
+    QVERIFY(su(u"update root.tekuci set provajder='FxClient' where entitet='I' and id='001' and sifra='001'"_qs));
+    QCOMPARE(open(), w);
+    QCOMPARE(openCount<TExpVirman>(u"TExpVirman"_qs), 1);
+}
+
+void tst_Virmani::search()
+{
+    TExpVirman *w = open();
+    QVERIFY(w);
+    w->trazi();
+    // No state ticked: every state; the order of nothing never.
+    QCOMPARE(listed(w), QStringList({u"2025-0341"_qs, u"61/2025"_qs, u"77/2025"_qs, u"F-0125/25"_qs,
+                                     u"Putni nalog 4"_qs, u"R-55/2025"_qs}));
+    w->stateBox(u'U')->setChecked(true);
+    w->stateBox(u'Z')->setChecked(true);
+    w->trazi();
+    QCOMPARE(listed(w), QStringList({u"61/2025"_qs, u"77/2025"_qs}));
+    w->stateBox(u'U')->setChecked(false);
+    w->stateBox(u'Z')->setChecked(false);
+    // The period includes both ends.
+    w->periodBox()->setChecked(true);
+    w->fromField()->setData(Value(QDate(2025, 2, 15)));
+    w->toField()->setData(Value(QDate(2025, 3, 12)));
+    w->trazi();
+    QCOMPARE(listed(w), QStringList({u"2025-0341"_qs, u"61/2025"_qs, u"R-55/2025"_qs}));
+    w->periodBox()->setChecked(false);
+    // Partners: all, then one; the list offers only payees with orders in U or P.
+    w->partnerBox()->setChecked(true);
+    w->trazi();
+    QCOMPARE(listed(w), QStringList({u"2025-0341"_qs, u"61/2025"_qs, u"77/2025"_qs, u"F-0125/25"_qs}));
+    QCOMPARE(w->partnerList()->count(), 4);
+    QCOMPARE(w->partnerList()->itemText(0), u"*** Svi Partneri ***"_qs);
+    w->partnerList()->setData(Value(u"00103"_qs), false);
+    w->trazi();
+    QCOMPARE(listed(w), QStringList({u"61/2025"_qs, u"77/2025"_qs}));
+    // Partner and employee both: nothing.
+    w->employeeBox()->setChecked(true);
+    w->trazi();
+    QCOMPARE(listed(w), QStringList());
+    w->partnerBox()->setChecked(false);
+    w->trazi();
+    QCOMPARE(listed(w), QStringList({u"Putni nalog 4"_qs}));
+    // The employee's name, place and account from his records.
+    QCOMPARE(w->orders()->get(Value(u"par_naziv"_qs)).text().trimmed(), u"Jelena Šarić"_qs);
+    QVERIFY(w->orders()->get(Value(u"par_racun"_qs)).text().startsWith(u"265-0000001234567-"_qs));
+}
+
+void tst_Virmani::ticksAndTheirTotal()
+{
+    TExpVirman *w = open();
+    QVERIFY(w);
+    w->trazi();
+    const auto footer = [w] {
+        return w->grid()->model()->headerData(5, Qt::Horizontal, gui::GridModel::FooterRole).toString().trimmed();
+    };
+    QCOMPARE(footer(), u"0.00"_qs);
+    tick(w, {u"2025-0341"_qs, u"R-55/2025"_qs});
+    TPgTable *ds = w->orders();
+    const int row = ds->recNo();
+    const auto ticked = [ds] {
+        QStringList out;
+        for (int r = 1; r <= ds->rowCount(); ++r)
+            if (ds->cell(r, ds->colPos(u"sel"_qs)).logical())
+                out << ds->cell(r, ds->colPos(u"rac_broj"_qs)).text().trimmed();
+        out.sort();
+        return out;
+    };
+    QCOMPARE(ticked(), QStringList({u"2025-0341"_qs, u"R-55/2025"_qs}));
+    QCOMPARE(footer(), u"53,400.50"_qs);
+    // Tab flips every tick, Ctrl+D clears them, Ctrl+A ticks all, as pressed in the grid; the
+    // current row stays.
+    QTest::keyClick(w->grid()->view(), Qt::Key_Tab);
+    QCOMPARE(ticked(), QStringList({u"61/2025"_qs, u"77/2025"_qs, u"F-0125/25"_qs, u"Putni nalog 4"_qs}));
+    QCOMPARE(ds->recNo(), row);
+    QTest::keyClick(w->grid()->view(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(ticked(), QStringList());
+    QCOMPARE(footer(), u"0.00"_qs);
+    QTest::keyClick(w->grid()->view(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(ticked().size(), 6);
+    QCOMPARE(footer(), u"136,430.50"_qs);
+    // The print takes the ticked orders' row ids in list order; its list reads those orders.
+    w->stampa();
+    gui::TDialog *report = nullptr;
+    for (gui::TDialog *d : w->findChildren<gui::TDialog *>())
+        if (d->className() == u"TReportDlg")
+            report = d;
+    QVERIFY(report);
+    Value inp;
+    QVERIFY(report->getMember(u"InpType", inp));
+    const QString lista = TType::from(inp)->get(u"Lista").text();
+    QStringList oids;
+    for (int r = 1; r <= ds->rowCount(); ++r)
+        oids << QString::number(ds->cell(r, ds->colPos(u"oid"_qs)).toInt64());
+    QCOMPARE(lista, oids.join(u','));
+    report->close();
+    delete report;
+    QString sql = scalar(u"select sadrzaj::json->'datasets'->0->>'sql' from vd_report where sifra='VIRMANI_LISTA'"_qs);
+    sql.replace(u"$KLIJENT"_qs, u"'001'"_qs).replace(u"@LISTA"_qs, lista);
+    QCOMPARE(scalar(u"select count(*) || '/' || sum(rac_iznos) from ("_qs + sql + u") x"_qs), u"6/136430.50"_qs);
+    // With nothing ticked nothing opens.
+    w->brwKey(4);
+    w->stampa();
+    for (gui::TDialog *d : w->findChildren<gui::TDialog *>())
+        QVERIFY(d->className() != u"TReportDlg");
+}
+
+void tst_Virmani::stateMoves()
+{
+    TExpVirman *w = open();
+    QVERIFY(w);
+    w->trazi();
+    // Nothing ticked: nothing happens.
+    w->sttUP();
+    QCOMPARE(scalar(u"select count(*) from virmani where kid='001' and stt='P'"_qs), u"5"_qs);
+    // Ticked in every state, "U => P" moves the U order alone and the ticks go.
+    tick(w, {u"77/2025"_qs, u"61/2025"_qs, u"2025-0341"_qs});
+    w->sttUP();
+    QCOMPARE(order(u"77/2025"_qs, u"stt, kli_tekuci, sttp_owner, sttp_stamp > now() - interval '1 minute'"_qs),
+             u"P|001|01|t"_qs);
+    QCOMPARE(order(u"61/2025"_qs, u"stt"_qs), u"Z"_qs);
+    QCOMPARE(order(u"2025-0341"_qs, u"stt, sttp_stamp = timestamp '2025-03-02 10:00'"_qs), u"P|t"_qs);
+    QVERIFY(!w->orders()->cell(1, 1).logical());
+    // "P => U" clears the paying account and the preparation.
+    tick(w, {u"77/2025"_qs});
+    w->sttPU();
+    QCOMPARE(order(u"77/2025"_qs, u"stt, coalesce(kli_tekuci, '-'), coalesce(sttp_owner, '-'), "
+                                  "coalesce(sttp_stamp::text, '-'), sttu_owner, sttu_stamp > now() - interval '1 minute'"_qs),
+             u"U|-|-|-|01|t"_qs);
+    // "P => Z" records the account chosen at that moment.
+    w->ownAccountList()->setData(Value(u"002"_qs), false);
+    tick(w, {u"2025-0341"_qs, u"61/2025"_qs});
+    w->sttPZ();
+    QCOMPARE(order(u"2025-0341"_qs, u"stt, kli_tekuci, sttz_owner"_qs), u"Z|002|01"_qs);
+    QCOMPARE(order(u"61/2025"_qs, u"sttz_stamp = timestamp '2025-03-03 11:00'"_qs), u"t"_qs);
+    // An order moved elsewhere meanwhile: nothing of the press moves, the user is told.
+    tick(w, {u"F-0125/25"_qs, u"R-55/2025"_qs});
+    QVERIFY(su(u"update posl2025.virmani set stt='Z' where kid='001' and rac_broj='R-55/2025'"_qs));
+    m_modal.answer(1);
+    w->sttPU();
+    const QStringList boxes = m_modal.take();
+    QVERIFY2(boxes.size() == 1 && boxes[0].contains(u"u međuvremenu promenjen"_qs), qPrintable(boxes.join(u'\n')));
+    QCOMPARE(order(u"F-0125/25"_qs, u"stt"_qs), u"P"_qs);
+}
+
+void tst_Virmani::correction()
+{
+    TExpVirman *w = open();
+    QVERIFY(w);
+    w->trazi();
+    // Only a prepared order opens.
+    TPgTable *ds = w->orders();
+    const auto goTo = [ds](const QString &invoice) {
+        for (int r = 1; r <= ds->rowCount(); ++r)
+            if (ds->cell(r, ds->colPos(u"rac_broj"_qs)).text().trimmed() == invoice)
+                ds->goTo(r);
+    };
+    goTo(u"77/2025"_qs);
+    m_modal.answer(1);
+    w->nalog();
+    QCOMPARE(m_modal.take(), QStringList({u"Paznja|Nalog mora biti statusu 'P' radi modifikacije."_qs}));
+    QVERIFY(!w->orderPanel()->isVisible());
+    // A second prepared order of the same partner, and an employee order whose code equals a
+    // partner's: neither the account nor the apply-to-all step mixes them.
+    QVERIFY(su(u"update posl2025.virmani set stt='P' where kid='001' and rac_broj in ('77/2025', '61/2025');"
+               "update posl2025.virmani set par_sifra='00103' where kid='001' and rac_broj='Putni nalog 4'"_qs));
+    QVERIFY(su(u"insert into root.radnici (klijent, sifra, ime, prezime, status) values ('001', '00103', 'Pera', 'Perić', true);"
+               "insert into root.tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd) values "
+               "('R', '001:00103', '0', '160', '0000000000333', '33', '160', 'RSD'),"
+               "('P', '00103', '0', '205', '0000000000444', '44', '205', 'RSD')"_qs));
+    w->trazi();
+    const QString second = scalar(u"select sifra from tekuci where entitet='P' and id='00103' and rn_racun='0000000000444'"_qs);
+    goTo(u"77/2025"_qs);
+    w->nalog();
+    QVERIFY(w->orderPanel()->isVisible() && !w->infoPanel()->isVisible() && !w->grid()->isEnabled());
+    QCOMPARE(w->payeeAccountList()->count(), 2);
+    QCOMPARE(w->findChild<gui::TEditString *>(u"EdtSvrha"_qs)->getData().text().trimmed(), u"Racun:77/2025"_qs);
+    w->amountField()->setData(Value(12000.5));
+    w->referenceField()->setData(Value(u"97 55"_qs));
+    w->payeeAccountList()->setData(Value(second), false);
+    w->applyToAllBox()->setChecked(true);
+    w->nalogOk();
+    QVERIFY(!w->orderPanel()->isVisible() && w->grid()->isEnabled());
+    QCOMPARE(order(u"77/2025"_qs, u"rac_iznos, rtrim(rac_poziv), par_tekuci"_qs), u"12000.50|97 55|"_qs + second);
+    QCOMPARE(order(u"61/2025"_qs, u"par_tekuci"_qs), second);
+    QVERIFY(order(u"Putni nalog 4"_qs, u"coalesce(par_tekuci, '-')"_qs) != second);
+    QCOMPARE(ds->get(Value(u"rac_broj"_qs)).text().trimmed(), u"77/2025"_qs);
+    // No account chosen: refused, the panel stays.
+    goTo(u"61/2025"_qs);
+    w->nalog();
+    w->payeeAccountList()->setCurrentIndex(-1);
+    w->payeeAccountList()->setItem(0);
+    m_modal.answer(1);
+    w->nalogOk();
+    QCOMPARE(m_modal.take(), QStringList({u"Paznja|Nevalidan tekuci racun partnera."_qs}));
+    QVERIFY(w->orderPanel()->isVisible());
+    w->amountField()->setData(Value(1.0));
+    w->nalogCancel();
+    QCOMPARE(order(u"61/2025"_qs, u"rac_iznos"_qs), u"8300.00"_qs);
+    // The employee's order offers his own accounts.
+    goTo(u"Putni nalog 4"_qs);
+    w->nalog();
+    QCOMPARE(w->payeeAccountList()->count(), 1);
+    QCOMPARE(w->payeeAccountList()->itemText(0), u"160-0000000000333-33"_qs);
+    w->nalogCancel();
+}
+
+void tst_Virmani::exportThroughTheWindow()
+{
+    QVERIFY(su(u"insert into root.postavke (sifra, naziv, sadrzaj) values ('soge.001', 'SoGe', ' 07654321 ')"_qs));
+    TExpVirman *w = open();
+    QVERIFY(w);
+    w->trazi();
+    tick(w, {u"2025-0341"_qs, u"61/2025"_qs, u"77/2025"_qs, u"F-0125/25"_qs, u"R-55/2025"_qs});
+    // What the writer makes of the ticked P and Z orders with an account, in list order.
+    TPgTable *ds = w->orders();
+    QList<prenix::Virman> expected;
+    for (int r = 1; r <= ds->rowCount(); ++r) {
+        const auto t = [&](const char *c) { return ds->cell(r, ds->colPos(QString::fromLatin1(c))).text(); };
+        if (!prenix::zaIzvoz(ds->cell(r, 1).logical(), t("stt"), ds->cell(r, ds->colPos(u"rac_iznos"_qs)).number(),
+                             t("par_racun")))
+            continue;
+        prenix::Virman v;
+        v.oid = qint64(ds->cell(r, ds->colPos(u"oid"_qs)).number());
+        v.parRacun = t("par_racun").trimmed();
+        v.parNaziv = t("par_naziv");
+        v.parDugi = t("par_dugi");
+        v.parMesto = t("par_mesto");
+        v.racBroj = t("rac_broj");
+        v.plaSifra = t("pla_sifra");
+        v.plaSvrha = t("pla_svrha");
+        v.racPoziv = t("rac_poziv");
+        v.dokPoziv = t("dok_poziv");
+        v.racValuta = ds->cell(r, ds->colPos(u"rac_valuta"_qs)).date();
+        v.racIznos = ds->cell(r, ds->colPos(u"rac_iznos"_qs)).number();
+        expected << v;
+    }
+    QCOMPARE(expected.size(), 3); // 2025-0341, 61/2025, R-55/2025: no U order, none without an account
+    const prenix::Nalogodavac firm{u"160-0000000012345-67"_qs, u"Veltana \"Demo\" d.o.o."_qs, u"Čačak"_qs,
+                                   u"08123456"_qs, u" 07654321 "_qs};
+    w->schemaList()->setData(Value(u"SoGeBank"_qs), false);
+    w->finishBox()->setChecked(true);
+    const QString path = m_dir.filePath(u"nalozi"_qs);
+    chooseFile(m_modal, path);
+    m_modal.answer(1);
+    QTest::mouseClick(w->exportButton(), Qt::LeftButton);
+    QCOMPARE(m_modal.take(),
+             QStringList({u"Obavestenje|Nalozi uspesno izvezeni u program za elektronsko placanje SoGeBank !"_qs}));
+    const Result<prenix::VirmanFajl> file = prenix::virmanFajl(u"SoGeBank"_qs, expected, firm, QDate::currentDate());
+    QVERIFY(file);
+    QCOMPARE(fileLoad(path + u".xml"_qs), file->head + file->body);
+    QVERIFY(QString::fromUtf16(reinterpret_cast<const char16_t *>(file->body.constData() + 2), (file->body.size() - 2) / 2)
+                .contains(u"<MaticniBrojNalogodavca>07654321</MaticniBrojNalogodavca>"_qs));
+    // Exported orders: the paying account and Z with who and when; the others as they were.
+    QCOMPARE(order(u"2025-0341"_qs, u"stt, kli_tekuci, sttz_owner, sttz_stamp > now() - interval '1 minute'"_qs),
+             u"Z|001|01|t"_qs);
+    QCOMPARE(order(u"61/2025"_qs, u"stt, sttz_stamp > now() - interval '1 minute'"_qs), u"Z|t"_qs);
+    QCOMPARE(order(u"77/2025"_qs, u"stt, coalesce(kli_tekuci, '-')"_qs), u"U|-"_qs);
+    QCOMPARE(order(u"F-0125/25"_qs, u"stt, kli_tekuci"_qs), u"P|001"_qs);
+    // The window read the orders again: the ticks are gone.
+    QVERIFY(!ds->cell(1, 1).logical());
+
+    // Without the option the orders keep their state; an existing file is replaced; a name
+    // with the extension stays as it is.
+    w->finishBox()->setChecked(false);
+    w->schemaList()->setData(Value(u"HalCom"_qs), false);
+    tick(w, {u"F-0125/25"_qs, u"Putni nalog 4"_qs});
+    QFile old(m_dir.filePath(u"Virmani.TXT"_qs));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("stari sadrzaj") > 0);
+    old.close();
+    chooseFile(m_modal, m_dir.filePath(u"Virmani.TXT"_qs));
+    m_modal.answer(1);
+    w->izvezi();
+    QCOMPARE(m_modal.take().size(), 1);
+    const QByteArray hc = fileLoad(m_dir.filePath(u"Virmani.TXT"_qs));
+    QVERIFY(hc.startsWith("160000000001234567Veltana \"Demo\" d.o.o."));
+    QCOMPARE(hc.count("\r\n"), 2); // the head line and the employee's order
+    QCOMPARE(order(u"Putni nalog 4"_qs, u"stt, kli_tekuci"_qs), u"P|001"_qs);
+    QVERIFY(ds->cell(1, 1).logical() || ds->rowCount() > 0);
+
+    // Cancelling the dialog: no file, nothing changes, nothing said.
+    chooseFile(m_modal, QString());
+    w->izvezi();
+    QCOMPARE(m_modal.take(), QStringList());
+}
+
+void tst_Virmani::exportRefusedChangesNothing()
+{
+    const QString before = scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) "
+                                  "from virmani"_qs);
+    // An amount whose hundredths do not fit the 13 digits of an FxClient line.
+    QVERIFY(su(u"update posl2025.virmani set rac_iznos=123456789012.00 where kid='001' and rac_broj='2025-0341'"_qs));
+    const QString big = scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) "
+                               "from virmani"_qs);
+    TExpVirman *w = open();
+    QVERIFY(w);
+    w->trazi();
+    tick(w, {u"2025-0341"_qs, u"R-55/2025"_qs});
+    w->finishBox()->setChecked(true);
+    w->schemaList()->setData(Value(u"FxClient"_qs), false);
+    m_modal.answer(1);
+    w->izvezi(); // refused before the save dialog is asked
+    QStringList boxes = m_modal.take();
+    QVERIFY2(boxes.size() == 1 && boxes[0].contains(u"Nalog za račun 2025-0341 (Šumadija promet d.o.o. Kragujevac): "
+                                                     "iznos 123456789012.00 ne staje u polje od 13 cifara."_qs),
+             qPrintable(boxes.join(u'\n')));
+    QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
+             big);
+    // A folder that cannot be written: the orders stay as they were.
+    QVERIFY(su(u"update posl2025.virmani set rac_iznos=48000.50 where kid='001' and rac_broj='2025-0341'"_qs));
+    w->trazi();
+    tick(w, {u"2025-0341"_qs, u"R-55/2025"_qs});
+    const QString closed = m_dir.filePath(u"zatvoren"_qs);
+    QVERIFY(QDir().mkpath(closed));
+    QVERIFY(QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner));
+    // (root writes anywhere: there only the next case can refuse)
+    if (!QFile(closed + u"/x"_qs).open(QIODevice::WriteOnly)) {
+        chooseFile(m_modal, closed + u"/Virmani.txt"_qs);
+        m_modal.answer(1);
+        w->izvezi();
+        boxes = m_modal.take();
+        QVERIFY2(boxes.size() == 1 && boxes[0].contains(u"nije snimljen"_qs) && boxes[0].contains(u"Nalozi nisu menjani."_qs),
+                 qPrintable(boxes.join(u'\n')));
+        QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
+                 before);
+    }
+    // A path that is a folder is refused the same way, also for root.
+    chooseFile(m_modal, closed);
+    m_modal.answer(1);
+    QVERIFY(QDir().mkpath(closed + u".txt"_qs));
+    w->izvezi();
+    boxes = m_modal.take();
+    QVERIFY2(boxes.size() == 1 && boxes[0].contains(u"nije snimljen"_qs), qPrintable(boxes.join(u'\n')));
+    QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
+             before);
+    QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // An exported order removed elsewhere before the orders are marked: the file written goes
+    // again, so no file stands whose orders were not marked.
+    QVERIFY(su(u"delete from posl2025.virmani where kid='001' and rac_broj='R-55/2025'"_qs));
+    const QString marked = scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' "
+                                  "order by oid) from virmani"_qs);
+    const QString path = m_dir.filePath(u"Virmani.txt"_qs);
+    chooseFile(m_modal, path);
+    m_modal.answer(1);
+    w->izvezi();
+    boxes = m_modal.take();
+    QVERIFY2(boxes.size() == 1 && boxes[0].contains(u"u međuvremenu promenjen"_qs) && boxes[0].contains(u"obrisan"_qs),
+             qPrintable(boxes.join(u'\n')));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
+             marked);
+}
+
+void tst_Virmani::ordersOfOneDocument()
+{
+    // As the document window opens it: the class by name, DokId, Create, a modal run.
+    const Result<Value> cls = callByName(u"PRENIX"_qs, u"TEXPVIRMAN"_qs, {});
+    QVERIFY(cls.ok() && dynOf(*cls));
+    Value dlg;
+    const Value args[] = {Value(), Value(), Value(), Value(), Value(), false};
+    QVERIFY(dynOf(*cls)->callMethod(u"New", args, dlg));
+    Dyn *d = dynOf(dlg);
+    QVERIFY(d);
+    d->setMember(u"DokId", Value(u"001261000001"_qs));
+    Value ignored;
+    d->callMethod(u"Create", {}, ignored);
+    auto *w = qobject_cast<TExpVirman *>(widgetOf(dlg));
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), u"Virmanski nalozi: 001-261-000001"_qs);
+    QCOMPARE(listed(w), QStringList({u"61/2025"_qs, u"77/2025"_qs}));
+    // The search keeps to the document; a move re-reads its orders.
+    w->stateBox(u'P')->setChecked(true);
+    w->trazi();
+    QCOMPARE(listed(w), QStringList({u"61/2025"_qs, u"77/2025"_qs}));
+    m_modal.act([this, w](ModalRequest &) {
+        tick(w, {u"77/2025"_qs});
+        w->sttUP();
+        QCOMPARE(order(u"77/2025"_qs, u"stt"_qs), u"P"_qs);
+        QCOMPARE(listed(w).size(), 2);
+        QTest::mouseClick(w->findChild<QPushButton *>(u"BtnKraj"_qs), Qt::LeftButton);
+    });
+    d->callMethod(u"ShowModal", {}, ignored);
+    d->callMethod(u"Destroy", {}, ignored);
+}
+
+void tst_Virmani::attacksAreRefused()
+{
+    const QStringList faults = runServerAttacks(m_db, attacks());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void tst_Virmani::screenshot()
+{
+    TExpVirman *w = open();
+    QVERIFY(w);
+    w->trazi();
+    tick(w, {u"2025-0341"_qs, u"R-55/2025"_qs});
+    saveScreenshot(w, u"prenix_virmani"_qs);
+    w->nalog();
+    QVERIFY(w->orderPanel()->isVisible());
+    saveScreenshot(w, u"prenix_virmani_nalog"_qs);
+    w->nalogCancel();
+}
+
+QTEST_MAIN(tst_Virmani)
+#include "tst_virmani.moc"

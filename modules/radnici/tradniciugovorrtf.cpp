@@ -1,0 +1,165 @@
+#include "modules/radnici/tradniciugovorrtf.h"
+
+#include "db/shownquery.h"
+#include "db/tresult.h"
+#include "gui/arkon/codepage.h"
+#include "gui/arkon/tquery.h"
+#include "gui/arkon/ttype.h"
+#include "gui/arkon/windowplace.h"
+#include "gui/membername.h"
+#include "gui/talert.h"
+#include "gui/ticon.h"
+#include "modules/radnici/rtfedit.h"
+#include "modules/radnici/rtftext.h"
+#include "modules/radnici/ugovorisql.h"
+#include "modules/sifarnik/codebookcontext.h"
+#include "modules/sifarnik/formkit.h"
+#include "platform/dyncall.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/placement.h"
+#include "platform/modalservice.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace zpv::radnici {
+
+using namespace sifarnik;
+
+QString fillContractTemplate(const QString &rtfTemplate, const TResult &fields)
+{
+    const int codePage = rtfCodePage(rtfTemplate);
+    TQuery q(rtfTemplate);
+    q.setToSql(false);
+    q.setTrimmed(true);
+    for (int c = 0; c < fields.cols(); ++c) {
+        Value v = fields.exist() ? fields.cell(0, c) : Value();
+        if (v.isNil())
+            v = Value(QString());
+        // Trimmed before escaping: an escaped blank would no longer be trimmed.
+        if (v.isCharacter())
+            v = Value(rtfEscape(v.text().trimmed(), codePage));
+        q.setParam(fields.fieldNames().at(c), v);
+    }
+    return q.result();
+}
+
+void openContractDocument(QWidget *owner, const QString &code, const QString &name, const QString &jmbg,
+                          const QString &number)
+{
+    TRadniciUgovorRTF form(owner);
+    TType *in = TType::from(form.inpParam());
+    in->set(u"Sifra", Value(code));
+    in->set(u"Naziv", Value(name));
+    in->set(u"Jmbg", Value(jmbg));
+    in->set(u"Ugovor", Value(number));
+    centerOn(&form, owner);
+    form.create();
+    form.showModal();
+}
+
+TRadniciUgovorRTF::TRadniciUgovorRTF(QWidget *owner, QPoint lowerLeft, QSize outer)
+    : gui::TDialog(owner, lowerLeft, outer), m_inpParam(TType::newObject())
+{
+    setClassName(u"TRadniciUgovorRTF"_qs);
+    setTitle(u"Ugovor"_qs);
+    setFont(gui::platformFont(u"8.Arial"));
+    m_icoSav = gui::named(new gui::TIcon(this, {4, 412}, {32, 32}, 667), "IcoSav");
+    m_icoSav->activate = block([this](std::span<const Value>) { save(); });
+    m_icoPrn = gui::named(new gui::TIcon(this, {44, 412}, {32, 32}, 652), "IcoPrn");
+    m_icoPrn->activate = block([this](std::span<const Value>) { print(); });
+    m_rtf = gui::named(new RtfEdit(this), "RtfUgo");
+    gui::placeChild(m_rtf, {4, 4}, {784, 404});
+    m_rtf->setFocusPolicy(Qt::StrongFocus);
+}
+
+TRadniciUgovorRTF::~TRadniciUgovorRTF() = default;
+
+void TRadniciUgovorRTF::create()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    m_icoSav->create();
+    m_icoPrn->create();
+    onFormLoad();
+}
+
+QString TRadniciUgovorRTF::titleLead() const
+{
+    return member(m_inpParam, u"Sifra").text() + u' ' + member(m_inpParam, u"Naziv").text().trimmed()
+           + u' ' + member(m_inpParam, u"Jmbg").text().trimmed();
+}
+
+void TRadniciUgovorRTF::onFormLoad()
+{
+    m_rtf->setMember(u"Scrollbars", Value(3));
+    m_rtf->setMember(u"UsePopupMenu", Value(true));
+    m_rtf->setMember(u"Appearance", Value(1));
+    m_rtf->setReadOnly(false);
+    const Value contract = member(m_inpParam, u"Ugovor");
+    const Params keys = {{u"Klijent"_qs, Value(currentFirm())}, {u"Ugovor"_qs, contract}};
+    const Result<ResultPtr> doc = shownQuery(nullptr, expand(sql::contractDocument, keys));
+    // A failed read has been shown; a contract whose model has no row has neither text.
+    QString saved, klise;
+    if (doc && doc.value()->exist()) {
+        saved = doc.value()->cell(0, 1).text();
+        klise = doc.value()->cell(0, 0).text();
+    }
+    m_saved = !saved.trimmed().isEmpty();
+    setTitle(titleLead() + (m_saved ? u" - Ugovor"_qs : u" - Template"_qs));
+    if (m_saved) {
+        m_rtf->setTextRtf(saved);
+        return;
+    }
+    const Result<ResultPtr> fields = shownQuery(nullptr, expand(sql::contractFields, keys));
+    m_rtf->setTextRtf(fields ? fillContractTemplate(klise, *fields.value()) : klise);
+}
+
+void TRadniciUgovorRTF::save()
+{
+    const QString statement = expand(sql::contractSave, {{u"Klijent"_qs, Value(currentFirm())},
+                                                         {u"Broj"_qs, member(m_inpParam, u"Ugovor")}});
+    // The document travels as a bound parameter; a refusal shows the server's words only.
+    if (!shownWrite(nullptr, statement, {m_rtf->textRtf()})) {
+        warn(u"Neuspelo snimanje ugovora"_qs, u"Greska"_qs);
+        return;
+    }
+    m_saved = true;
+    setTitle(titleLead() + u" - Ugovor"_qs);
+    warn(u"Ugovor uspesno snimljen"_qs, u"Obavestenje"_qs);
+}
+
+void TRadniciUgovorRTF::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    ModalRequest request;
+    request.kind = ModalRequest::Kind::PrintDialog;
+    request.dialog = &dialog;
+    if (modalService().run(request, [&dialog] { return dialog.exec(); }) == QDialog::Accepted)
+        m_rtf->print(&printer);
+}
+
+const DynTable<TRadniciUgovorRTF> &TRadniciUgovorRTF::names()
+{
+    static const DynTable<TRadniciUgovorRTF> table(
+        {{"InpParam", [](const TRadniciUgovorRTF &d) { return d.m_inpParam; }, nullptr}},
+        {{"Create", gui::createCall<TRadniciUgovorRTF>},
+         {"OnFormLoad", dynCall<&TRadniciUgovorRTF::onFormLoad>},
+         {"Save", dynCall<&TRadniciUgovorRTF::save>},
+         {"Print", dynCall<&TRadniciUgovorRTF::print>}});
+    return table;
+}
+
+bool TRadniciUgovorRTF::getMember(QStringView name, Value &out) const
+{
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
+}
+
+bool TRadniciUgovorRTF::callMethod(QStringView name, std::span<const Value> args, Value &result)
+{
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
+}
+
+} // namespace zpv::radnici

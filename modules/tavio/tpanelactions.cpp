@@ -1,0 +1,148 @@
+// What acts on the current position of the panel: applying a name or an article, releasing
+// the position, leaving, searching the articles and taking one into the name field.
+#include "modules/tavio/tpaneledit.h"
+
+#include "db/shownquery.h"
+#include "db/tpgtable.h"
+#include "db/tresult.h"
+#include "gui/arkon/tquery.h"
+#include "gui/gridview.h"
+#include "gui/membername.h"
+#include "gui/tdsbrowse.h"
+#include "modules/sifarnik/formkit.h"
+#include "modules/tavio/taviosql.h"
+#include "platform/gui/posted.h"
+
+#include <QLineEdit>
+
+#include <vector>
+
+namespace zpv::tavio {
+
+namespace {
+
+using Bindings = std::vector<std::pair<QString, Value>>;
+
+QString filled(const QStringList &lines, const Bindings &params)
+{
+    const Value q = sifarnik::newQuery(lines);
+    for (const auto &[name, value] : params)
+        sifarnik::setQueryParam(q, name, value);
+    return TQuery::from(q)->result();
+}
+
+// The current position as the level word and the selection name it.
+struct Current
+{
+    const sql::LevelStatements *statements = nullptr;
+    QString prefix, code;
+    bool articles = false;
+};
+
+} // namespace
+
+void TPanelEdit::primeniClick()
+{
+    const QString level = field("InfPanel")->text().trimmed();
+    const QString name = field("EdtNaziv")->text().trimmed();
+    Current at;
+    Bindings params;
+    QString caption = name;
+    Value record;
+    if (level == u"Kategorija" && !m_cHdr.isEmpty()) {
+        at = {&sql::groupLevel, u"BtnHdr"_qs, m_cHdr};
+        params = {{u"Sifra"_qs, Value(m_cHdr)}, {u"Naziv"_qs, Value(name)}};
+        record = Value::list(m_cHdr, true, name);
+    } else if (level == u"Grupa" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty()) {
+        at = {&sql::categoryLevel, u"BtnGrp"_qs, m_cGrp};
+        params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Sifra"_qs, Value(m_cGrp)}, {u"Naziv"_qs, Value(name)}};
+        record = Value::list(m_cGrp, true, name);
+    } else if (level == u"Artikal" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty() && !m_cArt.isEmpty()) {
+        // The name field holds the article's code (six characters), a blank and its name.
+        at = {&sql::articleLevel, u"BtnArt"_qs, m_cArt, true};
+        params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Kategorija"_qs, Value(m_cGrp)},
+                  {u"Sifra"_qs, Value(m_cArt)}, {u"Artikal"_qs, Value(name.left(6))}};
+        caption = name.mid(7);
+        record = Value::list(m_cArt, true, name.left(6), caption);
+    } else {
+        return;
+    }
+    const auto found = shownQuery(nullptr, filled(at.statements->exists, params));
+    const bool exists = found && found.value() && found.value()->rows() > 0
+                        && found.value()->fieldGet(Value(u"ok"_qs), 1).logical();
+    const auto written = shownQuery(nullptr, filled(exists ? at.statements->update : at.statements->insert, params));
+    if (!written)
+        return;
+    if (PositionButton *b = position(at.prefix, at.code)) {
+        b->setText(caption);
+        b->cargo = record;
+    }
+}
+
+// The question names the position by its stored record, not by what the name field holds
+// now: a name typed or an article taken but not applied is not what goes.
+void TPanelEdit::oslobodiClick()
+{
+    const QString level = field("InfPanel")->text().trimmed();
+    const auto stored = [this](const QString &prefix, const QString &code) -> PositionButton * {
+        PositionButton *b = position(prefix, code);
+        return b && b->cargo.size() >= 2 && b->cargo.at(1).logical() ? b : nullptr;
+    };
+    Current at;
+    Bindings params;
+    QString question;
+    if (level == u"Kategorija" && !m_cHdr.isEmpty()) {
+        if (PositionButton *b = stored(u"BtnHdr"_qs, m_cHdr)) {
+            at = {&sql::groupLevel, u"BtnHdr"_qs, m_cHdr};
+            params = {{u"Grupa"_qs, Value(m_cHdr)}};
+            question = u"Obrisati Kategoriju "_qs + m_cHdr + u' ' + b->cargo.at(2).text() + u" ?"_qs;
+        }
+    } else if (level == u"Grupa" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty()) {
+        if (PositionButton *b = stored(u"BtnGrp"_qs, m_cGrp)) {
+            at = {&sql::categoryLevel, u"BtnGrp"_qs, m_cGrp};
+            params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Kateg"_qs, Value(m_cGrp)}};
+            question = u"Obrisati Grupu "_qs + m_cHdr + u':' + m_cGrp + u' ' + b->cargo.at(2).text() + u" ?"_qs;
+        }
+    } else if (level == u"Artikal" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty() && !m_cArt.isEmpty()) {
+        if (PositionButton *b = stored(u"BtnArt"_qs, m_cArt)) {
+            at = {&sql::articleLevel, u"BtnArt"_qs, m_cArt, true};
+            params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Kateg"_qs, Value(m_cGrp)}, {u"Sifra"_qs, Value(m_cArt)}};
+            question = u"Obrisati Artikal "_qs + m_cHdr + u':' + m_cGrp + u':' + m_cArt + u' '
+                       + QString(b->cargo.at(2).text() + u' ' + b->cargo.at(3).text()).trimmed() + u" ?"_qs;
+        }
+    }
+    if (!at.statements || !sifarnik::confirm(this, question))
+        return;
+    if (!shownQuery(nullptr, filled(at.statements->remove, params)))
+        return;
+    PositionButton *b = position(at.prefix, at.code);
+    b->setText(QString());
+    b->cargo = at.articles ? Value::list(at.code, false, QString(), QString()) : Value::list(at.code, false, QString());
+    // The position is chosen again, freed, once this has returned.
+    gui::postClick(b);
+}
+
+void TPanelEdit::odustaniClick()
+{
+    gui::postClose(this);
+}
+
+void TPanelEdit::pretraga()
+{
+    sifarnik::setQueryParam(m_qry, u"Buffer", Value(field("EdtPretraga")->text().trimmed()));
+    m_ds->refresh();
+    if (m_ds->rowCount() > 0)
+        m_brw->view()->setFocus();
+    else
+        field("EdtPretraga")->setFocus();
+}
+
+void TPanelEdit::odaberi()
+{
+    if (m_ds->rowCount() == 0)
+        return;
+    field("EdtNaziv")->setText(m_ds->get(Value(u"sifra"_qs)).text() + u' '
+                               + m_ds->get(Value(u"naziv"_qs)).text().trimmed());
+}
+
+} // namespace zpv::tavio

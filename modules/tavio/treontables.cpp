@@ -1,0 +1,164 @@
+// The tables of a floor area: adding, copying, renaming, deleting, and the selection in which
+// a table is dragged and resized; its row is written when the selection is released.
+#include "modules/tavio/treonedit.h"
+
+#include "db/shownquery.h"
+#include "db/tresult.h"
+#include "modules/sifarnik/formkit.h"
+#include "modules/tavio/taviosql.h"
+#include "modules/tavio/trackergeometry.h"
+#include "modules/tavio/ttracker.h"
+#include "platform/gui/placement.h"
+
+#include <QMenu>
+
+namespace zpv::tavio {
+
+namespace {
+
+Value pair(int a, int b)
+{
+    return Value::list(a, b);
+}
+
+} // namespace
+
+TableButton *TReonEdit::selected() const
+{
+    return m_track ? qobject_cast<TableButton *>(m_track->tracked()) : nullptr;
+}
+
+void TReonEdit::stoAdd(std::optional<QPoint> pos, std::optional<QSize> size)
+{
+    AreaTab *tab = frontTab();
+    if (!tab)
+        return;
+    const QRect place = keptInside(QRect(pos.value_or(QPoint(4, 4)), size.value_or(QSize(80, 24))),
+                                   tab->picture()->size());
+    // Code and label come from the server, under a lock of the area.
+    const auto r = shownQuery(nullptr, statement(sql::tableInsert,
+                                                 {{u"Reon"_qs, Value(tab->code())},
+                                                  {u"Pozicija"_qs, pair(place.x(), place.y())},
+                                                  {u"Velicina"_qs, pair(place.width(), place.height())}}));
+    if (!r || !r.value() || r.value()->rows() != 1)
+        return;
+    const int code = r.value()->fieldGet(Value(u"sifra"_qs), 1).toInt();
+    addTableButton(tab->picture(), tab->code(), code, QString::number(code), place.topLeft(), place.size());
+}
+
+void TReonEdit::stoDel()
+{
+    TableButton *button = selected();
+    if (!button)
+        return;
+    // The row goes first: a refused delete leaves the table on the screen as in the database.
+    const auto r = shownQuery(nullptr, statement(sql::tableDelete, {{u"Reon"_qs, Value(button->area())},
+                                                                    {u"Sifra"_qs, Value(button->code())}}));
+    if (!r)
+        return;
+    m_track->destroy();
+    m_track = nullptr;
+    m_refPos.reset();
+}
+
+void TReonEdit::stoAkc(const QString &action)
+{
+    TableButton *button = selected();
+    if (!button)
+        return;
+    if (action == u"CLONE") {
+        const QPoint at = gui::platformPos(m_track) + gui::platformPos(button);
+        stoAdd(QPoint(at.x() + 8, at.y() - 8), button->size());
+    } else if (action == u"RENAME") {
+        const auto name = askName(u"Sto:[ISPR]"_qs, sifarnik::fitted(button->text(), 4), u"Broj"_qs, u"@N"_qs);
+        if (!name)
+            return;
+        const QString naziv = name->trimmed();
+        const auto r = shownWrite(nullptr, statement(sql::tableRename, {{u"Reon"_qs, Value(button->area())},
+                                                                        {u"Sifra"_qs, Value(button->code())},
+                                                                        {u"Naziv"_qs, Value(naziv)}}));
+        if (r)
+            button->setText(naziv);
+    }
+}
+
+void TReonEdit::onLbDown(TableButton *button, QPoint pos)
+{
+    if (m_track && selected() != button)
+        deSelect();
+    m_refPos = pos;
+    select(button);
+}
+
+void TReonEdit::select(TableButton *button)
+{
+    if (m_track)
+        return;
+    QWidget *area = button->parentWidget();
+    const QPoint at = gui::platformPos(button);
+    const QSize size = button->size();
+    m_track = new TTracker(area, at - QPoint(kHandle, kHandle), size + QSize(2 * kHandle, 2 * kHandle));
+    m_track->create();
+    button->setParent(m_track);
+    gui::placeChild(button, {kHandle, kHandle}, size);
+    button->show();
+}
+
+void TReonEdit::onMotion(TableButton *, QPoint pos)
+{
+    if (!m_refPos || !m_track || pos == *m_refPos)
+        return;
+    TableButton *button = selected();
+    QWidget *area = m_track->parentWidget();
+    if (!button || !area)
+        return;
+    // The table follows the pointer in steps of 8 and never leaves the picture.
+    const QPoint moved = gui::platformPos(m_track) + snapped(pos - *m_refPos);
+    const QRect table = keptInside(QRect(moved + QPoint(kHandle, kHandle), button->size()), area->size());
+    gui::movePlatform(m_track, table.topLeft() - QPoint(kHandle, kHandle));
+}
+
+void TReonEdit::onLbUp(TableButton *, QPoint)
+{
+    m_refPos.reset();
+}
+
+void TReonEdit::tableMenu(TableButton *button, QPoint pos)
+{
+    onLbDown(button, pos);
+    QPointer<TableButton> pressed(button);
+    connect(m_mnuSto, &QMenu::aboutToHide, this, [this, pressed, pos] {
+        if (pressed)
+            onLbUp(pressed, pos);
+    }, Qt::SingleShotConnection);
+    m_mnuSto->popup(button->mapToGlobal(QPoint(pos.x(), button->height() - pos.y())));
+}
+
+void TReonEdit::deSelect()
+{
+    if (!m_track)
+        return;
+    QWidget *area = m_track->parentWidget();
+    TableButton *button = selected();
+    const QPoint frame = gui::platformPos(m_track);
+    m_refPos.reset();
+    if (!button) {
+        m_track->destroy();
+        m_track = nullptr;
+        return;
+    }
+    // A handle may have dragged the frame over the edge: the table is kept inside.
+    const QRect place = keptInside(QRect(frame + gui::platformPos(button), button->size()), area->size());
+    button->hide();
+    button->setParent(area);
+    gui::placeChild(button, place.topLeft(), place.size());
+    m_track->destroy();
+    m_track = nullptr;
+    button->show();
+    shownWrite(nullptr, statement(sql::tableStore, {{u"Reon"_qs, Value(button->area())},
+                                                    {u"Sifra"_qs, Value(button->code())},
+                                                    {u"Pozicija"_qs, pair(place.x(), place.y())},
+                                                    {u"Velicina"_qs, pair(place.width(), place.height())}}));
+}
+
+} // namespace zpv::tavio

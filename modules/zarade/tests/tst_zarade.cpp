@@ -1,0 +1,324 @@
+// The payroll as a clerk works it from the menu: a month opened through the mass-calculation
+// dialog, an employee added and recalculated, the employee window with its tree, panel and
+// totals, hour and allowance lines entered and recalculated against the hand-worked cases of
+// docs/PAYROLL.md, a month with a payout refused for delete and one without deleted.
+#include "modules/zarade/tzarknet.h"
+#include "modules/zarade/tzarknetobr.h"
+#include "modules/zarade/zaraderules.h"
+#include "modules/sifarnik/testsupport/codebooktest.h"
+
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "gui/tdslistbox.h"
+#include "gui/teditnumber.h"
+#include "platform/testsupport/modaltest.h"
+
+#include <QTreeWidget>
+
+using namespace zpv;
+using namespace zpv::test;
+using zarade::TZarKnet;
+using zarade::TZarKnetObr;
+
+namespace {
+
+QString column(TPgTable *ds, int row, const char *name)
+{
+    const Value v = ds->cell(row, ds->colPos(QString::fromLatin1(name)));
+    return v.isNumber() ? QString::number(v.number(), 'f', 2) : v.text().trimmed();
+}
+
+// Sets a list field to a code and leaves it, so its focus-out action runs.
+void choose(modina2::TDialogEdit *dlg, const char *field, const Value &code)
+{
+    const QString name = QString::fromLatin1(field);
+    QWidget *w = dlg->control(dlg->idByItem(Value(name)));
+    w->setFocus();
+    QCoreApplication::processEvents();
+    dlg->setData(Value(name), code);
+    QTest::keyClick(w, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+// Marks a row of the month list as a click does; the documents follow it.
+bool clickRowAt(TZarKnet *w, int row)
+{
+    TDsBrowse *grid = w->monthGrid();
+    const QModelIndex index = grid->model()->index(row - 1, 0);
+    grid->view()->setFocus();
+    grid->view()->setCurrentIndex(index);
+    QCoreApplication::processEvents();
+    return w->months()->recNo() == row;
+}
+
+QTreeWidgetItem *findNode(QTreeWidgetItem *parent, const QString &code)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QTreeWidgetItem *n = parent->child(i);
+        if (n->data(0, Qt::UserRole + 1).toString() == code)
+            return n;
+        if (QTreeWidgetItem *below = findNode(n, code))
+            return below;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_Zarade : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+        prepareSession(QStringLiteral("001"));
+        setGlobalVariable(u"SysApp", TType::newObject());
+        setMember(globalVariable(u"SysApp"), u"Godina", Value(u"2024"_qs));
+        m_super = m_db.connectAsSuperuser();
+        QVERIFY(m_super);
+        QVERIFY(m_super->exec(u"set search_path to public, root, funkcije;"
+                              u"insert into radnici (klijent, sifra, ime, prezime, roditelj, pol, status, grupa) values "
+                              u"('001', '09101', 'Pola', 'Vremenić', 'Otac', 'M', true, '001'), "
+                              u"('001', '09102', 'Nova', 'Radnica', 'Majka', 'Z', true, null);"
+                              u"insert into radnici_ugovori (klijent, radnik, broj, zas_datum, zas_cas, zas_ang, "
+                              u"mr_zas_god, mr_zas_mes, mr_zas_dan, fix_neto_tip, fix_neto_vid, mod_karnet) values "
+                              u"('001', '09101', 'W09101', '2014-04-28', 20, 50, 1, 11, 29, 'K', 'C', '001')"_qs,
+                              false)
+                    .ok);
+    }
+    void init() { startScript(m_modal); }
+    void cleanup()
+    {
+        closeAllWindows();
+        QVERIFY2(m_modal.failures().isEmpty(), qPrintable(m_modal.failures().join(u'\n')));
+        QCOMPARE(m_modal.pending(), 0);
+        m_modal.boxes.clear();
+        setModalService(nullptr);
+    }
+
+    void monthOpened();
+    void employeeAddedAndRecalculated();
+    void employeeWindow();
+    void monthDelete();
+
+private:
+    TZarKnet *months();
+    QString scalar(const QString &sql) { return test::scalar(sql); }
+
+    TestDatabase m_db;
+    std::shared_ptr<TPostGre> m_super;
+    BoxRecorder m_modal;
+};
+
+TZarKnet *tst_Zarade::months()
+{
+    auto *w = openByName<TZarKnet>(u"ZARADE"_qs, u"ZARKARNET"_qs, u"TZarKnet"_qs);
+    if (w) {
+        w->yearList()->setData(Value(u"2024"_qs));
+        w->trazi();
+    }
+    return w;
+}
+
+// The mass-calculation dialog proposes the month after the highest, fills the working days and
+// hours when the month is left and the daily meal when the monthly one is; OK opens the month.
+void tst_Zarade::monthOpened()
+{
+    TZarKnet *w = months();
+    QVERIFY(w);
+    QCOMPARE(w->months()->rowCount(), 0);
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), u"Karnet:UNOS"_qs);
+        QVERIFY(fieldText(dlg, u"qryMesec"_qs).startsWith(u"01 Januar"_qs));
+        choose(dlg, "qryMesec", Value(3.0));
+        QCOMPARE(fieldText(dlg, u"numRDana"_qs).trimmed(), u"21"_qs);
+        QCOMPARE(fieldText(dlg, u"numRSati"_qs).trimmed(), u"168"_qs);
+        // The daily meal: 4400 over the 21 working days, 4 decimals (stored below).
+        fillAndConfirm(dlg, {{u"numCena"_qs, u"500"_qs}, {u"numMinCena"_qs, u"300"_qs},
+                             {u"numTMesec"_qs, u"4400"_qs}, {u"numRegres"_qs, u"100"_qs}});
+    });
+    w->add();
+    QCOMPARE(scalar(u"select period_rdana||' '||cena_rada||' '||min_cena_rada||' '||topli_obrok||' '||regres "
+                    u"from karnet where klijent='001' and godina='2024' and mesec='03'"_qs),
+             u"21 500.00 300.00 209.5238 100.00"_qs);
+    QCOMPARE(w->months()->rowCount(), 1);
+    QCOMPARE(column(w->months(), 1, "me"), u"03"_qs);
+
+    // The next proposal is April; cancelling opens nothing.
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(fieldText(dlg, u"qryMesec"_qs).startsWith(u"04 April"_qs));
+        QTest::mouseClick(dlg->cancelButton(), Qt::LeftButton);
+    });
+    w->add();
+    QCOMPARE(scalar(u"select count(*) from karnet where klijent='001' and godina='2024'"_qs), u"1"_qs);
+    QVERIFY(m_modal.take().isEmpty());
+}
+
+// "Dodaj obracun radnika" offers only employees outside the month; the added one is calculated,
+// and "Ispravi" recalculates him.
+void tst_Zarade::employeeAddedAndRecalculated()
+{
+    QVERIFY(m_super->exec(u"insert into radnici_ugovori (klijent, radnik, broj, zas_datum, zas_cas, fix_neto_tip, "
+                          u"fix_neto_iznos) values ('001', '09102', 'W09102', '2024-03-25', 40, 'C', 600)"_qs,
+                          false)
+                .ok);
+    TZarKnet *w = months();
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QCOMPARE(dlg->windowTitle(), u"Dodaj radnika"_qs);
+        choose(dlg, "qryRad", Value(u"09102"_qs));
+        QVERIFY(fieldText(dlg, u"qryRad"_qs).startsWith(u"09102 Nova Radnica"_qs));
+        QTest::keyClick(dlg->okButton(), Qt::Key_Return);
+    });
+    m_modal.answer(1);
+    w->upd(u"INS"_qs);
+    QCOMPARE(m_modal.take(), QStringList{u"Obavestenje|Akcija izvrsena"_qs});
+    QCOMPARE(scalar(u"select to_char(obracun_od, 'YYYY-MM-DD')||' '||obracun_rdana||' '||sat_cena||' '||regres from karnet_dok "
+                    u"where klijent='001' and godina='2024' and mesec='03' and radnik='09102'"_qs),
+             u"2024-03-25 5 600.000000 22.5806"_qs);
+
+    QVERIFY(m_super->exec(u"update radnici_ugovori set fix_neto_iznos=650 where broj='W09102'"_qs, false).ok);
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QCOMPARE(dlg->windowTitle(), u"Ispravi radnika"_qs);
+        choose(dlg, "qryRad", Value(u"09102"_qs));
+        QTest::keyClick(dlg->okButton(), Qt::Key_Return);
+    });
+    m_modal.answer(1);
+    w->upd(u"UPD"_qs);
+    QCOMPARE(m_modal.take(), QStringList{u"Obavestenje|Akcija izvrsena"_qs});
+    QCOMPARE(scalar(u"select sat_cena::text from karnet_dok where klijent='001' and godina='2024' and mesec='03' "
+                    u"and radnik='09102'"_qs),
+             u"650.000000"_qs);
+}
+
+// The employee window of March: the half-time employee under his group, his panel and totals,
+// night work added at the minimum, an allowance stored as typed, both recalculated.
+void tst_Zarade::employeeWindow()
+{
+    TZarKnet *months = this->months();
+    m_modal.act([](ModalRequest &r) {
+        auto *obr = qobject_cast<TZarKnetObr *>(r.dialog.data());
+        QVERIFY(obr);
+        QCOMPARE(obr->windowTitle(), u"Karnet radnika za 03/2024"_qs);
+        QMetaObject::invokeMethod(obr, "close", Qt::QueuedConnection);
+    });
+    months->cfg();
+
+    TZarKnetObr w(nullptr);
+    TType::from(w.inpParam())->set(u"Godina", Value(u"2024"_qs));
+    TType::from(w.inpParam())->set(u"Mesec", Value(u"03"_qs));
+    w.create();
+    w.show();
+    // Without a group she stands at the top, before the groups; he is under "Uprava".
+    QTreeWidgetItem *root = w.tree()->invisibleRootItem();
+    QCOMPARE(root->child(0)->text(0), u"09102 Nova Radnica"_qs);
+    QTreeWidgetItem *he = findNode(root, u"09101"_qs);
+    QVERIFY(he && he->parent());
+    QCOMPARE(he->parent()->text(0), u"[001] Uprava"_qs);
+    QCOMPARE(he->text(0), u"09101 Pola (Otac) Vremenić"_qs);
+    QCOMPARE(w.shown("InfUku"), u"0.00"_qs);
+
+    w.tree()->setCurrentItem(he);
+    QCOMPARE(w.shown("InfSifra"), u"09101"_qs);
+    QCOMPARE(w.shown("InfObracun"), u"31d 21rd 168rs"_qs);
+    QCOMPARE(w.shown("InfNorma"), u"10rd 84rs"_qs);
+    QCOMPARE(w.shown("InfMinuli"), u"11"_qs);
+    QCOMPARE(w.priceField()->getData().number(), 500.0);
+    // 1) 84 h × 500; 2) meal 209.5238 × 21, holiday pay 100, past service 11 × 0.4 % of 1).
+    QCOMPARE(w.shown("InfUku"), zarade::amountText(42000 + 4400 + 100 + 1848));
+    QCOMPARE(w.shown("InfIsp"), w.shown("InfUku"));
+    QCOMPARE(w.shown("InfObu"), u"0.00"_qs);
+
+    // Night work: 8 hours at rate 26 is raised to the minimum of 300 an hour.
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QCOMPARE(dlg->windowTitle(), u"Cas [UNOS]"_qs);
+        choose(dlg, "qryKrn", Value(u"103"_qs));
+        fillAndConfirm(dlg, {{u"numCas"_qs, u"8"_qs}});
+    });
+    w.casAdd();
+    TPgTable *hours = w.hours();
+    QCOMPARE(column(hours, hours->rowCount(), "id"), u"103"_qs);
+    QCOMPARE(hours->cell(hours->rowCount(), hours->colPos(u"cena"_qs)).number(), 1153.846154);
+    QCOMPARE(column(hours, hours->rowCount(), "iznos"), u"2400.00"_qs);
+    // A line is written alone: the totals wait for the recalculation.
+    QCOMPARE(w.shown("InfUku"), zarade::amountText(48348));
+    w.casCfg();
+    QCOMPARE(w.shown("InfUku"), zarade::amountText(44400 + 4400 + 100 + 1953.60));
+
+    // An allowance keeps the amount typed, not quantity × price.
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        choose(dlg, "qryDod", Value(u"410"_qs));
+        fillAndConfirm(dlg, {{u"numKol"_qs, u"2"_qs}, {u"numCen"_qs, u"1500"_qs}, {u"numIzn"_qs, u"100"_qs}});
+    });
+    w.dodAdd();
+    QCOMPARE(scalar(u"select iznos from karnet_dok_dodatak where klijent='001' and godina='2024' and mesec='03' "
+                    u"and radnik='09101' and sifra='410'"_qs),
+             u"100"_qs);
+    w.dodCfg();
+    QCOMPARE(w.shown("InfUku"), zarade::amountText(44400 + 4400 + 100 + 1953.60 + 100));
+    QCOMPARE(TType::from(w.ownParam())->get(u"Dod").number(), 6553.60);
+
+    // A server line cannot be corrected or deleted: no dialog, no question.
+    hours->goTo(hours->rowCount());
+    QCOMPARE(column(hours, hours->rowCount(), "t"), u"S"_qs);
+    w.casUpd();
+    w.casDel();
+    // The night work goes after a "Da".
+    for (int r = 1; r <= hours->rowCount(); ++r)
+        if (column(hours, r, "id") == u"103")
+            hours->goTo(r);
+    m_modal.answer(2);
+    w.casDel();
+    QCOMPARE(m_modal.take(), QStringList{u"Paznja|Obrisati promenu [103] Noćni rad (dodatak) ?"_qs});
+    QCOMPARE(scalar(u"select count(*) from karnet_dok_stav where klijent='001' and godina='2024' and mesec='03' "
+                    u"and radnik='09101' and sifra='103'"_qs),
+             u"0"_qs);
+
+    // The search finds by words in any order and marks the node.
+    w.tree()->setCurrentItem(nullptr);
+    w.searchField()->setData(Value(u" radn nov "_qs));
+    w.trazi();
+    QCOMPARE(w.tree()->currentItem()->text(0), u"09102 Nova Radnica"_qs);
+    QCOMPARE(w.shown("InfSifra"), u"09102"_qs);
+}
+
+// A month with a payout document is refused without a question; one without goes after "Da".
+void tst_Zarade::monthDelete()
+{
+    QVERIFY(m_super->exec(u"select funkcije.zar_karnet('001', '2024', '04', 500, 300, 10, 100);"
+                          u"insert into posl2024.dokument (kid, objekat, vd, broj, dokid, dataniz) values "
+                          u"('001', '000', '800', '', '', '{2024,3}')"_qs,
+                          false)
+                .ok);
+    TZarKnet *w = months();
+    QCOMPARE(w->months()->rowCount(), 2);
+    // Row 2 (March, the older month) marked: its payout is listed.
+    QVERIFY(clickRowAt(w, 2));
+    QCOMPARE(w->payouts()->rowCount(), 1);
+    m_modal.answer(1);
+    w->del();
+    QCOMPARE(m_modal.take(),
+             QStringList{u"Upozorenje|Brisanje nije moguce.\r\n\r\nPostoji obracun isplate vezan za ovaj dokument."_qs});
+    QCOMPARE(scalar(u"select count(*) from karnet_dok where klijent='001' and godina='2024' and mesec='03' "
+                    u"and radnik in ('09101', '09102')"_qs),
+             u"2"_qs);
+
+    QVERIFY(clickRowAt(w, 1));
+    QCOMPARE(w->payouts()->rowCount(), 0);
+    m_modal.answer(2);
+    w->del();
+    QCOMPARE(m_modal.take(), QStringList{u"Paznja|Obrisati obracun 2024/04 ?"_qs});
+    QCOMPARE(scalar(u"select count(*) from karnet_dok where klijent='001' and godina='2024' and mesec='04'"_qs), u"0"_qs);
+    QCOMPARE(w->months()->rowCount(), 1);
+}
+
+QTEST_MAIN(tst_Zarade)
+#include "tst_zarade.moc"

@@ -1,0 +1,310 @@
+// The payroll's server functions against the cases worked out by hand in docs/PAYROLL.md: days
+// and holidays, norms, meal and holiday pay, prices with the minimum, service years, the "S"
+// sums without double counting, past service, averages, deductions by kind, the month refused
+// for delete while it has payouts, and the attacks of a plain session on another firm's months.
+
+#include "db/testsupport/serverattacks.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+
+#include <QtTest>
+
+using namespace zpv;
+using zpv::test::ServerAttack;
+
+class tst_ZaradeServer : public QObject
+{
+    Q_OBJECT
+
+private:
+    test::TestDatabase m_db;
+
+    Result<ResultPtr> run(const QString &sql) { return m_db.connection()->query(sql); }
+    QString scalar(const QString &sql)
+    {
+        auto r = run(sql);
+        if (!r)
+            return u"<error: "_qs + r.error().detail + u'>';
+        return (*r)->exist() ? (*r)->rawText(0, 0) : QStringLiteral("<none>");
+    }
+    // Lines of an employee's month as "code kind hours price amount", in code order.
+    QString hours(const QString &month, const QString &employee)
+    {
+        return scalar(u"select string_agg(sifra||' '||tip||' '||casova||' '||cena||' '||iznos, ', ' "
+                      u"order by sifra, tip) from karnet_dok_stav where klijent='001' and godina='2024' "
+                      u"and mesec='"_qs + month + u"' and radnik='"_qs + employee + u'\'');
+    }
+    QString allowances(const QString &month, const QString &employee)
+    {
+        return scalar(u"select string_agg(sifra||' '||tip||' '||kol||' '||iznos, ', ' order by sifra, tip) "
+                      u"from karnet_dok_dodatak where klijent='001' and godina='2024' and mesec='"_qs
+                      + month + u"' and radnik='"_qs + employee + u'\'');
+    }
+    QString chain(const QString &month, const QString &employee)
+    {
+        const QString keys = u"'001','2024','"_qs + month + u"','"_qs + employee + u'\'';
+        return u"delete from karnet_dok_dodatak where klijent='001' and godina='2024' and mesec='"_qs + month
+               + u"' and radnik='"_qs + employee + u"' and sifra in ('402','404','408');\r\n"
+               u"select zar_karnet_sum("_qs + keys + u",'001');\r\nselect zar_tobrok("_qs + keys
+               + u");\r\nselect zar_regres("_qs + keys + u");\r\nselect zar_minuli("_qs + keys
+               + u",'001',(select ugovor from karnet_dok where klijent='001' and godina='2024' and mesec='"_qs
+               + month + u"' and radnik='"_qs + employee + u"'),(select obracun_do from karnet_dok where "
+               u"klijent='001' and godina='2024' and mesec='"_qs + month + u"' and radnik='"_qs + employee
+               + u"'));\r\nselect zar_dodatak_sum("_qs + keys + u",'001');"_qs;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+        QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error()));
+        QVERIFY(run(u"set datestyle to iso, mdy"_qs).ok());
+        // Two employees of their own: one half-time since 2014 with previous service, one who
+        // starts on 24 April 2024.
+        QVERIFY(run(u"insert into radnici (klijent, sifra, ime, prezime, pol, status) values "
+                    u"('001', '09001', 'Pola', 'Radnik', 'M', true), ('001', '09002', 'Novi', 'Radnik', 'Z', true)"_qs)
+                    .ok());
+        QVERIFY(run(u"insert into radnici_ugovori (klijent, radnik, broj, zas_datum, zas_cas, zas_ang, "
+                    u"mr_zas_god, mr_zas_mes, mr_zas_dan, fix_neto_tip, fix_neto_vid, mod_karnet) values "
+                    u"('001', '09001', 'T09001', '2014-04-28', 20, 50, 1, 11, 29, 'K', 'C', '001'), "
+                    u"('001', '09002', 'T09002', '2024-04-24', 40, 100, 0, 0, 0, 'K', 'T', '001')"_qs)
+                    .ok());
+    }
+
+    // Calendar and working days; holidays from their table; text in either order of parts.
+    void workingDays_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("days");
+        QTest::newRow("March 2024") << "'2024-03-01'::date" << "'2024-03-31'::date" << "{31,21}";
+        QTest::newRow("November 2025, 11th a Tuesday") << "'2025-11-01'" << "'2025-11-30'" << "{30,19}";
+        QTest::newRow("leap February with two holidays") << "'2024-02-01'" << "'2024-02-29'" << "{29,19}";
+        QTest::newRow("May 2025, 1st and 2nd off") << "'01/05/2025'" << "'31.05.2025'" << "{31,20}";
+        QTest::newRow("one Saturday") << "'2025-11-01'" << "'2025-11-01'" << "{1,0}";
+        QTest::newRow("reversed period") << "'2025-11-30'" << "'2025-11-01'" << "{0,0}";
+        QTest::newRow("last day as a date gives it") << "'2024-04-24'" << "eom('2024-04-01'::date)::text" << "{7,5}";
+    }
+    void workingDays()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, days);
+        QVERIFY(run(u"set datestyle to sql, dmy"_qs).ok());
+        QCOMPARE(scalar(u"select zar_rdana("_qs + from + u", "_qs + to + u")::text"_qs), days);
+        QVERIFY(run(u"set datestyle to iso, mdy"_qs).ok());
+    }
+
+    // The price of an hour line with the month's minimum; a rate of 0 keeps the base.
+    void hourPrice_data()
+    {
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("raised to the minimum") << "50, 26, 20" << "76.923077";
+        QTest::newRow("equal to the minimum stays") << "80, 25, 20" << "80.000000";
+        QTest::newRow("rate 0 keeps the base") << "50, 0, 20" << "50.000000";
+        QTest::newRow("night work") << "500, 26, 300" << "1153.846154";
+    }
+    void hourPrice()
+    {
+        QFETCH(QString, args);
+        QFETCH(QString, price);
+        QCOMPARE(scalar(u"select zar_cena_casa("_qs + args + u")::text"_qs), price);
+    }
+
+    void serviceYears_data()
+    {
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<QString>("years");
+        QTest::newRow("7 y 10 m 1 d") << "'2014-04-28', '2022-02-28', 0, 0, 0" << "7";
+        QTest::newRow("with previous service") << "'2014-04-28', '2024-03-31', 1, 11, 29" << "11";
+        QTest::newRow("one day short of a year") << "'2023-04-02', '2024-03-30', 0, 0, 0" << "0";
+        QTest::newRow("a full year") << "'2023-04-01', '2024-03-31', 0, 0, 0" << "1";
+        QTest::newRow("no end") << "'2023-04-01', null, 2, 0, 0" << "2";
+    }
+    void serviceYears()
+    {
+        QFETCH(QString, args);
+        QFETCH(QString, years);
+        QCOMPARE(scalar(u"select zar_godine_staza("_qs + args + u")::text"_qs), years);
+    }
+
+    // A month opened for the firm: the half-time employee's norm, meal and holiday pay, his
+    // regular work, the sums and the server's allowances; the new employee is not in March.
+    void monthOpened()
+    {
+        QVERIFY(run(u"select zar_karnet('001', '2024', '03', 500, 300, 12.3456, 100)"_qs).ok());
+        QCOMPARE(scalar(u"select period_od||' '||period_do||' '||period_dana||' '||period_rdana||' '||"
+                        u"period_rsati||' '||topli_obrok from karnet where klijent='001' and godina='2024' and mesec='03'"_qs),
+                 u"2024-03-01 2024-03-31 31 21 168 12.3456"_qs);
+        QCOMPARE(scalar(u"select obracun_dana||' '||obracun_rdana||' '||obracun_rsati||' '||norma_dana||' '||"
+                        u"norma_sati||' '||sat_cena||' '||tobrok||' '||regres||' '||minuli_rad_godina||' '||ugovor "
+                        u"from karnet_dok where klijent='001' and godina='2024' and mesec='03' and radnik='09001'"_qs),
+                 u"31 21 168 10 84 500.000000 259.2576 100.0000 11 T09001"_qs);
+        QCOMPARE(hours(u"03"_qs, u"09001"_qs),
+                 u"101 C 84 500.000000 42000.00, 290 S 84 500.000000 42000.00, 300 S 84 500.000000 42000.00"_qs);
+        QCOMPARE(allowances(u"03"_qs, u"09001"_qs), u"402 S 21.00 259.26, 404 S 1.00 100.00, 408 S 11.00 1848.00"_qs);
+        QCOMPARE(scalar(u"select count(*) from karnet_dok where godina='2024' and mesec='03' and radnik='09002'"_qs),
+                 u"0"_qs);
+        const auto again = run(u"select zar_karnet('001', '2024', '03', 500, 300, 12.3456, 100)"_qs);
+        QVERIFY(!again);
+        QVERIFY2(again.error().detail.contains(u"već postoji"_qs), qPrintable(again.error().detail));
+    }
+
+    // Entered lines summed once: night work counts in the earnings but not in the hours fund,
+    // an entered allowance goes into 490, past service follows the new earnings.
+    void recalculated()
+    {
+        QVERIFY(run(u"insert into karnet_dok_stav (klijent, godina, mesec, radnik, sifra, karnet, tip, vp, casova, "
+                    u"cena, stopa, iznos) values "
+                    u"('001','2024','03','09001','102','001','C','101',10,zar_cena_casa(500,126,300),126,6300), "
+                    u"('001','2024','03','09001','103','001','C','101',8,zar_cena_casa(500,26,300),26,2400); "
+                    u"insert into karnet_dok_dodatak (klijent, godina, mesec, radnik, sifra, karnet, tip, vp, kol, "
+                    u"cena, iznos) values ('001','2024','03','09001','410','001','D','104',2,1500,1500)"_qs)
+                    .ok());
+        QVERIFY(run(chain(u"03"_qs, u"09001"_qs)).ok());
+        QCOMPARE(hours(u"03"_qs, u"09001"_qs),
+                 u"101 C 84 500.000000 42000.00, 102 C 10 500.000000 6300.00, 103 C 8 1153.846154 2400.00, "
+                 u"290 S 94 513.829787 48300.00, 300 S 102 497.058824 50700.00"_qs);
+        QCOMPARE(allowances(u"03"_qs, u"09001"_qs),
+                 u"402 S 21.00 259.26, 404 S 1.00 100.00, 408 S 11.00 2230.80, 410 D 2.00 1500.00, 490 S 1.00 1500.00"_qs);
+        // Earnings from allowances are the "S" lines: the entered 410 is counted once, in 490.
+        QCOMPARE(scalar(u"select sum(iznos) from karnet_dok_dodatak where klijent='001' and godina='2024' "
+                        u"and mesec='03' and radnik='09001' and tip='S'"_qs),
+                 u"4090.06"_qs);
+        // Recalculating the employee keeps the clerk's lines.
+        QVERIFY(run(u"select zar_karnet_pojed('001','2024','03','09001')"_qs).ok());
+        QCOMPARE(hours(u"03"_qs, u"09001"_qs).section(u", "_qs, 2, 2), u"103 C 8 1153.846154 2400.00"_qs);
+        QCOMPARE(allowances(u"03"_qs, u"09001"_qs).section(u", "_qs, 3, 4), u"410 D 2.00 1500.00, 490 S 1.00 1500.00"_qs);
+    }
+
+    // A model that counts an entered kind in two earnings refuses to sum; nothing changes.
+    void countedTwiceIsRefused()
+    {
+        const QString before = hours(u"03"_qs, u"09001"_qs);
+        QVERIFY(run(u"update klijenti_karnet_stav set izraz='201,202,203,204,102' where klijent='DEF' "
+                    u"and karnet='001' and sifra='310'"_qs)
+                    .ok());
+        const auto r = run(chain(u"03"_qs, u"09001"_qs));
+        QVERIFY(run(u"update klijenti_karnet_stav set izraz='201,202,203,204' where klijent='DEF' "
+                    u"and karnet='001' and sifra='310'"_qs)
+                    .ok());
+        QVERIFY(!r);
+        QVERIFY2(r.error().detail.contains(u"dva puta"_qs), qPrintable(r.error().detail));
+        QCOMPARE(hours(u"03"_qs, u"09001"_qs), before);
+    }
+
+    // April: the new employee from the 24th (holiday pay for 7 of 30 days, no meal line since
+    // his fixed net covers it), and the averages over the months before.
+    void partMonthAndAverages()
+    {
+        QVERIFY(run(u"insert into karnet (klijent, godina, mesec, period_od, period_do) values "
+                    u"('001','2023','10','2023-10-01','2023-10-31'); "
+                    u"insert into karnet_dok (klijent, godina, mesec, radnik) values ('001','2023','10','09001'); "
+                    u"insert into karnet_dok_stav (klijent, godina, mesec, radnik, sifra, tip, casova, cena, iznos) "
+                    u"values ('001','2023','10','09001','300','S',160,500,80000), "
+                    u"('001','2023','10','09001','290','S',160,500,80000)"_qs)
+                    .ok());
+        QVERIFY(run(u"select zar_karnet('001', '2024', '04', 500, 300, 12.3456, 100)"_qs).ok());
+        QCOMPARE(scalar(u"select obracun_od||' '||obracun_dana||' '||obracun_rdana||' '||tobrok||' '||regres "
+                        u"from karnet_dok where klijent='001' and godina='2024' and mesec='04' and radnik='09002'"_qs),
+                 u"2024-04-24 7 5 61.7280 23.3333"_qs);
+        QCOMPARE(allowances(u"04"_qs, u"09002"_qs), u"404 S 1.00 23.33"_qs);
+        QCOMPARE(scalar(u"select sat_prosek_ntd||' '||sat_prosek from karnet_dok where klijent='001' "
+                        u"and godina='2024' and mesec='04' and radnik='09001'"_qs),
+                 u"497.058824 498.854962"_qs);
+        QCOMPARE(scalar(u"select coalesce(zar_prosek('001','2024','04','09002','001','$PROSEK')::text, 'null')"_qs),
+                 u"null"_qs);
+        const auto bad = run(u"select zar_prosek('001','2024','04','09001','001','$CENA')"_qs);
+        QVERIFY(!bad);
+    }
+
+    // Deductions by kind, no expression run as SQL.
+    void deductionAmount_data()
+    {
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("fixed") << "'F', '', 1234.5, 0, 1000" << "1234.50";
+        QTest::newRow("variable, instalment") << "'V', '', 500, 200, 1000" << "200.00";
+        QTest::newRow("variable without instalment") << "'V', '', 500, 0, 1000" << "500.00";
+        QTest::newRow("percent of the base") << "'O', '10', 0, 0, 54790.06" << "5479.01";
+        QTest::newRow("percent with sign and comma") << "'O', '12,5%', 0, 0, 1000" << "125.00";
+        QTest::newRow("statement text refused") << "'O', '1; delete from karnet', 0, 0, 1000" << "<error>";
+        QTest::newRow("unknown kind refused") << "'X', '', 1, 0, 1000" << "<error>";
+    }
+    void deductionAmount()
+    {
+        QFETCH(QString, args);
+        QFETCH(QString, amount);
+        const QString got = scalar(u"select zar_obustava_iznos("_qs + args + u", '000001')::text"_qs);
+        QCOMPARE(got.startsWith(u"<error"_qs) ? u"<error>"_qs : got, amount);
+    }
+
+    // The year names a schema only as four digits; a month with a payout document stays, with
+    // everything of it; without one the header takes its employees along.
+    void monthDelete()
+    {
+        const auto badYear = run(u"select zar_isplate('001', '20x4; drop table karnet', '03')"_qs);
+        QVERIFY(!badYear);
+        QVERIFY(run(u"insert into posl2024.dokument (kid, objekat, vd, broj, dokid, dataniz) values "
+                    u"('001', '000', '800', '', '', '{2024,3}')"_qs)
+                    .ok());
+        const QString lines = u"select count(*) from karnet_dok_stav where klijent='001' and godina='2024' and mesec='03'"_qs;
+        const QString before = scalar(lines);
+        const auto refused = run(u"delete from karnet_dok_stav where klijent='001' and godina='2024' and mesec='03';\r\n"
+                                 u"delete from karnet where klijent='001' and godina='2024' and mesec='03';"_qs);
+        QVERIFY(!refused);
+        QVERIFY2(refused.error().detail.contains(u"isplate"_qs), qPrintable(refused.error().detail));
+        QCOMPARE(scalar(lines), before);
+        QVERIFY(run(u"delete from karnet where klijent='001' and godina='2024' and mesec='04'"_qs).ok());
+        QCOMPARE(scalar(u"select count(*) from karnet_dok_dodatak where klijent='001' and godina='2024' and mesec='04'"_qs),
+                 u"0"_qs);
+    }
+
+    void monthArguments_data()
+    {
+        QTest::addColumn<QString>("args");
+        QTest::newRow("year of three digits") << "'001', '202', '05', 1, 1, 1, 1";
+        QTest::newRow("month 13") << "'001', '2024', '13', 1, 1, 1, 1";
+        QTest::newRow("no month") << "'001', '2024', '', 1, 1, 1, 1";
+        QTest::newRow("employee without a month") << "";
+    }
+    void monthArguments()
+    {
+        QFETCH(QString, args);
+        const auto r = args.isEmpty() ? run(u"select zar_karnet_pojed('001', '2024', '07', '09001')"_qs)
+                                      : run(u"select zar_karnet("_qs + args + u')');
+        QVERIFY(!r);
+        QCOMPARE(scalar(u"select count(*) from karnet where godina in ('202', '2024') and mesec in ('05', '07', '13', '')"_qs),
+                 u"0"_qs);
+    }
+
+    void attacks()
+    {
+        using A = ServerAttack;
+        const int outsiders = A::NoLogin | A::Komerc;
+        QVERIFY(run(u"select zar_karnet('002', '2024', '03', 500, 300, 10, 100)"_qs).ok());
+        const QString months = u"select md5(string_agg(k::text, ',' order by k.oid)) from root.karnet k"_qs;
+        const QString templates = u"select md5(string_agg(t::text, ',' order by t.karnet, t.sifra)) "
+                                  u"from root.klijenti_karnet_stav t"_qs;
+        const QList<ServerAttack> rows = {
+            {"another firm's months", outsiders, A::Read,
+             "select count(*) from karnet where klijent='002'", "", "", ""},
+            {"another firm's month deleted", outsiders, A::Write,
+             "delete from karnet where klijent='002'", months, "",
+             "select count(*) = 0 from karnet where klijent='002'"},
+            {"another firm's month opened", outsiders, A::Write,
+             "select zar_karnet('002', '2024', '05', 1, 1, 1, 1)", months, "",
+             "select count(*) = 1 from karnet where klijent='002' and mesec='05'"},
+            {"the models changed outside an administrator's session", A::Everyone, A::Write,
+             "update klijenti_karnet_stav set stopa=1000 where sifra='101'", templates, "",
+             "select bool_and(stopa=1000) from klijenti_karnet_stav where sifra='101'"},
+        };
+        const QStringList faults = test::runServerAttacks(m_db, rows);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ZaradeServer)
+#include "tst_zaradeserver.moc"
