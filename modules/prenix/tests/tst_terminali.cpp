@@ -23,6 +23,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui2/tdialogedit.h"
+#include "modules/robno/robnolista.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 #include "platform/settingsstore.h"
 #include "platform/testsupport/modaltest.h"
@@ -420,6 +421,15 @@ void tst_Terminali::linesCopiedByForm()
                         "dokid='SP2001000001' and id='%1' and vrednost=%2"_qs.arg(f[1], f[2])),
                  rows[i]);
     }
+    // The shelf labels take the prices' block as the terminal's scans, and no other.
+    const robno::LabelPaste paste = robno::readLabelPaste(clipboardGet(), u"001"_qs, u"002"_qs, u"000001"_qs);
+    if (forma == u"F4") {
+        QCOMPARE(paste.kind, robno::LabelPaste::Terminal);
+        QCOMPARE(paste.scans.size(), rows.size());
+        QCOMPARE(paste.scans.value(0).second, 189.99);
+    } else {
+        QVERIFY(paste.kind != robno::LabelPaste::Terminal);
+    }
 }
 
 void tst_Terminali::otherModelsOpenNoDialog()
@@ -560,6 +570,13 @@ void tst_Terminali::screenshot()
     QVERIFY(w);
     QVERIFY(markDevice(w, u"SP2"_qs, u"001"_qs));
     saveScreenshot(w, u"prenix_terminali"_qs);
+    m_modal.act([](ModalRequest &r) {
+        auto *d = qobject_cast<TInpScanPalDL1 *>(r.dialog.data());
+        QVERIFY(d);
+        saveScreenshot(d, u"prenix_terminali_uvoz"_qs);
+        QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+    });
+    w->docAdd();
 }
 
 QTEST_MAIN(tst_Terminali)
