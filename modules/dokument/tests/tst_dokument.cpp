@@ -598,7 +598,7 @@ void tst_Dokument::fullTextSearch_data()
     QTest::newRow("or") << u"ADMIN"_qs << false << u"zakup ili telefon"_qs << 2;
     QTest::newRow("and not") << u"ADMIN"_qs << false << u"alfa i nije avans"_qs << 5;
     QTest::newRow("every year") << u"ADMIN"_qs << true << u"alfa"_qs << 7;
-    QTest::newRow("payouts for the administrator") << u"ADMIN"_qs << false << u"isplata"_qs << 1;
+    QTest::newRow("payouts for the administrator") << u"ADMIN"_qs << false << u"isplata"_qs << 5;
     QTest::newRow("payouts hidden from the group") << u"PRODAJA"_qs << false << u"isplata"_qs << 0;
 }
 

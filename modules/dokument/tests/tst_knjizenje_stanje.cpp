@@ -63,11 +63,12 @@ const char *const kInvariants[][2] = {
     {"unbalanced documents",
      "select string_agg(dokid, ',') from (select dokid from gknjiga group by kid, dokid "
      "having sum(dug) <> sum(pot)) x"},
+    // input VAT, and the compensation paid to farmers (27400)
     {"VAT rows against the VAT accounts",
      "select nullif(concat_ws('|', u.p, i.p, gu.s, gi.s), concat_ws('|', u.p, i.p, u.p, i.p)) from "
      "(select coalesce(sum(porez), 0) p from pdvnalog where tip = 'U') u, "
      "(select coalesce(sum(porez), 0) p from pdvnalog where tip = 'I') i, "
-     "(select coalesce(sum(dug - pot), 0) s from gknjiga where konto = '27000') gu, "
+     "(select coalesce(sum(dug - pot), 0) s from gknjiga where konto in ('27000', '27400')) gu, "
      "(select coalesce(sum(pot - dug), 0) s from gknjiga where konto = '47000') gi"},
     {"stock accounts against the stock held",
      "select string_agg(a.konto || ':' || a.g || '<>' || a.l, ',') from "

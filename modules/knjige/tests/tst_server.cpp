@@ -140,12 +140,14 @@ void tst_KnjigeServer::vatRowsAgreeWithTheLedger()
                     "then dug - pot else pot - dug end) from gknjiga g where g.kid = n.kid and g.konto = n.konto) "
                     "as saldo from pdvnalog n group by n.kid, n.konto, n.tip) x where porez <> saldo"_qs),
              QString());
-    QCOMPARE(scalar(u"select count(distinct konto) from pdvnalog where kid='001'"_qs), u"2"_qs);
+    // input and output VAT, and the compensation paid to farmers
+    QCOMPARE(scalar(u"select count(distinct konto) from pdvnalog where kid='001'"_qs), u"3"_qs);
     // The book's base leaves out advances' base ("A"); its VAT is every posted row's.
     QCOMPARE(scalar(u"select string_agg(tip || tarifa || ':' || osnovica || '/' || porez, ',' order by tip, tarifa) "
                     "from (select tip, tarifa, sum(case when vrsta <> 'A' then osnovica else 0 end) as osnovica, "
                     "sum(porez) as porez from pdvnalog where kid='001' and stt='K' group by 1, 2) x"_qs),
-             u"I1:52216.67/13943.33,I2:10448.00/1590.25,U0:11600.50/0.00,U1:299962.50/56659.17,U2:14160.00/1416.00"_qs);
+             u"I1:52216.67/13943.33,I2:10448.00/1590.25,U0:11600.50/0.00,U1:299962.50/56659.17,U2:14160.00/1416.00,"
+               "U3:62333.15/4986.65"_qs);
 }
 
 // Every posted document balances: its header's debit and credit are its ledger rows'.
@@ -156,7 +158,7 @@ void tst_KnjigeServer::journalDocumentsBalance()
              u"0"_qs);
     QCOMPARE(scalar(u"select count(*) from dokument d join vd_vid v on v.sifra=d.vd and v.vid=d.vid "
                     "where d.kid='001' and d.stt='K' and v.model<>''"_qs),
-             u"16"_qs);
+             u"28"_qs);
 }
 
 // What is left of each customer's advances is what the advance documents' own rows (the

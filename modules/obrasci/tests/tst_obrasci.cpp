@@ -334,7 +334,7 @@ void tst_Obrasci::balanceSheetBalances()
     QCOMPARE(byCode(kBs, "0408"), 0.0);
     QCOMPARE(byCode(kBs, "0401"), 15.0); // kapital 38 - 23
     QCOMPARE(byCode(kBs, "0047"), 0.0);  // gotovina: credit balances
-    QCOMPARE(byCode(kBs, "0424"), 32.0); // 13,350.00 + 2,405.50 + 16,666.67
+    QCOMPARE(byCode(kBs, "0424"), 80.0); // 13,350.00 + 2,405.50 + 16,666.67 and the produce purchase's demo season
 }
 
 // The built balance sheet through its report definition into a PDF, read back as text.

@@ -259,7 +259,7 @@ void tst_PartneriRegister::search_data()
         << "" << "x'); delete from partneri; --" << none;
     QTest::newRow("placeholder text finds nothing") << "" << "$TIP @FILTER #OID" << none;
     QTest::newRow("backslash finds nothing") << "" << "\\" << none;
-    QTest::newRow("a kind, empty text") << "R" << "" << QStringList{"00107"};
+    QTest::newRow("a kind, empty text") << "R" << "" << QStringList{"00107", "00112", "00113", "00114"};
     QTest::newRow("a kind and a name") << "P" << "petar" << none;
 }
 
@@ -277,7 +277,7 @@ void tst_PartneriRegister::search()
     found.sort();
     QCOMPARE(found, codes);
     QCOMPARE(w->partnerGrid()->model()->rowCount(), codes.size());
-    QCOMPARE(serverCount("select count(*) from partneri;"), 19);
+    QCOMPARE(serverCount("select count(*) from partneri;"), 22);
 }
 
 // The list is ordered by a sort key on the server; the order is still the Serbian alphabet's:

@@ -391,6 +391,14 @@ void tst_Virmani::correction()
     w->amountField()->setData(Value(1.0));
     w->nalogCancel();
     QCOMPARE(order(u"61/2025"_qs, u"rac_iznos"_qs), u"8300.00"_qs);
+    // A partner without an active current account in dinars: nothing to choose, only "Odustani".
+    goTo(u"F-0125/25"_qs);
+    w->nalog();
+    QCOMPARE(w->payeeAccountList()->count(), 0);
+    m_modal.answer(1);
+    w->nalogOk();
+    QCOMPARE(m_modal.take(), QStringList({u"Paznja|Nevalidan tekuci racun partnera."_qs}));
+    w->nalogCancel();
     // The employee's order offers his own accounts.
     goTo(u"Putni nalog 4"_qs);
     w->nalog();
@@ -470,7 +478,11 @@ void tst_Virmani::exportThroughTheWindow()
     QVERIFY(hc.startsWith("160000000001234567Veltana \"Demo\" d.o.o."));
     QCOMPARE(hc.count("\r\n"), 2); // the head line and the employee's order
     QCOMPARE(order(u"Putni nalog 4"_qs, u"stt, kli_tekuci"_qs), u"P|001"_qs);
-    QVERIFY(ds->cell(1, 1).logical() || ds->rowCount() > 0);
+    // Without the option the window is not read again: the ticks stay.
+    int stillTicked = 0;
+    for (int r = 1; r <= ds->rowCount(); ++r)
+        stillTicked += ds->cell(r, 1).logical() ? 1 : 0;
+    QCOMPARE(stillTicked, 2);
 
     // Cancelling the dialog: no file, nothing changes, nothing said.
     chooseFile(m_modal, QString());
@@ -518,7 +530,17 @@ void tst_Virmani::exportRefusedChangesNothing()
         QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
                  before);
     }
-    // A path that is a folder is refused the same way, also for root.
+    // A folder nobody writes into, root neither.
+    chooseFile(m_modal, u"/proc/Virmani.txt"_qs);
+    m_modal.answer(1);
+    w->izvezi();
+    boxes = m_modal.take();
+    QVERIFY2(boxes.size() == 1 && boxes[0].contains(u"Fajl /proc/Virmani.txt nije snimljen"_qs)
+                 && boxes[0].contains(u"Nalozi nisu menjani."_qs),
+             qPrintable(boxes.join(u'\n')));
+    QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
+             before);
+    // A path that is a folder is refused the same way.
     chooseFile(m_modal, closed);
     m_modal.answer(1);
     QVERIFY(QDir().mkpath(closed + u".txt"_qs));

@@ -1,0 +1,266 @@
+#include "modules/otkup/otkupsql.h"
+
+namespace zpv::otkup::sql {
+
+const QStringList izborVrste = {
+    QStringLiteral("select distinct m.vid, case m.vid when '1' then 'Maloprodaja' when '2' then 'Veleprodaja' "
+                   "when '3' then 'Repromaterijal' end as naziv"),
+    QStringLiteral("from (select *"),
+    QStringLiteral("from mbroj($KLIJENT)"),
+    QStringLiteral("where tip='M' and vid in ('1','2','3')) m"),
+    QStringLiteral("left outer join vd_vid v on v.mbroj=m.tip and v.vid=m.vid and v.sifra in ('104','904')"),
+    QStringLiteral("where v.sifra is not null"),
+    QStringLiteral("order by m.vid;"),
+};
+
+const QStringList izborObjekti = {
+    QStringLiteral("select distinct m.sifra, m.naziv, m.adresa, m.mesto"),
+    QStringLiteral("from (select *"),
+    QStringLiteral("from mbroj($KLIJENT)"),
+    QStringLiteral("where tip='M' and vid=$VD) m"),
+    QStringLiteral("left outer join vd_vid   v on v.mbroj=m.tip and v.vid=m.vid and v.sifra in ('104','904')"),
+    QStringLiteral("where v.sifra is not null"),
+    QStringLiteral("order by m.sifra;"),
+};
+
+const QStringList izborVd = {
+    QStringLiteral("select m.sifra as objsifra, m.vid as objvid, m.naziv as objnaziv, m.maska as objmaska, "
+                   "v.sifra as vdsifra, v.naziv as vdnaziv, v.klasa as vdklasa, v.tip as vdtip, v.entitet as "
+                   "vdentitet"),
+    QStringLiteral("from (select *"),
+    QStringLiteral("from mbroj($KLIJENT)"),
+    QStringLiteral("where tip='M' and sifra=$SIFRA) m"),
+    QStringLiteral("left outer join vd_vid v on v.mbroj=m.tip and v.vid=m.vid and v.sifra in ('104','904')"),
+    QStringLiteral("where v.sifra is not null"),
+    QStringLiteral("order by v.sifra;"),
+};
+
+const QStringList izborBlagajne = {
+    QStringLiteral("select m.sifra as blgsifra, m.vid as blgvid, m.naziv as blgnaziv, v.sifra as blgvdsifra, "
+                   "v.naziv as blgvdnaziv, v.klasa as blgvdklasa, v.tip as blgvdtip, v.entitet as blgvdentitet"),
+    QStringLiteral("from (select *"),
+    QStringLiteral("from mbroj($KLIJENT)"),
+    QStringLiteral("where tip='L' and vid='9') m"),
+    QStringLiteral("left outer join vd_vid v on v.mbroj=m.tip and v.vid=m.vid and v.sifra in ('340')"),
+    QStringLiteral("where v.sifra is not null"),
+    QStringLiteral("order by v.sifra;"),
+};
+
+const QStringList ambalaza = {
+    QStringLiteral("select (naziv||' ('||tez_neto||' / Kom)')::char(40) as naziv, sifra, tez_neto as masa"),
+    QStringLiteral("from artikli"),
+    QStringLiteral("where maska=$MASKA and tip='A' and status=true"),
+    QStringLiteral("order by naziv;"),
+};
+
+const QStringList tarife = {
+    QStringLiteral("select sifra||' '||naziv as naziv, sifra, (select stopa from tarstopa(tarife.sifra,"
+                   "now()::date::text)) as stopa"),
+    QStringLiteral("from tarife"),
+    QStringLiteral("where sifra in (0,3)"),
+    QStringLiteral("order by sifra;"),
+};
+
+const QStringList operateri = {
+    QStringLiteral("select ime||' '||prezime||' ('||sifra||')' as naziv, sifra"),
+    QStringLiteral("from korisnik"),
+    QStringLiteral("where sifra<>'00'"),
+    QStringLiteral("order by ime, prezime;"),
+};
+
+const QStringList partnerTrazi = {
+    QStringLiteral("select sifra, pib, naziv, adresa, mesto, pdv_obv as obv, pp_gazdinstvo as gazdinstvo"),
+    QStringLiteral("from partneri"),
+    QStringLiteral("where tip='R' and (sifra=$BUFFER or pib=$BUFFER or pp_gazdinstvo=$BUFFER or to_ascii(naziv) "
+                   "ilike to_ascii('%@BUFFER%'))"),
+    QStringLiteral("order by naziv;"),
+};
+
+const QStringList partner = {
+    QStringLiteral("select sifra, pib, naziv, adresa, mesto, pdv_obv as obv, pp_gazdinstvo as gazdinstvo"),
+    QStringLiteral("from partneri"),
+    QStringLiteral("where sifra=$SIFRA;"),
+};
+
+const QStringList artikalTrazi = {
+    QStringLiteral("select a.orgsifra as sifra, a.naziv, a.jm, l.nabavna as cena, a.sifra as id"),
+    QStringLiteral("from (select *"),
+    QStringLiteral("from artikli"),
+    QStringLiteral("where maska=$MASKA and tip='O' and (orgsifra=$BUFFER or barkod=$BUFFER or to_ascii(naziv) "
+                   "ilike to_ascii('%@BUFFER%'))) a"),
+    QStringLiteral("left outer join lager l on l.kid=$KLIJENT and magacin=$MAGACIN and l.sifra=a.sifra"),
+    QStringLiteral("order by a.naziv;"),
+};
+
+const QStringList artikal = {
+    QStringLiteral("select a.orgsifra as sifra, a.naziv, a.jm, l.nabavna as ncena, l.cena as pcena, a.tarifa, "
+                   "t.stopa, a.sifra as id"),
+    QStringLiteral("from (select *"),
+    QStringLiteral("from artikli"),
+    QStringLiteral("where maska=$MASKA and sifra=$SIFRA) a"),
+    QStringLiteral("left outer join lager  l on l.kid=$KLIJENT and magacin=$MAGACIN and l.sifra=a.sifra"),
+    QStringLiteral("left outer join tarife t on t.sifra=a.tarifa"),
+    QStringLiteral("order by a.naziv;"),
+};
+
+namespace {
+// The header's sources, shared by both lists.
+const QStringList zaglavljeIzvori = {
+    QStringLiteral("from (select $KLIJENT::char(3) as kid, $OBJEKAT::char(3) as objekat, $VD::char(3) as vd, "
+                   "$VID::char(1) as vid, $PARTNER::char(5) as partner) d"),
+    QStringLiteral("left outer join partneri p on p.sifra=d.partner"),
+    QStringLiteral("left outer join magacini m on m.klijent=d.kid and m.sifra=d.objekat"),
+    QStringLiteral("left outer join vd_vid   v on v.sifra=d.vd and v.vid=d.vid"),
+    QStringLiteral("left outer join ktomodel k on k.entitet=v.entitet and k.tip=v.tip and k.zona=p.pdv_zona "
+                   "and k.vrsta=v.vrsta"),
+    QStringLiteral("returning dokid;"),
+};
+} // namespace
+
+const QStringList otkupZaglavlje = QStringList{
+    QStringLiteral("insert into dokument (kid,objekat,vd,datum,dok_tip,dok_zona,dok_obv,dok_vrsta,dok_osnov,"
+                   "dok_klasa,vid,rac_broj,rac_datum,rac_valuta,otp_datum,oj,konto,entitet,sifra,placanje,prevoz,"
+                   "valuta,dataniz)"),
+    QStringLiteral("select d.kid, d.objekat, d.vd, $DATUM as datum, v.tip, p.pdv_zona, p.pdv_obv, v.vrsta, "
+                   "v.osnov, v.klasa, d.vid, 'OTKUPNI LIST' as rac_broj, $DATUM as rac_datum, $VALUTA as "
+                   "rac_valuta, $DATUM as otp_datum, m.oj, k.konto, v.entitet, p.sifra, v.placanje, v.prevoz, "
+                   "v.valuta, $DATANIZ"),
+} + zaglavljeIzvori;
+
+const QStringList ambZaglavlje = QStringList{
+    QStringLiteral("insert into dokument (kid,objekat,vd,datum,dok_tip,dok_zona,dok_obv,dok_vrsta,dok_osnov,"
+                   "dok_klasa,vid,rac_broj,rac_datum,rac_valuta,otp_datum,oj,konto,entitet,sifra,placanje,prevoz,"
+                   "valuta)"),
+    QStringLiteral("select d.kid, d.objekat, d.vd, $DATUM as datum, v.tip, p.pdv_zona, p.pdv_obv, v.vrsta, "
+                   "v.osnov, v.klasa, d.vid, 'AMBALAZNI LIST' as rac_broj, $DATUM as rac_datum, $DATUM as "
+                   "rac_valuta, $DATUM as otp_datum, m.oj, k.konto, v.entitet, p.sifra, v.placanje, v.prevoz, "
+                   "v.valuta"),
+} + zaglavljeIzvori;
+
+// The lines carry the document's date as their delivery date, which the state tab selects by.
+const QStringList otkupStavka = {
+    QStringLiteral("insert into rpromet (kid,dokid,tip,vd,magacin,sifra,datum,otp_datum,ent_klasa,ent_sifra,"
+                   "tarifa,stopa,ulaz,ncena,prenet,dcena,marprc,marizn,osnovica,porez,pcena)"),
+    QStringLiteral("values ($KLIJENT,$DOKID,$TIP,$VD,$MAGACIN,$SIFRA,$DATUM,$DATUM,$ENTKLASA,$ENTSIFRA,$TARIFA,"
+                   "$STOPA,$KOL,$NCENA,$PRENET,$DCENA,$MARPRC,$MARIZN,$OSNOVICA,$POREZ,$PCENA);"),
+};
+
+const QStringList ambStavka = {
+    QStringLiteral("insert into rpromet (kid,dokid,tip,vd,magacin,sifra,datum,otp_datum,ent_klasa,ent_sifra,"
+                   "tarifa,stopa,ulaz,izlaz)"),
+    QStringLiteral("values ($KLIJENT,$DOKID,$TIP,$VD,$MAGACIN,$AMBSIF,$DATUM,$DATUM,$ENTKLASA,$ENTSIFRA,0,0,"
+                   "case when $AMBKOL<0 then -($AMBKOL) else 0 end,case when $AMBKOL>0 then $AMBKOL else 0 end);"),
+};
+
+const QStringList status = {
+    QStringLiteral("update dokument set stt='N'"),
+    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID and stt='U';"),
+    QString(),
+    QStringLiteral("update dokument set stt='K'"),
+    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID and stt='N';"),
+};
+
+const QStringList isplataZaglavlje = {
+    QStringLiteral("insert into dokument (kid,objekat,vd,datum,oj,vid,dok_tip,dok_zona,dok_obv,dok_vrsta,"
+                   "dok_osnov,dok_klasa,konto,entitet,sifra,rac_datum,rac_valuta,otp_datum,placanje,prevoz,"
+                   "valuta)"),
+    QStringLiteral("select $KLIJENT as kid, $OBJEKAT as objekat, v.sifra as vd, now()::date as datum, t.oj as oj, "
+                   "v.vid as vid, v.tip as dok_tip, '0' as dok_zona, k.pdv_obv as dok_obv, v.vrsta, v.osnov, "
+                   "v.klasa, t.konto, v.entitet, t.sifra, now()::date as rac_datum, now()::date as rac_valuta, "
+                   "now()::date as otp_datum, v.placanje, v.prevoz, v.valuta"),
+    QStringLiteral("from (select pdv_obv from klijenti where sifra=$KLIJENT) k"),
+    QStringLiteral("left outer join tekuci t on t.entitet='I' and t.id=$KLIJENT and t.sifra=$OBJEKAT"),
+    QStringLiteral("left outer join vd_vid v on v.sifra=$VD and v.vid=$VID"),
+    QStringLiteral("returning dokid;"),
+};
+
+const QStringList isplataStavka = {
+    QStringLiteral("insert into fpromet (kid,dokid,datum,tip,vd,rac_broj,rac_datum,rac_valuta,konto,entitet,sifra,"
+                   "dug)"),
+    QStringLiteral("select d.kid, d.dokid, now()::date as datum, $KTIP as tip, d.vd, $RACUN as rac_broj, "
+                   "now()::date as rac_datum, now()::date as rac_valuta, k.konto, d.entitet, d.partner as sifra, "
+                   "$IZNOS as dug"),
+    QStringLiteral("from (select $KLIJENT::char(3) as kid, $DOKID::char(12) as dokid, $OBJEKAT::char(3) as "
+                   "objekat, $TIP::char(1) as tip, $VD::char(3) as vd, $VRSTA::char(1) as vrsta, "
+                   "$ENTITET::char(1) as entitet, $PARTNER::char(5) as partner) d"),
+    QStringLiteral("left outer join partneri p on p.sifra=d.partner"),
+    QStringLiteral("left outer join ktomodel k on k.entitet=d.entitet and k.tip=d.tip and k.zona=p.pdv_zona and "
+                   "k.vrsta=d.vrsta;"),
+};
+
+const QStringList dokumenti = {
+    QStringLiteral("select false as sel, d.stt, d.dokid, d.broj, d.rac_datum as datum, p.sifra as sifra, p.naziv "
+                   "as naziv, k.username as korisnik, d.owner_stamp as vreme"),
+    QStringLiteral("from (select *"),
+    QStringLiteral("from dokument"),
+    QStringLiteral("where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD and (rac_datum>=$DATUMOD and "
+                   "rac_datum<=$DATUMDO) and case when $KORISNIK<>'' then owner_id=$KORISNIK else true end) d"),
+    QStringLiteral("left outer join partneri p on p.sifra=d.sifra"),
+    QStringLiteral("left outer join korisnik k on k.sifra=d.owner_id"),
+    QStringLiteral("order by d.broj desc;"),
+};
+
+const QStringList stavke = {
+    QStringLiteral("select r.dokstav as rbroj, a.sifra as id, a.orgsifra as sifra, a.naziv, a.jm, r.tarifa as t, "
+                   "r.stopa, r.ulaz as kol, r.valuta, r.ncena, r.rabprc as r, r.rabizn, r.prenet, r.dcena, "
+                   "r.ulaz*(r.ncena-r.rabizn) as nvred, r.zt, r.marprc as m, r.marizn, r.osnovica, r.porez, "
+                   "r.pcena"),
+    QStringLiteral("from (select * from rpromet where kid=$KLIJENT and dokid=$DOKID) r"),
+    QStringLiteral("left outer join artikli a on a.maska=$MASKA and a.sifra=r.sifra"),
+    QStringLiteral("order by r.dokstav;"),
+};
+
+const QStringList storno = {
+    QStringLiteral("select dokument_storno($KLIJENT,$DOKID,'');"),
+};
+
+const QStringList stanjeFin = {
+    QStringLiteral("select g.dokid,"),
+    QStringLiteral("g.rac_datum as datum,"),
+    QStringLiteral("(substr(g.dokid,1,3)||'.'||substr(g.dokid,4,3)||'.'||substr(g.dokid,7,6))::char(14) as "
+                   "dokument, "),
+    QStringLiteral("v.naziv,"),
+    QStringLiteral("g.rac_broj as opis,"),
+    QStringLiteral("g.dug, g.pot, 0 as saldo"),
+    QStringLiteral("from (select *"),
+    QStringLiteral("from gknjiga"),
+    QStringLiteral("where kid=$KLIJENT and konto=$KONTO and entitet=$ENTITET and sifra=$SIFRA and "
+                   "(rac_datum>=$DATUMOD and rac_datum<=$DATUMDO) ) g"),
+    QStringLiteral("left outer join vd_vid v on v.sifra=g.vd and v.vid=g.vid"),
+    QStringLiteral("order by g.rac_datum, g.dokid;"),
+};
+
+const QStringList stanjeZbir = {
+    QStringLiteral("select a.sifra as id, a.tip as t, a.orgsifra as sifra, a.naziv, case when a.tip='A' then "
+                   "r.ulaz-r.izlaz else r.ulaz end as kol"),
+    QStringLiteral("from (select sifra, sum(ulaz) as ulaz, sum(izlaz) as izlaz"),
+    QStringLiteral("from rpromet"),
+    QStringLiteral("where kid=$KLIJENT"),
+    QStringLiteral("and magacin=$MAGACIN"),
+    QStringLiteral("and ent_klasa=$ENTITET"),
+    QStringLiteral("and ent_sifra=$PARTNER"),
+    QStringLiteral("and (otp_datum>=$DATUMOD and otp_datum<=$DATUMDO)"),
+    QStringLiteral("and stt in ('N','K')"),
+    QStringLiteral("group by sifra ) r"),
+    QStringLiteral("left outer join artikli a on a.maska=$MASKA and a.sifra=r.sifra"),
+    QStringLiteral("order by a.tip desc, a.naziv;"),
+};
+
+const QStringList stanjeKar = {
+    QStringLiteral("select r.otp_datum as datum, (substr(r.dokid,1,3)||'.'||substr(r.dokid,4,3)||'.'||"
+                   "substr(r.dokid,7,6))::char(14) as dokument, v.naziv, r.kol"),
+    QStringLiteral("from (select dokid, vd, otp_datum, ulaz-izlaz as kol"),
+    QStringLiteral("from rpromet"),
+    QStringLiteral("where kid=$KLIJENT"),
+    QStringLiteral("and magacin=$MAGACIN"),
+    QStringLiteral("and sifra=$SIFRA"),
+    QStringLiteral("and vd not in ('290','291','292')"),
+    QStringLiteral("and ent_klasa=$ENTITET"),
+    QStringLiteral("and ent_sifra=$PARTNER"),
+    QStringLiteral("and (otp_datum>=$DATUMOD and otp_datum<=$DATUMDO)"),
+    QStringLiteral("and stt in ('N','K') ) r"),
+    QStringLiteral("left outer join vd v on v.sifra=r.vd"),
+    QStringLiteral("order by r.otp_datum, r.dokid;"),
+};
+
+} // namespace zpv::otkup::sql

@@ -1,0 +1,278 @@
+// Produce purchase on the server: purchase lists posted with the farmer's account, the stock
+// and the flat-rate compensation to the cent for a table of amounts, packaging issued and
+// returned, a cash payout, the producer's balance equal to the ledger, a list refused half-way
+// leaving nothing, a reversal that nets to zero, and the posting's parts out of a user's reach.
+
+#include "modules/otkup/otkupknjizenje.h"
+
+#include "db/pgquery.h"
+#include "db/testsupport/serverattacks.h"
+#include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+#include "platform/moneyround.h"
+
+#include <QtTest>
+
+using namespace zpv;
+using namespace zpv::otkup;
+using zpv::test::ServerAttack;
+
+namespace {
+
+const QString kObjekat = QStringLiteral("001");
+
+QString rows(const QString &table, const QString &where)
+{
+    return QStringLiteral("select md5(coalesce(string_agg(t::text, ',' order by t::text), '')) from %1 t where %2")
+        .arg(table, where);
+}
+
+QList<ServerAttack> attacks()
+{
+    using A = ServerAttack;
+    const QString probe = rows(QStringLiteral("posl2025.gknjiga"), QStringLiteral("dokid='001104000001'"));
+    return {
+        {"the compensation posted by hand", A::Everyone, A::Write,
+         "select zastita.otkup_nadoknada('001', '001104000001')", probe, "-"},
+        {"the general posting called around the compensation", A::Everyone, A::Write,
+         "select zastita.kontiranje_opste('001', '001104000001')", probe, "-"},
+    };
+}
+
+// A purchase list of the central warehouse (wholesale) as the purchase tab hands it over.
+Lista lista(const QString &partner, double neto, double cena, double stopa, QList<std::pair<QString, double>> amb = {})
+{
+    Lista l;
+    l.klijent = QStringLiteral("001");
+    l.objekat = kObjekat;
+    l.vd = QStringLiteral("104");
+    l.vid = QStringLiteral("2");
+    l.tip = QStringLiteral("U");
+    l.entitet = QStringLiteral("P");
+    l.partner = partner;
+    l.datum = QDate(2025, 8, 1);
+    l.valuta = QDate(2025, 12, 31);
+    l.artikal = QStringLiteral("ART");
+    l.tarifa = 2;
+    l.stopa = 10;
+    const Obracun o = rekalk(cena, neto, {}, stopa);
+    l.kolicina = o.neto;
+    l.mase = {neto, 0, o.neto};
+    l.cene = stavka(o, cena, l.vid, 0, l.stopa);
+    l.ambalaza = std::move(amb);
+    return l;
+}
+
+} // namespace
+
+class tst_OtkupServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void attacksAreRefused();
+    void purchaseListPosted_data();
+    void purchaseListPosted();
+    void packagingIssuedAndReturned();
+    void payout();
+    void producerBalanceIsTheLedger();
+    void refusedLineLeavesNothing();
+    void reversalNetsToZero();
+    void stockValueIsTheLedger();
+
+private:
+    QString value(const QString &sql);
+    QString id(const QString &orgsifra);
+    test::TestDatabase m_db;
+    QString m_malina;
+    QString m_gajbica;
+};
+
+void tst_OtkupServer::initTestCase()
+{
+    QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+    QVERIFY(m_db.connection()->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false).ok);
+    m_malina = id(QStringLiteral("770001"));
+    m_gajbica = id(QStringLiteral("770101"));
+    QVERIFY(!m_malina.isEmpty() && !m_gajbica.isEmpty());
+}
+
+QString tst_OtkupServer::value(const QString &sql)
+{
+    const ExecOutcome out = m_db.connection()->exec(sql, false);
+    if (!out.ok)
+        return QStringLiteral("ERROR ") + out.message.trimmed();
+    return out.result && out.result->rows() > 0 ? out.result->rawText(0, 0).trimmed() : QString();
+}
+
+QString tst_OtkupServer::id(const QString &orgsifra)
+{
+    return value(QStringLiteral("select sifra from artikli where maska='000001' and orgsifra='%1'").arg(orgsifra));
+}
+
+void tst_OtkupServer::attacksAreRefused()
+{
+    const QStringList faults = test::runServerAttacks(m_db, attacks());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void tst_OtkupServer::purchaseListPosted_data()
+{
+    QTest::addColumn<QString>("partner");
+    QTest::addColumn<double>("neto");
+    QTest::addColumn<double>("cena");
+    QTest::addColumn<double>("stopa");
+    QTest::newRow("entitled, 976 kg at 50") << "00112" << 976.0 << 50.0 << 8.0;
+    QTest::newRow("entitled, odd mass and price") << "00113" << 412.375 << 387.455 << 8.0;
+    QTest::newRow("entitled, half a cent") << "00112" << 0.5 << 2.161 << 8.0;
+    QTest::newRow("entitled, a large lot") << "00113" << 9876.543 << 123.457 << 8.0;
+    QTest::newRow("not entitled") << "00114" << 250.0 << 260.0 << 0.0;
+}
+
+// The farmer is owed the stock value and the compensation; the compensation is the price's
+// share at its rate, to the cent, on its own account and in the VAT records.
+void tst_OtkupServer::purchaseListPosted()
+{
+    QFETCH(QString, partner);
+    QFETCH(double, neto);
+    QFETCH(double, cena);
+    QFETCH(double, stopa);
+    Lista l = lista(partner, neto, cena, stopa, {{m_gajbica, -4}});
+    l.artikal = m_malina;
+    const Result<QString> dokid = proknjizi(l);
+    QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
+    const QString d = *dokid;
+    QCOMPARE(value(QStringLiteral("select stt||rac_broj||(dataniz=array[%1,0,%1]::numeric[]) from dokument "
+                                  "where dokid='%2'").arg(QString::number(neto, 'f', 3), d)),
+             QStringLiteral("KOTKUPNI LISTtrue"));
+    QCOMPARE(value(QStringLiteral("select count(*) from rpromet where dokid='%1' and stt='K'").arg(d)), QStringLiteral("2"));
+    QCOMPARE(value(QStringLiteral("select sum(dug)=sum(pot) and sum(dug)>0 from gknjiga where dokid='%1'").arg(d)),
+             QStringLiteral("t"));
+    const double nadoknada = roundMoney(neto * cena * stopa / (100 + stopa));
+    QCOMPARE(value(QStringLiteral("select coalesce(sum(dug), 0) from gknjiga where dokid='%1' and konto='27400'").arg(d)).toDouble(),
+             nadoknada);
+    QCOMPARE(value(QStringLiteral("select count(*) from gknjiga where dokid='%1' and konto='27000'").arg(d)), QStringLiteral("0"));
+    QCOMPARE(value(QStringLiteral("select coalesce(sum(porez), 0) from pdvnalog where dokid='%1' and konto='27400' "
+                                  "and tarifa=3").arg(d)).toDouble(), nadoknada);
+    QCOMPARE(value(QStringLiteral("select count(*) from pdvnalog where dokid='%1' and tarifa<>3").arg(d)), QStringLiteral("0"));
+    const double zaliha = value(QStringLiteral("select sum(dug) from gknjiga where dokid='%1' and konto='13200'").arg(d)).toDouble();
+    QCOMPARE(zaliha, roundMoney(neto * l.cene.nCena));
+    QCOMPARE(value(QStringLiteral("select sum(pot)::text||'|'||count(*) from gknjiga where dokid='%1' and konto='43510' "
+                                  "and entitet='P' and sifra='%2'").arg(d, partner)),
+             QString::number(roundMoney(zaliha + nadoknada), 'f', 2) + QStringLiteral("|1"));
+    // within a cent of what the farmer's price says he is paid
+    QVERIFY(qAbs(zaliha + nadoknada - roundMoney(neto * cena)) <= 0.0100001);
+}
+
+void tst_OtkupServer::packagingIssuedAndReturned()
+{
+    Lista l = lista(QStringLiteral("00112"), 0, 0, 0, {{m_gajbica, 5}, {m_gajbica, -3}, {m_gajbica, 0}});
+    l.artikal.clear();
+    l.valuta = l.datum;
+    const Result<QString> dokid = proknjizi(l);
+    QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
+    QCOMPARE(value(QStringLiteral("select stt||'|'||rac_broj||'|'||(rac_valuta=datum)||'|'||(dataniz is null) from dokument "
+                                  "where dokid='%1'").arg(*dokid)),
+             QStringLiteral("K|AMBALAZNI LIST|true|true"));
+    QCOMPARE(value(QStringLiteral("select string_agg(ulaz::int||'/'||izlaz::int, ' ' order by dokstav) from rpromet "
+                                  "where dokid='%1'").arg(*dokid)),
+             QStringLiteral("0/5 3/0 0/0"));
+    QCOMPARE(value(QStringLiteral("select coalesce(sum(dug), 0) = coalesce(sum(pot), 0) from gknjiga where dokid='%1'")
+                       .arg(*dokid)),
+             QStringLiteral("t"));
+}
+
+void tst_OtkupServer::payout()
+{
+    Isplata i{QStringLiteral("001"), QStringLiteral("003"), QStringLiteral("340"), QStringLiteral("9"),
+              QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("P"), QStringLiteral("00113"),
+              QStringLiteral("Avans za malinu"), 12345.67};
+    const Result<QString> dokid = isplati(i);
+    QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
+    QVERIFY(dokid->startsWith(QStringLiteral("003340")));
+    QCOMPARE(value(QStringLiteral("select stt||'|'||(datum=current_date) from dokument where dokid='%1'").arg(*dokid)),
+             QStringLiteral("K|true"));
+    QCOMPARE(value(QStringLiteral("select rac_broj||'|'||dug||'|'||konto||'|'||entitet||'|'||sifra from fpromet where "
+                                  "dokid='%1'").arg(*dokid)),
+             QStringLiteral("Avans za malinu                         |12345.67|43510|P|00113"));
+    QCOMPARE(value(QStringLiteral("select string_agg(konto||':'||dug||':'||pot, ' ' order by dokstav) from gknjiga "
+                                  "where dokid='%1'").arg(*dokid)),
+             QStringLiteral("43510:12345.67:0.00 24300:0.00:12345.67"));
+}
+
+// What a producer is owed is read from the ledger: his purchases less his payouts, each to
+// the cent, whatever came before.
+void tst_OtkupServer::producerBalanceIsTheLedger()
+{
+    const QString saldo = QStringLiteral("select coalesce(sum(pot-dug), 0) from gknjiga where kid='001' and konto='43510' "
+                                         "and entitet='P' and sifra='00112'");
+    const double pre = value(saldo).toDouble();
+    Lista l = lista(QStringLiteral("00112"), 100, 300, 8);
+    l.artikal = m_malina;
+    QVERIFY(proknjizi(l).ok());
+    QVERIFY(isplati({QStringLiteral("001"), QStringLiteral("003"), QStringLiteral("340"), QStringLiteral("9"),
+                     QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("P"), QStringLiteral("00112"),
+                     QStringLiteral("Isplata"), 10000})
+                .ok());
+    QCOMPARE(value(saldo).toDouble(), roundMoney(pre + 30000 - 10000));
+    QCOMPARE(value(QStringLiteral("select count(*) from dokument where kid='001' and stt<>'K' and vd='104'")),
+             QStringLiteral("0"));
+}
+
+void tst_OtkupServer::refusedLineLeavesNothing()
+{
+    QVERIFY(m_db.allowScratchTables());
+    QVERIFY(m_db.connection()->exec(QStringLiteral(
+        "create function public.otkup_kvar() returns trigger language plpgsql as $$ begin "
+        "if new.ulaz = 777 then raise exception 'Ambalaža odbijena.'; end if; return new; end $$; "
+        "create trigger otkup_kvar before insert on posl2025.rpromet for each row execute function public.otkup_kvar();"),
+        false).ok);
+    const QString broj = QStringLiteral("select count(*)||'/'||coalesce(max(dokid), '') from dokument where kid='001'");
+    const QString pre = value(broj);
+    const QString lager = value(QStringLiteral("select md5(string_agg(t::text, ',' order by t::text)) from lager t"));
+    Lista l = lista(QStringLiteral("00112"), 100, 300, 8, {{m_gajbica, -20}, {m_gajbica, -777}});
+    l.artikal = m_malina;
+    Odbijeno odbijeno;
+    const Result<QString> dokid = proknjizi(l, &odbijeno);
+    QVERIFY(!dokid.ok());
+    QVERIFY(!odbijeno.zaglavlje);
+    QVERIFY2(QString(odbijeno.greska.message + odbijeno.greska.detail).contains(QStringLiteral("Ambalaža odbijena.")),
+             qPrintable(odbijeno.greska.message));
+    QCOMPARE(value(broj), pre);
+    QCOMPARE(value(QStringLiteral("select md5(string_agg(t::text, ',' order by t::text)) from lager t")), lager);
+    QVERIFY(m_db.connection()->exec(QStringLiteral("select zpv_test_ddl('drop trigger otkup_kvar on posl2025.rpromet')"),
+                                    false).ok);
+}
+
+void tst_OtkupServer::reversalNetsToZero()
+{
+    Lista l = lista(QStringLiteral("00113"), 321.5, 199.99, 8, {{m_gajbica, -7}});
+    l.artikal = m_malina;
+    const Result<QString> dokid = proknjizi(l);
+    QVERIFY(dokid.ok());
+    const QString storno = value(QStringLiteral("select dokument_storno('001', '%1', '')").arg(*dokid));
+    QVERIFY2(storno.size() == 12, qPrintable(storno));
+    QCOMPARE(value(QStringLiteral("select string_agg(konto||':'||d, ' ' order by konto) from (select konto, sum(dug-pot) "
+                                  "as d from gknjiga where dokid in ('%1','%2') group by konto) x")
+                       .arg(*dokid, storno)),
+             QStringLiteral("13200:0.00 27400:0.00 43510:0.00"));
+    QCOMPARE(value(QStringLiteral("select sum(porez) from pdvnalog where dokid in ('%1','%2')").arg(*dokid, storno)).toDouble(),
+             0.0);
+}
+
+// The purchases bring produce and crates into the warehouse: its stock account holds what
+// its stock is worth, and every purchase and payout balances.
+void tst_OtkupServer::stockValueIsTheLedger()
+{
+    QCOMPARE(value(QStringLiteral("select (select coalesce(sum(dug-pot), 0) from gknjiga where kid='001' and konto='13200') "
+                                  "= (select coalesce(sum(iznos), 0) from lager where kid='001' and magacin='001')")),
+             QStringLiteral("t"));
+    QCOMPARE(value(QStringLiteral("select count(*) from (select dokid from gknjiga where kid='001' and substr(dokid, 4, 3) "
+                                  "in ('104','340') group by dokid having sum(dug)<>sum(pot)) x")),
+             QStringLiteral("0"));
+}
+
+QTEST_GUILESS_MAIN(tst_OtkupServer)
+#include "tst_otkupserver.moc"
