@@ -16,6 +16,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/teditstring.h"
 #include "modules/blagajna/tblagkomtrazi.h"
+#include "platform/globals.h"
 #include "report/reportengine.h"
 
 #include <QStringList>
@@ -44,7 +45,7 @@ void search(benchmark::State &state, const QString &text)
     state.counters["found"] = w.ds()->rowCount();
 }
 
-void BM_DebtByName(benchmark::State &state) { search(state, QStringLiteral("saric zarko 99")); }
+void BM_DebtByName(benchmark::State &state) { search(state, QStringLiteral("marko 4240")); }
 void BM_DebtByCode(benchmark::State &state) { search(state, QString::number(10000 + g_customers / 2)); }
 void BM_DebtByReference(benchmark::State &state)
 {
@@ -102,6 +103,8 @@ int main(int argc, char **argv)
     if (!b.open())
         return 0;
     b.logIn();
+    // The heating plant's cash desk: its firm is the current one.
+    TType::from(globalVariable(u"SysKli"))->set(u"Sifra", QStringLiteral("002"));
     g_customers = rowCount();
     // Customers from code 10000 up; four monthly bills and a payment on the ledger of each; the
     // November bill of each of the first 20,000 as a document with three service lines.

@@ -161,16 +161,20 @@ QString fillLines()
         "cross join generate_series(1, 20) s;");
 }
 
-// A third of the documents to "N", a third posted ("K"), a third left in "U": run after the lines are in the
-// statistics, or every posting plans its look-ups for an empty line table.
-QString postDocuments()
+// A third of the documents in "N", a third in "K", a third left in "U". Only the statuses: the
+// lists read documents and lines, not what posting writes into the ledger and the stock, so the
+// posting triggers are left out (posting has its own benchmark; thousands of documents posted
+// in no order of date would re-value each item's later lines over and over).
+QString setStatuses()
 {
     const int half = documents() / 2;
     return QStringLiteral(
-        "update dokument set stt = (array['U','N','K'])[1 + (substr(rac_broj, 4)::int "
-        "- case when vd = '200' then %1 else 0 end) %% 3] "
-        "where kid = '001' and objekat = '001' and vd in ('100', '200') and info like 'Napomena%%' "
-        "and rac_broj like 'UF-%%';").arg(half);
+        "set session_replication_role = replica;"
+        "update posl2025.dokument set stt = (array['U','N','K'])[1 + (substr(rac_broj, 4)::int "
+        "- case when vd = '200' then %1 else 0 end) % 3] "
+        "where kid = '001' and objekat = '001' and vd in ('100', '200') and info like 'Napomena%' "
+        "and rac_broj like 'UF-%';"
+        "reset session_replication_role;").arg(half);
 }
 
 } // namespace
@@ -189,7 +193,7 @@ int main(int argc, char **argv)
     if (!b.open())
         return 0;
     b.logIn();
-    if (!b.exec(fillDocuments()) || !b.exec(fillLines()) || !b.exec(postDocuments()))
+    if (!b.exec(fillDocuments()) || !b.exec(fillLines()) || !b.execAsSuperuser(setStatuses()))
         return b.fail("cannot fill the year");
     return b.run(argc, argv);
 }

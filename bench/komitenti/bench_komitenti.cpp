@@ -1,8 +1,8 @@
 // The service customer register over a large firm on the real server: ZPV_BENCH_ROWS customers
 // (100000 unless given) with ten posted bill lines each on their receivable account, so
-// 1,000,000 ledger rows at the default size. The register opened and listing every customer
-// with his balance, a search by part of a name, and the tabs of one customer with his account
-// state. Needs the test cluster (PG* variables) and its template database; without them it
+// 1,000,000 ledger rows at the default size. The register opened (empty until a search), then
+// listing every customer with his balance, a search by part of a name, and the tabs of one
+// customer with his account state. Needs the test cluster (PG* variables) and its template database; without them it
 // says so and runs nothing.
 
 #include "bench/support/serverbench.h"
@@ -24,6 +24,16 @@ void find(TKomitenti &w, const QString &text)
 {
     w.searchField()->setData(Value(text));
     w.search();
+}
+
+// The window as the menu entry opens it: the filter lists filled, the customer list empty
+// until the first search.
+void BM_RegisterOpens(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TKomitenti w;
+        w.create();
+    }
 }
 
 // The window made and its first search with nothing typed: every customer with his balance.
@@ -71,6 +81,7 @@ void BM_AccountStateOfOne(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(BM_RegisterOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterWithBalances)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccountStateOfOne)->Unit(benchmark::kMillisecond);

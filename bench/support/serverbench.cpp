@@ -46,6 +46,17 @@ bool ServerBench::exec(const QString &statements)
            && analyze();
 }
 
+bool ServerBench::execAsSuperuser(const QString &statements)
+{
+    const auto admin = m_db.connectAsSuperuser();
+    if (!admin)
+        return false;
+    const auto out = admin->exec(statements, false);
+    if (!out.ok)
+        std::fprintf(stderr, "%s: %s\n", m_name, qPrintable(out.message));
+    return out.ok && analyze();
+}
+
 bool ServerBench::analyze()
 {
     const auto admin = m_db.connectAsSuperuser();

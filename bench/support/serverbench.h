@@ -33,6 +33,8 @@ public:
     // Statistics of every table, taken as the superuser: the workstation role owns no table, so
     // an "analyze" of its own is skipped and the plans would be made for empty tables.
     bool analyze();
+    // Statements run as the superuser, for set-ups that are no user's work (statistics follow).
+    bool execAsSuperuser(const QString &statements);
     // Lets the workstation role make the benchmark's own tables, as the tests' scratch tables.
     bool allowScratchTables() { return m_db.allowScratchTables(); }
     // The session of the administrator in firm 001, year 2025, as the program's login leaves it.

@@ -451,8 +451,10 @@ begin
     select coalesce(pg_catalog.sum(s.iznos), 0) into osnova from root.karnet_dok_stav s
     where s.klijent = p_klijent and s.godina = p_godina and s.mesec = p_mesec
       and s.radnik = p_radnik and s.tip = 'S' and s.sifra >= '300';
+    -- Quantity: the years; price: what one year of service pays this month.
     perform funkcije.zar_dodatak_upisi(p_klijent, p_godina, p_mesec, p_radnik, '408', godine,
-        osnova, pg_catalog.round(osnova * godine * coalesce(stopa, 0) / 100, 2));
+        pg_catalog.round(osnova * coalesce(stopa, 0) / 100, 4),
+        pg_catalog.round(osnova * godine * coalesce(stopa, 0) / 100, 2));
 end;
 $$;
 
@@ -490,28 +492,29 @@ begin
 end;
 $$;
 
--- A deduction's amount for a month: fixed (F) its amount, variable (V) its instalment (its
--- amount when there is none), calculated (O) a percentage of the base written in its
--- expression ("10" or "12.5%"). No expression is ever run as SQL.
+-- A deduction's amount for a month: fixed (F) and variable (V) deductions take their
+-- instalment (anuitet), their amount when there is none; a calculated one (O) the percentage of
+-- the base its expression begins with ("10", "12.5%", "1% neto zarade"); words may follow the
+-- number, nothing else. No expression is ever run as SQL.
 create function funkcije.zar_obustava_iznos(p_tip text, p_izraz text, p_iznos numeric,
                                             p_anuitet numeric, p_osnovica numeric, p_broj text)
 returns numeric
 language plpgsql immutable set search_path = pg_catalog, pg_temp as $$
 declare
-    t text := pg_catalog.replace(pg_catalog.btrim(coalesce(p_izraz, '')), ',', '.');
+    t text := pg_catalog.btrim(coalesce(p_izraz, ''));
+    procenat text;
 begin
-    if p_tip = 'F' then
-        return pg_catalog.round(coalesce(p_iznos, 0), 2);
-    elsif p_tip = 'V' then
+    if p_tip in ('F', 'V') then
         return pg_catalog.round(case when coalesce(p_anuitet, 0) > 0 then p_anuitet
                                      else coalesce(p_iznos, 0) end, 2);
     elsif p_tip = 'O' then
-        t := pg_catalog.btrim(pg_catalog.rtrim(t, '%'));
-        if t !~ '^[0-9]+(\.[0-9]+)?$' then
+        procenat := pg_catalog.substring(t, '^([0-9]+(?:[.,][0-9]+)?)\s*%?(?:\s+[[:alpha:] ]*)?$');
+        if procenat is null then
             raise exception 'Obustava % ima neispravan izraz "%": očekuje se procenat osnovice.',
                 p_broj, p_izraz using errcode = '22023';
         end if;
-        return pg_catalog.round(coalesce(p_osnovica, 0) * t::numeric / 100, 2);
+        return pg_catalog.round(coalesce(p_osnovica, 0) * pg_catalog.replace(procenat, ',', '.')::numeric
+                                / 100, 2);
     end if;
     raise exception 'Obustava % ima nepoznat tip "%".', p_broj, p_tip using errcode = '22023';
 end;

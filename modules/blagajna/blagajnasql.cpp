@@ -18,7 +18,8 @@ const QStringList mesta = {
     QStringLiteral("order by sifra;"),
 };
 
-// A reference found on the ledger rows of two customers finds both of them.
+// A reference found on the ledger rows of two customers finds both of them. The debt compares
+// the code as the ledger's own type, which its customer index serves under the row policies.
 const QStringList trazi = {
     QStringLiteral("select k.sifra::char(7) as sifra,"),
     QStringLiteral("k.pib as pib_jmbg,"),
@@ -29,7 +30,7 @@ const QStringList trazi = {
                    "end||case when k.stan is null or k.stan='' then '' else '/'||k.stan end)::char(50) as adresa,"),
     QStringLiteral("k.telefon,"),
     QStringLiteral("(select sum(dug-pot) as stanje from gknjiga where kid=$KLIJENT and konto=l.konto and "
-                   "entitet=l.entitet and sifra=k.sifra) as stanje,"),
+                   "entitet=l.entitet and sifra=k.sifra::bpchar) as stanje,"),
     QStringLiteral("l.konto"),
     QStringLiteral("from (select *"),
     QStringLiteral("from komitenti"),

@@ -116,9 +116,12 @@ const QStringList filterPlaces = {
 
 const QStringList filterStreets = streets;
 
-// The balance is summed per listed customer in the same statement. The derived table selects
-// "*" (its rows carry their own oid column) and takes the row-id condition of a re-read, which
-// beside the joined tables' oid columns would name no column in particular.
+// The balance is summed per listed customer in the same statement; the customer's code is
+// compared as the ledger's own type, so the ledger's customer index serves it under the row
+// policies (a cast of the ledger's column to text is not leakproof and would scan the account).
+// The derived table selects "*" (its rows carry their own oid column) and takes the row-id
+// condition of a re-read, which beside the joined tables' oid columns would name no column in
+// particular.
 const QStringList customerList = {
     u"select k.status as stt,"_qs,
     u"k.tip,"_qs,
@@ -131,7 +134,7 @@ const QStringList customerList = {
     u"k.telefon,"_qs,
     u"k.ptt_broj,"_qs,
     u"k.ptt_pak,"_qs,
-    u"(select sum(dug-pot) as stanje from gknjiga where kid=$KLIJENT and konto=l.konto and entitet=l.entitet and sifra=k.sifra) as stanje,"_qs,
+    u"(select sum(dug-pot) as stanje from gknjiga where kid=$KLIJENT and konto=l.konto and entitet=l.entitet and sifra=k.sifra::bpchar) as stanje,"_qs,
     u"l.konto,"_qs,
     u"k.oid"_qs,
     u"from (select * from komitenti where klijent=$KLIJENT and case $STATUS when 0 then status=false when 1 then status=true else true end #OID) k"_qs,

@@ -1,19 +1,14 @@
 // The entry points of RADNICI.
-#include "gui/arkon/windowplace.h"
-#include "gui/controlsupport.h"
-#include "gui/talert.h"
 #include "gui/teditstring.h"
 #include "modules/radnici/radnicidialogs.h"
 #include "modules/radnici/traddosije.h"
-#include "modules/radnici/ugovoridialogs.h"
 #include "modules/radnici/tradext.h"
 #include "modules/radnici/tradnici.h"
 #include "modules/radnici/tradniciugovorrtf.h"
+#include "modules/radnici/ugovoridialogs.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/windowclass.h"
 #include "platform/functionregistry.h"
-
-#include <QApplication>
 
 using namespace zpv;
 using namespace zpv::radnici;

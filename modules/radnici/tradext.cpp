@@ -5,7 +5,6 @@
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
-#include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
 #include "gui/icons.h"
 #include "gui/membername.h"
@@ -24,12 +23,11 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 
-#include <QApplication>
-#include <algorithm>
-#include <QHeaderView>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace zpv::radnici {
 

@@ -345,7 +345,7 @@ void TReonEdit::reonDisp()
                                 (i - 1) * share, 100 - i * share);
         m_tabs << tab;
         QImage image;
-        if (rs.fieldGet(Value(u"slika"_qs), i).toInt() > 0) {
+        if (rs.fieldGet(Value(u"slika"_qs), i).toInt64() > 0) { // an oid may pass 2^31
             const auto bytes = readPicture(firm(), m_objekat, code);
             if (bytes)
                 image = decodedPicture(bytes.value());

@@ -15,7 +15,7 @@ namespace zpv::tavio {
 class TTracker;
 
 // One of the eight handle boxes: a sibling of the frame, lying over its border.
-class HandleBox final : public QWidget
+class TAVIO_EXPORT HandleBox final : public QWidget
 {
     Q_OBJECT
 public:

@@ -56,7 +56,7 @@ void TZarKnet::create()
         return;
     m_created = true;
     auto *filter = gui::named(new gui::TBoxRaised(this, {4, 404}, {188, 40}), "GrpFilter");
-    newLabel(filter, u"Godina"_qs, {8, 12}, {56, 20}, {"8.MS Sans Serif Bold", 15})->setObjectName(u"LblGodina"_qs);
+    gui::named(newLabel(filter, u"Godina"_qs, {8, 12}, {56, 20}, {"8.MS Sans Serif Bold", 15}), "LblGodina");
     m_lstGodina = gui::named(new TDsListBox(filter), "LstGodina");
     // The list's 200 pixels include the open drop-down; the closed field is its top 20.
     gui::placeChild(m_lstGodina, {68, 12}, {80, 20});
@@ -265,6 +265,23 @@ void TZarKnet::cfg()
     w.create();
     centerOn(&w, desktop());
     w.showModal(w.searchField());
+}
+
+bool TZarKnet::getMember(QStringView name, Value &out) const
+{
+    const std::pair<const char16_t *, Value> members[] = {
+        {u"QryKar", m_qryKar},
+        {u"DsKar", Value(ObjectPtr(m_dsKar))},
+        {u"QryDok", m_qryDok},
+        {u"DsDok", Value(ObjectPtr(m_dsDok))},
+    };
+    for (const auto &[member, value] : members) {
+        if (name.compare(QStringView(member), Qt::CaseInsensitive) == 0) {
+            out = value;
+            return true;
+        }
+    }
+    return gui::TDialog::getMember(name, out);
 }
 
 bool TZarKnet::callMethod(QStringView name, std::span<const Value> args, Value &result)

@@ -45,6 +45,7 @@ public:
     TDsListBox *yearList() const { return m_lstGodina; }
     QMenu *actionMenu() const { return m_mnuUpd; }
 
+    bool getMember(QStringView name, Value &out) const override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:

@@ -434,13 +434,19 @@ Value TZarKnetObr::keys(bool withEmployee) const
 
 bool TZarKnetObr::getMember(QStringView name, Value &out) const
 {
-    if (name.compare(u"InpParam", Qt::CaseInsensitive) == 0) {
-        out = m_inpParam;
-        return true;
-    }
-    if (name.compare(u"OwnParam", Qt::CaseInsensitive) == 0) {
-        out = m_ownParam;
-        return true;
+    const std::pair<const char16_t *, Value> members[] = {
+        {u"InpParam", m_inpParam},
+        {u"OwnParam", m_ownParam},
+        {u"QryCas", m_qryCas},
+        {u"DsCas", Value(ObjectPtr(m_dsCas))},
+        {u"QryDod", m_qryDod},
+        {u"DsDod", Value(ObjectPtr(m_dsDod))},
+    };
+    for (const auto &[member, value] : members) {
+        if (name.compare(QStringView(member), Qt::CaseInsensitive) == 0) {
+            out = value;
+            return true;
+        }
     }
     return gui::TDialog::getMember(name, out);
 }

@@ -130,9 +130,16 @@ QString TZarKnetObu::shown(const char *member) const
 
 bool TZarKnetObu::getMember(QStringView name, Value &out) const
 {
-    if (name.compare(u"InpParam", Qt::CaseInsensitive) == 0) {
-        out = m_inpParam;
-        return true;
+    const std::pair<const char16_t *, Value> members[] = {
+        {u"InpParam", m_inpParam},
+        {u"QryObu", m_qryObu},
+        {u"DsObu", Value(ObjectPtr(m_dsObu))},
+    };
+    for (const auto &[member, value] : members) {
+        if (name.compare(QStringView(member), Qt::CaseInsensitive) == 0) {
+            out = value;
+            return true;
+        }
     }
     return gui::TDialog::getMember(name, out);
 }

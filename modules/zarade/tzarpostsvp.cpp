@@ -122,6 +122,21 @@ void TZarPostSVP::trazi()
     m_ds->refresh();
 }
 
+bool TZarPostSVP::getMember(QStringView name, Value &out) const
+{
+    const std::pair<const char16_t *, Value> members[] = {
+        {u"Qry", m_qry},
+        {u"Ds", Value(ObjectPtr(m_ds))},
+    };
+    for (const auto &[member, value] : members) {
+        if (name.compare(QStringView(member), Qt::CaseInsensitive) == 0) {
+            out = value;
+            return true;
+        }
+    }
+    return gui::TDialog::getMember(name, out);
+}
+
 bool TZarPostSVP::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
     if (name.compare(u"Create", Qt::CaseInsensitive) == 0) {

@@ -34,6 +34,7 @@ public:
     TDsBrowse *grid() const { return m_brw; }
     const Value &query() const { return m_qry; }
 
+    bool getMember(QStringView name, Value &out) const override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:

@@ -9,11 +9,12 @@ namespace zpv::prenix {
 
 QList<SerialPort> portsOrWarning()
 {
-    const QList<SerialPort> ports = serialPorts();
-    if (ports.isEmpty())
+    // Named ports that are no devices leave the list empty without a word.
+    const SerialPortScan scan = scanSerialPorts(systemSerialPorts());
+    if (scan.none)
         sifarnik::warn(QStringLiteral("Na Vasem racunaru nema instaliranih serijskih portova."),
                        QStringLiteral("Upozorenje"));
-    return ports;
+    return scan.ports;
 }
 
 Value lastPort(const QString &key)

@@ -9,7 +9,7 @@ class TDialogEdit;
 namespace zpv::prenix {
 
 // The computer's serial ports; the warning "Na Vasem racunaru nema instaliranih serijskih
-// portova." first when it has none.
+// portova." first when it has none at all (none found, none named in the settings).
 QList<SerialPort> portsOrWarning();
 
 // The port last confirmed under the key (value "Port"); 0 when none is remembered.

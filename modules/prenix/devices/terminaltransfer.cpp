@@ -58,17 +58,24 @@ QList<SerialPort> portRows(const QStringList &dataTexts)
     return rows;
 }
 
-QList<SerialPort> serialPorts()
+QStringList systemSerialPorts()
 {
     QStringList data;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
         data << (isComPort(info.portName()) ? info.portName() : info.systemLocation());
+    return data;
+}
+
+SerialPortScan scanSerialPorts(const QStringList &systemPorts)
+{
+    QStringList data = systemPorts;
     const SettingsStore &store = settingsStore();
+    const QStringList names = store.valueNames(kSerialComm);
     // The store keeps value names without regard to case, as the registry compares them.
-    for (const QString &name : store.valueNames(kSerialComm))
+    for (const QString &name : names)
         if (name.contains(u"Device", Qt::CaseInsensitive))
             data << store.read(kSerialComm, name);
-    return portRows(data);
+    return {portRows(data), systemPorts.isEmpty() && names.isEmpty()};
 }
 
 Value portList(const QList<SerialPort> &ports)

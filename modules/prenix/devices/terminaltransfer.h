@@ -21,10 +21,20 @@ struct SerialPort
 // The ports of the port lists from the serial ports' data texts ("COM3", "/dev/ttyUSB0"): each
 // once, in the order of their numbers. COM3 shows as "3" and passes 3.
 PRENIX_EXPORT QList<SerialPort> portRows(const QStringList &dataTexts);
-// The ports of this computer: those Qt Serial Port finds and those the settings name under
+// The serial ports the system lists (Qt Serial Port), as data texts.
+PRENIX_EXPORT QStringList systemSerialPorts();
+
+// The ports offered: those the system lists and those the settings name under
 // "HKEY_LOCAL_MACHINE\HARDWARE\DEVICEMAP\SERIALCOMM" (values whose names hold "Device"; a
-// pseudo-terminal or a port the system does not list goes there).
-PRENIX_EXPORT QList<SerialPort> serialPorts();
+// pseudo-terminal or a port the system does not list goes there). `none` when the computer has
+// no port at all: none listed, no value under that key.
+struct SerialPortScan
+{
+    QList<SerialPort> ports;
+    bool none = false;
+};
+PRENIX_EXPORT SerialPortScan scanSerialPorts(const QStringList &systemPorts);
+
 // {{text, id}, ...} for a list field.
 PRENIX_EXPORT Value portList(const QList<SerialPort> &ports);
 // The key whose value "Port" remembers a terminal's last port.

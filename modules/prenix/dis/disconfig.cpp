@@ -38,15 +38,6 @@ const QString kWrite = QStringLiteral(
 
 const QString kNamespace = QStringLiteral("select vrednost[4] from postavke where sifra='soapsvc.dis';");
 
-// A text array as the server reads it in a bound value.
-QString arrayText(const QStringList &items)
-{
-    QStringList quoted;
-    for (QString s : items)
-        quoted << u'"' + s.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
-    return u'{' + quoted.join(u',') + u'}';
-}
-
 QString chosenCode(const Value &record)
 {
     const TType *row = TType::from(record);
@@ -70,40 +61,44 @@ bool writeSettings(const QString &firm, const Stored &s)
     const QList<QStringList> rows = {
         {QStringLiteral("websvc"), QString(), QStringLiteral("Web servisi"), QString()},
         {QStringLiteral("websvc.dis"), QStringLiteral("websvc"), QStringLiteral("Web servisi DIS-a"),
-         arrayText({s.url, s.partner})},
+         textArray({s.url, s.partner})},
         {u"websvc.dis."_qs + firm, QStringLiteral("websvc.dis"), u"Web servisi DIS-a za Klijenta "_qs + firm,
-         arrayText({s.code, s.maska})},
+         textArray({s.code, s.maska})},
         {QStringLiteral("soapsvc"), QString(), QStringLiteral("SOAP servisi"), QString()},
         {QStringLiteral("soapsvc.dis"), QStringLiteral("soapsvc"), QStringLiteral("SOAP servis DIS-a"),
-         arrayText({soapUrl, operation, s.partner, ns})},
+         textArray({soapUrl, operation, s.partner, ns})},
         {u"soapsvc.dis."_qs + firm, QStringLiteral("soapsvc.dis"), u"SOAP servis DIS-a za Klijenta "_qs + firm,
-         arrayText({s.code, s.maska})},
+         textArray({s.code, s.maska})},
     };
-    Error failed;
-    {
-        Transaction tx;
-        if (!tx.isOpen()) {
-            failed = tx.error();
-        } else {
-            for (const QStringList &row : rows) {
-                if (const Result<ResultPtr> r = tx.exec(kWrite, row); !r) {
-                    failed = r.error();
-                    break;
-                }
-            }
-            if (failed.message.isEmpty()) {
-                if (const Result<void> c = tx.commit(); !c)
-                    failed = c.error();
-            }
-        }
-    }
-    if (failed.message.isEmpty())
+    const Result<void> written = writeServiceRows(rows);
+    if (written)
         return true;
+    const Error failed = written.error();
     showFailure(failed, QStringLiteral("Parametri nisu snimljeni."));
     return false;
 }
 
 } // namespace
+
+QString textArray(const QStringList &items)
+{
+    QStringList quoted;
+    for (QString s : items)
+        quoted << u'"' + s.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
+    return u'{' + quoted.join(u',') + u'}';
+}
+
+Result<void> writeServiceRows(const QList<QStringList> &rows)
+{
+    Transaction tx;
+    if (!tx.isOpen())
+        return tx.error();
+    for (const QStringList &row : rows) {
+        if (const Result<ResultPtr> r = tx.exec(kWrite, row); !r)
+            return r.error();
+    }
+    return tx.commit();
+}
 
 void paleGreen(QWidget *dialog)
 {

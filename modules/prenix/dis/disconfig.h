@@ -2,7 +2,10 @@
 
 #include "modules/prenix/prenix_export.h"
 
+#include "platform/result.h"
 #include "platform/value.h"
+
+#include <QStringList>
 
 #include <QString>
 
@@ -21,6 +24,13 @@ PRENIX_EXPORT QString defaultDisUrl();
 // The SOAP address and operation of an address template: the query dropped, the last path
 // part the operation, the rest the service followed by "?WSDL".
 PRENIX_EXPORT std::pair<QString, QString> soapAddress(const QString &addressTemplate);
+
+// A text array as the server reads it from a bound value ("{"a","b"}", quotes and backslashes
+// escaped).
+PRENIX_EXPORT QString textArray(const QStringList &items);
+// Settings rows {sifra, pripada ("" none), naziv, vrednost as textArray ("" none)} written
+// whole, present or not (status true, sadrzaj "true"), in one transaction.
+PRENIX_EXPORT Result<void> writeServiceRows(const QList<QStringList> &rows);
 
 // The pale green of the settings, download and link dialogs.
 PRENIX_EXPORT void paleGreen(QWidget *dialog);

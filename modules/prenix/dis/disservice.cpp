@@ -1,30 +1,8 @@
 #include "modules/prenix/dis/disservice.h"
 
-#include "gui/tbusybox.h"
 #include "modules/prenix/dis/disformat.h"
-#include "modules/update/httpclient.h"
-
-#include <QEventLoop>
-#include <QRegularExpression>
-#include <QThread>
 
 namespace zpv::prenix {
-
-namespace {
-
-// The status of the last status line among the answer's headers (a redirect's comes first).
-int lastStatus(const QStringList &headers)
-{
-    static const QRegularExpression line(QStringLiteral("^HTTP/[0-9.]+ ([0-9]{3})"));
-    int status = 0;
-    for (const QString &h : headers) {
-        if (const QRegularExpressionMatch m = line.match(h); m.hasMatch())
-            status = m.captured(1).toInt();
-    }
-    return status;
-}
-
-} // namespace
 
 QByteArray soapHeaders(const DisRequest &request)
 {
@@ -32,37 +10,11 @@ QByteArray soapHeaders(const DisRequest &request)
            + soapAction(request.url, request.operation).toUtf8();
 }
 
-Result<DisReply> fetchDay(const DisRequest &request, QWidget *owner)
+Result<HttpReply> fetchDay(const DisRequest &request, QWidget *owner)
 {
-    update::FetchOptions options;
-    options.method = QStringLiteral("POST");
-    options.body = soapRequest(request.day, request.code, request.ns);
-    options.headers = soapHeaders(request);
-    options.totalSeconds = request.totalSeconds;
-    options.limits = update::httpLimits(); // the settings store is read here, on the GUI thread
-    const QString url = request.url;
-    update::FetchOutcome got;
-    QThread *worker = QThread::create([&] { got = update::loadFromUrl(url, options); });
-    QEventLoop wait;
-    QObject::connect(worker, &QThread::finished, &wait, &QEventLoop::quit);
-    {
-        gui::TBusyBox busy(owner);
-        busy.showBusy(QStringLiteral("Preuzimanje dokumenata ..."));
-        worker->start();
-        wait.exec();
-        worker->wait();
-        busy.hideBusy();
-    }
-    delete worker;
-    // A transfer cut short is no answer, whatever part of a body came.
-    if (got.result.isNil() || !got.error.isEmpty()) {
-        QString why = got.timedOut ? QStringLiteral("Servis nije odgovorio na vreme (%1).").arg(got.error)
-                                   : got.error;
-        if (why.isEmpty())
-            why = QStringLiteral("Adresa servisa nije ispravna: ") + url;
-        return makeError(QStringLiteral("Opis:") + why + QStringLiteral("\r\nOperacija:Send"));
-    }
-    return DisReply{got.result.byteData(), lastStatus(got.responseHeaders)};
+    return postOnWorker({request.url, soapRequest(request.day, request.code, request.ns), soapHeaders(request),
+                         request.totalSeconds},
+                        owner, QStringLiteral("Preuzimanje dokumenata ..."));
 }
 
 } // namespace zpv::prenix

@@ -113,7 +113,7 @@ void TInpDis::downloadDay(const QDate &day)
     request.code = accessCode(firm, cfg.get(u"Kod").text());
     request.day = day;
     request.totalSeconds = requestSeconds();
-    const Result<DisReply> reply = fetchDay(request, this);
+    const Result<HttpReply> reply = fetchDay(request, this);
     if (!reply) {
         warn(reply.error().message, QStringLiteral("Paznja"));
         return;

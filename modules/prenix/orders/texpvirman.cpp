@@ -16,7 +16,6 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
-#include "platform/picture.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""A local HTTPS stand-in for the partner's documents service of the supplier tests.
+"""A local HTTPS stand-in for the partners' services of the tests (DIS documents, MetaData token and data).
 
 Options: --port N (0: a free one), --cert CERT KEY, --root DIR, --slow SECONDS.
 A POST to /<name>/... answers the file DIR/<name>.xml (empty when missing) with the status

@@ -18,7 +18,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui2/tdialogedit.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
-#include "modules/update/tests/updateservice.h"
+#include "modules/prenix/tests/servicerequests.h"
 #include "platform/eventlog.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
@@ -191,15 +191,7 @@ QStringList tst_Dis::download(TInpDis *w, const QString &kind, const QDate &day,
 
 QList<QJsonObject> tst_Dis::requests() const
 {
-    QList<QJsonObject> out;
-    QFile f(m_service.root() + u"/requests.jsonl"_qs);
-    if (f.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            if (!line.isEmpty())
-                out << QJsonDocument::fromJson(line).object();
-        }
-    }
-    return out;
+    return serviceRequests(m_service);
 }
 
 QString tst_Dis::barcodeOf(const QString &item) const
@@ -221,6 +213,9 @@ void tst_Dis::interfaceCatalogue()
     }
     QCOMPARE(names, QStringList({u"InpDis"_qs, u"InpIzvod"_qs, u"InpScanPal"_qs, u"ExpDis"_qs, u"ExpVirman"_qs,
                                  u"ExpScanPal"_qs, u"ExpVaga"_qs, u"ExpMetaData"_qs}));
+    // Every name but "ExpDis" is an exported function of the library (letter case aside).
+    for (const QString &name : names)
+        QCOMPARE(resolveFunction(u"PRENIX"_qs, name.toUpper()).ok(), name != u"ExpDis");
     // A changed answer leaves the next one as it was; "ExpDis" names no function.
     a->arrayPtr()->clear();
     QCOMPARE(callByName(u"PRENIX"_qs, u"QUERYINTERFACE"_qs, none)->size(), 8);
@@ -609,6 +604,7 @@ void tst_Dis::configurationsWindow()
              "{\"partner\", \"\"}, {\"maska\", \"\"}}"_qs);
     QVERIFY(clickRow(w->serviceGrid(), u"websvc.test"_qs));
     QCOMPARE(w->configurations()->rowCount(), 2);
+    saveScreenshot(w, u"prenix_webservisi"_qs);
     // Firm 002's row marked: still the current firm's values.
     w->configurations()->goTo(2);
     m_modal.answer(1);

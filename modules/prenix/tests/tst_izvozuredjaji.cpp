@@ -190,9 +190,14 @@ void tst_IzvozUredjaji::itemListForSp1Terminals()
 
 void tst_IzvozUredjaji::otherModelsExportNothing()
 {
-    // Cancelling the model, or an object without stock rows, writes nothing and says nothing.
+    // Cancelling the model, a model that is neither SP1 nor SP2, or an object without stock rows
+    // writes nothing and says nothing.
     m_modal.answer(2);
     runMenuRow(3702);
+    QVERIFY(PGEXEC(nullptr, Value("insert into uredjaj_model (sifra, naziv, tip) values ('SP3', 'Drugi', 'SCP');")));
+    answerFields(m_modal, u"Odaberi model uredjaja"_qs, {{u"qryMod"_qs, Value(u"SP3"_qs)}});
+    runMenuRow(3702);
+    QVERIFY(PGEXEC(nullptr, Value("delete from uredjaj_model where sifra='SP3';")));
     answerFields(m_modal, u"Odaberi model uredjaja"_qs, {{u"qryMod"_qs, Value(u"SP1"_qs)}});
     answerFields(m_modal, u"Izvoz artikala"_qs,
                  {{u"qryUredjaj"_qs, Value(u"001"_qs)}, {u"qryObjekat"_qs, Value(u"010"_qs)}});

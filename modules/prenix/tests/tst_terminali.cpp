@@ -23,6 +23,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui2/tdialogedit.h"
+#include "modules/robno/robnolista.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 #include "platform/settingsstore.h"
 #include "platform/testsupport/modaltest.h"
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void deletedWithItsLinesAndNumberReused();
     void linesCopiedByForm_data();
     void linesCopiedByForm();
+    void otherModelsOpenNoDialog();
     void sp2DownloadOverPseudoTerminals();
     void hangingTransferProgramStopped();
     void attacksAreRefused();
@@ -236,7 +238,7 @@ void tst_Terminali::sp1FileImportedThroughTheWindow()
     QVERIFY(w);
     QVERIFY(markDevice(w, u"SP1"_qs, u"001"_qs));
     // The demo document is 000001: the proposal is the next one.
-    m_modal.act([](ModalRequest &r) {
+    m_modal.act([this](ModalRequest &r) {
         auto *d = qobject_cast<TInpScanPalDL1 *>(r.dialog.data());
         QVERIFY(d);
         QCOMPARE(d->numberField()->getData().text(), u"000002"_qs);
@@ -244,6 +246,16 @@ void tst_Terminali::sp1FileImportedThroughTheWindow()
         // "Preuzmi fajl iz uređaja" does nothing for SP1.
         QTest::mouseClick(d->downLoadButton(), Qt::LeftButton);
         QCOMPARE(d->fileField()->getData().text().trimmed(), QString());
+        // The file dialog proposes the model's file name.
+        m_modal.act([](ModalRequest &f) {
+            auto *files = qobject_cast<QFileDialog *>(f.dialog.data());
+            QVERIFY(files);
+            QCOMPARE(files->windowTitle(), u"Ucitaj podatke iz"_qs);
+            QCOMPARE(files->selectedFiles().value(0).section(u'/', -1), u"Podaci.dat"_qs);
+            QCOMPARE(files->nameFilters(), QStringList{u"DAT Fajl (*.dat)"_qs});
+            QMetaObject::invokeMethod(files, "reject");
+        });
+        QTest::mouseClick(d->fileButton(), Qt::LeftButton);
         QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
     });
     w->docAdd();
@@ -409,6 +421,28 @@ void tst_Terminali::linesCopiedByForm()
                         "dokid='SP2001000001' and id='%1' and vrednost=%2"_qs.arg(f[1], f[2])),
                  rows[i]);
     }
+    // The shelf labels take the prices' block as the terminal's scans, and no other.
+    const robno::LabelPaste paste = robno::readLabelPaste(clipboardGet(), u"001"_qs, u"002"_qs, u"000001"_qs);
+    if (forma == u"F4") {
+        QCOMPARE(paste.kind, robno::LabelPaste::Terminal);
+        QCOMPARE(paste.scans.size(), rows.size());
+        QCOMPARE(paste.scans.value(0).second, 189.99);
+    } else {
+        QVERIFY(paste.kind != robno::LabelPaste::Terminal);
+    }
+}
+
+void tst_Terminali::otherModelsOpenNoDialog()
+{
+    QVERIFY(PGEXEC(nullptr, Value("insert into uredjaj_model (sifra, naziv, tip) values ('SP3', 'Drugi', 'SCP');"
+                                  "insert into uredjaj (model, sifra, naziv) values ('SP3', '001', 'x');")));
+    TInpScanPal *w = open();
+    QVERIFY(w);
+    QVERIFY(markDevice(w, u"SP3"_qs, u"001"_qs));
+    const int before = int(m_modal.seen().size());
+    w->docAdd();
+    QCOMPARE(int(m_modal.seen().size()), before);
+    QVERIFY(PGEXEC(nullptr, Value("delete from uredjaj where model='SP3'; delete from uredjaj_model where sifra='SP3';")));
 }
 
 void tst_Terminali::sp2DownloadOverPseudoTerminals()
@@ -536,6 +570,13 @@ void tst_Terminali::screenshot()
     QVERIFY(w);
     QVERIFY(markDevice(w, u"SP2"_qs, u"001"_qs));
     saveScreenshot(w, u"prenix_terminali"_qs);
+    m_modal.act([](ModalRequest &r) {
+        auto *d = qobject_cast<TInpScanPalDL1 *>(r.dialog.data());
+        QVERIFY(d);
+        saveScreenshot(d, u"prenix_terminali_uvoz"_qs);
+        QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+    });
+    w->docAdd();
 }
 
 QTEST_MAIN(tst_Terminali)

@@ -5,6 +5,7 @@
 #include "modules/prenix/devices/scaleformats.h"
 #include "modules/prenix/devices/terminalimport.h"
 #include "modules/prenix/devices/terminaltransfer.h"
+#include "platform/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void scalePricesThatDoNotFit();
     void emptyScaleLists();
     void portRowsInNumberOrder();
+    void portsOfTheSystemAndTheSettings();
     void transferCommands();
     void transferExitCodeAndTimeOut();
 };
@@ -204,6 +206,30 @@ void tst_UredjajiFormati::portRowsInNumberOrder()
     QCOMPARE(rows[1].id.number(), 2.0);
     QCOMPARE(rows[3].id.number(), 10.0);
     QCOMPARE(rows[0].id.text(), u"/dev/ttyUSB1"_qs);
+}
+
+void tst_UredjajiFormati::portsOfTheSystemAndTheSettings()
+{
+    const std::unique_ptr<SettingsStore> store = makeMemorySettingsStore();
+    setSettingsStore(store.get());
+    const QString key = u"HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM"_qs;
+    // No port listed and none named: the warning's case.
+    QVERIFY(scanSerialPorts({}).none);
+    QVERIFY(scanSerialPorts({}).ports.isEmpty());
+    // A value that names no device: no port, and no warning either.
+    QVERIFY(store->write(key, u"Modem"_qs, u"COM4"_qs));
+    QVERIFY(!scanSerialPorts({}).none);
+    QVERIFY(scanSerialPorts({}).ports.isEmpty());
+    // Named devices join the listed ports, each once, in number order.
+    QVERIFY(store->write(key, u"\\Device\\Serial0"_qs, u"COM10"_qs));
+    QVERIFY(store->write(key, u"\\Device\\VCP0"_qs, u"/dev/pts/7"_qs));
+    const SerialPortScan scan = scanSerialPorts({u"COM2"_qs, u"COM10"_qs});
+    QVERIFY(!scan.none);
+    QStringList texts;
+    for (const SerialPort &p : scan.ports)
+        texts << p.text.trimmed();
+    QCOMPARE(texts, QStringList({u"2"_qs, u"/dev/pts/7"_qs, u"10"_qs}));
+    setSettingsStore(nullptr);
 }
 
 void tst_UredjajiFormati::transferCommands()

@@ -23,9 +23,12 @@
 #include "modules/sifarnik/testsupport/codebooktest.h"
 #include "platform/globals.h"
 #include "platform/testsupport/modaltest.h"
+#include "report/reportengine.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +76,7 @@ private Q_SLOTS:
     void menuRowOpensOneWindow();
     void search();
     void ticksAndTheirTotal();
+    void printedList();
     void stateMoves();
     void correction();
     void exportThroughTheWindow();
@@ -299,6 +303,32 @@ void tst_Virmani::ticksAndTheirTotal()
         QVERIFY(d->className() != u"TReportDlg");
 }
 
+// The print of the ticked orders, rendered: the firm's orders named in the list, their payees
+// and amounts, the total; another firm's order in the list stays out.
+void tst_Virmani::printedList()
+{
+    report::ReportEngine e;
+    e.setConnection(m_db.connection());
+    QVERIFY(e.loadDefinition(scalar(u"select r.sadrzaj from vd_report r join vd_report_link l on l.sifra=r.sifra "
+                                     "where l.vd='VIRMAN' and l.vid='0'"_qs)
+                                 .toUtf8())
+                .ok());
+    e.setParamValue(u"KLIJENT"_qs, Value(u"001"_qs));
+    e.setParamValue(u"LISTA"_qs, Value(scalar(u"select string_agg(oid::text, ',') from posl2025.virmani where "
+                                               "rac_broj in ('2025-0341', 'Putni nalog 4') or kid='002'"_qs)));
+    const QString path = QDir::temp().filePath(u"virmani.pdf"_qs);
+    const auto saved = e.saveToPdf(path, false);
+    QVERIFY2(saved.ok(), qPrintable(saved.error().message + u' ' + saved.error().detail));
+    QProcess pdf;
+    pdf.start(u"pdftotext"_qs, {u"-layout"_qs, path, u"-"_qs});
+    QVERIFY(pdf.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    for (const char *part : {"VIRMANSKI NALOZI", "Šumadija promet", "160-0000000123456-", "48,000.50", "Jelena Šarić",
+                             "3,250.00", "51,250.50"})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + u'\n' + text));
+    QVERIFY2(!text.contains(u"700.00"_qs), qPrintable(text));
+}
+
 void tst_Virmani::stateMoves()
 {
     TExpVirman *w = open();
@@ -391,6 +421,14 @@ void tst_Virmani::correction()
     w->amountField()->setData(Value(1.0));
     w->nalogCancel();
     QCOMPARE(order(u"61/2025"_qs, u"rac_iznos"_qs), u"8300.00"_qs);
+    // A partner without an active current account in dinars: nothing to choose, only "Odustani".
+    goTo(u"F-0125/25"_qs);
+    w->nalog();
+    QCOMPARE(w->payeeAccountList()->count(), 0);
+    m_modal.answer(1);
+    w->nalogOk();
+    QCOMPARE(m_modal.take(), QStringList({u"Paznja|Nevalidan tekuci racun partnera."_qs}));
+    w->nalogCancel();
     // The employee's order offers his own accounts.
     goTo(u"Putni nalog 4"_qs);
     w->nalog();
@@ -470,7 +508,11 @@ void tst_Virmani::exportThroughTheWindow()
     QVERIFY(hc.startsWith("160000000001234567Veltana \"Demo\" d.o.o."));
     QCOMPARE(hc.count("\r\n"), 2); // the head line and the employee's order
     QCOMPARE(order(u"Putni nalog 4"_qs, u"stt, kli_tekuci"_qs), u"P|001"_qs);
-    QVERIFY(ds->cell(1, 1).logical() || ds->rowCount() > 0);
+    // Without the option the window is not read again: the ticks stay.
+    int stillTicked = 0;
+    for (int r = 1; r <= ds->rowCount(); ++r)
+        stillTicked += ds->cell(r, 1).logical() ? 1 : 0;
+    QCOMPARE(stillTicked, 2);
 
     // Cancelling the dialog: no file, nothing changes, nothing said.
     chooseFile(m_modal, QString());
@@ -518,7 +560,17 @@ void tst_Virmani::exportRefusedChangesNothing()
         QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
                  before);
     }
-    // A path that is a folder is refused the same way, also for root.
+    // A folder nobody writes into, root neither.
+    chooseFile(m_modal, u"/proc/Virmani.txt"_qs);
+    m_modal.answer(1);
+    w->izvezi();
+    boxes = m_modal.take();
+    QVERIFY2(boxes.size() == 1 && boxes[0].contains(u"Fajl /proc/Virmani.txt nije snimljen"_qs)
+                 && boxes[0].contains(u"Nalozi nisu menjani."_qs),
+             qPrintable(boxes.join(u'\n')));
+    QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
+             before);
+    // A path that is a folder is refused the same way.
     chooseFile(m_modal, closed);
     m_modal.answer(1);
     QVERIFY(QDir().mkpath(closed + u".txt"_qs));

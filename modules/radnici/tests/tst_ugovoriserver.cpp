@@ -189,10 +189,12 @@ private Q_SLOTS:
     void templateFilledAndReadBack()
     {
         const auto r = run(u"select ' Đorđe {Đoka} ' as rad_ime, 'Šćepanović\\Ćirić' as rad_prezime, "
+                           u"'$UGO_CASDAN' as rad_roditelj, "
                            u"40/5 as ugo_casdan, date '1981-03-15' as rad_rodjen, null::text as ugo_do"_qs);
         QVERIFY(r);
         const QString filled = radnici::fillContractTemplate(
             u"{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0 Ime: $RAD_IME $RAD_PREZIME\\par "
+            u"Roditelj: $RAD_RODITELJ\\par "
             u"Sati: $UGO_CASDAN, ro\\'f0en $RAD_RODJEN$UGO_DO.\\par}"_qs,
             *r.value());
         QVERIFY2(filled.contains(u"Ime: \\'d0or\\'f0e \\{\\'d0oka\\} \\'8a\\'e6epanovi\\'e6\\\\\\'c6iri\\'e6\\par"_qs),
@@ -201,6 +203,8 @@ private Q_SLOTS:
         const QString text = readBack(filled);
         QVERIFY2(text.contains(u"Ime: Đorđe {Đoka} Šćepanović\\Ćirić"_qs), qPrintable(text));
         QVERIFY2(text.contains(u"Sati: 8, rođen 15.03.1981."_qs), qPrintable(text));
+        // A value is never filled again: a placeholder inside it stays as typed.
+        QVERIFY2(text.contains(u"Roditelj: $UGO_CASDAN"_qs), qPrintable(text));
     }
 
     // The seeded template: shown by the project's reader and by the outside one alike.

@@ -96,9 +96,12 @@ private Q_SLOTS:
     void contractEnteredCorrectedDeleted();
     void deductionsAddedAndRemoved();
     void commandsNeedAnEmployee();
+    void refusedContractInsert();
+    void firmWithoutEmployees();
     void dialogCallsAndEntryDefaults();
     void documentFilledSavedReadBackPrinted();
     void failedSaveShowsOnlyTheServer();
+    void documentModes();
     void screenshots();
 
 private:
@@ -402,6 +405,46 @@ void tst_UgovoriWindow::commandsNeedAnEmployee()
     QCOMPARE(test::scalar(u"select count(*) from radnici_obustave where klijent='001' and radnik='00001'"_qs), u"2"_qs);
 }
 
+// A refused insert: the server's words in the database layer's box, then the window's message;
+// the list stays as it was.
+void tst_UgovoriWindow::refusedContractInsert()
+{
+    QVERIFY(PGEXEC(nullptr, Value("create function pg_temp.odbij() returns trigger language plpgsql as $$ begin "
+                                  "raise exception 'ugovor odbijen'; end $$; create trigger odbij before insert on "
+                                  "radnici_ugovori for each row execute function pg_temp.odbij();")));
+    TRadExt *w = openWindow();
+    mark(w, u"00001"_qs);
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = test::editDialog(r);
+        QVERIFY(dlg);
+        dlg->okButton()->click();
+    });
+    m_modal.answer(1);
+    m_modal.answer(1);
+    w->ugoAdd();
+    QVERIFY(PGEXEC(nullptr, Value("select zpv_test_ddl('drop trigger odbij on root.radnici_ugovori');")));
+    const QStringList boxes = m_modal.take();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(0).contains(u"ugovor odbijen"_qs), qPrintable(boxes.at(0)));
+    QCOMPARE(boxes.at(1), u"Paznja|Neuspeo pokusaj unosa Ugovora o radu."_qs);
+    QCOMPARE(column(w->contracts(), u"broj"_qs), QStringList{u"000001"_qs});
+}
+
+// A firm without employees or groups: an empty tree and empty lists.
+void tst_UgovoriWindow::firmWithoutEmployees()
+{
+    test::setFirm(u"003"_qs);
+    TRadExt *w = openWindow();
+    test::setFirm(u"001"_qs);
+    QVERIFY(w);
+    QCOMPARE(w->tree()->topLevelItemCount(), 0);
+    QCOMPARE(w->contracts()->rowCount(), 0);
+    QCOMPARE(w->deductions()->rowCount(), 0);
+    w->ugoAdd();
+    w->obuAdd();
+    QVERIFY(m_modal.seen().isEmpty());
+}
+
 // Only "I", or "U" with a number, opens a dialog; a contract confirmed as it opens carries the
 // entry's defaults and none of the firm, the employee or the number.
 void tst_UgovoriWindow::dialogCallsAndEntryDefaults()
@@ -535,6 +578,32 @@ void tst_UgovoriWindow::failedSaveShowsOnlyTheServer()
     QVERIFY2(!boxes.at(0).contains(u"rtf"_qs) && !boxes.at(0).contains(u"Marković"_qs), qPrintable(boxes.at(0)));
     QCOMPARE(boxes.at(1), u"Greska|Neuspelo snimanje ugovora"_qs);
     QCOMPARE(test::scalar(u"select count(*) from radnici_ugovori where zas_ugovor_txt is not null"_qs), u"0"_qs);
+}
+
+// A blank saved text counts as none: the template is filled; a model without a row gives an
+// empty document, still in template mode.
+void tst_UgovoriWindow::documentModes()
+{
+    TRadExt *w = openWindow();
+    mark(w, u"00001"_qs);
+    const auto open = [this, w] {
+        QString seen;
+        m_modal.act([&seen](ModalRequest &r) {
+            auto *form = qobject_cast<TRadniciUgovorRTF *>(r.dialog.data());
+            QVERIFY(form);
+            seen = form->windowTitle().section(u" - "_qs, -1) + u'|'
+                   + form->document()->toPlainText().section(u'\n', 0, 0);
+            form->close();
+        });
+        w->ugoPrn();
+        return seen;
+    };
+    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set zas_ugovor_txt='   ' where klijent='001' and broj='000001';")));
+    QCOMPARE(open(), u"Template|UGOVOR O RADU"_qs);
+    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set zas_ugovor_txt=null, zas_ugovor='999' "
+                                  "where klijent='001' and broj='000001';")));
+    QCOMPARE(open(), u"Template|"_qs);
+    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set zas_ugovor='001' where klijent='001' and broj='000001';")));
 }
 
 void tst_UgovoriWindow::screenshots()

@@ -156,6 +156,21 @@ void tst_PanelEdit::walkingDownTheLevels()
     QVERIFY(text("EdtNaziv").startsWith(apple + u" Sok od jabuke"_qs));
     QVERIFY(listed(m_w->articleCursor()).contains(apple));
 
+    // The current group chosen again reloads its categories and drops the lower levels.
+    btn("BtnHdr11")->click();
+    QCOMPARE(text("InfPanel"), u"Kategorija"_qs);
+    QCOMPARE(m_w->cGrp(), QString());
+    QCOMPARE(record(btn("BtnArt11")), u"11|F||"_qs);
+    QCOMPARE(btn("BtnGrp12")->text(), u"Voda"_qs);
+
+    // A position whose article is gone from the register still counts as taken.
+    QVERIFY(PGEXEC(nullptr, Value(u"insert into grupa_sif (grupa, kategorija, sifra, artikal) "
+                                  u"values ('11', '12', '55', 'ZZZZZZ');"_qs)));
+    btn("BtnGrp12")->click();
+    QCOMPARE(record(btn("BtnArt55")), u"55|T||"_qs);
+    QCOMPARE(btn("BtnArt55")->text(), QString());
+    QVERIFY(PGEXEC(nullptr, Value(u"delete from grupa_sif where artikal='ZZZZZZ';"_qs)));
+
     // Another group replaces the categories and frees the articles.
     btn("BtnHdr12")->click();
     QCOMPARE(btn("BtnGrp11")->text(), u"Peciva"_qs);

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void tableKeptInsideAndStoredOnClose();
     void areaDeletedWithItsTablesAndPicture();
     void twoEditorsAddAreasAtOnce();
+    void areaGoneOnAnotherWorkstation();
     void screenshot();
 
 private:
@@ -405,8 +406,19 @@ void tst_ReonEdit::tableKeptInsideAndStoredOnClose()
     w->tabs().at(0)->tabButton()->click(); // choosing a tab releases the selection
     QCOMPARE(row(1, 1), u"1 {0,0} {512,24}"_qs);
 
+    // A rebuild of the tabs (another area added) releases and stores the selected table first.
     mouse(b, QEvent::MouseButtonPress, {10, 10});
-    mouse(b, QEvent::MouseMove, {10 + 0, 10 + 64});
+    mouse(b, QEvent::MouseMove, {10, 10 + 32});
+    mouse(b, QEvent::MouseButtonRelease, {10, 42});
+    QVERIFY(addArea(w, u"Druga"_qs));
+    QVERIFY(!w->tracker());
+    QCOMPARE(row(1, 1), u"1 {0,32} {512,24}"_qs);
+
+    tab = w->tabs().at(0);
+    tab->tabButton()->click();
+    b = button(tab, 1);
+    mouse(b, QEvent::MouseButtonPress, {10, 10});
+    mouse(b, QEvent::MouseMove, {10 + 0, 10 + 32});
     w->close();
     QCOMPARE(row(1, 1), u"1 {0,64} {512,24}"_qs);
     wipe();
@@ -477,6 +489,32 @@ void tst_ReonEdit::twoEditorsAddAreasAtOnce()
              u"Drugi1,Prvi2"_qs);
     QCOMPARE(w->tabs().size(), 2);
     wipe();
+}
+
+// Another workstation deleted the area: renaming it says so and changes nothing on the
+// screen; a table moved on it is not reported as stored.
+void tst_ReonEdit::areaGoneOnAnotherWorkstation()
+{
+    TReonEdit *w = open(u"002"_qs);
+    AreaTab *tab = addArea(w, u"Sala"_qs);
+    QVERIFY(tab);
+    w->stoAdd();
+    mouse(button(tab, 1), QEvent::MouseButtonPress, {5, 5});
+    mouse(button(tab, 1), QEvent::MouseButtonRelease, {5, 5});
+    wipe();
+    m_modal.answer(1);
+    w->deSelect();
+    QVERIFY2(m_modal.seen().constLast().text.contains(u"Zapis više ne postoji."_qs),
+             qPrintable(m_modal.seen().constLast().text));
+    test::answerDialog(m_modal, {{u"strNaziv"_qs, u"Nova"_qs}});
+    m_modal.answer(1);
+    m_modal.answer(1);
+    clickIcon(w, "IcoReonUpd");
+    const QList<ModalRequest> &seen = m_modal.seen();
+    QVERIFY(seen.size() >= 2);
+    QVERIFY2(seen.at(seen.size() - 2).text.contains(u"Zapis više ne postoji."_qs), qPrintable(seen.at(seen.size() - 2).text));
+    QCOMPARE(seen.constLast().title + u'|' + seen.constLast().text, u"Upozorenje|Neuspešana ispravka reona."_qs);
+    QCOMPARE(tab->caption(), u"Sala"_qs);
 }
 
 // The demo hall with a table selected, into ZPV_SCREENSHOT_DIR when it is set.

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void billsOfTheEntry_data();
     void billsOfTheEntry();
     void nothingToPrint();
+    void billPrinted_data();
     void billPrinted();
     void otherPrintsAreNotAvailable();
 
@@ -240,12 +241,21 @@ void tst_Utilon::nothingToPrint()
     QCOMPARE(m_modal.seen().last().text, QStringLiteral("Nista nije odabrano za stampu !"));
 }
 
-// The bill as printed: the customer, his billing place, the services with VAT, the total,
-// the payment reference and the due date.
+// The bill as printed for a place, a street and one customer: the customer, his billing place,
+// the services with VAT, the total, the payment reference and the due date.
+void tst_Utilon::billPrinted_data()
+{
+    QTest::addColumn<QStringList>("tree");
+    QTest::newRow("place") << QStringList{"Beograd"};
+    QTest::newRow("street") << QStringList{"Beograd", "Knez Mihailova"};
+    QTest::newRow("customer") << QStringList{"Beograd", "Knez Mihailova", "Nikolić Dragan"};
+}
+
 void tst_Utilon::billPrinted()
 {
+    QFETCH(QStringList, tree);
     TKomObrStampa *w = withMonth(10);
-    w->treeLista()->setCurrentItem(entry(w->treeLista(), {"Beograd"}));
+    w->treeLista()->setCurrentItem(entry(w->treeLista(), tree));
     report::ReportEngine e;
     e.setConnection(m_db.connection());
     QVERIFY(e.loadDefinition(test::scalar(QStringLiteral("select sadrzaj from vd_report where sifra='RACUN_KOMITENTA'"))

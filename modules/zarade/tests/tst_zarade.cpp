@@ -4,11 +4,14 @@
 // docs/PAYROLL.md, a month with a payout refused for delete and one without deleted.
 #include "modules/zarade/tzarknet.h"
 #include "modules/zarade/tzarknetobr.h"
+#include "modules/zarade/tzarknetobu.h"
+#include "modules/zarade/tzarpostsvp.h"
 #include "modules/zarade/zaraderules.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
+#include "db/tpgtable.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditnumber.h"
 #include "platform/testsupport/modaltest.h"
@@ -102,6 +105,10 @@ private Q_SLOTS:
     void employeeAddedAndRecalculated();
     void employeeWindow();
     void monthDelete();
+    void deductions();
+    void normAndPrice();
+    void incomeCodes();
+    void demoScreens();
 
 private:
     TZarKnet *months();
@@ -157,6 +164,22 @@ void tst_Zarade::monthOpened()
     w->add();
     QCOMPARE(scalar(u"select count(*) from karnet where klijent='001' and godina='2024'"_qs), u"1"_qs);
     QVERIFY(m_modal.take().isEmpty());
+
+    // March again: the server refuses it, and the window says so after the server's own box.
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        choose(dlg, "qryMesec", Value(3.0));
+        fillAndConfirm(dlg, {{u"numCena"_qs, u"1"_qs}});
+    });
+    m_modal.answer(1);
+    m_modal.answer(1);
+    w->add();
+    const QStringList boxes = m_modal.take();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(1).startsWith(u"Paznja|Nespeo pokusaj unosa Karneta.\r\n"_qs), qPrintable(boxes.at(1)));
+    QVERIFY2(boxes.at(1).contains(u"već postoji"_qs), qPrintable(boxes.at(1)));
+    QCOMPARE(scalar(u"select cena_rada::text from karnet where klijent='001' and godina='2024' and mesec='03'"_qs),
+             u"500.00"_qs);
 }
 
 // "Dodaj obracun radnika" offers only employees outside the month; the added one is calculated,
@@ -266,6 +289,30 @@ void tst_Zarade::employeeWindow()
     QCOMPARE(w.shown("InfUku"), zarade::amountText(44400 + 4400 + 100 + 1953.60 + 100));
     QCOMPARE(TType::from(w.ownParam())->get(u"Dod").number(), 6553.60);
 
+    // A model that would count night work twice refuses the whole recalculation: the window
+    // shows the server's words and its lines, footers and totals stay.
+    QVERIFY(m_super->exec(u"update root.klijenti_karnet_stav set izraz='103,201' where klijent='DEF' and karnet='001' "
+                          u"and sifra='310'"_qs,
+                          false)
+                .ok);
+    const QString before = scalar(u"select string_agg(sifra||tip||iznos, ',' order by sifra, tip) from karnet_dok_stav "
+                                  u"where klijent='001' and godina='2024' and mesec='03' and radnik='09101'"_qs);
+    const QString shownBefore = w.shown("InfUku");
+    m_modal.answer(1);
+    m_modal.answer(1);
+    w.casCfg();
+    QVERIFY(m_super->exec(u"update root.klijenti_karnet_stav set izraz='201,202,203,204' where klijent='DEF' "
+                          u"and karnet='001' and sifra='310'"_qs,
+                          false)
+                .ok);
+    const QStringList boxes = m_modal.take();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(1).startsWith(u"Greska|"_qs) && boxes.at(1).contains(u"dva puta"_qs), qPrintable(boxes.at(1)));
+    QCOMPARE(scalar(u"select string_agg(sifra||tip||iznos, ',' order by sifra, tip) from karnet_dok_stav "
+                    u"where klijent='001' and godina='2024' and mesec='03' and radnik='09101'"_qs),
+             before);
+    QCOMPARE(w.shown("InfUku"), shownBefore);
+
     // A server line cannot be corrected or deleted: no dialog, no question.
     hours->goTo(hours->rowCount());
     QCOMPARE(column(hours, hours->rowCount(), "t"), u"S"_qs);
@@ -318,6 +365,123 @@ void tst_Zarade::monthDelete()
     QCOMPARE(m_modal.take(), QStringList{u"Paznja|Obrisati obracun 2024/04 ?"_qs});
     QCOMPARE(scalar(u"select count(*) from karnet_dok where klijent='001' and godina='2024' and mesec='04'"_qs), u"0"_qs);
     QCOMPARE(w->months()->rowCount(), 1);
+}
+
+// The marked employee's month in the employee window.
+static TZarKnetObr *employee(const QString &month, const QString &code, const QString &year = u"2024"_qs)
+{
+    auto *w = new TZarKnetObr(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    TType::from(w->inpParam())->set(u"Godina", Value(year));
+    TType::from(w->inpParam())->set(u"Mesec", Value(month));
+    w->create();
+    w->show();
+    w->tree()->setCurrentItem(findNode(w->tree()->invisibleRootItem(), code));
+    return w;
+}
+
+// The deductions window shows the opener's totals; its recalculation writes the lines (10 % of
+// the month's earnings) and hands the new total back.
+void tst_Zarade::deductions()
+{
+    QVERIFY(m_super->exec(u"insert into radnici_obustave (klijent, radnik, naziv, tip, izraz, period_od, status) "
+                          u"values ('001', '09101', 'Sindikat', 'O', '10%', '2024-01-01', true)"_qs,
+                          false)
+                .ok);
+    TZarKnetObr *w = employee(u"03"_qs, u"09101"_qs);
+    const double earnings = TType::from(w->ownParam())->get(u"Izn").number()
+                            + TType::from(w->ownParam())->get(u"Dod").number();
+    m_modal.act([earnings](ModalRequest &r) {
+        auto *obu = qobject_cast<zarade::TZarKnetObu *>(r.dialog.data());
+        QVERIFY(obu);
+        QCOMPARE(obu->windowTitle(), u"Obustave 03/2024 - Pola Vremenić"_qs);
+        QCOMPARE(obu->shown("InfUku"), zarade::amountText(earnings));
+        QCOMPARE(obu->shown("InfIsp"), zarade::amountText(earnings));
+        QCOMPARE(obu->lines()->rowCount(), 0);
+        obu->obuCfg();
+        QCOMPARE(obu->lines()->rowCount(), 1);
+        QCOMPARE(TType::from(obu->inpParam())->get(u"Obu").number(), 5095.36);
+        QCOMPARE(obu->shown("InfIsp"), zarade::amountText(earnings - 5095.36));
+        QMetaObject::invokeMethod(obu, "close", Qt::QueuedConnection);
+    });
+    m_modal.answer(2);
+    w->obustave();
+    QCOMPARE(earnings, 50953.60);
+    QCOMPARE(w->shown("InfObu"), u"5,095.36"_qs);
+    QCOMPARE(w->shown("InfIsp"), zarade::amountText(50953.60 - 5095.36));
+    QCOMPARE(m_modal.take(), QStringList{u"Paznja|Rekalkulisati obustave ?"_qs});
+}
+
+// The norm dialog corrects the engagement and with it the norm, meal and holiday pay; the
+// averages come from the months before (none here); a new price reprices the "$CENA" lines.
+void tst_Zarade::normAndPrice()
+{
+    TZarKnetObr *w = employee(u"03"_qs, u"09102"_qs);
+    QCOMPARE(w->shown("InfNorma"), u"5rd 40rs"_qs);
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QCOMPARE(dlg->windowTitle(), u"Normativ [ISPR]"_qs);
+        fillAndConfirm(dlg, {{u"numAngaz"_qs, u"50"_qs}});
+    });
+    m_modal.answer(1);
+    w->normativ();
+    QCOMPARE(m_modal.take(), QStringList{u"Obavestenje|Izmena uspesna"_qs});
+    QCOMPARE(w->shown("InfNorma"), u"2rd 20rs"_qs);
+    QCOMPARE(scalar(u"select tobrok::text||' '||regres::text from karnet_dok where klijent='001' and godina='2024' "
+                    u"and mesec='03' and radnik='09102'"_qs),
+             u"1047.6190 22.5806"_qs);
+
+    w->average3Field()->setData(Value(1.0));
+    m_modal.answer(2);
+    w->prosek();
+    QCOMPARE(w->average3Field()->getData().number(), 0.0);
+    QCOMPARE(w->average12Field()->getData().number(), 0.0);
+
+    w->priceField()->setData(Value(700.1234567));
+    m_modal.answer(2);
+    w->izmeni();
+    QCOMPARE(m_modal.take(), (QStringList{u"Paznja|Rekalkulisi prosek ?"_qs, u"Paznja|Primeniti izmenu ?"_qs}));
+    QCOMPARE(scalar(u"select sat_cena::text||' '||(select cena::text||' '||iznos::text from karnet_dok_stav s "
+                    u"where s.klijent=d.klijent and s.godina=d.godina and s.mesec=d.mesec and s.radnik=d.radnik "
+                    u"and s.sifra='101' and s.tip='C') from karnet_dok d where klijent='001' and godina='2024' "
+                    u"and mesec='03' and radnik='09102'"_qs),
+             u"700.123457 700.123457 28004.94"_qs);
+    QCOMPARE(TType::from(w->ownParam())->get(u"Cena").number(), 700.123457);
+}
+
+// The codes window opens with every list on its "all" entry and an empty grid; a search joins
+// the chosen lists' conditions.
+void tst_Zarade::incomeCodes()
+{
+    auto *w = openByName<zarade::TZarPostSVP>(u"ZARADE"_qs, u"ZARPOSTAVKE"_qs, u"TZarPostSVP"_qs);
+    QVERIFY(w);
+    QCOMPARE(w->codes()->rowCount(), 0);
+    QCOMPARE(w->list(0)->getData().text(), u"***"_qs);
+    w->trazi();
+    QCOMPARE(w->codes()->rowCount(), 6);
+    w->list(0)->setData(Value(u"101"_qs));
+    w->list(2)->setData(Value(u"01"_qs));
+    w->trazi();
+    QCOMPARE(w->codes()->rowCount(), 1);
+    QCOMPARE(column(w->codes(), 1, "sifra"), u"002"_qs);
+    QCOMPARE(column(w->codes(), 1, "svp"), u"(01) 101.01.0"_qs);
+    // The menu entry again brings the open window forward with its rows.
+    QCOMPARE(openByName<zarade::TZarPostSVP>(u"ZARADE"_qs, u"ZARPOSTAVKE"_qs, u"TZarPostSVP"_qs), w);
+    QCOMPARE(w->codes()->rowCount(), 1);
+}
+
+// The demo's November 2025 in both windows, for the screenshots.
+void tst_Zarade::demoScreens()
+{
+    TZarKnet *months = this->months();
+    months->yearList()->setData(Value(u"2025"_qs));
+    months->trazi();
+    QCOMPARE(months->months()->rowCount(), 2);
+    saveScreenshot(months, u"zarade_karnet"_qs);
+    TZarKnetObr *w = employee(u"11"_qs, u"00001"_qs, u"2025"_qs);
+    QCOMPARE(w->shown("InfSifra"), u"00001"_qs);
+    QVERIFY(w->hours()->rowCount() > 2);
+    saveScreenshot(w, u"zarade_radnik"_qs);
 }
 
 QTEST_MAIN(tst_Zarade)

@@ -225,9 +225,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("args");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("fixed") << "'F', '', 1234.5, 0, 1000" << "1234.50";
+        QTest::newRow("fixed, instalment of a loan") << "'F', '', 60000, 5000, 1000" << "5000.00";
+        QTest::newRow("fixed without instalment") << "'F', '', 1234.5, 0, 1000" << "1234.50";
         QTest::newRow("variable, instalment") << "'V', '', 500, 200, 1000" << "200.00";
         QTest::newRow("variable without instalment") << "'V', '', 500, 0, 1000" << "500.00";
+        QTest::newRow("percent with words after") << "'O', '1% neto zarade', 0, 0, 54790.06" << "547.90";
         QTest::newRow("percent of the base") << "'O', '10', 0, 0, 54790.06" << "5479.01";
         QTest::newRow("percent with sign and comma") << "'O', '12,5%', 0, 0, 1000" << "125.00";
         QTest::newRow("statement text refused") << "'O', '1; delete from karnet', 0, 0, 1000" << "<error>";
@@ -294,6 +296,8 @@ private Q_SLOTS:
             {"another firm's month deleted", outsiders, A::Write,
              "delete from karnet where klijent='002'", months, "",
              "select count(*) = 0 from karnet where klijent='002'"},
+            {"another firm's employee recalculated", outsiders, A::Write,
+             "select zar_karnet_pojed('002', '2024', '03', '00001')", months, "-", ""},
             {"another firm's month opened", outsiders, A::Write,
              "select zar_karnet('002', '2024', '05', 1, 1, 1, 1)", months, "",
              "select count(*) = 1 from karnet where klijent='002' and mesec='05'"},
