@@ -179,7 +179,10 @@ void tst_Otkup::chooserOpensTheWindow()
         QCOMPARE(izbor->ret().size(), 0);
         izbor->odaberi(leaf, nullptr);
         QCOMPARE(izbor->ret().size(), 0);
-        izbor->odaberi(leaf, izbor->treeBlg()->topLevelItem(0));
+        obj->setCurrentItem(leaf);
+        izbor->treeBlg()->setCurrentItem(izbor->treeBlg()->topLevelItem(0));
+        shot(izbor, QStringLiteral("otkup-izbor"));
+        child<QPushButton>(izbor, "BtnOdaberi")->click();
     });
     auto *w = openByName<TOtkup>(QStringLiteral("OTKUP"), QStringLiteral("OTKUP"), QStringLiteral("TOtkup"));
     QVERIFY(w);
@@ -196,6 +199,23 @@ void tst_Otkup::chooserOpensTheWindow()
     QCOMPARE(w->dokumenti()->rowCount(), 0);
     QCOMPARE(w->stanjeFin()->rowCount(), 0);
     shot(w, QStringLiteral("otkup-prazan"));
+    // the same choice again opens another window; closing the chooser opens none
+    m_modal.act([](ModalRequest &r) {
+        auto *izbor = qobject_cast<TOtkupIzbor *>(r.dialog.data());
+        izbor->odaberi(izbor->treeObj()->topLevelItem(1)->child(0)->child(0), izbor->treeBlg()->topLevelItem(0));
+    });
+    QVERIFY(openByName<TOtkup>(QStringLiteral("OTKUP"), QStringLiteral("OTKUP"), QStringLiteral("TOtkup")));
+    QCOMPARE(openCount<TOtkup>(QStringLiteral("TOtkup")), 2);
+    m_modal.act([](ModalRequest &r) {
+        child<QPushButton>(qobject_cast<QWidget *>(r.dialog.data()), "BtnKraj")->click();
+    });
+    const Value noArgument[] = {Value()};
+    QVERIFY(callByName(QStringLiteral("OTKUP"), QStringLiteral("OTKUP"), noArgument).ok());
+    QCOMPARE(openCount<TOtkup>(QStringLiteral("TOtkup")), 2);
+    // the menu row that runs the entry
+    QCOMPARE(scalar(QStringLiteral("select string_agg(sifra||':'||naziv||':'||lib||'.'||interfejs, ' ' order by sifra) "
+                                   "from meniji where sifra between 3400 and 3409")),
+             QStringLiteral("3400:Otkup:. 3401:Otkup od proizvođača:OTKUP.OTKUP"));
 }
 
 // Producer and product found, crates brought back as tare, the compensation of an entitled
