@@ -44,7 +44,9 @@ QTreeWidgetItem *employeeNode(QTreeWidgetItem *parent)
 // Marking the next employee in the tree: everything shown for him is read again.
 void BM_SwitchEmployee(benchmark::State &state)
 {
-    PGEXEC(nullptr, Value(QStringLiteral("select zar_karnet('001','2024','07',600,300,400,0);")));
+    PGEXEC(nullptr, Value(QStringLiteral("select zar_karnet('001','2024','07',600,300,400,0) "
+                                         "where not exists (select 1 from karnet where klijent='001' "
+                                         "and godina='2024' and mesec='07');")));
     zarade::TZarKnetObr w(nullptr);
     TType::from(w.inpParam())->set(u"Godina", Value(QStringLiteral("2024")));
     TType::from(w.inpParam())->set(u"Mesec", Value(QStringLiteral("07")));

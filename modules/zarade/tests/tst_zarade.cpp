@@ -164,6 +164,22 @@ void tst_Zarade::monthOpened()
     w->add();
     QCOMPARE(scalar(u"select count(*) from karnet where klijent='001' and godina='2024'"_qs), u"1"_qs);
     QVERIFY(m_modal.take().isEmpty());
+
+    // March again: the server refuses it, and the window says so after the server's own box.
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        choose(dlg, "qryMesec", Value(3.0));
+        fillAndConfirm(dlg, {{u"numCena"_qs, u"1"_qs}});
+    });
+    m_modal.answer(1);
+    m_modal.answer(1);
+    w->add();
+    const QStringList boxes = m_modal.take();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(1).startsWith(u"Paznja|Nespeo pokusaj unosa Karneta.\r\n"_qs), qPrintable(boxes.at(1)));
+    QVERIFY2(boxes.at(1).contains(u"već postoji"_qs), qPrintable(boxes.at(1)));
+    QCOMPARE(scalar(u"select cena_rada::text from karnet where klijent='001' and godina='2024' and mesec='03'"_qs),
+             u"500.00"_qs);
 }
 
 // "Dodaj obracun radnika" offers only employees outside the month; the added one is calculated,
@@ -272,6 +288,30 @@ void tst_Zarade::employeeWindow()
     w.dodCfg();
     QCOMPARE(w.shown("InfUku"), zarade::amountText(44400 + 4400 + 100 + 1953.60 + 100));
     QCOMPARE(TType::from(w.ownParam())->get(u"Dod").number(), 6553.60);
+
+    // A model that would count night work twice refuses the whole recalculation: the window
+    // shows the server's words and its lines, footers and totals stay.
+    QVERIFY(m_super->exec(u"update root.klijenti_karnet_stav set izraz='103,201' where klijent='DEF' and karnet='001' "
+                          u"and sifra='310'"_qs,
+                          false)
+                .ok);
+    const QString before = scalar(u"select string_agg(sifra||tip||iznos, ',' order by sifra, tip) from karnet_dok_stav "
+                                  u"where klijent='001' and godina='2024' and mesec='03' and radnik='09101'"_qs);
+    const QString shownBefore = w.shown("InfUku");
+    m_modal.answer(1);
+    m_modal.answer(1);
+    w.casCfg();
+    QVERIFY(m_super->exec(u"update root.klijenti_karnet_stav set izraz='201,202,203,204' where klijent='DEF' "
+                          u"and karnet='001' and sifra='310'"_qs,
+                          false)
+                .ok);
+    const QStringList boxes = m_modal.take();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(1).startsWith(u"Greska|"_qs) && boxes.at(1).contains(u"dva puta"_qs), qPrintable(boxes.at(1)));
+    QCOMPARE(scalar(u"select string_agg(sifra||tip||iznos, ',' order by sifra, tip) from karnet_dok_stav "
+                    u"where klijent='001' and godina='2024' and mesec='03' and radnik='09101'"_qs),
+             before);
+    QCOMPARE(w.shown("InfUku"), shownBefore);
 
     // A server line cannot be corrected or deleted: no dialog, no question.
     hours->goTo(hours->rowCount());

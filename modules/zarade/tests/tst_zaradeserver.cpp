@@ -296,6 +296,8 @@ private Q_SLOTS:
             {"another firm's month deleted", outsiders, A::Write,
              "delete from karnet where klijent='002'", months, "",
              "select count(*) = 0 from karnet where klijent='002'"},
+            {"another firm's employee recalculated", outsiders, A::Write,
+             "select zar_karnet_pojed('002', '2024', '03', '00001')", months, "-", ""},
             {"another firm's month opened", outsiders, A::Write,
              "select zar_karnet('002', '2024', '05', 1, 1, 1, 1)", months, "",
              "select count(*) = 1 from karnet where klijent='002' and mesec='05'"},
