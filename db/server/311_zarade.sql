@@ -217,3 +217,35 @@ begin
     end loop;
 end;
 $$;
+
+-- The small SQL helpers are invoker functions that name everything with its schema; without a
+-- search path of their own the planner inlines them into the month's statements instead of
+-- planning each call.
+alter function funkcije.zar_cena_casa(numeric, numeric, numeric) reset search_path;
+alter function funkcije.zar_rdana(date, date) reset search_path;
+
+-- The two called for every employee keep their plans as PL/pgSQL does.
+create or replace function funkcije.zar_godine_staza(p_od date, p_do date, p_god int, p_mes int, p_dan int)
+returns int
+language plpgsql immutable set search_path = pg_catalog, pg_temp as $$
+declare
+    t interval := case when p_od is null or p_do is null or p_do < p_od then interval '0'
+                       else pg_catalog.age(p_do + 1, p_od) end;
+begin
+    return ((extract(year from t)::int + coalesce(p_god, 0)) * 12
+            + extract(month from t)::int + coalesce(p_mes, 0)
+            + (extract(day from t)::int + coalesce(p_dan, 0)) / 30) / 12;
+end;
+$$;
+
+create or replace function funkcije.zar_fiksni_vid(p_klijent bpchar, p_ugovor bpchar)
+returns char
+language plpgsql stable set search_path = pg_catalog, pg_temp as $$
+declare
+    v char(1);
+begin
+    select u.fix_neto_vid into v from root.radnici_ugovori u
+    where u.klijent = p_klijent and u.broj = p_ugovor;
+    return coalesce(v, 'C');
+end;
+$$;

@@ -165,6 +165,18 @@ void tst_Zarade::monthOpened()
     QCOMPARE(scalar(u"select count(*) from karnet where klijent='001' and godina='2024'"_qs), u"1"_qs);
     QVERIFY(m_modal.take().isEmpty());
 
+    // No month chosen (as after December, whose proposal 13 names none): nothing is sent.
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        choose(dlg, "qryMesec", Value(13.0));
+        QCOMPARE(fieldText(dlg, u"qryMesec"_qs), QString());
+        fillAndConfirm(dlg, {{u"numCena"_qs, u"1"_qs}});
+    });
+    m_modal.answer(1);
+    w->add();
+    QCOMPARE(m_modal.take(), QStringList{u"Paznja|Godina i mesec obračuna moraju biti odabrani."_qs});
+    QCOMPARE(scalar(u"select count(*) from karnet where klijent='001' and godina='2024'"_qs), u"1"_qs);
+
     // March again: the server refuses it, and the window says so after the server's own box.
     m_modal.act([](ModalRequest &r) {
         auto *dlg = editDialog(r);
