@@ -262,9 +262,9 @@ QString TPgTable::colName(int n) const
 
 int TPgTable::colPos(const QString &name) const
 {
-    const QString lower = name.toLower();
+    // Compared without case and without a lowered copy: loops look columns up row by row.
     for (int i = 0; i < int(m_struct->size()); ++i)
-        if (m_struct->at(i).at(0).text().toLower() == lower)
+        if (m_struct->at(i).at(0).text().compare(name, Qt::CaseInsensitive) == 0)
             return i + 1;
     return 0;
 }

@@ -209,7 +209,93 @@ void GridView::setModel(QAbstractItemModel *model)
             if (m_footer)
                 m_footer->update();
         });
+        connect(model, &QAbstractItemModel::modelReset, this, &GridView::attachFrozen);
     }
+    attachFrozen();
+}
+
+void GridView::setFrozenColumns(int count)
+{
+    m_frozenCount = std::max(count, 0);
+    if (m_frozenCount == 0) {
+        delete m_frozen;
+        m_frozen = nullptr;
+        return;
+    }
+    if (!m_frozen) {
+        m_frozen = new QTableView(this);
+        auto *header = new GridHeader(m_frozen);
+        header->setStripsVisible(false);
+        m_frozen->setHorizontalHeader(header);
+        m_frozen->verticalHeader()->hide();
+        m_frozen->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        m_frozen->setFocusPolicy(Qt::NoFocus);
+        m_frozen->setSelectionBehavior(SelectRows);
+        m_frozen->setSelectionMode(SingleSelection);
+        m_frozen->setEditTriggers(NoEditTriggers);
+        m_frozen->setWordWrap(false);
+        m_frozen->setFrameShape(QFrame::NoFrame);
+        m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_frozen->setItemDelegate(new CursorColourDelegate(m_frozen));
+        // Sorting, double clicks and the popup act as on the grid itself.
+        connect(header, &GridHeader::sortClicked, m_header, &GridHeader::sortClicked);
+        connect(m_frozen, &QAbstractItemView::doubleClicked, this,
+                [this](const QModelIndex &i) { Q_EMIT activatedRow(i.row()); });
+        m_frozen->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_frozen, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+            if (m_frozen->indexAt(pos).isValid())
+                Q_EMIT contextMenuAt(m_frozen->viewport()->mapToGlobal(pos));
+        });
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(),
+                &QScrollBar::setValue);
+        connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+                &QScrollBar::setValue);
+        connect(m_header, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+            if (m_frozen && section < m_frozenCount) {
+                m_frozen->setColumnWidth(section, size);
+                placeFrozen();
+            }
+        });
+    }
+    attachFrozen();
+    m_frozen->show();
+}
+
+void GridView::attachFrozen()
+{
+    if (!m_frozen)
+        return;
+    if (m_frozen->model() != model()) {
+        m_frozen->setModel(model());
+        if (model())
+            m_frozen->setSelectionModel(selectionModel());
+    }
+    if (model()) {
+        for (int c = 0; c < model()->columnCount(); ++c) {
+            m_frozen->setColumnHidden(c, c >= m_frozenCount || isColumnHidden(c));
+            m_frozen->setColumnWidth(c, columnWidth(c));
+        }
+    }
+    placeFrozen();
+}
+
+void GridView::placeFrozen()
+{
+    if (!m_frozen)
+        return;
+    int width = 0;
+    for (int c = 0; model() && c < std::min(m_frozenCount, model()->columnCount()); ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    m_frozen->horizontalHeader()->setFont(m_header->font());
+    m_frozen->horizontalHeader()->setFixedHeight(m_header->height());
+    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    const QRect vp = viewport()->geometry();
+    const int top = m_header->isVisible() ? m_header->geometry().top() : vp.top();
+    m_frozen->setGeometry(vp.left(), top, std::min(width, vp.width()), vp.bottom() - top + 1);
+    m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 void GridView::setFooterVisible(bool on)
@@ -238,6 +324,7 @@ void GridView::updateGeometries()
         const QRect vp = viewport()->geometry();
         m_footer->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), h);
     }
+    placeFrozen();
 }
 
 bool GridView::event(QEvent *event)

@@ -69,6 +69,11 @@ public:
     GridFooter *footer() const { return m_footer; }
     // Tab reaches the key handlers (marking rows) instead of moving the focus on.
     void setTabAsKey(bool on) { m_tabAsKey = on; }
+    // Keeps the first `count` columns at the left edge when the grid scrolls sideways: a second
+    // view over the same rows and current row, drawn over those columns. 0 ends it.
+    void setFrozenColumns(int count);
+    int frozenColumns() const { return m_frozenCount; }
+    QTableView *frozenView() const { return m_frozen; }
 
 Q_SIGNALS:
     void activatedRow(int row);
@@ -86,9 +91,14 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void attachFrozen();
+    void placeFrozen();
+
     bool m_tabAsKey = false; // first: the base class sends events while m_header is made
     GridHeader *m_header;
     GridFooter *m_footer = nullptr;
+    QTableView *m_frozen = nullptr;
+    int m_frozenCount = 0;
 };
 
 } // namespace zpv::gui

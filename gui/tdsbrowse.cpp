@@ -16,6 +16,8 @@
 #include "platform/gui/placement.h"
 #include "platform/picture.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -125,6 +127,7 @@ void TDsBrowse::create()
         zpv::callMethod(dataSet, u"Create");
     buildColumns();
     applyScheme();
+    m_view->setFrozenColumns(m_leftFrozen);
 
     const struct
     {
@@ -209,6 +212,13 @@ void TDsBrowse::buildColumns()
     });
     m_model->source()->goTo(0);
     syncCurrentFromDataSet();
+}
+
+void TDsBrowse::setLeftFrozen(const QList<int> &columns)
+{
+    m_leftFrozen = columns.isEmpty() ? 0 : *std::max_element(columns.begin(), columns.end());
+    if (m_model)
+        m_view->setFrozenColumns(m_leftFrozen);
 }
 
 void TDsBrowse::applyScheme()
@@ -608,6 +618,13 @@ const DynTable<TDsBrowse> &bindings()
             {"MinMax", [](TDsBrowse &b, std::span<const Value>) { b.minMax(); return Value(); }},
             {"Resize", [](TDsBrowse &b, std::span<const Value>) { b.refreshAll(); return self(b); }},
             {"RefreshAll", [](TDsBrowse &b, std::span<const Value>) { b.refreshAll(); return self(b); }},
+            {"SetLeftFrozen", [](TDsBrowse &b, std::span<const Value> a) {
+                 QList<int> columns;
+                 for (int i = 0; i < arg(a, 0).size(); ++i)
+                     columns.append(arg(a, 0).at(i).toInt());
+                 b.setLeftFrozen(columns);
+                 return Value();
+             }},
             {"RefreshCurrent", [](TDsBrowse &b, std::span<const Value>) { b.refreshCurrent(); return self(b); }},
             {"HandleEvent", [](TDsBrowse &b, std::span<const Value> a) {
                  b.handleEvent(arg(a, 0).toInt(), arg(a, 1), arg(a, 2));

@@ -70,6 +70,9 @@ public:
     bool isMaximized() const { return m_filling; }
     void refreshAll();
     void refreshCurrent();
+    // The columns numbered from 1 that stay at the left edge when the grid scrolls sideways;
+    // they are taken as the first columns up to the highest number given.
+    void setLeftFrozen(const QList<int> &columns);
     // The data set's change event (134217828 with a change code); dropped while hidden.
     void handleEvent(int event, const Value &mp1, const Value &mp2);
 
@@ -109,6 +112,7 @@ private:
     QRect m_savedGeometry;
     QWidget *m_focusFrame = nullptr;
     bool m_syncing = false;
+    int m_leftFrozen = 0;
 };
 
 } // namespace zpv

@@ -12,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void scrollBarSettings_data();
     void scrollBarSettings();
     void destroysItsDataSet();
+    void frozenColumnsStayAtTheLeft();
 
 private:
     std::shared_ptr<MemoryCursor> m_cursor;
@@ -524,6 +526,57 @@ void tst_TDsBrowse::destroysItsDataSet()
     m_grid->destroyGrid();
     QCOMPARE(m_cursor->destroyed, 1);
     QVERIFY(m_grid->dataSet.isNil());
+}
+
+// The first columns stay in view when the grid scrolls sideways; clicks on them choose rows,
+// double clicks select and their headings sort as on the grid itself.
+void tst_TDsBrowse::frozenColumnsStayAtTheLeft()
+{
+    m_grid->setGeometry(10, 10, 160, 200);
+    GridView *v = m_grid->view();
+    for (int c = 0; c < m_grid->model()->columnCount(); ++c)
+        v->setColumnWidth(c, 90);
+    const Value none[] = {Value::array()};
+    const Value first[] = {Value::list(Value(1))};
+    Value result;
+    QVERIFY(m_grid->callMethod(u"SetLeftFrozen", first, result));
+    QTableView *f = v->frozenView();
+    QVERIFY(f);
+    QVERIFY(f->isVisible());
+    QVERIFY(!f->isColumnHidden(0));
+    for (int c = 1; c < m_grid->model()->columnCount(); ++c)
+        QVERIFY(f->isColumnHidden(c));
+    QCOMPARE(f->columnWidth(0), 90);
+    QCOMPARE(f->geometry().left(), v->viewport()->geometry().left());
+    QCOMPARE(f->width(), 90);
+
+    v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(v->columnViewportPosition(0) < 0);
+    QCOMPARE(f->columnViewportPosition(0), 0);
+    QCOMPARE(f->geometry().left(), v->viewport()->geometry().left());
+    QCOMPARE(f->model()->index(1, 0).data().toString(), m_grid->model()->index(1, 0).data().toString());
+
+    // A click on the kept column moves the cursor; a double click selects the row.
+    int selectedRow = 0;
+    m_grid->itemSelected = makeBlock([&](std::span<const Value> a) {
+        selectedRow = a[0].at(0).toInt();
+        return Value();
+    });
+    const QPoint row3 = f->visualRect(f->model()->index(2, 0)).center();
+    QTest::mouseClick(f->viewport(), Qt::LeftButton, {}, row3);
+    QCOMPARE(m_cursor->current, 2);
+    QTest::mouseDClick(f->viewport(), Qt::LeftButton, {}, row3);
+    QCOMPARE(selectedRow, 3);
+
+    // Its heading sorts the grid.
+    auto *h = qobject_cast<GridHeader *>(f->horizontalHeader());
+    QVERIFY(h);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(5, 4));
+    QCOMPARE(column(0), u"001,002,003"_qs);
+
+    QVERIFY(m_grid->callMethod(u"SetLeftFrozen", none, result));
+    QVERIFY(!v->frozenView());
 }
 
 QTEST_MAIN(tst_TDsBrowse)

@@ -2,6 +2,26 @@
 
 namespace zpv::knjige::sql {
 
+namespace {
+
+// A book of a year names the same few analytics over and over: each name is looked up once
+// for the distinct firm, kind and code of the rows (set), not once a row. The name depends on
+// the three only through their blank-free texts, so an empty kind or code stands for a missing
+// one and the join keys can be plain equalities.
+QString analyticNames(const QString &set)
+{
+    return u"a as (select a_kid, a_ent, a_sif, analitika(a_kid, a_ent, a_sif) as a_naziv from (select distinct kid as a_kid, coalesce(entitet, '') as a_ent, coalesce(sifra, '') as a_sif from "
+           + set + u") x)";
+}
+
+QString analyticJoin(const QString &set)
+{
+    return u"left outer join a on a.a_kid=" + set + u".kid and a.a_ent=coalesce(" + set + u".entitet, '') and a.a_sif=coalesce("
+           + set + u".sifra, '')";
+}
+
+} // namespace
+
 const QStringList placesWithKind = {
     QStringLiteral("select (tip||'.'||sifra||'.'||vid||' '||naziv)::char(30) as naziv, sifra||vid as sifra"),
     QStringLiteral("from mbroj($KLIJENT);"),
@@ -40,14 +60,17 @@ const QStringList statusChange = {
 };
 
 const QStringList journal = {
-    QStringLiteral("select d.dokid, (d.objekat||'.'||d.vd||'.'||d.broj)::char(14) as dokument, i.naziv::char(20) as vrsta, analitika(d.kid,d.entitet,d.sifra) as partner, d.rac_datum, d.rac_broj, d.dug, d.pot, d.saldo, ('('||k.sifra||') '||k.ime||' '||k.prezime)::char(30) as operater, d.owner_stamp as vreme"),
-    QStringLiteral("from (select *"),
+    QStringLiteral("with d as (select *"),
     QStringLiteral("from dokument"),
     QStringLiteral("where kid=$KLIJENT"),
     QStringLiteral("and case when $CHKPERIOD then (rac_datum>=$DATUMOD and rac_datum<=$DATUMDO) else true end"),
-    QStringLiteral("and stt='K') d"),
+    QStringLiteral("and stt='K'),"),
+    analyticNames(QStringLiteral("d")),
+    QStringLiteral("select d.dokid, (d.objekat||'.'||d.vd||'.'||d.broj)::char(14) as dokument, i.naziv::char(20) as vrsta, a.a_naziv as partner, d.rac_datum, d.rac_broj, d.dug, d.pot, d.saldo, ('('||k.sifra||') '||k.ime||' '||k.prezime)::char(30) as operater, d.owner_stamp as vreme"),
+    QStringLiteral("from d"),
     QStringLiteral("left outer join vd_vid   i on i.sifra=d.vd and i.vid=d.vid"),
     QStringLiteral("left outer join korisnik k on k.sifra=d.owner_id"),
+    analyticJoin(QStringLiteral("d")),
     QStringLiteral("where i.model<>''"),
     QStringLiteral("order by d.rac_datum, d.dokid;"),
 };
@@ -112,6 +135,16 @@ const QStringList itemTypes = {
 };
 
 const QStringList kepuBook = {
+    QStringLiteral("with t as (select *"),
+    QStringLiteral("from kepu"),
+    QStringLiteral("where kid=$KLIJENT"),
+    QStringLiteral("and objekat in (select sifra"),
+    QStringLiteral("from magacini"),
+    QStringLiteral("where klijent=$KLIJENT"),
+    QStringLiteral("and (sifra=$OBJEKAT or pripada=$OBJEKAT) )"),
+    QStringLiteral("and tip=$TIP"),
+    QStringLiteral("and (datum>=$DATUMOD and datum<=$DATUMDO) ),"),
+    analyticNames(QStringLiteral("t")),
     QStringLiteral("select $DATUMOD::date-1 as datum, 'U'::char(1) as tip, 'XXXXXXXXXXXX'::char(12) as dokid, 'Prethodni promet'::char(20) as naziv, ''::char(20) as partner, ''::char(20) as racun, sum(zaduzenje) as zaduzenje, sum(razduzenje) as razduzenje, 0 as stanje, sum(uplata) as uplata, 0 as oid"),
     QStringLiteral("from kepu"),
     QStringLiteral("where kid=$KLIJENT"),
@@ -122,17 +155,10 @@ const QStringList kepuBook = {
     QStringLiteral("and tip=$TIP"),
     QStringLiteral("and datum<$DATUMOD"),
     QStringLiteral("union"),
-    QStringLiteral("select t.datum, v.tip, t.dokid, v.naziv::char(20) as naziv, analitika(t.kid,t.entitet,t.sifra) as partner, t.racun, t.zaduzenje, t.razduzenje, 0 as stanje, t.uplata, t.oid"),
-    QStringLiteral("from (select *"),
-    QStringLiteral("from kepu"),
-    QStringLiteral("where kid=$KLIJENT"),
-    QStringLiteral("and objekat in (select sifra"),
-    QStringLiteral("from magacini"),
-    QStringLiteral("where klijent=$KLIJENT"),
-    QStringLiteral("and (sifra=$OBJEKAT or pripada=$OBJEKAT) )"),
-    QStringLiteral("and tip=$TIP"),
-    QStringLiteral("and (datum>=$DATUMOD and datum<=$DATUMDO) ) t"),
+    QStringLiteral("select t.datum, v.tip, t.dokid, v.naziv::char(20) as naziv, a.a_naziv as partner, t.racun, t.zaduzenje, t.razduzenje, 0 as stanje, t.uplata, t.oid"),
+    QStringLiteral("from t"),
     QStringLiteral("left outer join vd_vid v on v.sifra=t.vd and v.vid=t.vid"),
+    analyticJoin(QStringLiteral("t")),
     QStringLiteral("where true #OID"),
     QStringLiteral("order by 1, 2 desc, 3;"),
 };
@@ -166,7 +192,12 @@ const char *const kPk1Columns[] = {"kol_4a", "kol_4b", "kol_5", "kol_6a1", "kol_
 // with "union all": two rows equal in every column are two entries of the book, both counted.
 QStringList pk1Lines()
 {
-    QStringList out{QStringLiteral("select $DATUMOD::date-1 as datum, 'XXXXXXXXXXXX'::char(12) as dokid, 'Prethodni promet'::char(20) as naziv, ''::char(20) as partner, ''::char(20) as racun,")};
+    QStringList out{QStringLiteral("with p as (select *"), QStringLiteral("from pk1"),
+                    QStringLiteral("where kid=$KLIJENT"),
+                    QStringLiteral("and case when $CHKVD then vd=$VD and vid=$VID else true end"),
+                    QStringLiteral("and (datum>=$DATUMOD and datum<=$DATUMDO) ),"),
+                    analyticNames(QStringLiteral("p")),
+                    QStringLiteral("select $DATUMOD::date-1 as datum, 'XXXXXXXXXXXX'::char(12) as dokid, 'Prethodni promet'::char(20) as naziv, ''::char(20) as partner, ''::char(20) as racun,")};
     for (int i = 0; i < 22; ++i) {
         const QString col = QString::fromLatin1(kPk1Columns[i]);
         out << (u"sum(" + col + u")" + QString(8 - col.size(), u' ') + u"as " + pk1Amounts[i] +
@@ -176,18 +207,15 @@ QStringList pk1Lines()
         << QStringLiteral("and case when $CHKVD then vd=$VD and vid=$VID else true end")
         << QStringLiteral("and datum<$DATUMOD") << QString() << QStringLiteral("union all")
         << QString()
-        << QStringLiteral("select p.datum, p.dokid, v.naziv::char(20) as naziv, analitika(p.kid,p.entitet,p.sifra) as partner, p.racun, ");
+        << QStringLiteral("select p.datum, p.dokid, v.naziv::char(20) as naziv, a.a_naziv as partner, p.racun, ");
     for (int i = 0; i < 22; ++i) {
         const QString col = QString::fromLatin1(kPk1Columns[i]);
         out << (u"p." + col + QString(8 - col.size(), u' ') + u"as " + pk1Amounts[i] +
                 (i < 21 ? u"," : u""));
     }
-    out << QStringLiteral("from (select *") << QStringLiteral("from pk1")
-        << QStringLiteral("where kid=$KLIJENT")
-        << QStringLiteral("and case when $CHKVD then vd=$VD and vid=$VID else true end")
-        << QStringLiteral("and (datum>=$DATUMOD and datum<=$DATUMDO) ) p")
+    out << QStringLiteral("from p")
         << QStringLiteral("left outer join vd_vid v on v.sifra=p.vd and v.vid=p.vid")
-        << QStringLiteral("order by 1, 2, 3;");
+        << analyticJoin(QStringLiteral("p")) << QStringLiteral("order by 1, 2, 3;");
     return out;
 }
 
@@ -219,8 +247,7 @@ const QStringList vatPostingKinds = {
 };
 
 const QStringList vatBook = {
-    QStringLiteral("select v.dokid, v.datum, v.rac_datum, v.rac_broj, d.naziv as vrsta, v.vrsta as v, analitika(v.kid,v.entitet,v.sifra) as partner, v.osnovica, v.porez, v.priznat, v.osnovica+v.porez as iznos"),
-    QStringLiteral("from (select kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, vd, vid, vrsta,"),
+    QStringLiteral("with v as (select kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, vd, vid, vrsta,"),
     QStringLiteral("sum(case when vrsta<>'A' then osnovica else 0 end) as osnovica, sum(porez) as porez, sum(priznat) as priznat"),
     QStringLiteral("from pdvnalog"),
     QStringLiteral("where kid=$KLIJENT and tip=$TIP"),
@@ -229,8 +256,12 @@ const QStringList vatBook = {
     QStringLiteral("and case when $CHKVD then (vd=$VD and vid=$VID) else true end"),
     QStringLiteral("and case when $CHKZONA then zona=$ZONA else true end"),
     QStringLiteral("and case when $CHKVRSTA then vrsta=$VRSTA else true end"),
-    QStringLiteral("group by kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, vd, vid, vrsta) v"),
+    QStringLiteral("group by kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, vd, vid, vrsta),"),
+    analyticNames(QStringLiteral("v")),
+    QStringLiteral("select v.dokid, v.datum, v.rac_datum, v.rac_broj, d.naziv as vrsta, v.vrsta as v, a.a_naziv as partner, v.osnovica, v.porez, v.priznat, v.osnovica+v.porez as iznos"),
+    QStringLiteral("from v"),
     QStringLiteral("left outer join vd_vid d on d.sifra=v.vd and d.vid=v.vid"),
+    analyticJoin(QStringLiteral("v")),
     QStringLiteral("order by v.rac_datum, v.vd, v.dokid;"),
 };
 

@@ -108,12 +108,12 @@ void TKepu::primeni(int row)
     const int zad = m_ds->colPos(u"zaduzenje"_qs);
     const int raz = m_ds->colPos(u"razduzenje"_qs);
     const int upl = m_ds->colPos(u"uplata"_qs);
+    const int stanje = m_ds->colPos(u"stanje"_qs);
     for (int r = 1; r <= m_ds->rowCount(); ++r) {
         m_zad = roundMoney(m_zad + m_ds->cell(r, zad).number());
         m_raz = roundMoney(m_raz + m_ds->cell(r, raz).number());
         m_upl = roundMoney(m_upl + m_ds->cell(r, upl).number());
-        m_ds->goTo(r);
-        m_ds->set(u"stanje"_qs, Value(roundMoney(m_zad - m_raz)));
+        m_ds->setCell(r, stanje, Value(roundMoney(m_zad - m_raz)));
     }
     if (row > 0)
         m_ds->goTo(row);

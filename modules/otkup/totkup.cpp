@@ -66,6 +66,8 @@ void TOtkup::create()
 {
     m_tabs = gui::named(new QTabWidget(this), "Tabs");
     m_tabs->setFont(gui::platformFont(u"8.MS Sans Serif"));
+    // five headers, each a fifth of the width
+    m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(624 / 5 - 6));
     // the pages fill the drawing area, headers included
     gui::placeChild(m_tabs, {4, 4}, {624, height() - 8});
     // Header order on the screen: Otkup, Ambalaža, Dokumenta, Blagajna, Stanje.

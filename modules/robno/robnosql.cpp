@@ -2,17 +2,21 @@
 
 namespace zpv::robno::sql {
 
+// The card's rows in card order. The card works the running quantity and value out of the
+// sums before the period and the rows shown (filters included), so the server need not order
+// the item's year through a window whose sums the card would replace.
 const QStringList kartica = {
-    QStringLiteral("select s, datum, vd, broj, dokid, tip, naziv, ulaz, izlaz, stanje, nivelacija, "
-                   "nabavna, rabprc, marprc, cena, dug, pot, saldo"),
-    QStringLiteral("from vw_robno_kartica"),
+    QStringLiteral("select s, datum, vd, broj, dokid, tip, naziv, ulaz, izlaz, 0::numeric as stanje, "
+                   "nivelacija, nabavna, rabprc, marprc, cena, dug, pot, 0::numeric as saldo"),
+    QStringLiteral("from vw_robno_promet"),
     QStringLiteral("where kid=$KLIJENT"),
     QStringLiteral("and magacin=$MAGACIN"),
     QStringLiteral("and sifra=$SIFRA"),
     QStringLiteral("and datum>=$DATUMOD"),
     QStringLiteral("and datum<=$DATUMDO"),
     QStringLiteral("and @VD"),
-    QStringLiteral("and @STATUS;"),
+    QStringLiteral("and @STATUS"),
+    QStringLiteral("order by datum, dokid, dokstav;"),
 };
 
 const QStringList karticaSume = {
@@ -24,7 +28,7 @@ const QStringList karticaSume = {
                    "sum(case when datum>=$DATUMOD then izlaz else 0 end) as tizlaz, "
                    "sum(case when datum>=$DATUMOD then dug else 0 end) as tdug, "
                    "sum(case when datum>=$DATUMOD then pot else 0 end) as tpot"),
-    QStringLiteral("from vw_robno_kartica"),
+    QStringLiteral("from vw_robno_promet"),
     QStringLiteral("where kid=$KLIJENT"),
     QStringLiteral("and magacin=$MAGACIN"),
     QStringLiteral("and sifra=$SIFRA"),

@@ -347,12 +347,13 @@ void TRobKartica::sumarize()
     const int izlaz = m_ds->colPos(QStringLiteral("izlaz"));
     const int dug = m_ds->colPos(QStringLiteral("dug"));
     const int pot = m_ds->colPos(QStringLiteral("pot"));
+    const int stanje = m_ds->colPos(QStringLiteral("stanje"));
+    const int saldo = m_ds->colPos(QStringLiteral("saldo"));
     for (int r = 1; ulaz && r <= m_ds->rowCount(); ++r) {
         quantity += number(*m_ds, r, ulaz) - number(*m_ds, r, izlaz);
         value += number(*m_ds, r, dug) - number(*m_ds, r, pot);
-        m_ds->goTo(r);
-        m_ds->set(QStringLiteral("stanje"), Value(quantity));
-        m_ds->set(QStringLiteral("saldo"), Value(value));
+        m_ds->setCell(r, stanje, Value(quantity));
+        m_ds->setCell(r, saldo, Value(value));
     }
     if (m_ds->rowCount() > 0)
         m_ds->goBottom();

@@ -252,6 +252,7 @@ void TRobLista::onFormLoad()
              + in.get(u"Naziv").toDisplayString().trimmed() + QStringLiteral(", ")
              + in.get(u"Adresa").toDisplayString().trimmed() + QStringLiteral(", ")
              + in.get(u"Mesto").toDisplayString().trimmed());
+    m_brw->setLeftFrozen({1, 2, 3, 4, 5, 6, 7});
     m_filter->loadLists(in.get(u"Sifra").toDisplayString(), in.get(u"Maska").toDisplayString());
     const auto [od, doo] = stockListPeriod(QDate::currentDate(), businessYear());
     m_edtDo->setData(Value(doo));

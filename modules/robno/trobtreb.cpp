@@ -159,6 +159,8 @@ void TRobTreb::create()
     m_brw->keyBoard = block([this](std::span<const Value> a) { brwKey(keyOf(a)); });
     m_brw->itemSelected = block([this](std::span<const Value>) { kartica(); });
     m_brw->create();
+    // sel, sifra, barkod, naziv and kol stay in view in both versions.
+    m_brw->setLeftFrozen({1, 2, 3, 4, 5});
     addAnchor(m_brw, "XF", "YF", "XR", "YR");
 
     m_kar = new TRobKartica(desktop() ? desktop() : this);

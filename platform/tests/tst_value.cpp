@@ -204,6 +204,12 @@ void tst_Value::money_data()
     QTest::newRow("half away from zero") << -2.675 << 2 << -2.68 << -268LL;
     QTest::newRow("computed sum") << (0.1 + 0.2) << 2 << 0.3 << 30LL;
     QTest::newRow("whole dinars") << 10.5 << 0 << 11.0 << 11LL;
+    // Amounts already whole at the place take the short way; both ways must agree at its edges.
+    QTest::newRow("a server amount") << 1234567.89 << 2 << 1234567.89 << 123456789LL;
+    QTest::newRow("negative zero") << -0.0 << 2 << 0.0 << 0LL;
+    QTest::newRow("half a cent near a whole one") << 7.995 << 2 << 8.0 << 800LL;
+    QTest::newRow("past the short way's bound") << 12345678.905 << 2 << 12345678.91 << 1234567891LL;
+    QTest::newRow("four places") << 2.00005 << 4 << 2.0001 << 20001LL;
 }
 
 void tst_Value::money()

@@ -121,6 +121,7 @@ private Q_SLOTS:
     void producerState();
     void documents();
     void receiptPrinted();
+    void payoutAndCardPrinted();
 
 private:
     TOtkup *window();
@@ -178,7 +179,10 @@ void tst_Otkup::chooserOpensTheWindow()
         QCOMPARE(izbor->ret().size(), 0);
         izbor->odaberi(leaf, nullptr);
         QCOMPARE(izbor->ret().size(), 0);
-        izbor->odaberi(leaf, izbor->treeBlg()->topLevelItem(0));
+        obj->setCurrentItem(leaf);
+        izbor->treeBlg()->setCurrentItem(izbor->treeBlg()->topLevelItem(0));
+        shot(izbor, QStringLiteral("otkup-izbor"));
+        child<QPushButton>(izbor, "BtnOdaberi")->click();
     });
     auto *w = openByName<TOtkup>(QStringLiteral("OTKUP"), QStringLiteral("OTKUP"), QStringLiteral("TOtkup"));
     QVERIFY(w);
@@ -195,6 +199,23 @@ void tst_Otkup::chooserOpensTheWindow()
     QCOMPARE(w->dokumenti()->rowCount(), 0);
     QCOMPARE(w->stanjeFin()->rowCount(), 0);
     shot(w, QStringLiteral("otkup-prazan"));
+    // the same choice again opens another window; closing the chooser opens none
+    m_modal.act([](ModalRequest &r) {
+        auto *izbor = qobject_cast<TOtkupIzbor *>(r.dialog.data());
+        izbor->odaberi(izbor->treeObj()->topLevelItem(1)->child(0)->child(0), izbor->treeBlg()->topLevelItem(0));
+    });
+    QVERIFY(openByName<TOtkup>(QStringLiteral("OTKUP"), QStringLiteral("OTKUP"), QStringLiteral("TOtkup")));
+    QCOMPARE(openCount<TOtkup>(QStringLiteral("TOtkup")), 2);
+    m_modal.act([](ModalRequest &r) {
+        child<QPushButton>(qobject_cast<QWidget *>(r.dialog.data()), "BtnKraj")->click();
+    });
+    const Value noArgument[] = {Value()};
+    QVERIFY(callByName(QStringLiteral("OTKUP"), QStringLiteral("OTKUP"), noArgument).ok());
+    QCOMPARE(openCount<TOtkup>(QStringLiteral("TOtkup")), 2);
+    // the menu row that runs the entry
+    QCOMPARE(scalar(QStringLiteral("select string_agg(sifra||':'||naziv||':'||lib||'.'||interfejs, ' ' order by sifra) "
+                                   "from meniji where sifra between 3400 and 3409")),
+             QStringLiteral("3400:Otkup:. 3401:Otkup od proizvođača:OTKUP.OTKUP"));
 }
 
 // Producer and product found, crates brought back as tare, the compensation of an entitled
@@ -482,6 +503,45 @@ void tst_Otkup::receiptPrinted()
                                 QStringLiteral("PDV nadoknada:"), expected.section(u'|', 0, 0),
                                 expected.section(u'|', 1, 1), QStringLiteral("Malina")})
         QVERIFY2(text.contains(part), qPrintable(part + u'\n' + text));
+}
+
+// The payout slip and the producer's ledger card render from the database's definitions.
+void tst_Otkup::payoutAndCardPrinted()
+{
+    const auto render = [this](const char *report,
+                               const std::initializer_list<std::pair<const char *, Value>> &params) -> QString {
+        report::ReportEngine e;
+        e.setConnection(m_db.connection());
+        const auto loaded = e.loadDefinition(
+            scalar(QStringLiteral("select sadrzaj from vd_report where sifra='%1'").arg(QString::fromLatin1(report))).toUtf8());
+        if (!loaded.ok())
+            return QStringLiteral("not loaded: ") + loaded.error().message;
+        e.setParamValue(QStringLiteral("KLIJENT"), Value(QStringLiteral("001")));
+        for (const auto &[name, value] : params)
+            e.setParamValue(QString::fromLatin1(name), value);
+        const QString path = QDir::temp().filePath(QString::fromLatin1(report) + u".pdf"_qs);
+        const auto saved = e.saveToPdf(path, false);
+        if (!saved.ok())
+            return QStringLiteral("not saved: ") + saved.error().message + u' ' + saved.error().detail;
+        const ProgramRun pdf = runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        return pdf.ok ? QString::fromUtf8(pdf.out) : pdf.error;
+    };
+    const QString isplata = render("OTKUP_ISPLATA", {{"OBJEKAT", Value(QStringLiteral("003"))},
+                                                     {"VD", Value(QStringLiteral("340"))},
+                                                     {"LISTA", Value(QStringLiteral("'000002'"))}});
+    for (const char *part : {"ISPLATNICA broj 003-000002", "Milan Stanković", "15,000.00", "Otkup maline"})
+        QVERIFY2(isplata.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + u'\n' + isplata));
+    const QString kartica = render("OTKUP_KARTICA", {{"KONTO", Value(QStringLiteral("43510"))},
+                                                     {"ENTITET", Value(QStringLiteral("P"))},
+                                                     {"SIFRA", Value(QStringLiteral("00112"))},
+                                                     {"DATUMOD", Value(QDate(2025, 1, 1))},
+                                                     {"DATUMDO", Value(QDate(2025, 12, 31))}});
+    const QString saldo = scalar(QStringLiteral(
+        "select to_char(sum(dug-pot), 'FM999,999,990.00') from gknjiga where kid='001' and konto='43510' and "
+        "entitet='P' and sifra='00112' and rac_datum between '2025-01-01' and '2025-12-31'"));
+    for (const QString &part : {QStringLiteral("Kartica proizvođača Milan Stanković"), QStringLiteral("001.104.000001"),
+                                QStringLiteral("003.340.000002"), saldo})
+        QVERIFY2(kartica.contains(part), qPrintable(part + u'\n' + kartica));
 }
 
 QTEST_MAIN(tst_Otkup)

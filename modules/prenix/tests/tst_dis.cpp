@@ -213,6 +213,9 @@ void tst_Dis::interfaceCatalogue()
     }
     QCOMPARE(names, QStringList({u"InpDis"_qs, u"InpIzvod"_qs, u"InpScanPal"_qs, u"ExpDis"_qs, u"ExpVirman"_qs,
                                  u"ExpScanPal"_qs, u"ExpVaga"_qs, u"ExpMetaData"_qs}));
+    // Every name but "ExpDis" is an exported function of the library (letter case aside).
+    for (const QString &name : names)
+        QCOMPARE(resolveFunction(u"PRENIX"_qs, name.toUpper()).ok(), name != u"ExpDis");
     // A changed answer leaves the next one as it was; "ExpDis" names no function.
     a->arrayPtr()->clear();
     QCOMPARE(callByName(u"PRENIX"_qs, u"QUERYINTERFACE"_qs, none)->size(), 8);

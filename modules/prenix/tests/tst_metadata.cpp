@@ -234,8 +234,14 @@ void tst_MetaData::tokenWhenTheWindowOpens()
     QCOMPARE(sent[0][u"headers"_qs].toObject()[u"Content-Type"_qs].toString(), u"application/x-www-form-urlencoded"_qs);
     QCOMPARE(sent[0][u"body"_qs].toString(),
              u"grant_type=client_credentials&client_id=klijent-1&client_secret=s%26c%3Dr%2Bt%25%3A1&scope=fpxx"_qs);
-    if (enabled)
+    if (enabled) {
         QCOMPARE(TType::from(w->token())->get(u"Access_Token").text(), kToken);
+        // The menu entry again: the same window, its send button focused, no new token asked.
+        QCOMPARE(open(), w);
+        QCOMPARE(openCount<TExpMetaData>(u"TExpMetaData"_qs), 1);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->sendButton()));
+        QCOMPARE(requests().size(), 1);
+    }
 }
 
 void tst_MetaData::turnoverSentAndRecorded()

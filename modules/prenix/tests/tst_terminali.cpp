@@ -23,6 +23,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui2/tdialogedit.h"
+#include "modules/robno/robnolista.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 #include "platform/settingsstore.h"
 #include "platform/testsupport/modaltest.h"
@@ -284,6 +285,10 @@ void tst_Terminali::malformedFileStoresNothing_data()
                                  << u"Neuspesno parsiranje stavki dokumenta.\nRed 2: vrednost \"\" nije broj."_qs;
     QTest::newRow("no separator") << QByteArray("A\r\n")
                                   << u"Neuspesno parsiranje stavki dokumenta.\nRed 1: red \"A\" nema 2 polja."_qs;
+    // A character the database's code page lacks (code page 852's shading) is named with its line.
+    QTest::newRow("character the database lacks")
+        << QByteArray("A|1\r\n\xb0|2\r\n")
+        << u"Neuspesno parsiranje stavki dokumenta.\nStavka 2: znak \"\u2591\" se ne može sačuvati u bazi."_qs;
     // The server refuses a value beyond its column: nothing stays, the server's words shown.
     QTest::newRow("value too large") << QByteArray("A|1\r\nB|12345678901234567890\r\n")
                                      << u"Neuspesno parsiranje stavki dokumenta.\n"_qs;
@@ -419,6 +424,15 @@ void tst_Terminali::linesCopiedByForm()
         QCOMPARE(scalar(u"select forma || ':' || trim_scale(vrednost) from inp_scanpal_stav where kid='001' and "
                         "dokid='SP2001000001' and id='%1' and vrednost=%2"_qs.arg(f[1], f[2])),
                  rows[i]);
+    }
+    // The shelf labels take the prices' block as the terminal's scans, and no other.
+    const robno::LabelPaste paste = robno::readLabelPaste(clipboardGet(), u"001"_qs, u"002"_qs, u"000001"_qs);
+    if (forma == u"F4") {
+        QCOMPARE(paste.kind, robno::LabelPaste::Terminal);
+        QCOMPARE(paste.scans.size(), rows.size());
+        QCOMPARE(paste.scans.value(0).second, 189.99);
+    } else {
+        QVERIFY(paste.kind != robno::LabelPaste::Terminal);
     }
 }
 
@@ -560,6 +574,13 @@ void tst_Terminali::screenshot()
     QVERIFY(w);
     QVERIFY(markDevice(w, u"SP2"_qs, u"001"_qs));
     saveScreenshot(w, u"prenix_terminali"_qs);
+    m_modal.act([](ModalRequest &r) {
+        auto *d = qobject_cast<TInpScanPalDL1 *>(r.dialog.data());
+        QVERIFY(d);
+        saveScreenshot(d, u"prenix_terminali_uvoz"_qs);
+        QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+    });
+    w->docAdd();
 }
 
 QTEST_MAIN(tst_Terminali)

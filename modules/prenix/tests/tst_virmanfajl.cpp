@@ -71,14 +71,16 @@ QByteArray fajl(const QString &schema, const QList<Virman> &orders = nalozi(), c
     return r ? r->head + r->body : QByteArray("-");
 }
 
-QByteArray golden(const QString &schema)
+// The golden file of a schema for the test's orders, or for none ("-prazno").
+QByteArray golden(const QString &schema, bool empty = false)
 {
-    const QString name = QStringLiteral(PRENIX_TEST_DATA "/virmani/") + schema.toLower() + u".bin"_qs;
+    const QString name = QStringLiteral(PRENIX_TEST_DATA "/virmani/") + schema.toLower()
+                         + (empty ? u"-prazno"_qs : QString()) + u".bin"_qs;
     // Writing the files anew is a deliberate act: they are checked by eye before they land.
     if (qEnvironmentVariableIsSet("ZPV_GOLDEN_WRITE")) {
         QFile out(name);
         if (out.open(QIODevice::WriteOnly))
-            out.write(fajl(schema));
+            out.write(empty ? fajl(schema, {}) : fajl(schema));
     }
     QFile f(name);
     if (!f.open(QIODevice::ReadOnly))
@@ -116,6 +118,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, schema);
         QCOMPARE(fajl(schema), golden(schema));
+        QCOMPARE(fajl(schema, {}), golden(schema, true));
     }
 
     void selection()

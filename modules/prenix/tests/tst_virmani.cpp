@@ -23,9 +23,12 @@
 #include "modules/sifarnik/testsupport/codebooktest.h"
 #include "platform/globals.h"
 #include "platform/testsupport/modaltest.h"
+#include "report/reportengine.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +76,7 @@ private Q_SLOTS:
     void menuRowOpensOneWindow();
     void search();
     void ticksAndTheirTotal();
+    void printedList();
     void stateMoves();
     void correction();
     void exportThroughTheWindow();
@@ -297,6 +301,32 @@ void tst_Virmani::ticksAndTheirTotal()
     w->stampa();
     for (gui::TDialog *d : w->findChildren<gui::TDialog *>())
         QVERIFY(d->className() != u"TReportDlg");
+}
+
+// The print of the ticked orders, rendered: the firm's orders named in the list, their payees
+// and amounts, the total; another firm's order in the list stays out.
+void tst_Virmani::printedList()
+{
+    report::ReportEngine e;
+    e.setConnection(m_db.connection());
+    QVERIFY(e.loadDefinition(scalar(u"select r.sadrzaj from vd_report r join vd_report_link l on l.sifra=r.sifra "
+                                     "where l.vd='VIRMAN' and l.vid='0'"_qs)
+                                 .toUtf8())
+                .ok());
+    e.setParamValue(u"KLIJENT"_qs, Value(u"001"_qs));
+    e.setParamValue(u"LISTA"_qs, Value(scalar(u"select string_agg(oid::text, ',') from posl2025.virmani where "
+                                               "rac_broj in ('2025-0341', 'Putni nalog 4') or kid='002'"_qs)));
+    const QString path = QDir::temp().filePath(u"virmani.pdf"_qs);
+    const auto saved = e.saveToPdf(path, false);
+    QVERIFY2(saved.ok(), qPrintable(saved.error().message + u' ' + saved.error().detail));
+    QProcess pdf;
+    pdf.start(u"pdftotext"_qs, {u"-layout"_qs, path, u"-"_qs});
+    QVERIFY(pdf.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    for (const char *part : {"VIRMANSKI NALOZI", "Šumadija promet", "160-0000000123456-", "48,000.50", "Jelena Šarić",
+                             "3,250.00", "51,250.50"})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + u'\n' + text));
+    QVERIFY2(!text.contains(u"700.00"_qs), qPrintable(text));
 }
 
 void tst_Virmani::stateMoves()

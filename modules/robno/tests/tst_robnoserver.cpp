@@ -32,6 +32,8 @@ QList<ServerAttack> attacks()
          "select count(*) from posl2025.vw_kasa_kartica where kid='002'", "", "", ""},
         {"another firm's movements read through the card", limited, A::Read,
          "select count(*) from posl2025.vw_robno_kartica where kid='002'", "", "", ""},
+        {"another firm's movements read through the card's rows", limited, A::Read,
+         "select count(*) from posl2025.vw_robno_promet where kid='002'", "", "", ""},
         {"another firm's stock read through the stock view", limited, A::Read,
          "select count(*) from posl2025.vw_lager where kli_sifra='002' and lag_stanje <> 0", "", "", ""},
         {"a receipt written for another firm", limited, A::Write,

@@ -7,6 +7,7 @@
 #include "platform/settingsstore.h"
 #include "platform/testsupport/outsideprogram.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -47,8 +48,10 @@ public:
             return true;
         if (!requireProgram(QStringLiteral("socat")))
             return false;
-        program = dir.filePath(QStringLiteral("ttyProgram"));
-        terminal = dir.filePath(QStringLiteral("ttyTerminal"));
+        // Names of this process's own: a port's lock file is named after the port.
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        program = dir.filePath(QStringLiteral("ttyProgram") + pid);
+        terminal = dir.filePath(QStringLiteral("ttyTerminal") + pid);
         m_socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + program,
                                                 QStringLiteral("pty,raw,echo=0,link=") + terminal});
         QDeadlineTimer deadline(10000);
