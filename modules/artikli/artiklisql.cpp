@@ -30,7 +30,9 @@ const QString activeGroups =
     "select sifra||' '||naziv as naziv from artikli_grp where status=true order by sifra;";
 
 const QString bySifra = " and orgsifra=$SIFRA";
-const QString byNaziv = " and to_ascii(naziv) ilike to_ascii('%@NAZIV%')";
+// The ASCII form of the name compared under "C" folds case as the database's collation does,
+// without converting every name it compares; a trigram index of its own serves it.
+const QString byNaziv = " and to_ascii(naziv) collate \"C\" ilike to_ascii('%@NAZIV%')";
 const QString byBarkod =
     " and sifra in (select sifra from artikli_bkd where maska=$MASKA and barkod=$BARKOD)";
 const QString byProizv = " and proizvodjac=$PROIZV";

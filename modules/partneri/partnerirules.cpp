@@ -19,9 +19,11 @@ bool isWebUrl(const QUrl &url)
 QString searchFilter(const QString &tip, const QString &search)
 {
     const QString kind = tip == u"*" ? QStringLiteral("true") : QStringLiteral("tip=$TIP");
+    // to_ascii leaves plain ASCII, which ilike folds under "C" as under the database's collation
+    // without converting every name it compares; a trigram index of its own serves it.
     const QString text = search.isEmpty()
         ? QStringLiteral("true")
-        : QStringLiteral("( (sifra=$SEARCH) or (to_ascii(naziv) ilike to_ascii('%@SEARCH%')) "
+        : QStringLiteral("( (sifra=$SEARCH) or (to_ascii(naziv) collate \"C\" ilike to_ascii('%@SEARCH%')) "
                          "or (pib=$SEARCH) or (mb=$SEARCH) or (web=$SEARCH) )");
     return kind + QStringLiteral(" and ") + text;
 }

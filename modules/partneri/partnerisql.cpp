@@ -20,11 +20,13 @@ const QStringList kindList = {
     "from partneri_tip",
     "order by opseg_od;"};
 
+// naziv_kljuc is the name's stored Serbian sort key ("C" collated): sorting by it and then the
+// name gives the collation's order without comparing thousands of names under it.
 const QStringList partnerList = {
     "select sifra, status as stt, tip as t, pdv_zona as z, pdv_obv as o, pib, naziv, mb, sd, adresa, mesto, tel, fax, web, mail, oid",
     "from partneri",
     "where @FILTER #OID",
-    "order by sr_kljuc(naziv) collate \"C\", naziv;"};
+    "order by naziv_kljuc, naziv;"};
 
 const QStringList contactList = {
     "select sifra, naziv, telefon, mobilni, fax, mail, sluzba, funkcija, web, oid",

@@ -290,8 +290,11 @@ void tst_PartneriRegister::listKeepsTheSerbianOrder()
     QStringList rows;
     for (int i = 0; i < expected.size(); ++i)
         rows << QStringLiteral("('S%1', '%2', 'P')").arg(i, 4, 10, QChar(u'0')).arg(expected.at(expected.size() - 1 - i));
+    // The key is stored with the name: a renamed partner moves to its new name's place.
+    rows.replaceInStrings(u"'Čačak'"_qs, u"'Ždrelo'"_qs);
     QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("insert into partneri (sifra, naziv, tip) values ")
                                   + rows.join(u',') + u';')));
+    QVERIFY(PGEXEC(nullptr, Value("update partneri set naziv='Čačak' where naziv='Ždrelo';")));
     TPartneri *w = openRegister();
     QVERIFY(w);
     search(QString());

@@ -27,7 +27,7 @@ void tst_PartneriRules::filter_data()
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("search");
     QTest::addColumn<QString>("filter");
-    const QString text = "( (sifra=$SEARCH) or (to_ascii(naziv) ilike to_ascii('%@SEARCH%')) "
+    const QString text = "( (sifra=$SEARCH) or (to_ascii(naziv) collate \"C\" ilike to_ascii('%@SEARCH%')) "
                          "or (pib=$SEARCH) or (mb=$SEARCH) or (web=$SEARCH) )";
     QTest::newRow("all kinds, no text") << "*" << "" << "true and true";
     QTest::newRow("a kind, no text") << "P" << "" << "tip=$TIP and true";
