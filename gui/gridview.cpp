@@ -315,6 +315,10 @@ void GridView::placeFrozen()
     for (int c = 0; model() && c < std::min(m_frozenCount, model()->columnCount()); ++c)
         if (!isColumnHidden(c))
             width += columnWidth(c);
+    // The area under the last row and the headings look as on the grid.
+    m_frozen->viewport()->setPalette(viewport()->palette());
+    m_frozen->viewport()->setAutoFillBackground(viewport()->autoFillBackground());
+    m_frozen->horizontalHeader()->setPalette(m_header->palette());
     m_frozen->horizontalHeader()->setFont(m_header->font());
     m_frozen->horizontalHeader()->setFixedHeight(m_header->height());
     m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
