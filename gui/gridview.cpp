@@ -210,6 +210,8 @@ void GridView::setModel(QAbstractItemModel *model)
                 m_footer->update();
         });
         connect(model, &QAbstractItemModel::modelReset, this, &GridView::attachFrozen);
+        // The kept columns' view resets its own selection after the grid has its new current row.
+        connect(model, &QAbstractItemModel::modelReset, this, &GridView::mirrorCurrent, Qt::QueuedConnection);
     }
     attachFrozen();
 }
@@ -239,8 +241,16 @@ void GridView::setFrozenColumns(int count)
         m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_frozen->setItemDelegate(new CursorColourDelegate(m_frozen));
-        // Sorting, double clicks and the popup act as on the grid itself.
+        // Sorting, clicks, double clicks and the popup act as on the grid itself; the kept
+        // columns' view has a selection of its own that shows the grid's current row (a shared
+        // one would be cleared by its reset after the grid set its row).
         connect(header, &GridHeader::sortClicked, m_header, &GridHeader::sortClicked);
+        connect(m_frozen, &QAbstractItemView::pressed, this, [this](const QModelIndex &i) {
+            if (!model())
+                return;
+            setCurrentIndex(model()->index(i.row(), std::max(currentIndex().column(), 0)));
+            setFocus();
+        });
         connect(m_frozen, &QAbstractItemView::doubleClicked, this,
                 [this](const QModelIndex &i) { Q_EMIT activatedRow(i.row()); });
         m_frozen->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -267,11 +277,8 @@ void GridView::attachFrozen()
 {
     if (!m_frozen)
         return;
-    if (m_frozen->model() != model()) {
+    if (m_frozen->model() != model())
         m_frozen->setModel(model());
-        if (model())
-            m_frozen->setSelectionModel(selectionModel());
-    }
     if (model()) {
         for (int c = 0; c < model()->columnCount(); ++c) {
             m_frozen->setColumnHidden(c, c >= m_frozenCount || isColumnHidden(c));
@@ -279,6 +286,25 @@ void GridView::attachFrozen()
         }
     }
     placeFrozen();
+    mirrorCurrent();
+}
+
+void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    mirrorCurrent();
+}
+
+void GridView::mirrorCurrent()
+{
+    if (!m_frozen || !m_frozen->model() || !m_frozen->selectionModel())
+        return;
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        m_frozen->selectionModel()->setCurrentIndex(m_frozen->model()->index(current.row(), 0),
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        m_frozen->selectionModel()->clear();
 }
 
 void GridView::placeFrozen()
@@ -289,6 +315,10 @@ void GridView::placeFrozen()
     for (int c = 0; model() && c < std::min(m_frozenCount, model()->columnCount()); ++c)
         if (!isColumnHidden(c))
             width += columnWidth(c);
+    // The area under the last row and the headings look as on the grid.
+    m_frozen->viewport()->setPalette(viewport()->palette());
+    m_frozen->viewport()->setAutoFillBackground(viewport()->autoFillBackground());
+    m_frozen->horizontalHeader()->setPalette(m_header->palette());
     m_frozen->horizontalHeader()->setFont(m_header->font());
     m_frozen->horizontalHeader()->setFixedHeight(m_header->height());
     m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());

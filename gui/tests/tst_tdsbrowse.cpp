@@ -568,6 +568,12 @@ void tst_TDsBrowse::frozenColumnsStayAtTheLeft()
     QCOMPARE(m_cursor->current, 2);
     QTest::mouseDClick(f->viewport(), Qt::LeftButton, {}, row3);
     QCOMPARE(selectedRow, 3);
+    // Enter on the grid still selects its current row.
+    selectedRow = 0;
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Up);
+    QTest::keyClick(v, Qt::Key_Return);
+    QCOMPARE(selectedRow, 2);
 
     // Its heading sorts the grid.
     auto *h = qobject_cast<GridHeader *>(f->horizontalHeader());

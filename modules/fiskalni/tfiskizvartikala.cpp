@@ -206,6 +206,7 @@ TFiskIzvArtikala::TFiskIzvArtikala(QWidget *owner)
     m_lista = newLista(this, kPlaceholder, {}, {"Brw", QStringLiteral("RED"), kColumns, pictures},
                        {4, 4}, {w, top - 126});
     m_lista.brw->itemSelected = makeBlock([this](std::span<const Value>) { racuni(); return Value(); });
+    m_lista.brw->setLeftFrozen({1, 2, 3, 4, 5, 6});
     anchor(m_lista.brw, "XF", "YF", "XR", "YR");
     anchoring(m_anchor);
     onFormLoad();

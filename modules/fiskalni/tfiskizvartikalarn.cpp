@@ -74,6 +74,7 @@ void TFiskIzvArtikalaRn::create()
 + amountColumns() + QStringList{QStringLiteral("rob_dokid")},
                       {Value(6), Value(19), Value(15), Value(1), kAmount, kAmount, kAmount, kAmount, kAmount, Value(12)}},
                      {4, top - 4 - h}, {784, h});
+    m_dok.brw->setLeftFrozen({1, 2, 3, 4, 5});
     m_dok.brw->itemMarked = makeBlock([this](std::span<const Value>) { odaberi(); return Value(); });
     m_stv = newLista(this, receiptLineQuery(),
                      {{QStringLiteral("Klijent"), Value(firm)},

@@ -127,6 +127,7 @@ TFiskIzvBris::TFiskIzvBris(QWidget *owner)
                        Value(60)}},
                      {4, 212}, {788, 200});
     m_dok.brw->itemMarked = makeBlock([this](std::span<const Value>) { detalji(); return Value(); });
+    m_dok.brw->setLeftFrozen({1, 2, 3, 4, 5});
     m_stv = newLista(this, kStv,
                      {{QStringLiteral("Klijent"), Value(firm)},
                       {QStringLiteral("Maska"), Value(QString())},

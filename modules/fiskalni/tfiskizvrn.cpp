@@ -105,6 +105,8 @@ void TFiskIzvRn::create()
                        {QStringLiteral("999"), Value(6), Value(30), Value(3), QStringLiteral("99,999.999"),
                         QStringLiteral("999,999.99"), kAmount}},
                       {4, 4}, {w, top - 40 - 192 - 28});
+    m_rn.brw->setLeftFrozen({1, 2, 3, 4});
+    m_stav.brw->setLeftFrozen({1, 2, 3, 4});
     onFormLoad();
 }
 

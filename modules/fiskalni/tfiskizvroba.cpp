@@ -102,6 +102,7 @@ void TFiskIzvRoba::onFormLoad()
                         {QStringLiteral("Izvor"), Value(crosstabSourceSql(v, f))},
                         {QStringLiteral("Kategorije"), Value(categorySql(v, f))}},
                        {"Brw", QStringLiteral("GRAY"), names, pictures}, {4, 4}, {784, 440});
+    m_lista.brw->setLeftFrozen({1, 2, 3, 4, 5});
     m_anchor.arrayPtr()->push_back(Value::list(objectValue(m_lista.brw),
                                                Value::list(Value(QStringLiteral("XF")), Value(QStringLiteral("YF"))),
                                                Value::list(Value(QStringLiteral("XR")), Value(QStringLiteral("YR")))));

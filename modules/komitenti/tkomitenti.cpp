@@ -140,6 +140,8 @@ void TKomitenti::onFormLoad()
     }
     for (const char *name : {"LstMb", "LstTip", "LstMesto", "LstUlica"})
         list(name)->setData(Value());
+    // Status, type and code stay in view when the list scrolls sideways.
+    grid("Brw")->setLeftFrozen({1, 2, 3});
 }
 
 QCheckBox *TKomitenti::check(const char *name) const
