@@ -390,6 +390,20 @@ void tst_IzvozUredjaji::bizerbaWithoutItems()
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].contains(u"Program za punjenje vage"_qs) && boxes[0].contains(u"ne postoji"_qs),
              qPrintable(boxes[0]));
+    // A file that cannot be written: the loader is not started and the user is told.
+    QVERIFY(QFile::remove(bizerba + u"/plst.txt"_qs));
+    QVERIFY(QDir().mkpath(bizerba + u"/plst.txt"_qs));
+    QFile loader(bizerba + u"/punjenje.sh"_qs);
+    QVERIFY(loader.open(QIODevice::WriteOnly));
+    loader.write("#!/bin/sh\ntouch pokrenut\n");
+    loader.close();
+    loader.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(m_store->write(applicationKey(u"Vaga"_qs), u"Punjenje"_qs, u"punjenje.sh"_qs));
+    m_modal.answer(1);
+    QTest::mouseClick(w->exportButton(), Qt::LeftButton);
+    QCOMPARE(m_modal.take(), QStringList{u"Paznja|Fajl "_qs + bizerba + u"/plst.txt nije snimljen: vaga nije punjena."_qs});
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(bizerba + u"/pokrenut"_qs));
 }
 
 void tst_IzvozUredjaji::screenshot()

@@ -129,6 +129,9 @@ void tst_UredjajiFormati::itemListLines()
     QFETCH(QString, line);
     QCOMPARE(itemListLine(code, name, price), line);
     QCOMPARE(itemListBytes(itemListLine(code, name, price)).size(), line.size());
+    // The terminals read code page 852: ć is 86, Š E6.
+    QCOMPARE(itemListBytes(itemListLine(u"42"_qs, u"Šljive voćne"_qs, 1.0)),
+             QByteArray("42           |\xe6ljive vo\x86ne|    1.00|\r\n"));
 }
 
 void tst_UredjajiFormati::scaleFilesAgainstGoldenBytes_data()
