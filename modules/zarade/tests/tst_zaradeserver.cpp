@@ -335,6 +335,9 @@ private Q_SLOTS:
             {"another firm's month opened", outsiders, A::Write,
              "select zar_karnet('002', '2024', '05', 1, 1, 1, 1)", months, "",
              "select count(*) = 1 from karnet where klijent='002' and mesec='05'"},
+            // March has a payout (monthDelete), of a kind the limited group may not see.
+            {"a month with a payout deleted by a user who does not see payouts", A::Komerc, A::Write,
+             "delete from karnet where klijent='001' and godina='2024' and mesec='03'", months, "-", ""},
             {"the models changed outside an administrator's session", A::Everyone, A::Write,
              "update klijenti_karnet_stav set stopa=1000 where sifra='101'", templates, "",
              "select bool_and(stopa=1000) from klijenti_karnet_stav where sifra='101'"},
