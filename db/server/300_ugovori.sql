@@ -113,7 +113,8 @@ create trigger radnici_obustave_broj before insert on root.radnici_obustave
 select zastita.pravilo_firme('root.radnici_obustave', 'klijent');
 
 -- Years, months and days of service from one date to another (dates as text, ISO or the
--- session's order); a missing or reversed period counts as none.
+-- session's order), both days worked: 1 January to 31 December is one year. A missing or
+-- reversed period counts as none.
 create function funkcije.zar_staz(p_od text, p_do text)
 returns int[]
 language plpgsql stable set search_path = pg_catalog, pg_temp as $$
@@ -127,10 +128,10 @@ begin
     end if;
     od := p_od::date;
     dd := p_do::date;
-    if dd <= od then
+    if dd < od then
         return array[0, 0, 0];
     end if;
-    a := pg_catalog.age(dd, od);
+    a := pg_catalog.age(dd + 1, od);
     return array[pg_catalog.date_part('year', a)::int, pg_catalog.date_part('month', a)::int,
                  pg_catalog.date_part('day', a)::int];
 end;

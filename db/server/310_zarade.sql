@@ -191,8 +191,9 @@ begin
 end;
 $$;
 
+-- Run as the owner: a payout counts also when the deleting user may not see its kind.
 create function funkcije.karnet_brisanje() returns trigger
-language plpgsql set search_path = pg_catalog, pg_temp as $$
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
     if funkcije.zar_isplate(old.klijent, old.godina, old.mesec) then
         raise exception 'Brisanje obračuna %/% nije moguće: postoji obračun isplate vezan za ovaj dokument.',

@@ -63,16 +63,17 @@ private:
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_db.open(), qPrintable(m_db.error())); }
 
-    // Years, months and days between two dates; no period counts as none.
+    // Years, months and days between two dates, both days worked; no period counts as none.
     void serviceCounted_data()
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("service");
-        QTest::newRow("whole months") << "2014-04-28" << "2022-02-28" << "{7,10,0}";
-        QTest::newRow("days over") << "2020-03-01" << "2022-02-28" << "{1,11,27}";
-        QTest::newRow("leap day") << "2020-02-29" << "2021-03-01" << "{1,0,1}";
-        QTest::newRow("same day") << "2022-01-01" << "2022-01-01" << "{0,0,0}";
+        QTest::newRow("a calendar year") << "2020-01-01" << "2020-12-31" << "{1,0,0}";
+        QTest::newRow("to the day before") << "2020-03-01" << "2022-02-28" << "{2,0,0}";
+        QTest::newRow("into the next month") << "2014-04-28" << "2022-02-28" << "{7,10,3}";
+        QTest::newRow("leap day") << "2020-02-29" << "2021-03-01" << "{1,0,2}";
+        QTest::newRow("same day") << "2022-01-01" << "2022-01-01" << "{0,0,1}";
         QTest::newRow("reversed") << "2022-01-01" << "2021-01-01" << "{0,0,0}";
         QTest::newRow("no end") << "2022-01-01" << "" << "{0,0,0}";
     }
@@ -84,7 +85,8 @@ private Q_SLOTS:
         QCOMPARE(scalar(u"select zar_staz('"_qs + from + u"', '"_qs + to + u"')::text"_qs), service);
     }
 
-    // The dialog's statement moves the establishment back by the previous service first.
+    // The dialog's statement moves the establishment back by the previous service first: two
+    // years of this contract and its 5 years, 10 months and 3 days before.
     void serviceAtTermination()
     {
         TQuery q;
@@ -97,7 +99,7 @@ private Q_SLOTS:
         q.setParam(u"Dan", Value(3));
         const auto r = run(q.result());
         QVERIFY2(r, qPrintable(r ? QString() : r.error().message));
-        QCOMPARE((*r)->rawText(0, 0) + u'/' + (*r)->rawText(0, 1) + u'/' + (*r)->rawText(0, 2), u"7/10/0"_qs);
+        QCOMPARE((*r)->rawText(0, 0) + u'/' + (*r)->rawText(0, 1) + u'/' + (*r)->rawText(0, 2), u"7/10/3"_qs);
     }
 
     void engagement_data()
@@ -189,12 +191,12 @@ private Q_SLOTS:
     void templateFilledAndReadBack()
     {
         const auto r = run(u"select ' Đorđe {Đoka} ' as rad_ime, 'Šćepanović\\Ćirić' as rad_prezime, "
-                           u"'$UGO_CASDAN' as rad_roditelj, "
+                           u"'$UGO_CASDAN' as rad_roditelj, 'ČĆĐŠŽ čćđšž DŽ dž LJ lj NJ nj' as rad_mesto, "
                            u"40/5 as ugo_casdan, date '1981-03-15' as rad_rodjen, null::text as ugo_do"_qs);
         QVERIFY(r);
         const QString filled = radnici::fillContractTemplate(
             u"{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0 Ime: $RAD_IME $RAD_PREZIME\\par "
-            u"Roditelj: $RAD_RODITELJ\\par "
+            u"Roditelj: $RAD_RODITELJ\\par Mesto: $RAD_MESTO\\par "
             u"Sati: $UGO_CASDAN, ro\\'f0en $RAD_RODJEN$UGO_DO.\\par}"_qs,
             *r.value());
         QVERIFY2(filled.contains(u"Ime: \\'d0or\\'f0e \\{\\'d0oka\\} \\'8a\\'e6epanovi\\'e6\\\\\\'c6iri\\'e6\\par"_qs),
@@ -203,6 +205,7 @@ private Q_SLOTS:
         const QString text = readBack(filled);
         QVERIFY2(text.contains(u"Ime: Đorđe {Đoka} Šćepanović\\Ćirić"_qs), qPrintable(text));
         QVERIFY2(text.contains(u"Sati: 8, rođen 15.03.1981."_qs), qPrintable(text));
+        QVERIFY2(text.contains(u"Mesto: ČĆĐŠŽ čćđšž DŽ dž LJ lj NJ nj"_qs), qPrintable(text));
         // A value is never filled again: a placeholder inside it stays as typed.
         QVERIFY2(text.contains(u"Roditelj: $UGO_CASDAN"_qs), qPrintable(text));
     }

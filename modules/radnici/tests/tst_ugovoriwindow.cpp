@@ -250,7 +250,7 @@ void tst_UgovoriWindow::contractEnteredCorrectedDeleted()
                           u"mod_obracun, mod_primaoc, mod_prihod, mod_olaksica, mod_benef, fix_neto_tip, "
                           u"fix_neto_vid, fix_neto_csd, fix_neto_iznos, trim(info)) from radnici_ugovori "
                           u"where klijent='001' and broj='000006'"_qs),
-             u"00002|002|O|2024-03-01|2024-03-04|12|51002|3|35|88|100|5|10|3|2026-02-28|02|7|10|0|02|002|02|02|"
+             u"00002|002|O|2024-03-01|2024-03-04|12|51002|3|35|88|100|5|10|3|2026-02-28|02|7|10|3|02|002|02|02|"
              u"101|01|1|C|Z|EUR|12.5|Sezonski posao"_qs);
 
     // Correction: tabbing through the dates keeps the stored service; a changed date proposes

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void monthDelete();
     void deductions();
     void normAndPrice();
+    void linesCorrected();
     void incomeCodes();
     void demoScreens();
 
@@ -372,6 +373,26 @@ void tst_Zarade::monthDelete()
 
     QVERIFY(clickRowAt(w, 1));
     QCOMPARE(w->payouts()->rowCount(), 0);
+    // A payout made by another workstation after the list was read: the server refuses the
+    // delete, and everything of the month stays.
+    QVERIFY(m_super->exec(u"insert into posl2024.dokument (kid, objekat, vd, broj, dokid, dataniz) values "
+                          u"('001', '000', '801', '', '', '{2024,4}')"_qs,
+                          false)
+                .ok);
+    m_modal.answer(2);
+    m_modal.answer(1);
+    w->del();
+    const QStringList refused = m_modal.take();
+    QCOMPARE(refused.size(), 2);
+    QCOMPARE(refused.at(0), u"Paznja|Obrisati obracun 2024/04 ?"_qs);
+    QVERIFY2(refused.at(1).contains(u"postoji obračun isplate"_qs), qPrintable(refused.at(1)));
+    QCOMPARE(scalar(u"select count(*) from karnet_dok where klijent='001' and godina='2024' and mesec='04'"_qs),
+             scalar(u"select count(*) from karnet_dok where klijent='001' and godina='2024' and mesec='03'"_qs));
+    QCOMPARE(w->months()->rowCount(), 2);
+    QVERIFY(m_super->exec(u"delete from posl2024.dokument where kid='001' and vd='801' and dataniz='{2024,4}'"_qs,
+                          false)
+                .ok);
+
     m_modal.answer(2);
     w->del();
     QCOMPARE(m_modal.take(), QStringList{u"Paznja|Obrisati obracun 2024/04 ?"_qs});
@@ -460,6 +481,89 @@ void tst_Zarade::normAndPrice()
                     u"and mesec='03' and radnik='09102'"_qs),
              u"700.123457 700.123457 28004.94"_qs);
     QCOMPARE(TType::from(w->ownParam())->get(u"Cena").number(), 700.123457);
+}
+
+// A line's hours corrected: its stored price stays while it meets the month's minimum and is
+// raised once the minimum passes it; an allowance corrected and deleted; an add dialog
+// confirmed without a kind adds nothing.
+void tst_Zarade::linesCorrected()
+{
+    const auto mark = [](TPgTable *ds, const QString &code) {
+        for (int r = 1; r <= ds->rowCount(); ++r) {
+            if (column(ds, r, "id") == code && column(ds, r, "t") != u"S") {
+                ds->goTo(r);
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto hoursTo = [this](const QString &typed) {
+        m_modal.act([typed](ModalRequest &r) {
+            auto *dlg = editDialog(r);
+            QVERIFY(dlg);
+            QVERIFY2(dlg->windowTitle().startsWith(u"Cas [ISPR] 101"_qs), qPrintable(dlg->windowTitle()));
+            fillAndConfirm(dlg, {{u"numCas"_qs, typed}});
+        });
+    };
+    const QString line = u"select cena::text||' '||iznos::text from karnet_dok_stav where klijent='001' "
+                         u"and godina='2024' and mesec='03' and radnik='09101' and sifra='101' and tip='C'"_qs;
+    const QString minimum = u"update root.karnet set min_cena_rada=%1 where klijent='001' and godina='2024' "
+                            u"and mesec='03'"_qs;
+
+    TZarKnetObr *w = employee(u"03"_qs, u"09101"_qs);
+    QVERIFY(mark(w->hours(), u"101"_qs));
+    hoursTo(u"80"_qs);
+    w->casUpd();
+    QCOMPARE(scalar(line), u"500.000000 40000.00"_qs);
+    w->close();
+
+    QVERIFY(m_super->exec(minimum.arg(600), false).ok);
+    w = employee(u"03"_qs, u"09101"_qs);
+    QVERIFY(mark(w->hours(), u"101"_qs));
+    hoursTo(u"84"_qs);
+    w->casUpd();
+    QVERIFY(m_super->exec(minimum.arg(300), false).ok);
+    QCOMPARE(scalar(line), u"600.000000 50400.00"_qs);
+    QCOMPARE(column(w->hours(), w->hours()->recNo(), "iznos"), u"50400.00"_qs);
+
+    // The allowance's three numbers as typed, then the line deleted after "Da".
+    QVERIFY(mark(w->allowances(), u"410"_qs));
+    m_modal.act([](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        fillAndConfirm(dlg, {{u"numKol"_qs, u"3"_qs}, {u"numCen"_qs, u"100"_qs}, {u"numIzn"_qs, u"250"_qs}});
+    });
+    w->dodUpd();
+    const QString allowance = u"select string_agg(kol::float8||' '||cena::float8||' '||iznos::float8, ',') "
+                              u"from karnet_dok_dodatak where klijent='001' and godina='2024' and mesec='03' "
+                              u"and radnik='09101' and sifra='410'"_qs;
+    QCOMPARE(scalar(allowance), u"3 100 250"_qs);
+    m_modal.answer(2);
+    w->dodDel();
+    QCOMPARE(m_modal.take().size(), 1);
+    QCOMPARE(scalar(allowance), QString());
+
+    // Confirmed with no kind chosen: a cancel, no line and no message.
+    const QString counts = u"select (select count(*) from karnet_dok_stav s where s.radnik=d.radnik and s.klijent=d.klijent "
+                           u"and s.godina=d.godina and s.mesec=d.mesec)||'/'||(select count(*) from karnet_dok_dodatak a "
+                           u"where a.radnik=d.radnik and a.klijent=d.klijent and a.godina=d.godina and a.mesec=d.mesec) "
+                           u"from karnet_dok d where klijent='001' and godina='2024' and mesec='03' and radnik='09101'"_qs;
+    const QString before = scalar(counts);
+    for (const char *field : {"qryKrn", "qryDod"}) {
+        m_modal.act([field](ModalRequest &r) {
+            auto *dlg = editDialog(r);
+            QVERIFY(dlg);
+            choose(dlg, field, Value(u"999"_qs));
+            QCOMPARE(fieldText(dlg, QString::fromLatin1(field)), QString());
+            QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+        });
+        if (QByteArrayView(field) == "qryKrn")
+            w->casAdd();
+        else
+            w->dodAdd();
+    }
+    QVERIFY(m_modal.take().isEmpty());
+    QCOMPARE(scalar(counts), before);
 }
 
 // The codes window opens with every list on its "all" entry and an empty grid; a search joins

@@ -220,6 +220,40 @@ private Q_SLOTS:
         QVERIFY(!bad);
     }
 
+    // The averages' windows: the 3 or 12 months before the month, over the year's turn; the
+    // month itself, older months, the hours fund and entered lines stay out.
+    void averageWindows()
+    {
+        QVERIFY(run(u"insert into radnici (klijent, sifra, ime, prezime, pol, status) values "
+                    u"('001', '09003', 'Prosek', 'Radnik', 'M', true); "
+                    u"insert into karnet (klijent, godina, mesec, period_od, period_do) values "
+                    u"('001','2023','03','2023-03-01','2023-03-31'), ('001','2023','04','2023-04-01','2023-04-30'), "
+                    u"('001','2023','12','2023-12-01','2023-12-31'), ('001','2024','01','2024-01-01','2024-01-31'); "
+                    u"insert into karnet_dok (klijent, godina, mesec, radnik) values ('001','2023','03','09003'), "
+                    u"('001','2023','04','09003'), ('001','2023','12','09003'), ('001','2024','01','09003'), "
+                    u"('001','2024','04','09003'); "
+                    u"insert into karnet_dok_stav (klijent, godina, mesec, radnik, sifra, tip, casova, cena, iznos) values "
+                    u"('001','2023','03','09003','300','S',10,1000,10000), ('001','2023','04','09003','300','S',10,200,2000), "
+                    u"('001','2023','12','09003','300','S',10,300,3000), ('001','2024','01','09003','300','S',10,400,4000), "
+                    u"('001','2024','01','09003','290','S',10,5000,50000), ('001','2024','01','09003','101','C',10,6000,60000), "
+                    u"('001','2024','04','09003','300','S',10,9999,99990)"_qs)
+                    .ok());
+        const struct
+        {
+            const char *month, *kind, *average;
+        } cases[] = {
+            {"04", "$PRSNTD", "400.000000"}, // January only
+            {"04", "$PROSEK", "300.000000"}, // April 2023 to January
+            {"01", "$PRSNTD", "300.000000"}, // October to December 2023
+            {"01", "$PROSEK", "500.000000"}, // March to December 2023
+        };
+        for (const auto &c : cases) {
+            QCOMPARE(scalar(u"select zar_prosek('001','2024','"_qs + QLatin1String(c.month) + u"','09003','001','"_qs
+                            + QLatin1String(c.kind) + u"')::text"_qs),
+                     QLatin1String(c.average));
+        }
+    }
+
     // Deductions by kind, no expression run as SQL.
     void deductionAmount_data()
     {
@@ -301,6 +335,9 @@ private Q_SLOTS:
             {"another firm's month opened", outsiders, A::Write,
              "select zar_karnet('002', '2024', '05', 1, 1, 1, 1)", months, "",
              "select count(*) = 1 from karnet where klijent='002' and mesec='05'"},
+            // March has a payout (monthDelete), of a kind the limited group may not see.
+            {"a month with a payout deleted by a user who does not see payouts", A::Komerc, A::Write,
+             "delete from karnet where klijent='001' and godina='2024' and mesec='03'", months, "-", ""},
             {"the models changed outside an administrator's session", A::Everyone, A::Write,
              "update klijenti_karnet_stav set stopa=1000 where sifra='101'", templates, "",
              "select bool_and(stopa=1000) from klijenti_karnet_stav where sifra='101'"},
