@@ -75,12 +75,14 @@ private Q_SLOTS:
     void attacksAreRefused();
     void purchaseListPosted_data();
     void purchaseListPosted();
+    void retailPurchasePosted();
     void packagingIssuedAndReturned();
     void payout();
     void producerBalanceIsTheLedger();
     void refusedLineLeavesNothing();
     void reversalNetsToZero();
     void stockValueIsTheLedger();
+    void vatRowsAreTheLedger();
 
 private:
     QString value(const QString &sql);
@@ -164,6 +166,36 @@ void tst_OtkupServer::purchaseListPosted()
              QString::number(roundMoney(zaliha + nadoknada), 'f', 2) + QStringLiteral("|1"));
     // within a cent of what the farmer's price says he is paid
     QVERIFY(qAbs(zaliha + nadoknada - roundMoney(neto * cena)) <= 0.0100001);
+}
+
+// Bought into a shop, the produce stands at its selling price: the shop's stock takes it, the
+// VAT that price holds and the margin are credited, and the farmer is still owed his cost and
+// the compensation alone.
+void tst_OtkupServer::retailPurchasePosted()
+{
+    Lista l = lista(QStringLiteral("00112"), 100, 380, 8);
+    l.artikal = m_malina;
+    l.objekat = QStringLiteral("002");
+    l.vid = QStringLiteral("1");
+    l.cene = stavka(rekalk(380, 100, {}, 8), 380, l.vid, 480, l.stopa);
+    const Result<QString> dokid = proknjizi(l);
+    QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
+    const QString d = *dokid;
+    const auto konto = [&](const char *k) {
+        return value(QStringLiteral("select coalesce(sum(dug-pot), 0) from gknjiga where dokid='%1' and konto='%2'")
+                         .arg(d, QString::fromLatin1(k)))
+            .toDouble();
+    };
+    QCOMPARE(value(QStringLiteral("select sum(dug)=sum(pot) from gknjiga where dokid='%1'").arg(d)), QStringLiteral("t"));
+    const double nadoknada = roundMoney(100 * 380 * 8 / 108.0);
+    const double nabavna = roundMoney(100 * l.cene.nCena);
+    QCOMPARE(konto("13400"), 48000.0);
+    QCOMPARE(konto("13440"), -roundMoney(48000.0 * 10 / 110));
+    QCOMPARE(roundMoney(konto("13400") + konto("13440") + konto("13490")), nabavna);
+    QCOMPARE(konto("27400"), nadoknada);
+    QCOMPARE(-konto("43510"), roundMoney(nabavna + nadoknada));
+    QCOMPARE(value(QStringLiteral("select coalesce(sum(porez), 0) from pdvnalog where dokid='%1'").arg(d)).toDouble(),
+             nadoknada);
 }
 
 void tst_OtkupServer::packagingIssuedAndReturned()
@@ -271,6 +303,24 @@ void tst_OtkupServer::stockValueIsTheLedger()
              QStringLiteral("t"));
     QCOMPARE(value(QStringLiteral("select count(*) from (select dokid from gknjiga where kid='001' and substr(dokid, 4, 3) "
                                   "in ('104','340') group by dokid having sum(dug)<>sum(pot)) x")),
+             QStringLiteral("0"));
+}
+
+// Every purchase list of the firm, the demo season's, those posted above and their reversal:
+// its VAT records hold on each account what its ledger rows hold there, all under tariff 3.
+void tst_OtkupServer::vatRowsAreTheLedger()
+{
+    QVERIFY(value(QStringLiteral("select count(*) from pdvnalog where kid='001' and substr(dokid, 4, 3)='104'")).toInt() >= 5);
+    QCOMPARE(value(QStringLiteral(
+                 "select count(*) from (select d.dokid, k.konto from dokument d "
+                 "cross join (select distinct konto from pdvnalog union select '27400') k "
+                 "where d.kid='001' and d.vd='104' and d.stt='K' "
+                 "and (select coalesce(sum(p.porez), 0) from pdvnalog p where p.kid=d.kid and p.dokid=d.dokid "
+                 "and p.konto=k.konto) <> (select coalesce(sum(g.dug-g.pot), 0) from gknjiga g where g.kid=d.kid "
+                 "and g.dokid=d.dokid and g.konto=k.konto)) x")),
+             QStringLiteral("0"));
+    QCOMPARE(value(QStringLiteral("select count(*) from pdvnalog where kid='001' and substr(dokid, 4, 3)='104' and "
+                                  "(tarifa<>3 or porez<>priznat)")),
              QStringLiteral("0"));
 }
 
