@@ -83,6 +83,7 @@ private Q_SLOTS:
     void reversalNetsToZero();
     void stockValueIsTheLedger();
     void vatRowsAreTheLedger();
+    void everyDocumentHasItsInfoRow();
 
 private:
     QString value(const QString &sql);
@@ -150,6 +151,8 @@ void tst_OtkupServer::purchaseListPosted()
                                   "where dokid='%2'").arg(QString::number(neto, 'f', 3), d)),
              QStringLiteral("KOTKUPNI LISTtrue"));
     QCOMPARE(value(QStringLiteral("select count(*) from rpromet where dokid='%1' and stt='K'").arg(d)), QStringLiteral("2"));
+    QCOMPARE(value(QStringLiteral("select magacin||'|'||partner from dok_info where kid='001' and dokid='%1'").arg(d)),
+             kObjekat + u'|' + partner);
     QCOMPARE(value(QStringLiteral("select sum(dug)=sum(pot) and sum(dug)>0 from gknjiga where dokid='%1'").arg(d)),
              QStringLiteral("t"));
     const double nadoknada = roundMoney(neto * cena * stopa / (100 + stopa));
@@ -208,6 +211,8 @@ void tst_OtkupServer::packagingIssuedAndReturned()
     QCOMPARE(value(QStringLiteral("select stt||'|'||rac_broj||'|'||(rac_valuta=datum)||'|'||(dataniz is null) from dokument "
                                   "where dokid='%1'").arg(*dokid)),
              QStringLiteral("K|AMBALAZNI LIST|true|true"));
+    QCOMPARE(value(QStringLiteral("select magacin||'|'||partner from dok_info where dokid='%1'").arg(*dokid)),
+             QStringLiteral("001|00112"));
     QCOMPARE(value(QStringLiteral("select string_agg(ulaz::int||'/'||izlaz::int, ' ' order by dokstav) from rpromet "
                                   "where dokid='%1'").arg(*dokid)),
              QStringLiteral("0/5 3/0 0/0"));
@@ -226,6 +231,10 @@ void tst_OtkupServer::payout()
     QVERIFY(dokid->startsWith(QStringLiteral("003340")));
     QCOMPARE(value(QStringLiteral("select stt||'|'||(datum=current_date) from dokument where dokid='%1'").arg(*dokid)),
              QStringLiteral("K|true"));
+    // a payout's info row is made with the document and left as it is
+    QCOMPARE(value(QStringLiteral("select count(*)||'|'||count(magacin)||'|'||count(partner) from dok_info "
+                                  "where dokid='%1'").arg(*dokid)),
+             QStringLiteral("1|0|0"));
     QCOMPARE(value(QStringLiteral("select rac_broj||'|'||dug||'|'||konto||'|'||entitet||'|'||sifra from fpromet where "
                                   "dokid='%1'").arg(*dokid)),
              QStringLiteral("Avans za malinu                         |12345.67|43510|P|00113"));
@@ -261,7 +270,8 @@ void tst_OtkupServer::refusedLineLeavesNothing()
         "if new.ulaz = 777 then raise exception 'Ambalaža odbijena.'; end if; return new; end $$; "
         "create trigger otkup_kvar before insert on posl2025.rpromet for each row execute function public.otkup_kvar();"),
         false).ok);
-    const QString broj = QStringLiteral("select count(*)||'/'||coalesce(max(dokid), '') from dokument where kid='001'");
+    const QString broj = QStringLiteral("select count(*)||'/'||coalesce(max(dokid), '')||'/'||"
+                                        "(select count(*) from dok_info) from dokument where kid='001'");
     const QString pre = value(broj);
     const QString lager = value(QStringLiteral("select md5(string_agg(t::text, ',' order by t::text)) from lager t"));
     Lista l = lista(QStringLiteral("00112"), 100, 300, 8, {{m_gajbica, -20}, {m_gajbica, -777}});
@@ -322,6 +332,20 @@ void tst_OtkupServer::vatRowsAreTheLedger()
     QCOMPARE(value(QStringLiteral("select count(*) from pdvnalog where kid='001' and substr(dokid, 4, 3)='104' and "
                                   "(tarifa<>3 or porez<>priznat)")),
              QStringLiteral("0"));
+}
+
+// The info row comes with every document, the demo's and those of other kinds included; a
+// purchase or packaging list's names its object and producer.
+void tst_OtkupServer::everyDocumentHasItsInfoRow()
+{
+    QCOMPARE(value(QStringLiteral("select count(*) from dokument d where not exists (select 1 from dok_info i "
+                                  "where i.kid=d.kid and i.dokid=d.dokid)")),
+             QStringLiteral("0"));
+    QCOMPARE(value(QStringLiteral("select count(*)||'|'||count(*) filter (where i.magacin=d.objekat and "
+                                  "i.partner=d.sifra) from dokument d join dok_info i on i.kid=d.kid and i.dokid=d.dokid "
+                                  "where d.kid='001' and d.vd='104' and d.oblik is distinct from 'S'"))
+                 .section(u'|', 1),
+             value(QStringLiteral("select count(*) from dokument where kid='001' and vd='104' and oblik is distinct from 'S'")));
 }
 
 QTEST_GUILESS_MAIN(tst_OtkupServer)
