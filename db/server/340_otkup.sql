@@ -48,7 +48,8 @@ begin
     return null;
 end;
 $$;
-revoke all on function funkcije.dok_info_unos() from public;
+-- Left executable: a trigger function cannot be called directly, and whoever opens a year
+-- makes its triggers anew.
 
 select funkcije.ddl_sve_godine($ddl$
 create trigger dokument_dok_info after insert on @SHEMA.dokument

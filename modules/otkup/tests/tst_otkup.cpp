@@ -298,6 +298,17 @@ void tst_Otkup::incompleteListRefused()
     enter(w, "EdtPartner", QStringLiteral("nema takvog"));
     QCOMPARE(caption(w, "InfPartner"), QString());
     QCOMPARE(child<gui::TEditString>(w, "EdtPartner")->getData().text().trimmed(), QStringLiteral("nema takvog"));
+    // quotes and wildcards are only text: nobody found, no error from the server
+    const qsizetype boxes = m_modal.seen().size();
+    for (const QString &text : {QStringLiteral("%' or tip<>'R"), QStringLiteral("_"), QStringLiteral("%")}) {
+        enter(w, "EdtPartner", text);
+        QCOMPARE(caption(w, "InfPartner"), QString());
+        enter(w, "EdtArtikal", text);
+        QCOMPARE(caption(w, "InfArtikal"), QString());
+    }
+    QCOMPARE(m_modal.seen().size(), boxes);
+    enter(w, "EdtArtikal", QStringLiteral("770002"));
+    number(w, "EdtCena", 100);
     // answered No: nothing written
     enter(w, "EdtPartner", QStringLiteral("00114"));
     number(w, "EdtAmb1", 0);
