@@ -84,6 +84,7 @@ begin
             values ('001', v_dokid, 'U', '104', '001', v_amb1, p.dan, p.dan, 'P', p.partner, 0, 0, 0,
                     p.zaduzeno);
         end if;
+        update dok_info set magacin = '001', partner = p.partner where kid = '001' and dokid = v_dokid;
         update dokument set stt = 'N' where kid = '001' and dokid = v_dokid and stt = 'U';
         update dokument set stt = 'K' where kid = '001' and dokid = v_dokid and stt = 'N';
     end loop;

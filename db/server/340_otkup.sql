@@ -25,6 +25,40 @@ insert into root.ktomodel (entitet, zona, tip, vrsta, konto) values
     ('F', '0', 'U', 'O', '27400')
 on conflict (entitet, zona, tip, vrsta) do nothing;
 
+-- One row per document of a year, keyed as the document: the object and the counterpart that
+-- the purchase and packaging lists record for it. The insert of a document makes the row, its
+-- deletion takes it away.
+select funkcije.ddl_sve_godine($ddl$
+create table @SHEMA.dok_info (
+    kid     char(3) not null,
+    dokid   char(12) not null,
+    magacin char(3),
+    partner char(5),
+    constraint dok_info_kljuc primary key (kid, dokid),
+    constraint dok_info_dokument foreign key (kid, dokid)
+        references @SHEMA.dokument (kid, dokid) on update cascade on delete cascade
+);
+$ddl$);
+
+create function funkcije.dok_info_unos() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    execute pg_catalog.format('insert into %I.dok_info (kid, dokid) select n.kid, n.dokid from nove n '
+                              'on conflict do nothing', tg_table_schema);
+    return null;
+end;
+$$;
+-- Left executable: a trigger function cannot be called directly, and whoever opens a year
+-- makes its triggers anew.
+
+select funkcije.ddl_sve_godine($ddl$
+create trigger dokument_dok_info after insert on @SHEMA.dokument
+    referencing new table as nove
+    for each statement execute function funkcije.dok_info_unos();
+insert into @SHEMA.dok_info (kid, dokid) select kid, dokid from @SHEMA.dokument on conflict do nothing;
+$ddl$);
+select zastita.pravilo_firme('@SHEMA.dok_info', 'kid', 'substr(dokid, 4, 3)');
+
 -- The compensation of one purchase line, to the cent: the share of its value with compensation
 -- (quantity x price) at the rate the line was bought at, which its prices without and with the
 -- compensation per unit give. Negated quantities (a reversal) give it negated.

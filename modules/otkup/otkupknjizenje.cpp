@@ -86,6 +86,7 @@ Result<QString> proknjizi(const Lista &l, Odbijeno *odbijeno)
     }
     for (const auto &[sifra, kol] : l.ambalaza)
         batch += common(sql::ambStavka, {{QStringLiteral("AmbSif"), Value(sifra)}, {QStringLiteral("AmbKol"), Value(kol)}});
+    batch += common(sql::dokInfo, {});
     batch += common(sql::status, {});
     if (const Result<ResultPtr> r = tx.exec(batch); !r)
         return odbij(r.error(), false, odbijeno);

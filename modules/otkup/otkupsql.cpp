@@ -152,6 +152,11 @@ const QStringList ambStavka = {
                    "case when $AMBKOL<0 then -($AMBKOL) else 0 end,case when $AMBKOL>0 then $AMBKOL else 0 end);"),
 };
 
+const QStringList dokInfo = {
+    QStringLiteral("update dok_info set magacin=$MAGACIN, partner=$ENTSIFRA"),
+    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
+};
+
 const QStringList status = {
     QStringLiteral("update dokument set stt='N'"),
     QStringLiteral("where kid=$KLIJENT and dokid=$DOKID and stt='U';"),

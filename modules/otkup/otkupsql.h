@@ -24,12 +24,13 @@ extern const QStringList artikalTrazi;
 extern const QStringList artikal;
 
 // Posting: the purchase list's and the packaging list's header, the product line, one
-// packaging line (its $AMBSIF and $AMBKOL get the row's number), the status steps; the
-// payout's header and its line.
+// packaging line (its $AMBSIF and $AMBKOL get the row's number), the document's object and
+// producer in its info row, the status steps; the payout's header and its line.
 extern const QStringList otkupZaglavlje;
 extern const QStringList ambZaglavlje;
 extern const QStringList otkupStavka;
 extern const QStringList ambStavka;
+extern const QStringList dokInfo;
 extern const QStringList status;
 extern const QStringList isplataZaglavlje;
 extern const QStringList isplataStavka;

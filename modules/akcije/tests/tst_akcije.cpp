@@ -239,12 +239,16 @@ private Q_SLOTS:
                                   "insert into root.artikli (maska, sifra, orgsifra, naziv, tarifa, status) values "
                                   "('000001', '977001', '977001', 'Uzorak vaga', '1', true), "
                                   "('000001', '977002', '977002', 'Uzorak vagani drugi', '1', true), "
-                                  "('000001', '977003', '977003', 'Uzorak zabranjen', '1', true);"
+                                  "('000001', '977003', '977003', 'Uzorak zabranjen', '1', true), "
+                                  "('000001', '977004', '977004', 'Uzorak bez cene', '1', true), "
+                                  "('000001', '977005', '977005', 'Uzorak van prodavnice', '1', true), "
+                                  "('000001', '977006', '977006', 'Uzorak d''Or', '1', true);"
                                   "insert into root.artikli_bkd (maska, sifra, barkod) values "
                                   "('000001', '977001', '2777771'), ('000001', '977001', '277777');"
                                   "insert into posl2025.lager (kid, magacin, sifra, cena, stt) values "
                                   "('001', '002', '977001', 250, true), ('001', '002', '977002', 260, true), "
-                                  "('001', '002', '977003', 270, false);"))
+                                  "('001', '002', '977003', 270, false), ('001', '002', '977004', 0, true), "
+                                  "('001', '002', '977006', 100, true);"))
                     .ok);
         struct Case {
             const char *typed;
@@ -260,10 +264,15 @@ private Q_SLOTS:
             {"2777771012345", "977001|1.234|308.50"},
             {"5*2777771002500", "977001|0.250|62.50"},
             {"2777771", "977001|0.000|0.00"},
+            {"2777771012", "977001|0.012|3.00"},
             {"277777", "977001|1.000|250.00"},
             {"UZORAK VAG", "977001|1.000|250.00"},
             {"vagani", "977002|1.000|260.00"},
             {"977003", ""},
+            {"977004", ""},
+            {"977005", ""},
+            {"k d'o", "977006|1.000|100.00"},
+            {"k d'x", ""},
             {"Uzorak%vaga", ""},
             {"nema_takvog", ""},
         };
@@ -293,13 +302,18 @@ private Q_SLOTS:
                 QCOMPARE(value(last), expected);
                 QCOMPARE(bruto->getData().number(), std::round((before + expected.section(u'|', 2).toDouble()) * 100) / 100);
             }
+            // Enter in the field rings the item up; on an empty field it adds nothing
+            trazi->setData(Value(QStringLiteral("2*977002")));
+            QTest::keyClick(trazi, Qt::Key_Return);
+            QVERIFY(trazi->text().isEmpty());
+            QCOMPARE(e->ds()->rowCount(), ++lines);
+            QCOMPARE(value(last), QStringLiteral("977002|2.000|520.00"));
+            QTest::keyClick(trazi, Qt::Key_Return);
+            QCOMPARE(e->ds()->rowCount(), lines);
             QCOMPARE(value(QStringLiteral("select string_agg(dokstav::text, ',' order by dokstav) from "
                                           "posl2025.kasa_stav where dokid='%1'")
                                .arg(e->dokId())),
-                     QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"));
-            // Enter on an empty field adds nothing
-            e->trazi();
-            QCOMPARE(e->ds()->rowCount(), lines);
+                     QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"));
             child<QPushButton>(e, "BtnCancel")->click();
         });
         w->add();

@@ -10,6 +10,7 @@
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "gui/tdate.h"
+#include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditnumber.h"
 #include "gui/teditstring.h"
@@ -297,6 +298,17 @@ void tst_Otkup::incompleteListRefused()
     enter(w, "EdtPartner", QStringLiteral("nema takvog"));
     QCOMPARE(caption(w, "InfPartner"), QString());
     QCOMPARE(child<gui::TEditString>(w, "EdtPartner")->getData().text().trimmed(), QStringLiteral("nema takvog"));
+    // quotes and wildcards are only text: nobody found, no error from the server
+    const qsizetype boxes = m_modal.seen().size();
+    for (const QString &text : {QStringLiteral("%' or tip<>'R"), QStringLiteral("_"), QStringLiteral("%")}) {
+        enter(w, "EdtPartner", text);
+        QCOMPARE(caption(w, "InfPartner"), QString());
+        enter(w, "EdtArtikal", text);
+        QCOMPARE(caption(w, "InfArtikal"), QString());
+    }
+    QCOMPARE(m_modal.seen().size(), boxes);
+    enter(w, "EdtArtikal", QStringLiteral("770002"));
+    number(w, "EdtCena", 100);
     // answered No: nothing written
     enter(w, "EdtPartner", QStringLiteral("00114"));
     number(w, "EdtAmb1", 0);
@@ -433,6 +445,16 @@ void tst_Otkup::producerState()
     // crates: returned 4+5+4, handed out 4+5
     w->stanjeZbir()->goBottom();
     QCOMPARE(w->stanjeZbir()->get(Value(u"kol"_qs)).number(), 4.0);
+    // the raspberry marked in the summary: its lines, the farmer's only, on the item card
+    const QString malina = scalar(QStringLiteral("select sifra from artikli where maska='000001' and orgsifra='770001'"));
+    const QString gajbica = scalar(QStringLiteral("select sifra from artikli where maska='000001' and orgsifra='770101'"));
+    QVERIFY(clickRow(child<TDsBrowse>(w, "BrwStaZbir"), gajbica));
+    QVERIFY(clickRow(child<TDsBrowse>(w, "BrwStaZbir"), malina));
+    QCOMPARE(QString::number(w->stanjeKar()->rowCount()) + u'|' + cursorText(*w->stanjeKar(), QStringLiteral("dokument")),
+             scalar(QStringLiteral("select count(*)||'|'||min(substr(dokid,1,3)||'.'||substr(dokid,4,3)||'.'||substr(dokid,7,6)) "
+                                   "from rpromet where kid='001' and magacin='001' and sifra='%1' and ent_klasa='P' and "
+                                   "ent_sifra='00112' and otp_datum between '2025-01-01' and '2025-12-31' and stt in ('N','K')")
+                        .arg(malina)));
     shot(w, QStringLiteral("otkup-stanje"));
     // the producer of this tab is its own
     QCOMPARE(child<gui::TEditString>(w, "EdtPartner")->getData().text().trimmed(), QString());

@@ -75,12 +75,15 @@ private Q_SLOTS:
     void attacksAreRefused();
     void purchaseListPosted_data();
     void purchaseListPosted();
+    void retailPurchasePosted();
     void packagingIssuedAndReturned();
     void payout();
     void producerBalanceIsTheLedger();
     void refusedLineLeavesNothing();
     void reversalNetsToZero();
     void stockValueIsTheLedger();
+    void vatRowsAreTheLedger();
+    void everyDocumentHasItsInfoRow();
 
 private:
     QString value(const QString &sql);
@@ -148,6 +151,8 @@ void tst_OtkupServer::purchaseListPosted()
                                   "where dokid='%2'").arg(QString::number(neto, 'f', 3), d)),
              QStringLiteral("KOTKUPNI LISTtrue"));
     QCOMPARE(value(QStringLiteral("select count(*) from rpromet where dokid='%1' and stt='K'").arg(d)), QStringLiteral("2"));
+    QCOMPARE(value(QStringLiteral("select magacin||'|'||partner from dok_info where kid='001' and dokid='%1'").arg(d)),
+             kObjekat + u'|' + partner);
     QCOMPARE(value(QStringLiteral("select sum(dug)=sum(pot) and sum(dug)>0 from gknjiga where dokid='%1'").arg(d)),
              QStringLiteral("t"));
     const double nadoknada = roundMoney(neto * cena * stopa / (100 + stopa));
@@ -166,6 +171,36 @@ void tst_OtkupServer::purchaseListPosted()
     QVERIFY(qAbs(zaliha + nadoknada - roundMoney(neto * cena)) <= 0.0100001);
 }
 
+// Bought into a shop, the produce stands at its selling price: the shop's stock takes it, the
+// VAT that price holds and the margin are credited, and the farmer is still owed his cost and
+// the compensation alone.
+void tst_OtkupServer::retailPurchasePosted()
+{
+    Lista l = lista(QStringLiteral("00112"), 100, 380, 8);
+    l.artikal = m_malina;
+    l.objekat = QStringLiteral("002");
+    l.vid = QStringLiteral("1");
+    l.cene = stavka(rekalk(380, 100, {}, 8), 380, l.vid, 480, l.stopa);
+    const Result<QString> dokid = proknjizi(l);
+    QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
+    const QString d = *dokid;
+    const auto konto = [&](const char *k) {
+        return value(QStringLiteral("select coalesce(sum(dug-pot), 0) from gknjiga where dokid='%1' and konto='%2'")
+                         .arg(d, QString::fromLatin1(k)))
+            .toDouble();
+    };
+    QCOMPARE(value(QStringLiteral("select sum(dug)=sum(pot) from gknjiga where dokid='%1'").arg(d)), QStringLiteral("t"));
+    const double nadoknada = roundMoney(100 * 380 * 8 / 108.0);
+    const double nabavna = roundMoney(100 * l.cene.nCena);
+    QCOMPARE(konto("13400"), 48000.0);
+    QCOMPARE(konto("13440"), -roundMoney(48000.0 * 10 / 110));
+    QCOMPARE(roundMoney(konto("13400") + konto("13440") + konto("13490")), nabavna);
+    QCOMPARE(konto("27400"), nadoknada);
+    QCOMPARE(-konto("43510"), roundMoney(nabavna + nadoknada));
+    QCOMPARE(value(QStringLiteral("select coalesce(sum(porez), 0) from pdvnalog where dokid='%1'").arg(d)).toDouble(),
+             nadoknada);
+}
+
 void tst_OtkupServer::packagingIssuedAndReturned()
 {
     Lista l = lista(QStringLiteral("00112"), 0, 0, 0, {{m_gajbica, 5}, {m_gajbica, -3}, {m_gajbica, 0}});
@@ -176,6 +211,8 @@ void tst_OtkupServer::packagingIssuedAndReturned()
     QCOMPARE(value(QStringLiteral("select stt||'|'||rac_broj||'|'||(rac_valuta=datum)||'|'||(dataniz is null) from dokument "
                                   "where dokid='%1'").arg(*dokid)),
              QStringLiteral("K|AMBALAZNI LIST|true|true"));
+    QCOMPARE(value(QStringLiteral("select magacin||'|'||partner from dok_info where dokid='%1'").arg(*dokid)),
+             QStringLiteral("001|00112"));
     QCOMPARE(value(QStringLiteral("select string_agg(ulaz::int||'/'||izlaz::int, ' ' order by dokstav) from rpromet "
                                   "where dokid='%1'").arg(*dokid)),
              QStringLiteral("0/5 3/0 0/0"));
@@ -194,6 +231,10 @@ void tst_OtkupServer::payout()
     QVERIFY(dokid->startsWith(QStringLiteral("003340")));
     QCOMPARE(value(QStringLiteral("select stt||'|'||(datum=current_date) from dokument where dokid='%1'").arg(*dokid)),
              QStringLiteral("K|true"));
+    // a payout's info row is made with the document and left as it is
+    QCOMPARE(value(QStringLiteral("select count(*)||'|'||count(magacin)||'|'||count(partner) from dok_info "
+                                  "where dokid='%1'").arg(*dokid)),
+             QStringLiteral("1|0|0"));
     QCOMPARE(value(QStringLiteral("select rac_broj||'|'||dug||'|'||konto||'|'||entitet||'|'||sifra from fpromet where "
                                   "dokid='%1'").arg(*dokid)),
              QStringLiteral("Avans za malinu                         |12345.67|43510|P|00113"));
@@ -229,7 +270,8 @@ void tst_OtkupServer::refusedLineLeavesNothing()
         "if new.ulaz = 777 then raise exception 'Ambalaža odbijena.'; end if; return new; end $$; "
         "create trigger otkup_kvar before insert on posl2025.rpromet for each row execute function public.otkup_kvar();"),
         false).ok);
-    const QString broj = QStringLiteral("select count(*)||'/'||coalesce(max(dokid), '') from dokument where kid='001'");
+    const QString broj = QStringLiteral("select count(*)||'/'||coalesce(max(dokid), '')||'/'||"
+                                        "(select count(*) from dok_info) from dokument where kid='001'");
     const QString pre = value(broj);
     const QString lager = value(QStringLiteral("select md5(string_agg(t::text, ',' order by t::text)) from lager t"));
     Lista l = lista(QStringLiteral("00112"), 100, 300, 8, {{m_gajbica, -20}, {m_gajbica, -777}});
@@ -272,6 +314,38 @@ void tst_OtkupServer::stockValueIsTheLedger()
     QCOMPARE(value(QStringLiteral("select count(*) from (select dokid from gknjiga where kid='001' and substr(dokid, 4, 3) "
                                   "in ('104','340') group by dokid having sum(dug)<>sum(pot)) x")),
              QStringLiteral("0"));
+}
+
+// Every purchase list of the firm, the demo season's, those posted above and their reversal:
+// its VAT records hold on each account what its ledger rows hold there, all under tariff 3.
+void tst_OtkupServer::vatRowsAreTheLedger()
+{
+    QVERIFY(value(QStringLiteral("select count(*) from pdvnalog where kid='001' and substr(dokid, 4, 3)='104'")).toInt() >= 5);
+    QCOMPARE(value(QStringLiteral(
+                 "select count(*) from (select d.dokid, k.konto from dokument d "
+                 "cross join (select distinct konto from pdvnalog union select '27400') k "
+                 "where d.kid='001' and d.vd='104' and d.stt='K' "
+                 "and (select coalesce(sum(p.porez), 0) from pdvnalog p where p.kid=d.kid and p.dokid=d.dokid "
+                 "and p.konto=k.konto) <> (select coalesce(sum(g.dug-g.pot), 0) from gknjiga g where g.kid=d.kid "
+                 "and g.dokid=d.dokid and g.konto=k.konto)) x")),
+             QStringLiteral("0"));
+    QCOMPARE(value(QStringLiteral("select count(*) from pdvnalog where kid='001' and substr(dokid, 4, 3)='104' and "
+                                  "(tarifa<>3 or porez<>priznat)")),
+             QStringLiteral("0"));
+}
+
+// The info row comes with every document, the demo's and those of other kinds included; a
+// purchase or packaging list's names its object and producer.
+void tst_OtkupServer::everyDocumentHasItsInfoRow()
+{
+    QCOMPARE(value(QStringLiteral("select count(*) from dokument d where not exists (select 1 from dok_info i "
+                                  "where i.kid=d.kid and i.dokid=d.dokid)")),
+             QStringLiteral("0"));
+    QCOMPARE(value(QStringLiteral("select count(*)||'|'||count(*) filter (where i.magacin=d.objekat and "
+                                  "i.partner=d.sifra) from dokument d join dok_info i on i.kid=d.kid and i.dokid=d.dokid "
+                                  "where d.kid='001' and d.vd='104' and d.oblik is distinct from 'S'"))
+                 .section(u'|', 1),
+             value(QStringLiteral("select count(*) from dokument where kid='001' and vd='104' and oblik is distinct from 'S'")));
 }
 
 QTEST_GUILESS_MAIN(tst_OtkupServer)

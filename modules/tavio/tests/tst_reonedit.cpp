@@ -11,6 +11,7 @@
 #include "platform/gui/placement.h"
 #include "platform/testsupport/modaltest.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -241,6 +242,14 @@ void tst_ReonEdit::refusedPictures_data()
     QTest::newRow("larger than 4 MB") << QByteArray(4 * 1024 * 1024 + 1, 'x') << u"je veća od 4 MB."_qs;
     QTest::newRow("not a picture") << QByteArray("ovo nije slika") << u"nije slika koja se može pročitati."_qs;
     QTest::newRow("empty file") << QByteArray() << u"nije slika koja se može pročitati."_qs;
+    // small on disk, 5000 pixels wide once decoded: refused from its header
+    QImage wide(5000, 2, QImage::Format_Mono);
+    wide.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(wide.save(&buffer, "PNG"));
+    QTest::newRow("too many pixels") << png << u"je veća od 4096 x 4096 tačaka."_qs;
 }
 
 // A refused file changes nothing: the old picture stays, in the database and on the screen.
