@@ -245,14 +245,16 @@ begin
 end;
 $$;
 
--- The e-banking schemas the statement import reads, with the file filters of its dialog.
+-- The e-banking schemas the statement import reads and the payment orders are written for,
+-- with the file filters of the import's dialog (HalComWeb takes orders only).
 insert into root.uredjaj_model (sifra, naziv, tip, cmd_write) values
     ('E03', 'FX Client', 'EBN', 'FxClient'),
     ('E04', 'SoGe banka', 'EBN', 'SoGeBank'),
     ('E05', 'Raiffeisen banka', 'EBN', 'RaiffBank'),
     ('E06', 'AIK banka', 'EBN', 'AikBank'),
     ('E07', 'Halcom e-bank (UTF-8)', 'EBN', 'HalComU8'),
-    ('E08', 'Poštanska štedionica', 'EBN', 'PostBank')
+    ('E08', 'Poštanska štedionica', 'EBN', 'PostBank'),
+    ('E09', 'Halcom e-bank (web)', 'EBN', 'HalComWeb')
 on conflict do nothing;
 update root.uredjaj_model set cmd_read = case
         when cmd_write in ('FxClient', 'OfficeBank', 'SoGeBank', 'RaiffBank', 'AikBank')
