@@ -307,6 +307,7 @@ void tst_Izvodi::numberChecks()
         auto *d = qobject_cast<TInpIzvodLoad *>(r.dialog.data());
         QVERIFY(d);
         QCOMPARE(d->numberField()->getData().text().trimmed(), u"000042"_qs);
+        QCOMPARE(d->dateField()->getData().date(), QDate::currentDate());
         // The account's schema is chosen.
         QCOMPARE(d->schemaList()->getData().text().trimmed(), u"HalCom"_qs);
         // A taken number is said first, even with no file.
