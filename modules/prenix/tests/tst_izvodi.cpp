@@ -13,6 +13,7 @@
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
+#include "gui/gridview.h"
 #include "gui/tdatepicker.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
@@ -194,6 +195,7 @@ void tst_Izvodi::menuRowOpensOneWindow()
     TInpIzvod *w = open();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), u"Uvoz izvoda"_qs);
+    QCOMPARE(w->itemGrid()->view()->frozenColumns(), 6);
     // Only the firm's own current accounts, by code.
     QCOMPARE(w->accounts()->rowCount(), 2);
     QCOMPARE(w->accounts()->cell(1, 1).text().trimmed(), u"001"_qs);

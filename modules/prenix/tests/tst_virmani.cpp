@@ -16,6 +16,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/tdatepicker.h"
 #include "gui/gridmodel.h"
+#include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditnumber.h"
@@ -182,6 +183,7 @@ void tst_Virmani::menuRowOpensOneWindow()
     TExpVirman *w = open();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), u"Virmanski nalozi"_qs);
+    QCOMPARE(w->grid()->view()->frozenColumns(), 6);
     // Empty until the search; the own accounts offered, the first one's schema chosen.
     QCOMPARE(w->orders()->rowCount(), 0);
     QCOMPARE(w->ownAccountList()->count(), 2);
