@@ -205,8 +205,8 @@ void TInpIzvod::create()
 
 void TInpIzvod::onFormLoad()
 {
-    // The browser keeps no columns standing while the list scrolls sideways: the item list
-    // scrolls whole (see the note in docs/ARCHITECTURE.md).
+    // The match and its counterpart stay in view while the item list scrolls sideways.
+    m_brwBdy->setLeftFrozen({1, 2, 3, 4, 5, 6});
 }
 
 void TInpIzvod::accountMarked()

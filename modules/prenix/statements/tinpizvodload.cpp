@@ -104,6 +104,9 @@ void TInpIzvodLoad::create()
     gui::named(newLabel(grp, u"Datum"_qs, {8, 56}, {80, 20}, look), "LblDatum");
     m_edtDatum = gui::named(new gui::TDatePicker(grp, {92, 56}, {80, 20}), "EdtDatum");
     m_edtDatum->create();
+    // The statement's date starts at today: the picker alone would show a fixed old date,
+    // which the posting would take as the bank document's date.
+    m_edtDatum->setData(Value());
     gui::named(newLabel(grp, u"Šema"_qs, {8, 32}, {80, 20}, look), "LblSema");
     m_lstSema = gui::named(new TDsListBox(grp), "LstSema");
     gui::placeChild(m_lstSema, {92, 32}, {220, 20});

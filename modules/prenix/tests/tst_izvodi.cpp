@@ -3,6 +3,7 @@
 // read back; malformed files refused with nothing stored; the number checks; matching to the
 // counterparts' accounts and open invoices (model 97 checked); posting as a balanced bank
 // document; deletion with the items; the server's refusals of other firms and kinds.
+#include "modules/prenix/statements/izvodimport.h"
 #include "modules/prenix/statements/tinpizvod.h"
 #include "modules/prenix/statements/tinpizvodload.h"
 
@@ -12,6 +13,7 @@
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
+#include "gui/gridview.h"
 #include "gui/tdatepicker.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
@@ -97,6 +99,7 @@ private Q_SLOTS:
     void everyFormatImportedThroughTheWindow();
     void malformedFilesStoreNothing_data();
     void malformedFilesStoreNothing();
+    void fileTextStaysData();
     void numberChecks();
     void accountFieldsOfTheMarkedItem();
     void matchedAndPosted();
@@ -192,6 +195,7 @@ void tst_Izvodi::menuRowOpensOneWindow()
     TInpIzvod *w = open();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), u"Uvoz izvoda"_qs);
+    QCOMPARE(w->itemGrid()->view()->frozenColumns(), 6);
     // Only the firm's own current accounts, by code.
     QCOMPARE(w->accounts()->rowCount(), 2);
     QCOMPARE(w->accounts()->cell(1, 1).text().trimmed(), u"001"_qs);
@@ -295,6 +299,40 @@ void tst_Izvodi::malformedFilesStoreNothing()
     QCOMPARE(w->statements()->rowCount(), shown);
 }
 
+void tst_Izvodi::fileTextStaysData()
+{
+    // Quotes and the insert's own placeholders in a file are stored as they stand.
+    QFile fx(golden("fxclient.xml"));
+    QVERIFY(fx.open(QIODevice::ReadOnly));
+    const QString nasty = u"O'Brien $KLIJENT $DOKID @VALUE'); delete from inp_izvod; --"_qs;
+    QByteArray bytes = fx.readAll();
+    bytes.replace("<name>Đerdap trgovina</name>", QByteArray("<name>").append(nasty.toUtf8()).append("</name>"));
+    TInpIzvod *w = open();
+    QVERIFY(w);
+    QVERIFY(markAccount(w, u"001"_qs));
+    QVERIFY(importThrough(w, writeFile(u"navodnici.xml"_qs, bytes), u"FxClient"_qs, true, u"610"_qs).isEmpty());
+    QCOMPARE(scalar(u"select rtrim(naziv) from inp_izvod_stav where kid='001' and dokid='001300000610' and dokstav=2"_qs),
+             nasty.left(60).trimmed());
+    QVERIFY(scalar(u"select count(*) from inp_izvod"_qs).toInt() > 1);
+
+    // The server refusing an item after the header went in leaves no header either.
+    prenix::StatementHeader h;
+    h.kid = u"001"_qs;
+    h.objekat = u"001"_qs;
+    h.broj = u"000611"_qs;
+    h.sema = u"FxClient"_qs;
+    h.datum = QDate(2025, 3, 1);
+    prenix::StatementItem ok, tooLong;
+    ok.strana = u"credit"_qs;
+    ok.iznos = u"10.00"_qs;
+    tooLong.strana = u"credit!"_qs; // one more than the column holds
+    const Result<QString> r = prenix::storeStatement(h, u"x"_qs, {ok, tooLong});
+    QVERIFY(!r);
+    QCOMPARE(r.error().message, u"Neuspesno parsiranje stavki izvoda."_qs);
+    QCOMPARE(scalar(u"select count(*) from inp_izvod where kid='001' and dokid='001300000611'"_qs), u"0"_qs);
+    QCOMPARE(scalar(u"select count(*) from inp_izvod_stav where kid='001' and dokid='001300000611'"_qs), u"0"_qs);
+}
+
 void tst_Izvodi::numberChecks()
 {
     TInpIzvod *w = open();
@@ -307,6 +345,7 @@ void tst_Izvodi::numberChecks()
         auto *d = qobject_cast<TInpIzvodLoad *>(r.dialog.data());
         QVERIFY(d);
         QCOMPARE(d->numberField()->getData().text().trimmed(), u"000042"_qs);
+        QCOMPARE(d->dateField()->getData().date(), QDate::currentDate());
         // The account's schema is chosen.
         QCOMPARE(d->schemaList()->getData().text().trimmed(), u"HalCom"_qs);
         // A taken number is said first, even with no file.

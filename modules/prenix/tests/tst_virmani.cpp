@@ -16,6 +16,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/tdatepicker.h"
 #include "gui/gridmodel.h"
+#include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditnumber.h"
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void correction();
     void exportThroughTheWindow();
     void exportRefusedChangesNothing();
+    void everyWriterIsOffered();
     void ordersOfOneDocument();
     void attacksAreRefused();
     void screenshot();
@@ -181,6 +183,7 @@ void tst_Virmani::menuRowOpensOneWindow()
     TExpVirman *w = open();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), u"Virmanski nalozi"_qs);
+    QCOMPARE(w->grid()->view()->frozenColumns(), 6);
     // Empty until the search; the own accounts offered, the first one's schema chosen.
     QCOMPARE(w->orders()->rowCount(), 0);
     QCOMPARE(w->ownAccountList()->count(), 2);
@@ -595,6 +598,33 @@ void tst_Virmani::exportRefusedChangesNothing()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
              marked);
+}
+
+void tst_Virmani::everyWriterIsOffered()
+{
+    // A writer the schema list does not offer could never be chosen.
+    TExpVirman *w = open();
+    QVERIFY(w);
+    for (const QString &schema : prenix::virmanSeme()) {
+        w->schemaList()->setData(Value(schema), false);
+        QCOMPARE(w->schemaList()->getData().text().trimmed(), schema);
+    }
+    // HalComWeb through the window: its opening and summary lines ahead of the one order.
+    w->trazi();
+    tick(w, {u"2025-0341"_qs});
+    w->schemaList()->setData(Value(u"HalComWeb"_qs), false);
+    chooseFile(m_modal, m_dir.filePath(u"web"_qs));
+    m_modal.answer(1);
+    w->izvezi();
+    QCOMPARE(m_modal.take(),
+             QStringList({u"Obavestenje|Nalozi uspesno izvezeni u program za elektronsko placanje HalComWeb !"_qs}));
+    const QList<QByteArray> lines = fileLoad(m_dir.filePath(u"web.txt"_qs)).split('\n');
+    QCOMPARE(lines.size(), 4); // three lines and nothing after the last CR LF
+    QVERIFY(lines[0].endsWith("MULTI E-BANK0\r"));
+    const QByteArray summary = QByteArray("000000004800050" "00001") + QByteArray(96, ' ') + "9\r";
+    QVERIFY2(lines[1].endsWith(summary), lines[1].constData());
+    QCOMPARE(lines[2].size(), 183);
+    QCOMPARE(order(u"2025-0341"_qs, u"stt, kli_tekuci"_qs), u"P|001"_qs);
 }
 
 void tst_Virmani::ordersOfOneDocument()
