@@ -40,6 +40,9 @@ TDatePicker::TDatePicker(QWidget *parent, QPoint lowerLeft, QSize size, const QS
     setFont(platformFont(u"8.MS Sans Serif"));
     placeChild(this, lowerLeft, size);
     create();
+    // The control opens on today, not on the editor's own first date.
+    const QDateTime now = controlNow();
+    setDateTime(type == u"date" ? QDateTime(now.date(), QTime(0, 0)) : now);
 }
 
 void TDatePicker::create()

@@ -130,6 +130,18 @@ private Q_SLOTS:
         setControlClock({});
     }
 
+    void pickerStartsAtToday()
+    {
+        setControlClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 15, 16)); });
+        FieldTestHost host;
+        TDatePicker date(&host, {}, QSize(140, 20), QStringLiteral("date"));
+        TDatePicker time(&host, {}, QSize(140, 20), QStringLiteral("time"));
+        setControlClock({});
+        QCOMPARE(date.getData().date(), QDate(2024, 3, 5));
+        QCOMPARE(date.time(), QTime(0, 0));
+        QCOMPARE(time.dateTime(), QDateTime(QDate(2024, 3, 5), QTime(14, 15, 16)));
+    }
+
     // Create reads Type again: a Type changed after New to one that names no mode sets no
     // custom format.
     void pickerCreateAfterTypeChange()
