@@ -84,6 +84,11 @@ public:
         s->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
     }
 
+    void allowRemoteScripts() override
+    {
+        m_view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    }
+
 private:
     QWebEngineView *m_view;
 };

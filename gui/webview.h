@@ -26,6 +26,9 @@ public:
     // For pages made from outside content (attachments): no scripts, and nothing is loaded but
     // the files directly inside `folder` (no remote address, no other local file).
     virtual void restrictContent(const QString &folder) { Q_UNUSED(folder) }
+    // For a page the program wrote itself into a local file whose scripts come from the web
+    // (the collectors' map): the file may load them.
+    virtual void allowRemoteScripts() {}
 };
 
 // Called before the QApplication is made, by the program and the tests alike. The browser engine

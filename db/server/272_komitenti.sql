@@ -2,9 +2,10 @@
 -- customer the books still name, its menu, its two report definitions and the addresses of
 -- its web look-ups.
 
--- The register sums each listed customer's ledger rows on his receivable account: the analytic
--- code is compared as text (customer codes are text), so the index carries it as text and the
--- amounts with it, and a balance is read from the index alone.
+-- The collection's debt check and the delete check below read a customer's ledger rows by his
+-- code as text (customer codes are text): the index carries it as text and the amounts with it,
+-- so a debt is read from the index alone. (The register's list compares the ledger's own type
+-- and reads the ledger's analytic index.)
 select funkcije.ddl_sve_godine($ddl$
 create index gknjiga_komitent on @SHEMA.gknjiga
     (kid, entitet, (sifra::text), konto) include (dug, pot);

@@ -18,8 +18,10 @@ const QStringList mesta = {
     QStringLiteral("order by sifra;"),
 };
 
-// A reference found on the ledger rows of two customers finds both of them. The debt compares
-// the code as the ledger's own type, which its customer index serves under the row policies.
+// A reference found on the ledger rows of two customers finds both of them; code, tax number and
+// part of the name are the server's search (no index would serve the name's pattern under the
+// row policies). The debt compares the code as the ledger's own type, which its customer index
+// serves under the row policies.
 const QStringList trazi = {
     QStringLiteral("select k.sifra::char(7) as sifra,"),
     QStringLiteral("k.pib as pib_jmbg,"),
@@ -35,8 +37,8 @@ const QStringList trazi = {
     QStringLiteral("from (select *"),
     QStringLiteral("from komitenti"),
     QStringLiteral("where klijent=$KLIJENT"),
-    QStringLiteral("and (sifra=$BUFFER or pib=$BUFFER or oem2ansi(naziv) ilike '%@BUFFER%' or sifra in (select "
-                   "distinct sifra from gknjiga where kid=$KLIJENT and entitet='K' and poziv=$BUFFER))) k"),
+    QStringLiteral("and (sifra = any ((select komitenti_trazi($KLIJENT,$BUFFER))::text[]) or sifra = any (array(select "
+                   "distinct sifra::text from gknjiga where kid=$KLIJENT and entitet='K' and poziv=$BUFFER)))) k"),
     QStringLiteral("left outer join ktomodel   l on l.entitet='K' and l.tip=k.tip and l.vrsta='R'"),
     QStringLiteral("left outer join adr_drzave d on d.sifra=k.drzava"),
     QStringLiteral("left outer join adr_mesta  m on m.drzava=k.drzava and m.sifra=k.mesto"),

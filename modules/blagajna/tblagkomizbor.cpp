@@ -11,6 +11,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
 #include "gui/membername.h"
+#include "platform/dyncall.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -105,20 +106,22 @@ void TBlagKomIzbor::odaberi(QTreeWidgetItem *item)
     setModalResult(Value(1));
 }
 
+const DynTable<TBlagKomIzbor> &TBlagKomIzbor::names()
+{
+    static const DynTable<TBlagKomIzbor> table(
+        {},
+        {{"Create", gui::createCall<TBlagKomIzbor>},
+         {"OnFormLoad", dynCall<&TBlagKomIzbor::onFormLoad>},
+         {"Odaberi", [](TBlagKomIzbor &w, std::span<const Value>) {
+              w.odaberi(w.m_tree ? w.m_tree->currentItem() : nullptr);
+              return Value();
+          }}});
+    return table;
+}
+
 bool TBlagKomIzbor::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (name.compare(u"Create", Qt::CaseInsensitive) == 0) {
-        result = gui::createCall(*this, args);
-        return true;
-    }
-    if (name.compare(u"Odaberi", Qt::CaseInsensitive) == 0) {
-        odaberi(m_tree ? m_tree->currentItem() : nullptr);
-        result = Value();
-        return true;
-    }
-    result = Value();
-    return runOperation(name, {{u"OnFormLoad", [this] { onFormLoad(); }}})
-           || gui::TDialog::callMethod(name, args, result);
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::blagajna

@@ -3,6 +3,7 @@
 #include "modules/blagajna/blagajna_export.h"
 
 #include "gui/tdialog.h"
+#include "platform/dyntable.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -30,6 +31,8 @@ public:
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
+    static const DynTable<TBlagKomIzbor> &names();
+
     QTreeWidget *m_tree = nullptr;
     QPushButton *m_btnOdaberi = nullptr;
     QPushButton *m_btnKraj = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/codeblock.h"
+#include "platform/dyncall.h"
 #include "platform/moneyround.h"
 #include "platform/picture.h"
 
@@ -215,37 +216,27 @@ void TBlagKomNaplata::keyPressEvent(QKeyEvent *event)
     gui::TDialog::keyPressEvent(event);
 }
 
+const DynTable<TBlagKomNaplata> &TBlagKomNaplata::names()
+{
+    static const DynTable<TBlagKomNaplata> table(
+        {{"InpParam", [](const TBlagKomNaplata &w) { return w.m_inpParam; }, nullptr},
+         {"OutParam", [](const TBlagKomNaplata &w) { return w.m_outParam; }, nullptr}},
+        {{"Create", gui::createCall<TBlagKomNaplata>},
+         {"OnFormLoad", dynCall<&TBlagKomNaplata::onFormLoad>},
+         {"KeyBoard", dynCall<&TBlagKomNaplata::keyBoard>},
+         {"Provera", dynCall<&TBlagKomNaplata::provera>},
+         {"Naplata", dynCall<&TBlagKomNaplata::naplata>}});
+    return table;
+}
+
 bool TBlagKomNaplata::getMember(QStringView name, Value &out) const
 {
-    if (name.compare(u"InpParam", Qt::CaseInsensitive) == 0) {
-        out = m_inpParam;
-        return true;
-    }
-    if (name.compare(u"OutParam", Qt::CaseInsensitive) == 0) {
-        out = m_outParam;
-        return true;
-    }
-    return gui::TDialog::getMember(name, out);
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
 }
 
 bool TBlagKomNaplata::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (name.compare(u"Create", Qt::CaseInsensitive) == 0) {
-        result = gui::createCall(*this, args);
-        return true;
-    }
-    if (name.compare(u"Provera", Qt::CaseInsensitive) == 0) {
-        result = Value(provera());
-        return true;
-    }
-    if (name.compare(u"KeyBoard", Qt::CaseInsensitive) == 0) {
-        keyBoard(args.empty() ? 0 : int(args[0].number()));
-        result = Value();
-        return true;
-    }
-    result = Value();
-    return runOperation(name, {{u"OnFormLoad", [this] { onFormLoad(); }}, {u"Naplata", [this] { naplata(); }}})
-           || gui::TDialog::callMethod(name, args, result);
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::blagajna

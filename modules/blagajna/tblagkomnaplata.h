@@ -3,6 +3,7 @@
 #include "modules/blagajna/blagajna_export.h"
 
 #include "gui/tdialog.h"
+#include "platform/dyntable.h"
 
 class QCheckBox;
 class QLabel;
@@ -49,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    static const DynTable<TBlagKomNaplata> &names();
     gui::TEditNumber *numberField(const char *name, QPoint at);
 
     Value m_inpParam;

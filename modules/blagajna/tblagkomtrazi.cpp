@@ -15,6 +15,7 @@
 #include "gui/teditnumber.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
+#include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
@@ -195,47 +196,34 @@ void TBlagKomTrazi::zapisi(const QString &poziv, const Value &izlaz)
     trazi();
 }
 
+const DynTable<TBlagKomTrazi> &TBlagKomTrazi::names()
+{
+    static const DynTable<TBlagKomTrazi> table(
+        {{"InpParam", [](const TBlagKomTrazi &w) { return w.m_inpParam; }, nullptr},
+         {"Trazi", [](const TBlagKomTrazi &w) { return Value(w.m_trazi); },
+          [](TBlagKomTrazi &w, const Value &v) { w.m_trazi = v.text(); }},
+         {"Qry", [](const TBlagKomTrazi &w) { return w.m_qry; }, nullptr},
+         {"Ds", [](const TBlagKomTrazi &w) { return Value(ObjectPtr(w.m_ds)); }, nullptr}},
+        {{"Create", gui::createCall<TBlagKomTrazi>},
+         {"OnFormLoad", dynCall<&TBlagKomTrazi::onFormLoad>},
+         {"Trazi", dynCall<&TBlagKomTrazi::trazi>},
+         {"Odaberi", dynCall<&TBlagKomTrazi::odaberi>}});
+    return table;
+}
+
 bool TBlagKomTrazi::getMember(QStringView name, Value &out) const
 {
-    if (name.compare(u"InpParam", Qt::CaseInsensitive) == 0) {
-        out = m_inpParam;
-        return true;
-    }
-    if (name.compare(u"Trazi", Qt::CaseInsensitive) == 0) {
-        out = Value(m_trazi);
-        return true;
-    }
-    if (name.compare(u"Qry", Qt::CaseInsensitive) == 0) {
-        out = m_qry;
-        return true;
-    }
-    if (name.compare(u"Ds", Qt::CaseInsensitive) == 0) {
-        out = Value(ObjectPtr(m_ds));
-        return true;
-    }
-    return gui::TDialog::getMember(name, out);
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
 }
 
 bool TBlagKomTrazi::setMember(QStringView name, const Value &value)
 {
-    if (name.compare(u"Trazi", Qt::CaseInsensitive) == 0) {
-        m_trazi = value.text();
-        return true;
-    }
-    return gui::TDialog::setMember(name, value);
+    return names().set(*this, name, value) || gui::TDialog::setMember(name, value);
 }
 
 bool TBlagKomTrazi::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (name.compare(u"Create", Qt::CaseInsensitive) == 0) {
-        result = gui::createCall(*this, args);
-        return true;
-    }
-    result = Value();
-    return runOperation(name, {{u"OnFormLoad", [this] { onFormLoad(); }},
-                               {u"Trazi", [this] { trazi(); }},
-                               {u"Odaberi", [this] { odaberi(); }}})
-           || gui::TDialog::callMethod(name, args, result);
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::blagajna

@@ -3,6 +3,7 @@
 #include "modules/blagajna/blagajna_export.h"
 
 #include "gui/tdialog.h"
+#include "platform/dyntable.h"
 
 #include <memory>
 
@@ -48,6 +49,7 @@ public:
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
+    static const DynTable<TBlagKomTrazi> &names();
     void zapisi(const QString &poziv, const Value &izlaz);
 
     QString m_klijent; // the firm the window was opened for

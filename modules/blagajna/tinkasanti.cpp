@@ -16,6 +16,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui/thtml.h"
 #include "gui/ticon.h"
+#include "platform/dyncall.h"
 #include "platform/folders.h"
 #include "platform/gui/desktopviewer.h"
 #include "platform/gui/fonts.h"
@@ -243,52 +244,42 @@ void TInkasanti::prikazi(const QString &html, const QString &naslov)
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     if (m_lstNacin->getData().text() == u"I") {
-        gui::urlView(naslov, path, this);
+        // The page is a local file whose map script comes from the map service's host.
+        gui::THtml *html = gui::urlView(naslov, QString(), this);
+        html->view()->allowRemoteScripts();
+        html->setUrl(path);
         return;
     }
     if (!gui::openInDesktopViewer(path))
         warn(QStringLiteral("Nema definicije podrazumevanog pregledaca!"), QStringLiteral("Upozorenje"));
 }
 
+const DynTable<TInkasanti> &TInkasanti::names()
+{
+    static const DynTable<TInkasanti> table(
+        {{"Html", [](const TInkasanti &w) { return Value(w.m_html); }, nullptr},
+         {"QryHdr", [](const TInkasanti &w) { return w.m_qryHdr; }, nullptr},
+         {"DsHdr", [](const TInkasanti &w) { return Value(ObjectPtr(w.m_dsHdr)); }, nullptr},
+         {"QryBdy", [](const TInkasanti &w) { return w.m_qryBdy; }, nullptr},
+         {"DsBdy", [](const TInkasanti &w) { return Value(ObjectPtr(w.m_dsBdy)); }, nullptr}},
+        {{"Create", gui::createCall<TInkasanti>},
+         {"OnFormLoad", dynCall<&TInkasanti::onFormLoad>},
+         {"Trazi", dynCall<&TInkasanti::trazi>},
+         {"Odaberi", dynCall<&TInkasanti::odaberi>},
+         {"Brisi", dynCall<&TInkasanti::brisi>},
+         {"Mapa1", dynCall<&TInkasanti::mapa1>},
+         {"Mapa2", dynCall<&TInkasanti::mapa2>}});
+    return table;
+}
+
 bool TInkasanti::getMember(QStringView name, Value &out) const
 {
-    if (name.compare(u"Html", Qt::CaseInsensitive) == 0) {
-        out = Value(m_html);
-        return true;
-    }
-    if (name.compare(u"QryHdr", Qt::CaseInsensitive) == 0) {
-        out = m_qryHdr;
-        return true;
-    }
-    if (name.compare(u"QryBdy", Qt::CaseInsensitive) == 0) {
-        out = m_qryBdy;
-        return true;
-    }
-    if (name.compare(u"DsHdr", Qt::CaseInsensitive) == 0) {
-        out = Value(ObjectPtr(m_dsHdr));
-        return true;
-    }
-    if (name.compare(u"DsBdy", Qt::CaseInsensitive) == 0) {
-        out = Value(ObjectPtr(m_dsBdy));
-        return true;
-    }
-    return gui::TDialog::getMember(name, out);
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
 }
 
 bool TInkasanti::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (name.compare(u"Create", Qt::CaseInsensitive) == 0) {
-        result = gui::createCall(*this, args);
-        return true;
-    }
-    result = Value();
-    return runOperation(name, {{u"OnFormLoad", [this] { onFormLoad(); }},
-                               {u"Trazi", [this] { trazi(); }},
-                               {u"Odaberi", [this] { odaberi(); }},
-                               {u"Brisi", [this] { brisi(); }},
-                               {u"Mapa1", [this] { mapa1(); }},
-                               {u"Mapa2", [this] { mapa2(); }}})
-           || gui::TDialog::callMethod(name, args, result);
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::blagajna

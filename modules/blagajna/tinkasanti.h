@@ -3,6 +3,7 @@
 #include "modules/blagajna/blagajna_export.h"
 
 #include "gui/tdialog.h"
+#include "platform/dyntable.h"
 
 #include <memory>
 
@@ -54,6 +55,7 @@ public:
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
+    static const DynTable<TInkasanti> &names();
     double saberi(TPgTable &ds);
     Uplata uplata(int row) const;
     QString sablon() const;

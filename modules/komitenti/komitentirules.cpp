@@ -14,8 +14,9 @@ std::optional<PlaceProposal> placeLeft(const QString &chosen, const QString &pos
 
 QString customerFilter(const FilterChoice &c)
 {
-    QString filter = c.text ? QStringLiteral("( (k.sifra=$OPIS) or (to_ascii(k.naziv) ilike "
-                                             "to_ascii('%@OPIS%')) or (k.pib=$OPIS) )")
+    // Code, tax number or part of the name: the server's search gives the codes (under the row
+    // policies no index would serve the name's pattern here).
+    QString filter = c.text ? QStringLiteral("k.sifra = any ((select komitenti_trazi($KLIJENT, $OPIS))::text[])")
                             : QStringLiteral("true");
     if (c.object)
         filter += QStringLiteral(" and k.sifra in (select distinct komitent from komitenti_objekti "

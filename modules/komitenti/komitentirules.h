@@ -43,8 +43,8 @@ struct FilterChoice
     bool place = false;
     bool street = false;
 };
-// The condition the register's search puts in "@FILTER"; its own placeholders ($OPIS, @OPIS,
-// $KLIJENT, $OBJEKAT, $TIP, $MESTO, $ULICA) are filled from the same query's parameters.
+// The condition the register's search puts in "@FILTER"; its own placeholders ($OPIS, $KLIJENT,
+// $OBJEKAT, $TIP, $MESTO, $ULICA) are filled from the same query's parameters.
 KOMITENTI_EXPORT QString customerFilter(const FilterChoice &choice);
 
 // The caption of the status box for its state (0 inactive, 1 active, anything else all).

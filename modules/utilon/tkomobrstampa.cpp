@@ -13,6 +13,7 @@
 #include "gui/tbusybox.h"
 #include "gui/tdslistbox.h"
 #include "gui/ticon.h"
+#include "platform/dyncall.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
@@ -149,14 +150,6 @@ void TKomObrStampa::odaberiMb()
     m_lstMesec->setData(Value(0.0));
     for (QLabel *l : {m_lblMesto, m_lblUlica, m_lblKomitent})
         l->clear();
-}
-
-Value TKomObrStampa::racuniParams(const Value &mesec) const
-{
-    return makeRecord({{QStringLiteral("Kid"), Value(m_klijent)},
-                       {QStringLiteral("Magacin"), m_lstMb->getData()},
-                       {QStringLiteral("Vd"), Value(m_vd)},
-                       {QStringLiteral("Mesec"), mesec}});
 }
 
 void TKomObrStampa::odaberiMesec()
@@ -297,36 +290,36 @@ void TKomObrStampa::stampa()
                     {Value(m_vd), Value(QStringLiteral("8")), params, windowValue(this)});
 }
 
+const DynTable<TKomObrStampa> &TKomObrStampa::names()
+{
+    static const DynTable<TKomObrStampa> table(
+        {{"Vd", [](const TKomObrStampa &w) { return Value(w.m_vd); },
+          [](TKomObrStampa &w, const Value &v) { w.m_vd = v.text(); }}},
+        {{"Create", gui::createCall<TKomObrStampa>},
+         {"OnFormLoad", dynCall<&TKomObrStampa::onFormLoad>},
+         {"OdaberiMb", dynCall<&TKomObrStampa::odaberiMb>},
+         {"OdaberiMesec", dynCall<&TKomObrStampa::odaberiMesec>},
+         {"OdaberiMesto", [](TKomObrStampa &w, std::span<const Value>) {
+              w.odaberiMesto(w.m_tree->currentItem());
+              return Value();
+          }},
+         {"Stampa", dynCall<&TKomObrStampa::stampa>}});
+    return table;
+}
+
 bool TKomObrStampa::getMember(QStringView name, Value &out) const
 {
-    if (name.compare(u"Vd", Qt::CaseInsensitive) == 0) {
-        out = Value(m_vd);
-        return true;
-    }
-    return gui::TDialog::getMember(name, out);
+    return names().get(*this, name, out) || gui::TDialog::getMember(name, out);
 }
 
 bool TKomObrStampa::setMember(QStringView name, const Value &value)
 {
-    if (name.compare(u"Vd", Qt::CaseInsensitive) == 0) {
-        m_vd = value.text();
-        return true;
-    }
-    return gui::TDialog::setMember(name, value);
+    return names().set(*this, name, value) || gui::TDialog::setMember(name, value);
 }
 
 bool TKomObrStampa::callMethod(QStringView name, std::span<const Value> args, Value &result)
 {
-    if (name.compare(u"Create", Qt::CaseInsensitive) == 0) {
-        result = gui::createCall(*this, args);
-        return true;
-    }
-    result = Value();
-    return runOperation(name, {{u"OnFormLoad", [this] { onFormLoad(); }},
-                               {u"OdaberiMb", [this] { odaberiMb(); }},
-                               {u"OdaberiMesec", [this] { odaberiMesec(); }},
-                               {u"Stampa", [this] { stampa(); }}})
-           || gui::TDialog::callMethod(name, args, result);
+    return names().call(*this, name, args, result) || gui::TDialog::callMethod(name, args, result);
 }
 
 } // namespace zpv::utilon

@@ -3,6 +3,7 @@
 #include "modules/utilon/utilon_export.h"
 
 #include "gui/tdialog.h"
+#include "platform/dyntable.h"
 
 class QLabel;
 class QTreeWidget;
@@ -51,7 +52,7 @@ public:
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
-    Value racuniParams(const Value &mesec) const;
+    static const DynTable<TKomObrStampa> &names();
 
     QString m_klijent; // the firm the window was opened for
     QString m_vd = QStringLiteral("*");

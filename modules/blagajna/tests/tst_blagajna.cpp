@@ -176,6 +176,7 @@ void tst_Blagajna::searchFinds_data()
     QTest::addColumn<QStringList>("found");
     QTest::newRow("name part") << "kancelarija" << QStringList{"2"};
     QTest::newRow("name in capitals") << "NIKOLI" << QStringList{"1"};
+    QTest::newRow("name without accents") << "nikolic dragan" << QStringList{"1"};
     QTest::newRow("code") << "1" << QStringList{"1"};
     QTest::newRow("tax number") << "108765432" << QStringList{"2"};
     QTest::newRow("bill reference") << "10-25-080-000002" << QStringList{"2"};

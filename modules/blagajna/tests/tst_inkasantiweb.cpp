@@ -5,6 +5,7 @@
 #include "modules/blagajna/tinkasanti.h"
 #include "modules/sifarnik/formkit.h"
 
+#include "gui/tarlistbox.h"
 #include "gui/tdate.h"
 #include "gui/tests/webenginetestenv.h"
 #include "gui/thtml.h"
@@ -16,7 +17,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebEnginePage>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 using namespace zpv;
@@ -107,21 +107,22 @@ void tst_InkasantiWeb::pageRendersFromTheStandInScript()
         placed = int(places.size());
     }
     QVERIFY2(placed > 1, "no collector with receipts at two places");
+    // The program's own web view: the page from the user's folder loads the script from its
+    // host.
+    const QWidgetList before = QApplication::topLevelWidgets();
+    w->lstNacin()->setData(Value(QStringLiteral("I")));
     w->mapa1();
-
-    // Closing the web view destroys it: the case's end closes it with the other windows.
-    auto *html = new gui::THtml;
+    gui::THtml *html = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (!before.contains(t))
+            html = qobject_cast<gui::THtml *>(t) ? qobject_cast<gui::THtml *>(t) : html;
+    QVERIFY(html);
+    QVERIFY(html->windowTitle().endsWith(QStringLiteral("01.11.2025-30.11.2025")));
+    QTRY_COMPARE(html->view()->url(), QUrl::fromLocalFile(TInkasanti::mapaFajl()));
     html->resize(900, 600);
-    html->show();
     QVERIFY(QTest::qWaitForWindowExposed(html));
     auto *engine = qobject_cast<QWebEngineView *>(html->view()->widget());
     QVERIFY(engine);
-    // The page goes to the desktop's browser, which lets a page from a file load the map's
-    // script from its host; the toolkit's view does not unless told.
-    engine->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
-    html->setUrl(TInkasanti::mapaFajl());
-    QVERIFY(loaded.wait(60000));
     QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(engine->title(), QStringLiteral("markeri:%1").arg(placed), 30000);
     QVERIFY2(!asked.isEmpty() && asked.first().startsWith(QStringLiteral("GET /maps/api/js?sensor=false")),

@@ -67,7 +67,7 @@ void tst_KomitentiRules::customerFilter_data()
 {
     QTest::addColumn<FilterChoice>("choice");
     QTest::addColumn<QString>("filter");
-    const QString text = "( (k.sifra=$OPIS) or (to_ascii(k.naziv) ilike to_ascii('%@OPIS%')) or (k.pib=$OPIS) )";
+    const QString text = "k.sifra = any ((select komitenti_trazi($KLIJENT, $OPIS))::text[])";
     QTest::newRow("nothing: every customer") << FilterChoice{} << "true";
     QTest::newRow("text") << FilterChoice{true} << text;
     QTest::newRow("text and all four lists")

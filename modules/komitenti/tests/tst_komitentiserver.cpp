@@ -33,6 +33,8 @@ QList<ServerAttack> attacks()
          "select count(*) from komitenti_objekti where klijent='002'"},
         {"another firm's services", outsiders, A::Read,
          "select count(*) from komitenti_usluge where klijent='002'"},
+        {"another firm's customers found by the search", outsiders, A::Read,
+         "select cardinality(komitenti_trazi('002', 'a'))"},
         {"another firm's customers' accounts", outsiders, A::Read,
          "select count(*) from tekuci where entitet='K' and id like '002:%'"},
         {"another firm's customer renamed", outsiders, A::Write,
