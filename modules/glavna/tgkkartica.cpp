@@ -183,6 +183,7 @@ void TGkKartica::create()
     m_brw->footter = true;
     m_brw->itemSelected = block([this](std::span<const Value>) { odaberi(); });
     m_brw->create();
+    m_brw->setLeftFrozen({1, 2, 3});
 
     anchor(promet, "XF", "YR", "XF", "YF");
     anchor(grp, "XF", "YR", "XF", "YF");
