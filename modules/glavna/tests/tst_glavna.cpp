@@ -347,6 +347,22 @@ void tst_Glavna::trialBalanceCardsAndTurnoverAgree()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QVERIFY(cards > 0);
+
+    // One class of accounts: its accounts alone, in code order.
+    w->edtIntervalOd()->setData(u"2"_qs);
+    w->edtIntervalDo()->setData(u"2"_qs);
+    w->trazi();
+    QStringList shown, expected;
+    for (int row = 1; row <= w->cursor().rowCount(); ++row) {
+        w->cursor().goTo(row);
+        shown << w->cursor().get(Value("konto")).toDisplayString().trimmed();
+    }
+    for (auto it = byAccount.cbegin(); it != byAccount.cend(); ++it)
+        if (it.key().startsWith(u'2'))
+            expected << it.key().trimmed();
+    expected.sort();
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(shown, expected);
 }
 
 void tst_Glavna::cardOpensTheDocument()
