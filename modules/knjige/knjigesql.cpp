@@ -7,10 +7,11 @@ namespace {
 // A book of a year names the same few analytics over and over: each name is looked up once
 // for the distinct firm, kind and code of the rows (set), not once a row. The name depends on
 // the three only through their blank-free texts, so an empty kind or code stands for a missing
-// one and the join keys can be plain equalities.
+// one and the join keys can be plain equalities. The list is materialized: inlined, the few
+// rows the firm policy lets the server expect make it rescan the names for every row.
 QString analyticNames(const QString &set)
 {
-    return u"a as (select a_kid, a_ent, a_sif, analitika(a_kid, a_ent, a_sif) as a_naziv from (select distinct kid as a_kid, coalesce(entitet, '') as a_ent, coalesce(sifra, '') as a_sif from "
+    return u"a as materialized (select a_kid, a_ent, a_sif, analitika(a_kid, a_ent, a_sif) as a_naziv from (select distinct kid as a_kid, coalesce(entitet, '') as a_ent, coalesce(sifra, '') as a_sif from "
            + set + u") x)";
 }
 
