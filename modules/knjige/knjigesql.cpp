@@ -135,33 +135,39 @@ const QStringList itemTypes = {
     QStringLiteral("order by sifra;"),
 };
 
+// The shop's objects are read into one list first: as a sub-select the few rows the firm policy
+// lets the server expect make it read the year's book once per object. The book rows and the
+// previous turnover are told apart by their oid, so "union all" keeps the same rows without
+// comparing them; dates, kinds and document ids (digits and capitals) are ordered under "C",
+// in the same order, without converting every text of a year's rows.
 const QStringList kepuBook = {
     QStringLiteral("with t as (select *"),
     QStringLiteral("from kepu"),
     QStringLiteral("where kid=$KLIJENT"),
-    QStringLiteral("and objekat in (select sifra"),
+    QStringLiteral("and objekat=any(array(select sifra"),
     QStringLiteral("from magacini"),
     QStringLiteral("where klijent=$KLIJENT"),
-    QStringLiteral("and (sifra=$OBJEKAT or pripada=$OBJEKAT) )"),
+    QStringLiteral("and (sifra=$OBJEKAT or pripada=$OBJEKAT) ))"),
     QStringLiteral("and tip=$TIP"),
     QStringLiteral("and (datum>=$DATUMOD and datum<=$DATUMDO) ),"),
     analyticNames(QStringLiteral("t")),
+    QStringLiteral("select * from ("),
     QStringLiteral("select $DATUMOD::date-1 as datum, 'U'::char(1) as tip, 'XXXXXXXXXXXX'::char(12) as dokid, 'Prethodni promet'::char(20) as naziv, ''::char(20) as partner, ''::char(20) as racun, sum(zaduzenje) as zaduzenje, sum(razduzenje) as razduzenje, 0 as stanje, sum(uplata) as uplata, 0 as oid"),
     QStringLiteral("from kepu"),
     QStringLiteral("where kid=$KLIJENT"),
-    QStringLiteral("and objekat in (select sifra"),
+    QStringLiteral("and objekat=any(array(select sifra"),
     QStringLiteral("from magacini"),
     QStringLiteral("where klijent=$KLIJENT"),
-    QStringLiteral("and (sifra=$OBJEKAT or pripada=$OBJEKAT) )"),
+    QStringLiteral("and (sifra=$OBJEKAT or pripada=$OBJEKAT) ))"),
     QStringLiteral("and tip=$TIP"),
     QStringLiteral("and datum<$DATUMOD"),
-    QStringLiteral("union"),
+    QStringLiteral("union all"),
     QStringLiteral("select t.datum, v.tip, t.dokid, v.naziv::char(20) as naziv, a.a_naziv as partner, t.racun, t.zaduzenje, t.razduzenje, 0 as stanje, t.uplata, t.oid"),
     QStringLiteral("from t"),
     QStringLiteral("left outer join vd_vid v on v.sifra=t.vd and v.vid=t.vid"),
     analyticJoin(QStringLiteral("t")),
-    QStringLiteral("where true #OID"),
-    QStringLiteral("order by 1, 2 desc, 3;"),
+    QStringLiteral("where true #OID ) b"),
+    QStringLiteral("order by datum, tip collate \"C\" desc, dokid collate \"C\";"),
 };
 
 const QStringList pk1Kinds = {
