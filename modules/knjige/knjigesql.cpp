@@ -60,6 +60,9 @@ const QStringList statusChange = {
     QStringLiteral("select count(*)::int from p;"),
 };
 
+// The year-long books order by document id (object, kind and number: digits and capitals)
+// under "C": the same order, without converting both ids of every comparison of a sort of
+// 100,000 rows.
 const QStringList journal = {
     QStringLiteral("with d as (select *"),
     QStringLiteral("from dokument"),
@@ -73,7 +76,7 @@ const QStringList journal = {
     QStringLiteral("left outer join korisnik k on k.sifra=d.owner_id"),
     analyticJoin(QStringLiteral("d")),
     QStringLiteral("where i.model<>''"),
-    QStringLiteral("order by d.rac_datum, d.dokid;"),
+    QStringLiteral("order by d.rac_datum, d.dokid collate \"C\";"),
 };
 
 const QStringList journalLines = {
@@ -204,6 +207,7 @@ QStringList pk1Lines()
                     QStringLiteral("and case when $CHKVD then vd=$VD and vid=$VID else true end"),
                     QStringLiteral("and (datum>=$DATUMOD and datum<=$DATUMDO) ),"),
                     analyticNames(QStringLiteral("p")),
+                    QStringLiteral("select * from ("),
                     QStringLiteral("select $DATUMOD::date-1 as datum, 'XXXXXXXXXXXX'::char(12) as dokid, 'Prethodni promet'::char(20) as naziv, ''::char(20) as partner, ''::char(20) as racun,")};
     for (int i = 0; i < 22; ++i) {
         const QString col = QString::fromLatin1(kPk1Columns[i]);
@@ -222,7 +226,8 @@ QStringList pk1Lines()
     }
     out << QStringLiteral("from p")
         << QStringLiteral("left outer join vd_vid v on v.sifra=p.vd and v.vid=p.vid")
-        << analyticJoin(QStringLiteral("p")) << QStringLiteral("order by 1, 2, 3;");
+        << analyticJoin(QStringLiteral("p")) << QStringLiteral(") b")
+        << QStringLiteral("order by datum, dokid collate \"C\", naziv;");
     return out;
 }
 
@@ -269,7 +274,7 @@ const QStringList vatBook = {
     QStringLiteral("from v"),
     QStringLiteral("left outer join vd_vid d on d.sifra=v.vd and d.vid=v.vid"),
     analyticJoin(QStringLiteral("v")),
-    QStringLiteral("order by v.rac_datum, v.vd, v.dokid;"),
+    QStringLiteral("order by v.rac_datum, v.vd collate \"C\", v.dokid collate \"C\";"),
 };
 
 const QStringList vatDocument = {
