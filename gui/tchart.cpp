@@ -151,6 +151,8 @@ void TChart::setDescription(const QString &text)
 void TChart::draw()
 {
     auto *c = new QChart;
+    // A low chart keeps its height for the plot and its value labels.
+    c->setMargins(QMargins(4, 4, 4, 0));
     c->legend()->setVisible(!settings.seriesNames.isEmpty());
     c->legend()->setAlignment(Qt::AlignBottom);
     if (!settings.fontFamily.isEmpty())
@@ -160,10 +162,14 @@ void TChart::draw()
     const int ticks = settings.tickCount > 0 ? settings.tickCount : int(settings.labels.size());
     for (int i = 0; i < ticks && i < settings.labels.size(); ++i)
         xAxis->append(settings.labels[i], i);
-    xAxis->setRange(0, qMax(1, ticks - 1));
+    // Half a step of room on either side: the first and last values (or a single one) stand
+    // clear of the axes.
+    xAxis->setRange(-0.5, qMax(0, ticks - 1) + 0.5);
     auto *yAxis = new QValueAxis;
     yAxis->setRange(settings.minValue, settings.maxValue > settings.minValue ? settings.maxValue : settings.minValue + 1);
     yAxis->setLabelFormat(QStringLiteral("%.0f"));
+    // A low chart draws fewer value lines, so that their labels fit beside them.
+    yAxis->setTickCount(height() < 170 ? 3 : 5);
     c->addAxis(xAxis, Qt::AlignBottom);
     c->addAxis(yAxis, Qt::AlignLeft);
     for (int s = 0; s < 2; ++s) {
@@ -172,6 +178,9 @@ void TChart::draw()
         auto *line = new QLineSeries;
         line->setName(s < settings.seriesNames.size() ? settings.seriesNames[s] : QString());
         line->setColor(settings.seriesColors[s]);
+        // Each value is marked, so that a series of one value shows too.
+        line->setPointsVisible(true);
+        line->setMarkerSize(7);
         for (int i = 0; i < settings.seriesData[s].size(); ++i)
             line->append(i, settings.seriesData[s][i].trimmed().toDouble());
         c->addSeries(line);

@@ -174,6 +174,9 @@ TFiskIzvBilans::TFiskIzvBilans(QWidget *owner)
 
 void TFiskIzvBilans::onFormLoad()
 {
+    // The month, and the shop's code and name, stay in view when the grids scroll sideways.
+    m_mes.brw->setLeftFrozen({1});
+    m_obj.brw->setLeftFrozen({1, 2});
     showTotals(m_mes, {QStringLiteral("nvred"), QStringLiteral("ruc"), QStringLiteral("porez"), QStringLiteral("pvred")});
     drawChart(m_chartMes, *m_mes.ds, QStringLiteral("mesec"), QStringLiteral("pvred"), QStringLiteral("ruc"), true);
 }

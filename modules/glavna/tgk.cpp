@@ -34,7 +34,9 @@ const QStringList kBalances = {
     QStringLiteral("from gknjiga"),
     QStringLiteral("where kid=$KLIJENT"),
     QStringLiteral("and case when $OJ<>'***' then oj=$OJ else true end"),
-    QStringLiteral("and (konto>=$KONTOOD and konto<=$KONTODO)"),
+    // Account codes are digits, ordered alike under "C" and the database's collation; under
+    // "C" a year's lines are compared without converting each code (gknjiga_konto_c).
+    QStringLiteral("and (konto collate \"C\">=$KONTOOD and konto collate \"C\"<=$KONTODO)"),
     QStringLiteral("and (@POLJE>=$DATUMOD and @POLJE<=$DATUMDO)"),
     QStringLiteral("group by konto) g"),
     QStringLiteral("left outer join ravnik k on k.sifra=g.konto"),

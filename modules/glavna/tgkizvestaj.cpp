@@ -231,6 +231,9 @@ void TGkIzvestaj::izvrsi()
     m_brw->footter = true;
     m_brw->itemSelected = block([this](std::span<const Value>) { kartica(); });
     m_brw->create();
+    // The partners' reports keep the partner's code, name and telephone in view.
+    if (m_izvestaj == Dobavljaci || m_izvestaj == Kupci)
+        m_brw->setLeftFrozen({1, 2, 3});
     m_brw->show();
     m_totals.assign(size_t(layout.summed.size()), 0);
     for (qsizetype i = 0; i < layout.summed.size(); ++i) {

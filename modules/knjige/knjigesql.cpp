@@ -7,17 +7,20 @@ namespace {
 // A book of a year names the same few analytics over and over: each name is looked up once
 // for the distinct firm, kind and code of the rows (set), not once a row. The name depends on
 // the three only through their blank-free texts, so an empty kind or code stands for a missing
-// one and the join keys can be plain equalities.
+// one and the join keys can be plain equalities. The list is materialized: inlined, the few
+// rows the firm policy lets the server expect make it rescan the names for every row.
 QString analyticNames(const QString &set)
 {
-    return u"a as (select a_kid, a_ent, a_sif, analitika(a_kid, a_ent, a_sif) as a_naziv from (select distinct kid as a_kid, coalesce(entitet, '') as a_ent, coalesce(sifra, '') as a_sif from "
+    return u"a as materialized (select a_kid, a_ent, a_sif, analitika(a_kid, a_ent, a_sif) as a_naziv from (select distinct kid as a_kid, coalesce(entitet, '') as a_ent, coalesce(sifra, '') as a_sif from "
            + set + u") x)";
 }
 
-QString analyticJoin(const QString &set)
+// The row's name, looked up in that list: a sub-select keeps the year's rows in their order,
+// where a join would first sort them all by the three keys.
+QString analyticName(const QString &set)
 {
-    return u"left outer join a on a.a_kid=" + set + u".kid and a.a_ent=coalesce(" + set + u".entitet, '') and a.a_sif=coalesce("
-           + set + u".sifra, '')";
+    return u"(select a.a_naziv from a where a.a_kid=" + set + u".kid and a.a_ent=coalesce(" + set
+           + u".entitet, '') and a.a_sif=coalesce(" + set + u".sifra, ''))";
 }
 
 } // namespace
@@ -59,6 +62,9 @@ const QStringList statusChange = {
     QStringLiteral("select count(*)::int from p;"),
 };
 
+// The year-long books order by document id (object, kind and number: digits and capitals)
+// under "C": the same order, without converting both ids of every comparison of a sort of
+// 100,000 rows.
 const QStringList journal = {
     QStringLiteral("with d as (select *"),
     QStringLiteral("from dokument"),
@@ -66,13 +72,13 @@ const QStringList journal = {
     QStringLiteral("and case when $CHKPERIOD then (rac_datum>=$DATUMOD and rac_datum<=$DATUMDO) else true end"),
     QStringLiteral("and stt='K'),"),
     analyticNames(QStringLiteral("d")),
-    QStringLiteral("select d.dokid, (d.objekat||'.'||d.vd||'.'||d.broj)::char(14) as dokument, i.naziv::char(20) as vrsta, a.a_naziv as partner, d.rac_datum, d.rac_broj, d.dug, d.pot, d.saldo, ('('||k.sifra||') '||k.ime||' '||k.prezime)::char(30) as operater, d.owner_stamp as vreme"),
+    QStringLiteral("select d.dokid, (d.objekat||'.'||d.vd||'.'||d.broj)::char(14) as dokument, i.naziv::char(20) as vrsta, ")
+        + analyticName(QStringLiteral("d")) + QStringLiteral(" as partner, d.rac_datum, d.rac_broj, d.dug, d.pot, d.saldo, ('('||k.sifra||') '||k.ime||' '||k.prezime)::char(30) as operater, d.owner_stamp as vreme"),
     QStringLiteral("from d"),
     QStringLiteral("left outer join vd_vid   i on i.sifra=d.vd and i.vid=d.vid"),
     QStringLiteral("left outer join korisnik k on k.sifra=d.owner_id"),
-    analyticJoin(QStringLiteral("d")),
     QStringLiteral("where i.model<>''"),
-    QStringLiteral("order by d.rac_datum, d.dokid;"),
+    QStringLiteral("order by d.rac_datum, d.dokid collate \"C\";"),
 };
 
 const QStringList journalLines = {
@@ -134,33 +140,39 @@ const QStringList itemTypes = {
     QStringLiteral("order by sifra;"),
 };
 
+// The shop's objects are read into one list first: as a sub-select the few rows the firm policy
+// lets the server expect make it read the year's book once per object. The book rows and the
+// previous turnover are told apart by their oid, so "union all" keeps the same rows without
+// comparing them; dates, kinds and document ids (digits and capitals) are ordered under "C",
+// in the same order, without converting every text of a year's rows.
 const QStringList kepuBook = {
     QStringLiteral("with t as (select *"),
     QStringLiteral("from kepu"),
     QStringLiteral("where kid=$KLIJENT"),
-    QStringLiteral("and objekat in (select sifra"),
+    QStringLiteral("and objekat=any(array(select sifra"),
     QStringLiteral("from magacini"),
     QStringLiteral("where klijent=$KLIJENT"),
-    QStringLiteral("and (sifra=$OBJEKAT or pripada=$OBJEKAT) )"),
+    QStringLiteral("and (sifra=$OBJEKAT or pripada=$OBJEKAT) ))"),
     QStringLiteral("and tip=$TIP"),
     QStringLiteral("and (datum>=$DATUMOD and datum<=$DATUMDO) ),"),
     analyticNames(QStringLiteral("t")),
+    QStringLiteral("select * from ("),
     QStringLiteral("select $DATUMOD::date-1 as datum, 'U'::char(1) as tip, 'XXXXXXXXXXXX'::char(12) as dokid, 'Prethodni promet'::char(20) as naziv, ''::char(20) as partner, ''::char(20) as racun, sum(zaduzenje) as zaduzenje, sum(razduzenje) as razduzenje, 0 as stanje, sum(uplata) as uplata, 0 as oid"),
     QStringLiteral("from kepu"),
     QStringLiteral("where kid=$KLIJENT"),
-    QStringLiteral("and objekat in (select sifra"),
+    QStringLiteral("and objekat=any(array(select sifra"),
     QStringLiteral("from magacini"),
     QStringLiteral("where klijent=$KLIJENT"),
-    QStringLiteral("and (sifra=$OBJEKAT or pripada=$OBJEKAT) )"),
+    QStringLiteral("and (sifra=$OBJEKAT or pripada=$OBJEKAT) ))"),
     QStringLiteral("and tip=$TIP"),
     QStringLiteral("and datum<$DATUMOD"),
-    QStringLiteral("union"),
-    QStringLiteral("select t.datum, v.tip, t.dokid, v.naziv::char(20) as naziv, a.a_naziv as partner, t.racun, t.zaduzenje, t.razduzenje, 0 as stanje, t.uplata, t.oid"),
+    QStringLiteral("union all"),
+    QStringLiteral("select t.datum, v.tip, t.dokid, v.naziv::char(20) as naziv, ")
+        + analyticName(QStringLiteral("t")) + QStringLiteral(" as partner, t.racun, t.zaduzenje, t.razduzenje, 0 as stanje, t.uplata, t.oid"),
     QStringLiteral("from t"),
     QStringLiteral("left outer join vd_vid v on v.sifra=t.vd and v.vid=t.vid"),
-    analyticJoin(QStringLiteral("t")),
-    QStringLiteral("where true #OID"),
-    QStringLiteral("order by 1, 2 desc, 3;"),
+    QStringLiteral("where true #OID ) b"),
+    QStringLiteral("order by datum, tip collate \"C\" desc, dokid collate \"C\";"),
 };
 
 const QStringList pk1Kinds = {
@@ -197,6 +209,7 @@ QStringList pk1Lines()
                     QStringLiteral("and case when $CHKVD then vd=$VD and vid=$VID else true end"),
                     QStringLiteral("and (datum>=$DATUMOD and datum<=$DATUMDO) ),"),
                     analyticNames(QStringLiteral("p")),
+                    QStringLiteral("select * from ("),
                     QStringLiteral("select $DATUMOD::date-1 as datum, 'XXXXXXXXXXXX'::char(12) as dokid, 'Prethodni promet'::char(20) as naziv, ''::char(20) as partner, ''::char(20) as racun,")};
     for (int i = 0; i < 22; ++i) {
         const QString col = QString::fromLatin1(kPk1Columns[i]);
@@ -207,7 +220,8 @@ QStringList pk1Lines()
         << QStringLiteral("and case when $CHKVD then vd=$VD and vid=$VID else true end")
         << QStringLiteral("and datum<$DATUMOD") << QString() << QStringLiteral("union all")
         << QString()
-        << QStringLiteral("select p.datum, p.dokid, v.naziv::char(20) as naziv, a.a_naziv as partner, p.racun, ");
+        << QStringLiteral("select p.datum, p.dokid, v.naziv::char(20) as naziv, ") + analyticName(QStringLiteral("p"))
+               + QStringLiteral(" as partner, p.racun, ");
     for (int i = 0; i < 22; ++i) {
         const QString col = QString::fromLatin1(kPk1Columns[i]);
         out << (u"p." + col + QString(8 - col.size(), u' ') + u"as " + pk1Amounts[i] +
@@ -215,7 +229,8 @@ QStringList pk1Lines()
     }
     out << QStringLiteral("from p")
         << QStringLiteral("left outer join vd_vid v on v.sifra=p.vd and v.vid=p.vid")
-        << analyticJoin(QStringLiteral("p")) << QStringLiteral("order by 1, 2, 3;");
+        << QStringLiteral(") b")
+        << QStringLiteral("order by datum, dokid collate \"C\", naziv;");
     return out;
 }
 
@@ -247,7 +262,9 @@ const QStringList vatPostingKinds = {
 };
 
 const QStringList vatBook = {
-    QStringLiteral("with v as (select kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, vd, vid, vrsta,"),
+    // Grouped by the document id under "C" first: the groups are the same, and the sort that
+    // forms them mostly decides on that one key without converting it.
+    QStringLiteral("with v as (select kid, dokid collate \"C\" as dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, vd, vid, vrsta,"),
     QStringLiteral("sum(case when vrsta<>'A' then osnovica else 0 end) as osnovica, sum(porez) as porez, sum(priznat) as priznat"),
     QStringLiteral("from pdvnalog"),
     QStringLiteral("where kid=$KLIJENT and tip=$TIP"),
@@ -256,13 +273,13 @@ const QStringList vatBook = {
     QStringLiteral("and case when $CHKVD then (vd=$VD and vid=$VID) else true end"),
     QStringLiteral("and case when $CHKZONA then zona=$ZONA else true end"),
     QStringLiteral("and case when $CHKVRSTA then vrsta=$VRSTA else true end"),
-    QStringLiteral("group by kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, vd, vid, vrsta),"),
+    QStringLiteral("group by dokid collate \"C\", kid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, vd, vid, vrsta),"),
     analyticNames(QStringLiteral("v")),
-    QStringLiteral("select v.dokid, v.datum, v.rac_datum, v.rac_broj, d.naziv as vrsta, v.vrsta as v, a.a_naziv as partner, v.osnovica, v.porez, v.priznat, v.osnovica+v.porez as iznos"),
+    QStringLiteral("select v.dokid, v.datum, v.rac_datum, v.rac_broj, d.naziv as vrsta, v.vrsta as v, ")
+        + analyticName(QStringLiteral("v")) + QStringLiteral(" as partner, v.osnovica, v.porez, v.priznat, v.osnovica+v.porez as iznos"),
     QStringLiteral("from v"),
     QStringLiteral("left outer join vd_vid d on d.sifra=v.vd and d.vid=v.vid"),
-    analyticJoin(QStringLiteral("v")),
-    QStringLiteral("order by v.rac_datum, v.vd, v.dokid;"),
+    QStringLiteral("order by v.rac_datum, v.vd collate \"C\", v.dokid collate \"C\";"),
 };
 
 const QStringList vatDocument = {

@@ -68,6 +68,7 @@ TDnevnik::TDnevnik(QWidget *owner, QPoint lowerLeft, QSize outer)
                      u"9999.9999"_qs, u"999,999,999.99"_qs, u"999,999,999.99"_qs},
                     {4, 4}, {w - 8, 160});
     m_brw->create();
+    m_brw->setLeftFrozen({1, 2, 3, 4, 5});
     m_brwNal->create();
     listMembers(u""_qs, m_qry, m_ds);
     listMembers(u"Nal"_qs, m_qryNal, m_dsNal);

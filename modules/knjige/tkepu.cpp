@@ -70,6 +70,7 @@ TKepu::TKepu(QWidget *owner, QPoint lowerLeft, QSize outer)
                  {width() - 8, top - 64});
     m_brw->itemSelected = block([this](auto) { odaberi(); });
     m_brw->create();
+    m_brw->setLeftFrozen({1, 2, 3});
     listMembers(u""_qs, m_qry, m_ds);
     anchor(grp, "XF", "YR", "XF", "YF");
     anchor(upd, "XR", "YR", "XF", "YF");

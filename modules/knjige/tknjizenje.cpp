@@ -101,6 +101,7 @@ TKnjizenje::TKnjizenje(QWidget *owner, QPoint lowerLeft, QSize outer)
     m_brw->itemSelected = block([this](auto) { odaberi(); });
     m_brw->keyBoard = block([this](std::span<const Value> a) { brwKey(keyOf(a)); });
     m_brw->create();
+    m_brw->setLeftFrozen({1, 2, 3, 4});
     listMembers(u""_qs, m_qry, m_ds);
     anchor(grp, "XF", "YR", "XR", "YF");
     anchor(btn, "XR", "YR", "XF", "YF");

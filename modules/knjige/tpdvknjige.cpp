@@ -116,6 +116,7 @@ TPdvKnjige::TPdvKnjige(QWidget *owner, QPoint lowerLeft, QSize outer)
                     {u"tarifa"_qs, u"konto"_qs, u"osnovica"_qs, u"porez"_qs, u"priznat"_qs, u"iznos"_qs},
                     {u"9"_qs, 5, kSmall, kSmall, kSmall, kSmall}, {320, 4}, {width() - 324, 144});
     m_brwLista->create();
+    m_brwLista->setLeftFrozen({1, 2, 3, 4, 5});
     m_brwDok->create();
     listMembers(u"Lista"_qs, m_qryLista, m_dsLista);
     listMembers(u"Dok"_qs, m_qryDok, m_dsDok);

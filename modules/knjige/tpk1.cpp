@@ -75,6 +75,7 @@ TPk1::TPk1(QWidget *owner, QPoint lowerLeft, QSize outer)
     m_pan->verticalHeader()->hide();
     gui::placeChild(m_pan, {width() - panWidth - 4, 4}, {panWidth, top - 64});
     m_brw->create();
+    m_brw->setLeftFrozen({1, 2, 3});
     listMembers(u""_qs, m_qry, m_ds);
     anchor(grp, "XF", "YR", "XF", "YF");
     anchor(prn, "XR", "YR", "XF", "YF");

@@ -21,6 +21,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/gridmodel.h"
+#include "gui/gridview.h"
 #include "gui/tarlistbox.h"
 #include "gui/tchart.h"
 #include "gui/tdate.h"
@@ -357,6 +358,8 @@ void tst_Fiskalni::receiptsOfARegisterAndACashier()
     QCOMPARE(rn->windowTitle(), u"Rekapitulacija racuna za:002"_qs);
     QCOMPARE(rn->registers()->count(), 2);
     QCOMPARE(rn->registers()->getData().text(), u"004"_qs);
+    QCOMPARE(rn->racuni().brw->view()->frozenColumns(), 4);
+    QCOMPARE(rn->stavke().brw->view()->frozenColumns(), 4);
     const QString where = u"kid='001' and objekat='004' and datum::date='2025-05-06'"_qs;
     QCOMPARE(QString::number(rn->racuni().ds->rowCount()), scalar(u"select count(*) from kasa_dok where "_qs + where));
     QCOMPARE(footerNumber(rn->racuni().brw, u"iznos"_qs), number(u"select sum(iznos) from kasa_dok where "_qs + where));
@@ -405,6 +408,7 @@ void tst_Fiskalni::goodsPerRegisterAndCashier()
     QVERIFY(r);
     QCOMPARE(r->windowTitle(), u"Rekapitulacija robe za:002 na dan 06.05.2025"_qs);
     QCOMPARE(r->valueColumns(), (QStringList{u"k003"_qs, u"k004"_qs}));
+    QCOMPARE(r->lista().brw->view()->frozenColumns(), 5);
     const QString lines = u"from kasa_stav s join kasa_dok d on d.kid=s.kid and d.dokid=s.dokid "
                           u"where d.kid='001' and d.magacin='002' and d.datum::date='2025-05-06'"_qs;
     const TPgTable &ds = *r->lista().ds;
@@ -492,6 +496,7 @@ void tst_Fiskalni::itemSalesReport()
     QVERIFY(w);
     QCOMPARE(w->magacin(), u"002"_qs);
     QCOMPARE(w->hits(), u"0"_qs);
+    QCOMPARE(w->lista().brw->view()->frozenColumns(), 6);
     w->dateFrom()->setData(QDate(2025, 5, 1));
     w->dateTo()->setData(QDate(2025, 5, 31));
     w->trazi();
@@ -546,12 +551,20 @@ void tst_Fiskalni::itemSalesReport()
     QVERIFY2(rn->windowTitle().startsWith(u"Objekat:002 Kasir:15 Od:2025-05-01 00:00:00 Do:2025-05-31 23:59:59 Artikal:"_qs),
              qPrintable(rn->windowTitle()));
     QVERIFY(rn->windowTitle().endsWith(u" - Prodaja artikla"_qs));
-    QCOMPARE(QString::number(rn->racuni().ds->rowCount()),
-             scalar(u"select count(distinct d.dokid) "_qs + QString(lines).replace(u" and d.stt"_qs, QString())
-                    + u" and d.kasir='15' and s.sifra='"_qs + id + u'\''));
+    QCOMPARE(rn->racuni().brw->view()->frozenColumns(), 5);
+    const QString theirs = u" from kasa_dok where kid='001' and dokid in (select d.dokid "_qs
+                           + QString(lines).replace(u" and d.stt"_qs, QString()) + u" and d.kasir='15' and s.sifra='"_qs
+                           + id + u"')"_qs;
+    QCOMPARE(QString::number(rn->racuni().ds->rowCount()), scalar(u"select count(*)"_qs + theirs));
+    QCOMPARE(footerNumber(rn->racuni().brw, u"iznos"_qs), number(u"select sum(iznos)"_qs + theirs));
+    QCOMPARE(footerNumber(rn->racuni().brw, u"gotovina"_qs), number(u"select sum(iznos-pl_cek-pl_kre-pl_ost)"_qs + theirs));
+    QCOMPARE(footerNumber(rn->racuni().brw, u"kartice"_qs), number(u"select sum(pl_kre)"_qs + theirs));
     rn->racuni().ds->goTo(1);
     rn->odaberi();
     QVERIFY(rn->stavke().ds->rowCount() >= 1);
+    QCOMPARE(footerNumber(rn->stavke().brw, u"iznos"_qs),
+             number(u"select sum(iznos) from kasa_stav where kid='001' and dokid='"_qs
+                    + cell(*rn->racuni().ds, 1, u"dokid"_qs) + u'\''));
 }
 
 void tst_Fiskalni::receiptsWithDeletedLines()
@@ -559,6 +572,7 @@ void tst_Fiskalni::receiptsWithDeletedLines()
     auto *w = open<TFiskIzvBris>("FISKKASABRIS");
     QVERIFY(w);
     QCOMPARE(w->racuni().ds->rowCount(), 0);
+    QCOMPARE(w->racuni().brw->view()->frozenColumns(), 5);
     w->dateFrom()->setData(QDate(2025, 5, 1));
     w->dateTo()->setData(QDate(2025, 5, 31));
     w->search();
@@ -612,6 +626,8 @@ void tst_Fiskalni::monthlyShopSales()
              number(u"select round(sum(r.izlaz*r.pcena),2) "_qs + docs + u" and extract(month from d.rac_datum)=3"_qs));
     QCOMPARE(w->shopChart()->settings.labels.size(), w->objekti().ds->rowCount());
     QCOMPARE(w->shopChart()->chart()->series().size(), 2);
+    QCOMPARE(w->meseci().brw->view()->frozenColumns(), 1);
+    QCOMPARE(w->objekti().brw->view()->frozenColumns(), 2);
     saveScreenshot(w, u"fiskalni_bilans"_qs);
 }
 

@@ -24,6 +24,7 @@
 #include "gui/tdate.h"
 #include "gui/tdatepicker.h"
 #include "gui/tdialog.h"
+#include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
@@ -346,6 +347,22 @@ void tst_Glavna::trialBalanceCardsAndTurnoverAgree()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QVERIFY(cards > 0);
+
+    // One class of accounts: its accounts alone, in code order.
+    w->edtIntervalOd()->setData(u"2"_qs);
+    w->edtIntervalDo()->setData(u"2"_qs);
+    w->trazi();
+    QStringList shown, expected;
+    for (int row = 1; row <= w->cursor().rowCount(); ++row) {
+        w->cursor().goTo(row);
+        shown << w->cursor().get(Value("konto")).toDisplayString().trimmed();
+    }
+    for (auto it = byAccount.cbegin(); it != byAccount.cend(); ++it)
+        if (it.key().startsWith(u'2'))
+            expected << it.key().trimmed();
+    expected.sort();
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(shown, expected);
 }
 
 void tst_Glavna::cardOpensTheDocument()
@@ -668,6 +685,10 @@ void tst_Glavna::receivablesAreAgedOldestFirst()
     TGkKartica *c = w->kartica();
     QVERIFY(c);
     QVERIFY(c->windowTitle().startsWith(kupci + u".P.AGE01 (01.01.2025 - 30.06.2025)"_qs));
+    // The partner's report and the card keep their first three columns in view.
+    const auto frozen = [](const QWidget *window) { return window->findChild<TDsBrowse *>(u"Brw"_qs)->view()->frozenColumns(); };
+    QCOMPARE(frozen(w), 3);
+    QCOMPARE(frozen(c), 3);
     QCOMPARE(qint64(c->totals()[2]), qint64(30000 - 15000)); // due by the day: three invoices, the payment
     // The copy: title and date, the columns, the rows.
     m_modal.answer(1);
@@ -677,6 +698,7 @@ void tst_Glavna::receivablesAreAgedOldestFirst()
     w->setReport(TGkIzvestaj::Zalihe);
     w->izvrsi();
     QCOMPARE(w->cursor()->rowCount(), 1);
+    QCOMPARE(frozen(w), 0);
     QVERIFY(!w->kartica());
     w->setReport(TGkIzvestaj::PlatniPromet);
     w->izvrsi();

@@ -14,6 +14,8 @@
 #include "db/tpostgre.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdate.h"
+#include "gui/gridview.h"
+#include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/membername.h"
 #include "gui/ticon.h"
@@ -139,12 +141,14 @@ void tst_Knjige::entriesFocusTheOpenWindow_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("title");
-    QTest::newRow("status") << "KNJIZENJE" << "TKnjizenje" << "Knjizenje dokumenata";
-    QTest::newRow("kepu") << "KNJIGAKEPU" << "TKepu" << "KEPU - Knjiga";
-    QTest::newRow("pk1") << "KNJIGAPK1" << "TPk1" << "PK-1 - Knjiga";
-    QTest::newRow("vat") << "KNJIGAPDV" << "TPdvKnjige" << "PDV - Knjiga";
-    QTest::newRow("advances") << "KNJIGAAVANS" << "TAvans" << "Knjiga avansa";
-    QTest::newRow("journal") << "KNJIGADNEVNIK" << "TDnevnik" << "Dnevnik knjizenja";
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("frozen");
+    QTest::newRow("status") << "KNJIZENJE" << "TKnjizenje" << "Knjizenje dokumenata" << "Brw" << 4;
+    QTest::newRow("kepu") << "KNJIGAKEPU" << "TKepu" << "KEPU - Knjiga" << "Brw" << 3;
+    QTest::newRow("pk1") << "KNJIGAPK1" << "TPk1" << "PK-1 - Knjiga" << "Brw" << 3;
+    QTest::newRow("vat") << "KNJIGAPDV" << "TPdvKnjige" << "PDV - Knjiga" << "BrwLista" << 5;
+    QTest::newRow("advances") << "KNJIGAAVANS" << "TAvans" << "Knjiga avansa" << "BrwAvn" << 0;
+    QTest::newRow("journal") << "KNJIGADNEVNIK" << "TDnevnik" << "Dnevnik knjizenja" << "Brw" << 5;
 }
 
 // One window per book: a second call focuses it and keeps what it shows.
@@ -156,6 +160,12 @@ void tst_Knjige::entriesFocusTheOpenWindow()
     auto *w = openByName<gui::TDialog>(u"KNJIGE"_qs, entry, className);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), title);
+    // The book's key columns stay in view when it scrolls sideways.
+    QFETCH(QString, grid);
+    QFETCH(int, frozen);
+    auto *brw = w->findChild<TDsBrowse *>(grid);
+    QVERIFY(brw);
+    QCOMPARE(brw->view()->frozenColumns(), frozen);
     QCOMPARE(openByName<gui::TDialog>(u"KNJIGE"_qs, entry, className), w);
     QCOMPARE(openCount<gui::TDialog>(className), 1);
 }
