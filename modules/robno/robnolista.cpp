@@ -93,6 +93,9 @@ StockSearch stockSearch(const StockFilter &f)
         param("OrgLista", Value(codes.list));
     }
     if (f.naziv && !f.nazivText.trimmed().isEmpty()) {
+        // The accent-free form matches every name the exact line matches, and the catalogue's
+        // trigram index serves it: without it every item of the catalogue is compared.
+        line("and (to_ascii(art_naziv) collate \"C\" ilike to_ascii('%@NAZIV%'))");
         line("and (art_naziv ilike '%@NAZIV%')");
         param("Naziv", Value(f.nazivText.trimmed()));
     }

@@ -37,6 +37,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -399,6 +400,8 @@ void tst_RobnoLista::searchConditions_data()
     QTest::newRow("a name with a percent sign") << "ChkNaziv" << "EdtNaziv" << "1,5%" << "strpos(a.naziv, '1,5%') > 0";
     QTest::newRow("six then two characters: groups") << "ChkSifra" << "EdtSifra" << "100001;10"
                                                      << "a.org_grp in ('100001','10')";
+    QTest::newRow("accented letters in capitals") << "ChkNaziv" << "EdtNaziv" << "ČAJ LEDENI"
+                                                  << "a.naziv ilike '%čaj ledeni%'";
 }
 
 // Each condition gives exactly the items the same condition finds on the stock rows.
@@ -438,6 +441,7 @@ void tst_RobnoLista::hostileTextsSelectOnlyTheirRows_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("percent between letters") << "ChkNaziv" << "EdtNaziv" << "j%t";
     QTest::newRow("underscore") << "ChkNaziv" << "EdtNaziv" << "jogur_";
+    QTest::newRow("the letters without their accents") << "ChkNaziv" << "EdtNaziv" << "caj ledeni";
     QTest::newRow("quote that ends the pattern") << "ChkNaziv" << "EdtNaziv" << "%') or true or ('";
     QTest::newRow("placeholder text") << "ChkNaziv" << "EdtNaziv" << "$KLIJENT @FILTER";
     QTest::newRow("quote in the code list") << "ChkSifra" << "EdtSifra" << "1') or true or ('1";
@@ -849,10 +853,29 @@ void tst_RobnoLista::screenshots()
 {
     if (qEnvironmentVariableIsEmpty("ZPV_SCREENSHOT_DIR"))
         QSKIP("ZPV_SCREENSHOT_DIR is not set");
+    // The warehouse's list scrolled sideways up to the value: the first seven columns stay,
+    // the value and its total come in beside them.
+    TRobLista *store = openList(QStringLiteral("001"));
+    QVERIFY(store);
+    pressTrazi(store);
+    gui::GridView *grid = store->brw()->view();
+    int kept = 0;
+    for (int c = 0; c < 7; ++c)
+        kept += grid->columnWidth(c);
+    QScrollBar *bar = grid->horizontalScrollBar();
+    int step = 0;
+    for (int v = 0; v <= bar->maximum(); ++v) {
+        bar->setValue(v);
+        if (grid->columnViewportPosition(9) >= kept)
+            step = v;
+    }
+    bar->setValue(step);
+    QCoreApplication::processEvents();
+    saveScreenshot(store, QStringLiteral("robna_lista"));
+    store->close();
     TRobLista *w = openList(QStringLiteral("002"));
     QVERIFY(w);
     pressTrazi(w);
-    saveScreenshot(w, QStringLiteral("robna_lista"));
     // Every listed item marked (Tab on none) and given its label.
     w->brw()->view()->setFocus();
     w->brwKey(9);

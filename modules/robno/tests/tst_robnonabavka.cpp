@@ -266,7 +266,6 @@ void tst_RobnoNabavka::priceListOpensAndSearches()
     search(w, u"00001"_qs, true);
     w->show();
     QTest::qWait(50);
-    saveScreenshot(w, u"cenovnik"_qs);
     const int defined = scalar(u"select count(*) from cenovnik c join artikli a on a.maska='000001' and "
                                "a.sifra=c.sifra and a.status where c.kid='001' and c.tip='U' and c.vrsta='F' and "
                                "c.id='00001'"_qs)
@@ -282,11 +281,14 @@ void tst_RobnoNabavka::priceListOpensAndSearches()
     const double cena = w->ds()->get(Value(u"ncena"_qs)).number();
     const double marza = w->ds()->get(Value(u"marza"_qs)).number();
     QCOMPARE(w->ds()->get(Value(u"pcena"_qs)).number(), cena * (100 + marza) / 100);
-    call(w->brw(), "RefreshCurrent");
-    zpv::setMember(w->qryDetValue(), u"Sifra", Value(shared));
-    w->dsDet()->refresh();
+    // Marking the row in the grid shows the other supplier's terms of the item below.
+    const int row = w->ds()->recNo();
+    w->brw()->view()->setFocus();
+    w->brw()->view()->setCurrentIndex(w->brw()->model()->index(row - 1, 1));
+    QCoreApplication::processEvents();
     QCOMPARE(w->dsDet()->rowCount(), 1);
     QCOMPARE(col(w->dsDet(), "sifra"), u"00013"_qs);
+    saveScreenshot(w, u"cenovnik"_qs);
 
     // Without a supplier every item of the catalogue, none with terms.
     search(w, QString(), false);
