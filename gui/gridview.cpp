@@ -157,15 +157,43 @@ QSize GridFooter::sizeHint() const
     return QSize(100, asked > 0 ? asked : std::max(22, fontMetrics().height() + 8));
 }
 
+int GridFooter::keptWidth() const
+{
+    const auto *view = qobject_cast<const GridView *>(parentWidget());
+    int width = 0;
+    for (int i = 0; view && i < std::min(view->frozenColumns(), m_header->count()); ++i)
+        width += m_header->sectionSize(i);
+    return width;
+}
+
+QRect GridFooter::cellRect(int column) const
+{
+    const auto *view = qobject_cast<const GridView *>(parentWidget());
+    const int kept = view ? view->frozenColumns() : 0;
+    if (column < kept)
+        return QRect(m_header->sectionPosition(column), 0, m_header->sectionSize(column), height());
+    // A scrolled cell passes under the kept ones.
+    const QRect cell(m_header->sectionViewportPosition(column), 0, m_header->sectionSize(column), height());
+    const int left = keptWidth();
+    return cell.right() < left ? QRect() : cell.adjusted(std::max(0, left - cell.left()), 0, 0, 0);
+}
+
 void GridFooter::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QAbstractItemModel *model = m_header->model();
     if (!model)
         return;
+    const auto *view = qobject_cast<const GridView *>(parentWidget());
+    const int kept = view ? view->frozenColumns() : 0;
     for (int i = 0; i < m_header->count(); ++i) {
-        const int x = m_header->sectionViewportPosition(i);
+        const QRect visible = cellRect(i);
+        if (visible.isEmpty())
+            continue;
+        const int x = i < kept ? m_header->sectionPosition(i) : m_header->sectionViewportPosition(i);
         const QRect cell(x, 0, m_header->sectionSize(i), height());
+        p.save();
+        p.setClipRect(visible);
         const auto footer = [&](int role) { return model->headerData(i, Qt::Horizontal, role); };
         if (const QVariant bg = footer(GridModel::FooterBackgroundRole); bg.isValid())
             p.fillRect(cell, bg.value<QColor>());
@@ -178,6 +206,7 @@ void GridFooter::paintEvent(QPaintEvent *)
         const QVariant font = footer(GridModel::FooterFontRole);
         p.setFont(font.isValid() ? font.value<QFont>() : this->font());
         p.drawText(cell.adjusted(3, 0, -3, 0), align, text);
+        p.restore();
     }
 }
 

@@ -48,11 +48,16 @@ class MODINA_EXPORT GridFooter : public QWidget
 public:
     explicit GridFooter(QHeaderView *header, QWidget *parent);
     QSize sizeHint() const override;
+    // Where a column's cell is drawn: the kept columns' cells stay at the left as their
+    // columns do, the others scroll and are cut (or hidden) under them.
+    QRect cellRect(int column) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    int keptWidth() const;
+
     QHeaderView *m_header;
 };
 

@@ -121,19 +121,27 @@ int main(int argc, char **argv)
         "insert into lager (kid, magacin, sifra, cena, knj_ulaz, rez_ulaz, knj_izlaz, rez_izlaz, knj_stanje, "
         "rez_stanje, stanje, minkol, optkol, maxkol, alarm, stt_ulaz, stt_izlaz, stt) "
         "select '001', '009', lpad(g::text, 6, '0'), 100 + g %% 50, 200, 0, 150 + g %% 40, 0, 50 - g %% 40, 0, "
-        "50 - g %% 40, 2, 3, 4, 10, true, true, true from generate_series(1, %1) g;"
+        "50 - g %% 40, 2, 3, 4, 10, true, true, true from generate_series(1, %1) g;")
+                             .arg(items);
+    // The year's documents and lines go in without the posting triggers: the stock rows above
+    // already hold the stock the requisition reads, and valuing 300,000 posted lines one item
+    // after another is no part of what is measured (through the triggers the fill took more
+    // than a quarter of an hour).
+    const QString lines = QStringLiteral(
+        "set search_path to public, root, funkcije, posl2025;"
+        "set session_replication_role = replica;"
         "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, otp_datum, stt) "
         "select '001', '009', '200', '1', lpad(d::text, 6, '0'), '009200' || lpad(d::text, 6, '0'), "
-        "date '2025-01-01' + (d * 364 / %2), date '2025-01-01' + (d * 364 / %2), 'U' "
-        "from generate_series(1, %2) d;"
+        "date '2025-01-01' + (d * 364 / %1), date '2025-01-01' + (d * 364 / %1), 'K' "
+        "from generate_series(1, %1) d;"
         "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, stt, ulaz, izlaz, ncena, pcena) "
-        "select '001', '009200' || lpad(d::text, 6, '0'), l, '009', lpad((1 + (d * 7 + l * 13) %% %3)::text, 6, '0'), "
-        "'I', '200', 'K', 0, 1 + (d + l) %% 5, 80, 120 "
-        "from generate_series(1, %2) d, generate_series(1, 3) l;")
-                             .arg(items)
-                             .arg(documents)
-                             .arg(moving);
-    if (!b.exec(fill) || !b.analyze())
+        "select '001', '009200' || lpad(d::text, 6, '0'), l, '009', lpad((1 + (d * 7 + l * 13) % %2)::text, 6, '0'), "
+        "'I', '200', 'K', 0, 1 + (d + l) % 5, 80, 120 "
+        "from generate_series(1, %1) d, generate_series(1, 3) l;"
+        "set session_replication_role = origin;")
+                              .arg(documents)
+                              .arg(moving);
+    if (!b.exec(fill) || !b.execAsSuperuser(lines))
         return b.fail("cannot fill the firm");
     b.logIn();
     Value usr = TType::newObject();

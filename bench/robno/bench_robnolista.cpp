@@ -72,13 +72,14 @@ void BM_SearchByGroup(benchmark::State &state)
     state.counters["total"] = w.total();
 }
 
-// Labels of the 10000 items of five groups, all marked, in one statement (written again each time: a price update).
+// Labels of the 10000 items of one organisational group (the codes 100000 to 109999), all
+// marked, in one statement (written again each time: a price update).
 void BM_LabelsOfMarkedRows(benchmark::State &state)
 {
     TRobLista w;
     openObject(w);
     tick(w, "ChkSifra", true);
-    qobject_cast<gui::TEditString *>(gui::memberChild(w.filter(), u"EdtSifra"))->setData(Value(QStringLiteral("10;11;12;13;14")));
+    qobject_cast<gui::TEditString *>(gui::memberChild(w.filter(), u"EdtSifra"))->setData(Value(QStringLiteral("10")));
     w.trazi();
     const int stt = w.ds()->colPos(QStringLiteral("stt"));
     for (int r = 1; r <= w.ds()->rowCount(); ++r)
@@ -129,14 +130,15 @@ int main(int argc, char **argv)
         return 0;
     const int items = rowCount(200000);
     // Names end in "k" and the code's last three digits; the organisational group is the code's
-    // last two digits, and every fiftieth item is in the group BEN.
+    // first two digits (the catalogue's trigger sets it), and every fiftieth item is in the
+    // group BEN.
     const QString fill = QStringLiteral(
         "set search_path to public, root, funkcije, posl2025;"
         "insert into artikli_msk (sifra, naziv, status) values ('000009', 'Veliki katalog', true);"
-        "insert into artikli (maska, sifra, orgsifra, naziv, jm, tarifa, tip, status, org_grp, barkod) "
+        "insert into artikli (maska, sifra, orgsifra, naziv, jm, tarifa, tip, status, barkod) "
         "select '000009', lpad(g::text, 6, '0'), lpad(g::text, 6, '0'), "
         "'Artikal ' || g || ' k' || (g %% 1000), 'kom', 1, 'R', true, "
-        "lpad((g %% 100)::text, 2, '0'), '86' || lpad(g::text, 11, '0') from generate_series(1, %1) g;"
+        "'86' || lpad(g::text, 11, '0') from generate_series(1, %1) g;"
         "insert into artikli_grp (sifra, naziv, vaga, status) values ('BEN', 'Grupa', false, true) on conflict do nothing;"
         "insert into artikli_lnk (maska, grupa, sifra) select '000009', 'BEN', lpad(g::text, 6, '0') "
         "from generate_series(1, %1) g where g %% 50 = 0;"

@@ -556,6 +556,18 @@ void tst_TDsBrowse::frozenColumnsStayAtTheLeft()
     QCOMPARE(f->columnViewportPosition(0), 0);
     QCOMPARE(f->geometry().left(), v->viewport()->geometry().left());
     QCOMPARE(f->model()->index(1, 0).data().toString(), m_grid->model()->index(1, 0).data().toString());
+    // The footer keeps the kept column's cell in place; the scrolled cells pass under it.
+    v->setFooterVisible(true);
+    QCoreApplication::processEvents();
+    GridFooter *foot = v->footer();
+    QCOMPARE(foot->cellRect(0), QRect(0, 0, 90, foot->height()));
+    QVERIFY(v->columnViewportPosition(1) < 90);
+    for (int c = 1; c < m_grid->model()->columnCount(); ++c) {
+        const QRect r = foot->cellRect(c);
+        QVERIFY2(r.isEmpty() || (r.left() >= 90 && r.right() == v->columnViewportPosition(c) + 89),
+                 qPrintable(QString::number(c)));
+    }
+    v->setFooterVisible(false);
 
     // A click on the kept column moves the cursor; a double click selects the row.
     int selectedRow = 0;

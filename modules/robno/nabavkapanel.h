@@ -1,6 +1,6 @@
 #pragma once
 
-// What the purchasing windows read of their item filter panel, control by control.
+// What the goods windows read of their item filter panel, control by control.
 
 #include "modules/robno/nabavkarules.h"
 #include "modules/robno/trobfilter.h"

@@ -1,5 +1,7 @@
 #include "modules/robno/nabavkarules.h"
 
+#include "modules/robno/robnolista.h"
+
 #include "platform/sqltext.h"
 
 #include <QRegularExpression>
@@ -30,10 +32,8 @@ CodeList codeList(const QString &text)
 
 QString sign(const QString &chosen)
 {
-    static const QStringList signs = {QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("="),
-                                      QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">=")};
     const QString s = chosen.trimmed();
-    return signs.contains(s) ? s : QStringLiteral(">");
+    return isComparison(s) ? s : QStringLiteral(">");
 }
 
 QString sqlNumber(double value)

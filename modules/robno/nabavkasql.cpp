@@ -219,8 +219,9 @@ const QStringList trebRacun1 = QStringList{
     QStringLiteral("where kid=$KLIJENT and dokid=$DOKID; "),
 };
 
-// Weeks are calendar weeks of their own year (the week's Monday), so the last days of December
-// are not counted with the first days of January; one pass over the object's posted lines
+// Weeks are calendar weeks of their own year (the week's Monday, in whole days from Monday
+// 3 January 2000), so the last days of December are not counted with the first days of
+// January; one pass over the object's posted lines
 // gives both the weeks with issues and the weeks with any line. The stock row carries its
 // alarm level too, so the stock comparison with "Alarm" reads as in the first version. The
 // weekly groups of a year's lines are hashed in memory.
@@ -251,7 +252,7 @@ const QStringList trebRacun2 = QStringList{
     QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN) l on l.sifra=a.sifra"),
     QStringLiteral("left outer join (select sifra, case when bool_or(izdato) then count(nedelja) filter (where izdato) "
                    "end as nedelja, avg(izlaz) filter (where izdato) as prosek, count(nedelja) as aktivne"),
-    QStringLiteral("from (select r.sifra, d.otp_datum - extract(isodow from d.otp_datum)::int + 1 as nedelja, "
+    QStringLiteral("from (select r.sifra, d.otp_datum - ((d.otp_datum - date '2000-01-03') % 7 + 7) % 7 as nedelja, "
                    "sum(r.izlaz) filter (where r.tip='I') as izlaz, bool_or(r.tip='I') as izdato"),
     QStringLiteral("from (select * from rpromet where kid=$KLIJENT and magacin=$MAGACIN and stt='K') r"),
     QStringLiteral("left outer join dokument d on d.kid=r.kid and d.dokid=r.dokid"),

@@ -1,5 +1,7 @@
 #include "modules/robno/robnolista.h"
 
+#include "modules/robno/nabavkarules.h"
+
 #include "gui/arkon/rowlist.h"
 #include "platform/sqltext.h"
 
@@ -77,36 +79,23 @@ bool isComparison(const QString &sign)
     return signs.contains(sign);
 }
 
-namespace {
-
-// A number as the server reads it, never from typed text.
-QString plainNumber(double n)
-{
-    return QString::number(n, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-}
-
-} // namespace
-
 StockSearch stockSearch(const StockFilter &f)
 {
     StockSearch out;
     const auto line = [&out](const char *text) { out.fragment += QLatin1String(text) + QStringLiteral("\r\n"); };
     const auto param = [&out](const char *name, const Value &v) { out.params.append({QString::fromLatin1(name), v}); };
 
-    if (f.sifra && !f.sifraText.trimmed().isEmpty()) {
-        const QStringList parts = f.sifraText.trimmed().split(u';');
-        QStringList literals;
-        for (const QString &p : parts)
-            literals += sql::literal(Value(p));
-        if (parts.last().size() == 6) {
-            line("and (art_sifra in (@SIFLISTA))");
-            param("SifLista", Value(literals.join(u',')));
-        } else {
-            line("and (art_grp in (@ORGLISTA))");
-            param("OrgLista", Value(literals.join(u',')));
-        }
+    if (const CodeList codes = f.sifra ? codeList(f.sifraText) : CodeList(); codes.sifra) {
+        line("and (art_sifra in (@SIFLISTA))");
+        param("SifLista", Value(codes.list));
+    } else if (codes.org) {
+        line("and (art_grp in (@ORGLISTA))");
+        param("OrgLista", Value(codes.list));
     }
     if (f.naziv && !f.nazivText.trimmed().isEmpty()) {
+        // The accent-free form matches every name the exact line matches, and the catalogue's
+        // trigram index serves it: without it every item of the catalogue is compared.
+        line("and (to_ascii(art_naziv) collate \"C\" ilike to_ascii('%@NAZIV%'))");
         line("and (art_naziv ilike '%@NAZIV%')");
         param("Naziv", Value(f.nazivText.trimmed()));
     }
@@ -148,7 +137,7 @@ StockSearch stockSearch(const StockFilter &f)
             line("and (lag_rez_stanje @ZNAK @VRED)");
         param("Znak", Value(f.zalihaZnak));
         param("Vred", Value(f.zalihaVred == u"alarm" ? QStringLiteral("lag_alarm")
-                            : f.zalihaVred == u"def" ? plainNumber(f.zalihaBroj)
+                            : f.zalihaVred == u"def" ? sqlNumber(f.zalihaBroj)
                                                      : QStringLiteral("0")));
     }
     if (f.ulaz && isComparison(f.ulazZnak)) {
@@ -159,7 +148,7 @@ StockSearch stockSearch(const StockFilter &f)
         else if (unbooked)
             line("and (lag_rez_ulaz @UZNAK @UVRED)");
         param("UZnak", Value(f.ulazZnak));
-        param("UVred", Value(plainNumber(f.ulazBroj)));
+        param("UVred", Value(sqlNumber(f.ulazBroj)));
     }
     if (f.izlaz && isComparison(f.izlazZnak)) {
         if (!f.stanje)
@@ -169,7 +158,7 @@ StockSearch stockSearch(const StockFilter &f)
         else if (unbooked)
             line("and (lag_rez_izlaz @IZNAK @IVRED)");
         param("IZnak", Value(f.izlazZnak));
-        param("IVred", Value(plainNumber(f.izlazBroj)));
+        param("IVred", Value(sqlNumber(f.izlazBroj)));
     }
     const struct
     {
@@ -309,7 +298,7 @@ QString scanList(const QList<std::pair<QString, double>> &scans)
 {
     QStringList entries;
     for (const auto &[code, value] : scans)
-        entries += u'(' + sql::literal(Value(code)) + u',' + plainNumber(value) + u')';
+        entries += u'(' + sql::literal(Value(code)) + u',' + sqlNumber(value) + u')';
     return entries.join(u',');
 }
 

@@ -75,6 +75,8 @@ void TRobInfo::create()
     m_brw->footter = true;
     m_brw->itemSelected = block([this](std::span<const Value>) { kartica(); });
     m_brw->create();
+    // The object and its prices and booked stock stay in view when scrolled sideways.
+    m_brw->setLeftFrozen({1, 2, 3, 4, 5});
     addAnchor(m_brw, "XF", "YR", "XR", "YF");
     auto *prn = gui::named(newIcon(this, 652, {area.width() - 32, area.height() - 28}, [] {}), "IcoPrn");
     addAnchor(prn, "XR", "YR", "XF", "YF");

@@ -216,6 +216,8 @@ void TRobKartica::buildTotals()
 
 void TRobKartica::onFormLoad()
 {
+    // The movement's status, date, kind, name and number stay in view when scrolled sideways.
+    m_brw->setLeftFrozen({1, 2, 3, 4, 5});
     const TType &in = *TType::from(m_inpParam);
     m_chkU->setChecked(in.get(u"SttU").logical());
     m_chkN->setChecked(in.get(u"SttN").logical());

@@ -1,5 +1,6 @@
 #include "modules/robno/troblista.h"
 
+#include "modules/robno/nabavkapanel.h"
 #include "modules/robno/robnolista.h"
 #include "modules/robno/trobetikete.h"
 #include "modules/robno/trobfilter.h"
@@ -63,48 +64,6 @@ int businessYear()
 {
     const int y = sysMember(u"SysApp", u"Godina").toDisplayString().trimmed().toInt();
     return y > 0 ? y : QDate::currentDate().year();
-}
-
-template<typename W>
-W *child(const QObject *owner, const char *name)
-{
-    return qobject_cast<W *>(gui::memberChild(owner, QString::fromLatin1(name)));
-}
-
-bool ticked(const QObject *panel, const char *name)
-{
-    const auto *box = child<QCheckBox>(panel, name);
-    return box && box->isChecked();
-}
-
-QString textOf(const QObject *panel, const char *name)
-{
-    auto *edit = child<gui::TEditString>(panel, name);
-    return edit ? edit->getData().toDisplayString().trimmed() : QString();
-}
-
-Value listValue(const QObject *panel, const char *name)
-{
-    const auto *list = child<gui::TArListBox>(panel, name);
-    return list ? list->getData() : Value();
-}
-
-QString listText(const QObject *panel, const char *name)
-{
-    const Value v = listValue(panel, name);
-    return v.isNil() ? QString() : v.toDisplayString().trimmed();
-}
-
-double numberOf(const QObject *panel, const char *name)
-{
-    auto *edit = child<gui::TEditNumber>(panel, name);
-    return edit ? edit->getData().number() : 0;
-}
-
-int stateOf(const QObject *panel, const char *name)
-{
-    const auto *box = child<TriStateBox>(panel, name);
-    return box ? box->state() : 2;
 }
 
 // A call into another deliverable whose answer matters; a missing one is the loader's message.
@@ -261,40 +220,40 @@ void TRobLista::onFormLoad()
 
 StockFilter TRobLista::filterChoices() const
 {
-    const QObject *p = m_filter;
+    const TRobFilter *p = m_filter;
     StockFilter f;
-    f.sifra = ticked(p, "ChkSifra");
-    f.sifraText = textOf(p, "EdtSifra");
-    f.naziv = ticked(p, "ChkNaziv");
-    f.nazivText = textOf(p, "EdtNaziv");
-    f.barkod = ticked(p, "ChkBarkod");
-    f.barkodText = textOf(p, "EdtBarkod");
-    f.grupa = ticked(p, "ChkGrupa");
-    f.grupaValue = listValue(p, "LstGrupa");
-    f.dobav = ticked(p, "ChkDobav");
-    f.dobavValue = listValue(p, "LstDobav");
-    f.proizv = ticked(p, "ChkProizv");
-    f.proizvValue = listValue(p, "LstProizv");
-    f.tip = ticked(p, "ChkTip");
-    f.tipValue = listValue(p, "LstTip");
-    f.tarifa = ticked(p, "ChkTarifa");
-    f.tarifaValue = listValue(p, "LstTarifa");
-    f.stanje = ticked(p, "ChkStanje");
-    f.stanjeDeo = listText(p, "LstStanje");
-    f.zaliha = ticked(p, "ChkZaliha");
-    f.zalihaZnak = listText(p, "LstZalihaZnak");
-    f.zalihaVred = listText(p, "LstZalihaVred");
-    f.zalihaBroj = numberOf(p, "EdtZaliha");
-    f.ulaz = ticked(p, "ChkUlaz");
-    f.ulazZnak = listText(p, "LstUlazZnak");
-    f.ulazBroj = numberOf(p, "EdtUlaz");
-    f.izlaz = ticked(p, "ChkIzlaz");
-    f.izlazZnak = listText(p, "LstIzlazZnak");
-    f.izlazBroj = numberOf(p, "EdtIzlaz");
-    f.sttUlaz = stateOf(p, "SttUlaz");
-    f.sttIzlaz = stateOf(p, "SttIzlaz");
-    f.sttObj = stateOf(p, "SttObj");
-    f.sttGen = stateOf(p, "SttGen");
+    f.sifra = panel::ticked(p, "ChkSifra");
+    f.sifraText = panel::text(p, "EdtSifra");
+    f.naziv = panel::ticked(p, "ChkNaziv");
+    f.nazivText = panel::text(p, "EdtNaziv");
+    f.barkod = panel::ticked(p, "ChkBarkod");
+    f.barkodText = panel::text(p, "EdtBarkod");
+    f.grupa = panel::ticked(p, "ChkGrupa");
+    f.grupaValue = panel::listValue(p, "LstGrupa");
+    f.dobav = panel::ticked(p, "ChkDobav");
+    f.dobavValue = panel::listValue(p, "LstDobav");
+    f.proizv = panel::ticked(p, "ChkProizv");
+    f.proizvValue = panel::listValue(p, "LstProizv");
+    f.tip = panel::ticked(p, "ChkTip");
+    f.tipValue = panel::listValue(p, "LstTip");
+    f.tarifa = panel::ticked(p, "ChkTarifa");
+    f.tarifaValue = panel::listValue(p, "LstTarifa");
+    f.stanje = panel::ticked(p, "ChkStanje");
+    f.stanjeDeo = panel::listText(p, "LstStanje");
+    f.zaliha = panel::ticked(p, "ChkZaliha");
+    f.zalihaZnak = panel::listText(p, "LstZalihaZnak");
+    f.zalihaVred = panel::listText(p, "LstZalihaVred");
+    f.zalihaBroj = panel::number(p, "EdtZaliha");
+    f.ulaz = panel::ticked(p, "ChkUlaz");
+    f.ulazZnak = panel::listText(p, "LstUlazZnak");
+    f.ulazBroj = panel::number(p, "EdtUlaz");
+    f.izlaz = panel::ticked(p, "ChkIzlaz");
+    f.izlazZnak = panel::listText(p, "LstIzlazZnak");
+    f.izlazBroj = panel::number(p, "EdtIzlaz");
+    f.sttUlaz = panel::state(p, "SttUlaz");
+    f.sttIzlaz = panel::state(p, "SttIzlaz");
+    f.sttObj = panel::state(p, "SttObj");
+    f.sttGen = panel::state(p, "SttGen");
     return f;
 }
 
@@ -552,7 +511,8 @@ void TRobLista::info()
     auto *w = new TRobInfo(this);
     TType &t = *TType::from(w->inpParam());
     t.set(u"Maska", TType::from(m_inpParam)->get(u"Maska"));
-    t.set(u"Status", ticked(m_filter, "ChkStanje") ? listValue(m_filter, "LstStanje") : Value(QStringLiteral("*")));
+    t.set(u"Status", panel::ticked(m_filter, "ChkStanje") ? panel::listValue(m_filter, "LstStanje")
+                                                            : Value(QStringLiteral("*")));
     rowInto(w->inpParam());
     cardSettingsInto(w->inpParam());
     w->create();

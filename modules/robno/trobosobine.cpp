@@ -54,6 +54,7 @@ void TRobOsobine::create()
                        "Brw");
     m_brw->itemSelected = block([this](std::span<const Value>) { ispravka(); });
     m_brw->create();
+    m_brw->setLeftFrozen({1}); // the object
     auto *stampa = gui::named(new QPushButton(QStringLiteral("Stampa"), this), "BtnStampa");
     gui::placeChild(stampa, {4, 6}, {100, 24});
     auto *izlaz = gui::named(new QPushButton(QStringLiteral("Zatvori"), this), "BtnIzlaz");

@@ -146,6 +146,7 @@ void tst_RobnoKartica::cardFollowsPostingAndReversal()
     const QString item = u"000105"_qs;
     TRobKartica *c = card(u"001"_qs, item);
     QVERIFY(c);
+    QCOMPARE(c->brw()->view()->frozenColumns(), 5);
     checkAgainstStock(c, u"001"_qs, item);
     const int before = c->ds()->rowCount();
 

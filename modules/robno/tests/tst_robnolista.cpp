@@ -20,6 +20,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/tarlistbox.h"
 #include "gui/tdate.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tprogbar.h"
@@ -36,6 +37,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -398,6 +400,8 @@ void tst_RobnoLista::searchConditions_data()
     QTest::newRow("a name with a percent sign") << "ChkNaziv" << "EdtNaziv" << "1,5%" << "strpos(a.naziv, '1,5%') > 0";
     QTest::newRow("six then two characters: groups") << "ChkSifra" << "EdtSifra" << "100001;10"
                                                      << "a.org_grp in ('100001','10')";
+    QTest::newRow("accented letters in capitals") << "ChkNaziv" << "EdtNaziv" << "ČAJ LEDENI"
+                                                  << "a.naziv ilike '%čaj ledeni%'";
 }
 
 // Each condition gives exactly the items the same condition finds on the stock rows.
@@ -437,6 +441,7 @@ void tst_RobnoLista::hostileTextsSelectOnlyTheirRows_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("percent between letters") << "ChkNaziv" << "EdtNaziv" << "j%t";
     QTest::newRow("underscore") << "ChkNaziv" << "EdtNaziv" << "jogur_";
+    QTest::newRow("the letters without their accents") << "ChkNaziv" << "EdtNaziv" << "caj ledeni";
     QTest::newRow("quote that ends the pattern") << "ChkNaziv" << "EdtNaziv" << "%') or true or ('";
     QTest::newRow("placeholder text") << "ChkNaziv" << "EdtNaziv" << "$KLIJENT @FILTER";
     QTest::newRow("quote in the code list") << "ChkSifra" << "EdtSifra" << "1') or true or ('1";
@@ -465,38 +470,60 @@ void tst_RobnoLista::hostileTextsSelectOnlyTheirRows()
     QCOMPARE(labels(QStringLiteral("002")), before);
 }
 
+// A goods receipt of the warehouse entered and posted in the document window: the list shows
+// the new quantity, booked once posted, at the object's price.
 void tst_RobnoLista::receiptShowsInTheList()
 {
-    const QString code = scalar(QStringLiteral(
-        "select a.orgsifra from artikli a join lager l on l.kid='001' and l.magacin='002' and l.sifra=a.sifra "
-        "where a.maska='000001' and a.status and l.cena > 0 order by a.orgsifra limit 1"));
-    QVERIFY(!code.isEmpty());
-    TRobLista *w = openList(QStringLiteral("002"));
+    const QString item = scalar(QStringLiteral(
+        "select a.sifra from artikli a join lager l on l.kid='001' and l.magacin='001' and l.sifra=a.sifra "
+        "where a.maska='000001' and a.status and l.stt order by a.sifra limit 1"));
+    QVERIFY(!item.isEmpty());
+    const QString code = scalar(QStringLiteral("select orgsifra from artikli where maska='000001' and sifra='%1'").arg(item));
+    TRobLista *w = openList(QStringLiteral("001"));
     QVERIFY(w);
+    QCOMPARE(w->brw()->view()->frozenColumns(), 7);
     tick(w, "ChkSifra", true);
     typeText(w, "EdtSifra", code);
-    pressTrazi(w);
-    QCOMPARE(w->ds()->rowCount(), 1);
-    const double before = w->ds()->get(Value(QStringLiteral("stanje"))).number();
+    const auto search = [&](bool booked) {
+        tick(w, "ChkStanje", booked);
+        qobject_cast<gui::TArListBox *>(gui::memberChild(w->filter(), QStringLiteral("LstStanje")))
+            ->setData(Value(QStringLiteral("K")));
+        pressTrazi(w);
+        return w->ds()->rowCount() == 1 ? w->ds()->get(Value(QStringLiteral("stanje"))).number() : -1e9;
+    };
+    const double before = search(false);
+    const double bookedBefore = search(true);
 
-    QVERIFY(exec(QStringLiteral(
-        "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, stt, entitet, sifra, dok_tip, "
-        "dok_vrsta, dok_osnov, dok_klasa, oj) values ('001', '002', '100', '1', '000951', '002100000951', "
-        "'2025-06-02', 'N', 'P', '00001', 'U', 'R', 'Nabavka robe', 'R', '020');"
-        "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, ulaz, ncena, pcena, ent_klasa, "
-        "ent_sifra) values ('001', '002100000951', 1, '002', '%1', 'U', '100', 7, 60, "
-        "(select cena from lager where kid='001' and magacin='002' and sifra='%1'), 'P', '00001')").arg(itemId(code))));
-    pressTrazi(w);
-    QCOMPARE(w->ds()->rowCount(), 1);
-    const double stanje = w->ds()->get(Value(QStringLiteral("stanje"))).number();
+    auto *receipts = openDocuments({QStringLiteral("M"), QStringLiteral("001"), QStringLiteral("100"), QStringLiteral("2")});
+    QVERIFY(receipts);
+    answerDialog(m_modal, {{QStringLiteral("strPartner"), QStringLiteral("00002")},
+                           {QStringLiteral("strRacun"), QStringLiteral("R-7/25")}});
+    call(receipts, "HdrUnos");
+    const QString dokid = receipts->dokId();
+    answerDialog(m_modal, {{QStringLiteral("strArtikal"), item}, {QStringLiteral("numKolicina"), QStringLiteral("7")},
+                           {QStringLiteral("numCena"), QStringLiteral("60")},
+                           {QStringLiteral("numProdajna"), QStringLiteral("90")}});
+    call(receipts, "BdyUnos");
+    // Entered, not posted: in the whole stock, not yet in the booked part.
+    QCOMPARE(search(false), before + 7);
+    QCOMPARE(search(true), bookedBefore);
+    for (int step = 0; step < 2; ++step) {
+        m_modal.answer(1);
+        call(receipts, "Stt");
+    }
+    QCOMPARE(scalar(QStringLiteral("select stt from dokument where kid='001' and dokid='%1'").arg(dokid)), QStringLiteral("K"));
+    m_modal.take();
+
+    QCOMPARE(search(true), bookedBefore + 7);
+    const double stanje = search(false);
     QCOMPARE(stanje, before + 7);
-    const double cena = scalar(QStringLiteral("select cena from lager where kid='001' and magacin='002' and sifra='%1'")
-                                   .arg(itemId(code))).toDouble();
+    const double cena = scalar(QStringLiteral("select cena from lager where kid='001' and magacin='001' and sifra='%1'")
+                                   .arg(item)).toDouble();
     QCOMPARE(w->ds()->get(Value(QStringLiteral("cena"))).number(), cena);
     QCOMPARE(w->ds()->get(Value(QStringLiteral("iznos"))).number(), stanje * cena);
     QCOMPARE(w->total(), std::round(stanje * cena * 100) / 100);
-    QCOMPARE(scalar(QStringLiteral("select stanje from lager where kid='001' and magacin='002' and sifra='%1'")
-                        .arg(itemId(code))).toDouble(),
+    QCOMPARE(scalar(QStringLiteral("select stanje from lager where kid='001' and magacin='001' and sifra='%1'")
+                        .arg(item)).toDouble(),
              stanje);
 }
 
@@ -826,10 +853,29 @@ void tst_RobnoLista::screenshots()
 {
     if (qEnvironmentVariableIsEmpty("ZPV_SCREENSHOT_DIR"))
         QSKIP("ZPV_SCREENSHOT_DIR is not set");
+    // The warehouse's list scrolled sideways up to the value: the first seven columns stay,
+    // the value and its total come in beside them.
+    TRobLista *store = openList(QStringLiteral("001"));
+    QVERIFY(store);
+    pressTrazi(store);
+    gui::GridView *grid = store->brw()->view();
+    int kept = 0;
+    for (int c = 0; c < 7; ++c)
+        kept += grid->columnWidth(c);
+    QScrollBar *bar = grid->horizontalScrollBar();
+    int step = 0;
+    for (int v = 0; v <= bar->maximum(); ++v) {
+        bar->setValue(v);
+        if (grid->columnViewportPosition(9) >= kept)
+            step = v;
+    }
+    bar->setValue(step);
+    QCoreApplication::processEvents();
+    saveScreenshot(store, QStringLiteral("robna_lista"));
+    store->close();
     TRobLista *w = openList(QStringLiteral("002"));
     QVERIFY(w);
     pressTrazi(w);
-    saveScreenshot(w, QStringLiteral("robna_lista"));
     // Every listed item marked (Tab on none) and given its label.
     w->brw()->view()->setFocus();
     w->brwKey(9);

@@ -6,6 +6,7 @@
 #include "modules/robno/trobcen.h"
 #include "modules/robno/trobfilter.h"
 #include "modules/robno/trobizbor.h"
+#include "modules/robno/troblista.h"
 #include "modules/robno/trobtreb.h"
 
 #include "db/testsupport/serverattacks.h"
@@ -14,6 +15,7 @@
 #include "db/tpostgre.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/rowlist.h"
+#include "gui/gridview.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditnumber.h"
@@ -264,7 +266,6 @@ void tst_RobnoNabavka::priceListOpensAndSearches()
     search(w, u"00001"_qs, true);
     w->show();
     QTest::qWait(50);
-    saveScreenshot(w, u"cenovnik"_qs);
     const int defined = scalar(u"select count(*) from cenovnik c join artikli a on a.maska='000001' and "
                                "a.sifra=c.sifra and a.status where c.kid='001' and c.tip='U' and c.vrsta='F' and "
                                "c.id='00001'"_qs)
@@ -280,11 +281,14 @@ void tst_RobnoNabavka::priceListOpensAndSearches()
     const double cena = w->ds()->get(Value(u"ncena"_qs)).number();
     const double marza = w->ds()->get(Value(u"marza"_qs)).number();
     QCOMPARE(w->ds()->get(Value(u"pcena"_qs)).number(), cena * (100 + marza) / 100);
-    call(w->brw(), "RefreshCurrent");
-    zpv::setMember(w->qryDetValue(), u"Sifra", Value(shared));
-    w->dsDet()->refresh();
+    // Marking the row in the grid shows the other supplier's terms of the item below.
+    const int row = w->ds()->recNo();
+    w->brw()->view()->setFocus();
+    w->brw()->view()->setCurrentIndex(w->brw()->model()->index(row - 1, 1));
+    QCoreApplication::processEvents();
     QCOMPARE(w->dsDet()->rowCount(), 1);
     QCOMPARE(col(w->dsDet(), "sifra"), u"00013"_qs);
+    saveScreenshot(w, u"cenovnik"_qs);
 
     // Without a supplier every item of the catalogue, none with terms.
     search(w, QString(), false);
@@ -478,9 +482,16 @@ void tst_RobnoNabavka::priceChangeReachesTheShop()
     QCOMPARE(scalar(u"select stt from dokument where kid='001' and dokid='%1'"_qs.arg(dokid)), u"K"_qs);
     QCOMPARE(scalar(u"select cena from lager where kid='001' and magacin='002' and sifra='%1'"_qs.arg(item)).toDouble(),
              price);
-    // The price list shows the shop's new price.
+    // The price list and the shop's stock list show the new price.
     search(w, u"00001"_qs, true, {org});
     QCOMPARE(w->ds()->get(Value(u"ccena"_qs)).number(), price);
+    auto *list = robnoWindow<robno::TRobLista>("TROBLISTA", m_case.host.get(), objectRow(kShop));
+    QVERIFY(list);
+    call(list, "Create");
+    codes(list->filter(), {org});
+    list->filter()->btnTrazi()->click();
+    QCOMPARE(list->ds()->rowCount(), 1);
+    QCOMPARE(list->ds()->get(Value(u"cena"_qs)).number(), price);
 
     // With an empty buffer and no changed row "Ispravi cenovnik" does nothing visible.
     QCOMPARE(run(w, "CenPrimeni", {}).size(), 0);
@@ -545,6 +556,7 @@ void tst_RobnoNabavka::requisitionFirstVersion()
     QVERIFY(w);
     QVERIFY(w->windowTitle().startsWith(u"Ver.1 - Trebovanje:[001] "_qs));
     QCOMPARE(w->dokId(), u"001170000001"_qs);
+    QCOMPARE(w->brw()->view()->frozenColumns(), 5);
     codes(w->filter(), {m_packOrg, m_pieceOrg, m_idleOrg});
     qobject_cast<gui::TArListBox *>(gui::memberChild(w, u"LstVred"))->setData(Value(primKol));
     qobject_cast<gui::TEditNumber *>(gui::memberChild(w, u"EdtDana"))->setData(Value(dana));

@@ -14,6 +14,7 @@
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
 #include "gui/gridmodel.h"
+#include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditnumber.h"
@@ -157,6 +158,7 @@ void tst_RobnoUpiti::stockAcrossObjects()
     QVERIFY(info);
     call(info, "Create");
     QCOMPARE(info->windowTitle(), u"[100001] Jogurt - Info stanja"_qs);
+    QCOMPARE(info->brw()->view()->frozenColumns(), 5);
     TPgTable *ds = info->ds();
     QStringList objects;
     for (int r = 1; r <= ds->rowCount(); ++r)
@@ -203,6 +205,7 @@ void tst_RobnoUpiti::propertiesOneAndAll()
     QVERIFY(w);
     call(w, "Create");
     QCOMPARE(w->windowTitle(), u"[100001] Jogurt - Osobine"_qs);
+    QCOMPARE(w->brw()->view()->frozenColumns(), 1);
     QCOMPARE(w->ds()->rowCount(), 2);
     const auto edit = [this](const QList<double> &numbers, const QList<bool> &flags, const char *button) {
         m_modal.act([numbers, flags, button](ModalRequest &r) {
