@@ -30,9 +30,10 @@ const QString activeGroups =
     "select sifra||' '||naziv as naziv from artikli_grp where status=true order by sifra;";
 
 const QString bySifra = " and orgsifra=$SIFRA";
-// The ASCII form of the name compared under "C" folds case as the database's collation does,
-// without converting every name it compares; a trigram index of its own serves it.
-const QString byNaziv = " and to_ascii(naziv) collate \"C\" ilike to_ascii('%@NAZIV%')";
+// The same form as the fiscal and purchasing windows' item searches, so the one trigram index of
+// to_ascii(naziv) serves them all: a second index of it under "C" made this search about 25 ms
+// faster at 10,000 hits, but every imported item paid for writing both.
+const QString byNaziv = " and to_ascii(naziv) ilike to_ascii('%@NAZIV%')";
 const QString byBarkod =
     " and sifra in (select sifra from artikli_bkd where maska=$MASKA and barkod=$BARKOD)";
 const QString byProizv = " and proizvodjac=$PROIZV";
