@@ -95,7 +95,7 @@ StockSearch stockSearch(const StockFilter &f)
     if (f.naziv && !f.nazivText.trimmed().isEmpty()) {
         // The accent-free form matches every name the exact line matches, and the catalogue's
         // trigram index serves it: without it every item of the catalogue is compared.
-        line("and (to_ascii(art_naziv) collate \"C\" ilike to_ascii('%@NAZIV%'))");
+        line("and (to_ascii(art_naziv) ilike to_ascii('%@NAZIV%'))");
         line("and (art_naziv ilike '%@NAZIV%')");
         param("Naziv", Value(f.nazivText.trimmed()));
     }
