@@ -227,6 +227,9 @@ const QStringList trebRacun1 = QStringList{
 // weekly groups of a year's lines are hashed in memory.
 const QStringList trebRacun2 = QStringList{
     QStringLiteral("set local work_mem = '64MB';"),
+    // Under the firm's row policy the planner takes the year's item groups for a few hundred
+    // and joins them to the stock, items and packs one at a time; hashed, it is one pass each.
+    QStringLiteral("set local enable_nestloop = off;"),
     QStringLiteral("delete from trebovanje"),
     QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
     QString(),
