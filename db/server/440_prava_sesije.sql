@@ -95,14 +95,23 @@ create trigger prava_sesija after insert or update or delete on root.korisnik_gr
 
 update prijava.sesija s set korisnik = s.korisnik;
 
+-- The backend's start, for a role that does not see it in the activity view (the promotion
+-- rules' own role): the owner sees every backend's.
+create function prijava.pocetak()
+returns timestamptz
+language sql stable parallel restricted security definer set search_path = pg_catalog, pg_temp as $$
+    select a.backend_start from pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a;
+$$;
+
 -- The own session's row, for the policies. Read only: the workstation role may select it and
 -- nothing else (a simple view could otherwise write the row it shows).
 create view prijava.moja_prava as
 select s.korisnik, s.firme, s.vrste_sve, s.vrste_izuzete
 from prijava.sesija s
 where s.pid = pg_catalog.pg_backend_pid()
-  and s.pocetak = (select a.backend_start
-                   from pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a);
+  and s.pocetak = coalesce((select a.backend_start
+                            from pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a),
+                           prijava.pocetak());
 select zastita.samo_vlasniku('prijava.moja_prava');
 do $$
 begin
@@ -110,6 +119,9 @@ begin
                               pg_catalog.current_setting('zpvdb.role'));
 end
 $$;
+-- The promotion rules' texts read the receipts as their own role, under the same policies.
+grant usage on schema prijava to zpv_akcije;
+grant select on prijava.moja_prava to zpv_akcije;
 
 -- The functions keep their answers, now read from the session's row.
 create or replace function prijava.korisnik()
