@@ -104,9 +104,10 @@ language sql stable parallel restricted security definer set search_path = pg_ca
 $$;
 
 -- The own session's row, for the policies. Read only: the workstation role may select it and
--- nothing else (a simple view could otherwise write the row it shows).
+-- nothing else (a simple view could otherwise write the row it shows). The firms as text, as
+-- the policies compare them: a cast of the list outside the initplan would run for every row.
 create view prijava.moja_prava as
-select s.korisnik, s.firme, s.vrste_sve, s.vrste_izuzete
+select s.korisnik, s.firme::text[] as firme, s.vrste_sve, s.vrste_izuzete
 from prijava.sesija s
 where s.pid = pg_catalog.pg_backend_pid()
   and s.pocetak = coalesce((select a.backend_start
