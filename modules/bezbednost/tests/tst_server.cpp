@@ -19,6 +19,7 @@ private Q_SLOTS:
     void identityIsSetOnlyByLogin_data();
     void identityIsSetOnlyByLogin();
     void loginIsPerSession();
+    void leftoverSessionRowServesNobody();
     void reconnectContinuesWithTheKeyOnly();
     void passwordChanges_data();
     void passwordChanges();
@@ -105,6 +106,25 @@ void tst_BezbednostServer::loginIsPerSession()
     QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), other), QStringLiteral("--"));
     QVERIFY(!login(QStringLiteral("admin"), QStringLiteral("pogresna")));
     QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');")), QStringLiteral("--"));
+}
+
+// A session row of this process id and start that this connection did not write (as one left by
+// an ended connection whose pid came back) gives it no login, whatever sign it sets itself.
+void tst_BezbednostServer::leftoverSessionRowServesNobody()
+{
+    const auto plain = m_db.connectAgain();
+    QVERIFY(plain->exec(QStringLiteral("select logout();"), false).ok);
+    const QString pid = text(QStringLiteral("select pg_backend_pid();"), plain);
+    const ExecOutcome left = m_super->execParams(
+        QStringLiteral("insert into prijava.sesija (pid, pocetak, korisnik) "
+                       "select pid, backend_start, '01' from pg_stat_activity where pid = $1::int;"),
+        {pid}, false);
+    QVERIFY2(left.ok, qPrintable(left.message));
+    QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), plain), QStringLiteral("--"));
+    QCOMPARE(text(QStringLiteral("select set_config('zpv.sesija', '', false); "
+                                 "select coalesce(log(), '--') || cardinality(zastita.firme());"), plain),
+             QStringLiteral("--0"));
+    QVERIFY(m_super->execParams(QStringLiteral("delete from prijava.sesija where pid = $1::int;"), {pid}, false).ok);
 }
 
 // A new connection continues a login only with the key that login handed out.
