@@ -120,11 +120,12 @@ update prijava.sesija s set korisnik = s.korisnik;
 
 -- The own session's row. Read only: the workstation role may select it and nothing else (a
 -- simple view could otherwise write the row it shows). Two more answers let the policies skip
--- the lists: an administrator sees every firm, and a group whose kinds' rights make no
--- exception sees every kind or none.
+-- the lists: an administrator sees every firm, a group whose kinds' rights make no exception
+-- sees every kind or none, and an administrator of such a group sees every row.
 create view prijava.moja_prava as
 select s.korisnik, s.firme, s.vrste_sve, s.vrste_izuzete, s.sve_firme,
-       case when s.vrste_izuzete = '{}' then s.vrste_sve end as sve_vrste
+       case when s.vrste_izuzete = '{}' then s.vrste_sve end as sve_vrste,
+       s.sve_firme and s.vrste_izuzete = '{}' and s.vrste_sve as sve
 from prijava.sesija s
 where s.pid = pg_catalog.pg_backend_pid()
   and s.znak = pg_catalog.sha256(pg_catalog.convert_to(
@@ -209,8 +210,18 @@ begin
     return d;
 end;
 $$;
-grant execute on function zastita.sve_firme(), zastita.sve_vrste(), zastita.vrste_sve(),
-                          zastita.vrste_izuzete() to zpv_akcije;
+create function zastita.sve()
+returns bool
+language plpgsql stable parallel restricted as $$
+declare
+    d bool;
+begin
+    select m.sve into d from prijava.moja_prava m;
+    return d;
+end;
+$$;
+grant execute on function zastita.sve(), zastita.sve_firme(), zastita.sve_vrste(),
+                          zastita.vrste_sve(), zastita.vrste_izuzete() to zpv_akcije;
 
 -- The firm list is cast inside the initplan: a cast of its answer would run for every row.
 create or replace function zastita.pravilo_firme(p_tabela text, p_klijent text, p_vrsta text default null)
@@ -223,9 +234,11 @@ declare
                                 '((select zastita.firme()::text[])::text[]))', p_klijent);
 begin
     if p_vrsta is not null then
-        u := u || pg_catalog.format(' and coalesce((select zastita.sve_vrste()), '
-                                    '((%s)::bpchar = any ((select zastita.vrste_izuzete())::bpchar[]))'
-                                    ' <> (select zastita.vrste_sve()))', p_vrsta);
+        u := pg_catalog.format('((select zastita.sve()) or (%I::text = any '
+                               '((select zastita.firme()::text[])::text[]) and '
+                               'coalesce((select zastita.sve_vrste()), ((%s)::bpchar = any '
+                               '((select zastita.vrste_izuzete())::bpchar[])) <> (select zastita.vrste_sve()))))',
+                               p_klijent, p_vrsta);
     end if;
     insert into zastita.pravilo (tabela, uslov) values (p_tabela, u)
     on conflict (tabela) do update set uslov = excluded.uslov;
@@ -249,10 +262,12 @@ $$;
 -- null: no row of a firm is seen.
 update zastita.pravilo
    set uslov = pg_catalog.replace(pg_catalog.regexp_replace(pg_catalog.regexp_replace(uslov,
+       '^([a-z_]+)::text = any \(\(select zastita\.firme\(\)\)::text\[\]\) and '
+       '(\(\(.*\)::bpchar = any \(\(select zastita\.vrste_izuzete\(\)\)::bpchar\[\]\)\) <> \(select zastita\.vrste_sve\(\)\))$',
+       '((select zastita.sve()) or (\1::text = any ((select zastita.firme())::text[]) and '
+       'coalesce((select zastita.sve_vrste()), \2)))'),
        '^([a-z_]+)::text = any \(\(select zastita\.firme\(\)\)::text\[\]\)',
        '((select zastita.sve_firme()) or \1::text = any ((select zastita.firme())::text[]))'),
-       ' and (\(\(.*\)::bpchar = any \(\(select zastita\.vrste_izuzete\(\)\)::bpchar\[\]\)\) <> \(select zastita\.vrste_sve\(\)\))$',
-       ' and coalesce((select zastita.sve_vrste()), \1)'),
        '(select zastita.firme())::text[]', '(select zastita.firme()::text[])::text[]');
 select zastita.primeni();
 
