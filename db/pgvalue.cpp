@@ -86,11 +86,17 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 
 // "[-]digits[.digits]" with a mantissa below 2^53 and at most 22 decimals: mantissa and power
 // are exact doubles, so one division gives the correctly rounded value, as from_chars would.
-// The text ends at end, or at its zero when end is null.
+// The text ends at end, or at its zero when Terminated.
+template<bool Terminated>
 bool plainDecimal(const char *p, const char *end, double &out)
 {
     const char *s = p;
-    const auto more = [&] { return end ? s < end : *s != '\0'; };
+    const auto more = [&] {
+        if constexpr (Terminated)
+            return *s != '\0';
+        else
+            return s < end;
+    };
     const bool negative = more() && *s == '-';
     s += negative ? 1 : 0;
     const auto digit = [&] { return more() && unsigned(*s - '0') < 10u; };
@@ -128,7 +134,7 @@ double serverNumber(const char *p, int n)
     if (i < n && p[i] == '+')
         ++i;
     double v = 0;
-    if (plainDecimal(p + i, p + n, v))
+    if (plainDecimal<false>(p + i, p + n, v))
         return v;
     const auto r = std::from_chars(p + i, p + n, v, std::chars_format::fixed);
     return r.ec == std::errc() ? v : 0.0;
@@ -137,7 +143,7 @@ double serverNumber(const char *p, int n)
 double serverNumber(const char *p)
 {
     double v = 0;
-    return plainDecimal(p, nullptr, v) ? v : serverNumber(p, int(std::strlen(p)));
+    return plainDecimal<true>(p, nullptr, v) ? v : serverNumber(p, int(std::strlen(p)));
 }
 
 QDate serverDate(const char *p, int n)
