@@ -192,6 +192,18 @@ void tst_Table::loadedRowsAgreeWithTypedReads()
     QCOMPARE(kept.at(1).text(), QStringLiteral("k7"));
     QCOMPARE(kept.at(6).text(), QStringLiteral("Opis 1407"));
     QCOMPARE(kept.at(8).number(), 1407.0);
+    // Loads after it take the memory the cursor let go, never a buffer the kept texts are in.
+    for (const char *other : {"select 'x' || i as a, repeat('ž', i % 9) as b, -i as c"
+                              " from generate_series(1, 20000) i",
+                              query}) {
+        auto again = TPgTable::create(nullptr, Value(other));
+        again->load();
+        QCOMPARE(again->rowCount(), 20000);
+    }
+    QCOMPARE(kept.at(1).text(), QStringLiteral("k7"));
+    QCOMPARE(kept.at(2).text(), QStringLiteral("š2"));
+    QCOMPARE(kept.at(6).text(), QStringLiteral("Opis 1407"));
+    QCOMPARE(kept.at(7).text(), QStringLiteral("07.03.2024 08:09:10"));
 }
 
 void tst_Table::loaderConversions_data()
