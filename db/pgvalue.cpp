@@ -86,27 +86,34 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 
 // "[-]digits[.digits]" with a mantissa below 2^53 and at most 22 decimals: mantissa and power
 // are exact doubles, so one division gives the correctly rounded value, as from_chars would.
-bool plainDecimal(const char *p, int n, double &out)
+// The text ends at end, or at its zero when Terminated.
+template<bool Terminated>
+bool plainDecimal(const char *p, const char *end, double &out)
 {
     const char *s = p;
-    const char *const end = p + n;
-    const bool negative = s < end && *s == '-';
+    const auto more = [&] {
+        if constexpr (Terminated)
+            return *s != '\0';
+        else
+            return s < end;
+    };
+    const bool negative = more() && *s == '-';
     s += negative ? 1 : 0;
-    const auto digit = [&] { return s < end && unsigned(*s - '0') < 10u; };
+    const auto digit = [&] { return more() && unsigned(*s - '0') < 10u; };
     quint64 mantissa = 0; // wraps on too many digits; the count below refuses those
     const char *const first = s;
     while (digit())
         mantissa = mantissa * 10 + unsigned(*s++ - '0');
     long count = long(s - first);
     int decimals = 0;
-    if (s < end && *s == '.') {
+    if (more() && *s == '.') {
         const char *const fraction = ++s;
         while (digit())
             mantissa = mantissa * 10 + unsigned(*s++ - '0');
         decimals = int(s - fraction);
         count += decimals;
     }
-    if (s != end || count <= 0 || count > 19 || mantissa > (quint64(1) << 53) || decimals > 22)
+    if (more() || count <= 0 || count > 19 || mantissa > (quint64(1) << 53) || decimals > 22)
         return false;
     double v = double(mantissa);
     if (decimals > 0)
@@ -127,10 +134,16 @@ double serverNumber(const char *p, int n)
     if (i < n && p[i] == '+')
         ++i;
     double v = 0;
-    if (plainDecimal(p + i, n - i, v))
+    if (plainDecimal<false>(p + i, p + n, v))
         return v;
     const auto r = std::from_chars(p + i, p + n, v, std::chars_format::fixed);
     return r.ec == std::errc() ? v : 0.0;
+}
+
+double serverNumber(const char *p)
+{
+    double v = 0;
+    return plainDecimal<true>(p, nullptr, v) ? v : serverNumber(p, int(std::strlen(p)));
 }
 
 QDate serverDate(const char *p, int n)

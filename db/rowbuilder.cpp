@@ -2,9 +2,12 @@
 
 #include "db/pgcell_p.h"
 #include "db/pqapi_p.h"
+#include "db/rowmemory_p.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <utility>
 
 namespace zpv::detail {
 
@@ -12,9 +15,6 @@ namespace {
 
 // "dd.mm.yyyy hh:mm:ss" is never longer.
 constexpr int kTimestampLength = 19;
-// A text buffer's size in UTF-16 units: small enough for the allocator to hand back the
-// memory of a freed one, large enough to hold thousands of cells.
-constexpr qsizetype kTextBuffer = 128 * 1024;
 
 } // namespace
 
@@ -56,7 +56,7 @@ RowBuilder::RowBuilder(pg_result *res, std::span<const int> sources,
 char16_t *RowBuilder::room(qsizetype units)
 {
     if (m_end - m_next < units) {
-        m_texts = QString(std::max(units, kTextBuffer), Qt::Uninitialized);
+        m_texts = textBuffer(units);
         // Taken once: a non-const data() after the first slice would copy the buffer.
         m_next = m_texts.data_ptr().data();
         m_end = m_next + m_texts.size();
@@ -80,11 +80,19 @@ Value RowBuilder::text(const char *text, int length)
         return Value(serverText(text, length));
     // UTF-8 never takes fewer bytes than UTF-16 code units.
     char16_t *out = room(qsizetype(length) + 1);
+    const auto byte = [text](int i) { return static_cast<unsigned char>(text[i]); };
     int i = 0;
-    while (i < length && static_cast<unsigned char>(text[i]) < 0x80) {
-        out[i] = static_cast<unsigned char>(text[i]);
-        ++i;
+    // Eight bytes at a time while they are ASCII: the copy of a whole word vectorises.
+    for (; i + 8 <= length; i += 8) {
+        quint64 word;
+        std::memcpy(&word, text + i, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+        for (int k = 0; k < 8; ++k)
+            out[i + k] = byte(i + k);
     }
+    for (; i < length && byte(i) < 0x80; ++i)
+        out[i] = byte(i);
     char16_t *end = out + i;
     if (i < length)
         end = reinterpret_cast<char16_t *>(
@@ -101,41 +109,61 @@ Value RowBuilder::timestamp(const char *text, int length)
     return Value(slice(out, out + n));
 }
 
-void RowBuilder::write(Value *out, int resultRow, double number)
+template<bool Fresh>
+void RowBuilder::fill(Value *out, int resultRow, double number)
 {
     const pq::Api *pq = pq::api();
     for (const Column &c : m_columns) {
         Value &v = *out++;
+        const auto put = [&v](auto &&...value) {
+            if constexpr (Fresh)
+                new (&v) Value(std::forward<decltype(value)>(value)...);
+            else
+                v = Value(std::forward<decltype(value)>(value)...);
+        };
         if (c.read == Read::Nil) {
-            v = Value();
+            put();
             continue;
         }
+        // Text cells end in a zero: numbers and logicals are read without their length.
         const char *text = pq->PQgetvalue(m_res, resultRow, c.source);
-        const int length = pq->PQgetlength(m_res, resultRow, c.source);
         switch (c.read) {
         case Read::Number:
-            v = Value(serverNumber(text, length));
+            put(serverNumber(text));
             break;
         case Read::Date:
-            v = Value(serverDate(text, length));
+            put(serverDate(text, pq->PQgetlength(m_res, resultRow, c.source)));
             break;
         case Read::Logical:
-            if (length == 1 && (text[0] == 't' || text[0] == 'f'))
-                v = Value(text[0] == 't');
+            if ((text[0] == 't' || text[0] == 'f') && text[1] == '\0')
+                put(text[0] == 't');
             else
-                v = Value();
+                put();
             break;
         case Read::Text:
-            v = this->text(text, length);
+            put(this->text(text, pq->PQgetlength(m_res, resultRow, c.source)));
             break;
         case Read::Timestamp:
-            v = timestamp(text, length);
+            put(timestamp(text, pq->PQgetlength(m_res, resultRow, c.source)));
             break;
         case Read::Nil:
             break;
         }
     }
-    *out = Value(number);
+    if constexpr (Fresh)
+        new (out) Value(number);
+    else
+        *out = Value(number);
+}
+
+void RowBuilder::write(Value *out, int resultRow, double number)
+{
+    fill<false>(out, resultRow, number);
+}
+
+void RowBuilder::construct(Value *out, int resultRow, double number)
+{
+    fill<true>(out, resultRow, number);
 }
 
 ArrayPtr RowBuilder::row(int resultRow, double number)

@@ -26,6 +26,8 @@ public:
 
     // Writes the row's values and then number into out[0..sources.size()].
     void write(Value *out, int resultRow, double number);
+    // The same into memory that holds no values yet.
+    void construct(Value *out, int resultRow, double number);
     // The same values in an array of their own.
     ArrayPtr row(int resultRow, double number);
 
@@ -42,6 +44,8 @@ private:
     // followed by a zero, and a cell's QString is a slice of its buffer that shares the
     // buffer's reference count: no allocation per cell, and a cell kept elsewhere keeps its
     // buffer alive. room() makes sure the current buffer has that many units left.
+    template<bool Fresh>
+    void fill(Value *out, int resultRow, double number);
     char16_t *room(qsizetype units);
     QString slice(const char16_t *begin, const char16_t *end);
     Value text(const char *text, int length);

@@ -3,6 +3,7 @@
 #include "db/pgmessage.h"
 #include "db/pgquery.h"
 #include "db/pgwrite.h"
+#include "db/rowmemory_p.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 
@@ -232,14 +233,15 @@ void TPgTable::clearRows()
     m_blocks.clear();
 }
 
-void TPgTable::addRows(int rows)
+void TPgTable::addRows(int rows, bool nil)
 {
-    // Blocks small enough that the allocator keeps their memory for the next load.
-    constexpr int kRowsPerBlock = 2048;
+    // Whole kept blocks for all but a few rows; a row never spans two blocks.
+    const size_t blockValues = detail::rowBlockValues();
+    const int perBlock = int(std::max<size_t>(blockValues / m_stride, 1));
     m_order.reserve(m_order.size() + size_t(rows));
     while (rows > 0) {
-        const int n = std::min(rows, kRowsPerBlock);
-        m_blocks.push_back(std::make_unique<Value[]>(size_t(n) * m_stride));
+        const int n = std::min(rows, perBlock);
+        m_blocks.push_back(detail::newRowBlock(size_t(n) * m_stride, nil));
         Value *values = m_blocks.back().get();
         for (int i = 0; i < n; ++i)
             m_order.push_back(values + size_t(i) * m_stride);
@@ -250,7 +252,7 @@ void TPgTable::addRows(int rows)
 void TPgTable::loadRows(const TResult &r)
 {
     clearRows(); // the old rows go before the new ones are made
-    addRows(r.rows());
+    addRows(r.rows(), false);
     r.appendRows(sourcesIn(r), [this](int row) { return m_order[size_t(row)]; });
     m_rows = r.rows();
 }

@@ -17,6 +17,17 @@ namespace zpv {
 class TPostGre;
 class TResult;
 
+namespace detail {
+// Lets a block of count row values go; a kept one's memory waits for the next load.
+struct RowBlockRelease
+{
+    size_t count = 0;
+    bool kept = false;
+    POSTGRESQL_EXPORT void operator()(Value *values) const;
+};
+using RowBlock = std::unique_ptr<Value[], RowBlockRelease>;
+} // namespace detail
+
 // The event number of a table cursor's change; the code says which change.
 inline constexpr int kDataSetChanged = 134217828;
 enum class TableChange { Append = 1, Update, Delete, Zap, Refresh, RefreshCurrent };
@@ -109,8 +120,9 @@ private:
     const Value *rowAt(int n) const { return m_order[size_t(n)]; }
     Value rowCopy(int n) const;
     void replaceRow(int n, const TResult &r, int resultRow);
-    // Room for rows more rows at the end of the order; the values are NIL.
-    void addRows(int rows);
+    // Room for rows more rows at the end of the order; the values are NIL, or not made yet
+    // when the loader makes them.
+    void addRows(int rows, bool nil = true);
     void clearRows();
     void loadRows(const TResult &r);
     int findOidRow(const TResult &r, qint64 oid) const;
@@ -130,7 +142,7 @@ private:
     // The rows' values one after another in blocks of many rows, m_stride to a row (RecId
     // last); m_order points at the rows in the cursor's order (IndexOn sorts it, Delete takes
     // one out).
-    std::vector<std::unique_ptr<Value[]>> m_blocks;
+    std::vector<detail::RowBlock> m_blocks;
     std::vector<Value *> m_order;
     size_t m_stride = 0;
     int m_curTuple = 0;

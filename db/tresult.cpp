@@ -120,7 +120,7 @@ void TResult::appendRows(std::span<const int> sources,
     const auto convert = [&](int from, int to) {
         detail::RowBuilder builder(m_res, sources, groups);
         for (int row = from; row < to; ++row)
-            builder.write(place(row), row, row + 1);
+            builder.construct(place(row), row, row + 1);
     };
     // The cores this process may run on, not those of the machine.
     const int cores = std::clamp(QThread::idealThreadCount(), 1, kMaxSlices);

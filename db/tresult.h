@@ -56,8 +56,9 @@ public:
     Value cell(int row, int col) const;
     bool isNull(int row, int col) const;
     // Rows for the table loaders, each sources.size() + 1 values: value c from result column
-    // sources[c] (NIL for -1), the row's number last. appendRows writes every row, numbered
-    // from 1, to place(row) (row from 0), which may be called from several threads at once.
+    // sources[c] (NIL for -1), the row's number last. appendRows makes every row, numbered
+    // from 1, in place(row) (row from 0): memory for the values that holds none yet. place
+    // may be called from several threads at once.
     ArrayPtr rowArray(int row, std::span<const int> sources, double number) const;
     void appendRows(std::span<const int> sources,
                     const std::function<Value *(int row)> &place) const;

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void init();
     void structureAndValues();
     void loadedRowsAgreeWithTypedReads();
+    void loaderConversions_data();
+    void loaderConversions();
     void emptyCursor();
     void navigation();
     void cellReadsAnyRowWithoutMoving();
@@ -190,6 +192,71 @@ void tst_Table::loadedRowsAgreeWithTypedReads()
     QCOMPARE(kept.at(1).text(), QStringLiteral("k7"));
     QCOMPARE(kept.at(6).text(), QStringLiteral("Opis 1407"));
     QCOMPARE(kept.at(8).number(), 1407.0);
+    // Loads after it take the memory the cursor let go, never a buffer the kept texts are in.
+    for (const char *other : {"select 'x' || i as a, repeat('ž', i % 9) as b, -i as c"
+                              " from generate_series(1, 20000) i",
+                              query}) {
+        auto again = TPgTable::create(nullptr, Value(other));
+        again->load();
+        QCOMPARE(again->rowCount(), 20000);
+    }
+    QCOMPARE(kept.at(1).text(), QStringLiteral("k7"));
+    QCOMPARE(kept.at(2).text(), QStringLiteral("š2"));
+    QCOMPARE(kept.at(6).text(), QStringLiteral("Opis 1407"));
+    QCOMPARE(kept.at(7).text(), QStringLiteral("07.03.2024 08:09:10"));
+}
+
+void tst_Table::loaderConversions_data()
+{
+    // The loader's own reads of the server's texts: numbers to their end, texts a word at a time.
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<Value>("expected");
+    QTest::newRow("empty text") << "''::text" << Value(QString());
+    QTest::newRow("null text") << "null::text" << Value(QString());
+    QTest::newRow("eight ascii") << "'abcdefgh'::text" << Value("abcdefgh");
+    QTest::newRow("seventeen ascii") << "'abcdefghijklmnopq'::text" << Value("abcdefghijklmnopq");
+    QTest::newRow("letters first") << "'šđčćž'::text" << Value(QStringLiteral("šđčćž"));
+    QTest::newRow("letter across a word") << "'abcdefgš'::text" << Value(QStringLiteral("abcdefgš"));
+    QTest::newRow("letters after a word") << "'Artikal ŠĐČĆŽ 12'::text"
+                                          << Value(QStringLiteral("Artikal ŠĐČĆŽ 12"));
+    QTest::newRow("ascii after letters") << "'čabcdefghijklmnop'::text"
+                                         << Value(QStringLiteral("čabcdefghijklmnop"));
+    QTest::newRow("padded char") << "'Čačak'::char(12)" << Value(QStringLiteral("Čačak       "));
+    QTest::newRow("zero") << "0::numeric(10,2)" << Value(0.0);
+    QTest::newRow("null number") << "null::numeric" << Value(0.0);
+    QTest::newRow("negative") << "-1234.05::numeric(15,2)" << Value(-1234.05);
+    QTest::newRow("negative fraction") << "-0.005::numeric(15,3)" << Value(-0.005);
+    QTest::newRow("sixteen digits") << "-12345678901234.56::numeric(16,2)"
+                                    << Value(-12345678901234.56);
+    QTest::newRow("beyond 2^53") << "9007199254740993::numeric" << Value(9007199254740992.0);
+    QTest::newRow("largest bigint") << "9223372036854775807::bigint" << Value(9223372036854775807.0);
+    QTest::newRow("smallest int") << "(-2147483648)::int" << Value(-2147483648.0);
+    QTest::newRow("twenty-four digits") << "123456789012345678901234.5::numeric"
+                                        << Value(123456789012345678901234.5);
+    QTest::newRow("many decimals") << "0.000000000000000000001234::numeric"
+                                   << Value(0.000000000000000000001234);
+    QTest::newRow("first day") << "date '0001-01-01'" << Value(QDate(1, 1, 1));
+    QTest::newRow("last day") << "date '9999-12-31'" << Value(QDate(9999, 12, 31));
+    QTest::newRow("leap day") << "date '2000-02-29'" << Value(QDate(2000, 2, 29));
+    QTest::newRow("null date") << "null::date" << Value::emptyDate();
+    QTest::newRow("infinite date") << "'infinity'::date" << Value::emptyDate();
+    QTest::newRow("true") << "true" << Value(true);
+    QTest::newRow("false") << "false" << Value(false);
+    QTest::newRow("null logical") << "null::bool" << Value();
+}
+
+void tst_Table::loaderConversions()
+{
+    QFETCH(QString, expression);
+    QFETCH(Value, expected);
+    // Three rows: the loaded cursor, the row read again, and a row of its own all convert.
+    auto ds = TPgTable::create(
+        nullptr, Value(QStringLiteral("select %1 as v from generate_series(1, 3)").arg(expression)));
+    ds->load();
+    QCOMPARE(ds->rowCount(), 3);
+    for (int row = 1; row <= 3; ++row)
+        QVERIFY2(ds->cell(row, 1).identical(expected),
+                 qPrintable(ds->cell(row, 1).toDisplayString() + u" / " + expected.toDisplayString()));
 }
 
 void tst_Table::emptyCursor()
