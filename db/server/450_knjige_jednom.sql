@@ -10,7 +10,7 @@
 create table zastita.knjige_odlozene (
     xid xid8 primary key
 );
-revoke all on zastita.knjige_odlozene from public;
+select zastita.samo_vlasniku('zastita.knjige_odlozene');
 
 -- True when this call took the transaction's mark (the outermost posting releases it).
 create function zastita.knjige_odlozi()

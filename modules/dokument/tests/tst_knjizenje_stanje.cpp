@@ -41,8 +41,9 @@ QString fullPostings()
                   "from dokument), ''))"_qs);
 }
 
-// Every posted document posted again by the mass re-post, from an emptied ledger and then a
-// second time, must give exactly the rows posting each document gave; answers what differs.
+// Every posted document posted again by the mass re-post, from an emptied ledger, a second
+// time and after some rows were changed, must give exactly the rows posting each document
+// gave; answers what differs.
 QString massRepostDiffers()
 {
     const QString each = fullPostings();
@@ -55,6 +56,18 @@ QString massRepostDiffers()
         return u"rows differ from posting each document"_qs;
     if (scalar(all).isEmpty() || fullPostings() != each)
         return u"a second mass re-post changed the rows"_qs;
+    // Rows changed behind the posting's back (a column it does not write, a line twice, a VAT
+    // row missing or altered): the re-post writes those documents again.
+    if (!exec(u"update gknjiga set kurs = 2 where oid = (select min(oid) from gknjiga);"
+              "update gknjiga set poziv = 'x' where oid = (select max(oid) from gknjiga);"
+              "insert into gknjiga (kid, dokid, dokstav, konto, dug, pot, stt) select kid, dokid, dokstav, konto, "
+              "dug, pot, stt from gknjiga where oid = (select min(oid) from gknjiga where entitet is null);"
+              "delete from pdvnalog where oid = (select min(oid) from pdvnalog);"
+              "update pdvnalog set obveznik = '2' where oid = (select max(oid) from pdvnalog)"_qs)
+        || scalar(all).isEmpty())
+        return u"the mass re-post of changed rows failed"_qs;
+    if (fullPostings() != each)
+        return u"changed rows were not written again"_qs;
     return QString();
 }
 
