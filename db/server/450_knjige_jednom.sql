@@ -53,7 +53,9 @@ end;
 $$;
 
 -- The same rows as 231_knjige.sql writes. Sorting is off: with the documents given as arrays
--- the planner expects one row and sorted every grouping under the collation.
+-- the planner expects one row and sorted every grouping under the collation. Amounts of zero
+-- and ledger rows on accounts no rule names are left out early: they add nothing to a column
+-- and a document's row is written only for a column that is not zero.
 create or replace function funkcije.knjige_obnovi(p_shema text, p_kid bpchar[], p_dokid bpchar[])
 returns void
 language plpgsql security definer set search_path = pg_catalog, pg_temp
@@ -142,11 +144,14 @@ iznosi (kid, dokid, klasa, tip, vrsta, entitet, objekat, atip, izvor, strana, ko
               else 'OSNOVICA_BEZ' end, n.osnovica),
         ('PDV', n.porez),
         ('PRIZNAT', n.priznat)) x (izvor, iznos)
+    where x.iznos <> 0
     union all
     select d.kid, d.dokid, d.klasa, d.tip, d.vrsta, d.entitet, null, null, 'KONTO', x.strana, g.konto, x.iznos
     from dok d
     join gknjiga g on g.kid = d.kid and g.dokid = d.dokid
     cross join lateral (values ('D', g.dug), ('P', g.pot)) x (strana, iznos)
+    where x.iznos <> 0
+      and exists (select 1 from root.knjiga_pravilo p where p.izvor = 'KONTO' and g.konto like p.konto || '%')
 ),
 -- the rules matched once per kind of amount, not once per amount
 vrste as (
@@ -542,20 +547,18 @@ begin
     -- the documents to write again: a row there that is not written again, or is there twice,
     -- or a row to write that is not there
     create temp table kv_nove on commit drop as
-    select k.dokid from kv_dok d join gknjiga k on k.kid = d.kid and k.dokid = d.dokid
-    where not exists (
-        select 1 from kv_gk n
-        where n.dokid = k.dokid and n.dokstav = k.dokstav
-          and (n.datum, n.vd, n.vid, n.oj, n.konto, n.entitet, n.sifra, n.rac_broj,
-             n.rac_datum, n.rac_valuta, n.rac_poziv, n.poziv, n.dug, n.pot,
-             n.csd, n.kurs, n.devdug, n.devpot, n.stt)
-              is not distinct from
-              (k.datum, k.vd, k.vid, k.oj, k.konto, k.entitet, k.sifra, k.rac_broj,
-             k.rac_datum, k.rac_valuta, k.rac_poziv, k.poziv, k.dug, k.pot,
-             k.csd, k.kurs, k.devdug, k.devpot, k.stt))
-    union
-    select k.dokid from kv_dok d join gknjiga k on k.kid = d.kid and k.dokid = d.dokid
-    group by k.dokid, k.dokstav having count(*) > 1
+    select k.dokid
+    from kv_dok d join gknjiga k on k.kid = d.kid and k.dokid = d.dokid
+    left join kv_gk n
+      on n.dokid = k.dokid and n.dokstav = k.dokstav
+     and (n.datum, n.vd, n.vid, n.oj, n.konto, n.entitet, n.sifra, n.rac_broj,
+        n.rac_datum, n.rac_valuta, n.rac_poziv, n.poziv, n.dug, n.pot,
+        n.csd, n.kurs, n.devdug, n.devpot, n.stt)
+         is not distinct from
+         (k.datum, k.vd, k.vid, k.oj, k.konto, k.entitet, k.sifra, k.rac_broj,
+        k.rac_datum, k.rac_valuta, k.rac_poziv, k.poziv, k.dug, k.pot,
+        k.csd, k.kurs, k.devdug, k.devpot, k.stt)
+    group by k.dokid, k.dokstav having count(*) > 1 or bool_or(n.dokid is null)
     union
     select n.dokid from kv_gk n
     where not exists (
@@ -569,20 +572,18 @@ begin
              k.rac_datum, k.rac_valuta, k.rac_poziv, k.poziv, k.dug, k.pot,
              k.csd, k.kurs, k.devdug, k.devpot, k.stt))
     union
-    select k.dokid from kv_dok d join pdvnalog k on k.kid = d.kid and k.dokid = d.dokid
-    where not exists (
-        select 1 from kv_pn n
-        where n.dokid = k.dokid and n.tarifa = k.tarifa and n.stopa = k.stopa
-          and (n.oj, n.mbroj, n.objekat, n.datum, n.rac_datum, n.rac_broj, n.entitet, n.sifra,
-             n.vd, n.vid, n.tip, n.zona, n.obveznik, n.vrsta, n.osnov, n.konto,
-             n.osnovica, n.porez, n.priznat, n.stt)
-              is not distinct from
-              (k.oj, k.mbroj, k.objekat, k.datum, k.rac_datum, k.rac_broj, k.entitet, k.sifra,
-             k.vd, k.vid, k.tip, k.zona, k.obveznik, k.vrsta, k.osnov, k.konto,
-             k.osnovica, k.porez, k.priznat, k.stt))
-    union
-    select k.dokid from kv_dok d join pdvnalog k on k.kid = d.kid and k.dokid = d.dokid
-    group by k.dokid, k.tarifa, k.stopa having count(*) > 1
+    select k.dokid
+    from kv_dok d join pdvnalog k on k.kid = d.kid and k.dokid = d.dokid
+    left join kv_pn n
+      on n.dokid = k.dokid and n.tarifa = k.tarifa and n.stopa = k.stopa
+     and (n.oj, n.mbroj, n.objekat, n.datum, n.rac_datum, n.rac_broj, n.entitet, n.sifra,
+        n.vd, n.vid, n.tip, n.zona, n.obveznik, n.vrsta, n.osnov, n.konto,
+        n.osnovica, n.porez, n.priznat, n.stt)
+         is not distinct from
+         (k.oj, k.mbroj, k.objekat, k.datum, k.rac_datum, k.rac_broj, k.entitet, k.sifra,
+        k.vd, k.vid, k.tip, k.zona, k.obveznik, k.vrsta, k.osnov, k.konto,
+        k.osnovica, k.porez, k.priznat, k.stt)
+    group by k.dokid, k.tarifa, k.stopa having count(*) > 1 or bool_or(n.dokid is null)
     union
     select n.dokid from kv_pn n
     where not exists (
