@@ -53,14 +53,16 @@ end;
 $$;
 
 -- The same rows as 231_knjige.sql writes. Sorting is off: with the documents given as arrays
--- the planner expects one row and sorted every grouping under the collation. Amounts of zero
+-- the planner expects one row and sorted every grouping under the collation; the groupings
+-- of thousands of documents are hashed in memory. Amounts of zero
 -- and ledger rows on accounts no rule names are left out early: they add nothing to a column
 -- and a document's row is written only for a column that is not zero.
 create or replace function funkcije.knjige_obnovi(p_shema text, p_kid bpchar[], p_dokid bpchar[])
 returns void
 language plpgsql security definer set search_path = pg_catalog, pg_temp
 set enable_sort = off
-set jit = off as $$
+set jit = off
+set work_mem = '64MB' as $$
 begin
     perform funkcije.knjige_brisi(p_shema, p_kid, p_dokid);
     perform pg_catalog.set_config('search_path', 'pg_catalog, ' || pg_catalog.quote_ident(p_shema) || ', pg_temp', true);
@@ -298,12 +300,15 @@ $$;
 
 -- The mass re-post as in 188_knjizenje_masovno.sql, except its writes: a document whose ledger
 -- and VAT rows are already the ones it would write keeps them (the ledger's ten indexes made
--- writing the same rows again most of a re-post's time); the others are written again.
+-- writing the same rows again most of a re-post's time); the others are written again. Its
+-- work tables are analyzed from a smaller sample: a full one sorted every text column under
+-- the collation, most of a second at 10,000 documents.
 create or replace function zastita.kontiranje_vise_opste(p_klijent text, p_dokids text[])
 returns table (dokid text, knjizen bool)
 language plpgsql volatile
 set jit = off
-set work_mem = '64MB' as $$
+set work_mem = '64MB'
+set default_statistics_target = 10 as $$
 #variable_conflict use_column
 declare
     x text;
