@@ -5,7 +5,8 @@
 -- posting then, and the posting writes the books of its documents before it returns. Any
 -- other write of ledger or VAT rows still writes the books in its own statement.
 -- knjige_obnovi reads each document's lines once and aggregates by hashing: its sorts compared
--- the char keys under the database's collation.
+-- the char keys under the database's collation. The mass re-post writes the ledger and VAT
+-- rows only of the documents whose rows change (at the end of this file).
 
 create table zastita.knjige_odlozene (
     xid xid8 primary key
@@ -54,9 +55,9 @@ $$;
 
 -- The same rows as 231_knjige.sql writes. Sorting is off: with the documents given as arrays
 -- the planner expects one row and sorted every grouping under the collation; the groupings
--- of thousands of documents are hashed in memory. Amounts of zero
--- and ledger rows on accounts no rule names are left out early: they add nothing to a column
--- and a document's row is written only for a column that is not zero.
+-- of thousands of documents are hashed in memory. Amounts of zero and ledger rows on accounts
+-- no rule names are left out early: they add nothing to a column, and a document's row is
+-- written only for a column that is not zero.
 create or replace function funkcije.knjige_obnovi(p_shema text, p_kid bpchar[], p_dokid bpchar[])
 returns void
 language plpgsql security definer set search_path = pg_catalog, pg_temp
@@ -75,21 +76,20 @@ with dok as materialized (
     where d.stt in ('N', 'K')
 ),
 -- goods lines per document and object, read once: their cost, and for a shop (object of
--- kind 1) per item type the retail value, the VAT in it and the takings
+-- kind 1) per item type the retail value, the VAT in it and the takings (only a shop's)
 roba as materialized (
-    select r.kid, r.dokid, r.magacin, m.sifra is not null as mp, a.atip,
-           sum(round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) as rv,
+    select r.kid, r.dokid, r.magacin, m.sifra is not null as mp,
+           case when m.sifra is not null then coalesce(nullif(a.tip, ''), 'R') end as atip,
+           sum(round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2))
+               filter (where m.sifra is not null) as rv,
            sum(round((round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) * r.stopa
-                     / (100 + r.stopa), 2)) as p,
+                     / (100 + r.stopa), 2)) filter (where m.sifra is not null) as p,
            sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)) as c,
-           sum(round(r.izlaz * r.pcena, 2)) as promet
+           sum(round(r.izlaz * r.pcena, 2)) filter (where m.sifra is not null) as promet
     from dok d
     join rpromet r on r.kid = d.kid and r.dokid = d.dokid
     left join root.magacini m on m.klijent = d.kid and m.sifra = r.magacin and m.vrsta = '1'
-    left join lateral (select coalesce(nullif(min(x.tip), ''), 'R') as atip
-                       from root.artikli x
-                       where m.sifra is not null and x.maska = m.maska and x.sifra = r.sifra) a
-      on m.sifra is not null
+    left join root.artikli a on m.sifra is not null and a.maska = m.maska and a.sifra = r.sifra
     where d.klasa = 'R'
     group by 1, 2, 3, 4, 5
 ),
@@ -276,11 +276,11 @@ declare
     prvi bool := coalesce(zastita.knjige_odlozi(), false);
     k record;
 begin
-    for k in select x.dokid, x.knjizen, o.dokid is not null as otkup
+    for k in select x.dokid, x.knjizen,
+                    coalesce(v.klasa = 'R' and v.tip = 'U' and v.vrsta = 'O', false) as otkup
              from zastita.kontiranje_vise_opste(p_klijent, p_dokids) with ordinality x (dokid, knjizen, n)
-             left join (select d.dokid from dokument d join root.vd_vid v on v.sifra = d.vd and v.vid = d.vid
-                        where d.kid = p_klijent::bpchar and d.dokid = any (p_dokids::bpchar[])
-                          and v.klasa = 'R' and v.tip = 'U' and v.vrsta = 'O') o on o.dokid = x.dokid::bpchar
+             left join dokument d on d.kid = p_klijent::bpchar and d.dokid = x.dokid::bpchar
+             left join root.vd_vid v on v.sifra = d.vd and v.vid = d.vid
              order by x.n loop
         if k.knjizen and k.otkup then
             perform zastita.otkup_nadoknada(p_klijent, k.dokid);
