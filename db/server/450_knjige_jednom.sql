@@ -76,10 +76,11 @@ with dok as materialized (
     where d.stt in ('N', 'K')
 ),
 -- goods lines per document and object, read once: their cost, and for a shop (object of
--- kind 1) per item type the retail value, the VAT in it and the takings (only a shop's)
+-- kind 1) per item type the retail value, the VAT in it and the takings (only a shop's line
+-- looks its item up: as a join, the planner searched the items by code alone)
 roba as materialized (
     select r.kid, r.dokid, r.magacin, m.sifra is not null as mp,
-           case when m.sifra is not null then coalesce(nullif(a.tip, ''), 'R') end as atip,
+           a.atip,
            sum(round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2))
                filter (where m.sifra is not null) as rv,
            sum(round((round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) * r.stopa
@@ -89,7 +90,10 @@ roba as materialized (
     from dok d
     join rpromet r on r.kid = d.kid and r.dokid = d.dokid
     left join root.magacini m on m.klijent = d.kid and m.sifra = r.magacin and m.vrsta = '1'
-    left join root.artikli a on m.sifra is not null and a.maska = m.maska and a.sifra = r.sifra
+    left join lateral (select coalesce(nullif(min(x.tip), ''), 'R') as atip
+                       from root.artikli x
+                       where m.sifra is not null and x.maska = m.maska and x.sifra = r.sifra) a
+      on m.sifra is not null
     where d.klasa = 'R'
     group by 1, 2, 3, 4, 5
 ),
@@ -322,7 +326,7 @@ declare
     m_raz text := funkcije.ktomodel_tacno('M', '1', 'U', 'C');
     m_por text := funkcije.ktomodel_tacno('M', '1', 'U', 'P');
 begin
-    drop table if exists pg_temp.kv_dok, pg_temp.kv_red, pg_temp.kv_pdv, pg_temp.kv_model;
+    drop table if exists pg_temp.kv_dok, pg_temp.kv_red, pg_temp.kv_pdv, pg_temp.kv_model, pg_temp.kv_rp;
     -- the documents posted here, with their kind and the counterpart's and VAT accounts
     create temp table kv_dok on commit drop as
     select d.kid, d.dokid, d.datum, d.vd, d.vid, d.oj, d.objekat, d.entitet, d.sifra, d.rac_broj,
@@ -377,15 +381,29 @@ begin
     end loop;
 
     -- the VAT per document and tariff; pdv tells the rows that go to pdvnalog
+    -- the goods lines read once: their amounts per document, object, tariff and rate
+    create temp table kv_rp on commit drop as
+    select r.dokid, r.magacin, r.tarifa, r.stopa,
+           sum(round(r.ulaz * (r.ncena - r.rabizn), 2)) as nabavna,
+           sum(r.izlaz * r.osnovica) as izl_osnovica,
+           sum(r.izlaz * r.porez) as izl_porez,
+           sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)) as c,
+           sum(round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) as rv,
+           sum(round((round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) * r.stopa
+                     / (100 + r.stopa), 2)) as p
+    from kv_dok d join rpromet r on r.kid = d.kid and r.dokid = d.dokid
+    where d.klasa = 'R'
+    group by r.dokid, r.magacin, r.tarifa, r.stopa;
+    analyze kv_rp;
     create temp table kv_pdv on commit drop as
     select r.dokid, r.tarifa, r.stopa,
-           case when d.tip = 'U' then sum(round(r.ulaz * (r.ncena - r.rabizn), 2))
-                else round(sum(r.izlaz * r.osnovica), 2) end as osnovica,
+           case when d.tip = 'U' then sum(r.nabavna)
+                else round(sum(r.izl_osnovica), 2) end as osnovica,
            case when d.tip = 'U' and d.entitet = 'N' then 0
-                when d.tip = 'U' then round(sum(round(r.ulaz * (r.ncena - r.rabizn), 2)) * r.stopa / 100, 2)
-                else round(sum(r.izlaz * r.porez), 2) end as porez,
+                when d.tip = 'U' then round(sum(r.nabavna) * r.stopa / 100, 2)
+                else round(sum(r.izl_porez), 2) end as porez,
            null::numeric as priznat, d.tip = 'U' and d.entitet = 'N' as bez_protiv, d.tip
-    from kv_dok d join rpromet r on r.kid = d.kid and r.dokid = d.dokid
+    from kv_dok d join kv_rp r on r.dokid = d.dokid
     where d.klasa = 'R' and d.tip <> 'N'
     group by r.dokid, r.tarifa, r.stopa, d.tip, d.entitet;
     update kv_pdv set priznat = porez;
@@ -404,13 +422,9 @@ begin
     insert into kv_red
     select a.dokid, 1, a.magacin::text, 0, u.pod, u.konto, u.ent, u.sif, u.dug, u.pot,
        case when u.pod = 1 then a.c else 0 end
-    from (select r.dokid, r.magacin,
-                 sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)) as c,
-                 sum(round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) as rv,
-                 sum(round((round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) * r.stopa
-                           / (100 + r.stopa), 2)) as p
-          from kv_dok d join rpromet r on r.kid = d.kid and r.dokid = d.dokid
-          where d.klasa = 'R' and r.magacin is not null
+    from (select r.dokid, r.magacin, sum(r.c) as c, sum(r.rv) as rv, sum(r.p) as p
+          from kv_rp r
+          where r.magacin is not null
           group by r.dokid, r.magacin) a
     join kv_dok d on d.dokid = a.dokid
     left join root.magacini m on m.klijent = d.kid and m.sifra = a.magacin
@@ -643,7 +657,7 @@ begin
     where x.kid = s.kid and x.dokid = s.dokid and (x.dug, x.pot, x.saldo) is distinct from (s.dug, s.pot, s.dug - s.pot);
 
     return query select d.dokid::text, true from kv_dok d order by d.dokid;
-    drop table pg_temp.kv_dok, pg_temp.kv_red, pg_temp.kv_pdv, pg_temp.kv_model, pg_temp.kv_gk,
-               pg_temp.kv_pn, pg_temp.kv_nove;
+    drop table pg_temp.kv_dok, pg_temp.kv_red, pg_temp.kv_pdv, pg_temp.kv_model, pg_temp.kv_rp,
+               pg_temp.kv_gk, pg_temp.kv_pn, pg_temp.kv_nove;
 end;
 $$;
