@@ -41,8 +41,9 @@ QString fullPostings()
                   "from dokument), ''))"_qs);
 }
 
-// Every posted document posted again by the mass re-post, from an emptied ledger and then a
-// second time, must give exactly the rows posting each document gave; answers what differs.
+// Every posted document posted again by the mass re-post, from an emptied ledger, a second
+// time and after some rows were changed, must give exactly the rows posting each document
+// gave; answers what differs.
 QString massRepostDiffers()
 {
     const QString each = fullPostings();
@@ -55,6 +56,26 @@ QString massRepostDiffers()
         return u"rows differ from posting each document"_qs;
     if (scalar(all).isEmpty() || fullPostings() != each)
         return u"a second mass re-post changed the rows"_qs;
+    // Rows changed behind the posting's back, each in a document of its own (a column posting
+    // does not write, a line there twice, a VAT row missing, a VAT row altered): the re-post writes
+    // those documents again.
+    if (!exec(u"do $$ declare d text[]; begin "
+              "select array_agg(dokid order by dokid) into d from (select distinct g.dokid from gknjiga g "
+              "where exists (select 1 from pdvnalog p where p.kid = g.kid and p.dokid = g.dokid)) x; "
+              "update gknjiga set kurs = 2 where oid = (select min(oid) from gknjiga where dokid = d[1]); "
+              "update gknjiga set poziv = 'x' where oid = (select min(oid) from gknjiga where dokid = d[2]); "
+              "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra, rac_broj, "
+              "rac_datum, rac_valuta, rac_poziv, poziv, dug, pot, csd, kurs, devdug, devpot, stt) "
+              "select kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra, rac_broj, rac_datum, "
+              "rac_valuta, rac_poziv, poziv, dug, pot, csd, kurs, devdug, devpot, stt from gknjiga "
+              "where oid = (select min(oid) from gknjiga where dokid = d[3]); "
+              "delete from pdvnalog where oid = (select min(oid) from pdvnalog where dokid = d[4]); "
+              "update pdvnalog set obveznik = '2' where oid = (select min(oid) from pdvnalog where dokid = d[5]); "
+              "end $$"_qs)
+        || scalar(all).isEmpty())
+        return u"the mass re-post of changed rows failed"_qs;
+    if (fullPostings() != each)
+        return u"changed rows were not written again"_qs;
     return QString();
 }
 

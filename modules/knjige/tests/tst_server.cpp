@@ -59,6 +59,12 @@ QList<ServerAttack> attacks()
         {"the KEPU audit erased", A::Everyone, A::Write, "delete from posl2025.kepu_promena", audit, "-"},
         {"an audit row put in another user's name", A::Everyone, A::Write,
          "update posl2025.kepu_promena set korisnik = '15'", audit, "-"},
+        // the mark a posting holds while it writes keeps the triggers from writing the books
+        {"the books switched off by a posting's mark", A::Everyone, A::Write,
+         "insert into zastita.knjige_odlozene values (pg_current_xact_id())",
+         "select count(*) from zastita.knjige_odlozene", "-"},
+        {"a posting's mark taken by a direct call", A::Everyone, A::Write, "select zastita.knjige_odlozi()",
+         "select count(*) from zastita.knjige_odlozene", "-"},
         {"books rebuilt by a direct call", A::Everyone, A::Write,
          "select funkcije.knjige_obnovi('posl2025', array['001']::bpchar[], array['002252000001']::bpchar[])",
          kepu, "-"},
@@ -86,6 +92,7 @@ private Q_SLOTS:
     void pk1ColumnsFollowTheirRules_data();
     void pk1ColumnsFollowTheirRules();
     void booksFollowPosting();
+    void postingWritesTheBooks();
     void kepuCorrectionsAreAudited();
     void attacksAreRefused();
 
@@ -234,6 +241,48 @@ void tst_KnjigeServer::booksFollowPosting()
     QVERIFY(exec(u"update dokument set stt='N' where kid='001' and dokid='002252000002'"_qs));
     QCOMPARE(scalar(u"select razduzenje from kepu where dokid='002252000002'"_qs), u"3997.9"_qs);
     QCOMPARE(scalar(u"select count(*) from pk1 where dokid='002252000002'"_qs), u"1"_qs);
+    // The posting's mark is gone with it: ledger rows removed later in the same transaction
+    // take their books along.
+    QVERIFY(exec(u"delete from gknjiga where kid='001' and dokid='002252000002'"_qs));
+    QCOMPARE(scalar(u"select count(*) from kepu where dokid='002252000002'"_qs), u"0"_qs);
+    QCOMPARE(scalar(u"select count(*) from pk1 where dokid='002252000002'"_qs), u"0"_qs);
+}
+
+// Posting writes the books itself, not only its ledger and VAT rows' triggers: with the books
+// emptied by the owner, posting every document one by one and the mass re-post of each firm
+// each write the books the demo's posting wrote, and leave no mark behind.
+void tst_KnjigeServer::postingWritesTheBooks()
+{
+    const auto owner = m_db.connectAsSuperuser();
+    QVERIFY(owner);
+    const auto ask = [&owner](const QString &sql) -> QString {
+        const ExecOutcome out = owner->exec(sql, false);
+        if (!out.ok)
+            return u"fault: "_qs + out.message;
+        return out.result && out.result->rows() > 0 ? out.result->cell(0, 0).text() : QString();
+    };
+    const QString asUser = u"set role %1"_qs.arg(owner->quoteIdentifier(m_db.role()));
+    const QString emptied = u"reset role; delete from kepu; delete from pk1; select count(*) from kepu"_qs;
+    ask(u"begin"_qs);
+    ask(u"set search_path to public, root, funkcije, posl2025"_qs);
+    const QString demo = ask(kBooks);
+    QVERIFY(scalar(u"select count(*) from kepu"_qs).toInt() > 0);
+    QCOMPARE(ask(emptied), u"0"_qs);
+    QVERIFY(ask(kBooks) != demo);
+    ask(asUser);
+    QCOMPARE(ask(u"select count(*) from login('ADMIN', 'admin')"_qs), u"1"_qs);
+    QVERIFY(!ask(u"select count(*) from (select kontiranje(kid, dokid) from dokument "
+                  "where stt in ('N','K') order by datum, dokid) x"_qs)
+                 .startsWith(u"fault"_qs));
+    QCOMPARE(ask(kBooks), demo);
+    QCOMPARE(ask(emptied), u"0"_qs);
+    ask(asUser);
+    QVERIFY(!ask(u"select count(*) from (select kontiranje_vise(kid, array_agg(dokid::text)) from dokument "
+                  "where stt in ('N','K') group by kid) x"_qs)
+                 .startsWith(u"fault"_qs));
+    QCOMPARE(ask(kBooks), demo);
+    QCOMPARE(ask(u"reset role; select count(*) from zastita.knjige_odlozene"_qs), u"0"_qs);
+    ask(u"rollback"_qs);
 }
 
 // A user's correction and deletion each leave a row naming him, the time and the amounts; the
