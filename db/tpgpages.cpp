@@ -86,7 +86,7 @@ void TPgTable::placeFirstPage(const TResult &r)
         fetchRows(first, std::min(m_pageRows, m_rows) - first); // fills what the fetch lacked
 }
 
-void TPgTable::loadTail(int rows, const TResult &tail)
+int TPgTable::loadTail(int rows, const TResult &tail)
 {
     closePages();
     clearRows();
@@ -97,7 +97,7 @@ void TPgTable::loadTail(int rows, const TResult &tail)
         makeEmpty();
         goTop();
         sendEvent(int(TableChange::Refresh));
-        return;
+        return 0;
     }
     m_declareLater = true;
     m_fetched.assign(size_t((m_rows + m_pageRows - 1) / m_pageRows), false);
@@ -116,6 +116,7 @@ void TPgTable::loadTail(int rows, const TResult &tail)
         m_fetched[size_t(p)] = true;
     goBottom();
     sendEvent(int(TableChange::Refresh));
+    return got;
 }
 
 void TPgTable::closePages()

@@ -43,8 +43,8 @@ public:
     // A paged cursor's last rows read by the caller with a query of its own (newest first, as a
     // descending order gives them) and the number of all rows: the rows before them come from
     // this cursor's query, declared on the server when one of them is first read. The cursor
-    // stands on its last row.
-    void loadTail(int rows, const TResult &tail);
+    // stands on its last row. The number of rows placed.
+    int loadTail(int rows, const TResult &tail);
     // Create(): loads the rows. "Zadati upit nije ispravan !" for an empty query.
     TPgTable &load();
 

@@ -22,22 +22,25 @@ const QStringList kartica = {
     QStringLiteral("order by datum, dokid, dokstav;"),
 };
 
-// The card's last rows, newest first; their running figures are worked back from the sums.
+// The card's last rows, newest first, from the day the sums found enough of them (Od); their
+// running figures are worked back from the sums.
 const QStringList karticaKraj = {
     QStringLiteral("select s, datum, vd, broj, dokid, tip, naziv, ulaz, izlaz, 0::numeric as stanje, "
                    "nivelacija, nabavna, rabprc, marprc, cena, dug, pot, 0::numeric as saldo"),
     QStringLiteral("from (select * from vw_robno_promet"),
     QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN and sifra=$SIFRA"),
-    QStringLiteral("and datum>=$DATUMOD and datum<=$DATUMDO"),
+    QStringLiteral("and datum>=$OD and datum>=$DATUMOD and datum<=$DATUMDO"),
     QStringLiteral("and @VD offset 0) x"),
     QStringLiteral("where @STATUS"),
     QStringLiteral("order by datum desc, dokid desc, dokstav desc limit $REDOVA;"),
 };
 
-// Per kind: the rows of the card (DatumOd to DatumDo), the sums before the period and within
-// the sums' period (DatumOd to SumeDo), and the rows' own change of quantity and value.
+// Per document, newest first: its kind, its rows on the card (DatumOd to DatumDo), the sums
+// before the period and within the sums' period (DatumOd to SumeDo), and the rows' own change
+// of quantity and value. The documents' rows tell where the card's last rows begin.
 const QStringList karticaSume = {
-    QStringLiteral("select vd, naziv, count(*) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as redova,"),
+    QStringLiteral("select datum, vd, naziv, "
+                   "count(*) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as redova,"),
     QStringLiteral("sum(ulaz) filter (where datum<$DATUMOD) as pulaz, "
                    "sum(izlaz) filter (where datum<$DATUMOD) as pizlaz, "
                    "sum(dug) filter (where datum<$DATUMOD) as pdug, "
@@ -53,7 +56,7 @@ const QStringList karticaSume = {
                    "and datum<=greatest($DATUMDO::date, $SUMEDO::date)"),
     QStringLiteral("and @VD offset 0) x"),
     QStringLiteral("where @STATUS"),
-    QStringLiteral("group by vd, naziv order by vd;"),
+    QStringLiteral("group by datum, dokid, vd, naziv order by datum desc, dokid desc;"),
 };
 
 const QStringList kasaDan = {

@@ -326,12 +326,14 @@ void TRobKartica::sumarize()
     double v[10] = {};
     m_sums = Sums();
     for (int row = 0; r && row < r->rows(); ++row) {
-        const int rows = r->cell(row, 2).toInt();
-        if (rows > 0)
-            m_sums.kinds.append({r->cell(row, 0).text(), r->cell(row, 1).text()});
+        const int rows = r->cell(row, 3).toInt();
+        if (rows > 0) {
+            m_sums.kinds.append({r->cell(row, 1).text(), r->cell(row, 2).text()});
+            m_sums.days.append({r->cell(row, 0).date(), rows});
+        }
         m_sums.rows += rows;
         for (int c = 0; c < 10; ++c)
-            v[c] += r->cell(row, 3 + c).number();
+            v[c] += r->cell(row, 4 + c).number();
     }
     PGCLOSE(r);
     m_sums.quantity = v[0] - v[1] + v[8];
@@ -352,6 +354,13 @@ void TRobKartica::loadRows()
     const TQuery &q = *TQuery::from(m_qry);
     const int rest = m_sums.rows % kPageRows;
     const int tail = std::min(m_sums.rows, (rest == 0 ? kPageRows : rest) + kPageRows);
+    // The day from which the newest documents hold the rows wanted: the read stays on them.
+    QDate from = q.param(u"DatumOd").date();
+    for (int n = 0, i = 0; i < m_sums.days.size() && n < tail; ++i) {
+        n += m_sums.days[i].second;
+        if (m_sums.days[i].first.isValid())
+            from = m_sums.days[i].first;
+    }
     const ResultPtr r = PGUSE(nullptr, Value(expand(
         sql::karticaKraj,
         {{QStringLiteral("Klijent"), q.param(u"Klijent")},
@@ -359,6 +368,7 @@ void TRobKartica::loadRows()
          {QStringLiteral("Sifra"), q.param(u"Sifra")},
          {QStringLiteral("DatumOd"), q.param(u"DatumOd")},
          {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
+         {QStringLiteral("Od"), Value(from)},
          {QStringLiteral("Vd"), q.param(u"Vd")},
          {QStringLiteral("Status"), q.param(u"Status")},
          {QStringLiteral("Redova"), Value(tail)}})));
@@ -366,7 +376,7 @@ void TRobKartica::loadRows()
         m_ds->refresh(); // the paged cursor reads them all from the start instead
         return;
     }
-    m_ds->loadTail(m_sums.rows, *r);
+    const int placed = m_ds->loadTail(m_sums.rows, *r);
     PGCLOSE(r);
     // The last row carries the sums through it; each row before it is that less its successor.
     const int ulaz = m_ds->colPos(QStringLiteral("ulaz"));
@@ -377,7 +387,7 @@ void TRobKartica::loadRows()
     const int saldo = m_ds->colPos(QStringLiteral("saldo"));
     double quantity = m_sums.quantity;
     double value = m_sums.value;
-    for (int row = m_ds->rowCount(); ulaz && row > m_ds->rowCount() - tail; --row) {
+    for (int row = m_ds->rowCount(); ulaz && row > m_ds->rowCount() - placed; --row) {
         m_ds->setCell(row, stanje, Value(quantity));
         m_ds->setCell(row, saldo, Value(value));
         quantity -= number(*m_ds, row, ulaz) - number(*m_ds, row, izlaz);

@@ -389,7 +389,13 @@ void tst_RobnoKartica::pagedCardRunsToTheEnd()
         TPgTable *ds = c->ds();
         const int rows = ds->rowCount();
         QVERIFY2(rows > 1000, st.name);
-        QVERIFY2(ds->fetchedRows() < rows, st.name);
+        // Only the last rows are here (the last page and the one before it), and no cursor
+        // waits on the server until a row before them is read.
+        QCOMPARE(ds->fetchedRows(), (rows % 500 == 0 ? 500 : rows % 500) + 500);
+        const auto cursors = [] {
+            return scalar(u"select count(*) from pg_cursors where name like 'zpv_stranice%'"_qs).toInt();
+        };
+        QCOMPARE(cursors(), 0);
         const int cols[] = {ds->colPos(u"ulaz"_qs), ds->colPos(u"izlaz"_qs), ds->colPos(u"dug"_qs),
                             ds->colPos(u"pot"_qs), ds->colPos(u"stanje"_qs), ds->colPos(u"saldo"_qs)};
         const auto at = [&](int r, int c) { return ds->cell(r, cols[c]).number(); };
@@ -403,6 +409,7 @@ void tst_RobnoKartica::pagedCardRunsToTheEnd()
             QVERIFY2(qFuzzyCompare(1 + at(r, 5), 1 + value), qPrintable(u"%1 row %2"_qs.arg(st.name).arg(r)));
         }
         QCOMPARE(ds->fetchedRows(), rows);
+        QCOMPARE(cursors(), 1);
         QCOMPARE(at(rows, 4), shownNumber(c->total("InfStanjeUku")));
         QCOMPARE(at(rows, 5), shownNumber(c->total("InfSaldoUku")));
     }
