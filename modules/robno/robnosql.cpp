@@ -22,8 +22,8 @@ const QStringList kartica = {
     QStringLiteral("order by datum, dokid, dokstav;"),
 };
 
-// The card's last rows, newest first, from the day the sums found enough of them (Od); their
-// running figures are worked back from the sums.
+// The card's last rows, newest first, from the day Od on (where the sums' dates put them);
+// their running figures are worked back from the sums.
 const QStringList karticaKraj = {
     QStringLiteral("select s, datum, vd, broj, dokid, tip, naziv, ulaz, izlaz, 0::numeric as stanje, "
                    "nivelacija, nabavna, rabprc, marprc, cena, dug, pot, 0::numeric as saldo"),
@@ -35,12 +35,12 @@ const QStringList karticaKraj = {
     QStringLiteral("order by datum desc, dokid desc, dokstav desc limit $REDOVA;"),
 };
 
-// Per document, newest first: its kind, its rows on the card (DatumOd to DatumDo), the sums
+// The card's rows (DatumOd to DatumDo) with their first and last day and their kinds, the sums
 // before the period and within the sums' period (DatumOd to SumeDo), and the rows' own change
-// of quantity and value. The documents' rows tell where the card's last rows begin.
+// of quantity and value. One pass without grouping: under the row rules the movements are
+// estimated at a few dozen, and a grouping was planned as a sort spilling the whole year.
 const QStringList karticaSume = {
-    QStringLiteral("select datum, vd, naziv, "
-                   "count(*) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as redova,"),
+    QStringLiteral("select count(*) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as redova,"),
     QStringLiteral("sum(ulaz) filter (where datum<$DATUMOD) as pulaz, "
                    "sum(izlaz) filter (where datum<$DATUMOD) as pizlaz, "
                    "sum(dug) filter (where datum<$DATUMOD) as pdug, "
@@ -50,13 +50,21 @@ const QStringList karticaSume = {
                    "sum(dug) filter (where datum>=$DATUMOD and datum<=$SUMEDO) as tdug, "
                    "sum(pot) filter (where datum>=$DATUMOD and datum<=$SUMEDO) as tpot,"),
     QStringLiteral("sum(ulaz - izlaz) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as rstanje, "
-                   "sum(dug - pot) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as rsaldo"),
+                   "sum(dug - pot) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as rsaldo,"),
+    QStringLiteral("min(datum) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as prvi, "
+                   "max(datum) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as zadnji, "
+                   "string_agg(distinct vd::text, ',') filter (where datum>=$DATUMOD and datum<=$DATUMDO) "
+                   "as vrste"),
     QStringLiteral("from (select * from vw_robno_promet"),
     QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN and sifra=$SIFRA "
                    "and datum<=greatest($DATUMDO::date, $SUMEDO::date)"),
     QStringLiteral("and @VD offset 0) x"),
-    QStringLiteral("where @STATUS"),
-    QStringLiteral("group by datum, dokid, vd, naziv order by datum desc, dokid desc;"),
+    QStringLiteral("where @STATUS;"),
+};
+
+// The names of the card's kinds (codes separated by commas), as the movements show them.
+const QStringList karticaVrste = {
+    QStringLiteral("select sifra, naziv from vd where sifra::text = any(string_to_array($VRSTE, ','));"),
 };
 
 const QStringList kasaDan = {

@@ -325,15 +325,20 @@ void TRobKartica::sumarize()
     // Columns pulaz to tpot (before, within), then the rows' own change of quantity and value.
     double v[10] = {};
     m_sums = Sums();
-    for (int row = 0; r && row < r->rows(); ++row) {
-        const int rows = r->cell(row, 3).toInt();
-        if (rows > 0) {
-            m_sums.kinds.append({r->cell(row, 1).text(), r->cell(row, 2).text()});
-            m_sums.days.append({r->cell(row, 0).date(), rows});
-        }
-        m_sums.rows += rows;
+    if (r && r->exist()) {
+        m_sums.rows = r->cell(0, 0).toInt();
         for (int c = 0; c < 10; ++c)
-            v[c] += r->cell(row, 4 + c).number();
+            v[c] = r->cell(0, 1 + c).number();
+        m_sums.first = r->cell(0, 11).date();
+        m_sums.last = r->cell(0, 12).date();
+        const QString codes = r->cell(0, 13).text().trimmed();
+        if (!codes.isEmpty()) {
+            const ResultPtr names = PGUSE(nullptr, Value(expand(sql::karticaVrste,
+                                                              {{QStringLiteral("Vrste"), Value(codes)}})));
+            for (int row = 0; names && row < names->rows(); ++row)
+                m_sums.kinds.append({names->cell(row, 0).text(), names->cell(row, 1).text()});
+            PGCLOSE(names);
+        }
     }
     PGCLOSE(r);
     m_sums.quantity = v[0] - v[1] + v[8];
@@ -354,24 +359,31 @@ void TRobKartica::loadRows()
     const TQuery &q = *TQuery::from(m_qry);
     const int rest = m_sums.rows % kPageRows;
     const int tail = std::min(m_sums.rows, (rest == 0 ? kPageRows : rest) + kPageRows);
-    // The day from which the newest documents hold the rows wanted: the read stays on them.
-    QDate from = q.param(u"DatumOd").date();
-    for (int n = 0, i = 0; i < m_sums.days.size() && n < tail; ++i) {
-        n += m_sums.days[i].second;
-        if (m_sums.days[i].first.isValid())
-            from = m_sums.days[i].first;
+    // The rows wanted lie in the last days: as many days as twice their share of the rows'
+    // days, more if those held too few. The read stays on the documents of those days.
+    const QDate od = q.param(u"DatumOd").date();
+    qint64 days = 1;
+    if (m_sums.first.isValid() && m_sums.last.isValid() && m_sums.rows > 0)
+        days = 1 + 2 * (m_sums.first.daysTo(m_sums.last) + 1) * tail / m_sums.rows;
+    ResultPtr r;
+    for (;;) {
+        const QDate from = m_sums.last.isValid() ? std::max(od, m_sums.last.addDays(1 - days)) : od;
+        PGCLOSE(r);
+        r = PGUSE(nullptr, Value(expand(
+            sql::karticaKraj,
+            {{QStringLiteral("Klijent"), q.param(u"Klijent")},
+             {QStringLiteral("Magacin"), q.param(u"Magacin")},
+             {QStringLiteral("Sifra"), q.param(u"Sifra")},
+             {QStringLiteral("DatumOd"), Value(od)},
+             {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
+             {QStringLiteral("Od"), Value(from)},
+             {QStringLiteral("Vd"), q.param(u"Vd")},
+             {QStringLiteral("Status"), q.param(u"Status")},
+             {QStringLiteral("Redova"), Value(tail)}})));
+        if (!r || r->rows() >= tail || from <= od)
+            break;
+        days *= 4;
     }
-    const ResultPtr r = PGUSE(nullptr, Value(expand(
-        sql::karticaKraj,
-        {{QStringLiteral("Klijent"), q.param(u"Klijent")},
-         {QStringLiteral("Magacin"), q.param(u"Magacin")},
-         {QStringLiteral("Sifra"), q.param(u"Sifra")},
-         {QStringLiteral("DatumOd"), q.param(u"DatumOd")},
-         {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
-         {QStringLiteral("Od"), Value(from)},
-         {QStringLiteral("Vd"), q.param(u"Vd")},
-         {QStringLiteral("Status"), q.param(u"Status")},
-         {QStringLiteral("Redova"), Value(tail)}})));
     if (!r) {
         m_ds->refresh(); // the paged cursor reads them all from the start instead
         return;

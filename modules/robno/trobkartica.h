@@ -81,7 +81,8 @@ private:
         double quantity = 0; // through the last row: before the period and the rows' own change
         double value = 0;
         QList<std::pair<QString, QString>> kinds; // code and name of the kinds in the rows
-        QList<std::pair<QDate, int>> days;        // each document's date and rows, newest first
+        QDate first; // the rows' first and last day
+        QDate last;
     };
     Sums m_sums;
 
