@@ -410,28 +410,22 @@ void TRobKartica::loadRows()
 
 void TRobKartica::info()
 {
-    // The latest receipt and issue: the first line of the last day that has one, found from the
-    // card's end back (its rows are in date order), so only the last pages are read.
     const QDate start(year(), 1, 1);
-    Movement last[2] = {{QString(), start}, {QString(), start}};
-    bool found[2] = {false, false};
-    bool done[2] = {false, false};
+    Movement last[2] = {{QString(), start}, {QString(), start}}; // receipt, issue
+    bool more[2] = {true, true};
     const int tip = m_ds->colPos(QStringLiteral("tip"));
     const int cols[] = {m_ds->colPos(QStringLiteral("dokid")), m_ds->colPos(QStringLiteral("datum")),
                         m_ds->colPos(QStringLiteral("ulaz")), m_ds->colPos(QStringLiteral("izlaz")),
                         m_ds->colPos(QStringLiteral("nabavna")), m_ds->colPos(QStringLiteral("cena"))};
-    for (int r = m_ds->rowCount(); tip && r >= 1 && !(done[0] && done[1]); --r) {
-        const QDate datum = m_ds->cell(r, cols[1]).date();
-        for (int k = 0; k < 2; ++k)
-            if (!done[k] && datum.isValid() && (datum <= start || (found[k] && datum < last[k].datum)))
-                done[k] = true;
+    for (int r = m_ds->rowCount(); tip && r >= 1 && (more[0] || more[1]); --r) {
         const QString t = m_ds->cell(r, tip).text();
-        const int k = t == u"U" ? 0 : t == u"I" ? 1 : -1;
-        if (k < 0 || done[k] || !datum.isValid() || datum <= start)
-            continue;
-        found[k] = true;
-        last[k] = {m_ds->cell(r, cols[0]).text(), datum, number(*m_ds, r, cols[k == 0 ? 2 : 3]),
-                   number(*m_ds, r, cols[4]), number(*m_ds, r, cols[5])};
+        for (int k = 0; k < 2; ++k)
+            if (more[k])
+                more[k] = keepLatest(last[k],
+                                     {m_ds->cell(r, cols[0]).text(), m_ds->cell(r, cols[1]).date(),
+                                      number(*m_ds, r, cols[2 + k]), number(*m_ds, r, cols[4]),
+                                      number(*m_ds, r, cols[5])},
+                                     t == (k == 0 ? u"U" : u"I"));
     }
     m_infUlaz->setText(movementLine(last[0]));
     m_infIzlaz->setText(movementLine(last[1]));
