@@ -91,10 +91,37 @@ int ServerBench::fail(const char *what) const
     return 1;
 }
 
+bool ServerBench::setPolicies(bool on)
+{
+    const auto admin = m_db.connectAsSuperuser();
+    const QString sql = on ? QStringLiteral("update zastita.pravilo p set uslov = b.uslov "
+                                            "from public.bench_pravilo b where b.tabela = p.tabela;")
+                           : QStringLiteral("update zastita.pravilo set uslov = 'true';");
+    return admin
+           && admin->exec(QStringLiteral("create table if not exists public.bench_pravilo as table zastita.pravilo;")
+                              + sql + QStringLiteral("select zastita.primeni();"),
+                          false)
+                  .ok;
+}
+
 int ServerBench::run(int &argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // ZPV_BENCH_POLICIES=both runs the benchmarks with and without the policies in turn, twice,
+    // on the same data: the pairs meet the same load.
+    if (qEnvironmentVariable("ZPV_BENCH_POLICIES") == u"both") {
+        for (const bool on : {true, false, true, false}) {
+            if (!setPolicies(on))
+                return fail("policies");
+            std::printf("== policies %s\n", on ? "on" : "off");
+            std::fflush(stdout);
+            // The library's own reporter serves one round.
+            benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+        }
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     if (!m_modal.failures().isEmpty())
         std::fprintf(stderr, "%s: unexpected boxes: %s\n", m_name, qPrintable(m_modal.failures().join(u"; ")));

@@ -47,6 +47,8 @@ public:
     ScriptedModalService &modal() { return m_modal; }
 
 private:
+    // Every row policy as registered, or reduced to "true".
+    bool setPolicies(bool on);
     const char *m_name;
     QApplication m_app;
     ScriptedModalService m_modal;

@@ -67,6 +67,13 @@ QList<ServerAttack> attacks()
          "update korisnik set username='ADMIN2' where sifra='01'", kUsers,
          "select korisnik_izmeni('01', '001', 'ADMIN2')",
          "select username='ADMIN2' from korisnik where sifra='01'"},
+        {"own session's rights widened", A::Everyone, A::Write,
+         "update prijava.moja_prava set firme = '{001,002,003}', vrste_sve = true",
+         "select string_agg(pid || ':' || coalesce(array_to_string(firme, ','), '-'), ';' order by pid) "
+         "from prijava.sesija", "-"},
+        {"session row made through the rights' view", A::Everyone, A::Write,
+         "insert into prijava.moja_prava values ('01', '{001,002,003}', true, '{}')",
+         "select count(*) from prijava.sesija", "-"},
         {"administrator's password", A::Everyone, A::Write,
          "select korisnik_lozinka('01', 'provala')", kHashes, "",
          "select count(*) = 1 from login('ADMIN', 'provala')"},

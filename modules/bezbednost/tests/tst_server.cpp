@@ -19,6 +19,7 @@ private Q_SLOTS:
     void identityIsSetOnlyByLogin_data();
     void identityIsSetOnlyByLogin();
     void loginIsPerSession();
+    void leftoverSessionRowServesNobody();
     void reconnectContinuesWithTheKeyOnly();
     void passwordChanges_data();
     void passwordChanges();
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void keysRefuseASecondRow_data();
     void keysRefuseASecondRow();
     void placeRightsCoverEveryNumberingPlace();
+    void rightsFollowChangesInOpenSessions();
 
 private:
     QString text(const QString &sql, const std::shared_ptr<TPostGre> &conn = {});
@@ -104,6 +106,25 @@ void tst_BezbednostServer::loginIsPerSession()
     QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), other), QStringLiteral("--"));
     QVERIFY(!login(QStringLiteral("admin"), QStringLiteral("pogresna")));
     QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');")), QStringLiteral("--"));
+}
+
+// A session row of this process id and start that this connection did not write (as one left by
+// an ended connection whose pid came back) gives it no login, whatever sign it sets itself.
+void tst_BezbednostServer::leftoverSessionRowServesNobody()
+{
+    const auto plain = m_db.connectAgain();
+    QVERIFY(plain->exec(QStringLiteral("select logout();"), false).ok);
+    const QString pid = text(QStringLiteral("select pg_backend_pid();"), plain);
+    const ExecOutcome left = m_super->execParams(
+        QStringLiteral("insert into prijava.sesija (pid, pocetak, korisnik) "
+                       "select pid, backend_start, '01' from pg_stat_activity where pid = $1::int;"),
+        {pid}, false);
+    QVERIFY2(left.ok, qPrintable(left.message));
+    QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), plain), QStringLiteral("--"));
+    QCOMPARE(text(QStringLiteral("select set_config('zpv.sesija', '', false); "
+                                 "select coalesce(log(), '--') || cardinality(zastita.firme());"), plain),
+             QStringLiteral("--0"));
+    QVERIFY(m_super->execParams(QStringLiteral("delete from prijava.sesija where pid = $1::int;"), {pid}, false).ok);
 }
 
 // A new connection continues a login only with the key that login handed out.
@@ -251,6 +272,41 @@ void tst_BezbednostServer::placeRightsCoverEveryNumberingPlace()
     QCOMPARE(text(QStringLiteral("select count(*) - count(distinct oid) + count(*) filter (where oid is null) "
                                  "from view_korisnik_mbroj;")),
              QStringLiteral("0"));
+}
+
+// The rights a session found at its login follow a change from its commit on, in the sessions
+// already logged in: a firm forbidden to the group, a kind's right, a new firm, a user moved to
+// another group.
+void tst_BezbednostServer::rightsFollowChangesInOpenSessions()
+{
+    QVERIFY(login(QStringLiteral("KOMERC"), QStringLiteral("KOMERC")));
+    const QString rights = QStringLiteral(
+        "select array_to_string(zastita.firme(), ',') || '/' || array_to_string(zastita.vrste_izuzete(), ',') "
+        "|| '/' || (select string_agg(distinct klijent, ',' order by klijent) from magacini);");
+    const auto change = [this](const char *sql) {
+        const ExecOutcome out = m_super->exec(QString::fromLatin1(sql), false);
+        return out.ok ? QString() : out.message;
+    };
+    QCOMPARE(text(rights), QStringLiteral("001,003/201,301/001,003"));
+    QCOMPARE(change("begin; update korisnik_grupa_klijent set status = false "
+                    "where grupa = '002' and klijent = '001';"),
+             QString());
+    QCOMPARE(text(rights), QStringLiteral("001,003/201,301/001,003")); // not committed yet
+    QCOMPARE(change("commit;"), QString());
+    QCOMPARE(text(rights), QStringLiteral("003/201,301/003"));
+    QCOMPARE(change("update korisnik_grupa_vd set status = false where grupa = '002' and vd = '201';"), QString());
+    QCOMPARE(text(rights), QStringLiteral("003/301/003"));
+    QCOMPARE(change("insert into klijenti (sifra) values ('004');"), QString());
+    QCOMPARE(text(rights), QStringLiteral("003,004/301/003"));
+    QCOMPARE(change("update korisnik set grupa = '001' where sifra = '02';"), QString());
+    QCOMPARE(text(rights), QStringLiteral("001,002,003,004//001,002,003"));
+    // Back as the other cases found it.
+    QCOMPARE(change("update korisnik set grupa = '002' where sifra = '02';"
+                    "delete from klijenti where sifra = '004';"
+                    "update korisnik_grupa_vd set status = true where grupa = '002' and vd = '201';"
+                    "update korisnik_grupa_klijent set status = true where grupa = '002' and klijent = '001';"),
+             QString());
+    QCOMPARE(text(rights), QStringLiteral("001,003/201,301/001,003"));
 }
 
 QTEST_GUILESS_MAIN(tst_BezbednostServer)
