@@ -147,7 +147,10 @@ TPgTable &TPgTable::load()
         m_eof = m_bof = true;
         showMessage(detail::titleAttention(), QStringLiteral("Zadati upit nije ispravan !"));
     } else {
-        const ResultPtr r = PGUSE(db(), m_query);
+        const bool paged = isPaged();
+        if (!paged)
+            closePages();
+        const ResultPtr r = paged ? openPages() : PGUSE(db(), m_query);
         const int cols = r ? r->cols() : 0;
         const bool hasRows = r && r->exist();
         m_column = r ? r->fieldNames() : QStringList();
@@ -171,10 +174,13 @@ TPgTable &TPgTable::load()
         m_struct->push_back(Value::list(QStringLiteral("RecId"), QStringLiteral("N"), 10, 0));
         m_blank.push_back(Value(0));
         m_stride = m_blank.size();
-        if (!hasRows) {
+        if (!hasRows || (paged && m_rows == 0)) {
             makeEmpty();
         } else {
-            loadRows(*r);
+            if (paged)
+                placeFirstPage(*r);
+            else
+                loadRows(*r);
             m_curTuple = 1;
             m_eof = m_bof = false;
         }
@@ -229,6 +235,7 @@ void TPgTable::replaceRow(int n, const TResult &r, int resultRow)
 
 void TPgTable::clearRows()
 {
+    m_fetched.clear();
     m_order.clear();
     m_blocks.clear();
 }
@@ -355,6 +362,7 @@ Value TPgTable::get(const Value &column) const
         return nilText();
     if (m_rows == 0)
         return emptyOfKind(m_struct->at(pos - 1).at(1).text());
+    needRow(m_curTuple - 1);
     return rowAt(m_curTuple - 1)[pos - 1];
 }
 
@@ -362,26 +370,32 @@ Value TPgTable::cell(int row, int column) const
 {
     if (row < 1 || row > m_rows || column < 1 || column > colCount())
         return Value();
+    needRow(row - 1);
     return rowAt(row - 1)[column - 1];
 }
 
 void TPgTable::setCell(int row, int column, const Value &value)
 {
-    if (row >= 1 && row <= m_rows && column >= 1 && column <= colCount())
+    if (row >= 1 && row <= m_rows && column >= 1 && column <= colCount()) {
+        needRow(row - 1);
         rowAt(row - 1)[column - 1] = value;
+    }
 }
 
 void TPgTable::set(const QString &name, const Value &value)
 {
     const int pos = colPos(name);
-    if (pos > 0 && m_rows > 0 && m_curTuple >= 1 && m_curTuple <= m_rows)
+    if (pos > 0 && m_rows > 0 && m_curTuple >= 1 && m_curTuple <= m_rows) {
+        needRow(m_curTuple - 1);
         rowAt(m_curTuple - 1)[pos - 1] = value;
+    }
 }
 
 Value TPgTable::row() const
 {
     if (m_rows == 0 || m_curTuple < 1 || m_curTuple > m_rows)
         return Value();
+    needRow(m_curTuple - 1);
     return rowCopy(m_curTuple - 1);
 }
 
@@ -400,6 +414,7 @@ Value TPgTable::block(int column) const
         const auto t = self.lock();
         if (!t || t->m_order.empty())
             return Value();
+        t->needRow(t->recNo() - 1);
         const Value *r = t->rowAt(t->m_rows == 0 ? 0 : t->recNo() - 1);
         return column >= 1 && column <= int(t->m_stride) ? r[column - 1] : Value();
     });
@@ -564,8 +579,11 @@ bool TPgTable::zap()
 
 void TPgTable::refresh()
 {
-    const ResultPtr r = PGUSE(db(), m_query);
-    if (r && r->exist()) {
+    const bool paged = isPaged();
+    const ResultPtr r = paged ? openPages() : PGUSE(db(), m_query);
+    if (paged && r && m_rows > 0) {
+        placeFirstPage(*r);
+    } else if (!paged && r && r->exist()) {
         loadRows(*r);
     } else {
         makeEmpty();
@@ -579,6 +597,7 @@ bool TPgTable::appendRead(qint64 oid)
 {
     if (oid <= 0)
         return false;
+    needAllRows();
     const ResultPtr r = requery(oid);
     const int found = r ? findOidRow(*r, oid) : -1;
     if (found >= 0) {
@@ -631,6 +650,7 @@ int TPgTable::indexOn(const Value &column, const QString &order)
     if (m_idx == 0)
         return 0;
     const bool descending = order.left(3).toUpper() == QLatin1String("DES");
+    needAllRows();
     if (m_rows > 0) {
         const size_t k = size_t(m_idx - 1);
         std::stable_sort(m_order.begin(), m_order.end(), [&](const Value *a, const Value *b) {
@@ -649,6 +669,7 @@ bool TPgTable::seek(const Value &key)
         return m_found;
     }
     m_found = false;
+    needAllRows();
     for (int i = 0; i < m_rows; ++i) {
         if (valuesEqual(rowAt(i)[m_idx - 1], key, true).value_or(false)) {
             m_found = true;
@@ -728,6 +749,7 @@ Value TPgTable::totals(const Value &fields, const Value &filter, bool isCount)
         compiled = false;
     }
     if (compiled) {
+        needAllRows(); // in one fetch, not page by page
         const Value self{ObjectPtr(shared_from_this())};
         const std::vector<Value> args{self};
         const int remembered = recNo();
@@ -788,6 +810,7 @@ bool TPgTable::getMember(QStringView name, Value &out) const
     else if (is(u"Column"))
         out = Value::array(ValueList(m_column.cbegin(), m_column.cend()));
     else if (is(u"Data")) {
+        needAllRows();
         ValueList rows;
         for (int i = 0; i < int(m_order.size()); ++i)
             rows.push_back(rowCopy(i));
@@ -848,6 +871,7 @@ bool TPgTable::callMethod(QStringView name, std::span<const Value> args, Value &
         result = Value(ObjectPtr(shared_from_this()));
     } else if (is(u"Destroy")) {
         clearRows();
+        closePages();
         m_rows = m_curTuple = 0;
         m_created = false;
         m_listeners = std::make_shared<ValueList>();

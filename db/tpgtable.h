@@ -42,6 +42,20 @@ public:
     // New(oDb, oQuery, cTable): a null connection means oPg; query is a text or a TQuery.
     static std::shared_ptr<TPgTable> create(std::shared_ptr<TPostGre> db, const Value &query,
                                             const QString &table = {});
+    ~TPgTable() override;
+    // Paged reading of a view-mode cursor (no table): the query's rows stay on the server in a
+    // cursor held past its statement, counted at once and fetched rows at a time as they are
+    // read; whatever needs every row (IndexOn, Seek, Sum, Data) fetches the rest first. Set
+    // before Create; 0, the default, copies all rows at once.
+    void setPageRows(int rows) { m_pageRows = rows > 0 ? rows : 0; }
+    int pageRows() const { return m_pageRows; }
+    // How many rows have come from the server so far (all of them when not paged).
+    int fetchedRows() const;
+    // A paged cursor's last rows read by the caller with a query of its own (newest first, as a
+    // descending order gives them) and the number of all rows: the rows before them come from
+    // this cursor's query, declared on the server when one of them is first read. The cursor
+    // stands on its last row. The number of rows placed.
+    int loadTail(int rows, const TResult &tail);
     // Create(): loads the rows. "Zadati upit nije ispravan !" for an empty query.
     TPgTable &load();
 
@@ -112,6 +126,16 @@ public:
 private:
     TPgTable() = default;
     TPostGre *db() const;
+    // The paged mode (tpgpages.cpp): the first rows of a freshly declared cursor (the count in
+    // m_rows), the row slots of the count, the fetch of the pages a row or all rows need.
+    bool isPaged() const { return m_pageRows > 0 && m_table.isEmpty(); }
+    std::shared_ptr<TResult> openPages();
+    bool declarePages(int &rows);
+    void placeFirstPage(const TResult &r);
+    void closePages();
+    void fetchRows(int first, int count);
+    void needRow(int n) const;
+    void needAllRows() const;
     std::shared_ptr<TResult> requery(qint64 oid);
     std::vector<int> sourcesIn(const TResult &r) const;
     ArrayPtr rowFrom(const TResult &r, int resultRow, double recId) const;
@@ -151,6 +175,10 @@ private:
     bool m_bof = false;
     bool m_found = false;
     int m_idx = 1;
+    int m_pageRows = 0;
+    QString m_cursor;            // the server-side cursor of the paged mode, when declared
+    bool m_declareLater = false; // loadTail: the cursor is declared when a row needs it
+    std::vector<bool> m_fetched; // per page of the paged mode: its rows are here
     ArrayPtr m_listeners = std::make_shared<ValueList>();
 };
 

@@ -42,6 +42,7 @@ void BM_OpenCard(benchmark::State &state)
     for (auto _ : state)
         card.showCard();
     state.counters["rows"] = card.ds()->rowCount();
+    state.counters["fetched"] = card.ds()->fetchedRows();
 }
 
 // The card's search with the statuses ticked (the same rows, the sums again).
@@ -55,6 +56,7 @@ void BM_CardSearch(benchmark::State &state)
     for (auto _ : state)
         card.trazi();
     state.counters["rows"] = card.ds()->rowCount();
+    state.counters["fetched"] = card.ds()->fetchedRows();
 }
 
 // The item in the 20 objects of its catalogue.

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void destroyedListenerIsNeverCalled();
     void indexOnAndSeek();
     void sumAndCount();
+    void pagedCursorFetchesWhatIsRead();
+    void pagedCursorAfterTheCallersTail();
 
 private:
     std::shared_ptr<TPgTable> open(const QString &where = QStringLiteral("true"),
@@ -493,6 +495,86 @@ void tst_Table::sumAndCount()
     auto empty = open(QStringLiteral("false"));
     QCOMPARE(empty->sum(Value("::cena as c")).at(0).at(1).number(), 0.0);
     QVERIFY(empty->count(Value("::cena as c")).at(0).at(1).isNil());
+}
+
+namespace {
+
+const char *const kSeries = "select g as n, g * 2 as dvaput from generate_series(1, 1234) g";
+
+int heldCursors()
+{
+    return PGGET(nullptr, Value("select count(*) from pg_cursors")).toInt();
+}
+
+} // namespace
+
+void tst_Table::pagedCursorFetchesWhatIsRead()
+{
+    auto ds = TPgTable::create(nullptr, Value(QString::fromLatin1(kSeries) + " order by g;"));
+    ds->setPageRows(100);
+    ds->load();
+    QCOMPARE(ds->rowCount(), 1234);
+    QCOMPARE(ds->fetchedRows(), 100);
+    QCOMPARE(heldCursors(), 1);
+    struct Read
+    {
+        int row, column;
+        double value;
+        int fetched;
+    };
+    const int recId = ds->colPos(QStringLiteral("RecId"));
+    for (const Read &r : {Read{1, 1, 1, 100}, Read{1234, 2, 2468, 134}, Read{650, 1, 650, 234},
+                          Read{650, recId, 650, 234}, Read{601, 1, 601, 234}, Read{600, 1, 600, 334}}) {
+        QCOMPARE(ds->cell(r.row, r.column).number(), r.value);
+        QCOMPARE(ds->fetchedRows(), r.fetched);
+    }
+    ds->goTo(1000);
+    QCOMPARE(ds->get(Value("n")).number(), 1000.0);
+    // A value written into a held row survives the fetch of the rest; totals read every row.
+    ds->setCell(1234, 2, Value(0));
+    QCOMPARE(ds->sum(Value("::n")).at(0).at(1).number(), 1234.0 * 1235 / 2);
+    QCOMPARE(ds->fetchedRows(), 1234);
+    QCOMPARE(ds->cell(1234, 2).number(), 0.0);
+    ds->indexOn(Value("n"), QStringLiteral("DESCENDING"));
+    QCOMPARE(ds->get(Value("n")).number(), 1234.0);
+
+    auto empty = TPgTable::create(nullptr, Value(QString::fromLatin1(kSeries) + " where false"));
+    empty->setPageRows(100);
+    empty->load();
+    QCOMPARE(empty->rowCount(), 0);
+    QVERIFY(empty->eof() && empty->bof());
+    QCOMPARE(empty->colPos(QStringLiteral("dvaput")), 2);
+    empty.reset();
+    ds.reset();
+    QCOMPARE(heldCursors(), 0); // each cursor closed with its table
+}
+
+void tst_Table::pagedCursorAfterTheCallersTail()
+{
+    auto ds = TPgTable::create(nullptr, Value(QString::fromLatin1(kSeries) + " order by g"));
+    ds->setPageRows(100);
+    ds->load();
+    const ResultPtr tail = PGUSE(nullptr, Value(QString::fromLatin1(kSeries) + " order by g desc limit 150"));
+    QVERIFY(tail);
+    QCOMPARE(ds->loadTail(1234, *tail), 150);
+    PGCLOSE(tail);
+    // Rows 1085 to 1234 are here: the pages from 1101 on count as fetched, no cursor waits.
+    QCOMPARE(ds->rowCount(), 1234);
+    QCOMPARE(ds->recNo(), 1234);
+    QCOMPARE(ds->fetchedRows(), 134);
+    QCOMPARE(heldCursors(), 0);
+    QCOMPARE(ds->cell(1234, 1).number(), 1234.0);
+    QCOMPARE(ds->cell(1101, 2).number(), 2202.0);
+    QCOMPARE(ds->cell(1101, ds->colPos(QStringLiteral("RecId"))).number(), 1101.0);
+    QCOMPARE(heldCursors(), 0);
+    // A row before them declares the query's cursor; the half-given page comes from it whole.
+    QCOMPARE(ds->cell(1, 1).number(), 1.0);
+    QCOMPARE(heldCursors(), 1);
+    QCOMPARE(ds->cell(1084, 1).number(), 1084.0);
+    QCOMPARE(ds->cell(1090, 2).number(), 2180.0);
+    QCOMPARE(ds->fetchedRows(), 334);
+    ds.reset();
+    QCOMPARE(heldCursors(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Table)

@@ -77,10 +77,16 @@ void addToHours(QList<HourBar> &bars, int hour, double kol, double iznos)
     at->iznos += iznos;
 }
 
-void keepLatest(Movement &last, const Movement &row)
+bool keepLatest(Movement &last, const Movement &row, bool ofKind)
 {
-    if (row.datum.isValid() && row.datum > last.datum)
-        last = row;
+    if (!row.datum.isValid())
+        return true;
+    const bool found = !last.dokid.isEmpty();
+    if (row.datum < last.datum || (!found && row.datum == last.datum))
+        return false;
+    if (ofKind)
+        last = row; // an earlier row of the same day, or the first of its kind
+    return true;
 }
 
 QString shownDokId(const QString &dokid)

@@ -43,9 +43,8 @@ ROBNO_EXPORT int receiptHour(const QString &time);
 // Adds one receipt row to the bars, keeping them in hour order.
 ROBNO_EXPORT void addToHours(QList<HourBar> &bars, int hour, double kol, double iznos);
 
-// The last receipt or issue of a card: starting from 1 January of the business year, a row
-// replaces it only with a later date, so the first row of the latest date wins and a movement
-// on 1 January never counts.
+// The last receipt or issue of a card: the first row of the latest date after 1 January of the
+// business year (the date it starts with); a movement on 1 January never counts.
 struct Movement
 {
     QString dokid;
@@ -54,7 +53,9 @@ struct Movement
     double nabavna = 0;
     double cena = 0;
 };
-ROBNO_EXPORT void keepLatest(Movement &last, const Movement &row);
+// The card read from its end back (rows in date order), each row with whether it is of the
+// kind sought: false once no earlier row can change `last`, so only the last pages are read.
+ROBNO_EXPORT bool keepLatest(Movement &last, const Movement &row, bool ofKind);
 // The line the card shows for it: date, document identity, quantity, purchase price, price.
 ROBNO_EXPORT QString movementLine(const Movement &m);
 // A document identity as "XXX.XXX.XXXXXX".

@@ -5,36 +5,66 @@ namespace zpv::robno::sql {
 // The card's rows in card order. The card works the running quantity and value out of the
 // sums before the period and the rows shown (filters included), so the server need not order
 // the item's year through a window whose sums the card would replace.
+// The status is tested above the movements (offset 0 keeps it there): a line's status or else
+// its document's is a value the planner cannot estimate, and under it the item's whole year
+// was planned as a few hundred rows, joined line by line.
 const QStringList kartica = {
-    QStringLiteral("select s, datum, vd, broj, dokid, tip, naziv, ulaz, izlaz, 0::numeric as stanje, "
-                   "nivelacija, nabavna, rabprc, marprc, cena, dug, pot, 0::numeric as saldo"),
-    QStringLiteral("from vw_robno_promet"),
-    QStringLiteral("where kid=$KLIJENT"),
-    QStringLiteral("and magacin=$MAGACIN"),
-    QStringLiteral("and sifra=$SIFRA"),
-    QStringLiteral("and datum>=$DATUMOD"),
-    QStringLiteral("and datum<=$DATUMDO"),
-    QStringLiteral("and @VD"),
-    QStringLiteral("and @STATUS"),
+    QStringLiteral("select s, datum, vd, broj, dokid, tip, naziv, ulaz, izlaz, stanje, "
+                   "nivelacija, nabavna, rabprc, marprc, cena, dug, pot, saldo"),
+    QStringLiteral("from (select x.*, sum(x.ulaz - x.izlaz) over w as stanje, "
+                   "sum(x.dug - x.pot) over w as saldo"),
+    QStringLiteral("from (select * from vw_robno_promet"),
+    QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN and sifra=$SIFRA and datum<=$DATUMDO"),
+    QStringLiteral("and @VD offset 0) x"),
+    QStringLiteral("where @STATUS"),
+    QStringLiteral("window w as (order by x.datum, x.dokid, x.dokstav rows unbounded preceding)) k"),
+    QStringLiteral("where datum>=$DATUMOD"),
     QStringLiteral("order by datum, dokid, dokstav;"),
 };
 
+// The card's last rows, newest first, from the day Od on (where the sums' dates put them);
+// their running figures are worked back from the sums.
+const QStringList karticaKraj = {
+    QStringLiteral("select s, datum, vd, broj, dokid, tip, naziv, ulaz, izlaz, 0::numeric as stanje, "
+                   "nivelacija, nabavna, rabprc, marprc, cena, dug, pot, 0::numeric as saldo"),
+    QStringLiteral("from (select * from vw_robno_promet"),
+    QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN and sifra=$SIFRA"),
+    QStringLiteral("and datum>=$OD and datum>=$DATUMOD and datum<=$DATUMDO"),
+    QStringLiteral("and @VD offset 0) x"),
+    QStringLiteral("where @STATUS"),
+    QStringLiteral("order by datum desc, dokid desc, dokstav desc limit $REDOVA;"),
+};
+
+// The card's rows (DatumOd to DatumDo) with their first and last day and their kinds, the sums
+// before the period and within the sums' period (DatumOd to SumeDo), and the rows' own change
+// of quantity and value. One pass without grouping: under the row rules the movements are
+// estimated at a few dozen, and a grouping was planned as a sort spilling the whole year.
 const QStringList karticaSume = {
-    QStringLiteral("select sum(case when datum< $DATUMOD then ulaz else 0 end) as pulaz, "
-                   "sum(case when datum< $DATUMOD then izlaz else 0 end) as pizlaz, "
-                   "sum(case when datum< $DATUMOD then dug else 0 end) as pdug, "
-                   "sum(case when datum< $DATUMOD then pot else 0 end) as ppot,"),
-    QStringLiteral("sum(case when datum>=$DATUMOD then ulaz else 0 end) as tulaz, "
-                   "sum(case when datum>=$DATUMOD then izlaz else 0 end) as tizlaz, "
-                   "sum(case when datum>=$DATUMOD then dug else 0 end) as tdug, "
-                   "sum(case when datum>=$DATUMOD then pot else 0 end) as tpot"),
-    QStringLiteral("from vw_robno_promet"),
-    QStringLiteral("where kid=$KLIJENT"),
-    QStringLiteral("and magacin=$MAGACIN"),
-    QStringLiteral("and sifra=$SIFRA"),
-    QStringLiteral("and datum<=$DATUMDO"),
-    QStringLiteral("and @VD"),
-    QStringLiteral("and @STATUS;"),
+    QStringLiteral("select count(*) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as redova,"),
+    QStringLiteral("sum(ulaz) filter (where datum<$DATUMOD) as pulaz, "
+                   "sum(izlaz) filter (where datum<$DATUMOD) as pizlaz, "
+                   "sum(dug) filter (where datum<$DATUMOD) as pdug, "
+                   "sum(pot) filter (where datum<$DATUMOD) as ppot,"),
+    QStringLiteral("sum(ulaz) filter (where datum>=$DATUMOD and datum<=$SUMEDO) as tulaz, "
+                   "sum(izlaz) filter (where datum>=$DATUMOD and datum<=$SUMEDO) as tizlaz, "
+                   "sum(dug) filter (where datum>=$DATUMOD and datum<=$SUMEDO) as tdug, "
+                   "sum(pot) filter (where datum>=$DATUMOD and datum<=$SUMEDO) as tpot,"),
+    QStringLiteral("sum(ulaz - izlaz) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as rstanje, "
+                   "sum(dug - pot) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as rsaldo,"),
+    QStringLiteral("min(datum) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as prvi, "
+                   "max(datum) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as zadnji, "
+                   "string_agg(distinct vd::text, ',') filter (where datum>=$DATUMOD and datum<=$DATUMDO) "
+                   "as vrste"),
+    QStringLiteral("from (select * from vw_robno_promet"),
+    QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN and sifra=$SIFRA "
+                   "and datum<=greatest($DATUMDO::date, $SUMEDO::date)"),
+    QStringLiteral("and @VD offset 0) x"),
+    QStringLiteral("where @STATUS;"),
+};
+
+// The names of the card's kinds (codes separated by commas), as the movements show them.
+const QStringList karticaVrste = {
+    QStringLiteral("select sifra, naziv from vd where sifra::text = any(string_to_array($VRSTE, ','));"),
 };
 
 const QStringList kasaDan = {

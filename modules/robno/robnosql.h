@@ -9,6 +9,8 @@ namespace zpv::robno::sql {
 // The stock card: its rows and its sums before and within the period.
 extern const QStringList kartica;
 extern const QStringList karticaSume;
+extern const QStringList karticaKraj;
+extern const QStringList karticaVrste;
 // The cash-register day: the item's receipt rows of one day, and one receipt's lines.
 extern const QStringList kasaDan;
 extern const QStringList kasaRacun;

@@ -81,6 +81,9 @@ double number(const TPgTable &ds, int row, int column)
     return ds.cell(row, column).number();
 }
 
+// Rows fetched at a time as the grid scrolls up from the card's end.
+constexpr int kPageRows = 500;
+
 } // namespace
 
 TRobKartica::TRobKartica(QWidget *owner)
@@ -105,6 +108,7 @@ TRobKartica::TRobKartica(QWidget *owner)
                                     {QStringLiteral("Vd"), Value(QStringLiteral("true"))},
                                     {QStringLiteral("Status"), Value(QStringLiteral("true"))}});
     m_ds = newCursor(m_qry);
+    m_ds->setPageRows(kPageRows);
 }
 
 TRobKartica::~TRobKartica() = default;
@@ -253,24 +257,19 @@ void TRobKartica::showCard()
     q.setParam(u"Vd", Value(QStringLiteral("true")));
     q.setParam(u"Status", Value(status()));
     show();
-    m_ds->refresh();
+    m_chkVd->setChecked(false);
+    sumarize();
+    loadRows();
 
     QMap<QString, QString> kinds;
-    const int vd = m_ds->colPos(QStringLiteral("vd"));
-    const int naziv = m_ds->colPos(QStringLiteral("naziv"));
-    for (int r = 1; vd && r <= m_ds->rowCount(); ++r) {
-        const QString code = m_ds->cell(r, vd).text();
-        if (!kinds.contains(code))
-            kinds.insert(code, m_ds->cell(r, naziv).text());
-    }
+    for (const auto &[code, name] : m_sums.kinds)
+        kinds.insert(code, name);
     Value list = Value::array();
     for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
         list.arrayPtr()->push_back(Value::list(Value(it.key() + u' ' + it.value()), Value(it.key())));
-    m_chkVd->setChecked(false);
     m_lstVd->setDataArray(list);
     m_lstVd->setData(Value());
 
-    sumarize();
     info();
     m_brw->show();
     m_brw->refreshAll();
@@ -291,14 +290,10 @@ void TRobKartica::trazi()
     q.setParam(u"DatumDo", Value(p.doo));
     q.setParam(u"Vd", Value(kindCondition(m_chkVd->isChecked(), m_lstVd->getData().text())));
     q.setParam(u"Status", Value(status()));
-    m_ds->refresh();
     sumarize();
+    loadRows();
     info();
     m_brw->refreshAll();
-    if (m_ds->rowCount() > 0) {
-        m_ds->goBottom();
-        m_brw->refreshAll();
-    }
     m_brw->view()->setFocus();
 }
 
@@ -315,72 +310,125 @@ void TRobKartica::sumarize()
     t[1]->setText(shown(od) + QStringLiteral(" - ") + shown(doo));
     t[2]->setText(first + QStringLiteral(" - ") + shown(doo));
 
+    const TQuery &q = *TQuery::from(m_qry);
     const Period p = sumsPeriod(m_chkPeriod->isChecked(), od, doo, year(), QDate::currentDate());
-    const Value sums = readRow(
-        sql::karticaSume.join(QStringLiteral("\r\n")),
+    const ResultPtr r = PGUSE(nullptr, Value(expand(
+        sql::karticaSume,
         {{QStringLiteral("Klijent"), Value(currentFirm())},
          {QStringLiteral("Magacin"), in.get(u"Magacin")},
          {QStringLiteral("Sifra"), in.get(u"Id")},
          {QStringLiteral("DatumOd"), Value(p.od)},
-         {QStringLiteral("DatumDo"), Value(p.doo)},
+         {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
+         {QStringLiteral("SumeDo"), Value(p.doo)},
          {QStringLiteral("Vd"), Value(kindCondition(m_chkVd->isChecked(), m_lstVd->getData().text()))},
-         {QStringLiteral("Status"), Value(status())}});
-    double quantity = 0;
-    double value = 0;
-    const TType &s = *TType::from(sums);
-    if (s.exist(u"pulaz")) {
-        const auto n = [&s](const char16_t *name) { return s.get(name).number(); };
-        quantity = n(u"pulaz") - n(u"pizlaz");
-        value = n(u"pdug") - n(u"ppot");
-        const double parts[3][4] = {
-            {n(u"pulaz"), n(u"pizlaz"), n(u"pdug"), n(u"ppot")},
-            {n(u"tulaz"), n(u"tizlaz"), n(u"tdug"), n(u"tpot")},
-            {n(u"pulaz") + n(u"tulaz"), n(u"pizlaz") + n(u"tizlaz"), n(u"pdug") + n(u"tdug"),
-             n(u"ppot") + n(u"tpot")}};
-        for (int r = 0; r < 3; ++r) {
-            const double *v = parts[r];
-            const double cells[6] = {v[0], v[1], v[0] - v[1], v[2], v[3], v[2] - v[3]};
-            for (int c = 0; c < 6; ++c)
-                t[(c + 1) * 3 + r]->setText(pictured(cells[c], c < 3 ? "9,999,999.999" : "9,999,999,999.99"));
+         {QStringLiteral("Status"), Value(status())}})));
+    // Columns pulaz to tpot (before, within), then the rows' own change of quantity and value.
+    double v[10] = {};
+    m_sums = Sums();
+    if (r && r->exist()) {
+        m_sums.rows = r->cell(0, 0).toInt();
+        for (int c = 0; c < 10; ++c)
+            v[c] = r->cell(0, 1 + c).number();
+        m_sums.first = r->cell(0, 11).date();
+        m_sums.last = r->cell(0, 12).date();
+        const QString codes = r->cell(0, 13).text().trimmed();
+        if (!codes.isEmpty()) {
+            const ResultPtr names = PGUSE(nullptr, Value(expand(sql::karticaVrste,
+                                                              {{QStringLiteral("Vrste"), Value(codes)}})));
+            for (int row = 0; names && row < names->rows(); ++row)
+                m_sums.kinds.append({names->cell(row, 0).text(), names->cell(row, 1).text()});
+            PGCLOSE(names);
         }
     }
+    PGCLOSE(r);
+    m_sums.quantity = v[0] - v[1] + v[8];
+    m_sums.value = v[2] - v[3] + v[9];
+    const double parts[3][4] = {{v[0], v[1], v[2], v[3]},
+                                {v[4], v[5], v[6], v[7]},
+                                {v[0] + v[4], v[1] + v[5], v[2] + v[6], v[3] + v[7]}};
+    for (int row = 0; row < 3; ++row) {
+        const double *x = parts[row];
+        const double cells[6] = {x[0], x[1], x[0] - x[1], x[2], x[3], x[2] - x[3]};
+        for (int c = 0; c < 6; ++c)
+            t[(c + 1) * 3 + row]->setText(pictured(cells[c], c < 3 ? "9,999,999.999" : "9,999,999,999.99"));
+    }
+}
 
+void TRobKartica::loadRows()
+{
+    const TQuery &q = *TQuery::from(m_qry);
+    const int rest = m_sums.rows % kPageRows;
+    const int tail = std::min(m_sums.rows, (rest == 0 ? kPageRows : rest) + kPageRows);
+    // The rows wanted lie in the last days: as many days as twice their share of the rows'
+    // days, more if those held too few. The read stays on the documents of those days.
+    const QDate od = q.param(u"DatumOd").date();
+    qint64 days = 1;
+    if (m_sums.first.isValid() && m_sums.last.isValid() && m_sums.rows > 0)
+        days = 1 + 2 * (m_sums.first.daysTo(m_sums.last) + 1) * tail / m_sums.rows;
+    ResultPtr r;
+    for (;;) {
+        const QDate from = m_sums.last.isValid() ? std::max(od, m_sums.last.addDays(1 - days)) : od;
+        PGCLOSE(r);
+        r = PGUSE(nullptr, Value(expand(
+            sql::karticaKraj,
+            {{QStringLiteral("Klijent"), q.param(u"Klijent")},
+             {QStringLiteral("Magacin"), q.param(u"Magacin")},
+             {QStringLiteral("Sifra"), q.param(u"Sifra")},
+             {QStringLiteral("DatumOd"), Value(od)},
+             {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
+             {QStringLiteral("Od"), Value(from)},
+             {QStringLiteral("Vd"), q.param(u"Vd")},
+             {QStringLiteral("Status"), q.param(u"Status")},
+             {QStringLiteral("Redova"), Value(tail)}})));
+        if (!r || r->rows() >= tail || from <= od)
+            break;
+        days *= 4;
+    }
+    if (!r) {
+        m_ds->refresh(); // the paged cursor reads them all from the start instead
+        return;
+    }
+    const int placed = m_ds->loadTail(m_sums.rows, *r);
+    PGCLOSE(r);
+    // The last row carries the sums through it; each row before it is that less its successor.
     const int ulaz = m_ds->colPos(QStringLiteral("ulaz"));
     const int izlaz = m_ds->colPos(QStringLiteral("izlaz"));
     const int dug = m_ds->colPos(QStringLiteral("dug"));
     const int pot = m_ds->colPos(QStringLiteral("pot"));
     const int stanje = m_ds->colPos(QStringLiteral("stanje"));
     const int saldo = m_ds->colPos(QStringLiteral("saldo"));
-    for (int r = 1; ulaz && r <= m_ds->rowCount(); ++r) {
-        quantity += number(*m_ds, r, ulaz) - number(*m_ds, r, izlaz);
-        value += number(*m_ds, r, dug) - number(*m_ds, r, pot);
-        m_ds->setCell(r, stanje, Value(quantity));
-        m_ds->setCell(r, saldo, Value(value));
+    double quantity = m_sums.quantity;
+    double value = m_sums.value;
+    for (int row = m_ds->rowCount(); ulaz && row > m_ds->rowCount() - placed; --row) {
+        m_ds->setCell(row, stanje, Value(quantity));
+        m_ds->setCell(row, saldo, Value(value));
+        quantity -= number(*m_ds, row, ulaz) - number(*m_ds, row, izlaz);
+        value -= number(*m_ds, row, dug) - number(*m_ds, row, pot);
     }
-    if (m_ds->rowCount() > 0)
-        m_ds->goBottom();
+    m_ds->goBottom();
 }
 
 void TRobKartica::info()
 {
     const QDate start(year(), 1, 1);
-    Movement in{QString(), start};
-    Movement out{QString(), start};
+    Movement last[2] = {{QString(), start}, {QString(), start}}; // receipt, issue
+    bool more[2] = {true, true};
     const int tip = m_ds->colPos(QStringLiteral("tip"));
     const int cols[] = {m_ds->colPos(QStringLiteral("dokid")), m_ds->colPos(QStringLiteral("datum")),
                         m_ds->colPos(QStringLiteral("ulaz")), m_ds->colPos(QStringLiteral("izlaz")),
                         m_ds->colPos(QStringLiteral("nabavna")), m_ds->colPos(QStringLiteral("cena"))};
-    for (int r = 1; tip && r <= m_ds->rowCount(); ++r) {
+    for (int r = m_ds->rowCount(); tip && r >= 1 && (more[0] || more[1]); --r) {
         const QString t = m_ds->cell(r, tip).text();
-        if (t != u"U" && t != u"I")
-            continue;
-        const Movement row{m_ds->cell(r, cols[0]).text(), m_ds->cell(r, cols[1]).date(),
-                           number(*m_ds, r, t == u"U" ? cols[2] : cols[3]), number(*m_ds, r, cols[4]),
-                           number(*m_ds, r, cols[5])};
-        keepLatest(t == u"U" ? in : out, row);
+        for (int k = 0; k < 2; ++k)
+            if (more[k])
+                more[k] = keepLatest(last[k],
+                                     {m_ds->cell(r, cols[0]).text(), m_ds->cell(r, cols[1]).date(),
+                                      number(*m_ds, r, cols[2 + k]), number(*m_ds, r, cols[4]),
+                                      number(*m_ds, r, cols[5])},
+                                     t == (k == 0 ? u"U" : u"I"));
     }
-    m_infUlaz->setText(movementLine(in));
-    m_infIzlaz->setText(movementLine(out));
+    m_infUlaz->setText(movementLine(last[0]));
+    m_infIzlaz->setText(movementLine(last[1]));
 }
 
 void TRobKartica::detalji()

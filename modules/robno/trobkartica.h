@@ -70,6 +70,21 @@ private:
     QString status() const;
     int year() const;
     void buildTotals();
+    // The rows of the card: its last rows read at once with their running figures worked back
+    // from the sums, the others fetched by the cursor as the grid reaches them.
+    void loadRows();
+
+    // What sumarize read for loadRows and the kind list.
+    struct Sums
+    {
+        int rows = 0;
+        double quantity = 0; // through the last row: before the period and the rows' own change
+        double value = 0;
+        QList<std::pair<QString, QString>> kinds; // code and name of the kinds in the rows
+        QDate first; // the rows' first and last day
+        QDate last;
+    };
+    Sums m_sums;
 
     Value m_anchor;
     Value m_inpParam;

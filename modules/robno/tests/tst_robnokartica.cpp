@@ -10,6 +10,7 @@
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
+#include "db/tpostgre.h"
 #include "gui/gridview.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdsbrowse.h"
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void filterPeriodAndLastMovements();
     void drillDownAndHide();
     void printsTheCard();
+    void pagedCardRunsToTheEnd();
 
 private:
     TRobKartica *card(const QString &magacin, const QString &id, QDate od = QDate(2025, 1, 1),
@@ -57,6 +59,7 @@ private:
     // For each status choice: the card's closing quantity and its last row's running stock
     // against the stock row; the value of the posted part against the stock's value.
     void checkAgainstStock(TRobKartica *c, const QString &magacin, const QString &sifra);
+    bool superExec(const QString &sql);
     QStringList run(TDokDokument *w, const char *method, const QList<int> &answers);
 
     RobnoCase m_case;
@@ -340,6 +343,76 @@ void tst_RobnoKartica::printsTheCard()
     QVERIFY2(printed.contains(closing), qPrintable(printed + u"\n"_qs + closing));
     QVERIFY2(printed.contains(u"260"_qs), qPrintable(printed));
     report->close();
+}
+
+
+bool tst_RobnoKartica::superExec(const QString &sql)
+{
+    auto super = m_case.db->connectAsSuperuser();
+    if (!super)
+        return false;
+    const ExecOutcome out =
+        super->exec(u"set search_path to public, root, funkcije, posl2025;"_qs + sql, false);
+    if (!out.ok)
+        qWarning("%s", qPrintable(out.message));
+    return out.ok;
+}
+
+void tst_RobnoKartica::pagedCardRunsToTheEnd()
+{
+    // 2,000 more lines for the item, booked and unbooked: the card reads its last rows at once
+    // and the others from the server's cursor as they are reached.
+    const QString item = u"000105"_qs;
+    QVERIFY(superExec(
+        u"set session_replication_role = replica;"
+        "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, stt) "
+        "select '001', '001', '100', '2', lpad((980000 + d)::text, 6, '0'), "
+        "'001100' || lpad((980000 + d)::text, 6, '0'), date '2025-02-01' + d * 5, "
+        "case when d %% 3 = 0 then 'U' else 'K' end from generate_series(1, 40) d;"
+        "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, stt, ulaz, izlaz, ncena, "
+        "rabizn, pcena, lager_cena) "
+        "select '001', '001100' || lpad((980000 + 1 + (l - 1) / 50)::text, 6, '0'), l, '001', '%1', "
+        "'U', null, case when l %% 4 = 0 then 0 else 3 end, case when l %% 4 = 0 then 2 else 0 end, "
+        "8, 0, 10, 8 from generate_series(1, 2000) l;"
+        "set session_replication_role = origin;"_qs.arg(item)
+            .replace(u"%%"_qs, u"%"_qs)));
+    TRobKartica *c = card(u"001"_qs, item);
+    QVERIFY(c);
+    struct Status
+    {
+        const char *name;
+        bool k;
+    };
+    for (const Status &st : {Status{"all", false}, Status{"booked", true}}) {
+        box(c, "ChkK")->setChecked(st.k);
+        call(c, "Trazi");
+        TPgTable *ds = c->ds();
+        const int rows = ds->rowCount();
+        QVERIFY2(rows > 1000, st.name);
+        // Only the last rows are here (the last page and the one before it), and no cursor
+        // waits on the server until a row before them is read.
+        QCOMPARE(ds->fetchedRows(), (rows % 500 == 0 ? 500 : rows % 500) + 500);
+        const auto cursors = [] {
+            return scalar(u"select count(*) from pg_cursors where name like 'zpv_stranice%'"_qs).toInt();
+        };
+        QCOMPARE(cursors(), 0);
+        const int cols[] = {ds->colPos(u"ulaz"_qs), ds->colPos(u"izlaz"_qs), ds->colPos(u"dug"_qs),
+                            ds->colPos(u"pot"_qs), ds->colPos(u"stanje"_qs), ds->colPos(u"saldo"_qs)};
+        const auto at = [&](int r, int c) { return ds->cell(r, cols[c]).number(); };
+        // Scrolled from the top: each row's running figures are its predecessor's and its own.
+        double quantity = shownNumber(c->total("InfStanjePre"));
+        double value = shownNumber(c->total("InfSaldoPre"));
+        for (int r = 1; r <= rows; ++r) {
+            quantity += at(r, 0) - at(r, 1);
+            value += at(r, 2) - at(r, 3);
+            QVERIFY2(qFuzzyCompare(1 + at(r, 4), 1 + quantity), qPrintable(u"%1 row %2"_qs.arg(st.name).arg(r)));
+            QVERIFY2(qFuzzyCompare(1 + at(r, 5), 1 + value), qPrintable(u"%1 row %2"_qs.arg(st.name).arg(r)));
+        }
+        QCOMPARE(ds->fetchedRows(), rows);
+        QCOMPARE(cursors(), 1);
+        QCOMPARE(at(rows, 4), shownNumber(c->total("InfStanjeUku")));
+        QCOMPARE(at(rows, 5), shownNumber(c->total("InfSaldoUku")));
+    }
 }
 
 QTEST_MAIN(tst_RobnoKartica)

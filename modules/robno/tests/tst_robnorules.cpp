@@ -93,13 +93,21 @@ private Q_SLOTS:
 
     void lastMovement()
     {
+        // From the card's end back: a later row of another kind, then two of the latest date.
         const QDate jan1(2025, 1, 1);
+        const QDate feb1(2025, 2, 1);
         Movement last{QString(), jan1};
-        keepLatest(last, {QStringLiteral("001100000001"), jan1, 5, 1, 2});
-        QVERIFY(last.dokid.isEmpty()); // a movement on 1 January never counts
-        keepLatest(last, {QStringLiteral("001100000002"), QDate(2025, 2, 1), 1, 1, 2});
-        keepLatest(last, {QStringLiteral("001100000003"), QDate(2025, 2, 1), 2, 1, 2});
+        QVERIFY(keepLatest(last, {QStringLiteral("001200000009"), QDate(2025, 3, 1), 7, 1, 2}, false));
+        QVERIFY(last.dokid.isEmpty());
+        QVERIFY(keepLatest(last, {QStringLiteral("001100000003"), feb1, 2, 1, 2}, true));
+        QVERIFY(keepLatest(last, {QStringLiteral("001200000004"), feb1, 3, 1, 2}, false));
+        QVERIFY(keepLatest(last, {QStringLiteral("001100000002"), feb1, 1, 1, 2}, true));
         QCOMPARE(last.dokid, QStringLiteral("001100000002")); // the first of the latest date
+        QVERIFY(!keepLatest(last, {QStringLiteral("001100000001"), QDate(2025, 1, 20), 5, 1, 2}, true));
+        QCOMPARE(last.dokid, QStringLiteral("001100000002")); // an earlier day ends the search
+        Movement none{QString(), jan1};
+        QVERIFY(!keepLatest(none, {QStringLiteral("001100000001"), jan1, 5, 1, 2}, true));
+        QVERIFY(none.dokid.isEmpty()); // a movement on 1 January never counts
         QCOMPARE(movementLine(last).simplified(),
                  QStringLiteral("01.02.2025 001.100.000002 1.000 1.00 2.00"));
         QCOMPARE(movementLine({QString(), jan1}).simplified(),

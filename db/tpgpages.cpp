@@ -1,0 +1,195 @@
+// The table cursor's paged mode: the rows wait on the server and come a page at a time.
+#include "db/tpgtable.h"
+
+#include "db/pgquery.h"
+#include "db/tresult.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace zpv {
+
+namespace {
+
+QString cursorName()
+{
+    static std::atomic<int> next{0};
+    return QStringLiteral("zpv_stranice_%1").arg(++next);
+}
+
+} // namespace
+
+TPgTable::~TPgTable()
+{
+    closePages();
+}
+
+int TPgTable::fetchedRows() const
+{
+    if (m_fetched.empty())
+        return m_rows;
+    int rows = 0;
+    for (size_t p = 0; p < m_fetched.size(); ++p)
+        if (m_fetched[p])
+            rows += std::min(m_pageRows, m_rows - int(p) * m_pageRows);
+    return rows;
+}
+
+// Declared WITH HOLD, outside a transaction the server runs the query to its end once and
+// keeps the rows for the session; the count is a move to the end, the first page a fetch.
+bool TPgTable::declarePages(int &rows)
+{
+    closePages();
+    m_declareLater = false;
+    QString text = statementText(m_query).trimmed();
+    while (text.endsWith(u';'))
+        text = text.chopped(1).trimmed();
+    const QString name = cursorName();
+    if (!PGEXEC(db(), Value(QStringLiteral("declare ") + name
+                            + QStringLiteral(" scroll cursor with hold for ") + text)))
+        return false;
+    m_cursor = name;
+    const ResultPtr moved = PGUSE(db(), Value(QStringLiteral("move forward all in ") + name));
+    rows = moved ? moved->cmdTuples().toInt() : 0;
+    PGCLOSE(moved);
+    return true;
+}
+
+std::shared_ptr<TResult> TPgTable::openPages()
+{
+    int rows = 0;
+    if (!declarePages(rows))
+        return nullptr;
+    const QString &name = m_cursor;
+    const ResultPtr first = PGUSE(db(), Value(QStringLiteral("move absolute 0 in %1; fetch forward %2 from %1")
+                                                  .arg(name)
+                                                  .arg(m_pageRows)));
+    m_rows = first ? std::max(rows, first->rows()) : 0;
+    return first;
+}
+
+void TPgTable::placeFirstPage(const TResult &r)
+{
+    clearRows();
+    m_fetched.assign(size_t((m_rows + m_pageRows - 1) / m_pageRows), false);
+    m_order.assign(size_t(m_rows), nullptr);
+    const int first = std::min(r.rows(), m_rows);
+    if (first == 0)
+        return;
+    m_blocks.push_back(std::make_unique<Value[]>(size_t(first) * m_stride));
+    Value *values = m_blocks.back().get();
+    for (int i = 0; i < first; ++i)
+        m_order[size_t(i)] = values + size_t(i) * m_stride;
+    r.appendRows(sourcesIn(r), [this](int row) { return m_order[size_t(row)]; });
+    m_fetched[0] = true;
+    if (first < std::min(m_pageRows, m_rows))
+        fetchRows(first, std::min(m_pageRows, m_rows) - first); // fills what the fetch lacked
+}
+
+int TPgTable::loadTail(int rows, const TResult &tail)
+{
+    closePages();
+    clearRows();
+    if (m_pageRows == 0)
+        m_pageRows = std::max(tail.rows(), 1);
+    m_rows = std::max(rows, 0);
+    if (m_rows == 0 || m_stride == 0) {
+        makeEmpty();
+        goTop();
+        sendEvent(int(TableChange::Refresh));
+        return 0;
+    }
+    m_declareLater = true;
+    m_fetched.assign(size_t((m_rows + m_pageRows - 1) / m_pageRows), false);
+    m_order.assign(size_t(m_rows), nullptr);
+    const int got = std::min(tail.rows(), m_rows);
+    m_blocks.push_back(std::make_unique<Value[]>(size_t(std::max(tail.rows(), 1)) * m_stride));
+    Value *values = m_blocks.back().get();
+    tail.appendRows(sourcesIn(tail), [values, this](int row) { return values + size_t(row) * m_stride; });
+    for (int i = 0; i < got; ++i) {
+        Value *row = values + size_t(i) * m_stride;
+        row[m_stride - 1] = Value(m_rows - i); // RecId
+        m_order[size_t(m_rows - 1 - i)] = row;
+    }
+    const int firstHere = m_rows - got;
+    for (int p = (firstHere + m_pageRows - 1) / m_pageRows; p < int(m_fetched.size()); ++p)
+        m_fetched[size_t(p)] = true;
+    goBottom();
+    sendEvent(int(TableChange::Refresh));
+    return got;
+}
+
+void TPgTable::closePages()
+{
+    m_declareLater = false;
+    if (m_cursor.isEmpty())
+        return;
+    // Gone already when the session was lost or its transaction rolled back.
+    PGEXEC(db(), Value(QStringLiteral("close ") + m_cursor), false);
+    m_cursor.clear();
+}
+
+// Rows first to first + count - 1 (from 0) in one fetch and one block; what the server does not
+// give (a lost cursor, whose error the user has seen) stays blank rather than unreadable.
+void TPgTable::fetchRows(int first, int count)
+{
+    int declared = 0;
+    if (m_declareLater)
+        declarePages(declared);
+    ResultPtr r;
+    if (!m_cursor.isEmpty())
+        r = PGUSE(db(), Value(QStringLiteral("move absolute %1 in %3; fetch forward %2 from %3")
+                                  .arg(first)
+                                  .arg(count)
+                                  .arg(m_cursor)));
+    m_blocks.push_back(std::make_unique<Value[]>(size_t(count) * m_stride));
+    Value *values = m_blocks.back().get();
+    for (int i = 0; i < count; ++i) {
+        Value *row = values + size_t(i) * m_stride;
+        if (!m_order[size_t(first + i)])
+            m_order[size_t(first + i)] = row;
+    }
+    const int got = r ? std::min(r->rows(), count) : 0;
+    if (got == count) {
+        r->appendRows(sourcesIn(*r), [values, this](int row) { return values + size_t(row) * m_stride; });
+    } else {
+        for (int i = 0; i < count; ++i)
+            std::copy(m_blank.begin(), m_blank.end(), values + size_t(i) * m_stride);
+    }
+    for (int i = 0; i < count; ++i)
+        values[size_t(i) * m_stride + m_stride - 1] = Value(first + i + 1); // RecId
+    PGCLOSE(r);
+    for (int p = first / m_pageRows; p <= (first + count - 1) / m_pageRows; ++p)
+        m_fetched[size_t(p)] = true;
+}
+
+// Rows are fetched only through these two; the cursor's reads are const, the rows they bring
+// are not part of its state.
+void TPgTable::needRow(int n) const
+{
+    if (m_fetched.empty() || n < 0 || n >= m_rows || m_fetched[size_t(n / m_pageRows)])
+        return;
+    const int page = n / m_pageRows;
+    auto *self = const_cast<TPgTable *>(this);
+    self->fetchRows(page * m_pageRows, std::min(m_pageRows, m_rows - page * m_pageRows));
+}
+
+void TPgTable::needAllRows() const
+{
+    auto *self = const_cast<TPgTable *>(this);
+    for (size_t p = 0; p < m_fetched.size();) {
+        if (m_fetched[p]) {
+            ++p;
+            continue;
+        }
+        size_t end = p;
+        while (end < m_fetched.size() && !m_fetched[end])
+            ++end;
+        const int first = int(p) * m_pageRows;
+        self->fetchRows(first, std::min(int(end) * m_pageRows, m_rows) - first);
+        p = end;
+    }
+    self->m_fetched.clear(); // everything is here: the cursor reads as an unpaged one
+}
+
+} // namespace zpv
