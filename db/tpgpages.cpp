@@ -2,6 +2,7 @@
 #include "db/tpgtable.h"
 
 #include "db/pgquery.h"
+#include "db/rowmemory_p.h"
 #include "db/tresult.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void TPgTable::placeFirstPage(const TResult &r)
     const int first = std::min(r.rows(), m_rows);
     if (first == 0)
         return;
-    m_blocks.push_back(std::make_unique<Value[]>(size_t(first) * m_stride));
+    m_blocks.push_back(detail::newRowBlock(size_t(first) * m_stride, false)); // appendRows makes them
     Value *values = m_blocks.back().get();
     for (int i = 0; i < first; ++i)
         m_order[size_t(i)] = values + size_t(i) * m_stride;
@@ -103,7 +104,7 @@ int TPgTable::loadTail(int rows, const TResult &tail)
     m_fetched.assign(size_t((m_rows + m_pageRows - 1) / m_pageRows), false);
     m_order.assign(size_t(m_rows), nullptr);
     const int got = std::min(tail.rows(), m_rows);
-    m_blocks.push_back(std::make_unique<Value[]>(size_t(std::max(tail.rows(), 1)) * m_stride));
+    m_blocks.push_back(detail::newRowBlock(size_t(std::max(tail.rows(), 1)) * m_stride, tail.rows() == 0));
     Value *values = m_blocks.back().get();
     tail.appendRows(sourcesIn(tail), [values, this](int row) { return values + size_t(row) * m_stride; });
     for (int i = 0; i < got; ++i) {
@@ -142,14 +143,15 @@ void TPgTable::fetchRows(int first, int count)
                                   .arg(first)
                                   .arg(count)
                                   .arg(m_cursor)));
-    m_blocks.push_back(std::make_unique<Value[]>(size_t(count) * m_stride));
+    const int got = r ? std::min(r->rows(), count) : 0;
+    // appendRows makes the values of a whole fetch; blank rows are copied over made ones.
+    m_blocks.push_back(detail::newRowBlock(size_t(count) * m_stride, got != count));
     Value *values = m_blocks.back().get();
     for (int i = 0; i < count; ++i) {
         Value *row = values + size_t(i) * m_stride;
         if (!m_order[size_t(first + i)])
             m_order[size_t(first + i)] = row;
     }
-    const int got = r ? std::min(r->rows(), count) : 0;
     if (got == count) {
         r->appendRows(sourcesIn(*r), [values, this](int row) { return values + size_t(row) * m_stride; });
     } else {
