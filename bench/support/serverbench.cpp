@@ -108,12 +108,14 @@ int ServerBench::run(int &argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     // ZPV_BENCH_POLICIES=both runs the benchmarks with and without the policies in turn, twice,
-    // on the same data: the pairs meet the same load.
+    // on the same data, after a first round that warms the program and the server up (its
+    // caches, the kept row memory): the pairs meet the same load and the same warm state.
     if (qEnvironmentVariable("ZPV_BENCH_POLICIES") == u"both") {
-        for (const bool on : {true, false, true, false}) {
+        int round = 0;
+        for (const bool on : {true, false, true, false, true}) {
             if (!setPolicies(on))
                 return fail("policies");
-            std::printf("== policies %s\n", on ? "on" : "off");
+            std::printf("== policies %s%s\n", on ? "on" : "off", round++ == 0 ? " (warm-up)" : "");
             std::fflush(stdout);
             // The library's own reporter serves one round.
             benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
