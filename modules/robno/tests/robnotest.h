@@ -6,6 +6,7 @@
 #include "modules/dokument/tests/dokumenttest.h"
 
 #include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
 #include "gui/membername.h"
 #include "platform/functionregistry.h"
 
@@ -73,6 +74,18 @@ struct RobnoCase
         keptWindows().clear();
         host.reset();
         finishCase(modal);
+    }
+    // Statements the workstation may not run (the case's own set-up), in the demo year.
+    bool superExec(const QString &sql) const
+    {
+        auto super = db->connectAsSuperuser();
+        if (!super)
+            return false;
+        const ExecOutcome out =
+            super->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;") + sql, false);
+        if (!out.ok)
+            qWarning("%s", qPrintable(out.message));
+        return out.ok;
     }
 };
 

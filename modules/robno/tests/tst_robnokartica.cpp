@@ -59,7 +59,6 @@ private:
     // For each status choice: the card's closing quantity and its last row's running stock
     // against the stock row; the value of the posted part against the stock's value.
     void checkAgainstStock(TRobKartica *c, const QString &magacin, const QString &sifra);
-    bool superExec(const QString &sql);
     QStringList run(TDokDokument *w, const char *method, const QList<int> &answers);
 
     RobnoCase m_case;
@@ -346,24 +345,13 @@ void tst_RobnoKartica::printsTheCard()
 }
 
 
-bool tst_RobnoKartica::superExec(const QString &sql)
-{
-    auto super = m_case.db->connectAsSuperuser();
-    if (!super)
-        return false;
-    const ExecOutcome out =
-        super->exec(u"set search_path to public, root, funkcije, posl2025;"_qs + sql, false);
-    if (!out.ok)
-        qWarning("%s", qPrintable(out.message));
-    return out.ok;
-}
 
 void tst_RobnoKartica::pagedCardRunsToTheEnd()
 {
     // 2,000 more lines for the item, booked and unbooked: the card reads its last rows at once
     // and the others from the server's cursor as they are reached.
     const QString item = u"000105"_qs;
-    QVERIFY(superExec(
+    QVERIFY(m_case.superExec(
         u"set session_replication_role = replica;"
         "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, stt) "
         "select '001', '001', '100', '2', lpad((980000 + d)::text, 6, '0'), "

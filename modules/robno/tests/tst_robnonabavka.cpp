@@ -120,7 +120,6 @@ private:
     // one without, and a third that never moved; their stock rows in the store set by hand.
     void requisitionFixture();
     QStringList run(Dyn *w, const char *method, const QList<int> &answers);
-    bool superExec(const QString &sql);
 
     RobnoCase m_case;
     ScriptedModalService &m_modal = m_case.modal;
@@ -144,17 +143,6 @@ void tst_RobnoNabavka::cleanup()
     m_case.finish();
 }
 
-bool tst_RobnoNabavka::superExec(const QString &sql)
-{
-    auto super = m_case.db->connectAsSuperuser();
-    if (!super)
-        return false;
-    const ExecOutcome out =
-        super->exec(u"set search_path to public, root, funkcije, posl2025;"_qs + sql, false);
-    if (!out.ok)
-        qWarning("%s", qPrintable(out.message));
-    return out.ok;
-}
 
 QStringList tst_RobnoNabavka::run(Dyn *w, const char *method, const QList<int> &answers)
 {
@@ -213,9 +201,9 @@ void tst_RobnoNabavka::menuRowsOpenTheWindows()
     QFETCH(QString, naziv);
     QFETCH(QString, stored);
     QFETCH(QString, title);
-    QVERIFY(superExec(u"delete from postavke where sifra='trebovanje.001' and pripada='trebovanje';"_qs));
+    QVERIFY(m_case.superExec(u"delete from postavke where sifra='trebovanje.001' and pripada='trebovanje';"_qs));
     if (!stored.isNull())
-        QVERIFY(superExec(u"insert into postavke (sifra, pripada, sadrzaj) values ('trebovanje.001', 'trebovanje', "
+        QVERIFY(m_case.superExec(u"insert into postavke (sifra, pripada, sadrzaj) values ('trebovanje.001', 'trebovanje', "
                           "'%1');"_qs.arg(stored)));
     const QString where = u" from meniji where naziv='%1' and tip='D' and pripada=2000"_qs.arg(naziv);
     const QString letter = scalar(u"select plista"_qs + where).remove(u'"');
@@ -413,7 +401,7 @@ void tst_RobnoNabavka::bulkRebateAndMarginAllOrNothing()
                                           "and not exists (select 1 from cenovnik c where c.kid='001' and "
                                           "c.vrsta='F' and c.id='00013' and c.sifra=a.sifra)"_qs)});
     QCOMPARE(w->ds()->rowCount(), 4);
-    QVERIFY(superExec(u"create function public.odbij() returns trigger language plpgsql as $$ begin "
+    QVERIFY(m_case.superExec(u"create function public.odbij() returns trigger language plpgsql as $$ begin "
                       "if new.sifra = '%1' then raise exception 'Odbijen red'; end if; return new; end $$;"
                       "create trigger odbij before update on root.cenovnik for each row execute function "
                       "public.odbij();"_qs.arg(with[1])));
@@ -423,7 +411,7 @@ void tst_RobnoNabavka::bulkRebateAndMarginAllOrNothing()
     const QStringList texts = run(w, "RabPrimeni", {2, 1});
     QVERIFY2(texts.size() == 2 && texts[1].contains(u"Odbijen red"_qs), qPrintable(texts.join(u'|')));
     QCOMPARE(scalar(all), snapshot);
-    QVERIFY(superExec(u"drop trigger odbij on root.cenovnik; drop function public.odbij();"_qs));
+    QVERIFY(m_case.superExec(u"drop trigger odbij on root.cenovnik; drop function public.odbij();"_qs));
 }
 
 void tst_RobnoNabavka::priceChangeReachesTheShop()
@@ -514,7 +502,7 @@ void tst_RobnoNabavka::requisitionFixture()
     m_idleOrg = org(m_idle);
     QVERIFY(!m_pack.isEmpty() && !m_piece.isEmpty() && !m_idle.isEmpty());
     const QString ids = u"'%1','%2','%3'"_qs.arg(m_pack, m_piece, m_idle);
-    QVERIFY(superExec(
+    QVERIFY(m_case.superExec(
         u"set session_replication_role = replica;"
         "delete from rpromet where kid='001' and magacin='001' and sifra in (%1);"
         "delete from lager where kid='001' and magacin='001' and sifra in (%1);"
@@ -598,7 +586,7 @@ void tst_RobnoNabavka::requisitionSecondVersion()
     // weeks with booked lines: the score is 100 x 0.18 x 3 / 4 = 13.5, rounded 14; the weekly
     // average is 6. The last days of December are a week of their own, not the first week of
     // January.
-    QVERIFY(superExec(
+    QVERIFY(m_case.superExec(
         u"set session_replication_role = replica;"
         "update lager set knj_ulaz=100, rez_ulaz=0, knj_izlaz=18, rez_izlaz=0, knj_stanje=82, rez_stanje=0, "
         "stanje=82, minkol=20, optkol=14, maxkol=15 where kid='001' and magacin='001' and sifra='%1';"
@@ -653,7 +641,7 @@ void tst_RobnoNabavka::requisitionSecondVersion()
     QCOMPARE(col(ds, "kol"), u"-70"_qs);
 
     // A pack of no pieces makes the server refuse the run: the rows stay, the message is shown.
-    QVERIFY(superExec(u"insert into artikli_pak (maska, sifra, pakovanje, jm, komada) values ('000001', '%1', "
+    QVERIFY(m_case.superExec(u"insert into artikli_pak (maska, sifra, pakovanje, jm, komada) values ('000001', '%1', "
                       "'KP', 'Pak', 0)"_qs.arg(m_piece)));
     m_modal.answer(1);
     w->filter()->btnTrazi()->click();
@@ -769,7 +757,7 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
 
 void tst_RobnoNabavka::attacksAreRefused()
 {
-    QVERIFY(superExec(u"insert into trebovanje (kid, dokid, sifra) values ('001', '001170000001', '000001')"_qs));
+    QVERIFY(m_case.superExec(u"insert into trebovanje (kid, dokid, sifra) values ('001', '001170000001', '000001')"_qs));
     const QString probe = u"select md5(coalesce(string_agg(t::text, ',' order by t.oid), '')) from root.trebovanje t"_qs;
     using A = ServerAttack;
     const int others = A::NoLogin | A::Komerc | A::Prodaja;
