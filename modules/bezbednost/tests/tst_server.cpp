@@ -30,6 +30,7 @@ private Q_SLOTS:
     void keysRefuseASecondRow();
     void placeRightsCoverEveryNumberingPlace();
     void rightsFollowChangesInOpenSessions();
+    void keptPlansFollowRights();
 
 private:
     QString text(const QString &sql, const std::shared_ptr<TPostGre> &conn = {});
@@ -307,6 +308,38 @@ void tst_BezbednostServer::rightsFollowChangesInOpenSessions()
                     "update korisnik_grupa_klijent set status = true where grupa = '002' and klijent = '001';"),
              QString());
     QCOMPARE(text(rights), QStringLiteral("001,003/201,301/001,003"));
+}
+
+// The policies' rights are constants of a plan: a plan kept across statements (a prepared
+// statement, a statement of a server function) is made again when they change, at a login, a
+// change of the rights by another session and a logout.
+void tst_BezbednostServer::keptPlansFollowRights()
+{
+    const auto conn = m_db.connection();
+    QVERIFY(conn->exec(QStringLiteral("set plan_cache_mode = force_generic_plan;"
+                                      "prepare firme_magacina as select coalesce(string_agg(distinct klijent, ',' "
+                                      "order by klijent), '-') from magacini;"),
+                       false)
+                .ok);
+    const QString kept = QStringLiteral("execute firme_magacina;");
+    const auto change = [this](const char *sql) {
+        const ExecOutcome out = m_super->exec(QString::fromLatin1(sql), false);
+        return out.ok ? QString() : out.message;
+    };
+    QCOMPARE(text(kept), QStringLiteral("-"));
+    QVERIFY(login(QStringLiteral("KOMERC"), QStringLiteral("KOMERC")));
+    QCOMPARE(text(kept), QStringLiteral("001,003"));
+    QCOMPARE(change("update korisnik_grupa_klijent set status = false where grupa = '002' and klijent = '001';"),
+             QString());
+    QCOMPARE(text(kept), QStringLiteral("003"));
+    QCOMPARE(change("update korisnik_grupa_klijent set status = true where grupa = '002' and klijent = '001';"),
+             QString());
+    QCOMPARE(text(kept), QStringLiteral("001,003"));
+    QVERIFY(conn->exec(QStringLiteral("select logout();"), false).ok);
+    QCOMPARE(text(kept), QStringLiteral("-"));
+    QVERIFY(login(QStringLiteral("admin"), QStringLiteral("admin")));
+    QCOMPARE(text(kept), QStringLiteral("001,002,003"));
+    QVERIFY(conn->exec(QStringLiteral("deallocate firme_magacina; reset plan_cache_mode;"), false).ok);
 }
 
 QTEST_GUILESS_MAIN(tst_BezbednostServer)
