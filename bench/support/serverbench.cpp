@@ -1,5 +1,7 @@
 #include "bench/support/serverbench.h"
 
+#include "bench/support/policypairs.h"
+
 #include "db/pgquery.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
@@ -107,27 +109,22 @@ bool ServerBench::setPolicies(bool on)
 int ServerBench::run(int &argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    // ZPV_BENCH_POLICIES=both runs the benchmarks with and without the policies in turn, twice,
-    // on the same data, after a first round that warms the program and the server up (its
-    // caches, the kept row memory): the pairs meet the same load and the same warm state.
+    // ZPV_BENCH_POLICIES=both runs each benchmark with and without the policies by turns, on the
+    // same data, after a warm-up round (ZPV_BENCH_PAIRS pairs, 4 unless given).
+    int rc = 0;
     if (qEnvironmentVariable("ZPV_BENCH_POLICIES") == u"both") {
-        int round = 0;
-        for (const bool on : {true, false, true, false, true}) {
-            if (!setPolicies(on))
-                return fail("policies");
-            std::printf("== policies %s%s\n", on ? "on" : "off", round++ == 0 ? " (warm-up)" : "");
-            std::fflush(stdout);
-            // The library's own reporter serves one round.
-            benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-            benchmark::RunSpecifiedBenchmarks(&reporter);
-        }
+        bool given = false;
+        const int pairs = qEnvironmentVariableIntValue("ZPV_BENCH_PAIRS", &given);
+        rc = runPolicyPairs([this](bool on) { return setPolicies(on); }, given && pairs > 0 ? pairs : 4);
+        if (rc != 0)
+            fail("policies");
     } else {
         benchmark::RunSpecifiedBenchmarks();
     }
     benchmark::Shutdown();
     if (!m_modal.failures().isEmpty())
         std::fprintf(stderr, "%s: unexpected boxes: %s\n", m_name, qPrintable(m_modal.failures().join(u"; ")));
-    return 0;
+    return rc;
 }
 
 } // namespace zpv::bench
