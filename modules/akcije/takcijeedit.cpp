@@ -1,5 +1,6 @@
 #include "modules/akcije/takcijeedit.h"
 
+#include "gui/message.h"
 #include "modules/akcije/akcijesql.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -546,7 +547,7 @@ void TAkcijeEdit::test()
         const QString iznos = m_edtIznos->toPlainText().trimmed();
         const double procenat = leadingNumber(iznos);
         if (!(procenat > 0 && procenat <= 100)) {
-            warn(QStringLiteral("Popust mora biti broj veći od 0 i najviše 100."));
+            gui::warning(QStringLiteral("Popust mora biti broj veći od 0 i najviše 100."));
             return;
         }
         const QString izbor = expand(sql::izborStavki, {{QStringLiteral("Tabela"), Value(lineTemplate())},
@@ -623,7 +624,7 @@ void TAkcijeEdit::onOk()
                          && QRegularExpression(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{1,3})?$"))
                                 .match(m_edtIznos->toPlainText().trimmed())
                                 .hasMatch())) {
-        warn(QStringLiteral("Popust mora biti broj veći od 0 i najviše 100."));
+        gui::warning(QStringLiteral("Popust mora biti broj veći od 0 i najviše 100."));
         return;
     }
     TType &out = *TType::from(m_outParam);

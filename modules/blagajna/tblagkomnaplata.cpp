@@ -1,5 +1,6 @@
 #include "modules/blagajna/tblagkomnaplata.h"
 
+#include "gui/message.h"
 #include "modules/sifarnik/formkit.h"
 
 #include "gui/arkon/ttype.h"
@@ -191,8 +192,9 @@ void TBlagKomNaplata::naplata()
         setModalResult(Value(1));
         return;
     }
-    warn(m_iznosOk ? QStringLiteral("Nevalidan iznos placanja") : QStringLiteral("Nevalidan iznos za uplatu"),
-         QStringLiteral("Upozorenje"));
+    gui::warning(m_iznosOk ? QStringLiteral("Nevalidan iznos placanja")
+                           : QStringLiteral("Nevalidan iznos za uplatu"),
+                 QStringLiteral("Upozorenje"));
 }
 
 void TBlagKomNaplata::keyBoard(int key)

@@ -1,6 +1,8 @@
 // Deleting documents and lines: one by the form's delete script, inside one transaction; the
 // marked ones by one statement. Posted documents are kept by the mass deletion.
 #include "modules/dokument/dokformdialog.h"
+#include "gui/message.h"
+#include "db/shownquery.h"
 #include "modules/dokument/dokscript.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
@@ -20,9 +22,7 @@ namespace {
 
 bool confirmed(QWidget *owner, const QString &question)
 {
-    return gui::alertBox(owner, QStringLiteral("Pažnja"), question,
-                         {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-           == 2;
+    return gui::ask(question, QStringLiteral("Pažnja"), owner);
 }
 
 const QStringList kStoredStatus = {
@@ -93,8 +93,7 @@ void TDokDokument::bdyBris()
         message(this, QStringLiteral("Pažnja"),
                 hookFailure(form.get(u"Sifra").text(), QStringLiteral("DoDelete"), text, run));
     } else if (!run.value.logical()) {
-        gui::myMsgBox(this, gui::msg::Error,
-                      QStringLiteral("Neuspešno brisanje stavke dokumenta.\r\n\r\n") + serverText());
+        showFailure(QStringLiteral("Neuspešno brisanje stavke dokumenta.\r\n\r\n") + serverText());
     } else {
         m_dsBdy->refresh();
         m_dsHdr->refreshCurrent(); // its totals follow the lines
@@ -131,8 +130,9 @@ void TDokDokument::hdrBrisMass()
     trazi();
     const int kept = (*r)->cell(0, 1).toInt();
     if (kept > 0)
-        gui::myMsgBox(this, gui::msg::Warning,
-                      QStringLiteral("Proknjiženi dokumenti nisu obrisani: ") + QString::number(kept) + u'.');
+        gui::warning(QStringLiteral("Proknjiženi dokumenti nisu obrisani: ") +
+                         QString::number(kept) + u'.',
+                     QStringLiteral("Upozorenje"), this);
 }
 
 void TDokDokument::bdyBrisMass()

@@ -1,5 +1,6 @@
 #include "modules/dokument/tdokinfo.h"
 
+#include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -118,8 +119,7 @@ void TDokInfo::snimi()
 
 void TDokInfo::obrisi()
 {
-    if (gui::alertBox(this, QStringLiteral("Pažnja"), QStringLiteral("Obrisati info boks ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) != 2)
+    if (!gui::ask(QStringLiteral("Obrisati info boks ?"), QStringLiteral("Pažnja"), this))
         return;
     if (PGEXEC(nullptr, statement(kDelete, *TType::from(inpParam)), true))
         setModalResult(Value(1));

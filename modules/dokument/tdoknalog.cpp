@@ -1,5 +1,6 @@
 #include "modules/dokument/tdoknalog.h"
 
+#include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
@@ -143,8 +144,7 @@ void TDokNalog::sumarize()
 
 bool TDokNalog::confirmed(const QString &text)
 {
-    return gui::alertBox(this, QStringLiteral("Paznja"), text,
-                         {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2;
+    return gui::ask(text, QStringLiteral("Paznja"), this);
 }
 
 bool TDokNalog::getMember(QStringView name, Value &out) const

@@ -5,6 +5,7 @@
 #include "gui/arkon/rowlist.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "platform/gui/colors.h"
@@ -103,7 +104,7 @@ int copyRows(TPgTable &ds, TDsBrowse *grid, const QString &title, const QStringL
     if (grid)
         grid->refreshAll();
     clipboardPut(text);
-    showMessage(QStringLiteral("Paznja"), u"Kopirano " + QString::number(count) + u" stavki.");
+    gui::inform(u"Kopirano " + QString::number(count) + u" stavki.", QStringLiteral("Paznja"));
     return count;
 }
 

@@ -1,5 +1,6 @@
 #include "modules/komitenti/tkomstanje.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -164,7 +165,7 @@ void TKomStanje::kartica()
         return;
     const Result<Value> cls = callByName(u"GLAVNA"_qs, u"TGKKARTICA"_qs, {});
     if (!cls || !cls->isObject()) {
-        gui::myMsgBox(this, gui::msg::Error, cls ? u"TGkKartica nije dostupna."_qs : cls.error().message);
+        showFailure(cls ? u"TGkKartica nije dostupna."_qs : cls.error().message);
         return;
     }
     Value card;

@@ -1,5 +1,6 @@
 #include "modules/robno/robnorules.h"
 
+#include "modules/dokument/dokservices.h"
 #include "platform/picture.h"
 #include "platform/sqltext.h"
 #include "platform/value.h"

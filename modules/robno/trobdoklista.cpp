@@ -1,5 +1,6 @@
 #include "modules/robno/trobdoklista.h"
 
+#include "modules/dokument/dokservices.h"
 #include "modules/robno/robnosql.h"
 
 #include "modules/sifarnik/codebookcontext.h"

@@ -6,6 +6,8 @@
 #include "gui/browserservices.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
+#include "gui/message.h"
+#include "db/shownquery.h"
 #include "gui/talert.h"
 #include "gui/tprogbar.h"
 #include "modules/update/httpclient.h"
@@ -118,8 +120,9 @@ void TUpdate::preuzmi()
             failed << QString::fromLatin1(name) + QStringLiteral(" (") + (got.error.isEmpty() ? QStringLiteral("prazan odgovor") : got.error) + u')';
     }
     if (!failed.isEmpty())
-        gui::alertBox(this, QStringLiteral("Upozorenje"),
-                      QStringLiteral("Sledeći fajlovi nadogradnje nisu preuzeti:;") + failed.join(u';'));
+        gui::warning(QStringLiteral("Sledeći fajlovi nadogradnje nisu preuzeti:\r\n") +
+                         failed.join(QStringLiteral("\r\n")),
+                     QStringLiteral("Upozorenje"), this);
     m_btnInstal->setEnabled(true);
 }
 
@@ -153,7 +156,7 @@ void TUpdate::instaliraj()
     if (!reason.isEmpty())
         text << reason;
     if (!text.isEmpty())
-        gui::alertBox(this, QStringLiteral("Upozorenje"), text.join(u';'));
+        gui::warning(text.join(QStringLiteral("\r\n")), QStringLiteral("Upozorenje"), this);
     if (entries.empty())
         return;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
@@ -166,8 +169,8 @@ void TUpdate::instaliraj()
                                   shellScript(program, entries, stamp).toUtf8());
 #endif
     if (!written) {
-        gui::alertBox(this, QStringLiteral("Greška"),
-                      QStringLiteral("Skript za instalaciju nadogradnje nije zapisan u ") + folder + u'.');
+        showFailure(QStringLiteral("Skript za instalaciju nadogradnje nije zapisan u ") + folder +
+                    u'.');
         return;
     }
     // The list installed: an older one is refused from now on.
@@ -211,8 +214,7 @@ void checkForUpdate(const Value &mode)
     const QString base = serviceBase();
     if (base.isEmpty()) {
         if (info)
-            gui::alertBox(nullptr, QStringLiteral("Greška"),
-                          QStringLiteral("Adresa servisa za nadogradnju (https) nije podešena."));
+            showFailure(QStringLiteral("Adresa servisa za nadogradnju (https) nije podešena."));
         return;
     }
     // Asked for by the user (INFO), every way the check can fail is said: an unreachable
@@ -221,7 +223,7 @@ void checkForUpdate(const Value &mode)
     const QString reply = got.result.isNil() ? QString() : QString::fromUtf8(got.result.byteData());
     const auto fail = [info](const QString &text) {
         if (info)
-            gui::alertBox(nullptr, QStringLiteral("Greška"), text);
+            showFailure(text);
     };
     if (got.result.isNil() || !got.error.isEmpty()) {
         fail(QStringLiteral("Servis za nadogradnju nije dostupan (") + base + QStringLiteral("): ")
@@ -237,9 +239,8 @@ void checkForUpdate(const Value &mode)
     if (!list) {
         // An error page or a list that names a file outside the update folder installs nothing.
         if (!badName.isEmpty())
-            gui::alertBox(nullptr, QStringLiteral("Greška"),
-                          QStringLiteral("Lista nadogradnje je odbijena: ime fajla \"") + badName
-                              + QStringLiteral("\" nije dozvoljeno."));
+            showFailure(QStringLiteral("Lista nadogradnje je odbijena: ime fajla \"") + badName +
+                        QStringLiteral("\" nije dozvoljeno."));
         else
             fail(QStringLiteral("Servis za nadogradnju nije vratio ispravnu listu nadogradnje (")
                  + reply.trimmed().left(60) + QStringLiteral(")."));
@@ -249,14 +250,13 @@ void checkForUpdate(const Value &mode)
     QWidget *desk = widgetOf(member(globalVariable(u"SysApp"), u"DeskTop"));
     if (fetch.empty()) {
         if (info)
-            gui::showInformation(desk, QStringLiteral("Obaveštenje"),
-                                 QStringLiteral("Nema novih nadogradnji za Vašu verziju programa."));
+            gui::inform(QStringLiteral("Nema novih nadogradnji za Vašu verziju programa."),
+                        QStringLiteral("Obaveštenje"), desk);
         return;
     }
-    if (gui::alertBox(desk, QStringLiteral("Upitnik"),
-                      QStringLiteral("Nova nadogradnja programa je dostupna.;Želite li da nadogradite program novom verzijom ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-        != 2)
+    if (!gui::ask(QStringLiteral("Nova nadogradnja programa je dostupna.;Želite li da nadogradite "
+                                 "program novom verzijom ?"),
+                  QStringLiteral("Upitnik"), desk))
         return;
     QWidget *owner = widgetOf(member(globalVariable(u"SysApp"), u"App"));
     auto *window = new TUpdate(owner ? owner : desk);

@@ -7,6 +7,7 @@
 #include "gui/gridview.h"
 #include "gui/membername.h"
 #include "gui/tdsbrowse.h"
+#include "gui/message.h"
 #include "gui/tdslistbox.h"
 #include "modules/prenix/devices/scaleformats.h"
 #include "modules/sifarnik/codebookcontext.h"
@@ -144,7 +145,7 @@ void TExpVaga::saveAs(const QByteArray &file, const QString &proposed, const QSt
     save.selectFile(proposed);
     const QString path = gui::runFileDialog(save);
     if (!path.isEmpty() && !fileSave(path, Value::bytes(file)))
-        warn(QStringLiteral("Fajl %1 nije snimljen.").arg(path));
+        gui::warning(QStringLiteral("Fajl %1 nije snimljen.").arg(path));
 }
 
 void TExpVaga::izvezi()
@@ -161,12 +162,12 @@ void TExpVaga::izvezi()
                            m_ds->cell(r, cena).number()};
     m_ds->goTop();
     if (kind == ScaleMake::Bizerba && items.isEmpty()) {
-        warn(QStringLiteral("Nema artikala za Vagu."));
+        gui::warning(QStringLiteral("Nema artikala za Vagu."));
         return;
     }
     const Result<QByteArray> file = scaleFile(kind, items);
     if (!file) {
-        warn(file.error().message);
+        gui::warning(file.error().message);
         return;
     }
     if (kind == ScaleMake::Dibal) {
@@ -174,9 +175,9 @@ void TExpVaga::izvezi()
     } else if (kind == ScaleMake::Vedia) {
         saveAs(*file, u"Artikli.txt"_qs, u"txt"_qs, u"TXT Fajl (*.txt)"_qs);
     } else if (const Result<void> loaded = loadBizerba(*file); !loaded) {
-        warn(loaded.error().message);
+        gui::warning(loaded.error().message);
     } else {
-        warn(QStringLiteral("Operacija punjenja Vage zavrsena."));
+        gui::inform(QStringLiteral("Operacija punjenja Vage zavrsena."), QStringLiteral("Paznja"));
     }
 }
 

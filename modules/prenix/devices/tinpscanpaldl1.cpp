@@ -4,6 +4,7 @@
 #include "gui/browserservices.h"
 #include "gui/membername.h"
 #include "gui/tdatepicker.h"
+#include "gui/message.h"
 #include "gui/teditstring.h"
 #include "modules/prenix/statements/izvodimport.h"
 #include "modules/sifarnik/codebookcontext.h"
@@ -161,7 +162,7 @@ void TInpScanPalDL1::okClick()
 {
     const std::optional<QString> broj = statementNumber(m_edtBroj->getData().text());
     if (!broj) {
-        warn(QStringLiteral("Broj dokumenta mora biti broj od najviše šest cifara."));
+        gui::warning(QStringLiteral("Broj dokumenta mora biti broj od najviše šest cifara."));
         return;
     }
     TerminalHeader header;
@@ -176,19 +177,19 @@ void TInpScanPalDL1::okClick()
                                                "where kid=$KLIJENT and dokid=$DOKID;\r\n"),
                                 {{u"Klijent"_qs, Value(header.kid)}, {u"DokId"_qs, Value(header.dokid())}});
     if (member(taken, u"zauzet").logical()) {
-        warn(QStringLiteral("Broj naloga zauzet."));
+        gui::warning(QStringLiteral("Broj naloga zauzet."));
         return;
     }
     const QString path = m_edtFile->getData().text().trimmed();
     if (path.isEmpty()) {
-        warn(QStringLiteral("Fajl nije zadat."));
+        gui::warning(QStringLiteral("Fajl nije zadat."));
         return;
     }
     // A file that cannot be read has nothing to import, as an empty one.
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (bytes.isEmpty()) {
-        warn(QStringLiteral("Sadrzaj fajla je prazan."));
+        gui::warning(QStringLiteral("Sadrzaj fajla je prazan."));
         return;
     }
     auto *out = TType::from(m_outParam);
@@ -200,7 +201,8 @@ void TInpScanPalDL1::okClick()
     else
         stored = storeTerminalDocument(header, *lines);
     if (!stored) {
-        warn(stored.error().message + (stored.error().detail.isEmpty() ? QString() : u'\n' + stored.error().detail));
+        gui::warning(stored.error().message +
+                     (stored.error().detail.isEmpty() ? QString() : u'\n' + stored.error().detail));
         out->set(u"Ret", Value(2));
         return;
     }

@@ -9,6 +9,7 @@
 #include "gui/gridview.h"
 #include "gui/membername.h"
 #include "gui/talert.h"
+#include "gui/message.h"
 #include "gui/tbrwselect.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
@@ -278,7 +279,8 @@ void TInpIzvod::del()
 {
     if (m_dsHdr->rowCount() == 0)
         return;
-    if (!confirm(this, u"Obrisati izvod "_qs + cursorText(*m_dsHdr, u"broj"_qs) + u" ?"_qs))
+    if (!gui::ask(u"Obrisati izvod "_qs + cursorText(*m_dsHdr, u"broj"_qs) + u" ?"_qs,
+                  QStringLiteral("Paznja"), this))
         return;
     if (m_dsHdr->remove()) {
         m_brwHdr->refreshAll();
@@ -312,15 +314,15 @@ void TInpIzvod::knjizi()
     if (m_dsHdr->rowCount() == 0)
         return;
     const QString broj = cursorText(*m_dsHdr, u"broj"_qs), dokid = markedDokId();
-    if (!confirm(this, u"Proknjižiti izvod "_qs + broj + u" ?"_qs))
+    if (!gui::ask(u"Proknjižiti izvod "_qs + broj + u" ?"_qs, QStringLiteral("Paznja"), this))
         return;
     const Result<ResultPtr> r = shownQuery(nullptr, QStringLiteral("select funkcije.izvod_knjizi($1, $2);"),
                                            {currentFirm(), dokid}, QStringLiteral("Izvod nije proknjižen."));
     if (!r)
         return;
-    warn(QStringLiteral("Izvod %1 je proknjižen kao dokument %2-%3-%4.")
-             .arg(broj, dokid.left(3), dokid.mid(3, 3), dokid.mid(6)),
-         QStringLiteral("Obaveštenje"));
+    gui::inform(QStringLiteral("Izvod %1 je proknjižen kao dokument %2-%3-%4.")
+                    .arg(broj, dokid.left(3), dokid.mid(3, 3), dokid.mid(6)),
+                QStringLiteral("Obaveštenje"));
 }
 
 void TInpIzvod::konto()
