@@ -1,5 +1,6 @@
 #include "modules/blagajna/tinkasanti.h"
 
+#include "gui/button.h"
 #include "gui/message.h"
 #include "modules/blagajna/blagajnasql.h"
 #include "modules/blagajna/inkasantimapa.h"
@@ -33,15 +34,6 @@ namespace zpv::blagajna {
 using namespace sifarnik;
 
 namespace {
-
-QPushButton *button(QWidget *parent, const QString &caption, QPoint at)
-{
-    auto *b = new QPushButton(caption, parent);
-    gui::placeChild(b, at, {120, 24});
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
-}
 
 QString datum(const Value &v)
 {
@@ -87,9 +79,13 @@ void TInkasanti::create()
         Value::array({Value::array({Value(QStringLiteral("E - Eksterni pregledač")), Value(QStringLiteral("E"))}),
                       Value::array({Value(QStringLiteral("I - Interni pregledač")), Value(QStringLiteral("I"))})}));
     m_lstNacin->setFocusPolicy(Qt::StrongFocus);
-    auto *zbirno = gui::named(button(grpPregled, QStringLiteral("Zbirno za Inkasanta"), {276, 6}), "BtnZbirno");
+    auto *zbirno = gui::named(
+        gui::newButton(grpPregled, QStringLiteral("Zbirno za Inkasanta"), {276, 6}, {120, 24}),
+        "BtnZbirno");
     connect(zbirno, &QPushButton::clicked, this, [this] { mapa1(); });
-    auto *pojed = gui::named(button(grpPregled, QStringLiteral("Pojedinačna uplata"), {400, 6}), "BtnPojed");
+    auto *pojed = gui::named(
+        gui::newButton(grpPregled, QStringLiteral("Pojedinačna uplata"), {400, 6}, {120, 24}),
+        "BtnPojed");
     connect(pojed, &QPushButton::clicked, this, [this] { mapa2(); });
     gui::named(newIcon(grpPregled, 703, {524, 6}, [this] { brisi(); }), "IcoDel");
     m_brwHdr = gui::named(newGrid(this, m_dsHdr,

@@ -5,6 +5,7 @@
 #include "gui/arkon/rowlist.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/button.h"
 #include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "modules/sifarnik/codebookcontext.h"
@@ -62,14 +63,6 @@ QDate lastDayOfYear()
 QString dateText(const Value &date)
 {
     return date.isDate() && date.date().isValid() ? date.date().toString(u"dd.MM.yyyy") : QString();
-}
-
-QPushButton *newButton(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(b, lowerLeft, size);
-    return b;
 }
 
 sifarnik::LabelLook captionLook()

@@ -5,6 +5,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/button.h"
 #include "gui/membername.h"
 #include "gui/message.h"
 #include "db/shownquery.h"
@@ -36,14 +37,6 @@ bool saveFile(const QString &path, const QByteArray &data)
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.commit();
 }
 
-QPushButton *button(QWidget *parent, const QString &caption, const char *name, QPoint at)
-{
-    auto *b = gui::named(new QPushButton(caption, parent), name);
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(b, at, {100, 24});
-    return b;
-}
-
 } // namespace
 
 QString editionPath()
@@ -71,8 +64,10 @@ TUpdate::TUpdate(QWidget *owner, QPoint lowerLeft, QSize outer)
     white.setColor(QPalette::Window, Qt::white);
     m_inf->setPalette(white);
     gui::placeChild(m_inf, {4, 48}, {400, 20});
-    m_btnPreuzmi = button(this, QStringLiteral("Preuzmi"), "BtnPreuzmi", {148, 12});
-    m_btnInstal = button(this, QStringLiteral("Instaliraj"), "BtnInstal", {304, 12});
+    m_btnPreuzmi = gui::newButton(this, QStringLiteral("Preuzmi"), {148, 12}, {100, 24},
+                                  u"8.MS Sans Serif Bold", "BtnPreuzmi");
+    m_btnInstal = gui::newButton(this, QStringLiteral("Instaliraj"), {304, 12}, {100, 24},
+                                 u"8.MS Sans Serif Bold", "BtnInstal");
     connect(m_btnPreuzmi, &QPushButton::clicked, this, [this] { preuzmi(); });
     connect(m_btnInstal, &QPushButton::clicked, this, [this] { instaliraj(); });
 }

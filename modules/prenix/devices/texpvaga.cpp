@@ -4,6 +4,7 @@
 #include "gui/arkon/filefuncs.h"
 #include "gui/arkon/tquery.h"
 #include "gui/browserservices.h"
+#include "gui/button.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
 #include "gui/tdsbrowse.h"
@@ -73,14 +74,6 @@ TDsListBox *newList(QWidget *parent, const QString &query, QPoint at, const char
     return l;
 }
 
-QPushButton *newButton(QWidget *parent, const QString &caption, QPoint at, const char *name)
-{
-    auto *b = gui::named(new QPushButton(caption, parent), name);
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(b, at, {100, 24});
-    return b;
-}
-
 } // namespace
 
 TExpVaga::TExpVaga(QWidget *owner, QPoint lowerLeft, QSize outer) : gui::TDialog(owner, lowerLeft, outer)
@@ -104,7 +97,8 @@ void TExpVaga::create()
     m_lstObj = newList(this, kObjects, {60, 292}, "LstObj");
     gui::named(newLabel(this, u"Grupa"_qs, {268, 292}, {48, 24}), "LblGrupa");
     m_lstGrupa = newList(this, kGroups, {316, 292}, "LstGrupa");
-    m_btnKreiraj = newButton(this, u"Kreiraj listu"_qs, {528, 292}, "BtnKreiraj");
+    m_btnKreiraj = gui::newButton(this, u"Kreiraj listu"_qs, {528, 292}, {100, 24},
+                                  u"8.MS Sans Serif Bold", "BtnKreiraj");
     connect(m_btnKreiraj, &QPushButton::clicked, this, [this] { kreiraj(); });
     m_brw = gui::named(newGrid(this, m_ds,
                                {u"GRAY"_qs, {u"sifra"_qs, u"naziv"_qs, u"jm"_qs, u"barkod"_qs, u"cena"_qs},
@@ -115,7 +109,8 @@ void TExpVaga::create()
     m_brw->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gui::named(newLabel(this, u"Vaga "_qs, {4, 4}, {56, 24}), "LblVaga");
     m_lstVaga = newList(this, kMakes, {60, 4}, "LstVaga");
-    m_btnIzvezi = newButton(this, u"Izvezi"_qs, {528, 4}, "BtnIzvezi");
+    m_btnIzvezi = gui::newButton(this, u"Izvezi"_qs, {528, 4}, {100, 24}, u"8.MS Sans Serif Bold",
+                                 "BtnIzvezi");
     connect(m_btnIzvezi, &QPushButton::clicked, this, [this] { izvezi(); });
     onFormLoad();
 }

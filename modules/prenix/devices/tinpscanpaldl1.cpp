@@ -2,6 +2,7 @@
 
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
+#include "gui/button.h"
 #include "gui/membername.h"
 #include "gui/tdatepicker.h"
 #include "gui/message.h"
@@ -44,15 +45,6 @@ const DynTable<TInpScanPalDL1> &bindings()
          {"FileSelect", method<&TInpScanPalDL1::fileSelect>},
          {"OkClick", method<&TInpScanPalDL1::okClick>}});
     return table;
-}
-
-QPushButton *newButton(QWidget *parent, const QString &caption, QPoint at, QSize size, const char *font,
-                       const char *name)
-{
-    auto *b = gui::named(new QPushButton(caption, parent), name);
-    b->setFont(gui::platformFont(QString::fromLatin1(font)));
-    gui::placeChild(b, at, size);
-    return b;
 }
 
 } // namespace
@@ -102,18 +94,20 @@ void TInpScanPalDL1::create()
     m_edtOpis->setLength(40);
     m_edtOpis->create();
     label(u"Uređaj"_qs, 28, "LblDevice");
-    m_btnDownLoad = newButton(grp, u"Preuzmi fajl iz uređaja"_qs, {88, 28}, {252, 20}, "8.MS Sans Serif Bold",
-                              "BtnDownLoad");
+    m_btnDownLoad = gui::newButton(grp, u"Preuzmi fajl iz uređaja"_qs, {88, 28}, {252, 20},
+                                   u"8.MS Sans Serif Bold", "BtnDownLoad");
     connect(m_btnDownLoad, &QPushButton::clicked, this, [this] { downLoad(); });
     label(u"Fajl"_qs, 4, "LblFile");
     m_edtFile = gui::named(new gui::TEditString(grp, {88, 4}, {224, 20}), "EdtFile");
     m_edtFile->setLength(200);
     m_edtFile->create();
-    m_btnFile = newButton(grp, u"..."_qs, {320, 4}, {20, 20}, "8.MS Sans Serif", "BtnFile");
+    m_btnFile = gui::newButton(grp, u"..."_qs, {320, 4}, {20, 20}, u"8.MS Sans Serif", "BtnFile");
     connect(m_btnFile, &QPushButton::clicked, this, [this] { fileSelect(); });
-    m_btnOk = newButton(this, u"Uvezi"_qs, {120, 4}, {100, 24}, "8.MS Sans Serif Bold", "BtnOk");
+    m_btnOk =
+        gui::newButton(this, u"Uvezi"_qs, {120, 4}, {100, 24}, u"8.MS Sans Serif Bold", "BtnOk");
     connect(m_btnOk, &QPushButton::clicked, this, [this] { okClick(); });
-    m_btnCancel = newButton(this, u"Odustani"_qs, {248, 4}, {100, 24}, "8.MS Sans Serif", "BtnCancel");
+    m_btnCancel =
+        gui::newButton(this, u"Odustani"_qs, {248, 4}, {100, 24}, u"8.MS Sans Serif", "BtnCancel");
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
     setTabOrder(m_edtBroj, m_edtDatum);
     setTabOrder(m_edtDatum, m_edtVreme);

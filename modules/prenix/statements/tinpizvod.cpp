@@ -6,6 +6,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/button.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
 #include "gui/talert.h"
@@ -76,16 +77,6 @@ QLineEdit *newInfo(QWidget *parent, QPoint at, QSize size, const char *name)
     e->setReadOnly(true);
     gui::placeChild(e, at, size);
     return e;
-}
-
-QPushButton *newButton(QWidget *parent, const QString &caption, int x, const char *name,
-                       std::function<void()> action)
-{
-    auto *b = gui::named(new QPushButton(caption, parent), name);
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(b, {x, 0}, {100, 24});
-    QObject::connect(b, &QPushButton::clicked, parent, std::move(action));
-    return b;
 }
 
 template <void (TInpIzvod::*run)()> Value method(TInpIzvod &w, std::span<const Value>)
@@ -200,11 +191,16 @@ void TInpIzvod::create()
     m_infBanka = newInfo(this, {52, 4}, {32, 20}, "InfRnBanka");
     m_infRacun = newInfo(this, {88, 4}, {100, 20}, "InfRnRacun");
     m_infKb = newInfo(this, {192, 4}, {24, 20}, "InfRnKb");
-    newButton(this, u"Partner"_qs, 240, "BtnPartner", [this] { partner(); });
-    newButton(this, u"Komitent"_qs, 344, "BtnKomitent", [this] { komitent(); });
-    newButton(this, u"Radnik"_qs, 448, "BtnRadnik", [this] { radnik(); });
-    newButton(this, u"Javni prihod"_qs, 552, "BtnJavniPrihod", [this] { dabor(); });
-    newButton(this, u"Banka"_qs, 656, "BtnBanka", [this] { banka(); });
+    gui::newButton(this, u"Partner"_qs, {240, 0}, {100, 24}, u"8.MS Sans Serif Bold", "BtnPartner",
+                   [this] { partner(); });
+    gui::newButton(this, u"Komitent"_qs, {344, 0}, {100, 24}, u"8.MS Sans Serif Bold",
+                   "BtnKomitent", [this] { komitent(); });
+    gui::newButton(this, u"Radnik"_qs, {448, 0}, {100, 24}, u"8.MS Sans Serif Bold", "BtnRadnik",
+                   [this] { radnik(); });
+    gui::newButton(this, u"Javni prihod"_qs, {552, 0}, {100, 24}, u"8.MS Sans Serif Bold",
+                   "BtnJavniPrihod", [this] { dabor(); });
+    gui::newButton(this, u"Banka"_qs, {656, 0}, {100, 24}, u"8.MS Sans Serif Bold", "BtnBanka",
+                   [this] { banka(); });
     onFormLoad();
     accountMarked();
 }
