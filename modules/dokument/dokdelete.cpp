@@ -52,7 +52,8 @@ void TDokDokument::hdrBris()
     if (!m_dsHdr || m_dsHdr->rowCount() == 0 || text.trimmed().isEmpty())
         return;
     const QString dokid = m_dsHdr->get(Value(QStringLiteral("DokId"))).text();
-    if (!confirmed(this, QStringLiteral("Obrisati dokument ") + shownDokId(dokid) + QStringLiteral(" ?")))
+    if (!confirmed(this, QStringLiteral("Obrisati dokument ") + dokIdInText(dokid) +
+                             QStringLiteral(" ?")))
         return;
     const Value args[] = {m_tvd, m_tmb, Value(ObjectPtr(m_dsHdr))};
     const HookRun run = runInTransaction(QStringLiteral("{|bVd,bMb,bHdr| "), text, args);
@@ -64,10 +65,11 @@ void TDokDokument::hdrBris()
     } else if (const QString kept = storedStatus(tmb().get(u"Klijent"), dokid); !kept.isEmpty()) {
         // The seeded scripts delete only what is not posted and still answer true.
         message(this, QStringLiteral("Pažnja"),
-                kept == u"K" ? QStringLiteral("Dokument ") + shownDokId(dokid)
-                                   + QStringLiteral(" je proknjižen (status \"K\") i nije obrisan: "
-                                                    "proknjižen dokument se ispravlja stornom.")
-                             : QStringLiteral("Dokument ") + shownDokId(dokid) + QStringLiteral(" nije obrisan."));
+                kept == u"K" ? QStringLiteral("Dokument ") + dokIdInText(dokid) +
+                                   QStringLiteral(" je proknjižen (status \"K\") i nije obrisan: "
+                                                  "proknjižen dokument se ispravlja stornom.")
+                             : QStringLiteral("Dokument ") + dokIdInText(dokid) +
+                                   QStringLiteral(" nije obrisan."));
     } else {
         // The stored scripts delete by statement: the list is read again so the row goes.
         trazi();

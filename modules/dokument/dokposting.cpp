@@ -150,13 +150,14 @@ void storno(TDokDokument &w)
         return;
     }
     const QString dokid = column(w, "DokId");
-    if (!alertYes(w, QStringLiteral("Stornirati dokument ") + shownDokId(dokid) + QStringLiteral(" ?")))
+    if (!alertYes(w, QStringLiteral("Stornirati dokument ") + dokIdInText(dokid) +
+                         QStringLiteral(" ?")))
         return;
     const QString novi = callById(w, kStorno, dokid);
     if (!novi.isEmpty())
-        gui::myMsgBox(&w, gui::msg::Information,
-                      QStringLiteral("Dokument ") + shownDokId(dokid) + QStringLiteral(" uspesno storniran pod brojem ")
-                          + shownDokId(novi) + u'.');
+        gui::inform(QStringLiteral("Dokument ") + dokIdInText(dokid) +
+                        QStringLiteral(" uspesno storniran pod brojem ") + dokIdInText(novi) + u'.',
+                    QStringLiteral("Obaveštenje"), &w);
     else
         showFailure(QStringLiteral("Operacija Storna dokumenta nije uspela.") + kCrLf2 +
                     lastServerText());
@@ -184,7 +185,8 @@ void stornoMass(TDokDokument &w)
             ++done;
         else
             message(&w, QStringLiteral("Pažnja"),
-                    QStringLiteral("Operacija storna dokumenta ") + shownDokId(dokid) + QStringLiteral(" neuspesna."));
+                    QStringLiteral("Operacija storna dokumenta ") + dokIdInText(dokid) +
+                        QStringLiteral(" neuspesna."));
     }
     message(&w, QStringLiteral("Pažnja"),
             QStringLiteral("Operacija storniranja uspesno izvedena nad ") + QString::number(done) + QStringLiteral(" dokumenata."));
@@ -195,16 +197,18 @@ void klon(TDokDokument &w)
     if (!hasRows(w))
         return;
     const QString dokid = column(w, "DokId");
-    if (!alertYes(w, QStringLiteral("Klonirati dokument ") + shownDokId(dokid) + QStringLiteral(" ?")))
+    if (!alertYes(w, QStringLiteral("Klonirati dokument ") + dokIdInText(dokid) +
+                         QStringLiteral(" ?")))
         return;
     const QString novi = callById(w, kKlon, dokid);
     if (novi.isEmpty())
         message(&w, QStringLiteral("Pažnja"),
-                QStringLiteral("Operacija kloniranja dokumenta ") + shownDokId(dokid) + QStringLiteral(" neuspesna."));
+                QStringLiteral("Operacija kloniranja dokumenta ") + dokIdInText(dokid) +
+                    QStringLiteral(" neuspesna."));
     else
         message(&w, QStringLiteral("Pažnja"),
-                QStringLiteral("Dokument ") + shownDokId(dokid) + QStringLiteral(" uspesno kloniran pod brojem ")
-                    + shownDokId(novi) + u'.');
+                QStringLiteral("Dokument ") + dokIdInText(dokid) +
+                    QStringLiteral(" uspesno kloniran pod brojem ") + dokIdInText(novi) + u'.');
 }
 
 template<void (*F)(TDokDokument &)>

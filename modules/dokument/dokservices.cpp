@@ -248,10 +248,15 @@ QString searchExpression(const QString &text)
     return out;
 }
 
-QString shownDokId(const QString &dokid)
+QString dokIdInText(const QString &dokid)
 {
     const QString id = dokid.leftJustified(12, u' ');
     return id.left(3) + u'-' + id.mid(3, 3) + u'-' + id.mid(6, 6);
+}
+
+QString dokIdInLine(const QString &dokid)
+{
+    return transformValue(Value(dokid), QStringLiteral("@R XXX.XXX.XXXXXX"));
 }
 
 Result<std::shared_ptr<TResult>> pgQuery(const QString &sql, const QStringList &params)

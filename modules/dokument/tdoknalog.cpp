@@ -102,7 +102,7 @@ void TDokNalog::create()
 void TDokNalog::onFormLoad()
 {
     const QString id = dokId().leftJustified(12, u' ');
-    setTitle(shownDokId(id) + u' ' + m_caption);
+    setTitle(dokIdInText(id) + u' ' + m_caption);
 
     m_qryHdr = TQuery::newObject();
     TQuery &h = *TQuery::from(m_qryHdr);

@@ -99,7 +99,7 @@ void TDokTrigger::create()
 
 void TDokTrigger::onFormLoad()
 {
-    setTitle(QStringLiteral("Lista Trigger-a za dokument ") + shownDokId(dokId));
+    setTitle(QStringLiteral("Lista Trigger-a za dokument ") + dokIdInText(dokId));
     TQuery::from(m_qry)->setParam(u"DokId", dokId);
     m_ds->refresh();
 }
