@@ -1,8 +1,8 @@
 // Deleting documents and lines: one by the form's delete script, inside one transaction; the
 // marked ones by one statement. Posted documents are kept by the mass deletion.
 #include "modules/dokument/dokformdialog.h"
-#include "gui/message.h"
 #include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/dokument/dokscript.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"

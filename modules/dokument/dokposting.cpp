@@ -2,8 +2,8 @@
 // server's (kontiranje_vise, dokument_storno, dokument_klon); the window picks the documents, asks
 // and says how it went.
 #include "modules/dokument/dokmethods.h"
-#include "gui/message.h"
 #include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 

@@ -1,7 +1,7 @@
 // The document window's advances and dependent costs of a document.
 #include "modules/dokument/dokmethods.h"
-#include "gui/message.h"
 #include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokavans.h"
 #include "modules/dokument/tdokdokument.h"

@@ -1,7 +1,7 @@
 #include "modules/dokument/tdoktrigger.h"
 
-#include "gui/message.h"
 #include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 
 #include "modules/sifarnik/codebookcontext.h"

@@ -1,7 +1,7 @@
 #include "modules/obrasci/izrada.h"
 
-#include "gui/message.h"
 #include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 

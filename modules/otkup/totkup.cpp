@@ -1,7 +1,7 @@
 #include "modules/otkup/totkup.h"
 
-#include "gui/message.h"
 #include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/otkup/otkupknjizenje.h"
 #include "modules/otkup/otkupsql.h"
 

@@ -1,7 +1,7 @@
 #include "modules/robno/trobizbor.h"
 
-#include "gui/message.h"
 #include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/robno/trobetikete.h"
 #include "modules/robno/troblista.h"
 

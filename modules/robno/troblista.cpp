@@ -1,7 +1,7 @@
 #include "modules/robno/troblista.h"
 
-#include "gui/message.h"
 #include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/robno/nabavkapanel.h"
 #include "modules/robno/robnolista.h"
 #include "modules/robno/trobetikete.h"
