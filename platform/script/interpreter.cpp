@@ -656,9 +656,21 @@ private:
     }
 
     // Both operands as numbers, or false.
+    // An operand as a number; the parameter of this block read here, without the call.
+    static bool number(const Node &k, const Frame &f, double &out)
+    {
+        if (k.op == Op::Param && k.depth == 0) {
+            const Value &v = f.slots[k.slot];
+            if (!v.isNumber())
+                return false;
+            out = v.number();
+            return true;
+        }
+        return k.num(k, f, out);
+    }
     static bool numbers(const Node &n, const Frame &f, double &x, double &y)
     {
-        return n.k0->num(*n.k0, f, x) && n.k1->num(*n.k1, f, y);
+        return number(*n.k0, f, x) && number(*n.k1, f, y);
     }
     static Value runCompareNumbers(const Node &n, Frame &f)
     {
@@ -769,12 +781,12 @@ private:
     static bool numChain(const Node &n, const Frame &f, double &out)
     {
         double acc;
-        if (!n.k0->num(*n.k0, f, acc))
+        if (!number(*n.k0, f, acc))
             return false;
         for (size_t i = 1; i < n.kids.size(); ++i) {
             const Node &link = *n.kids[i];
             double y;
-            if (!link.k0->num(*link.k0, f, y))
+            if (!number(*link.k0, f, y))
                 return false;
             acc = arithmetic(link.op, acc, y);
         }
@@ -784,7 +796,7 @@ private:
     static bool numNeg(const Node &n, const Frame &f, double &out)
     {
         double x;
-        if (!n.k0->num(*n.k0, f, x))
+        if (!number(*n.k0, f, x))
             return false;
         out = -x;
         return true;
