@@ -160,8 +160,9 @@ void BM_EvalSideBySideLua(benchmark::State &state)
 // Reports each side's median time per evaluation and the median of the pairs' ratios.
 void BM_SideBySidePairs(benchmark::State &state)
 {
-    constexpr int kPairs = 41;
-    constexpr size_t kBatch = 100000;
+    // Short batches, many pairs: a batch the scheduler interrupts moves one ratio, not the median.
+    constexpr int kPairs = 201;
+    constexpr size_t kBatch = 20000;
     BlockPtr block = script::compileBlock(kSideBySide).value();
     const Value sets[2][3] = {{Value(7), Value(3), Value(QStringLiteral("Y"))},
                               {Value(2), Value(3), Value(QStringLiteral("abc"))}};
