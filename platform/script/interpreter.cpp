@@ -655,7 +655,6 @@ private:
         return generic(n, f);
     }
 
-    // Both operands as numbers, or false.
     // An operand as a number; the parameter of this block read here, without the call.
     static bool number(const Node &k, const Frame &f, double &out)
     {
@@ -668,6 +667,7 @@ private:
         }
         return k.num(k, f, out);
     }
+    // Both operands as numbers, or false.
     static bool numbers(const Node &n, const Frame &f, double &x, double &y)
     {
         return number(*n.k0, f, x) && number(*n.k1, f, y);
@@ -871,12 +871,16 @@ void Interp::lowerNode(Node &n)
         n.test = &testNot;
         break;
     case Op::And:
-        n.run = &runLogical;
-        n.test = &testAnd;
+        if (n.k1) { // not a link of a chain
+            n.run = &runLogical;
+            n.test = &testAnd;
+        }
         break;
     case Op::Or:
-        n.run = &runLogical;
-        n.test = &testOr;
+        if (n.k1) {
+            n.run = &runLogical;
+            n.test = &testOr;
+        }
         break;
     case Op::Neg:
         if (n.k0->num) {
