@@ -405,7 +405,7 @@ QString TArtEditNew::checkedOrgCode()
                      QStringLiteral("Upozorenje"), this);
         return {};
     }
-    const QString padded = code.rightJustified(4, u'0');
+    QString padded = code.rightJustified(4, u'0');
     m_sifra2->setData(Value(padded));
     return padded;
 }
