@@ -12,7 +12,8 @@
 // program, the modules, the benchmarks) may include any library.
 // A module includes its own folder, the libraries, and the exported headers (those that carry
 // its export macro) of the modules its CMakeLists names under MODULE_DEPENDS; nothing of the
-// program's folder, and no other module's private header.
+// program's folder, and no other module's private header. A module's tests include no other
+// folder's tests: what tests share lives in a testsupport folder.
 class tst_Floors : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void includesRunDownward();
     void moduleIncludes_data();
     void moduleIncludes();
+    void testIncludes_data();
+    void testIncludes();
     void modulesOfTheTree();
 };
 
@@ -76,8 +79,8 @@ QStringList cmakeList(const QString &call, const QString &keyword)
         const QString w = m.next().captured(0);
         if (w == u")")
             break;
-        const bool isKeyword =
-            w.size() > 1 && w == w.toUpper() && !w.contains(u':') && !w.contains(u'$');
+        const bool isKeyword = w.size() > 1 && w == w.toUpper() && !w.contains(u':') &&
+                               !w.contains(u'$') && !w.contains(u'.');
         if (isKeyword)
             in = w == keyword;
         else if (in)
@@ -142,6 +145,17 @@ QStringList moduleFaults(const QDir &root)
                            QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = root.relativeFilePath(files.next());
+            if (path.startsWith(folder + QStringLiteral("tests/"))) {
+                for (auto m = includeLine().globalMatch(readText(root.filePath(path)));
+                     m.hasNext();) {
+                    const QString target = m.next().captured(1);
+                    if (target.contains(u"/tests/") &&
+                        !target.startsWith(folder + QStringLiteral("tests/")))
+                        faults << path + QStringLiteral(" -> ") + target +
+                                      QStringLiteral(" (another folder's tests)");
+                }
+                continue;
+            }
             if (path.contains(u"/tests/") || path.contains(u"/testsupport/"))
                 continue;
             for (auto m = includeLine().globalMatch(readText(root.filePath(path))); m.hasNext();) {
@@ -221,21 +235,16 @@ void tst_Floors::moduleIncludes_data()
         << "modules/alfa/CMakeLists.txt: kit under MODULE_DEPENDS is no module";
 }
 
-void tst_Floors::moduleIncludes()
+// The small tree: alfa's CMakeLists `list`, one include line of its code, one of its test.
+static void writeTree(const QDir &root, const QString &list, const QString &include,
+                      const QString &testInclude)
 {
-    QFETCH(QString, list);
-    QFETCH(QString, include);
-    QFETCH(QString, fault);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QDir root(dir.path());
     writeFile(root, QStringLiteral("modules/alfa/CMakeLists.txt"), list);
     writeFile(root, QStringLiteral("modules/alfa/a.h"), QStringLiteral("#pragma once\n"));
     writeFile(root, QStringLiteral("modules/alfa/a.cpp"),
               QStringLiteral("#include \"modules/alfa/a.h\"\n\n#include \"%1\"\n").arg(include));
-    // A test of alfa may reach further: its includes are not this rule's.
     writeFile(root, QStringLiteral("modules/alfa/tests/tst_a.cpp"),
-              QStringLiteral("#include \"app/shell.h\"\n"));
+              QStringLiteral("#include \"%1\"\n").arg(testInclude));
     writeFile(root, QStringLiteral("modules/beta/CMakeLists.txt"),
               QStringLiteral(
                   "zpv_add_module(beta\n    SOURCES public.h private.h\n    DEPENDS kit\n)\n"));
@@ -245,6 +254,58 @@ void tst_Floors::moduleIncludes()
     writeFile(root, QStringLiteral("modules/kit/CMakeLists.txt"),
               QStringLiteral("zpv_add_library(kit SOURCES kit.h PUBLIC_DEPENDS platform)\n"));
     writeFile(root, QStringLiteral("modules/kit/kit.h"), QStringLiteral("class KIT_EXPORT Kit;\n"));
+}
+
+void tst_Floors::moduleIncludes()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, include);
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    // A test of alfa may reach further: its includes are not this rule's.
+    writeTree(root, list, include, QStringLiteral("app/shell.h"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(moduleFaults(root).join(u'\n'), fault);
+}
+
+// `include` is a line of alfa's test, beside a clean module.
+void tst_Floors::testIncludes_data()
+{
+    QTest::addColumn<QString>("include");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("its own module") << "modules/alfa/a.h" << QString();
+    QTest::newRow("its own tests' header") << "modules/alfa/tests/alfatest.h" << QString();
+    QTest::newRow("a library and the program") << "app/shell.h" << QString();
+    QTest::newRow("another module's test support")
+        << "modules/beta/testsupport/driver.h" << QString();
+    QTest::newRow("a library's test support") << "gui/testsupport/classwalker.h" << QString();
+    QTest::newRow("another module's test header")
+        << "modules/beta/tests/betatest.h"
+        << "modules/alfa/tests/tst_a.cpp -> modules/beta/tests/betatest.h (another folder's tests)";
+    QTest::newRow("a library's test header")
+        << "gui/tests/fieldhost.h"
+        << "modules/alfa/tests/tst_a.cpp -> gui/tests/fieldhost.h (another folder's tests)";
+    QTest::newRow("a test header reached by a relative path")
+        << "../../../report/tests/fixture.h"
+        << "modules/alfa/tests/tst_a.cpp -> ../../../report/tests/fixture.h (another folder's "
+           "tests)";
+}
+
+void tst_Floors::testIncludes()
+{
+    QFETCH(QString, include);
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    writeTree(root, QStringLiteral("zpv_add_module(alfa SOURCES a.cpp DEPENDS kit)"),
+              QStringLiteral("modules/alfa/a.h"), include);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(moduleFaults(root).join(u'\n'), fault);
 }
 
