@@ -13,9 +13,9 @@
 // A module includes its own folder, the libraries, and the exported headers (those that carry
 // its export macro) of the modules its CMakeLists names under MODULE_DEPENDS; nothing of the
 // program's folder, and no other module's private header. A module's tests include no other
-// folder's tests: what tests share lives in a testsupport folder. A module lists under CALLS
-// the functions of other deliverables its code calls by name (DELIVERABLE.FUNCTION), each one
-// it calls and no other.
+// folder's tests (what tests share lives in a testsupport folder) and no other module's
+// private header. A module lists under CALLS the functions of other deliverables its code
+// calls by name (DELIVERABLE.FUNCTION), each one it calls and no other.
 class tst_Floors : public QObject
 {
     Q_OBJECT
@@ -162,10 +162,18 @@ QStringList moduleFaults(const QDir &root)
                 for (auto m = includeLine().globalMatch(readText(root.filePath(path)));
                      m.hasNext();) {
                     const QString target = m.next().captured(1);
+                    const QString other = target.section(u'/', 1, 1);
                     if (target.contains(u"/tests/") &&
                         !target.startsWith(folder + QStringLiteral("tests/")))
                         faults << path + QStringLiteral(" -> ") + target +
                                       QStringLiteral(" (another folder's tests)");
+                    else if (target.startsWith(u"modules/") && other != name &&
+                             folders.contains(other) && !folders.value(other).library &&
+                             !target.contains(u"/testsupport/") &&
+                             !readText(root.filePath(target))
+                                  .contains(other.toUpper() + QStringLiteral("_EXPORT ")))
+                        faults << path + QStringLiteral(" -> ") + target +
+                                      QStringLiteral(" (another module's private header)");
                 }
                 continue;
             }
@@ -346,6 +354,11 @@ void tst_Floors::testIncludes_data()
     QTest::newRow("another module's test support")
         << "modules/beta/testsupport/driver.h" << QString();
     QTest::newRow("a library's test support") << "gui/testsupport/classwalker.h" << QString();
+    QTest::newRow("another module's exported header") << "modules/beta/public.h" << QString();
+    QTest::newRow("another module's private header")
+        << "modules/beta/private.h"
+        << "modules/alfa/tests/tst_a.cpp -> modules/beta/private.h (another module's private "
+           "header)";
     QTest::newRow("another module's test header")
         << "modules/beta/tests/betatest.h"
         << "modules/alfa/tests/tst_a.cpp -> modules/beta/tests/betatest.h (another folder's tests)";
