@@ -53,7 +53,8 @@ public:
     // that expects the refusal asks refused() instead.
     //
     // scalar: the first value of the answer as the program reads it: a number in its shortest
-    // form, a text without trailing blanks, "" for NULL, a number column without a row 0.
+    // form, a text without trailing blanks, a truth value or a date as the server writes it
+    // ("t", "31/12/2024"), "" for NULL; a number column without a row reads 0.
     QString scalar(const QString &sql,
                    std::source_location where = std::source_location::current()) const;
     bool exec(const QString &sql,

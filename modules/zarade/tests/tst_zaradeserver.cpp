@@ -419,9 +419,8 @@ private Q_SLOTS:
         using A = ServerAttack;
         const int outsiders = A::NoLogin | A::Komerc;
         QVERIFY(run(u"select zar_karnet('002', '2024', '03', 500, 300, 10, 100)"_qs).ok());
-        const QString months = u"select md5(string_agg(k::text, ',' order by k.oid)) from root.karnet k"_qs;
-        const QString templates = u"select md5(string_agg(t::text, ',' order by t.karnet, t.sifra)) "
-                                  u"from root.klijenti_karnet_stav t"_qs;
+        const QString months = test::rowsDigest(u"root.karnet"_qs);
+        const QString templates = test::rowsDigest(u"root.klijenti_karnet_stav"_qs);
         const QList<ServerAttack> rows = {
             {"another firm's months", outsiders, A::Read,
              "select count(*) from karnet where klijent='002'", "", "", ""},
