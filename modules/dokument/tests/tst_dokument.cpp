@@ -6,7 +6,7 @@
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tdoknavigator.h"
 #include "modules/dokument/tdokpretraga.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/tpostgre.h"

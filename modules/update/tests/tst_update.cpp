@@ -2,7 +2,7 @@
 // update list, the signed download and its installation script, and the connection list's
 // web copy.
 
-#include "updateservice.h"
+#include "modules/update/testsupport/updateservice.h"
 
 #include "app/konekcijedialog.h"
 #include "gui/arkon/ttype.h"
