@@ -172,11 +172,21 @@ const QString kTrebovano1 =
                    "when 'mkol' then minkol when 'okol' then optkol when 'xkol' then maxkol end else ")
     + kPackUp + QStringLiteral(" end");
 
+// The second version's proposal from a row's own columns: the chosen level's packs, or enough
+// packs for the days asked. Its rows keep no alarm level, so "Alarm" proposes nothing.
+const QString kTrebovano2 =
+    QStringLiteral("case $BRDANA when 0 then case $PRIMKOL when 'akol' then null when 'mkol' then minkol "
+                   "when 'okol' then optkol when 'xkol' then maxkol end else ")
+    + kPackUp + QStringLiteral(" end");
+
 } // namespace
 
 // The proposal is written with the rows, from the columns the select gives them: updating
 // 200,000 rows just written would write them twice.
 const QStringList trebRacun1 = QStringList{
+    // The catalogue, its packs and the stock are hashed for 200,000 items: in memory, not in
+    // batches on disk.
+    QStringLiteral("set local work_mem = '64MB';"),
     QStringLiteral("delete from trebovanje"),
     QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
     QString(),
@@ -242,7 +252,8 @@ const QStringList trebRacun2 = QStringList{
     QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
     QString(),
     QStringLiteral("insert into trebovanje (kid,dokid,sifra,stanje,ocena,prosek,pak,pjm,pkom,minkol,optkol,maxkol,"
-                   "ulaz,ulaz_stamp,izlaz,izlaz_stamp)"),
+                   "ulaz,ulaz_stamp,izlaz,izlaz_stamp,trebovano)"),
+    QStringLiteral("select x.*, ") + kTrebovano2 + QStringLiteral(" from ("),
     QStringLiteral("select $KLIJENT as kid, $DOKID as dokid, a.sifra,"),
     QStringLiteral("l.knj_stanje as stanje, "),
     kOcena + QStringLiteral(" as ocena,"),
@@ -276,15 +287,9 @@ const QStringList trebRacun2 = QStringList{
     // A range without -1 needs the item's history: said so, the planner starts from it.
     QStringLiteral("and (@OCENAOD <= -1 or (p.nedelja is not null and p.aktivne is not null and l.sifra is not null))"),
     QStringLiteral("order by ") + kOcena
-        + QStringLiteral(" desc, case when p.prosek is null then -1 else round(p.prosek,0) end desc;"),
+        + QStringLiteral(" desc, case when p.prosek is null then -1 else round(p.prosek,0) end desc) x;"),
     QString(),
     QStringLiteral("select funkcije.trebovanje_statistika();"),
-    QString(),
-    QStringLiteral("update trebovanje"),
-    QStringLiteral("set trebovano=case $BRDANA when 0 then case $PRIMKOL when 'akol' then alarm when 'mkol' then "
-                   "minkol when 'okol' then optkol when 'xkol' then maxkol end else ")
-        + kPackUp + QStringLiteral(" end"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
 };
 
 const QStringList trebBrisanje = {
