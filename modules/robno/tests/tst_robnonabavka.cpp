@@ -717,7 +717,8 @@ void tst_RobnoNabavka::requisitionSecondVersion()
         const char *kol;
     } levels[] = {{"okol", "2"}, {"xkol", "8"}, {"akol", "0"}, {"mkol", "38"}};
     for (const auto &l : levels) {
-        qobject_cast<gui::TArListBox *>(gui::memberChild(w, u"LstVred"))->setData(Value(QString::fromLatin1(l.level)));
+        qobject_cast<gui::TArListBox *>(gui::memberChild(w, u"LstVred"))
+            ->setData(Value(QString::fromLatin1(l.level)));
         w->filter()->btnTrazi()->click();
         ds->goTop();
         QCOMPARE(col(ds, "id"), m_piece);
