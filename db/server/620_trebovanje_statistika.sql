@@ -6,6 +6,6 @@ create statistics if not exists root.trebovanje_korisnik on (right(dokid::text, 
 
 -- Each run deletes the user's rows of the last run and writes them anew: 200,000 dead rows a
 -- run. Vacuumed as soon as they are dead, the next run writes into free pages instead of
--- after them (a run into a table of dead rows took twice as long).
+-- after them (a run after several runs' dead rows took twice as long).
 alter table root.trebovanje set (autovacuum_vacuum_scale_factor = 0, autovacuum_vacuum_threshold = 10000,
                                  autovacuum_vacuum_cost_delay = 0);
