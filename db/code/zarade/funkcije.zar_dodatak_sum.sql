@@ -12,22 +12,25 @@ declare
     kol numeric;
     iznos numeric;
 begin
-    delete from root.karnet_dok_dodatak a
-    where a.klijent = p_klijent and a.godina = p_godina and a.mesec = p_mesec
-      and a.radnik = p_radnik and a.tip = 'S' and a.sifra not in ('402', '404', '408');
     select pg_catalog.count(*), pg_catalog.sum(a.iznos) into kol, iznos
     from root.karnet_dok_dodatak a
     where a.klijent = p_klijent and a.godina = p_godina and a.mesec = p_mesec
       and a.radnik = p_radnik and a.tip <> 'S';
+    if kol > 0 then
+        select t.sifra into zbir from root.klijenti_karnet_dodatak t
+        where t.klijent = 'DEF' and t.karnet = p_karnet and t.tip = 'S' and t.sifra >= '410'
+        order by t.sifra limit 1;
+        if zbir is null then
+            raise exception 'Šablon karneta % nema zbirnu vrstu dodataka (tip S, šifra od 410).', p_karnet
+                using errcode = '22023';
+        end if;
+    end if;
+    delete from root.karnet_dok_dodatak a
+    where a.klijent = p_klijent and a.godina = p_godina and a.mesec = p_mesec
+      and a.radnik = p_radnik and a.tip = 'S' and a.sifra not in ('402', '404', '408')
+      and a.sifra is distinct from zbir;
     if kol = 0 then
         return;
-    end if;
-    select t.sifra into zbir from root.klijenti_karnet_dodatak t
-    where t.klijent = 'DEF' and t.karnet = p_karnet and t.tip = 'S' and t.sifra >= '410'
-    order by t.sifra limit 1;
-    if zbir is null then
-        raise exception 'Šablon karneta % nema zbirnu vrstu dodataka (tip S, šifra od 410).', p_karnet
-            using errcode = '22023';
     end if;
     perform funkcije.zar_dodatak_upisi(p_klijent, p_godina, p_mesec, p_radnik, zbir, kol, 0,
                                        iznos);

@@ -100,17 +100,23 @@ begin
     end loop;
     cena := case when n_norma_s > 0 then pg_catalog.round(vrednost / n_norma_s, 6) else cena end;
 
+    -- Written once, and rewritten only when something changed: a recalculated month that comes
+    -- out the same leaves no dead rows behind.
     insert into root.karnet_dok as k (klijent, godina, mesec, radnik, ugovor, mod_karnet, mod_prihod,
                                       ugovor_od, ugovor_do, obracun_od, obracun_do, obracun_dana,
                                       obracun_rdana, obracun_rsati, angazovanje, norma_dana,
                                       norma_sati, minuli_rad_godina, mod_koef_stopa, sat_cena,
-                                      mod_olaksica, mod_benef, tobrok, regres, ugovori)
+                                      sat_prosek, sat_prosek_ntd, mod_olaksica, mod_benef, tobrok,
+                                      regres, ugovori)
     values (p_klijent, p_godina, p_mesec, p_radnik, u.broj, karnet_, u.mod_prihod,
             coalesce(u.zas_stupa, u.zas_datum), u.ras_datum, ob_od, ob_do, n_dana, n_rdana,
             n_rdana * 8, ang, n_norma_d, n_norma_s,
             funkcije.zar_godine_staza(coalesce(u.zas_stupa, u.zas_datum), ob_do,
                                       u.mr_zas_god, u.mr_zas_mes, u.mr_zas_dan),
-            koef, cena, u.mod_olaksica, u.mod_benef,
+            koef, cena,
+            coalesce(funkcije.zar_prosek(p_klijent, p_godina, p_mesec, p_radnik, karnet_, '$PROSEK'), 0),
+            coalesce(funkcije.zar_prosek(p_klijent, p_godina, p_mesec, p_radnik, karnet_, '$PRSNTD'), 0),
+            u.mod_olaksica, u.mod_benef,
             pg_catalog.round(h.topli_obrok * n_rdana, 4),
             case when coalesce(h.period_dana, 0) > 0
                  then pg_catalog.round(h.regres * n_dana::numeric / h.period_dana, 4) else 0 end,
@@ -123,16 +129,21 @@ begin
         obracun_rsati = excluded.obracun_rsati, angazovanje = excluded.angazovanje,
         norma_dana = excluded.norma_dana, norma_sati = excluded.norma_sati,
         minuli_rad_godina = excluded.minuli_rad_godina, mod_koef_stopa = excluded.mod_koef_stopa,
-        sat_cena = excluded.sat_cena, mod_olaksica = excluded.mod_olaksica,
+        sat_cena = excluded.sat_cena, sat_prosek = excluded.sat_prosek,
+        sat_prosek_ntd = excluded.sat_prosek_ntd, mod_olaksica = excluded.mod_olaksica,
         mod_benef = excluded.mod_benef, tobrok = excluded.tobrok, regres = excluded.regres,
-        ugovori = excluded.ugovori;
-
-    update root.karnet_dok k
-    set sat_prosek = coalesce(funkcije.zar_prosek(p_klijent, p_godina, p_mesec, p_radnik, karnet_,
-                                                  '$PROSEK'), 0),
-        sat_prosek_ntd = coalesce(funkcije.zar_prosek(p_klijent, p_godina, p_mesec, p_radnik,
-                                                      karnet_, '$PRSNTD'), 0)
-    where k.klijent = p_klijent and k.godina = p_godina and k.mesec = p_mesec and k.radnik = p_radnik;
+        ugovori = excluded.ugovori
+    where (k.ugovor, k.mod_karnet, k.mod_prihod, k.ugovor_od, k.ugovor_do, k.obracun_od, k.obracun_do,
+           k.obracun_dana, k.obracun_rdana, k.obracun_rsati, k.angazovanje, k.norma_dana,
+           k.norma_sati, k.minuli_rad_godina, k.mod_koef_stopa, k.sat_cena, k.sat_prosek,
+           k.sat_prosek_ntd, k.mod_olaksica, k.mod_benef, k.tobrok, k.regres, k.ugovori)
+          is distinct from
+          (excluded.ugovor, excluded.mod_karnet, excluded.mod_prihod, excluded.ugovor_od,
+           excluded.ugovor_do, excluded.obracun_od, excluded.obracun_do, excluded.obracun_dana,
+           excluded.obracun_rdana, excluded.obracun_rsati, excluded.angazovanje, excluded.norma_dana,
+           excluded.norma_sati, excluded.minuli_rad_godina, excluded.mod_koef_stopa,
+           excluded.sat_cena, excluded.sat_prosek, excluded.sat_prosek_ntd, excluded.mod_olaksica,
+           excluded.mod_benef, excluded.tobrok, excluded.regres, excluded.ugovori);
 
     if nov and rad_sifra is not null then
         -- The line's price is what its hours paid under the parts' prices.
@@ -145,9 +156,6 @@ begin
                 rad_stopa, pg_catalog.round(rad, 2));
     end if;
 
-    delete from root.karnet_dok_dodatak a
-    where a.klijent = p_klijent and a.godina = p_godina and a.mesec = p_mesec
-      and a.radnik = p_radnik and a.sifra in ('402', '404', '408');
     perform funkcije.zar_karnet_sum(p_klijent, p_godina, p_mesec, p_radnik, karnet_);
     perform funkcije.zar_tobrok(p_klijent, p_godina, p_mesec, p_radnik);
     perform funkcije.zar_regres(p_klijent, p_godina, p_mesec, p_radnik);

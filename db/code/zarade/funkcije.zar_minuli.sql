@@ -19,7 +19,8 @@ begin
                                             u.mr_zas_god, u.mr_zas_mes, u.mr_zas_dan);
     end if;
     update root.karnet_dok set minuli_rad_godina = godine
-    where klijent = p_klijent and godina = p_godina and mesec = p_mesec and radnik = p_radnik;
+    where klijent = p_klijent and godina = p_godina and mesec = p_mesec and radnik = p_radnik
+      and minuli_rad_godina is distinct from godine;
     select t.stopa into stopa from root.klijenti_karnet_dodatak t
     where t.klijent = 'DEF' and t.karnet = p_karnet and t.sifra = '408';
     select coalesce(pg_catalog.sum(s.iznos), 0) into osnova from root.karnet_dok_stav s
