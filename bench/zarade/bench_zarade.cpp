@@ -1,7 +1,10 @@
 // A payroll month of ZPV_BENCH_ROWS employees (2000 unless given) on the real server: the month
-// opened for all of them (zar_karnet), and the employee payroll window switching between two
-// employees (photo, panel, both lists, totals). Needs the test cluster (PG* variables) and its
-// template database; without them it says so and runs nothing.
+// opened for all of them (zar_karnet; run it with --benchmark_repetitions to see the month
+// deleted and opened again and again), every employee of a month recalculated one by one as the
+// window's command does it (the month's tables must not grow when nothing changed), and the
+// employee payroll window switching between two employees (photo, panel, both lists, totals). Needs
+// the test cluster (PG* variables) and its template database; without them it says so and runs
+// nothing.
 
 #include "bench/support/serverbench.h"
 #include "db/pgquery.h"
@@ -29,6 +32,40 @@ void BM_OpenMonth(benchmark::State &state)
     }
     state.counters["employees"] = PGGET(nullptr, Value(QStringLiteral(
         "select count(*) from karnet_dok where klijent='001' and godina='2024' and mesec='06';"))).number();
+}
+
+// The month's four tables on disk, in kB: rows rewritten without need would leave dead rows.
+double monthTablesKb()
+{
+    return PGGET(nullptr,
+                 Value(QStringLiteral("select (pg_total_relation_size('karnet_dok') + "
+                                      "pg_total_relation_size('karnet_dok_stav') "
+                                      "+ pg_total_relation_size('karnet_dok_dodatak') "
+                                      "+ pg_total_relation_size('karnet_dok_obustave')) / 1024;")))
+        .number();
+}
+
+// August 2024 opened once, then each round recalculates every employee in it.
+void BM_RecalculateMonth(benchmark::State &state)
+{
+    PGEXEC(nullptr,
+           Value(QStringLiteral("select zar_karnet('001','2024','08',600,300,400,0) "
+                                "where not exists (select 1 from karnet where klijent='001' "
+                                "and godina='2024' and mesec='08');")));
+    const double before = monthTablesKb();
+    for (auto _ : state) {
+        if (!PGEXEC(
+                nullptr,
+                Value(QStringLiteral(
+                    "select count(zar_karnet_pojed(k.klijent, k.godina, k.mesec, k.radnik)::text) "
+                    "from (select klijent, godina, mesec, radnik from karnet_dok where "
+                    "klijent='001' "
+                    "and godina='2024' and mesec='08' order by radnik) k;")))) {
+            state.SkipWithError("zar_karnet_pojed failed");
+            return;
+        }
+    }
+    state.counters["growth_kB"] = monthTablesKb() - before;
 }
 
 QTreeWidgetItem *employeeNode(QTreeWidgetItem *parent)
@@ -70,6 +107,7 @@ void BM_SwitchEmployee(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_OpenMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecalculateMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SwitchEmployee)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
