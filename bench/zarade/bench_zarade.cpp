@@ -1,10 +1,10 @@
 // A payroll month of ZPV_BENCH_ROWS employees (2000 unless given) on the real server: the month
-// opened for all of them (zar_karnet; run it with --benchmark_repetitions to see the month
-// deleted and opened again and again), every employee of a month recalculated one by one as the
-// window's command does it (the month's tables must not grow when nothing changed), and the
-// employee payroll window switching between two employees (photo, panel, both lists, totals). Needs
-// the test cluster (PG* variables) and its template database; without them it says so and runs
-// nothing.
+// opened for all of them (zar_karnet; with --benchmark_repetitions the month is deleted and
+// opened again and again), all its employees computed again in one call (the month's tables
+// must not grow when nothing changed), one of them alone as the window's command does it, and
+// the employee payroll window switching between two employees (photo, panel, both lists,
+// totals). Needs the test cluster (PG* variables) and its template database; without them it
+// says so and runs nothing.
 
 #include "bench/support/serverbench.h"
 #include "db/pgquery.h"
@@ -45,27 +45,44 @@ double monthTablesKb()
         .number();
 }
 
-// August 2024 opened once, then each round recalculates every employee in it.
-void BM_RecalculateMonth(benchmark::State &state)
+void openAugust()
 {
     PGEXEC(nullptr,
            Value(QStringLiteral("select zar_karnet('001','2024','08',600,300,400,0) "
                                 "where not exists (select 1 from karnet where klijent='001' "
                                 "and godina='2024' and mesec='08');")));
+}
+
+// August 2024 opened once, then each round computes all its employees again in one call.
+void BM_RecalculateMonth(benchmark::State &state)
+{
+    openAugust();
     const double before = monthTablesKb();
     for (auto _ : state) {
         if (!PGEXEC(
                 nullptr,
                 Value(QStringLiteral(
-                    "select count(zar_karnet_pojed(k.klijent, k.godina, k.mesec, k.radnik)::text) "
-                    "from (select klijent, godina, mesec, radnik from karnet_dok where "
-                    "klijent='001' "
-                    "and godina='2024' and mesec='08' order by radnik) k;")))) {
-            state.SkipWithError("zar_karnet_pojed failed");
+                    "select zar_karnet_radnici('001','2024','08',array(select radnik from "
+                    "karnet_dok "
+                    "where klijent='001' and godina='2024' and mesec='08' order by radnik));")))) {
+            state.SkipWithError("zar_karnet_radnici failed");
             return;
         }
     }
     state.counters["growth_kB"] = monthTablesKb() - before;
+}
+
+// One employee of August recalculated, as the month window's command does it.
+void BM_RecalculateEmployee(benchmark::State &state)
+{
+    openAugust();
+    for (auto _ : state) {
+        if (!PGEXEC(nullptr,
+                    Value(QStringLiteral("select zar_karnet_pojed('001','2024','08','21000');")))) {
+            state.SkipWithError("zar_karnet_pojed failed");
+            return;
+        }
+    }
 }
 
 QTreeWidgetItem *employeeNode(QTreeWidgetItem *parent)
@@ -108,6 +125,7 @@ void BM_SwitchEmployee(benchmark::State &state)
 
 BENCHMARK(BM_OpenMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RecalculateMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecalculateEmployee)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchEmployee)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
