@@ -7,7 +7,6 @@ create or replace function funkcije.zar_dodaci_upisi(p_klijent character, p_godi
  returns void
  language plpgsql
  set search_path to 'pg_catalog', 'pg_temp'
- set plan_cache_mode to 'force_generic_plan'
 as $function$
 begin
     delete from root.karnet_dok_dodatak a

@@ -4,6 +4,7 @@ create or replace function funkcije.zar_dodatak_sum(p_klijent character, p_godin
  returns void
  language plpgsql
  set search_path to 'pg_catalog', 'pg_temp'
+ set plan_cache_mode to 'force_generic_plan'
 as $function$
 begin
     perform funkcije.zar_dodatak_sum_radnici(p_klijent, p_godina, p_mesec, array[p_radnik], array[p_karnet]);

@@ -7,7 +7,6 @@ create or replace function funkcije.zar_dodatak_sum_radnici(p_klijent character,
  returns void
  language plpgsql
  set search_path to 'pg_catalog', 'pg_temp'
- set plan_cache_mode to 'force_generic_plan'
 as $function$
 declare
     radnici char(5)[];

@@ -9,7 +9,6 @@ create or replace function funkcije.zar_karnet_radnici(p_klijent character, p_go
  returns void
  language plpgsql
  set search_path to 'pg_catalog', 'pg_temp'
- set plan_cache_mode to 'force_generic_plan'
 as $function$
 declare
     h record;

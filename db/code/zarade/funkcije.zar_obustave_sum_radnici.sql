@@ -6,7 +6,6 @@ create or replace function funkcije.zar_obustave_sum_radnici(p_klijent character
  returns void
  language plpgsql
  set search_path to 'pg_catalog', 'pg_temp'
- set plan_cache_mode to 'force_generic_plan'
 as $function$
 declare
     od date := pg_catalog.make_date(p_godina::int, p_mesec::int, 1);

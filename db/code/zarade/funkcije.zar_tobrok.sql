@@ -3,6 +3,7 @@ create or replace function funkcije.zar_tobrok(p_klijent character, p_godina cha
  returns void
  language plpgsql
  set search_path to 'pg_catalog', 'pg_temp'
+ set plan_cache_mode to 'force_generic_plan'
 as $function$
 begin
     if not exists (select 1 from root.karnet_dok k

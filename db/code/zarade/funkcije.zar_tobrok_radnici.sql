@@ -5,7 +5,6 @@ create or replace function funkcije.zar_tobrok_radnici(p_klijent character, p_go
  returns void
  language plpgsql
  set search_path to 'pg_catalog', 'pg_temp'
- set plan_cache_mode to 'force_generic_plan'
 as $function$
 begin
     perform funkcije.zar_dodaci_upisi(p_klijent, p_godina, p_mesec, '402',
