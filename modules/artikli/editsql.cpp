@@ -48,27 +48,22 @@ const QStringList wholeItem = {"select *", "from artikli", "where maska=$MASKA a
 const QStringList deleteItem = {"delete from artikli", "where maska=$MASKA and sifra=$SIFRA;"};
 
 const QStringList pakLevels = {
-    "select jp.jm as jp_jm, jp.tez_neto as jp_neto, jp.tez_bruto as jp_bruto, jp.zap_x_dim as "
-    "jp_x, "
+    "select jp.jm as jp_jm, jp.tez_neto as jp_neto, jp.tez_bruto as jp_bruto, jp.zap_x_dim as jp_x, "
     "jp.zap_y_dim as jp_y, jp.zap_z_dim as jp_z,",
     "case when kp.sifra is not null then true else false end as kp,",
-    "kp.jm as kp_jm, kp.komada as kp_kom, kp.tez_bruto as kp_bruto, kp.zap_x_dim as kp_x, "
-    "kp.zap_y_dim as kp_y, "
+    "kp.jm as kp_jm, kp.komada as kp_kom, kp.tez_bruto as kp_bruto, kp.zap_x_dim as kp_x, kp.zap_y_dim as kp_y, "
     "kp.zap_z_dim as kp_z,",
     "case when tp.sifra is not null then true else false end as tp,",
-    "tp.jm as tp_jm, tp.komada as tp_kom, tp.tez_bruto as tp_bruto, tp.zap_x_dim as tp_x, "
-    "tp.zap_y_dim as tp_y, "
+    "tp.jm as tp_jm, tp.komada as tp_kom, tp.tez_bruto as tp_bruto, tp.zap_x_dim as tp_x, tp.zap_y_dim as tp_y, "
     "tp.zap_z_dim as tp_z,",
     "case when zp.sifra is not null then true else false end as zp,",
-    "zp.jm as zp_jm, zp.komada as zp_kom, zp.tez_bruto as zp_bruto, zp.zap_x_dim as zp_x, "
-    "zp.zap_y_dim as zp_y, "
+    "zp.jm as zp_jm, zp.komada as zp_kom, zp.tez_bruto as zp_bruto, zp.zap_x_dim as zp_x, zp.zap_y_dim as zp_y, "
     "zp.zap_z_dim as zp_z",
     "from (select $MASKA::char(6) as maska, $SIFRA::char(6) as sifra) a",
     "left outer join artikli_pak jp on jp.maska=a.maska and jp.sifra=a.sifra and jp.pakovanje='JP'",
     "left outer join artikli_pak kp on kp.maska=a.maska and kp.sifra=a.sifra and kp.pakovanje='KP'",
     "left outer join artikli_pak tp on tp.maska=a.maska and tp.sifra=a.sifra and tp.pakovanje='TP'",
-    "left outer join artikli_pak zp on zp.maska=a.maska and zp.sifra=a.sifra and "
-    "zp.pakovanje='ZP';"};
+    "left outer join artikli_pak zp on zp.maska=a.maska and zp.sifra=a.sifra and zp.pakovanje='ZP';"};
 const QStringList pakItem = {
     "update artikli",
     "set jm=$JM, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$XDIM, zap_y_dim=$YDIM, zap_z_dim=$ZDIM, "
