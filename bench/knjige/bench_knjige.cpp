@@ -103,7 +103,7 @@ void BM_VatBook(benchmark::State &state)
     auto *w = window<TPdvKnjige>();
     w->types()->setData(Value(QStringLiteral("I")), false);
     w->from()->setData(Value(QDate(2025, state.range(0) == 12 ? 1 : 3, 1)));
-    w->to()->setData(Value(QDate(2025, state.range(0) == 12 ? 12 : 3, state.range(0) == 12 ? 31 : 31)));
+    w->to()->setData(Value(QDate(2025, state.range(0) == 12 ? 12 : 3, 31)));
     for (auto _ : state)
         w->trazi();
     state.counters["rows"] = w->book().rowCount();

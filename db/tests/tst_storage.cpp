@@ -207,7 +207,7 @@ void tst_Storage::largeObjectRoundTrip10MB()
     const auto su = m_db.connectAsSuperuser();
     QVERIFY(su);
     TPostGre *const c = su.get();
-    QByteArray data(10 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray data(qsizetype(10) * 1024 * 1024, Qt::Uninitialized);
     QRandomGenerator gen(4711);
     gen.fillRange(reinterpret_cast<quint32 *>(data.data()), data.size() / 4);
     data[5] = '\0';

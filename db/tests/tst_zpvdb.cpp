@@ -162,7 +162,7 @@ QStringList catalogue(const QString &db)
 // A copy of the SQL folders with only the files that take is given for.
 QString copySql(const QTemporaryDir &tmp, const std::function<bool(const QString &)> &take)
 {
-    const QString root = tmp.path() + QStringLiteral("/sql");
+    QString root = tmp.path() + QStringLiteral("/sql");
     for (const QString &folder : {QStringLiteral("server"), QStringLiteral("demo"), QStringLiteral("code")}) {
         const QDir from(fullSql + u'/' + folder);
         QDirIterator it(from.path(), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
@@ -491,7 +491,7 @@ void tst_Zpvdb::codeChangesReachTheDatabase()
         f.write(text.toUtf8());
     };
     // A body: the end of the month is asked of a function that now answers a fixed day.
-    rewrite(QStringLiteral("osnova/funkcije.eom.sql"), [](QString t) -> QString {
+    rewrite(QStringLiteral("osnova/funkcije.eom.sql"), [](const QString &t) -> QString {
         return t.left(t.indexOf(QLatin1String("create or replace")))
                + QStringLiteral("create or replace function funkcije.eom(d date)\n returns date\n language sql\n"
                                 " immutable\nas $function$ select date '2001-02-03' $function$;\n");

@@ -146,7 +146,7 @@ private Q_SLOTS:
         const std::array<Value, 1> formArg{*form};
         auto made = script::run(*make, formArg);
         QVERIFY(made);
-        const Value kept = *made;
+        const Value &kept = *made;
         QVERIFY(objectOf<QWidget>(kept));
 
         for (const QString &block : touches(c, false)) {

@@ -327,7 +327,7 @@ void tst_TDsBrowse::copies()
     ScriptedModalService modal;
     ScopedModalService scope(&modal);
     modal.answer(1);
-    const int item = QStringList{"ALL", "", "ROW", "COL", "", "FLD"}.indexOf(kind);
+    const int item = int(QStringList{"ALL", "", "ROW", "COL", "", "FLD"}.indexOf(kind));
     m_grid->actionsMenu()->actions()[item]->trigger();
     QCOMPARE(modal.seen().size(), 1);
     QCOMPARE(modal.seen()[0].title, "Obavestenje");

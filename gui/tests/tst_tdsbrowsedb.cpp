@@ -108,7 +108,7 @@ QStringList tst_TDsBrowseDb::cursorColumn(const QString &field) const
 Value tst_TDsBrowseDb::serverValue(const QString &sql) const
 {
     const ResultPtr r = PGUSE(nullptr, Value(sql));
-    const Value v = r && r->exist() ? r->cell(0, 0) : Value();
+    Value v = r && r->exist() ? r->cell(0, 0) : Value();
     PGCLOSE(r);
     return v;
 }

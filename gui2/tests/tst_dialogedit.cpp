@@ -27,8 +27,8 @@ using namespace zpv::modina2;
 
 namespace {
 
-Value args10(const QString &name, Value value, Value source = {}, Value caption = {},
-             Value picture = {}, Value valid = {})
+Value args10(const QString &name, const Value &value, const Value &source = {},
+             const Value &caption = {}, const Value &picture = {}, const Value &valid = {})
 {
     return Value::list(name, value, source, caption, Value(), Value(), picture, valid);
 }
@@ -39,7 +39,7 @@ void add(TDialogEdit &d, const Value &list)
 }
 
 // Acts on the dialog once it is shown; the action gets the dialog.
-void whenShown(ScriptedModalService &modal, std::function<void(TDialogEdit *)> action)
+void whenShown(ScriptedModalService &modal, const std::function<void(TDialogEdit *)> &action)
 {
     modal.act([action](ModalRequest &r) {
         auto *d = qobject_cast<TDialogEdit *>(r.dialog.data());

@@ -167,7 +167,7 @@ void tst_Rules::entityKindTable()
 
 void tst_Rules::caption()
 {
-    auto pair = [](const char *name, Value v) { return Value::list(name, v); };
+    auto pair = [](const char *name, const Value &v) { return Value::list(name, v); };
     QCOMPARE(lookupCaption(Value::list(pair("sifra", "ID:7"))), QString("<ID:7>"));
     QCOMPARE(lookupCaption(Value::list(pair("sifra", "ID:042"), pair("pib", "100  "),
                                        pair("naziv", " Alfa"), pair("broj", 12))),

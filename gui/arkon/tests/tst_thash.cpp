@@ -29,7 +29,7 @@ Value callM(const Value &o, const char16_t *name, std::vector<Value> args = {})
 // order both sort differently, equal dates (rows 1 and 5), an empty date and a NIL date.
 Value sortFixture()
 {
-    const Value h = callArkon("THASH");
+    Value h = callArkon("THASH");
     callM(h, u"New", {Value::list(Value::list("ID", "N", 2, 0), Value::list("NAZIV", "C", 10, 0),
                                   Value::list("DATUM", "D", 8, 0), Value::list("AKTIVAN", "L", 1, 0))});
     callM(h, u"Create");

@@ -137,14 +137,14 @@ private:
         if (open.size() != 1)
             return QString("%1 report dialogs").arg(open.size());
         const Value dlg = objectValue(qobject_cast<gui::TDialog *>(open.first()));
-        const QString fields = textOf(member(dlg, u"Vd")) + u'/' + textOf(member(dlg, u"Vid")) + u' '
-            + printFields(member(dlg, u"InpType"));
+        QString fields = textOf(member(dlg, u"Vd")) + u'/' + textOf(member(dlg, u"Vid")) + u' ' +
+                         printFields(member(dlg, u"InpType"));
         delete open.first();
         return fields;
     }
     QString exportedFile(const QString &name)
     {
-        const QString path = m_dir.filePath(name);
+        QString path = m_dir.filePath(name);
         test::chooseFile(m_modal, path);
         return path;
     }

@@ -333,10 +333,12 @@ private Q_SLOTS:
     {
         constexpr int kStations = 4, kEach = 10;
         std::vector<std::shared_ptr<TPostGre>> sessions;
+        sessions.reserve(kStations);
         for (int i = 0; i < kStations; ++i)
             sessions.push_back(m_db.connectAgain());
         std::atomic<int> saved = 0, refused = 0;
         std::vector<std::thread> threads;
+        threads.reserve(kStations);
         for (int s = 0; s < kStations; ++s) {
             threads.emplace_back([&, s] {
                 for (int n = 0; n < kEach;) {

@@ -464,7 +464,7 @@ void tst_DokAkcije::keyForms()
     QCOMPARE(w->dsBdy()->rowCount(), 2);
 
     // A key without a form does nothing; the same key on the document list opens the form.
-    const int seen = m_modal.seen().size();
+    const int seen = int(m_modal.seen().size());
     pressKey(w, Qt::Key_F7);
     QCOMPARE(m_modal.seen().size(), seen);
     w->showFlt();

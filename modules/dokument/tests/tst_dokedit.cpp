@@ -562,7 +562,7 @@ void tst_DokEdit::failingScripts()
     w->initFilter();
     w->trazi(kNewId);
     w->showDok();
-    const int seen = m_modal.seen().size();
+    const int seen = int(m_modal.seen().size());
     if (method == u"BdyUnos")
         answerDialog(m_modal, {{u"selArtikal"_qs, u"000101"_qs}, {u"numKolicina"_qs, u"1"_qs}});
     else

@@ -603,7 +603,7 @@ void tst_DokExchange::xmlReadByAnotherParser()
     QCOMPARE(docs.size(), 2);
     for (int d = 0; d < docs.size(); ++d) {
         const QDomElement h = docs.at(d).toElement();
-        const QString id = ids.at(d);
+        const QString &id = ids.at(d);
         QCOMPARE(h.attribute(u"broj"_qs), id.right(6));
         QVERIFY(h.hasAttribute(u"stt"_qs));
         QVERIFY(!h.hasAttribute(u"sel"_qs) && !h.hasAttribute(u"oid"_qs));
@@ -662,7 +662,7 @@ void tst_DokExchange::csvReadBack()
         QCOMPARE(field(u"klijent") + field(u"objekat") + field(u"vd"), u"001001200"_qs);
         if (kind == u"HV") {
             QVERIFY(!names.contains(u"stt"_qs));
-            const QString id = ids.at(docs++);
+            const QString &id = ids.at(docs++);
             broj = field(u"broj");
             QCOMPARE(broj, id.right(6));
             QCOMPARE(kinds.at(names.indexOf(u"datum"_qs)), u"D"_qs);

@@ -238,7 +238,7 @@ void tst_DokSideNotes::noteFailuresAndEdges()
     // Without a current document nothing opens.
     w->trazi(u"001100009999"_qs);
     QCOMPARE(w->dsHdr()->rowCount(), 0);
-    const int seen = m_modal.seen().size();
+    const int seen = int(m_modal.seen().size());
     call(w, "HdrInfo");
     call(w, "BdyInfo");
     call(w, "Trigger");
@@ -374,7 +374,7 @@ void tst_DokSideNotes::triggersListedAndRun()
     m_modal.answer(1); // PRETRAGA done
     m_modal.answer(1); // the server's refusal of SERIJE
     m_modal.answer(1); // the window's error box
-    const int before = m_modal.seen().size();
+    const int before = int(m_modal.seen().size());
     call(w, "Trigger");
     const QList<ModalRequest> seen = m_modal.seen().mid(before + 1);
     QCOMPARE(seen.size(), 4);

@@ -384,7 +384,7 @@ void tst_KnjizenjeStanje::randomSequenceHolds()
     auto date = [&] { return QDate(2025, 1, 1).addDays(int(m_rng.bounded(300))).toString(Qt::ISODate); };
     for (int step = 0; step < 120; ++step) {
         const int op = int(m_rng.bounded(13));
-        const QString item = items[int(m_rng.bounded(items.size()))];
+        const QString &item = items[int(m_rng.bounded(items.size()))];
         const QString qty = QString::number(1 + m_rng.bounded(20));
         const QString price = QString::number(50 + m_rng.bounded(100)) + u".37"_qs;
         QString what;

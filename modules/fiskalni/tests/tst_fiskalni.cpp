@@ -59,7 +59,7 @@ double number(const QString &sql)
 
 QString footer(TDsBrowse *grid, const QString &column)
 {
-    const int c = grid->colNames.indexOf(column);
+    const int c = int(grid->colNames.indexOf(column));
     return grid->model()->headerData(c, Qt::Horizontal, gui::GridModel::FooterRole).toString().trimmed();
 }
 
@@ -354,7 +354,7 @@ void tst_Fiskalni::drillDownToRegistersAndCashiers()
     TFiskIzv *w = takings(2);
     QVERIFY(w);
     // Nothing chosen yet: the buttons do nothing.
-    const int rn = openWindows<TFiskIzvRn>().size();
+    const int rn = int(openWindows<TFiskIzvRn>().size());
     w->kasaSelect();
     w->crossObjekat();
     w->kasirSelect();

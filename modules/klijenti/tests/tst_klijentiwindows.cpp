@@ -117,7 +117,7 @@ private Q_SLOTS:
 
 private:
     QString sql(const QString &statement);
-    void fill(std::function<void(TDialogEdit *)> edit, bool ok = true);
+    void fill(const std::function<void(TDialogEdit *)> &edit, bool ok = true);
     void trigger(const QString &caption);
     void setGlobals();
     // The report dialog the register's print opened.
@@ -182,7 +182,7 @@ QString tst_KlijentiWindows::sql(const QString &statement)
     return out.result && out.result->rows() > 0 ? out.result->cell(0, 0).toDisplayString().trimmed() : QString();
 }
 
-void tst_KlijentiWindows::fill(std::function<void(TDialogEdit *)> edit, bool ok)
+void tst_KlijentiWindows::fill(const std::function<void(TDialogEdit *)> &edit, bool ok)
 {
     m_modal.act([edit, ok](ModalRequest &r) {
         auto *dlg = qobject_cast<TDialogEdit *>(r.dialog.data());
@@ -302,7 +302,7 @@ void tst_KlijentiWindows::firmIsEnteredCorrectedListedAndPrinted()
     w->kliTrazi();
 
     // The print takes the grid's order through the allowed columns.
-    w->brw()->doSort(w->brw()->colNames.indexOf(QStringLiteral("naziv")), Qt::NoModifier);
+    w->brw()->doSort(int(w->brw()->colNames.indexOf(QStringLiteral("naziv"))), Qt::NoModifier);
     QWidget *report = printedReport(w);
     QVERIFY(report);
     QCOMPARE(report->windowTitle(), QStringLiteral("Klijenti/0"));

@@ -38,7 +38,7 @@ namespace {
 
 QString footer(TDsBrowse *grid, const QString &column)
 {
-    const int col = grid->colNames.indexOf(column);
+    const int col = int(grid->colNames.indexOf(column));
     return grid->model()->headerData(col, Qt::Horizontal, gui::GridModel::FooterRole).toString().trimmed();
 }
 

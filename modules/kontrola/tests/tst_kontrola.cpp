@@ -50,7 +50,7 @@ void search(TKontrola *w, QDate from, QDate to, int tolerance)
 
 QString footer(TKontrola *w, const QString &column)
 {
-    const int c = w->grid()->colNames.indexOf(column);
+    const int c = int(w->grid()->colNames.indexOf(column));
     return w->grid()->model()->headerData(c, Qt::Horizontal, gui::GridModel::FooterRole).toString().trimmed();
 }
 

@@ -115,7 +115,7 @@ public:
             const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
             ReceivedMail m;
             m.from = o.value(u"from").toString();
-            for (const QJsonValue &v : o.value(u"to").toArray())
+            for (const auto &v : o.value(u"to").toArray())
                 m.to.append(v.toString());
             m.data = QByteArray::fromBase64(o.value(u"data").toString().toLatin1());
             m.tls = o.value(u"tls").toBool();

@@ -173,7 +173,7 @@ void tst_OtkupServer::purchaseListPosted()
     l.artikal = m_malina;
     const Result<QString> dokid = proknjizi(l);
     QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
-    const QString d = *dokid;
+    const QString &d = *dokid;
     QCOMPARE(value(QStringLiteral("select stt||rac_broj||(dataniz=array[%1,0,%1]::numeric[]) from dokument "
                                   "where dokid='%2'").arg(QString::number(neto, 'f', 3), d)),
              QStringLiteral("KOTKUPNI LISTtrue"));
@@ -214,7 +214,7 @@ void tst_OtkupServer::retailPurchasePosted()
     l.cene = stavka(rekalk(380, 100, {}, 8), 380, l.vid, 480, l.stopa);
     const Result<QString> dokid = proknjizi(l);
     QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
-    const QString d = *dokid;
+    const QString &d = *dokid;
     const auto konto = [&](const char *k) {
         return value(QStringLiteral("select coalesce(sum(dug-pot), 0) from gknjiga where dokid='%1' and konto='%2'")
                          .arg(d, QString::fromLatin1(k)))

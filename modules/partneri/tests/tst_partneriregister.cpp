@@ -112,7 +112,7 @@ QString fetch(const QString &address)
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
-    const QString page = QString::fromUtf8(reply->readAll());
+    QString page = QString::fromUtf8(reply->readAll());
     reply->deleteLater();
     return page;
 }
@@ -655,7 +655,7 @@ void tst_PartneriRegister::printNamesTheMissingLibraryOrOpensTheReport()
     QCOMPARE(m_modal.seen().size(), 1);
     QVERIFY2(m_modal.seen().last().text.contains("REPORT"), qPrintable(m_modal.seen().last().text));
 
-    w->partnerGrid()->doSort(w->partnerGrid()->colNames.indexOf(QStringLiteral("naziv")),
+    w->partnerGrid()->doSort(int(w->partnerGrid()->colNames.indexOf(QStringLiteral("naziv"))),
                              Qt::NoModifier);
     QWidget *report = openedReport([w] { w->parPrn(); });
     QVERIFY(report);

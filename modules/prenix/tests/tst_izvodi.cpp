@@ -241,7 +241,7 @@ bool tst_Izvodi::markAccount(TInpIzvod *w, const QString &code)
 
 QString tst_Izvodi::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = m_dir.filePath(name);
+    QString path = m_dir.filePath(name);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qWarning("cannot write %s", qPrintable(path));

@@ -54,7 +54,8 @@ void runMenuRow(int row)
 }
 
 // Answers the next record dialog: each field set as a user chooses it, then OK.
-void answerFields(ScriptedModalService &modal, const QString &title, QList<std::pair<QString, Value>> fields)
+void answerFields(ScriptedModalService &modal, const QString &title,
+                  const QList<std::pair<QString, Value>> &fields)
 {
     modal.act([title, fields](ModalRequest &r) {
         modina2::TDialogEdit *dlg = editDialog(r);

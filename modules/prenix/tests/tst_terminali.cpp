@@ -177,7 +177,7 @@ bool tst_Terminali::markDevice(TInpScanPal *w, const QString &model, const QStri
 
 QString tst_Terminali::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = m_dir.filePath(name);
+    QString path = m_dir.filePath(name);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qWarning("cannot write %s", qPrintable(path));

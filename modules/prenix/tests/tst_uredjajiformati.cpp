@@ -34,7 +34,7 @@ QList<ScaleItem> scaleItems()
 
 QString writeProgram(const QTemporaryDir &dir, const QString &name, const QByteArray &script)
 {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(script) != script.size())
         return {};

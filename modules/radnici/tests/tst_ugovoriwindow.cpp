@@ -50,7 +50,7 @@ QStringList treeLines(QTreeWidgetItem *node, int level = 0)
 {
     QStringList out;
     for (int i = 0; i < node->childCount(); ++i) {
-        out << QString(level * 2, u' ') + node->child(i)->text(0);
+        out << QString(qsizetype(level) * 2, u' ') + node->child(i)->text(0);
         out += treeLines(node->child(i), level + 1);
     }
     return out;

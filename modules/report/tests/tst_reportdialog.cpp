@@ -275,7 +275,7 @@ void TestReportDialog::emptyListSaysThereIsNoReport()
     QWidget *dialog = open(QStringLiteral("NEMA"), QStringLiteral("0"));
     QVERIFY(dialog);
     const QString before = query(QStringLiteral("select count(*) from korisnik_act_print;"));
-    const int seen = m_modal.seen().size();
+    const int seen = int(m_modal.seen().size());
     for (const char *key : {"Print", "Save", "Mail"}) {
         m_modal.answer(1);
         trigger(dialog, key);
@@ -298,7 +298,7 @@ void TestReportDialog::failedEngineRunKeepsItsLogRow()
     QVERIFY(dialog);
     const QDir temp(workDir(QStringLiteral("Temp")));
     const QStringList definitions = temp.entryList({QStringLiteral("*.rep")});
-    const int seen = m_modal.seen().size();
+    const int seen = int(m_modal.seen().size());
     m_modal.answer(1);
     trigger(dialog, "Print");
     QCOMPARE(m_modal.seen().size(), seen + 1);

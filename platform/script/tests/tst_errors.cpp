@@ -79,7 +79,7 @@ void tst_Errors::runtimeErrors_data()
     QTest::addColumn<int>("genCode");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<Value>("args");
-    auto row = [](const char *text, int code, const char *op, Value args) {
+    auto row = [](const char *text, int code, const char *op, const Value &args) {
         QTest::newRow(text) << QString::fromUtf8(text) << code << QString::fromUtf8(op) << args;
     };
     row("1 + \"a\"", ErrorCode::Argument, "+", Value::list(1, "a"));

@@ -88,7 +88,7 @@ void tst_Grammar::expressions_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Value>("expected");
-    auto row = [](const char *name, const char *text, Value expected) {
+    auto row = [](const char *name, const char *text, const Value &expected) {
         QTest::newRow(name) << QString::fromUtf8(text) << expected;
     };
     // precedence and arithmetic
@@ -324,7 +324,7 @@ void tst_Grammar::byReference_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Value>("expected");
-    auto row = [](const char *name, const char *text, Value expected) {
+    auto row = [](const char *name, const char *text, const Value &expected) {
         QTest::newRow(name) << QString::fromUtf8(text) << expected;
     };
     row("private assigned", "SetRef(@x, 5), x", 5);

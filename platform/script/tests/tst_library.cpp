@@ -20,7 +20,7 @@ void tst_Library::functions_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Value>("expected");
-    auto row = [](const char *text, Value expected) {
+    auto row = [](const char *text, const Value &expected) {
         QTest::newRow(text) << QString::fromUtf8(text) << expected;
     };
     // trimming, cutting, case

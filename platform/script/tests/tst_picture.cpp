@@ -24,7 +24,7 @@ void tst_Picture::transform_data()
     QTest::addColumn<Value>("value");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("shown");
-    auto row = [](const char *name, Value v, const char *picture, const char *shown) {
+    auto row = [](const char *name, const Value &v, const char *picture, const char *shown) {
         QTest::newRow(name) << v << QString::fromUtf8(picture) << QString::fromUtf8(shown);
     };
     // number pictures of the edit fields and grids

@@ -40,7 +40,7 @@ Value positions(std::initializer_list<double> values)
 
 Value record(std::initializer_list<std::pair<const char *, Value>> members)
 {
-    const Value r = TType::newObject();
+    Value r = TType::newObject();
     for (const auto &[name, value] : members)
         TType::from(r)->set(QString::fromUtf8(name), value);
     return r;
@@ -187,6 +187,7 @@ void tst_StoredTexts::evaluates()
     const Result<BlockPtr> block = script::compileBlock(text);
     QVERIFY2(block.ok(), qPrintable(block.error().message));
     std::vector<Value> argv;
+    argv.reserve(size_t(args.size()));
     for (int i = 0; i < args.size(); ++i)
         argv.push_back(args.at(i));
     const Result<Value> r = script::run(block.value(), argv);
