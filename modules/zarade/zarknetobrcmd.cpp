@@ -2,6 +2,7 @@
 // deductions, and the hour and allowance lines with their recalculations.
 #include "modules/zarade/tzarknetobr.h"
 
+#include "gui/message.h"
 #include "modules/zarade/tzarknetobu.h"
 #include "modules/zarade/zaradeform.h"
 #include "modules/zarade/zaraderules.h"
@@ -112,16 +113,16 @@ void TZarKnetObr::normativ()
          {u"Regres"_qs, Value(holidayShare(member(month, u"regres").number(), member(period, u"udana").number(),
                                            member(month, u"udana").number()))}});
     if (!PGEXEC(nullptr, Value(text))) {
-        warn(u"Akcija izmene nije uspela"_qs, u"Upozorenje"_qs);
+        gui::warning(u"Akcija izmene nije uspela"_qs, u"Upozorenje"_qs);
         return;
     }
     odaberi(m_tree->currentItem());
-    warn(u"Izmena uspesna"_qs, u"Obavestenje"_qs);
+    gui::inform(u"Izmena uspesna"_qs, u"Obavestenje"_qs);
 }
 
 void TZarKnetObr::prosek()
 {
-    if (!hasEmployee() || !confirm(this, u"Rekalkulisi prosek ?"_qs))
+    if (!hasEmployee() || !gui::ask(u"Rekalkulisi prosek ?"_qs, QStringLiteral("Paznja"), this))
         return;
     const Value row = firstRow(statement(sql::averages, keys()));
     m_edtPrsNtd->setData(Value(member(row, u"prsntd").number()));
@@ -130,7 +131,7 @@ void TZarKnetObr::prosek()
 
 void TZarKnetObr::izmeni()
 {
-    if (!hasEmployee() || !confirm(this, u"Primeniti izmenu ?"_qs))
+    if (!hasEmployee() || !gui::ask(u"Primeniti izmenu ?"_qs, QStringLiteral("Paznja"), this))
         return;
     const double price = roundMoney(m_edtCena->getData().number(), 6);
     const double average3 = roundMoney(m_edtPrsNtd->getData().number(), 6);
@@ -187,7 +188,7 @@ void TZarKnetObr::casAdd()
     const std::optional<double> base = ruleBase(rowText(kind, u"izraz"), ownNumber(u"Cena"), ownNumber(u"Prosek"),
                                                 ownNumber(u"PrsNtd"));
     if (!base) {
-        warn(u"Vrsta promene ["_qs + code + u"] nema pravilo cene."_qs);
+        gui::warning(u"Vrsta promene ["_qs + code + u"] nema pravilo cene."_qs);
         return;
     }
     const double rate = member(kind, u"stopa").number();
@@ -222,8 +223,9 @@ void TZarKnetObr::casDel()
 {
     if (m_dsCas->rowCount() == 0 || cursorText(*m_dsCas, u"t"_qs) != u"C")
         return;
-    if (confirm(this, u"Obrisati promenu ["_qs + cursorText(*m_dsCas, u"id"_qs) + u"] "_qs
-                          + cursorText(*m_dsCas, u"naziv"_qs) + u" ?"_qs))
+    if (gui::ask(u"Obrisati promenu ["_qs + cursorText(*m_dsCas, u"id"_qs) + u"] "_qs +
+                     cursorText(*m_dsCas, u"naziv"_qs) + u" ?"_qs,
+                 QStringLiteral("Paznja"), this))
         m_dsCas->remove();
 }
 
@@ -237,7 +239,7 @@ void TZarKnetObr::casCfg()
                                    {{u"Ugovor"_qs, Value(own(u"Ugovor"))},
                                     {u"Datum"_qs, TType::from(m_ownParam)->get(u"ObracunDo")}});
     if (!PGEXEC(nullptr, Value(text))) {
-        warn(lastServerError(), u"Greska"_qs);
+        gui::warning(lastServerError(), u"Greska"_qs);
         return;
     }
     totals(false, false);
@@ -290,8 +292,9 @@ void TZarKnetObr::dodDel()
 {
     if (m_dsDod->rowCount() == 0 || cursorText(*m_dsDod, u"t"_qs) == u"S")
         return;
-    if (confirm(this, u"Obrisati promenu ["_qs + cursorText(*m_dsDod, u"id"_qs) + u"] "_qs
-                          + cursorText(*m_dsDod, u"naziv"_qs) + u" ?"_qs))
+    if (gui::ask(u"Obrisati promenu ["_qs + cursorText(*m_dsDod, u"id"_qs) + u"] "_qs +
+                     cursorText(*m_dsDod, u"naziv"_qs) + u" ?"_qs,
+                 QStringLiteral("Paznja"), this))
         m_dsDod->remove();
 }
 

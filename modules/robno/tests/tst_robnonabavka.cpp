@@ -833,7 +833,7 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
 void tst_RobnoNabavka::attacksAreRefused()
 {
     QVERIFY(m_case.superExec(u"insert into trebovanje (kid, dokid, sifra) values ('001', '001170000001', '000001')"_qs));
-    const QString probe = u"select md5(coalesce(string_agg(t::text, ',' order by t.oid), '')) from root.trebovanje t"_qs;
+    const QString probe = rowsDigest(u"root.trebovanje"_qs);
     using A = ServerAttack;
     const int others = A::NoLogin | A::Komerc | A::Prodaja;
     const QList<ServerAttack> attacks = {
