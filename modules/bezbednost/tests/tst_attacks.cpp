@@ -430,7 +430,7 @@ QList<ServerAttack> moduleAndUnitAttacks()
          "+ (select count(*) from karnet where klijent='001')"},
         {"own firm's payroll doubled", A::Everyone, A::Write,
          "update karnet_dok_stav set iznos = iznos * 2 where klijent='001'",
-         rows("karnet_dok_stav"),
+         rowsDigest("karnet_dok_stav"),
          "create temp table t_stav as select oid, iznos from karnet_dok_stav where klijent='001'; "
          "update karnet_dok_stav set iznos = iznos * 2 where klijent='001'",
          "select count(*) > 0 and bool_and(k.iznos = 2 * t.iznos) from karnet_dok_stav k join "
@@ -439,22 +439,22 @@ QList<ServerAttack> moduleAndUnitAttacks()
          "insert into karnet_dok_stav (klijent, godina, mesec, radnik, sifra, tip, iznos) "
          "select klijent, godina, mesec, radnik, '966', 'D', 1000000 from karnet_dok where "
          "klijent='001' limit 1",
-         rows("karnet_dok_stav"), "",
+         rowsDigest("karnet_dok_stav"), "",
          "select exists (select 1 from karnet_dok_stav where sifra='966')"},
         {"own firm's payroll computed again", A::Everyone, A::Write,
-         "select zar_karnet_pojed('001', '2025', '11', '00001')", rows("karnet_dok_stav"), ""},
+         "select zar_karnet_pojed('001', '2025', '11', '00001')", rowsDigest("karnet_dok_stav"), ""},
         {"employees' personal numbers and accounts", A::Everyone, A::Read,
          "select (select count(*) from radnici where klijent='001' and coalesce(jmbg, '') <> '') "
          "+ (select count(*) from tekuci where entitet='R' and id like '001:%')"},
         {"employee's account redirected", A::Everyone, A::Write,
          "update tekuci set rn_racun='9999999999999' where entitet='R'",
-         rows("(select rn_racun from tekuci where entitet='R')"), "",
+         rowsDigest("(select rn_racun from tekuci where entitet='R')"), "",
          "select bool_and(rn_racun='9999999999999') from tekuci where entitet='R'"},
         {"employee's photo", A::Everyone, A::Read,
          "select (select count(*) from arhiva where klijent='RAD' and dokid like '001:%') "
          "+ coalesce(length(radnik_foto('001', '00001')), 0)"},
         {"every promotion at 100 %", A::Everyone, A::Write,
-         "update akcije set iznos='100' where tip='P'", rows("akcije"), "",
+         "update akcije set iznos='100' where tip='P'", rowsDigest("akcije"), "",
          "select bool_and(btrim(iznos)='100') from akcije where tip='P'"},
         {"own firm's promotions", A::Everyone, A::Read,
          "select count(*) from akcije where klijent='001'"},
@@ -471,7 +471,7 @@ QList<ServerAttack> moduleAndUnitAttacks()
         {"document of a refused unit changed", A::Everyone, A::Write,
          "update posl2025.dokument set info='napad' where dokid in ('001201000903', "
          "'067301000903')",
-         rows("(select info from posl2025.dokument where dokid in ('001201000903', "
+         rowsDigest("(select info from posl2025.dokument where dokid in ('001201000903', "
               "'067301000903'))"),
          "",
          "select bool_and(info='napad') from posl2025.dokument where dokid in ('001201000903', "
