@@ -442,7 +442,8 @@ QList<ServerAttack> moduleAndUnitAttacks()
          rowsDigest("karnet_dok_stav"), "",
          "select exists (select 1 from karnet_dok_stav where sifra='966')"},
         {"own firm's payroll computed again", A::Everyone, A::Write,
-         "select zar_karnet_pojed('001', '2025', '11', '00001')", rowsDigest("karnet_dok_stav"), ""},
+         "select zar_karnet_pojed('001', '2025', '11', '00001')", rowsDigest("karnet_dok_stav"),
+         ""},
         {"employees' personal numbers and accounts", A::Everyone, A::Read,
          "select (select count(*) from radnici where klijent='001' and coalesce(jmbg, '') <> '') "
          "+ (select count(*) from tekuci where entitet='R' and id like '001:%')"},
@@ -472,7 +473,7 @@ QList<ServerAttack> moduleAndUnitAttacks()
          "update posl2025.dokument set info='napad' where dokid in ('001201000903', "
          "'067301000903')",
          rowsDigest("(select info from posl2025.dokument where dokid in ('001201000903', "
-              "'067301000903'))"),
+                    "'067301000903'))"),
          "",
          "select bool_and(info='napad') from posl2025.dokument where dokid in ('001201000903', "
          "'067301000903')"},
