@@ -68,6 +68,16 @@ void prepare(modina2::TDialogEdit &dlg, const QString &title)
     dlg.setTitle(title);
 }
 
+// An hour line's price and amount as the server rules them; an empty record when the server
+// refused (its box has shown why).
+Value pricedLine(double base, double rate, double minimum, double hours)
+{
+    return readRow(sql::hourLine.join(u"\r\n") + u"\r\n", {{u"Osnova"_qs, Value(base)},
+                                                           {u"Stopa"_qs, Value(rate)},
+                                                           {u"Minimum"_qs, Value(minimum)},
+                                                           {u"Casova"_qs, Value(hours)}});
+}
+
 bool run(modina2::TDialogEdit &dlg, QWidget *owner)
 {
     dlg.create();
@@ -193,14 +203,17 @@ void TZarKnetObr::casAdd()
     }
     const double rate = member(kind, u"stopa").number();
     const double hours = member(data, u"numCas").number();
-    const HourLine line = hourLine(*base, rate, ownNumber(u"MinCena"), hours);
+    const Value line = pricedLine(*base, rate, ownNumber(u"MinCena"), hours);
+    if (member(line, u"iznos").isNil())
+        return;
     const TType &in = *TType::from(m_inpParam);
-    m_dsCas->append(textList({u"klijent", u"godina", u"mesec", u"radnik", u"sifra", u"karnet", u"tip", u"vp",
-                              u"casova", u"cena", u"stopa", u"iznos"}),
-                    Value::list(Value(m_firm), in.get(u"Godina"), in.get(u"Mesec"), Value(own(u"Radnik")),
-                                Value(code), Value(own(u"Karnet")), Value(rowText(kind, u"tip")),
-                                Value(rowText(kind, u"vp")), Value(hours), Value(line.price), Value(rate),
-                                Value(line.amount)));
+    m_dsCas->append(textList({u"klijent", u"godina", u"mesec", u"radnik", u"sifra", u"karnet",
+                              u"tip", u"vp", u"casova", u"cena", u"stopa", u"iznos"}),
+                    Value::list(Value(m_firm), in.get(u"Godina"), in.get(u"Mesec"),
+                                Value(own(u"Radnik")), Value(code), Value(own(u"Karnet")),
+                                Value(rowText(kind, u"tip")), Value(rowText(kind, u"vp")),
+                                Value(hours), Value(member(line, u"cena").number()), Value(rate),
+                                Value(member(line, u"iznos").number())));
 }
 
 void TZarKnetObr::casUpd()
@@ -213,10 +226,14 @@ void TZarKnetObr::casUpd()
     if (!run(dlg, this))
         return;
     const double hours = member(dlg.getData(), u"numCas").number();
-    const HourLine line = hourLine(m_dsCas->get(Value(u"cena"_qs)).number(), m_dsCas->get(Value(u"prc"_qs)).number(),
-                                   ownNumber(u"MinCena"), hours);
+    const Value line =
+        pricedLine(m_dsCas->get(Value(u"cena"_qs)).number(),
+                   m_dsCas->get(Value(u"prc"_qs)).number(), ownNumber(u"MinCena"), hours);
+    if (member(line, u"iznos").isNil())
+        return;
     m_dsCas->update(textList({u"casova", u"cena", u"iznos"}),
-                    Value::list(Value(hours), Value(line.price), Value(line.amount)));
+                    Value::list(Value(hours), Value(member(line, u"cena").number()),
+                                Value(member(line, u"iznos").number())));
 }
 
 void TZarKnetObr::casDel()

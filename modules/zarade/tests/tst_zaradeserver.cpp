@@ -50,6 +50,42 @@ private:
                + u"'));\r\nselect zar_dodatak_sum("_qs + keys + u",'001');"_qs;
     }
 
+    // Every row of March 2024 of firm 001 as key, row version (where it lies, which
+    // transaction wrote it) and values.
+    static QString marchRows()
+    {
+        const QString month = u"where klijent='001' and godina='2024' and mesec='03'"_qs;
+        return u"select 'k '||radnik as kljuc, ctid::text||' '||xmin as verzija, k::text as red "
+               u"from karnet_dok k "_qs +
+               month +
+               u" union all select 's '||radnik||' '||sifra||' '||tip, ctid::text||' '||xmin, "
+               u"s::text "
+               u"from karnet_dok_stav s "_qs +
+               month +
+               u" union all select 'd '||radnik||' '||sifra||' '||tip, ctid::text||' '||xmin, "
+               u"d::text "
+               u"from karnet_dok_dodatak d "_qs +
+               month +
+               u" union all select 'o '||radnik||' '||obustava, ctid::text||' '||xmin, o::text "
+               u"from karnet_dok_obustave o "_qs +
+               month;
+    }
+    // The keys of the rows whose `column` differs from the snapshot `before` (new and gone rows
+    // too): verzija for the rows written since, red for those whose values differ.
+    QString changed(const QString &before, const QString &column)
+    {
+        return m_db.scalar(
+            u"select coalesce(string_agg(kljuc, ', ' order by kljuc), '') from ("_qs + marchRows() +
+            u") n full join "_qs + before + u" b using (kljuc) where n."_qs + column +
+            u" is distinct from b."_qs + column);
+    }
+    static QString recalculateMarch()
+    {
+        return u"select zar_karnet_pojed(k.klijent, k.godina, k.mesec, k.radnik) "
+               u"from (select klijent, godina, mesec, radnik from karnet_dok "
+               u"where klijent='001' and godina='2024' and mesec='03' order by radnik) k"_qs;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -92,21 +128,46 @@ private Q_SLOTS:
         QVERIFY(run(u"set datestyle to iso, mdy"_qs).ok());
     }
 
-    // The price of an hour line with the month's minimum; a rate of 0 keeps the base.
-    void hourPrice_data()
+    // An hour line's price and amount (the window prices its lines here): raised to the
+    // month's minimum after the rate, 6 decimals for the price; the amount from the unrounded
+    // price, so a raised line pays its hours at the minimum exactly.
+    void hourLine_data()
     {
         QTest::addColumn<QString>("args");
-        QTest::addColumn<QString>("price");
-        QTest::newRow("raised to the minimum") << "50, 26, 20" << "76.923077";
-        QTest::newRow("equal to the minimum stays") << "80, 25, 20" << "80.000000";
-        QTest::newRow("rate 0 keeps the base") << "50, 0, 20" << "50.000000";
-        QTest::newRow("night work") << "500, 26, 300" << "1153.846154";
+        QTest::addColumn<QString>("line");
+        // 20 × 100 / 26 = 76.9230769…; 10 h × 76.9230769… × 26 % = 10 × 20.
+        QTest::newRow("raised to the minimum") << "50, 26, 20, 10"
+                                               << "76.923077 200.00";
+        QTest::newRow("equal to the minimum stays") << "80, 25, 20, 10"
+                                                    << "80.000000 200.00";
+        // 12.345678 × 8 × 1.1 = 108.6419664.
+        QTest::newRow("average at 110 %") << "12.345678, 110, 0, 8"
+                                          << "12.345678 108.64";
+        QTest::newRow("no hours") << "500, 100, 300, 0"
+                                  << "500.000000 0.00";
+        QTest::newRow("rate 0 keeps the base") << "50, 0, 20, 10"
+                                               << "50.000000 0.00";
+        // 300 × 100 / 26 = 1153.8461538…; 8 h × 26 % of it = 8 × 300.
+        QTest::newRow("night work") << "500, 26, 300, 8"
+                                    << "1153.846154 2400.00";
+        // 100.015 × 100 / 30 = 333.3833333…: 1 h at 30 % pays 100.015, 100.02 half away from
+        // zero; the price as kept (333.383333) would pay 100.0149999, 100.01.
+        QTest::newRow("amount from the unrounded price") << "300, 30, 100.015, 1"
+                                                         << "333.383333 100.02";
+        // 0.5 × 0.01 = 0.005 exactly: half a cent goes up.
+        QTest::newRow("half a cent away from zero") << "0.01, 100, 0, 0.5"
+                                                    << "0.010000 0.01";
     }
-    void hourPrice()
+    void hourLine()
     {
         QFETCH(QString, args);
-        QFETCH(QString, price);
-        QCOMPARE(m_db.scalar(u"select zar_cena_casa("_qs + args + u")::text"_qs), price);
+        QFETCH(QString, line);
+        QCOMPARE(m_db.scalar(u"select cena||' '||iznos from zar_stavka_casa("_qs + args + u")"_qs),
+                 line);
+        // The price alone is the same rule.
+        QCOMPARE(
+            m_db.scalar(u"select zar_cena_casa("_qs + args.section(u", "_qs, 0, 2) + u")::text"_qs),
+            line.section(u' ', 0, 0));
     }
 
     void serviceYears_data()
@@ -199,6 +260,54 @@ private Q_SLOTS:
         QVERIFY(!r);
         QVERIFY2(r.error().detail.contains(u"dva puta"_qs), qPrintable(r.error().detail));
         QCOMPARE(hours(u"03"_qs, u"09001"_qs), before);
+    }
+
+    // The month computed again from the same inputs comes out the same and writes no row; a
+    // changed line rewrites only the rows that follow from it.
+    void recalculatedMonth()
+    {
+        QVERIFY(run(u"create temp table prvi as "_qs + marchRows()).ok());
+        QVERIFY(run(recalculateMarch()).ok());
+        QCOMPARE(changed(u"prvi"_qs, u"red"_qs), QString());
+        QCOMPARE(changed(u"prvi"_qs, u"verzija"_qs), QString());
+
+        // 102 from 10 to 12 hours (12 × 500 × 126 % = 7560) and a deduction of 10 %: the sums
+        // 290 and 300 (+2 h, +1260), past service 51960 × 11 × 0.4 % = 2286.24 and the
+        // deduction 10 % of 51960 + 259.26 + 100 + 2286.24 + 1500 = 56105.50 change; the
+        // employee's month, his other lines, meal, holiday pay and 490 do not.
+        QVERIFY(run(u"insert into radnici_obustave (klijent, radnik, broj, tip, izraz, period_od, "
+                    u"status) values "
+                    u"('001','09001','090001','O','10','2024-01-01',true); "
+                    u"update karnet_dok_stav set casova=12, iznos=7560 where klijent='001' and "
+                    u"godina='2024' "
+                    u"and mesec='03' and radnik='09001' and sifra='102'"_qs)
+                    .ok());
+        QVERIFY(run(u"create temp table drugi as "_qs + marchRows()).ok());
+        QVERIFY(run(recalculateMarch()).ok());
+        QCOMPARE(changed(u"drugi"_qs, u"verzija"_qs),
+                 u"d 09001 408 S, o 09001 090001, s 09001 290 S, s 09001 300 S"_qs);
+        QCOMPARE(hours(u"03"_qs, u"09001"_qs).section(u", "_qs, 3, 4),
+                 u"290 S 96 516.250000 49560.00, 300 S 104 499.615385 51960.00"_qs);
+        QCOMPARE(allowances(u"03"_qs, u"09001"_qs).section(u", "_qs, 2, 2),
+                 u"408 S 11.00 2286.24"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select osnovica||' '||iznos from karnet_dok_obustave where klijent='001' and "
+                u"godina='2024' and mesec='03' and radnik='09001'"_qs),
+            u"56105.50 5610.55"_qs);
+        QVERIFY(run(u"create temp table treci as "_qs + marchRows()).ok());
+        QVERIFY(run(recalculateMarch()).ok());
+        QCOMPARE(changed(u"treci"_qs, u"verzija"_qs), QString());
+
+        // Back to the first inputs: the month is the first calculation again.
+        QVERIFY(run(u"delete from radnici_obustave where klijent='001' and broj='090001'; "
+                    u"update karnet_dok_stav set casova=10, iznos=6300 where klijent='001' and "
+                    u"godina='2024' "
+                    u"and mesec='03' and radnik='09001' and sifra='102'"_qs)
+                    .ok());
+        QVERIFY(run(recalculateMarch()).ok());
+        QCOMPARE(changed(u"prvi"_qs, u"red"_qs), QString());
+        QVERIFY(run(u"drop table prvi, drugi, treci"_qs).ok());
     }
 
     // April: the new employee from the 24th (holiday pay for 7 of 30 days, no meal line since
