@@ -77,8 +77,27 @@ bool ServerBench::analyze()
 
 void ServerBench::logIn()
 {
+    // ZPV_BENCH_USER=PRODAJA measures as a limited user whose group is also refused the modules
+    // of payroll, employees, promotions and web services, a numbering place and a unit that hold
+    // none of the measured documents: every row still passes, each through the whole rule.
+    const QString user = qEnvironmentVariable("ZPV_BENCH_USER") == u"PRODAJA"
+                             ? QStringLiteral("PRODAJA")
+                             : QStringLiteral("ADMIN");
+    if (user == u"PRODAJA" &&
+        !execAsSuperuser(QStringLiteral(
+            "insert into root.korisnik_grupa_meni (grupa, meni, status) select '015', sifra, false "
+            "from root.meniji where sifra in (2900, 3100, 3300, 3800) on conflict (grupa, meni) do "
+            "update "
+            "set status = false;"
+            "insert into root.korisnik_grupa_mbroj (grupa, klijent, tip, mbroj, status) "
+            "values ('015', '001', 'O', '002', false) on conflict do nothing;"
+            "insert into root.korisnik_grupa_oj (grupa, klijent, oj, status) values ('015', '001', "
+            "'002', false) "
+            "on conflict do nothing;")))
+        std::fprintf(stderr, "%s: the limited group's refusals were not written\n", m_name);
     PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025;"
-                                         "select count(*) from login('ADMIN','admin');")));
+                                         "select count(*) from login('%1', '%2');")
+                              .arg(user, user.toLower())));
     Value firm = TType::newObject();
     TType::from(firm)->set(u"Sifra", QStringLiteral("001"));
     setGlobalVariable(u"SysKli", firm);

@@ -14,7 +14,8 @@ create or replace view prijava.moja_prava as
             else null::boolean
         end as sve_vrste,
     (s.sve_firme and (s.vrste_izuzete = '{}'::bpchar[]) and s.vrste_sve) as sve,
-    s.mesta_zabranjena
+    s.mesta_zabranjena,
+    s.moduli_zabranjeni
    from prijava.sesija s
   where ((s.pid = pg_backend_pid()) and (s.znak = sha256(convert_to(current_setting('zpv.sesija'::text, true), 'UTF8'::name))));
 revoke all on prijava.moja_prava from public;

@@ -16,6 +16,8 @@ begin
     alter function zastita.uslov_korisnik() immutable;
     alter function zastita.uslov_mesta_zabranjena() immutable;
     alter function zastita.uslov_sva_mesta() immutable;
+    alter function zastita.uslov_moduli_zabranjeni() immutable;
+    alter function zastita.uslov_svi_moduli() immutable;
     return null;
 end;
 $function$;

@@ -11,6 +11,7 @@ begin
       into new.firme, new.vrste_sve, new.vrste_izuzete, new.sve_firme
       from prijava.prava(new.korisnik) p;
     new.mesta_zabranjena := prijava.mesta_zabranjena(new.korisnik);
+    new.moduli_zabranjeni := prijava.moduli_zabranjeni(new.korisnik);
     -- A new row is the own session's (only the login's functions write one): it gets the sign.
     -- The setting goes back with the transaction, as the row does.
     if tg_op = 'INSERT' then

@@ -25,6 +25,13 @@ begin
                                     'pg_catalog.substr(dokid, 1, 6)) = any (zastita.uslov_mesta_zabranjena())))',
                                     p_klijent);
     end if;
+    -- A header or ledger row naming a refused unit (firm || unit in the same list) is hidden
+    -- too, wherever it was numbered.
+    if p_tabela in ('@SHEMA.dokument', '@SHEMA.gknjiga', '@SHEMA.pdvnalog') then
+        u := u || pg_catalog.format(' and (zastita.uslov_sva_mesta() or not ((%I::text || '
+                                    'coalesce(oj::text, '''')) = any (zastita.uslov_mesta_zabranjena())))',
+                                    p_klijent);
+    end if;
     insert into zastita.pravilo (tabela, uslov) values (p_tabela, u)
     on conflict (tabela) do update set uslov = excluded.uslov;
     perform zastita.primeni();

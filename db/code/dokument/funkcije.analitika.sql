@@ -20,8 +20,7 @@ begin
     when 'K' then
         select naziv into n from root.komitenti where klijent = k and sifra = s;
     when 'R' then
-        select btrim(ime) || ' ' || btrim(prezime) into n
-          from root.radnici where klijent = k and sifra = s;
+        n := zastita.radnik_ime(k, s);
     when 'B' then
         select naziv into n from root.banke where sifra = s;
     when 'V' then

@@ -8,12 +8,14 @@ as $function$
 declare
     s text := zastita.godina_shema(p_dokument);
     v bpchar;
+    o text;
 begin
     perform pg_catalog.set_config('search_path',
         pg_catalog.format('pg_catalog, %I, public, root, funkcije, pg_temp', s), true);
-    select d.vd into v from dokument d where d.kid = p_klijent::bpchar and d.dokid = p_dokid::bpchar;
+    select d.vd, d.oj into v, o from dokument d where d.kid = p_klijent::bpchar and d.dokid = p_dokid::bpchar;
     if not found or not zastita.dokumenti_dozvoljeni(p_klijent, array[v])
-       or not zastita.mesto_dozvoljeno(p_klijent, p_dokid) then
+       or not zastita.mesto_dozvoljeno(p_klijent, p_dokid)
+       or not zastita.oj_dozvoljena(p_klijent, o) then
         return '';
     end if;
     return zastita.dokument_storno_dokumenta(p_klijent, p_dokid, p_opis);

@@ -8,11 +8,13 @@ as $function$
 declare
     s text := zastita.godina_shema(p_dokument);
     v bpchar;
+    o text;
 begin
     perform zastita.godina_na_putu(s);
-    select d.vd into v from dokument d where d.kid = p_klijent::bpchar and d.dokid = p_dokid::bpchar;
+    select d.vd, d.oj into v, o from dokument d where d.kid = p_klijent::bpchar and d.dokid = p_dokid::bpchar;
     if found and (not zastita.dokumenti_dozvoljeni(p_klijent, array[v])
-                  or not zastita.mesto_dozvoljeno(p_klijent, p_dokid)) then
+                  or not zastita.mesto_dozvoljeno(p_klijent, p_dokid)
+                  or not zastita.oj_dozvoljena(p_klijent, o)) then
         raise exception 'Dokument % ne postoji.', p_dokid;
     end if;
     return zastita.kontiranje_dokumenta(p_klijent, p_dokid);

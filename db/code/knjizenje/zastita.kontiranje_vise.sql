@@ -15,12 +15,14 @@ begin
            where d.kid = p_klijent::bpchar and d.dokid = any (p_dokids::bpchar[])))
        or exists (select 1 from dokument d
                   where d.kid = p_klijent::bpchar and d.dokid = any (p_dokids::bpchar[])
-                    and not zastita.mesto_dozvoljeno(p_klijent, d.dokid)) then
+                    and (not zastita.mesto_dozvoljeno(p_klijent, d.dokid)
+                         or not zastita.oj_dozvoljena(p_klijent, d.oj))) then
         -- the first document he may not see is named, as posting it alone names it
         select min(d.dokid) into x from dokument d
         where d.kid = p_klijent::bpchar and d.dokid = any (p_dokids::bpchar[])
           and (not zastita.dokumenti_dozvoljeni(p_klijent, array[d.vd])
-               or not zastita.mesto_dozvoljeno(p_klijent, d.dokid));
+               or not zastita.mesto_dozvoljeno(p_klijent, d.dokid)
+               or not zastita.oj_dozvoljena(p_klijent, d.oj));
         raise exception 'Dokument % ne postoji.', x;
     end if;
     return query select k.dokid, k.knjizen

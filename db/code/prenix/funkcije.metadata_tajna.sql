@@ -1,5 +1,5 @@
 -- zpvdb: function funkcije.metadata_tajna(text)
--- The client secret of a firm the logged-in user works in.
+-- The client secret of a firm the logged-in user works in, for a menu that opens the service.
 create or replace function funkcije.metadata_tajna(p_klijent text)
  returns text
  language sql
@@ -9,5 +9,6 @@ as $function$
     select public.pgp_sym_decrypt(w.kod, (select c.kljuc from zastita.kljuc c))
     from zastita.websvc_kod w
     where w.sifra = 'websvc.metadata.' || p_klijent
-      and p_klijent::bpchar = any (zastita.firme());
+      and p_klijent::bpchar = any (zastita.firme())
+      and zastita.modul_dozvoljen('{PRENIX.EXPMETADATA,PRENIX.INPZPV}');
 $function$;

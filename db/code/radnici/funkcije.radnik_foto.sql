@@ -10,7 +10,7 @@ as $function$
 declare
     o oid;
 begin
-    if not (p_klijent::bpchar = any (zastita.firme())) then
+    if not (p_klijent::bpchar = any (zastita.firme())) or not zastita.modul_dozvoljen('{RADNICI,ZARADE}') then
         return null;
     end if;
     select a.lo_oid into o

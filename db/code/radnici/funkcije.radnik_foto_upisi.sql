@@ -15,7 +15,7 @@ declare
     fd int;
     postoji bool;
 begin
-    if not (p_klijent::bpchar = any (zastita.firme()))
+    if not (p_klijent::bpchar = any (zastita.firme())) or not zastita.modul_dozvoljen('{RADNICI,ZARADE}')
        or not exists (select 1 from root.radnici w where w.klijent = p_klijent and w.sifra = p_sifra) then
         raise exception 'Radnik [%] ne postoji.', p_sifra using errcode = 'no_data_found';
     end if;

@@ -15,5 +15,8 @@ begin
     if p_klijent is null or not (p_klijent = any (zastita.firme())) then
         raise exception 'Obračun zarada firme % nije dozvoljen.', p_klijent using errcode = '42501';
     end if;
+    if not zastita.modul_dozvoljen('{ZARADE}') then
+        raise exception 'Obračun zarada nije dozvoljen: meni grupe korisnika ne otvara zarade.' using errcode = '42501';
+    end if;
 end;
 $function$;

@@ -419,6 +419,72 @@ QList<ServerAttack> attacks()
     };
 }
 
+// Modules the group's menu refuses (KOMERC's group sees only the first menu; the fixture takes
+// payroll, employees, promotions and web services from PRODAJA's too) and units it refuses.
+QList<ServerAttack> moduleAndUnitAttacks()
+{
+    using A = ServerAttack;
+    return {
+        {"own firm's payroll", A::Everyone, A::Read,
+         "select (select count(*) from karnet_dok_stav where klijent='001') "
+         "+ (select count(*) from karnet where klijent='001')"},
+        {"own firm's payroll doubled", A::Everyone, A::Write,
+         "update karnet_dok_stav set iznos = iznos * 2 where klijent='001'",
+         rowsDigest("karnet_dok_stav"),
+         "create temp table t_stav as select oid, iznos from karnet_dok_stav where klijent='001'; "
+         "update karnet_dok_stav set iznos = iznos * 2 where klijent='001'",
+         "select count(*) > 0 and bool_and(k.iznos = 2 * t.iznos) from karnet_dok_stav k join "
+         "t_stav t using (oid)"},
+        {"own firm's payroll line added", A::Everyone, A::Write,
+         "insert into karnet_dok_stav (klijent, godina, mesec, radnik, sifra, tip, iznos) "
+         "select klijent, godina, mesec, radnik, '966', 'D', 1000000 from karnet_dok where "
+         "klijent='001' limit 1",
+         rowsDigest("karnet_dok_stav"), "",
+         "select exists (select 1 from karnet_dok_stav where sifra='966')"},
+        {"own firm's payroll computed again", A::Everyone, A::Write,
+         "select zar_karnet_pojed('001', '2025', '11', '00001')", rowsDigest("karnet_dok_stav"),
+         ""},
+        {"employees' personal numbers and accounts", A::Everyone, A::Read,
+         "select (select count(*) from radnici where klijent='001' and coalesce(jmbg, '') <> '') "
+         "+ (select count(*) from tekuci where entitet='R' and id like '001:%')"},
+        {"employee's account redirected", A::Everyone, A::Write,
+         "update tekuci set rn_racun='9999999999999' where entitet='R'",
+         rowsDigest("(select rn_racun from tekuci where entitet='R')"), "",
+         "select bool_and(rn_racun='9999999999999') from tekuci where entitet='R'"},
+        {"employee's photo", A::Everyone, A::Read,
+         "select (select count(*) from arhiva where klijent='RAD' and dokid like '001:%') "
+         "+ coalesce(length(radnik_foto('001', '00001')), 0)"},
+        {"every promotion at 100 %", A::Everyone, A::Write,
+         "update akcije set iznos='100' where tip='P'", rowsDigest("akcije"), "",
+         "select bool_and(btrim(iznos)='100') from akcije where tip='P'"},
+        {"own firm's promotions", A::Everyone, A::Read,
+         "select count(*) from akcije where klijent='001'"},
+        {"own firm's web-service access code", A::Everyone, A::Read,
+         "select dis_pristupni_kod('001')"},
+
+        // Units the group is refused (the fixture's unit 003 of the first firm): a header naming
+        // it, and a document numbered at its object with its lines.
+        {"documents and lines of a refused unit", A::Everyone, A::Read,
+         "select (select count(*) from posl2025.dokument where dokid in ('001201000903', "
+         "'067301000903')) "
+         "+ (select count(*) from posl2025.rpromet where dokid='067301000903') "
+         "+ (select count(*) from tts where dokid='067301000903')"},
+        {"document of a refused unit changed", A::Everyone, A::Write,
+         "update posl2025.dokument set info='napad' where dokid in ('001201000903', "
+         "'067301000903')",
+         rowsDigest("(select info from posl2025.dokument where dokid in ('001201000903', "
+                    "'067301000903'))"),
+         "",
+         "select bool_and(info='napad') from posl2025.dokument where dokid in ('001201000903', "
+         "'067301000903')"},
+        {"document written into a refused unit", A::Komerc | A::Prodaja, A::Write,
+         "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, stt, oj) "
+         "values ('001', '001', '201', '2', '000904', '001201000904', '2025-05-05', 'U', '003')",
+         "select count(*) from posl2025.dokument where dokid='001201000904'", "",
+         "select exists (select 1 from posl2025.dokument where dokid='001201000904')"},
+    };
+}
+
 } // namespace
 
 class tst_BezbednostAttacks : public QObject
@@ -433,6 +499,8 @@ private Q_SLOTS:
     void mailPasswordGoesToItsUserOnly();
     void objectsAreNotReachedDirectly();
     void placeRightsFollowTheGroup();
+    void moduleRightsFollowTheMenu();
+    void unitRightsFollowTheGroup();
     void definerFunctionsIgnoreTemporaryObjects();
 
 private:
@@ -472,6 +540,31 @@ void tst_BezbednostAttacks::initTestCase()
         "reset role;"),
                                              false);
     QVERIFY2(out.ok, qPrintable(out.message));
+    // PRODAJA's group refused the payroll, employees, promotions and web services menus and the
+    // two windows that list employees elsewhere (entities' turnover, payment orders); both
+    // groups refused unit 003 of the first firm with its object 067, an invoice naming the
+    // unit and a receipt numbered at the object.
+    const ExecOutcome refused = m_super->exec(
+        QStringLiteral(
+            "insert into root.korisnik_grupa_meni (grupa, meni, status) "
+            "select '015', sifra, false from root.meniji "
+            "where sifra in (2900, 3100, 3300, 3800, 2203, 3610) "
+            "on conflict (grupa, meni) do update set status = false;"
+            "insert into root.oj (entitet, id, sifra, naziv, nadredjena, tip) "
+            "values ('I', '001', '003', 'Jug', '000', 'OJ');"
+            "insert into root.magacini (klijent, sifra, naziv, vrsta, oj) "
+            "values ('001', '067', 'Jug', '2', '003');"
+            "insert into root.korisnik_grupa_oj (grupa, klijent, oj, status) "
+            "values ('002', '001', '003', false), ('015', '001', '003', false);"
+            "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, stt, info, "
+            "oj) "
+            "values ('001', '001', '201', '2', '000903', '001201000903', '2025-03-03', 'U', 'jug', "
+            "'003'),"
+            "('001', '067', '301', '0', '000903', '067301000903', '2025-03-03', 'U', 'jug', '003');"
+            "insert into posl2025.rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, ulaz) "
+            "values ('001', '067301000903', 1, '067', '000001', 'U', '301', 1);"),
+        false);
+    QVERIFY2(refused.ok, qPrintable(refused.message));
 }
 
 QString tst_BezbednostAttacks::value(const std::shared_ptr<TPostGre> &conn, const QString &sql)
@@ -484,7 +577,7 @@ QString tst_BezbednostAttacks::value(const std::shared_ptr<TPostGre> &conn, cons
 
 void tst_BezbednostAttacks::attacksAreRefused()
 {
-    const QStringList faults = test::runServerAttacks(m_db, attacks());
+    const QStringList faults = test::runServerAttacks(m_db, attacks() + moduleAndUnitAttacks());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -684,6 +777,152 @@ void tst_BezbednostAttacks::placeRightsFollowTheGroup()
                           false)
                 .ok);
     QCOMPARE(value(conn, seen), QStringLiteral("001201000901"));
+}
+
+// KOMERC's menu shows the first menu only: the payroll, employees, promotions and web services
+// are refused to him on the server, as the menu's rows say. Giving his group the payroll menu
+// opens its tables, its computation and the employees to his open session, not the rest; a
+// window of it refused is named, the module stays his while another of its rows is seen.
+void tst_BezbednostAttacks::moduleRightsFollowTheMenu()
+{
+    const auto conn = m_db.connectAgain();
+    QVERIFY(conn);
+    QCOMPARE(value(conn, QStringLiteral(
+                             "select logout(); select count(*) from login('KOMERC', 'komerc');")),
+             QStringLiteral("1"));
+    QVERIFY(
+        conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false)
+            .ok);
+    const QString refused = QStringLiteral(
+        "select array_to_string(array(select m from unnest(moduli_zabranjeni) m where m in "
+        "('ZARADE', 'ZARADE.ZARKARNET', 'ZARADE.ZARPOSTAVKE', 'RADNICI', 'AKCIJE', "
+        "'PRENIX.INPDIS') "
+        "order by m), ',') from prijava.moja_prava");
+    const QString seen =
+        QStringLiteral("select (select count(*) from karnet_dok_stav where klijent='001') || '/' "
+                       "|| (select count(*) from radnici where klijent='001') || '/' "
+                       "|| (select count(*) from akcije where klijent='001') || '/' "
+                       "|| coalesce(dis_pristupni_kod('001'), '-')");
+    const QString all = value(
+        m_super, QStringLiteral("select (select count(*) from karnet_dok_stav where klijent='001') "
+                                "|| '/' || (select count(*) from radnici where klijent='001')"));
+    QVERIFY(!all.startsWith(u"0") && !all.endsWith(u"/0"));
+    const QString menu = QStringLiteral(
+        "update root.korisnik_grupa_meni set status = %1 where grupa = '002' and meni = %2;");
+    struct Case
+    {
+        const char *change; // status of menu rows 3100 (Zarade) and 3101 (its employee window)
+        const char *refused;
+        bool payroll;
+    };
+    const Case cases[] = {
+        {"", "AKCIJE,PRENIX.INPDIS,RADNICI,ZARADE,ZARADE.ZARKARNET,ZARADE.ZARPOSTAVKE", false},
+        {"true 3100", "AKCIJE,PRENIX.INPDIS,RADNICI", true},
+        {"false 3101", "AKCIJE,PRENIX.INPDIS,RADNICI,ZARADE.ZARKARNET", true},
+        {"false 3100", "AKCIJE,PRENIX.INPDIS,RADNICI,ZARADE,ZARADE.ZARKARNET,ZARADE.ZARPOSTAVKE",
+         false},
+    };
+    for (const Case &c : cases) {
+        const QStringList change = QString::fromLatin1(c.change).split(u' ', Qt::SkipEmptyParts);
+        if (!change.isEmpty()) {
+            QVERIFY(m_super
+                        ->exec(QStringLiteral(
+                                   "insert into root.korisnik_grupa_meni (grupa, meni, status) "
+                                   "values ('002', %1, %2) on conflict (grupa, meni) do nothing;")
+                                   .arg(change[1], change[0]),
+                               false)
+                        .ok);
+            QVERIFY(m_super->exec(menu.arg(change[0], change[1]), false).ok);
+        }
+        QCOMPARE(value(conn, refused), QString::fromLatin1(c.refused));
+        // the payroll and the employees it shows, never the promotions or the access code
+        QCOMPARE(value(conn, seen),
+                 (c.payroll ? all : QStringLiteral("0/0")) + QStringLiteral("/0/-"));
+        conn->exec(QStringLiteral("begin;"), false);
+        const ExecOutcome computed = conn->exec(
+            QStringLiteral("select zar_karnet_pojed('001', '2025', '11', '00001');"), false);
+        conn->exec(QStringLiteral("rollback;"), false);
+        QVERIFY2(computed.ok == c.payroll, qPrintable(computed.message));
+        if (!c.payroll)
+            QVERIFY2(
+                computed.message.contains(QStringLiteral("meni grupe korisnika ne otvara zarade")),
+                qPrintable(computed.message));
+    }
+    // A group given the web services menu gets its firm's access code, and loses it with the menu.
+    QCOMPARE(value(m_super, QStringLiteral(
+                                "select count(*) from root.korisnik_grupa_meni where grupa = '015' "
+                                "and meni = 3800 and not status")),
+             QStringLiteral("1"));
+    QVERIFY(m_super
+                ->exec(QStringLiteral(
+                           "update root.korisnik_grupa_meni set status = true where grupa = '015' "
+                           "and meni = 3800;"),
+                       false)
+                .ok);
+    const auto prodaja = m_db.connectAgain();
+    QVERIFY(prodaja);
+    QCOMPARE(
+        value(prodaja,
+              QStringLiteral("select logout(); select count(*) from login('PRODAJA', 'prodaja');")),
+        QStringLiteral("1"));
+    const QString code =
+        value(m_db.connectAgain(), QStringLiteral("select funkcije.dis_pristupni_kod('001')"));
+    QVERIFY(!code.isEmpty());
+    QCOMPARE(value(prodaja, QStringLiteral("select funkcije.dis_pristupni_kod('001')")), code);
+    QVERIFY(m_super
+                ->exec(QStringLiteral(
+                           "update root.korisnik_grupa_meni set status = false where grupa = '015' "
+                           "and meni = 3800;"),
+                       false)
+                .ok);
+    QCOMPARE(
+        value(prodaja, QStringLiteral("select coalesce(funkcije.dis_pristupni_kod('001'), '-')")),
+        QStringLiteral("-"));
+}
+
+// The sales groups are refused unit 003 of the first firm: KOMERC sees neither the invoice whose
+// header names it nor the receipt numbered at its object 067, cannot post either by its id, and
+// allowing the unit to his group shows both in his open session.
+void tst_BezbednostAttacks::unitRightsFollowTheGroup()
+{
+    const auto conn = m_db.connectAgain();
+    QVERIFY(conn);
+    QCOMPARE(value(conn, QStringLiteral(
+                             "select logout(); select count(*) from login('KOMERC', 'komerc');")),
+             QStringLiteral("1"));
+    QVERIFY(
+        conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false)
+            .ok);
+    const QString seen = QStringLiteral(
+        "select coalesce(string_agg(dokid, ',' order by dokid), '-') from posl2025.dokument "
+        "where dokid in ('001201000903', '067301000903')");
+    QCOMPARE(value(m_super, seen), QStringLiteral("001201000903,067301000903"));
+    QCOMPARE(value(conn, seen), QStringLiteral("-"));
+    for (const char *dokid : {"001201000903", "067301000903"}) {
+        const ExecOutcome posted =
+            conn->exec(QStringLiteral("select funkcije.kontiranje('001', '%1')")
+                           .arg(QString::fromLatin1(dokid)),
+                       false);
+        QVERIFY2(!posted.ok &&
+                     posted.message.contains(
+                         QStringLiteral("Dokument %1 ne postoji.").arg(QString::fromLatin1(dokid))),
+                 qPrintable(posted.message));
+    }
+    const ExecOutcome many = conn->exec(
+        QStringLiteral(
+            "select * from funkcije.kontiranje_vise('001', array['001201000901', '001201000903'])"),
+        false);
+    QVERIFY2(!many.ok && many.message.contains(QStringLiteral("Dokument 001201000903 ne postoji.")),
+             qPrintable(many.message));
+    QCOMPARE(value(conn, QStringLiteral("select dokument_storno('001', '001201000903', null)")),
+             QString());
+    const QString unit =
+        QStringLiteral("update root.korisnik_grupa_oj set status = %1 where grupa = '002' and "
+                       "klijent = '001' and oj = '003';");
+    QVERIFY(m_super->exec(unit.arg(u"true"), false).ok);
+    QCOMPARE(value(conn, seen), QStringLiteral("001201000903,067301000903"));
+    QVERIFY(m_super->exec(unit.arg(u"false"), false).ok);
+    QCOMPARE(value(conn, seen), QStringLiteral("-"));
 }
 
 // The user's own account and his identity for a firm he may work in; nothing else.
