@@ -3,10 +3,7 @@
 -- the planner expects one row and sorted every grouping under the collation; the groupings
 -- of thousands of documents are hashed in memory. Amounts of zero and ledger rows on accounts
 -- no rule names are left out early: they add nothing to a column, and a document's row is
--- written only for a column that is not zero. A document whose rows in a book are already the
--- rows it would get keeps them (a mass re-post of unchanged documents writes no book row); a
--- KEPU row with a correction in force is always written again, so the correction's trigger
--- decides about it as before.
+-- written only for a column that is not zero.
 create or replace function funkcije.knjige_obnovi(p_shema text, p_kid character[], p_dokid character[])
  returns void
  language plpgsql
@@ -17,14 +14,12 @@ create or replace function funkcije.knjige_obnovi(p_shema text, p_kid character[
  set work_mem to '64MB'
 as $function$
 begin
+    perform funkcije.knjige_brisi(p_shema, p_kid, p_dokid);
     perform pg_catalog.set_config('search_path', 'pg_catalog, ' || pg_catalog.quote_ident(p_shema) || ', pg_temp', true);
-with ulaz as materialized (
-    select distinct u.kid, u.dokid from rows from (pg_catalog.unnest(p_kid), pg_catalog.unnest(p_dokid)) u (kid, dokid)
-),
-dok as materialized (
+with dok as materialized (
     select d.kid, d.dokid, d.datum, d.vd, d.vid, d.objekat, d.entitet, d.sifra, d.rac_broj,
            v.klasa, v.tip, coalesce(nullif(d.dok_vrsta, ''), v.vrsta) as vrsta
-    from ulaz u
+    from (select distinct u.kid, u.dokid from rows from (pg_catalog.unnest(p_kid), pg_catalog.unnest(p_dokid)) u (kid, dokid)) u
     join dokument d on d.kid = u.kid and d.dokid = u.dokid
     join root.vd_vid v on v.sifra = d.vd and v.vid = d.vid
     where d.stt in ('N', 'K')
@@ -138,11 +133,11 @@ stavke as materialized (
      and p.vrsta is not distinct from i.vrsta and p.entitet is not distinct from i.entitet
     group by 1, 2, 3, 4, 5, 6
 ),
--- the rows the books get, typed as the tables hold them
-kepu_nove as materialized (
-    select d.kid, s.objekat, s.atip as tip, d.datum, d.vd, d.vid, d.dokid, d.entitet, d.sifra,
-           d.rac_broj as racun, s.zaduzenje::numeric(15,2) as zaduzenje,
-           s.razduzenje::numeric(15,2) as razduzenje, s.uplata::numeric(15,2) as uplata
+kepu_redovi as (
+    insert into kepu (kid, objekat, tip, datum, vd, vid, dokid, entitet, sifra, racun,
+                           zaduzenje, razduzenje, uplata)
+    select d.kid, s.objekat, s.atip, d.datum, d.vd, d.vid, d.dokid, d.entitet, d.sifra, d.rac_broj,
+           s.zaduzenje, s.razduzenje, s.uplata
     from (select s.kid, s.dokid, s.objekat, s.atip,
                  coalesce(sum(s.iznos) filter (where s.kolona = 'zaduzenje'), 0) as zaduzenje,
                  coalesce(sum(s.iznos) filter (where s.kolona = 'razduzenje'), 0) as razduzenje,
@@ -152,21 +147,17 @@ kepu_nove as materialized (
           group by 1, 2, 3, 4
           having bool_or(s.iznos <> 0)) s
     join dokument d on d.kid = s.kid and d.dokid = s.dokid
-),
-pk1_nove as materialized (
-    select d.kid, d.datum, d.dokid, d.vd, d.vid, d.entitet, d.sifra, d.rac_broj as racun,
-       s.kol_4a::numeric(15,2) as kol_4a, s.kol_4b::numeric(15,2) as kol_4b,
-       s.kol_5::numeric(15,2) as kol_5, s.kol_6a1::numeric(15,2) as kol_6a1,
-       s.kol_6a2::numeric(15,2) as kol_6a2, s.kol_6b::numeric(15,2) as kol_6b,
-       s.kol_7::numeric(15,2) as kol_7, s.kol_8::numeric(15,2) as kol_8,
-       s.kol_9::numeric(15,2) as kol_9, s.kol_10::numeric(15,2) as kol_10,
-       s.kol_11::numeric(15,2) as kol_11, s.kol_12::numeric(15,2) as kol_12,
-       s.kol_13::numeric(15,2) as kol_13, s.kol_14::numeric(15,2) as kol_14,
-       s.kol_15::numeric(15,2) as kol_15, s.kol_16::numeric(15,2) as kol_16,
-       s.kol_17::numeric(15,2) as kol_17, s.kol_18::numeric(15,2) as kol_18,
-       s.kol_19::numeric(15,2) as kol_19, s.kol_20::numeric(15,2) as kol_20,
-       s.kol_21a::numeric(15,2) as kol_21a, s.kol_21b::numeric(15,2) as kol_21b
-    from (select s.kid, s.dokid,
+    returning 1
+)
+insert into pk1 (kid, datum, dokid, vd, vid, entitet, sifra, racun, kol_4a, kol_4b, kol_5,
+                      kol_6a1, kol_6a2, kol_6b, kol_7, kol_8, kol_9, kol_10, kol_11, kol_12,
+                      kol_13, kol_14, kol_15, kol_16, kol_17, kol_18, kol_19, kol_20, kol_21a,
+                      kol_21b)
+select d.kid, d.datum, d.dokid, d.vd, d.vid, d.entitet, d.sifra, d.rac_broj,
+       s.kol_4a, s.kol_4b, s.kol_5, s.kol_6a1, s.kol_6a2, s.kol_6b, s.kol_7, s.kol_8, s.kol_9,
+       s.kol_10, s.kol_11, s.kol_12, s.kol_13, s.kol_14, s.kol_15, s.kol_16, s.kol_17, s.kol_18,
+       s.kol_19, s.kol_20, s.kol_21a, s.kol_21b
+from (select s.kid, s.dokid,
              coalesce(sum(s.iznos) filter (where s.kolona = 'kol_4a'), 0) as kol_4a,
              coalesce(sum(s.iznos) filter (where s.kolona = 'kol_4b'), 0) as kol_4b,
              coalesce(sum(s.iznos) filter (where s.kolona = 'kol_5'), 0) as kol_5,
@@ -189,65 +180,11 @@ pk1_nove as materialized (
              coalesce(sum(s.iznos) filter (where s.kolona = 'kol_20'), 0) as kol_20,
              coalesce(sum(s.iznos) filter (where s.kolona = 'kol_21a'), 0) as kol_21a,
              coalesce(sum(s.iznos) filter (where s.kolona = 'kol_21b'), 0) as kol_21b
-          from stavke s
-          where s.knjiga = 'PK1'
-          group by 1, 2
-          having bool_or(s.iznos <> 0)) s
-    join dokument d on d.kid = s.kid and d.dokid = s.dokid
-),
--- the rows the books hold for the documents
-kepu_ima as materialized (
-    select k.kid, k.objekat, k.tip, k.datum, k.vd, k.vid, k.dokid, k.entitet, k.sifra, k.racun,
-           k.zaduzenje, k.razduzenje, k.uplata
-    from kepu k join ulaz u on u.kid = k.kid and u.dokid = k.dokid
-),
-pk1_ima as materialized (
-    select k.kid, k.datum, k.dokid, k.vd, k.vid, k.entitet, k.sifra, k.racun,
-           k.kol_4a, k.kol_4b, k.kol_5, k.kol_6a1, k.kol_6a2, k.kol_6b, k.kol_7, k.kol_8,
-           k.kol_9, k.kol_10, k.kol_11, k.kol_12, k.kol_13, k.kol_14, k.kol_15, k.kol_16,
-           k.kol_17, k.kol_18, k.kol_19, k.kol_20, k.kol_21a, k.kol_21b
-    from pk1 k join ulaz u on u.kid = k.kid and u.dokid = k.dokid
-),
--- the documents whose rows differ from those in the book (or are there twice)
-kepu_menja as materialized (
-    select x.kid, x.dokid
-    from ((select * from kepu_ima except all select * from kepu_nove)
-          union all
-          (select * from kepu_nove except all select * from kepu_ima)
-          union all
-          select p.kid, null, null, null, null, null, p.dokid, null, null, null, null, null, null
-          from kepu_promena p join ulaz u on u.kid = p.kid and u.dokid = p.dokid
-          where p.ponistena is null) x
-    group by 1, 2
-),
-pk1_menja as materialized (
-    select x.kid, x.dokid
-    from ((select * from pk1_ima except all select * from pk1_nove)
-          union all
-          (select * from pk1_nove except all select * from pk1_ima)) x
-    group by 1, 2
-),
-kepu_stari as (
-    delete from kepu k using kepu_menja m where k.kid = m.kid and k.dokid = m.dokid
-    returning 1
-),
-pk1_stari as (
-    delete from pk1 k using pk1_menja m where k.kid = m.kid and k.dokid = m.dokid
-    returning 1
-),
-kepu_redovi as (
-    insert into kepu (kid, objekat, tip, datum, vd, vid, dokid, entitet, sifra, racun,
-                      zaduzenje, razduzenje, uplata)
-    select n.* from kepu_nove n
-    where exists (select 1 from kepu_menja m where m.kid = n.kid and m.dokid = n.dokid)
-    returning 1
-)
-insert into pk1 (kid, datum, dokid, vd, vid, entitet, sifra, racun, kol_4a, kol_4b, kol_5,
-                 kol_6a1, kol_6a2, kol_6b, kol_7, kol_8, kol_9, kol_10, kol_11, kol_12,
-                 kol_13, kol_14, kol_15, kol_16, kol_17, kol_18, kol_19, kol_20, kol_21a,
-                 kol_21b)
-select n.* from pk1_nove n
-where exists (select 1 from pk1_menja m where m.kid = n.kid and m.dokid = n.dokid);
+      from stavke s
+      where s.knjiga = 'PK1'
+      group by 1, 2
+      having bool_or(s.iznos <> 0)) s
+join dokument d on d.kid = s.kid and d.dokid = s.dokid;
 end;
 $function$;
 revoke all on function funkcije.knjige_obnovi(text,character[],character[]) from public;

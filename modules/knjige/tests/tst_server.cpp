@@ -313,8 +313,7 @@ void tst_KnjigeServer::massRepostMendsTheBooks_data()
 }
 
 // A book that no longer holds what the posting gives (changed behind the posting's back, its
-// triggers off) is written again by the mass re-post of every document; the rows of the
-// documents whose books are right stay as they are.
+// triggers off) is written again by the mass re-post of every document, row for row.
 void tst_KnjigeServer::massRepostMendsTheBooks()
 {
     QFETCH(QString, damage);
@@ -326,12 +325,9 @@ void tst_KnjigeServer::massRepostMendsTheBooks()
             return u"fault: "_qs + out.message;
         return out.result && out.result->rows() > 0 ? out.result->cell(0, 0).text() : QString();
     };
-    const QString others = u"select string_agg(oid::text, ',' order by oid) from kepu where dokid <> '002252000001'"_qs;
     ask(u"begin"_qs);
     ask(u"set search_path to public, root, funkcije, posl2025"_qs);
     const QString demo = ask(kBooks);
-    const QString kept = ask(others);
-    QVERIFY(kept.contains(u','));
     QVERIFY(!ask(u"set session_replication_role = replica; %1; set session_replication_role = origin; "
                  "select 1"_qs.arg(damage))
                  .startsWith(u"fault"_qs));
@@ -342,7 +338,6 @@ void tst_KnjigeServer::massRepostMendsTheBooks()
                                "from dokument where stt in ('N','K') group by kid) x"_qs);
     QVERIFY2(!posted.startsWith(u"fault"_qs), qPrintable(posted));
     QCOMPARE(ask(kBooks), demo);
-    QCOMPARE(ask(u"reset role; "_qs + others), kept);
     ask(u"rollback"_qs);
 }
 
