@@ -3,6 +3,7 @@
 #include "db/pgquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/message.h"
 #include "modules/artikli/artiklisql.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
@@ -42,7 +43,7 @@ bool artikliCfg(QWidget *owner, const QString &maska, const QString &sifra)
                           Value(maska), Value(sifra)};
     const Result<Value> r = callByName(QStringLiteral("ARTIKLI"), QStringLiteral("ARTIKLICFG"), args);
     if (!r) {
-        warn(r.error().message, QStringLiteral("Upozorenje"));
+        gui::warning(r.error().message, QStringLiteral("Upozorenje"));
         return false;
     }
     return r->logical();
@@ -61,9 +62,10 @@ bool runGroupAction(const QString &action, const QString &maska, const QString &
                               {QStringLiteral("Lista"), Value::array(std::move(list))}});
     const bool ok = PGEXEC(nullptr, q);
     const QString word = adding ? QStringLiteral("dodavanja") : QStringLiteral("uklanjanja");
-    warn(QStringLiteral("Akcija ") + word
-             + (ok ? QStringLiteral(" iz Grupe uspesno izvedena") : QStringLiteral(" iz Grupe neuspesna")),
-         ok ? QStringLiteral("Obavestenje") : QStringLiteral("Upozorenje"));
+    gui::warning(QStringLiteral("Akcija ") + word +
+                     (ok ? QStringLiteral(" iz Grupe uspesno izvedena")
+                         : QStringLiteral(" iz Grupe neuspesna")),
+                 ok ? QStringLiteral("Obavestenje") : QStringLiteral("Upozorenje"));
     return ok;
 }
 
@@ -95,7 +97,7 @@ Value printItems(QWidget *owner, const Value &listValues, const QString &gridSor
                           windowValue(owner)};
     const Result<Value> r = callByName(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
     if (!r)
-        warn(r.error().message, QStringLiteral("Upozorenje"));
+        gui::warning(r.error().message, QStringLiteral("Upozorenje"));
     return params;
 }
 

@@ -6,6 +6,7 @@
 #include "db/transaction.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
+#include "gui/message.h"
 #include "platform/modalservice.h"
 
 namespace zpv::bezbednost {
@@ -160,7 +161,7 @@ bool inTransaction(const std::function<bool(Writes &)> &writes)
             return true;
     }
     // The box comes once the transaction is over and the busy lock is free.
-    showMessage(QStringLiteral("Greška"), error);
+    showFailure(error);
     return false;
 }
 

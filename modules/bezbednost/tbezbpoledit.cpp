@@ -1,5 +1,6 @@
 #include "modules/bezbednost/tbezbpoledit.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
 
@@ -265,9 +266,7 @@ void TBezbPolEdit::primeniNaSve()
 {
     if (!m_scope.ds)
         return;
-    if (gui::alertBox(this, QStringLiteral("Paznja"), QStringLiteral("Primeniti polisu na sve ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")})
-        != 2)
+    if (!gui::ask(QStringLiteral("Primeniti polisu na sve ?"), QStringLiteral("Paznja"), this))
         return;
     const int recNo = m_scope.ds->recNo();
     const Value choice = getData();

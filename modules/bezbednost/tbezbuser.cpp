@@ -1,5 +1,6 @@
 #include "modules/bezbednost/tbezbuser.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
 
@@ -217,8 +218,10 @@ void TBezbUser::onFormLoad()
                  + QStringLiteral(" - Unos korisnika"));
         const QString code = nextCode(QStringLiteral("korisnik"), 2);
         if (code.isEmpty())
-            showMessage(QStringLiteral("Paznja"),
-                        QStringLiteral("Sve šifre korisnika su zauzete (99): nov korisnik se ne može upisati."));
+            gui::warning(
+                QStringLiteral(
+                    "Sve šifre korisnika su zauzete (99): nov korisnik se ne može upisati."),
+                QStringLiteral("Paznja"));
         m_edtId->setText(code);
         m_lstGrupa->setData(field(u"sifra"));
         m_rbPolM->setChecked(true);
@@ -277,7 +280,7 @@ void TBezbUser::openAttachments()
                           field(u"sifra")};
     const Result<Value> r = callByName(QStringLiteral("BLOB"), QStringLiteral("BLOBLINK"), args);
     if (!r)
-        showMessage(QStringLiteral("Paznja"), r.error().message);
+        gui::warning(r.error().message, QStringLiteral("Paznja"));
 }
 
 bool TBezbUser::pUserName(const QString &name)
@@ -286,7 +289,8 @@ bool TBezbUser::pUserName(const QString &name)
     if (modalResult() != 0 || !isVisible())
         return true;
     if (name.trimmed().isEmpty()) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Korisnicko ime nesme biti prazno !"));
+        gui::warning(QStringLiteral("Korisnicko ime nesme biti prazno !"),
+                     QStringLiteral("Paznja"));
         return false;
     }
     if (!entering() && name.trimmed() == field(u"username").text().trimmed())
@@ -296,7 +300,7 @@ bool TBezbUser::pUserName(const QString &name)
         {u"select username from korisnik where upper(btrim(username))=upper(btrim($NAME));"},
         {{u"NAME", name}}));
     if (!taken.isEmpty()) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Korisnicko ime zauzeto !"));
+        gui::warning(QStringLiteral("Korisnicko ime zauzeto !"), QStringLiteral("Paznja"));
         return false;
     }
     return true;
@@ -307,7 +311,7 @@ void TBezbUser::kraj()
     const QString sifra = m_edtId->text();
     const QString userName = m_edtKorIme->getData().text();
     if (sifra.isEmpty() || userName.trimmed().isEmpty()) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Korisnik neuspesno upisan !"));
+        gui::warning(QStringLiteral("Korisnik neuspesno upisan !"), QStringLiteral("Paznja"));
         return;
     }
     const double uid = m_edtUuid->getData().number();
@@ -355,7 +359,7 @@ void TBezbUser::kraj()
                    || w.exec(QStringLiteral("select funkcije.korisnik_lozinka($1, $2);"), {sifra, password}));
     });
     if (!saved) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Korisnik neuspesno upisan !"));
+        gui::warning(QStringLiteral("Korisnik neuspesno upisan !"), QStringLiteral("Paznja"));
         return;
     }
     const QString select = QStringLiteral("select ") + QString::fromUtf16(kUserColumns);

@@ -3,6 +3,7 @@
 
 #include "modules/bezbednost/tmeniji.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 
 #include "db/tresult.h"
@@ -35,9 +36,8 @@ Value copyOf(const Value &record)
 
 bool TMeniji::upLoad()
 {
-    if (gui::alertBox(this, QStringLiteral("Paznja"), QStringLiteral("Izvrsiti upis strukture menija u bazu ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")})
-        != 2)
+    if (!gui::ask(QStringLiteral("Izvrsiti upis strukture menija u bazu ?"),
+                  QStringLiteral("Paznja"), this))
         return false;
     // The whole tree is numbered in memory first: codes 1, 2, ... depth first, places from 1
     // under every parent. The items get their new records only after the commit.
@@ -97,13 +97,15 @@ bool TMeniji::upLoad()
         return w.exec(QStringLiteral("select funkcije.meniji_sifra_posle();"));
     });
     if (!done) {
-        showMessage(QStringLiteral("Paznja"),
-                    QStringLiteral("Struktura menija nije upisana: meni i prava grupa su ostali kakvi su bili."));
+        gui::warning(
+            QStringLiteral(
+                "Struktura menija nije upisana: meni i prava grupa su ostali kakvi su bili."),
+            QStringLiteral("Paznja"));
         return false;
     }
     for (const NewRow &row : rows)
         m_records.insert(row.item, row.record);
-    showMessage(QStringLiteral("Paznja"), QStringLiteral("Operacija zavrsena !"));
+    gui::inform(QStringLiteral("Operacija zavrsena !"), QStringLiteral("Paznja"));
     return true;
 }
 

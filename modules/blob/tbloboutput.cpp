@@ -3,6 +3,7 @@
 
 #include "blobfiles.h"
 #include "blobnames.h"
+#include "db/shownquery.h"
 #include "filedialog.h"
 
 #include "db/pgblob.h"
@@ -10,6 +11,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
 #include "gui/controlsupport.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tprogbar.h"
 #include "gui/webview.h"
@@ -37,7 +39,7 @@ void TBlob::callOut(const QString &library, const QString &function, const Value
 {
     const Result<Value> called = callByName(library, function, args);
     if (!called)
-        gui::myMsgBox(this, gui::msg::Error, called.error().message);
+        showFailure(called.error().message);
 }
 
 void TBlob::eml()
@@ -45,9 +47,8 @@ void TBlob::eml()
     const QList<Marked> marked = collectMarked(false);
     if (marked.isEmpty())
         return;
-    if (gui::alertBox(this, QStringLiteral("Pitanje"), QStringLiteral("Poslati mejlom odabrana dokumenta ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-        != 2)
+    if (!gui::ask(QStringLiteral("Poslati mejlom odabrana dokumenta ?"), QStringLiteral("Pitanje"),
+                  this))
         return;
     // Beside the viewer's files, in this window's own folder.
     if (!hasFolder())
@@ -79,7 +80,7 @@ void TBlob::sav()
     if (m_ds->rowCount() == 0)
         return;
     if (marked.isEmpty()) {
-        gui::showInformation(this, kNotice, QStringLiteral("Nema odabranih dokumenata"));
+        gui::inform(QStringLiteral("Nema odabranih dokumenata"), kNotice, this);
         return;
     }
     const QString chosen = askSaveFile(this, QStringLiteral("Snimi odabrana dokumenta"), {},
@@ -99,8 +100,9 @@ void TBlob::sav()
         progress(i + 1);
     }
     progress(0);
-    gui::showInformation(this, kNotice, QStringLiteral("Ukupno snimljeno ") + QString::number(written)
-                                            + QStringLiteral(" dokumenata"));
+    gui::inform(QStringLiteral("Ukupno snimljeno ") + QString::number(written) +
+                    QStringLiteral(" dokumenata"),
+                kNotice, this);
 }
 
 void TBlob::prn1()
@@ -115,7 +117,7 @@ void TBlob::prn2()
     if (m_ds->rowCount() == 0)
         return;
     if (marked.isEmpty()) {
-        gui::showInformation(this, kNotice, QStringLiteral("Nema odabranih fajlova"));
+        gui::inform(QStringLiteral("Nema odabranih fajlova"), kNotice, this);
         return;
     }
     QStringList oids;

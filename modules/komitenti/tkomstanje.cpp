@@ -1,9 +1,11 @@
 #include "modules/komitenti/tkomstanje.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/button.h"
 #include "gui/controlsupport.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
@@ -41,14 +43,6 @@ QString knownDateColumn(const Value &v)
         if (v.text() == QStringView(column))
             return QString::fromUtf16(column);
     return u"rac_datum"_qs;
-}
-
-QPushButton *newButton(QWidget *parent, const QString &text, QPoint at, QSize size)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(b, at, size);
-    return b;
 }
 
 } // namespace
@@ -110,11 +104,14 @@ void TKomStanje::create()
     for (const auto &[caption, column] : kDateColumns)
         entries.push_back(Value::list(QString::fromUtf16(caption), QString::fromUtf16(column)));
     m_pregled->setDataArray(Value::array(std::move(entries)));
-    QPushButton *btnTrazi = gui::named(newButton(grp, u"Traži"_qs, {488, 4}, {60, 28}), "BtnTrazi");
+    QPushButton *btnTrazi =
+        gui::named(gui::newButton(grp, u"Traži"_qs, {488, 4}, {60, 28}), "BtnTrazi");
     connect(btnTrazi, &QPushButton::clicked, this, [this] { trazi(); });
-    QPushButton *btnOdaberi = gui::named(newButton(this, u"Odaberi"_qs, {572, 212}, {68, 28}), "BtnOdaberi");
+    QPushButton *btnOdaberi =
+        gui::named(gui::newButton(this, u"Odaberi"_qs, {572, 212}, {68, 28}), "BtnOdaberi");
     connect(btnOdaberi, &QPushButton::clicked, this, [this] { kartica(); });
-    QPushButton *btnStampa = gui::named(newButton(this, u"Štampa"_qs, {648, 212}, {68, 28}), "BtnStampa");
+    QPushButton *btnStampa =
+        gui::named(gui::newButton(this, u"Štampa"_qs, {648, 212}, {68, 28}), "BtnStampa");
     connect(btnStampa, &QPushButton::clicked, this, [this] { stampa(); });
     onFormLoad();
 }
@@ -164,7 +161,7 @@ void TKomStanje::kartica()
         return;
     const Result<Value> cls = callByName(u"GLAVNA"_qs, u"TGKKARTICA"_qs, {});
     if (!cls || !cls->isObject()) {
-        gui::myMsgBox(this, gui::msg::Error, cls ? u"TGkKartica nije dostupna."_qs : cls.error().message);
+        showFailure(cls ? u"TGkKartica nije dostupna."_qs : cls.error().message);
         return;
     }
     Value card;

@@ -1,6 +1,7 @@
 #include "modules/partneri/tpartnerice.h"
 
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/ticon.h"
 
 #include "db/pgquery.h"
@@ -142,7 +143,8 @@ int TPartneriCe::copy()
     m_ds->goTo(here);
     m_brw->refreshAll();
     clipboardPut(text);
-    warn(QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."));
+    gui::inform(QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."),
+                QStringLiteral("Paznja"));
     return count;
 }
 

@@ -1,4 +1,5 @@
 #include "reportparams.h"
+#include "gui/message.h"
 #include "treportdlg.h"
 
 #include "db/shownquery.h"
@@ -77,7 +78,7 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
     if (!read)
         return Value();
     if (read.value()->rows() == 0) {
-        gui::showInformation(this, kErrorTitle, QStringLiteral("Izveštaj ne postoji"));
+        gui::inform(QStringLiteral("Izveštaj ne postoji"), kErrorTitle, this);
         return Value();
     }
     definition = read.value()->cell(0, 0).text().toUtf8();
@@ -91,9 +92,11 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
             names << values->nameAt(i);
         const QStringList raw = rawCallerValues(definition, names);
         if (!raw.isEmpty())
-            gui::showInformation(this, kErrorTitle,
-                                 QStringLiteral("Izveštaj %1 umeće vrednost @%2 kao tekst naredbe; vrednosti se navode sa $.")
-                                     .arg(sifra, raw.first()));
+            gui::inform(
+                QStringLiteral(
+                    "Izveštaj %1 umeće vrednost @%2 kao tekst naredbe; vrednosti se navode sa $.")
+                    .arg(sifra, raw.first()),
+                kErrorTitle, this);
         return !raw.isEmpty();
     };
     if (putsRaw(inpType))
@@ -110,7 +113,7 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
         TType::from(input)->set(u"Title", Value(naziv));
         const Value args[] = {Value(script), input, output};
         if (auto r = callByName(QStringLiteral("INTERPRETER"), QStringLiteral("RUNSCRIPT"), args); !r)
-            gui::showInformation(this, kErrorTitle, r.error().message);
+            gui::inform(r.error().message, kErrorTitle, this);
     } else {
         TType::from(output)->set(u"Ok", Value(true));
     }
@@ -186,16 +189,16 @@ QString TReportDlg::askOutputPath(const QString &extension)
 
 void TReportDlg::showEngineError(const Error &error)
 {
-    gui::showInformation(this, kErrorTitle,
-                         QStringLiteral("Greška pri izvršavanju reporta\r\n") + report::operationOf(error)
-                             + QStringLiteral("\r\n") + report::descriptionOf(error));
+    gui::inform(QStringLiteral("Greška pri izvršavanju reporta\r\n") + report::operationOf(error) +
+                    QStringLiteral("\r\n") + report::descriptionOf(error),
+                kErrorTitle, this);
 }
 
 void TReportDlg::runAction(Kind kind, const QString &formatKey)
 {
     Chosen chosen;
     if (!current(chosen)) {
-        gui::showInformation(this, kErrorTitle, QStringLiteral("Izveštaj ne postoji"));
+        gui::inform(QStringLiteral("Izveštaj ne postoji"), kErrorTitle, this);
         return;
     }
     const SaveFormat *format = kind == Kind::Save ? saveFormat(formatKey) : nullptr;

@@ -1,5 +1,7 @@
 #include "modules/robno/trobizbor.h"
 
+#include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/robno/trobetikete.h"
 #include "modules/robno/troblista.h"
 
@@ -77,7 +79,7 @@ void robnoEntry(const Value &letter)
 {
     const QString choice = letter.isNil() ? QStringLiteral("R") : letter.isText() ? letter.text() : QString(u'\x1');
     if (currentFirm().trimmed().isEmpty()) {
-        warn(QStringLiteral("Klijent mora biti odabran."));
+        gui::warning(QStringLiteral("Klijent mora biti odabran."));
         return;
     }
     TRobIzbor chooser(mainWindow());
@@ -195,7 +197,7 @@ bool TRobIzbor::openByName(const char *function, const Value &record, const Valu
 {
     const Result<Value> cls = callByName(QStringLiteral("ROBNO"), QString::fromLatin1(function), {});
     if (!cls) {
-        gui::myMsgBox(this, gui::msg::Error, cls.error().message);
+        showFailure(cls.error().message);
         return false;
     }
     const Value args[] = {windowValue(desktop()), windowValue(mainWindow()), Value(), Value(), Value(), Value(false)};
