@@ -36,6 +36,8 @@ begin
     join root.vd_vid v on v.sifra = d.vd and v.vid = d.vid
     cross join lateral (select coalesce(nullif(btrim(d.dok_zona), ''), '0') as zona) z
     where d.stt in ('N', 'K') and v.klasa in ('R', 'F');
+    -- its statistics first, so the checks below join the documents' lines by hashing
+    analyze kv_dok;
     -- a line amount that is not a number leaves its document to kontiranje (one look per
     -- document)
     delete from kv_dok d
@@ -76,7 +78,6 @@ begin
         return next;
     end loop;
 
-    -- the VAT per document and tariff; pdv tells the rows that go to pdvnalog
     -- the goods lines read once: their amounts per document, object, tariff and rate
     create temp table kv_rp on commit drop as
     select r.dokid, r.magacin, r.tarifa, r.stopa,
@@ -86,16 +87,25 @@ begin
            sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)) as c,
            sum(round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) as rv,
            sum(round((round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) * r.stopa
-                     / (100 + r.stopa), 2)) as p
+                     / (100 + r.stopa), 2)) as p,
+           sum(round(r.izlaz * r.pcena, 2)) as bruto
     from kv_dok d join rpromet r on r.kid = d.kid and r.dokid = d.dokid
     where d.klasa = 'R'
     group by r.dokid, r.magacin, r.tarifa, r.stopa;
+    -- the VAT per document and tariff by pdv_robe's rule, from the lines' sums above (not by
+    -- reading the lines again); pdv tells the rows that go to pdvnalog
     analyze kv_rp;
     create temp table kv_pdv on commit drop as
-    select p.dokid, p.tarifa, p.stopa, p.osnovica, p.porez, p.porez as priznat,
+    select r.dokid, r.tarifa, r.stopa, x.osnovica, x.porez, x.porez as priznat,
            d.tip = 'U' and d.entitet = 'N' as bez_protiv, d.tip::text as tip
-    from zastita.pdv_robe(p_klijent, array(select k.dokid::text from kv_dok k where k.klasa = 'R')) p
-    join kv_dok d on d.dokid = p.dokid;
+    from (select r.dokid, r.tarifa, r.stopa, sum(r.nabavna) as nabavna,
+                 round(sum(r.izl_osnovica), 2) as neto, sum(r.bruto) as bruto
+          from kv_rp r group by r.dokid, r.tarifa, r.stopa) r
+    join kv_dok d on d.dokid = r.dokid
+    left join root.magacini m on m.klijent = d.kid and m.sifra = d.objekat
+    cross join lateral zastita.pdv_robe_iznos(d.tip, d.entitet, coalesce(m.vrsta = '1', false), r.stopa,
+                                              r.nabavna, r.neto, r.bruto) x
+    where d.tip <> 'N';
     -- the lines of invoices, costs and advances with their share of the VAT
     create temp table kv_fu on commit drop as
     select u.*

@@ -21,13 +21,8 @@ begin
     join dokument d on d.kid = p_klijent::bpchar and d.dokid = r.dokid
     join root.vd_vid v on v.sifra = d.vd and v.vid = d.vid
     left join root.magacini m on m.klijent = d.kid and m.sifra = d.objekat
-    cross join lateral (select case when v.tip = 'U' and d.entitet = 'N' then 0
-                                    when v.tip = 'U' then round(r.nabavna * r.stopa / 100, 2)
-                                    when m.vrsta = '1' then round(r.bruto * r.stopa / (100 + r.stopa), 2)
-                                    else round(r.neto * r.stopa / 100, 2) end as porez) p
-    cross join lateral (select case when v.tip = 'U' then r.nabavna
-                                    when m.vrsta = '1' then r.bruto - p.porez
-                                    else r.neto end as osnovica, p.porez) x
+    cross join lateral zastita.pdv_robe_iznos(v.tip, d.entitet, coalesce(m.vrsta = '1', false), r.stopa,
+                                              r.nabavna, r.neto, r.bruto) x
     where v.tip <> 'N';
 end;
 $function$;

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void pk1ColumnsFollowTheirRules();
     void booksFollowPosting();
     void postingWritesTheBooks();
+    void massRepostMendsTheBooks_data();
+    void massRepostMendsTheBooks();
     void kepuCorrectionsAreAudited();
     void attacksAreRefused();
 
@@ -285,6 +287,60 @@ void tst_KnjigeServer::postingWritesTheBooks()
                  .startsWith(u"fault"_qs));
     QCOMPARE(ask(kBooks), demo);
     QCOMPARE(ask(u"reset role; select count(*) from zastita.knjige_odlozene"_qs), u"0"_qs);
+    ask(u"rollback"_qs);
+}
+
+void tst_KnjigeServer::massRepostMendsTheBooks_data()
+{
+    QTest::addColumn<QString>("damage");
+    const QString d = u"dokid = '002252000001'"_qs;
+    QTest::newRow("PK-1 amount") << u"update pk1 set kol_8 = kol_8 + 1 where %1"_qs.arg(d);
+    QTest::newRow("PK-1 row gone") << u"delete from pk1 where %1"_qs.arg(d);
+    QTest::newRow("PK-1 row twice") << u"insert into pk1 select * from pk1 where %1"_qs.arg(d);
+    QTest::newRow("PK-1 row of a document that has none")
+        << u"insert into pk1 select (jsonb_populate_record(p, jsonb_build_object('dokid', "
+           u"x.dokid))).* from pk1 p, "
+           "(select min(dokid) as dokid from dokument o where stt in ('N','K') "
+           "and not exists (select 1 from pk1 where dokid = o.dokid)) x where p.%1"_qs.arg(d);
+    QTest::newRow("KEPU amount") << u"update kepu set razduzenje = razduzenje + 1 where %1"_qs.arg(
+        d);
+    QTest::newRow("KEPU date") << u"update kepu set datum = datum + 1 where %1"_qs.arg(d);
+    QTest::newRow("KEPU row gone") << u"delete from kepu where %1"_qs.arg(d);
+    QTest::newRow("KEPU row twice") << u"insert into kepu (kid, objekat, tip, datum, vd, vid, "
+                                       u"dokid, entitet, sifra, racun, zaduzenje, "
+                                       "razduzenje, uplata) select kid, objekat, tip, datum, vd, "
+                                       "vid, dokid, entitet, sifra, racun, "
+                                       "zaduzenje, razduzenje, uplata from kepu where %1"_qs.arg(d);
+}
+
+// A book that no longer holds what the posting gives (changed behind the posting's back, its
+// triggers off) is written again by the mass re-post of every document, row for row.
+void tst_KnjigeServer::massRepostMendsTheBooks()
+{
+    QFETCH(QString, damage);
+    const auto owner = m_db.connectAsSuperuser();
+    QVERIFY(owner);
+    const auto ask = [&owner](const QString &sql) -> QString {
+        const ExecOutcome out = owner->exec(sql, false);
+        if (!out.ok)
+            return u"fault: "_qs + out.message;
+        return out.result && out.result->rows() > 0 ? out.result->cell(0, 0).text() : QString();
+    };
+    ask(u"begin"_qs);
+    ask(u"set search_path to public, root, funkcije, posl2025"_qs);
+    const QString demo = ask(kBooks);
+    QVERIFY(
+        !ask(u"set session_replication_role = replica; %1; set session_replication_role = origin; "
+             "select 1"_qs.arg(damage))
+             .startsWith(u"fault"_qs));
+    QVERIFY(ask(kBooks) != demo);
+    ask(u"set role %1"_qs.arg(owner->quoteIdentifier(m_db.role())));
+    QCOMPARE(ask(u"select count(*) from login('ADMIN', 'admin')"_qs), u"1"_qs);
+    const QString posted =
+        ask(u"select count(*) from (select kontiranje_vise(kid, array_agg(dokid::text)) "
+            "from dokument where stt in ('N','K') group by kid) x"_qs);
+    QVERIFY2(!posted.startsWith(u"fault"_qs), qPrintable(posted));
+    QCOMPARE(ask(kBooks), demo);
     ask(u"rollback"_qs);
 }
 
