@@ -6,6 +6,7 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "platform/sqltext.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
@@ -109,8 +110,8 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
         TType::from(input)->set(u"Owner", objectValue(this));
         TType::from(input)->set(u"Title", Value(naziv));
         const Value args[] = {Value(script), input, output};
-        if (auto r = callByName(QStringLiteral("INTERPRETER"), QStringLiteral("RUNSCRIPT"), args); !r)
-            gui::showInformation(this, kErrorTitle, r.error().message);
+        gui::callDeliverable(this, QStringLiteral("INTERPRETER"), QStringLiteral("RUNSCRIPT"),
+                             args);
     } else {
         TType::from(output)->set(u"Ok", Value(true));
     }

@@ -248,14 +248,6 @@ void warn(const QString &text, const QString &title)
     showMessage(title, text);
 }
 
-void callDeliverable(QWidget *owner, const QString &library, const QString &function,
-                     const ValueList &args)
-{
-    const Result<Value> r = callByName(library, function, args);
-    if (!r)
-        gui::myMsgBox(owner, gui::msg::Error, r.error().message);
-}
-
 QString fitted(const QString &text, int length)
 {
     return text.left(length).leftJustified(length, u' ');

@@ -6,6 +6,7 @@
 #include "gui/browserservices.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
+#include "gui/openwindow.h"
 #include "gui/talert.h"
 #include "gui/tprogbar.h"
 #include "modules/update/httpclient.h"
@@ -259,11 +260,10 @@ void checkForUpdate(const Value &mode)
         != 2)
         return;
     QWidget *owner = widgetOf(member(globalVariable(u"SysApp"), u"App"));
-    auto *window = new TUpdate(owner ? owner : desk);
-    zpv::setMember(window->inpParam(), u"Lista", entriesValue(fetch));
-    window->create();
-    centerOn(window, window->parentWidget());
-    window->show();
+    QWidget *over = owner ? owner : desk;
+    gui::openWindow<TUpdate>(
+        {.owner = over, .centreOn = over, .focus = false},
+        [&fetch](TUpdate &w) { zpv::setMember(w.inpParam(), u"Lista", entriesValue(fetch)); });
 }
 
 } // namespace zpv::update
