@@ -8,8 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -152,6 +155,89 @@ void BM_EvalSideBySideLua(benchmark::State &state)
     lua_close(L);
 }
 
+// The engine and Lua by turns in one program: batches of the same evaluations, the engine first
+// in even pairs and Lua first in odd ones, so a machine whose speed drifts slows both alike.
+// Reports each side's median time per evaluation and the median of the pairs' ratios.
+void BM_SideBySidePairs(benchmark::State &state)
+{
+    // Short batches, many pairs: a batch the scheduler interrupts moves one ratio, not the median.
+    constexpr int kPairs = 201;
+    constexpr size_t kBatch = 20000;
+    BlockPtr block = script::compileBlock(kSideBySide).value();
+    const Value sets[2][3] = {{Value(7), Value(3), Value(QStringLiteral("Y"))},
+                              {Value(2), Value(3), Value(QStringLiteral("abc"))}};
+    lua_State *L = luaL_newstate();
+    luaL_openlibs(L);
+    if (luaL_dostring(L, kSideBySideLua) != LUA_OK) {
+        state.SkipWithError(lua_tostring(L, -1));
+        lua_close(L);
+        return;
+    }
+    lua_pushnumber(L, 7);
+    lua_pushnumber(L, 3);
+    lua_pushstring(L, "Y");
+    lua_pushnumber(L, 2);
+    lua_pushnumber(L, 3);
+    lua_pushstring(L, "abc");
+    const auto engineBatch = [&] {
+        double sum = 0;
+        for (size_t i = 0; i < kBatch; ++i)
+            sum += block->eval(sets[i & 1]).number();
+        return sum;
+    };
+    const auto luaBatch = [&] {
+        double sum = 0;
+        for (size_t i = 0; i < kBatch; ++i) {
+            const int first = (i & 1) ? 5 : 2;
+            lua_pushvalue(L, 1);
+            lua_pushvalue(L, first);
+            lua_pushvalue(L, first + 1);
+            lua_pushvalue(L, first + 2);
+            lua_call(L, 3, 1);
+            sum += lua_tonumber(L, -1);
+            lua_pop(L, 1);
+        }
+        return sum;
+    };
+    // ns per evaluation of one batch; the sum shows the batch computed what it should.
+    const auto timed = [&](auto &batch) {
+        const auto start = std::chrono::steady_clock::now();
+        const double sum = batch();
+        const auto end = std::chrono::steady_clock::now();
+        if (std::fabs(sum - 7.0 * double(kBatch)) > 1.0)
+            state.SkipWithError("wrong result");
+        return std::chrono::duration<double, std::nano>(end - start).count() / double(kBatch);
+    };
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::vector<double> engine, lua, ratios;
+    for (auto _ : state) {
+        timed(engineBatch); // warm-up round
+        timed(luaBatch);
+        for (int p = 0; p < kPairs; ++p) {
+            double e, l;
+            if (p % 2 == 0) {
+                e = timed(engineBatch);
+                l = timed(luaBatch);
+            } else {
+                l = timed(luaBatch);
+                e = timed(engineBatch);
+            }
+            engine.push_back(e);
+            lua.push_back(l);
+            ratios.push_back(e / l);
+        }
+    }
+    lua_close(L);
+    state.counters["engine_ns"] = median(engine);
+    state.counters["lua_ns"] = median(lua);
+    state.counters["ratio_median"] = median(ratios);
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+}
+
 void BM_CompileValidationBlock(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -167,4 +253,5 @@ BENCHMARK(BM_EvalBlockWithLibraryCalls);
 BENCHMARK(BM_CompileValidationBlock);
 BENCHMARK(BM_EvalSideBySideEngine);
 BENCHMARK(BM_EvalSideBySideLua);
+BENCHMARK(BM_SideBySidePairs)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -241,6 +241,7 @@ private:
         if (depth > kMaxTreeDepth)
             throw Failure{QStringLiteral("izraz je previše složen"), pos};
         code.depth = depth;
+        lower(code);
     }
 
     QString tokenText() const

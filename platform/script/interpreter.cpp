@@ -11,7 +11,18 @@
 #include <cmath>
 #include <memory>
 
+// The run-time library's Len, known to the compiled form by its address.
+extern "C" void zpv_fn_LEN(const zpv::Value *argv, int argc, zpv::Value *result,
+                           zpv::ArgRefs *refs) noexcept;
+
 namespace zpv::script::detail {
+
+struct Frame
+{
+    Value *slots;
+    Env *captured;
+    const std::shared_ptr<Env> *own; // this activation's heap parameters, or null
+};
 
 namespace {
 
@@ -23,13 +34,6 @@ struct Unwind
 constexpr int kMaxDepth = 400;
 
 thread_local int t_depth ZPV_SCRIPT_FAST_TLS = 0; // block activations running
-
-struct Frame
-{
-    Value *slots;
-    Env *captured;
-    const std::shared_ptr<Env> *own; // this activation's heap parameters, or null
-};
 
 // Up to `capacity` values (arguments of a call, parameters of an activation) without touching
 // the heap for the usual few; only the values added are ever constructed.
@@ -130,6 +134,12 @@ Value callOut(const Node &n, F &&fn, bool *failed = nullptr)
 QString kindMismatch()
 {
     return QStringLiteral("Neispravan tip argumenta");
+}
+
+// `needle` in `text`, as QString::contains; a single character is the common case ("$ 'IU'").
+bool textContains(const QString &text, const QString &needle)
+{
+    return needle.size() == 1 ? text.contains(needle.front()) : text.contains(needle);
 }
 
 Value tooLong(const Node &n, const Value &a, const Value &b)
@@ -236,10 +246,13 @@ struct LRef
 class Interp
 {
 public:
-    static Value eval(const Node &n, Frame &f);
+    static Value eval(const Node &n, Frame &f) { return n.run(n, f); }
+    // Any node the slow way: the fallback of every compiled form.
+    static Value generic(const Node &n, Frame &f);
+    static void lowerNode(Node &n);
 
 private:
-    static Value &param(const Node &n, Frame &f)
+    static Value &param(const Node &n, const Frame &f)
     {
         if (n.depth == 0)
             return f.slots[n.slot];
@@ -525,7 +538,7 @@ private:
                 return raise(n, ErrorCode::Argument, kindMismatch(), {a, b});
             if (a.isBytes() || b.isBytes())
                 return Value(b.byteData().contains(a.byteData()));
-            return Value(b.text().contains(a.text()));
+            return Value(textContains(b.text(), a.text()));
         default: break;
         }
         const std::optional<int> c = compareValues(a, b, false);
@@ -580,7 +593,9 @@ private:
 
     // A condition as a bool, without making logical values on the way; an operand that is not
     // logical is `owner`'s error, as when the condition is evaluated as a value.
-    static bool test(const Node &n, const Node &owner, Frame &f)
+    static bool test(const Node &n, const Node &owner, Frame &f) { return n.test(n, owner, f); }
+
+    static bool genericTest(const Node &n, const Node &owner, Frame &f)
     {
         switch (n.op) {
         case Op::And: return test(*n.kids[0], n, f) && test(*n.kids[1], n, f);
@@ -620,9 +635,315 @@ private:
         }
         return acc;
     }
+
+    // The compiled forms. Each answers exactly what generic() would; where an operand turns out
+    // not to be of the kind a form expects, it hands the node to generic(), which evaluates it
+    // again from the start (only forms whose operands have no effects do so).
+
+    static Value runConst(const Node &n, Frame &) { return n.constant; }
+    static Value runParam(const Node &n, Frame &f) { return f.slots[n.slot]; }
+    static Value runIif(const Node &n, Frame &f)
+    {
+        return test(*n.k0, n, f) ? eval(*n.k1, f) : eval(*n.k2, f);
+    }
+    static Value runLogical(const Node &n, Frame &f) { return Value(test(n, n, f)); }
+    static Value runNumber(const Node &n, Frame &f)
+    {
+        double d;
+        if (n.num(n, f, d))
+            return Value(d);
+        return generic(n, f);
+    }
+
+    // An operand as a number; the parameter of this block read here, without the call.
+    static bool number(const Node &k, const Frame &f, double &out)
+    {
+        if (k.op == Op::Param && k.depth == 0) {
+            const Value &v = f.slots[k.slot];
+            if (!v.isNumber())
+                return false;
+            out = v.number();
+            return true;
+        }
+        return k.num(k, f, out);
+    }
+    // Both operands as numbers, or false.
+    static bool numbers(const Node &n, const Frame &f, double &x, double &y)
+    {
+        return number(*n.k0, f, x) && number(*n.k1, f, y);
+    }
+    static Value runCompareNumbers(const Node &n, Frame &f)
+    {
+        double x, y;
+        if (numbers(n, f, x, y))
+            return Value(ordered(n.op, sign(x - y)));
+        return generic(n, f);
+    }
+    static bool testCompareNumbers(const Node &n, const Node &owner, Frame &f)
+    {
+        double x, y;
+        if (numbers(n, f, x, y))
+            return ordered(n.op, sign(x - y));
+        return logicalOperand(owner, generic(n, f));
+    }
+
+    // `a $ b` over a constant or a parameter each.
+    static const Value &leaf(const Node &n, const Frame &f)
+    {
+        return n.op == Op::Const ? n.constant : param(n, f);
+    }
+    // The text of a leaf holding text: a constant's as compiled, a parameter's copied.
+    static const QString &leafText(const Node &n, const Value &v, QString &held)
+    {
+        if (n.op == Op::Const)
+            return n.text;
+        held = v.text();
+        return held;
+    }
+    static bool containsTexts(const Node &n, const Frame &f, bool &hit)
+    {
+        const Value &a = leaf(*n.k0, f);
+        const Value &b = leaf(*n.k1, f);
+        if (!a.isText() || !b.isText())
+            return false;
+        QString x, y;
+        hit = textContains(leafText(*n.k1, b, y), leafText(*n.k0, a, x));
+        return true;
+    }
+    static Value runContains(const Node &n, Frame &f)
+    {
+        bool hit;
+        if (containsTexts(n, f, hit))
+            return Value(hit);
+        return generic(n, f);
+    }
+    static bool testContains(const Node &n, const Node &owner, Frame &f)
+    {
+        bool hit;
+        if (containsTexts(n, f, hit))
+            return hit;
+        return logicalOperand(owner, generic(n, f));
+    }
+
+    static bool testAnd(const Node &n, const Node &, Frame &f)
+    {
+        return test(*n.k0, n, f) && test(*n.k1, n, f);
+    }
+    static bool testOr(const Node &n, const Node &, Frame &f)
+    {
+        return test(*n.k0, n, f) || test(*n.k1, n, f);
+    }
+    static bool testNot(const Node &n, const Node &, Frame &f) { return !test(*n.k0, n, f); }
+    static bool testParam(const Node &n, const Node &owner, Frame &f)
+    {
+        return logicalOperand(owner, param(n, f));
+    }
+
+    static bool numConst(const Node &n, const Frame &, double &out)
+    {
+        out = n.constant.number();
+        return true;
+    }
+    static bool numParam(const Node &n, const Frame &f, double &out)
+    {
+        const Value &v = n.depth == 0 ? f.slots[n.slot] : param(n, f);
+        if (!v.isNumber())
+            return false;
+        out = v.number();
+        return true;
+    }
+    // The arithmetic binaryOp does on two numbers.
+    static double arithmetic(Op op, double x, double y)
+    {
+        switch (op) {
+        case Op::Add:
+            return x + y;
+        case Op::Sub:
+            return x - y;
+        case Op::Mul:
+            return x * y;
+        case Op::Div:
+            return y == 0.0 ? 0.0 : x / y;
+        case Op::Mod:
+            return y == 0.0 ? 0.0 : std::fmod(x, y);
+        default:
+            return std::pow(x, y);
+        }
+    }
+    template <Op O> static bool numArithmetic(const Node &n, const Frame &f, double &out)
+    {
+        double x, y;
+        if (!numbers(n, f, x, y))
+            return false;
+        out = arithmetic(O, x, y);
+        return true;
+    }
+    static bool numChain(const Node &n, const Frame &f, double &out)
+    {
+        double acc;
+        if (!number(*n.k0, f, acc))
+            return false;
+        for (size_t i = 1; i < n.kids.size(); ++i) {
+            const Node &link = *n.kids[i];
+            double y;
+            if (!number(*link.k0, f, y))
+                return false;
+            acc = arithmetic(link.op, acc, y);
+        }
+        out = acc;
+        return true;
+    }
+    static bool numNeg(const Node &n, const Frame &f, double &out)
+    {
+        double x;
+        if (!number(*n.k0, f, x))
+            return false;
+        out = -x;
+        return true;
+    }
+    // Len of a text once the call has found the library's Len (the name may have been taken by
+    // a deliverable, or be registered twice: then the call decides, as always).
+    static bool numLen(const Node &n, const Frame &f, double &out)
+    {
+        if (n.fn.load(std::memory_order_relaxed) != &zpv_fn_LEN)
+            return false;
+        const Value &v = leaf(*n.k0, f);
+        if (!v.isText())
+            return false;
+        out = double(n.k0->op == Op::Const ? n.k0->text.size() : v.text().size());
+        return true;
+    }
+
+    static bool isArithmetic(Op op)
+    {
+        return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Mod ||
+               op == Op::Pow;
+    }
+
+    static NumFn arithmeticForm(Op op)
+    {
+        switch (op) {
+        case Op::Add:
+            return &numArithmetic<Op::Add>;
+        case Op::Sub:
+            return &numArithmetic<Op::Sub>;
+        case Op::Mul:
+            return &numArithmetic<Op::Mul>;
+        case Op::Div:
+            return &numArithmetic<Op::Div>;
+        case Op::Mod:
+            return &numArithmetic<Op::Mod>;
+        default:
+            return &numArithmetic<Op::Pow>;
+        }
+    }
 };
 
-Value Interp::eval(const Node &n, Frame &f)
+// Kids are lowered before their parent: a parent's form depends on what its operands are.
+void Interp::lowerNode(Node &n)
+{
+    n.k0 = n.kids.size() > 0 ? n.kids[0].get() : nullptr;
+    n.k1 = n.kids.size() > 1 ? n.kids[1].get() : nullptr;
+    n.k2 = n.kids.size() > 2 ? n.kids[2].get() : nullptr;
+    n.run = &generic;
+    n.test = &genericTest;
+    n.num = nullptr;
+    const auto bothNumbers = [&] { return n.k0 && n.k1 && n.k0->num && n.k1->num; };
+    switch (n.op) {
+    case Op::Const:
+        n.run = &runConst;
+        if (n.constant.isNumber())
+            n.num = &numConst;
+        if (n.constant.isText())
+            n.text = n.constant.text();
+        break;
+    case Op::Param:
+        if (n.depth == 0)
+            n.run = &runParam;
+        n.num = &numParam;
+        n.test = &testParam;
+        break;
+    case Op::Iif:
+        n.run = &runIif;
+        break;
+    case Op::Not:
+        n.run = &runLogical;
+        n.test = &testNot;
+        break;
+    case Op::And:
+        if (n.k1) { // not a link of a chain
+            n.run = &runLogical;
+            n.test = &testAnd;
+        }
+        break;
+    case Op::Or:
+        if (n.k1) {
+            n.run = &runLogical;
+            n.test = &testOr;
+        }
+        break;
+    case Op::Neg:
+        if (n.k0->num) {
+            n.num = &numNeg;
+            n.run = &runNumber;
+        }
+        break;
+    case Op::Add:
+    case Op::Sub:
+    case Op::Mul:
+    case Op::Div:
+    case Op::Mod:
+    case Op::Pow:
+        if (bothNumbers()) {
+            n.num = arithmeticForm(n.op);
+            n.run = &runNumber;
+        }
+        break;
+    case Op::Eq:
+    case Op::ExactEq:
+    case Op::Ne:
+    case Op::Lt:
+    case Op::Le:
+    case Op::Gt:
+    case Op::Ge:
+        if (bothNumbers()) {
+            n.run = &runCompareNumbers;
+            n.test = &testCompareNumbers;
+        }
+        break;
+    case Op::Contains:
+        if (n.k1 && isLeaf(*n.k0) && isLeaf(*n.k1)) { // not a link of a chain
+            n.run = &runContains;
+            n.test = &testContains;
+        }
+        break;
+    case Op::Chain: {
+        const Op kind = n.k1->op;
+        if (kind == Op::And || kind == Op::Or) {
+            n.run = &runLogical;
+            break;
+        }
+        bool numeric = n.k0->num != nullptr;
+        for (size_t i = 1; i < n.kids.size() && numeric; ++i)
+            numeric = isArithmetic(n.kids[i]->op) && n.kids[i]->k0->num;
+        if (numeric) {
+            n.num = &numChain;
+            n.run = &runNumber;
+        }
+        break;
+    }
+    case Op::Call:
+        if (n.upperName == u"LEN" && n.kids.size() == 1 && !n.refArgs && isLeaf(*n.k0)) {
+            n.num = &numLen;
+            n.run = &runNumber;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+Value Interp::generic(const Node &n, Frame &f)
 {
     switch (n.op) {
     case Op::Const: return n.constant;
@@ -702,6 +1023,24 @@ struct DepthGuard
 
 } // namespace
 
+void lower(BlockCode &code)
+{
+    // Pre-order without recursion (a body may be a thousand levels deep), then backwards.
+    std::vector<Node *> order;
+    std::vector<Node *> pending{code.body.get()};
+    while (!pending.empty()) {
+        Node *n = pending.back();
+        pending.pop_back();
+        order.push_back(n);
+        for (const auto &k : n->kids)
+            pending.push_back(k.get());
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        Interp::lowerNode(**it);
+    const Node &body = *code.body;
+    code.entry = body.kids.size() == 1 ? body.kids[0].get() : &body;
+}
+
 bool scriptRunning()
 {
     return t_depth > 0;
@@ -743,12 +1082,12 @@ Value CompiledBlock::run(std::span<const Value> args)
                 }
             } escaped{env};
             Frame f{env->slots.data(), m_captured.get(), &env};
-            return Interp::eval(*m_code->body, f);
+            return Interp::eval(*m_code->entry, f);
         }
         if (!m_code->writesParams && args.size() >= count) {
             // Read only: the caller's arguments serve as the parameters.
             Frame f{const_cast<Value *>(args.data()), m_captured.get(), nullptr};
-            return Interp::eval(*m_code->body, f);
+            return Interp::eval(*m_code->entry, f);
         }
         ValueBuffer slots(count);
         for (size_t i = 0; i < given; ++i)
@@ -756,7 +1095,7 @@ Value CompiledBlock::run(std::span<const Value> args)
         for (size_t i = given; i < count; ++i)
             slots.add();
         Frame f{slots.data(), m_captured.get(), nullptr};
-        return Interp::eval(*m_code->body, f);
+        return Interp::eval(*m_code->entry, f);
     } catch (const Unwind &) {
         return {};
     } catch (...) {

@@ -33,6 +33,18 @@ enum class Op : unsigned char {
 };
 
 struct BlockCode;
+struct Frame;
+struct Node;
+
+// The compiled form: each node carries the code that evaluates it, chosen once when the block is
+// compiled (interpreter.cpp, lower()) from the node's kind and what its operands are known to be.
+using RunFn = Value (*)(const Node &, Frame &);
+// As a condition; an operand that is not logical is `owner`'s error.
+using TestFn = bool (*)(const Node &, const Node &owner, Frame &);
+// As a number without making a value; false (having done nothing) when an operand is not a
+// number, and the caller evaluates the node as a value instead. Only nodes without effects have
+// one: constants, parameters, arithmetic over them, Len of a parameter.
+using NumFn = bool (*)(const Node &, const Frame &, double &);
 
 struct Node
 {
@@ -43,12 +55,17 @@ struct Node
     int slot = 0;
     int depth = 0;
     Value constant;
+    QString text;      // a text constant's text, read without copying the value
     QString name;      // as written, for messages
     QString upperName; // for lookups
     std::vector<std::unique_ptr<Node>> kids;
     std::shared_ptr<const BlockCode> block;
     // Resolved on first call: functions may be registered after compiling (deliverables load late).
     mutable std::atomic<NativeFunction> fn{nullptr};
+    RunFn run = nullptr;
+    TestFn test = nullptr;
+    NumFn num = nullptr;                                    // null: not known to be a number
+    const Node *k0 = nullptr, *k1 = nullptr, *k2 = nullptr; // the first kids
 
     Node() = default;
     Node(const Node &) = delete;
@@ -68,7 +85,11 @@ struct BlockCode
     // arguments in place instead of copying them.
     bool writesParams = false;
     std::unique_ptr<Node> body; // a List
+    const Node *entry = nullptr; // what a run evaluates: the body, or its only expression
     QString source;
 };
+
+// Chooses the code of every node of the block's body (not of the blocks nested in it).
+void lower(BlockCode &code);
 
 } // namespace zpv::script::detail
