@@ -452,7 +452,7 @@ std::optional<QList<Value>> TAkcijeEdit::runRule(const QString &text)
     }
     QList<Value> rows;
     const QJsonArray array = QJsonDocument::fromJson(r.value()->rawText(0, 0).toUtf8()).array();
-    for (const QJsonValue &row : array) {
+    for (const auto &row : array) {
         Value rec = TType::newObject();
         const QJsonObject o = row.toObject();
         for (auto it = o.begin(); it != o.end(); ++it)

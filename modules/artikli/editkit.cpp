@@ -16,7 +16,7 @@ bool barcodeAccepted(const QString &code)
         if (i == c.size() - 1)
             break;
         // Weights 1 and 3 alternate from the right, the check digit itself not counted.
-        const int fromRight = c.size() - 1 - i;
+        const qsizetype fromRight = c.size() - 1 - i;
         sum += (c[i].unicode() - '0') * (fromRight % 2 == 1 ? 3 : 1);
     }
     return (10 - sum % 10) % 10 == c.back().unicode() - '0';

@@ -47,6 +47,7 @@ const QStringList otherCatalogues = {"select sifra||' '||naziv as naziv, sifra",
 const QStringList wholeItem = {"select *", "from artikli", "where maska=$MASKA and sifra=$SIFRA;"};
 const QStringList deleteItem = {"delete from artikli", "where maska=$MASKA and sifra=$SIFRA;"};
 
+// NOLINTBEGIN(bugprone-suspicious-missing-comma): SQL lines split for width
 const QStringList pakLevels = {
     "select jp.jm as jp_jm, jp.tez_neto as jp_neto, jp.tez_bruto as jp_bruto, jp.zap_x_dim as jp_x, "
     "jp.zap_y_dim as jp_y, jp.zap_z_dim as jp_z,",
@@ -64,6 +65,7 @@ const QStringList pakLevels = {
     "left outer join artikli_pak kp on kp.maska=a.maska and kp.sifra=a.sifra and kp.pakovanje='KP'",
     "left outer join artikli_pak tp on tp.maska=a.maska and tp.sifra=a.sifra and tp.pakovanje='TP'",
     "left outer join artikli_pak zp on zp.maska=a.maska and zp.sifra=a.sifra and zp.pakovanje='ZP';"};
+// NOLINTEND(bugprone-suspicious-missing-comma)
 const QStringList pakItem = {
     "update artikli",
     "set jm=$JM, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$XDIM, zap_y_dim=$YDIM, zap_z_dim=$ZDIM, "

@@ -401,7 +401,7 @@ QString TArtEditNew::checkedOrgCode()
         myMsgBox(this, gui::msg::Warning, QStringLiteral("Organizaciona šifra mora biti broj od 0001 do 9999."));
         return {};
     }
-    const QString padded = code.rightJustified(4, u'0');
+    QString padded = code.rightJustified(4, u'0');
     m_sifra2->setData(Value(padded));
     return padded;
 }

@@ -68,7 +68,7 @@ Value writtenRecord(const QString &sql, const QString &action)
     const auto written = shownWrite(db().get(), sql, {}, action);
     if (!written || !written.value() || written.value()->rows() == 0)
         return {};
-    const Value record = rowRecord(*written.value(), 0);
+    Value record = rowRecord(*written.value(), 0);
     written.value()->destroy();
     return record;
 }

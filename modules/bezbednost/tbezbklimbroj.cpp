@@ -26,6 +26,7 @@ TBezbKliMBroj::TBezbKliMBroj(QWidget *owner, QPoint lowerLeft, const QString &gr
     open(lowerLeft, grupa, grpNaziv, klijent, kliNaziv);
 }
 
+// NOLINTBEGIN(bugprone-suspicious-missing-comma): SQL lines split for width
 TBezbKliMBroj::TBezbKliMBroj(QWidget *owner)
     : RightsList(owner, {284, 207}, {640, 400}, QStringLiteral("root.view_korisnik_mbroj"),
                  {u"select o.oj, o.tip, o.vid, o.sifra, o.naziv, g.status, case when g.status is null then "
@@ -89,6 +90,7 @@ TBezbKliMBroj::TBezbKliMBroj(QWidget *owner)
         m_ds->refresh();
     });
 }
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 void TBezbKliMBroj::create()
 {

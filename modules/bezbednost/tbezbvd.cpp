@@ -64,11 +64,13 @@ TBezbVd::TBezbVd(QWidget *owner)
     m_icoAdd->activate = action([this] { add(); });
     m_icoDel->activate = action([this] { del(); });
 
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma): SQL lines split for width
     m_qry = queryObject({u"select d.*, v.naziv",
                          u"from (select grupa, vd, ievent::char(6) as unos, uevent::char(15) as ispr, "
                          u"devent::char(6) as bris, status, oid",
                          u"from korisnik_grupa_vd", u"where grupa=$GRUPA #OID) d",
                          u"left outer join vd v on v.sifra=d.vd", u"order by d.vd;"});
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     TQuery::from(m_qry)->setParam(u"GRUPA", QStringLiteral("***"));
     m_ds = TPgTable::create(db(), m_qry, QStringLiteral("root.korisnik_grupa_vd"));
     m_brw = listGrid(this, m_ds, {276, 4}, {316, 356},

@@ -71,7 +71,7 @@ bool setOption(const SaneSession::Api *api, SANE_Handle h, const char *name, con
         SANE_Int info = 0;
         if (d->type == SANE_TYPE_STRING) {
             QByteArray value = text;
-            value.resize(std::max<int>(d->size, text.size() + 1), '\0');
+            value.resize(std::max<qsizetype>(d->size, text.size() + 1), '\0');
             return api->control(h, i, SANE_ACTION_SET_VALUE, value.data(), &info) == SANE_STATUS_GOOD;
         }
         if (d->type == SANE_TYPE_INT) {
@@ -137,7 +137,7 @@ ScanOutcome readPicture(const SaneSession::Api *api, SANE_Handle h, QImage &pict
             return st == SANE_STATUS_CANCELLED ? ScanOutcome::Cancelled : ScanOutcome::Failed;
         }
         QByteArray data;
-        QByteArray chunk(64 * 1024, '\0');
+        QByteArray chunk(qsizetype(64) * 1024, '\0');
         for (;;) {
             SANE_Int n = 0;
             st = api->read(h, reinterpret_cast<SANE_Byte *>(chunk.data()), SANE_Int(chunk.size()), &n);
@@ -161,7 +161,8 @@ ScanOutcome readPicture(const SaneSession::Api *api, SANE_Handle h, QImage &pict
         }
         const int h2 = std::min(lines, image.height());
         for (int y = 0; y < h2; ++y) {
-            const auto *line = reinterpret_cast<const uchar *>(data.constData()) + y * bpl;
+            const auto *line =
+                reinterpret_cast<const uchar *>(data.constData()) + qsizetype(y) * bpl;
             auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < std::min(width, image.width()); ++x) {
                 switch (p.format) {

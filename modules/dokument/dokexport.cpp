@@ -464,7 +464,7 @@ bool writeExportFile(QWidget *owner, const QString &path, const QByteArray &data
 
 QString htmlFolder()
 {
-    const QString dir = workDir(QStringLiteral("Html"));
+    QString dir = workDir(QStringLiteral("Html"));
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return dir;
 }

@@ -316,6 +316,7 @@ Result<void> TDokAvans::store()
             const TResult &s = **split;
             // The shares add up to the amount to the cent.
             std::vector<double> weights;
+            weights.reserve(3);
             for (int g = 0; g < 3; ++g)
                 weights.push_back(s.rows() > 0 ? s.cell(0, g).number() : 0);
             const std::vector<double> shares = splitMoney(iznos, weights);

@@ -138,7 +138,8 @@ void TDokDokument::onFormLoad(const Input &input)
 
 void TDokDokument::trazi(const QString &dokIdArg)
 {
-    const QString dokId = dokIdArg;
+    // A copy: callers pass members the search itself rewrites.
+    const QString dokId = dokIdArg; // NOLINT(performance-unnecessary-copy-initialization)
     TType &vd = tvd();
     TType &mb = tmb();
     gui::TBusyBox busy(dokId == u"*" ? sifarnik::desktop() : static_cast<QWidget *>(this));
@@ -167,7 +168,7 @@ void TDokDokument::trazi(const QString &dokIdArg)
         m_dsHdr->refresh();
     }
     m_info->setText(QString::number(m_dsHdr->rowCount()) + QStringLiteral("r / ") +
-                    QString::number(clock.elapsed() / 1000.0, 'f', 2) + u's');
+                    QString::number(double(clock.elapsed()) / 1000.0, 'f', 2) + u's');
     if (first)
         makeGrids();
     else

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTreeWidget>
+#include <cmath>
 
 namespace zpv::dokument {
 
@@ -141,7 +142,7 @@ void TDokNavigator::onFormLoad()
     QWidget *desk = sifarnik::desktop();
     const QRect area = desk ? desk->rect() : QApplication::primaryScreen()->availableGeometry();
     QWidget *main = sifarnik::mainWindow();
-    const int w = int(area.width() * 2.0 / 8.0 + 0.5);
+    const int w = int(std::lround(area.width() * 2.0 / 8.0));
     int h = area.height() - (main ? main->frameGeometry().height() : 0) - 32;
     if (h <= 600)
         h = 600;

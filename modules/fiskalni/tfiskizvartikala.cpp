@@ -316,7 +316,7 @@ void TFiskIzvArtikala::trazi()
     m_lista.ds->refresh();
     const QList<double> totals = showTotals(m_lista, kTotals);
     Q_UNUSED(totals);
-    m_infVi->setText(QString::number(timer.elapsed() / 1000.0, 'f', 2));
+    m_infVi->setText(QString::number(double(timer.elapsed()) / 1000.0, 'f', 2));
     m_infBs->setText(QString::number(m_lista.ds->rowCount()));
 }
 

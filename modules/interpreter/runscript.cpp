@@ -55,7 +55,7 @@ Value runScript(const Value &script, const Value &in, const Value &out, const Va
     } else {
         commands = Value::array();
     }
-    const Value result = progRun(commands);
+    Value result = progRun(commands);
 
     // The script may have replaced OutParam; what the name holds now goes back.
     const std::optional<Value> finalOut = script::variable(u"OutParam");

@@ -350,7 +350,7 @@ Value progRun(const Value &commands)
     if (!stack || !stack->isArray())
         return {};
     for (int i = 0; i < stack->size(); ++i) {
-        const Value marker = stack->at(i);
+        Value marker = stack->at(i);
         if (!marker.isArray() || marker.size() < 2
             || marker.at(0).toDisplayString().toLower() != QStringLiteral("_return"))
             continue;

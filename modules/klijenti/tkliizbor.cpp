@@ -129,7 +129,7 @@ Result<void> chooseFirmYear(const QString &firm, const QString &year, const QWid
             return makeError(QStringLiteral("Prozor \"") + title
                              + QStringLiteral("\" nije zatvoren; klijent i godina nisu promenjeni."));
     }
-    const Result<void> yearChanged = switchYear(year);
+    Result<void> yearChanged = switchYear(year);
     switchFirm(firm);
     const Value app = sysMember(u"SysApp", u"App");
     callMethod(app, u"SetInfo");

@@ -132,7 +132,7 @@ QList<std::pair<QString, QString>> TPk1::panSet() const
         const QString title = QString(name.left(1).toUpper() + name.mid(1).toLower()).leftJustified(10, u' ');
         const Value v = m_ds->get(Value(name));
         QString text;
-        if (v.isText() && v.text().compare(u"NIL", Qt::CaseInsensitive) == 0)
+        if (v.isNil() || (v.isText() && v.text().compare(u"NIL", Qt::CaseInsensitive) == 0))
             text = u"NIL"_qs;
         else if (v.isText())
             text = v.text();
@@ -142,8 +142,6 @@ QList<std::pair<QString, QString>> TPk1::panSet() const
             text = v.date().toString(u"dd.MM.yyyy");
         else if (v.isLogical())
             text = v.logical() ? u"Tačno"_qs : u"Netačno"_qs;
-        else if (v.isNil())
-            text = u"NIL"_qs;
         else
             continue;
         out.append({title, text.leftJustified(20, u' ', true)});

@@ -88,7 +88,7 @@ Value normLineDialog(std::span<const Value> args)
                        {u"NormSifra"_qs, Value(normSifra)}}));
     QWidget *parent = parentOrDesktop(args.empty() ? Value() : args[0]);
     QWidget *owner = args.size() > 1 ? widgetOf(args[1]) : nullptr;
-    const Value record = editRecord(spec, *m, &row, parent, owner);
+    Value record = editRecord(spec, *m, &row, parent, owner);
     if (record.isNil())
         return {};
     TType *out = TType::from(record);

@@ -38,7 +38,7 @@ QString text(std::span<const Value> args, size_t i)
 
 Value selector(const QString &maska)
 {
-    const Value t = TType::newObject();
+    Value t = TType::newObject();
     bindItemCatalogue(t, maska);
     return t;
 }
@@ -111,10 +111,11 @@ Value listDialog(std::span<const Value> args)
     spec.titleCorrect = u"Tehnoloska lista - Ispravka"_qs;
     spec.fields = {textField(u"strNaziv"_qs, u"Naziv"_qs, 40), itemField(maska),
                    textField(u"strInfo"_qs, u"Info"_qs, 100)};
-    const Value rec = run(args, spec, *m,
-                          u"select naziv, 'ID:'||sifra as sifra, info from tehn where klijent=$KLIJENT "
-                          "and objekat=$OBJEKAT and broj=$BROJ;"_qs,
-                          {{u"Klijent"_qs, Value(firm)}, {u"Objekat"_qs, Value(objekat)}, {u"Broj"_qs, Value(broj)}});
+    Value rec = run(
+        args, spec, *m,
+        u"select naziv, 'ID:'||sifra as sifra, info from tehn where klijent=$KLIJENT "
+        "and objekat=$OBJEKAT and broj=$BROJ;"_qs,
+        {{u"Klijent"_qs, Value(firm)}, {u"Objekat"_qs, Value(objekat)}, {u"Broj"_qs, Value(broj)}});
     if (!rec.isNil())
         takeItemCode(rec);
     return rec;
@@ -236,12 +237,16 @@ Value componentDialog(std::span<const Value> args)
     spec.titleCorrect = lead + u"Ispravka";
     spec.fields = {itemField(maska), numberField(u"numKom"_qs, u"Komada"_qs, u"kom"_qs, u"9999999"_qs),
                    numberField(u"numKol"_qs, u"Masa"_qs, u"kol"_qs, u"9,999,999.999"_qs)};
-    const Value rec = run(args, spec, *m,
-                          u"select 'ID:'||sifra as sifra, kom, kol from tehn_op_ui where klijent=$KLIJENT and "
-                          "objekat=$OBJEKAT and broj=$BROJ and id=$ID and tip=$TIP and sifra=$SIFRA;"_qs,
-                          {{u"Klijent"_qs, Value(firm)}, {u"Objekat"_qs, Value(objekat)},
-                           {u"Broj"_qs, Value(broj)}, {u"Id"_qs, Value(id)}, {u"Tip"_qs, Value(tip)},
-                           {u"Sifra"_qs, Value(sifra)}});
+    Value rec =
+        run(args, spec, *m,
+            u"select 'ID:'||sifra as sifra, kom, kol from tehn_op_ui where klijent=$KLIJENT and "
+            "objekat=$OBJEKAT and broj=$BROJ and id=$ID and tip=$TIP and sifra=$SIFRA;"_qs,
+            {{u"Klijent"_qs, Value(firm)},
+             {u"Objekat"_qs, Value(objekat)},
+             {u"Broj"_qs, Value(broj)},
+             {u"Id"_qs, Value(id)},
+             {u"Tip"_qs, Value(tip)},
+             {u"Sifra"_qs, Value(sifra)}});
     if (!rec.isNil())
         takeItemCode(rec);
     return rec;

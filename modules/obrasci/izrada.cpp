@@ -313,7 +313,7 @@ Result<void> distributeGroups(Build &b, const std::vector<Konto> &ledger)
         });
         if (!r)
             return r.error();
-        compiled.push_back(std::move(*r));
+        compiled.push_back(std::move(r.value()));
     }
     std::map<QString, long long> groups;
     long long total = 0;
@@ -401,7 +401,7 @@ void thousands(Build &b)
             l.exact[size_t(p)] = v > 0 ? v / (b.vrsta == Vrsta::BilansStanja ? 1.0 : 1000.0) : 0.0;
             double rounded = roundMoney(l.exact[size_t(p)], 0);
             if (l.fixed[size_t(p)])
-                rounded += year > 0 ? year : -year;
+                rounded += double(year > 0 ? year : -year);
             at(pos, Current) = Value(rounded);
         }
 }

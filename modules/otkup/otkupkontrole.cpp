@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 namespace zpv::otkup::kontrole {
 
@@ -37,7 +38,8 @@ gui::TEditString *tekst(QWidget *page, const char *name, QPoint at, QSize size, 
     f->setLength(length);
     f->setFocusPolicy(Qt::StrongFocus);
     if (focusOut)
-        f->onFocusOut = block([focusOut](std::span<const Value>) { focusOut(); });
+        f->onFocusOut =
+            block([focusOut = std::move(focusOut)](std::span<const Value>) { focusOut(); });
     f->create();
     return f;
 }
@@ -49,7 +51,8 @@ gui::TEditNumber *broj(QWidget *page, const char *name, QPoint at, QSize size, c
     f->setPicture(picture);
     f->setFocusPolicy(Qt::StrongFocus);
     if (focusOut)
-        f->onFocusOut = block([focusOut](std::span<const Value>) { focusOut(); });
+        f->onFocusOut =
+            block([focusOut = std::move(focusOut)](std::span<const Value>) { focusOut(); });
     f->create();
     f->setData(Value(0.0));
     return f;
@@ -70,7 +73,8 @@ TDsListBox *lista(QWidget *page, const char *name, QPoint at, QSize size, const 
     box->setQry(newQuery(lines, params));
     box->setFocusPolicy(Qt::StrongFocus);
     if (chosen)
-        QObject::connect(box, &QComboBox::activated, box, [chosen](int) { chosen(); });
+        QObject::connect(box, &QComboBox::activated, box,
+                         [chosen = std::move(chosen)](int) { chosen(); });
     return box;
 }
 

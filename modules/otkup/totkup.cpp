@@ -140,8 +140,9 @@ Value TOtkup::trazi(gui::TEditString *edt, QLabel *inf)
         }
         PGCLOSE(rows);
     }
-    const Value row = sifra.isEmpty() ? TType::newObject()
-                                      : readRow(expand(sql::partner, {}), {{QStringLiteral("Sifra"), Value(sifra)}});
+    Value row = sifra.isEmpty()
+                    ? TType::newObject()
+                    : readRow(expand(sql::partner, {}), {{QStringLiteral("Sifra"), Value(sifra)}});
     if (rowText(row, u"sifra").isEmpty()) {
         inf->clear();
         gui::setBackground(inf, kPink);

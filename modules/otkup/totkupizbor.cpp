@@ -45,7 +45,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, Q
 // A row of a cursor as a record of its columns, in their order.
 Value zapis(const TPgTable &ds)
 {
-    const Value r = TType::newObject();
+    Value r = TType::newObject();
     for (int c = 1; c <= ds.colCount(); ++c) {
         if (ds.colName(c) != u"recid") // the cursor's own row number
             TType::from(r)->set(ds.colName(c), ds.get(Value(ds.colName(c))));

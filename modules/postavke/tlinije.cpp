@@ -274,7 +274,7 @@ Value TLinije::editRoute(bool insert)
         sifarnik::desktop(), this);
     if (out.isNil())
         return {};
-    const Value record = TType::newObject();
+    Value record = TType::newObject();
     TType *r = TType::from(record);
     const QString code = partnerCode(member(out, u"Id").isObject() ? member(out, u"Id") : Value());
     r->set(u"Id", code.isEmpty() ? Value() : Value(code));

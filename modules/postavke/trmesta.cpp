@@ -109,7 +109,7 @@ Value addRadnoMesto(sifarnik::CodebookWindow &w)
     if (out.isNil())
         return {};
     // Only the firm's row is written: the chosen work place and the number of performers.
-    const Value record = TType::newObject();
+    Value record = TType::newObject();
     TType::from(record)->set(u"Radmesto", member(out, u"Radmesto"));
     TType::from(record)->set(u"Broj", member(out, u"Broj"));
     return record;

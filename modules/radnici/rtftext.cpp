@@ -451,9 +451,9 @@ public:
 private:
     int family(const QString &name)
     {
-        const int at = m_families.indexOf(name);
+        const qsizetype at = m_families.indexOf(name);
         if (at >= 0)
-            return at;
+            return int(at);
         m_families << name;
         return int(m_families.size()) - 1;
     }

@@ -119,7 +119,7 @@ namespace {
 void collectSql(const QJsonValue &v, QStringList &out)
 {
     if (v.isArray()) {
-        for (const QJsonValue &e : v.toArray())
+        for (const auto &e : v.toArray())
             collectSql(e, out);
     } else if (v.isObject()) {
         const QJsonObject o = v.toObject();

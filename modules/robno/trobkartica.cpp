@@ -274,12 +274,12 @@ void TRobKartica::showCard()
     info();
     m_brw->show();
     m_brw->refreshAll();
-    setTitle(QStringLiteral("[Magacin:") + in.get(u"Magacin").toDisplayString()
-             + QStringLiteral(" Id:") + in.get(u"Id").toDisplayString() + QStringLiteral(" Sifra:")
-             + in.get(u"Sifra").toDisplayString() + QStringLiteral("] ")
-             + in.get(u"Naziv").toDisplayString().trimmed() + QStringLiteral(" - Robna kartica ( ")
-             + QString::number(m_ds->rowCount()) + QStringLiteral("r / ")
-             + QString::number(clock.elapsed() / 1000.0, 'f', 2) + QStringLiteral("s )"));
+    setTitle(QStringLiteral("[Magacin:") + in.get(u"Magacin").toDisplayString() +
+             QStringLiteral(" Id:") + in.get(u"Id").toDisplayString() + QStringLiteral(" Sifra:") +
+             in.get(u"Sifra").toDisplayString() + QStringLiteral("] ") +
+             in.get(u"Naziv").toDisplayString().trimmed() + QStringLiteral(" - Robna kartica ( ") +
+             QString::number(m_ds->rowCount()) + QStringLiteral("r / ") +
+             QString::number(double(clock.elapsed()) / 1000.0, 'f', 2) + QStringLiteral("s )"));
     m_brw->view()->setFocus();
 }
 

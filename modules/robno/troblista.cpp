@@ -276,7 +276,7 @@ void TRobLista::trazi()
     m_total = roundMoney(total, 2);
     if (m_ds->rowCount() > 0)
         m_ds->goTop();
-    const double seconds = clock.elapsed() / 1000.0;
+    const double seconds = double(clock.elapsed()) / 1000.0;
     m_brw->refreshAll();
     m_brw->setCaption(QStringLiteral("F"), QStringLiteral("iznos"), Value(m_total));
     m_filter->setCounters(m_ds->rowCount(), seconds);

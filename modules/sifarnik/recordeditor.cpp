@@ -62,7 +62,7 @@ Value chosenCode(const Value &fieldValue)
     if (!t)
         return fieldValue;
     for (const char16_t *name : {u"sifra", u"Id"}) {
-        const Value v = t->get(name);
+        Value v = t->get(name);
         if (!v.isNil())
             return v;
     }
@@ -135,7 +135,7 @@ Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row, QWidg
             return {};
 
         const Value collected = dialog.getData();
-        const Value record = TType::newObject();
+        Value record = TType::newObject();
         TType *out = TType::from(record);
         for (int i = 0; i < spec.fields.size(); ++i) {
             const EditField &f = spec.fields[i];

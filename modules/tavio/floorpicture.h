@@ -13,7 +13,7 @@
 // change the large object and the area's row together.
 namespace zpv::tavio {
 
-inline constexpr qint64 kMaxPictureBytes = 4 * 1024 * 1024;
+inline constexpr qint64 kMaxPictureBytes = qint64(4) * 1024 * 1024;
 inline constexpr int kMaxPictureSide = 4096;
 
 // The bytes of a picture file fit to be stored: at most 4 MB and a picture Qt decodes, of at

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <utility>
 
 namespace zpv::zarade {
 
@@ -43,7 +44,7 @@ QLabel *totalLine(QWidget *parent, const QString &caption, int y, int colour, co
 void addField(modina2::TDialogEdit &dlg, const QString &name, const Value &start, const Value &source,
               const QString &caption, const QString &picture, std::function<void()> leave)
 {
-    const Value onLeave = leave ? makeBlock([leave](std::span<const Value>) {
+    const Value onLeave = leave ? makeBlock([leave = std::move(leave)](std::span<const Value>) {
         leave();
         return Value();
     })

@@ -48,8 +48,9 @@ Result<QString> dibalRecord(const ScaleItem &item)
     if (!price)
         return price.error();
     const QString plu = fit(item.sifra, 6);
-    return QString(u"01"_qs + u"001"_qs + u"0001"_qs + plu + plu.right(4) + *price + u"000"_qs + u"00000"_qs + u' ' +
-           fit(item.naziv, 25) + QString(9 * 26, u' ') + u"01"_qs + plu.right(3) + u"  "_qs + u'S' + kCrLf);
+    return QString(u"01"_qs + u"001"_qs + u"0001"_qs + plu + plu.right(4) + *price + u"000"_qs +
+                   u"00000"_qs + u' ' + fit(item.naziv, 25) + QString(qsizetype(9) * 26, u' ') +
+                   u"01"_qs + plu.right(3) + u"  "_qs + u'S' + kCrLf);
 }
 
 Result<QString> bizerbaRecord(const ScaleItem &item)

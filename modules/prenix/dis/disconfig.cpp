@@ -74,7 +74,7 @@ bool writeSettings(const QString &firm, const Stored &s)
     const Result<void> written = writeServiceRows(rows);
     if (written)
         return true;
-    const Error failed = written.error();
+    const Error &failed = written.error();
     showFailure(failed, QStringLiteral("Parametri nisu snimljeni."));
     return false;
 }
