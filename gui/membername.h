@@ -88,6 +88,7 @@ template <typename W> Value windowClass(const char *name, WindowClassOptions opt
     return detail::windowClassOf(
         QString::fromLatin1(name),
         [placed](QWidget *home, const QRect &place) -> QWidget * {
+            (void)placed; // a class with one constructor has no choice to make
             constexpr bool bare = std::is_constructible_v<W, QWidget *>;
             if constexpr (std::is_constructible_v<W, QWidget *, QPoint, QSize>) {
                 if (placed || !bare)
