@@ -4,9 +4,11 @@
 #include "app/connectsettings.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "gui/frames.h"
 #include "gui/icons.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tarlistbox.h"
 #include "gui/ticon.h"
@@ -181,7 +183,7 @@ QString TKonekcije::readFields(bool *ok)
     m_kanal->setText(r.entry.port);
     *ok = r.error.isEmpty();
     if (!*ok)
-        gui::myMsgBox(this, gui::msg::Error, r.error);
+        showFailure(r.error);
     return connectionEntryText(r.entry);
 }
 
@@ -275,9 +277,10 @@ void TKonekcije::save()
     const Value args[] = {Value(serviceAddress(QStringLiteral("ConnSave.php"))), webCopyKey(), Value(text)};
     const auto reply = callByName(QStringLiteral("UPDATE"), QStringLiteral("CONNWEBSAVE"), args);
     if (reply && reply.value().text() == u"OK")
-        gui::myMsgBox(this, gui::msg::Information, QStringLiteral("Akcija uspesno izvedena."));
+        gui::inform(QStringLiteral("Akcija uspesno izvedena."), QStringLiteral("Obaveštenje"),
+                    this);
     else
-        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Neuspeo upis konekcija na server."));
+        showFailure(QStringLiteral("Neuspeo upis konekcija na server."));
 }
 
 void TKonekcije::load()
@@ -287,12 +290,12 @@ void TKonekcije::load()
     const Value args[] = {Value(serviceAddress(QStringLiteral("ConnLoad.php"))), webCopyKey(), Value(workstationId())};
     const auto reply = callByName(QStringLiteral("UPDATE"), QStringLiteral("CONNWEBLOAD"), args);
     if (!reply) {
-        gui::myMsgBox(this, gui::msg::Error, reply.error().message);
+        showFailure(reply.error().message);
         return;
     }
-    gui::myMsgBox(this, gui::msg::Information, QStringLiteral("Na serveru se nalaze ")
-                                                   + QString::number(reply.value().size())
-                                                   + QStringLiteral(" snimljenih konekcija."));
+    gui::inform(QStringLiteral("Na serveru se nalaze ") + QString::number(reply.value().size()) +
+                    QStringLiteral(" snimljenih konekcija."),
+                QStringLiteral("Obaveštenje"), this);
 }
 
 namespace {
@@ -352,7 +355,7 @@ void TKonekcije::qryCl()
     // A new entry has no database yet: the server's are listed, the first chosen.
     if (e.db.isEmpty()) {
         if (!listDatabases(*pg, e)) {
-            gui::myMsgBox(this, gui::msg::Error, connectFailure(*pg));
+            showFailure(connectFailure(*pg));
             return;
         }
         e.db = chosen(m_baza).trimmed();
@@ -360,7 +363,7 @@ void TKonekcije::qryCl()
             return;
     }
     if (!pg->connect(connectParams(e))) {
-        gui::myMsgBox(this, gui::msg::Error, connectFailure(*pg));
+        showFailure(connectFailure(*pg));
         return;
     }
     // The firms' table is found as on the login's connection.

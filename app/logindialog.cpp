@@ -5,10 +5,12 @@
 #include "app/statusinfo.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
 #include "gui/icons.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tarlistbox.h"
 #include "gui/teditstring.h"
@@ -287,15 +289,14 @@ void TLogIn::godina()
 {
     auto pg = defaultConnection();
     if (!pg || !pg->isConnected()) {
-        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Konekcija na odabranu bazu nije ostvarena."));
+        showFailure(QStringLiteral("Konekcija na odabranu bazu nije ostvarena."));
         return;
     }
     const QString newest = PGGET(pg.get(), QStringLiteral("select max(godina) as godina from godina;"))
                                .text().trimmed();
     const QString next = nextYear(newest);
     if (next.isEmpty()) {
-        gui::myMsgBox(this, gui::msg::Error,
-                      QStringLiteral("Nema poslovne godine koja bi poslužila kao uzor za novu."));
+        showFailure(QStringLiteral("Nema poslovne godine koja bi poslužila kao uzor za novu."));
         return;
     }
     if (!gui::myMsgAlert(this, QStringLiteral("Otvoriti Novu ") + next + QStringLiteral(", poslovnu godinu")))
@@ -310,17 +311,18 @@ void TLogIn::godina()
     if (!in.ok || !in.result)
         return; // the database layer has shown the server's message
     if (in.result->rows() == 0) {
-        gui::myMsgBox(this, gui::msg::Warning,
-                      QStringLiteral("Novu poslovnu godinu otvara administrator: pogrešno korisničko "
-                                     "ime ili lozinka."));
+        gui::warning(
+            QStringLiteral("Novu poslovnu godinu otvara administrator: pogrešno korisničko "
+                           "ime ili lozinka."),
+            QStringLiteral("Upozorenje"), this);
         return;
     }
     const ExecOutcome r = pg->execParams(QStringLiteral("select godina_otvori($1);"), {next}, true);
     pg->exec(QStringLiteral("select logout();"), false);
     if (!r.ok)
         return;
-    gui::myMsgBox(this, gui::msg::Information,
-                  QStringLiteral("Otvaranje Nove poslovne godine uspesno izvedeno."));
+    gui::inform(QStringLiteral("Otvaranje Nove poslovne godine uspesno izvedeno."),
+                QStringLiteral("Obaveštenje"), this);
     loadRGod();
 }
 
@@ -334,12 +336,12 @@ void TLogIn::provera()
 {
     auto pg = defaultConnection();
     if (!pg || !pg->isConnected()) {
-        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Konekcija na odabranu bazu nije ostvarena."));
+        showFailure(QStringLiteral("Konekcija na odabranu bazu nije ostvarena."));
         return;
     }
     const QString year = m_lstGodina->getData().text().trimmed();
     if (year.isEmpty()) {
-        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Poslovna godina nije odabrana."));
+        showFailure(QStringLiteral("Poslovna godina nije odabrana."));
         return;
     }
     const ExecOutcome r = pg->execParams(QStringLiteral("select * from login($1, $2);"),
@@ -350,7 +352,8 @@ void TLogIn::provera()
         return; // the database layer has shown the server's message
     if (r.result->rows() == 0) {
         // A refusal without a word leaves the user guessing whether anything happened.
-        gui::myMsgBox(this, gui::msg::Warning, QStringLiteral("Pogrešno korisničko ime ili lozinka."));
+        gui::warning(QStringLiteral("Pogrešno korisničko ime ili lozinka."),
+                     QStringLiteral("Upozorenje"), this);
         m_edtPassWord->setFocus(Qt::OtherFocusReason);
         m_edtPassWord->selectAll();
         return;

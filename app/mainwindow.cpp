@@ -3,6 +3,7 @@
 #include "app/statusinfo.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -262,7 +263,7 @@ int mainDisp()
                 [target, text] {
                     if (!target || target->modalResult() != 0)
                         return;
-                    gui::myMsgBox(target, gui::msg::Error, text);
+                    showFailure(text);
                     if (target)
                         target->setModalResult(1);
                 },

@@ -8,6 +8,7 @@
 
 #include "db/pgquery.h"
 #include "db/pgwrite.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -88,7 +89,7 @@ void afterLogin()
             TPostGre::showError(path.error().message);
         PGSCHEMAADD(nullptr, QStringLiteral("posl") + year);
     } else {
-        gui::myMsgBox(nullptr, gui::msg::Error, QStringLiteral("Neispravna poslovna godina: ") + year);
+        showFailure(QStringLiteral("Neispravna poslovna godina: ") + year);
     }
 
     const QString firm = app->get(u"DefKlijent").text();
@@ -104,8 +105,8 @@ void afterLogin()
         } else {
             TQuery literal(QStringLiteral("$K"));
             literal.setParam(u"K", firm);
-            gui::myMsgBox(nullptr, gui::msg::Error, QStringLiteral("Greška pri učitavanju podrazumevanog Klijenta ")
-                                   + literal.result() + QStringLiteral(" !"));
+            showFailure(QStringLiteral("Greška pri učitavanju podrazumevanog Klijenta ") +
+                        literal.result() + QStringLiteral(" !"));
         }
         PGCLOSE(r);
     }

@@ -58,14 +58,15 @@ function(zpv_add_library name)
         INSTALL_RPATH "$ORIGIN")
 endfunction()
 
-# zpv_add_module(name SOURCES ... [DEPENDS ...] [MODULE_DEPENDS ...] [DEFINES ...])
+# zpv_add_module(name SOURCES ... [DEPENDS ...] [MODULE_DEPENDS ...] [CALLS ...] [DEFINES ...])
 # A module deliverable loaded by name from lib/modules; its name in upper case is the deliverable.
 # DEPENDS names libraries; MODULE_DEPENDS the other modules whose exported headers this one
-# includes and links (tst_platform_floors holds the code to that list).
+# includes and links; CALLS the functions of other deliverables its code calls by name, as
+# DELIVERABLE.FUNCTION (tst_platform_floors holds the code to both lists).
 function(zpv_add_module name)
     set(_zpv_options "")
     set(_zpv_one "")
-    set(_zpv_multi SOURCES DEPENDS MODULE_DEPENDS PUBLIC_DEPENDS DEFINES)
+    set(_zpv_multi SOURCES DEPENDS MODULE_DEPENDS PUBLIC_DEPENDS DEFINES CALLS)
     _zpv_parse(M ${ARGN})
     add_library(${name} SHARED ${M_SOURCES})
     _zpv_common(${name} ${name})
@@ -74,7 +75,8 @@ function(zpv_add_module name)
     target_compile_definitions(${name} PRIVATE ${M_DEFINES})
     set_target_properties(${name} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY ${ZPV_MODULE_DIR}
-        INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
+        INSTALL_RPATH "$ORIGIN:$ORIGIN/.."
+        ZPV_CALLS "${M_CALLS}")
 endfunction()
 
 # zpv_add_test_module(name SOURCES ... [DEPENDS ...])

@@ -1,7 +1,9 @@
 #include "db/shownquery.h"
 
 #include "db/refusal.h"
+#include "db/pgmessage.h"
 #include "db/tpostgre.h"
+#include "platform/eventlog.h"
 
 namespace zpv {
 
@@ -38,7 +40,14 @@ QString failureText(const Error &error, const QString &action)
 
 void showFailure(const Error &error, const QString &action)
 {
-    TPostGre::showError(failureText(error, action));
+    showFailure(failureText(error, action));
+}
+
+void showFailure(const QString &text)
+{
+    eventLog().write(EventLog::Type::Error,
+                     detail::titleError() + QLatin1String("\r\n\r\n") + text);
+    TPostGre::showError(text);
 }
 
 Result<ResultPtr> expectRows(Result<ResultPtr> result, int rows)

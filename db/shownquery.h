@@ -17,9 +17,13 @@ class TPostGre;
 
 // What a failure shows: the action's own sentence (when given) and the server's words.
 POSTGRESQL_EXPORT QString failureText(const Error &error, const QString &action = {});
-// The database's error box ("Greška") with failureText. Call it after the statement, outside
-// any transaction guard, so the box never holds the busy lock.
+// The error box ("Greška") with failureText, written to the event log too. Call it after the
+// statement, outside any transaction guard, so the box never holds the busy lock. It is the
+// program's one error box (see gui/message.h for the other kinds).
 POSTGRESQL_EXPORT void showFailure(const Error &error, const QString &action = {});
+// The same box for an error whose words are already written out (a loader's or a device's
+// message, or the program's own sentence for what failed).
+POSTGRESQL_EXPORT void showFailure(const QString &text);
 
 // A write that must change at least `rows` rows: fewer is the error "Zapis više ne postoji."
 // (another workstation deleted or changed the row meanwhile).

@@ -7,12 +7,6 @@
 
 namespace zpv::gui {
 
-void showInformation(QWidget *owner, const QString &title, const QString &text)
-{
-    zpv::showMessage(title, text,
-                     [owner](ModalRequest &request) { return showMessageBox(request, owner); });
-}
-
 QString runFileDialog(QFileDialog &dialog)
 {
     const QString current = QDir::currentPath();

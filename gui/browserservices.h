@@ -9,9 +9,6 @@ class QWidget;
 
 namespace zpv::gui {
 
-// The platform's plain message box with one OK button, through the modal service.
-MODINA_EXPORT void showInformation(QWidget *owner, const QString &title, const QString &text);
-
 // Runs a file dialog through the modal service: the file chosen (a test's answer is the
 // request's payload), empty when cancelled. The working folder is kept as it was.
 MODINA_EXPORT QString runFileDialog(QFileDialog &dialog);

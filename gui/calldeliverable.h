@@ -14,8 +14,8 @@ class QWidget;
 namespace zpv::gui {
 
 // Calls a function of another deliverable by name and hands back its answer. A missing library
-// or function, or a call that fails, is shown over `owner` as the loader's message (an error
-// box) and gives nullopt.
+// or function, or a call that fails, is shown as the loader's message (the error box,
+// showFailure) and gives nullopt. `owner` is the window the call is made for.
 MODINA_EXPORT std::optional<Value> callDeliverable(QWidget *owner, const QString &library,
                                                    const QString &function,
                                                    std::span<const Value> args);

@@ -1,6 +1,7 @@
 #include "gui/menubuilder.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
@@ -121,7 +122,7 @@ void addItems(QWidget *target, int pripada, const MenuLevels &levels,
 
 } // namespace
 
-void runMenuItem(QWidget *owner, const MenuAction &action)
+void runMenuItem(QWidget *, const MenuAction &action)
 {
     const Result<Value> r = runMenuAction(action);
     if (r)
@@ -129,7 +130,7 @@ void runMenuItem(QWidget *owner, const MenuAction &action)
     if (!r.error().detail.isEmpty())
         eventLog().write(EventLog::Type::Error, r.error().detail);
     if (!action.block)
-        gui::myMsgBox(owner, gui::msg::Error, r.error().message);
+        showFailure(r.error().message);
 }
 
 gui::TImageMenu *newSubMenu(QWidget *parent, const QString &caption)

@@ -2,6 +2,7 @@
 
 #include "gui/controlsupport.h"
 #include "gui/dynprops.h"
+#include "gui/message.h"
 #include "gui/widgetpart.h"
 #include "platform/eventlog.h"
 #include "platform/gui/colors.h"
@@ -371,31 +372,25 @@ int alertBox(QWidget *owner, const QString &title, const QString &text, const QS
 
 void myMsgBox(QWidget *owner, double kind, const QString &text)
 {
-    QString title;
-    BoxIcon icon = BoxIcon::None;
-    EventLog::Type logType = EventLog::Type::Information;
     if (kind == msg::Information) {
-        title = QStringLiteral("Obaveštenje");
-        icon = BoxIcon::Information;
-    } else if (kind == msg::Warning) {
-        title = QStringLiteral("Upozorenje");
-        icon = BoxIcon::Warning;
-        logType = EventLog::Type::Warning;
-    } else if (kind == msg::Error) {
-        title = QStringLiteral("Greška");
-        icon = BoxIcon::Critical;
-        logType = EventLog::Type::Error;
-    } else {
+        inform(text, QStringLiteral("Obaveštenje"), owner);
         return;
     }
-    if (kind != msg::Information)
-        eventLog().write(logType, title + QLatin1String("\r\n\r\n") + text);
+    if (kind == msg::Warning) {
+        warning(text, QStringLiteral("Upozorenje"), owner);
+        return;
+    }
+    if (kind != msg::Error)
+        return;
+    // A script's error stands over its window, which the database layer's box cannot.
+    const QString title = QStringLiteral("Greška");
+    eventLog().write(EventLog::Type::Error, title + QLatin1String("\r\n\r\n") + text);
     ModalRequest request;
     request.kind = ModalRequest::Kind::MessageBox;
     request.title = title;
     request.text = text;
     request.buttons = QStringList{QStringLiteral("OK")};
-    request.payload = int(icon);
+    request.payload = int(BoxIcon::Critical);
     request.defaultResult = 1;
     modalService().run(request, [&] { return showMessageBox(request, owner); });
 }

@@ -2,6 +2,7 @@
 
 #include "gui/dynprops.h"
 #include "gui/elementdyn.h"
+#include "gui/message.h"
 #include "gui/widgetpart.h"
 
 #include "gui/arkon/ttype.h"
@@ -214,7 +215,7 @@ Value PSELECT(const Value &owner, const Value &anchor, const Value &result, int 
     TType *rec = TType::from(record);
     QWidget *ownerWidget = widgetOf(owner);
     if (!callMethod(result, u"Exist").logical()) {
-        showInformation(ownerWidget, QString(), QStringLiteral("Nema rezultata pretrage !"));
+        gui::inform(QStringLiteral("Nema rezultata pretrage !"), QString(), ownerWidget);
         rec->set(u"Ok", false);
         return record;
     }

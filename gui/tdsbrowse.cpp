@@ -5,6 +5,7 @@
 #include "gui/controlsupport.h"
 #include "gui/dynprops.h"
 #include "gui/elementdyn.h"
+#include "gui/message.h"
 #include "gui/widgetpart.h"
 #include "gui/gridmodel.h"
 #include "gui/gridview.h"
@@ -423,8 +424,8 @@ int TDsBrowse::copy(const QString &kind)
     int count = 0;
     const QString text = copyText(k, &count);
     zpv::clipboardPut(text);
-    showInformation(this, QStringLiteral("Obavestenje"),
-                    QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."));
+    gui::inform(QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."),
+                QStringLiteral("Obavestenje"), this);
     return count;
 }
 

@@ -1,5 +1,6 @@
 #include "gui2/tdialogedit.h"
 
+#include "gui/message.h"
 #include "gui2/editlayout.h"
 #include "gui2/fieldcontrol.h"
 #include "gui2/tarrselect.h"
@@ -175,9 +176,9 @@ void TDialogEdit::addCtrl(std::span<const Value> args)
 
     const FieldKind kind = fieldKindForName(name);
     if (kind == FieldKind::Count) {
-        gui::showInformation(this, QStringLiteral("Paznja"),
-                             QStringLiteral("Nevalidna deklaracija edit objekta '") + name
-                                 + QStringLiteral("' !"));
+        gui::warning(QStringLiteral("Nevalidna deklaracija edit objekta '") + name +
+                         QStringLiteral("' !"),
+                     QStringLiteral("Paznja"), this);
         return;
     }
     auto field = std::make_unique<Field>();
@@ -409,7 +410,7 @@ bool TDialogEdit::showModal(const Value &focusField)
     m_running = false;
     if (!m_error.isEmpty()) {
         TType::from(m_data)->clear();
-        gui::showInformation(this, QStringLiteral("Pažnja"), m_error);
+        gui::warning(m_error, QStringLiteral("Pažnja"), this);
         confirmed = false;
     }
     return confirmed;

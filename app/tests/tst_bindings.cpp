@@ -5,7 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "gui/tests/scriptrun.h"
-#include "gui/tests/webenginetestenv.h"
+#include "gui/testsupport/webenginetestenv.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "gui/controlsupport.h"

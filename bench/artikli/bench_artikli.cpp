@@ -108,7 +108,8 @@ QByteArray csvFile(int rows)
 void BM_ImportCsv(benchmark::State &state)
 {
     const QByteArray file = csvFile(int(state.range(0)));
-    int n = 0;
+    // Each import writes a catalogue of its own, across repetitions too.
+    static int n = 0;
     for (auto _ : state) {
         const QString maska = QStringLiteral("8%1").arg(++n, 5, 10, QChar(u'0'));
         const Result<csv::Items> items = csv::parse(file);

@@ -1,7 +1,10 @@
 // A payroll month of ZPV_BENCH_ROWS employees (2000 unless given) on the real server: the month
-// opened for all of them (zar_karnet), and the employee payroll window switching between two
-// employees (photo, panel, both lists, totals). Needs the test cluster (PG* variables) and its
-// template database; without them it says so and runs nothing.
+// opened for all of them (zar_karnet; with --benchmark_repetitions the month is deleted and
+// opened again and again), all its employees computed again in one call (the month's tables
+// must not grow when nothing changed), one of them alone as the window's command does it, and
+// the employee payroll window switching between two employees (photo, panel, both lists,
+// totals). Needs the test cluster (PG* variables) and its template database; without them it
+// says so and runs nothing.
 
 #include "bench/support/serverbench.h"
 #include "db/pgquery.h"
@@ -29,6 +32,57 @@ void BM_OpenMonth(benchmark::State &state)
     }
     state.counters["employees"] = PGGET(nullptr, Value(QStringLiteral(
         "select count(*) from karnet_dok where klijent='001' and godina='2024' and mesec='06';"))).number();
+}
+
+// The month's four tables on disk, in kB: rows rewritten without need would leave dead rows.
+double monthTablesKb()
+{
+    return PGGET(nullptr,
+                 Value(QStringLiteral("select (pg_total_relation_size('karnet_dok') + "
+                                      "pg_total_relation_size('karnet_dok_stav') "
+                                      "+ pg_total_relation_size('karnet_dok_dodatak') "
+                                      "+ pg_total_relation_size('karnet_dok_obustave')) / 1024;")))
+        .number();
+}
+
+void openAugust()
+{
+    PGEXEC(nullptr,
+           Value(QStringLiteral("select zar_karnet('001','2024','08',600,300,400,0) "
+                                "where not exists (select 1 from karnet where klijent='001' "
+                                "and godina='2024' and mesec='08');")));
+}
+
+// August 2024 opened once, then each round computes all its employees again in one call.
+void BM_RecalculateMonth(benchmark::State &state)
+{
+    openAugust();
+    const double before = monthTablesKb();
+    for (auto _ : state) {
+        if (!PGEXEC(
+                nullptr,
+                Value(QStringLiteral(
+                    "select zar_karnet_radnici('001','2024','08',array(select radnik from "
+                    "karnet_dok "
+                    "where klijent='001' and godina='2024' and mesec='08' order by radnik));")))) {
+            state.SkipWithError("zar_karnet_radnici failed");
+            return;
+        }
+    }
+    state.counters["growth_kB"] = monthTablesKb() - before;
+}
+
+// One employee of August recalculated, as the month window's command does it.
+void BM_RecalculateEmployee(benchmark::State &state)
+{
+    openAugust();
+    for (auto _ : state) {
+        if (!PGEXEC(nullptr,
+                    Value(QStringLiteral("select zar_karnet_pojed('001','2024','08','21000');")))) {
+            state.SkipWithError("zar_karnet_pojed failed");
+            return;
+        }
+    }
 }
 
 QTreeWidgetItem *employeeNode(QTreeWidgetItem *parent)
@@ -70,6 +124,8 @@ void BM_SwitchEmployee(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_OpenMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecalculateMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecalculateEmployee)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchEmployee)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

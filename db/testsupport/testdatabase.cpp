@@ -1,12 +1,14 @@
 #include "db/testsupport/testdatabase.h"
 
 #include "db/pgquery.h"
+#include "db/pgvalue.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "platform/folders.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 
 namespace zpv::test {
@@ -22,6 +24,48 @@ QString cloneName()
 }
 
 const TestDatabase *g_current = nullptr;
+
+void failHere(const QString &sql, const Error &e, const std::source_location &where)
+{
+    const QString text = QStringLiteral("refused: %1 %2\n  %3").arg(e.message, e.detail, sql);
+    QTest::qFail(qPrintable(text), where.file_name(), int(where.line()));
+}
+
+QString textOf(const Value &v)
+{
+    return v.isNumber() ? QString::number(v.number(), 'g', 15) : v.text().trimmed();
+}
+
+// A number or a text as the program reads it; a truth value, a date or a time as the server
+// writes it.
+QString textOf(const TResult &t)
+{
+    const Value v = t.cell(0, 0);
+    if (v.isNumber() || v.isText() || v.isBytes())
+        return textOf(v);
+    return t.rawText(0, 0);
+}
+
+// The first value as PGGET gives it to a script: a value of a column without a row is that
+// type's empty value.
+QString scalarOn(TPostGre *conn, const QString &sql, const std::source_location &where)
+{
+    if (!conn) {
+        QTest::qFail("no database session", where.file_name(), int(where.line()));
+        return QStringLiteral("<refused: no session>");
+    }
+    const auto r = conn->query(sql);
+    if (!r) {
+        failHere(sql, r.error(), where);
+        return QStringLiteral("<refused: ") + r.error().message + u'>';
+    }
+    const TResult &t = **r;
+    if (t.exist())
+        return textOf(t);
+    if (t.cols() > 0 && !t.fieldTypes().isEmpty() && t.group(0) != PgTypeGroup::Timestamp)
+        return textOf(emptyValueOf(t.group(0)));
+    return {};
+}
 
 } // namespace
 
@@ -178,6 +222,44 @@ bool TestDatabase::execAsOwner(const QString &sql) const
     if (!out.ok)
         qWarning("execAsOwner: %s", qPrintable(out.message));
     return out.ok;
+}
+
+QString TestDatabase::scalar(const QString &sql, std::source_location where) const
+{
+    return scalarOn(m_connection.get(), sql, where);
+}
+
+bool TestDatabase::exec(const QString &sql, std::source_location where) const
+{
+    if (!m_connection) {
+        QTest::qFail("no database session", where.file_name(), int(where.line()));
+        return false;
+    }
+    const auto r = m_connection->query(sql);
+    if (!r)
+        failHere(sql, r.error(), where);
+    return r.ok();
+}
+
+QString TestDatabase::refused(const QString &sql) const
+{
+    if (!m_connection)
+        return QStringLiteral("no database session");
+    const auto r = m_connection->query(sql);
+    return r ? QString() : r.error().message;
+}
+
+QString scalar(const QString &sql, std::source_location where)
+{
+    return scalarOn(defaultConnection().get(), sql, where);
+}
+
+QString rowsDigest(const QString &table, const QString &where)
+{
+    return QStringLiteral(
+               "select md5(coalesce(string_agg(t::text, ',' order by t::text), '')) from %1 t")
+               .arg(table) +
+           (where.isEmpty() ? QString() : QStringLiteral(" where ") + where);
 }
 
 const TestDatabase *TestDatabase::current()

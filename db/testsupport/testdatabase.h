@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <source_location>
 
 namespace zpv {
 class TPostGre;
@@ -47,6 +48,20 @@ public:
     // that sets up or spoils what only the server's owner writes (posted documents, the ledger,
     // the stock), never for a test of what the workstation role may do.
     bool execAsOwner(const QString &sql) const;
+    // Reading and writing on oPg in a test. A statement the server refuses fails the running
+    // test with the server's words (scalar then answers "<refused: …>", exec false); a case
+    // that expects the refusal asks refused() instead.
+    //
+    // scalar: the first value of the answer as the program reads it: a number in its shortest
+    // form, a text without trailing blanks, a truth value or a date as the server writes it
+    // ("t", "31/12/2024"), "" for NULL; a number column without a row reads 0.
+    QString scalar(const QString &sql,
+                   std::source_location where = std::source_location::current()) const;
+    bool exec(const QString &sql,
+              std::source_location where = std::source_location::current()) const;
+    // The server's words for a statement it refuses, "" when it ran.
+    QString refused(const QString &sql) const;
+
     // The database the test program opened last (for helpers without the object at hand).
     static const TestDatabase *current();
     // A session whose server process has been ended: it has not noticed yet.
@@ -68,5 +83,13 @@ private:
 
 // execAsOwner on the database the test program opened last; false without one.
 bool execAsOwner(const QString &sql);
+
+// TestDatabase::scalar on the session the program uses now (defaultConnection()), for window
+// tests that read what a window wrote.
+QString scalar(const QString &sql, std::source_location where = std::source_location::current());
+
+// A probe of runServerAttacks and of a case's before-and-after: the digest of every row of the
+// table (those `where` selects), the same while no row of it changes.
+QString rowsDigest(const QString &table, const QString &where = {});
 
 } // namespace zpv::test

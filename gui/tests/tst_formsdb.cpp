@@ -5,7 +5,7 @@
 #include "platform/dyn.h"
 #include "platform/functionregistry.h"
 #include "platform/geometry.h"
-#include "webenginetestenv.h"
+#include "gui/testsupport/webenginetestenv.h"
 
 #include <QApplication>
 #include <QScreen>

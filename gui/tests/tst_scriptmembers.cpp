@@ -24,7 +24,7 @@
 #include "platform/modalservice.h"
 #include "platform/script/script.h"
 #include "scriptrun.h"
-#include "webenginetestenv.h"
+#include "gui/testsupport/webenginetestenv.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

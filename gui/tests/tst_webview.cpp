@@ -5,7 +5,7 @@
 #include "platform/errorhandler.h"
 #include "platform/functionregistry.h"
 #include "platform/modalservice.h"
-#include "webenginetestenv.h"
+#include "gui/testsupport/webenginetestenv.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "modules/akcije/takcije.h"
 
+#include "gui/message.h"
 #include "modules/akcije/akcijesql.h"
 #include "modules/akcije/takcijeedit.h"
 
@@ -124,7 +125,7 @@ void TAkcije::markObject(int row)
 void TAkcije::openEditor(bool isNew)
 {
     if (m_dsObj->rowCount() == 0) {
-        warn(QStringLiteral("Firma nema aktivan maloprodajni objekat."));
+        gui::warning(QStringLiteral("Firma nema aktivan maloprodajni objekat."));
         return;
     }
     TAkcijeEdit editor(desktop(), this);
@@ -163,7 +164,7 @@ void TAkcije::del()
     const QString text = QStringLiteral("Obrisati Akciju [")
                          + QString::number(number(m_dsAkc->get(Value(QStringLiteral("id"))))) + QStringLiteral("] ")
                          + cursorText(*m_dsAkc, QStringLiteral("naziv"));
-    if (confirm(this, text, QStringLiteral("Upitnik"))) {
+    if (gui::ask(text, QStringLiteral("Upitnik"), this)) {
         m_dsAkc->remove();
         m_brwAkc->refreshAll();
     }
@@ -235,7 +236,7 @@ int TAkcije::izvoz()
 {
     const QList<int> codes = markedCodes();
     if (codes.isEmpty()) {
-        warn(QStringLiteral("Nije označena nijedna akcija."));
+        gui::warning(QStringLiteral("Nije označena nijedna akcija."));
         return 0;
     }
     QStringList list;
@@ -268,7 +269,8 @@ int TAkcije::izvoz()
         out.rows << line;
     }
     clipboardPut(rowListText(out));
-    warn(QStringLiteral("Kopirano ") + QString::number(counter) + QStringLiteral(" stavki."));
+    gui::inform(QStringLiteral("Kopirano ") + QString::number(counter) + QStringLiteral(" stavki."),
+                QStringLiteral("Paznja"));
     return counter;
 }
 
@@ -298,8 +300,9 @@ int TAkcije::akc(int item)
         m_dsAkc->goTop();
     }
     m_brwAkc->refreshAll();
-    warn(QStringLiteral("Uspesno kopirano ") + QString::number(copied) + QStringLiteral(" uslova !"),
-         QStringLiteral("Obavestenje"));
+    gui::inform(QStringLiteral("Uspesno kopirano ") + QString::number(copied) +
+                    QStringLiteral(" uslova !"),
+                QStringLiteral("Obavestenje"));
     return copied;
 }
 

@@ -1,5 +1,7 @@
 #include "modules/akcije/takcijeedit.h"
 
+#include "gui/button.h"
+#include "gui/message.h"
 #include "modules/akcije/akcijesql.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -77,14 +79,6 @@ QPlainTextEdit *newEditor(QWidget *parent, QPoint lowerLeft, QSize size, const c
     e->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     e->setTabChangesFocus(true);
     return e;
-}
-
-QPushButton *newButton(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size, const char *font)
-{
-    auto *b = new QPushButton(caption, parent);
-    gui::placeChild(b, lowerLeft, size);
-    b->setFont(gui::platformFont(QString::fromLatin1(font)));
-    return b;
 }
 
 Value jsonValue(const QJsonValue &v)
@@ -172,11 +166,18 @@ void TAkcijeEdit::create()
     m_lstTip->setData(Value(QStringLiteral("P")));
     m_chkKombinuj = gui::named(newCheck(this, QStringLiteral("Kombinuj"), {144, 460}, {80, 24}), "ChkKombinuj");
     m_chkKombinuj->setFont(gui::platformFont(QString::fromLatin1(bold)));
-    auto *varDokBtn = gui::named(newButton(this, QStringLiteral("$DOK.?"), {228, 460}, {60, 24}, bold), "BtnVarDok");
-    auto *varStvBtn = gui::named(newButton(this, QStringLiteral("$STV.?"), {292, 460}, {60, 24}, bold), "BtnVarStv");
-    auto *varAggBtn = gui::named(newButton(this, QStringLiteral("$AGG.?"), {356, 460}, {60, 24}, bold), "BtnVarAgg");
-    auto *varKalBtn =
-        gui::named(newButton(this, QStringLiteral("$(mesec/dan)"), {420, 460}, {108, 24}, bold), "BtnVarKal");
+    auto *varDokBtn = gui::named(gui::newButton(this, QStringLiteral("$DOK.?"), {228, 460},
+                                                {60, 24}, QString::fromLatin1(bold)),
+                                 "BtnVarDok");
+    auto *varStvBtn = gui::named(gui::newButton(this, QStringLiteral("$STV.?"), {292, 460},
+                                                {60, 24}, QString::fromLatin1(bold)),
+                                 "BtnVarStv");
+    auto *varAggBtn = gui::named(gui::newButton(this, QStringLiteral("$AGG.?"), {356, 460},
+                                                {60, 24}, QString::fromLatin1(bold)),
+                                 "BtnVarAgg");
+    auto *varKalBtn = gui::named(gui::newButton(this, QStringLiteral("$(mesec/dan)"), {420, 460},
+                                                {108, 24}, QString::fromLatin1(bold)),
+                                 "BtnVarKal");
     connect(varDokBtn, &QPushButton::clicked, this, [this, varDokBtn] { varDok(varDokBtn); });
     connect(varStvBtn, &QPushButton::clicked, this, [this, varStvBtn] { varStv(varStvBtn); });
     connect(varAggBtn, &QPushButton::clicked, this, [this, varAggBtn] { varAgg(varAggBtn); });
@@ -242,13 +243,17 @@ void TAkcijeEdit::create()
                         {"8.MS Sans Serif", -1, -1, Qt::AlignLeft | Qt::AlignTop, true}),
                "InfTest2");
     m_infTestFp = gui::named(newEditor(this, {868, 36}, {268, 80}, "10.Courier New CE", true), "InfTestFp");
-    auto *btnTest = gui::named(newButton(this, QStringLiteral("Test"), {828, 4}, {100, 24}, "8.MS Sans Serif"),
-                               "BtnTest");
+    auto *btnTest = gui::named(
+        gui::newButton(this, QStringLiteral("Test"), {828, 4}, {100, 24}, u"8.MS Sans Serif"),
+        "BtnTest");
     connect(btnTest, &QPushButton::clicked, this, [this] { test(); });
-    auto *btnOk = gui::named(newButton(this, QStringLiteral("Ok"), {580, 8}, {100, 24}, bold), "BtnOk");
+    auto *btnOk = gui::named(
+        gui::newButton(this, QStringLiteral("Ok"), {580, 8}, {100, 24}, QString::fromLatin1(bold)),
+        "BtnOk");
     connect(btnOk, &QPushButton::clicked, this, [this] { onOk(); });
-    auto *btnCancel =
-        gui::named(newButton(this, QStringLiteral("Odustani"), {684, 8}, {100, 24}, "8.MS Sans Serif"), "BtnCancel");
+    auto *btnCancel = gui::named(
+        gui::newButton(this, QStringLiteral("Odustani"), {684, 8}, {100, 24}, u"8.MS Sans Serif"),
+        "BtnCancel");
     connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
     onFormLoad();
 }
@@ -546,7 +551,7 @@ void TAkcijeEdit::test()
         const QString iznos = m_edtIznos->toPlainText().trimmed();
         const double procenat = leadingNumber(iznos);
         if (!(procenat > 0 && procenat <= 100)) {
-            warn(QStringLiteral("Popust mora biti broj veći od 0 i najviše 100."));
+            gui::warning(QStringLiteral("Popust mora biti broj veći od 0 i najviše 100."));
             return;
         }
         const QString izbor = expand(sql::izborStavki, {{QStringLiteral("Tabela"), Value(lineTemplate())},
@@ -623,7 +628,7 @@ void TAkcijeEdit::onOk()
                          && QRegularExpression(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{1,3})?$"))
                                 .match(m_edtIznos->toPlainText().trimmed())
                                 .hasMatch())) {
-        warn(QStringLiteral("Popust mora biti broj veći od 0 i najviše 100."));
+        gui::warning(QStringLiteral("Popust mora biti broj veći od 0 i najviše 100."));
         return;
     }
     TType &out = *TType::from(m_outParam);

@@ -6,6 +6,7 @@
 #include "db/transaction.h"
 #include "db/tresult.h"
 #include "gui/browserservices.h"
+#include "gui/message.h"
 #include "gui/tprogbar.h"
 #include "modules/artikli/artiklisql.h"
 #include "modules/artikli/itemwindow.h"
@@ -352,7 +353,7 @@ void exportMarked(QWidget *owner, TPgTable &cursor, const QString &maska, const 
         return;
     const Result<ExportText> text = exportText(maska, codes);
     if (!text) {
-        warn(text.error().message + u'\n' + text.error().detail, QStringLiteral("Greška"));
+        gui::warning(text.error().message + u'\n' + text.error().detail, QStringLiteral("Greška"));
         return;
     }
     QString path = chooseFile(owner, QStringLiteral("Izvoz artikala"),
@@ -362,16 +363,18 @@ void exportMarked(QWidget *owner, TPgTable &cursor, const QString &maska, const 
     if (!path.toUpper().endsWith(QStringLiteral(".CSV")))
         path += QStringLiteral(".csv");
     if (!text->quoted.isEmpty())
-        warn(QStringLiteral("Naziv ili drugi podatak sledećih artikala sadrži znak \";\" i upisan je "
-                            "pod navodnicima:\n")
-                 + text->quoted.mid(0, 20).join(u'\n'),
-             QStringLiteral("Upozorenje"));
+        gui::warning(QStringLiteral(
+                         "Naziv ili drugi podatak sledećih artikala sadrži znak \";\" i upisan je "
+                         "pod navodnicima:\n") +
+                         text->quoted.mid(0, 20).join(u'\n'),
+                     QStringLiteral("Upozorenje"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text->bytes) != text->bytes.size() || !file.commit()) {
-        warn(QStringLiteral("Greska pri izvozu artikala:\n") + file.errorString(), QStringLiteral("Greška"));
+        gui::warning(QStringLiteral("Greska pri izvozu artikala:\n") + file.errorString(),
+                     QStringLiteral("Greška"));
         return;
     }
-    warn(QStringLiteral("Artikli uspesno izvezeni"), QStringLiteral("Obavestenje"));
+    gui::inform(QStringLiteral("Artikli uspesno izvezeni"), QStringLiteral("Obavestenje"));
 }
 
 void importFile(QWidget *owner, const QString &maska)
@@ -381,7 +384,8 @@ void importFile(QWidget *owner, const QString &maska)
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        warn(QStringLiteral("Greska pri uvozu artikala\n") + file.errorString(), QStringLiteral("GReska"));
+        gui::warning(QStringLiteral("Greska pri uvozu artikala\n") + file.errorString(),
+                     QStringLiteral("GReska"));
         return;
     }
     const Result<Items> items = parse(file.readAll());
@@ -390,7 +394,8 @@ void importFile(QWidget *owner, const QString &maska)
         QString shown = lines.mid(0, 15).join(u'\n');
         if (lines.size() > 15)
             shown += QStringLiteral("\n... (još %1)").arg(lines.size() - 15);
-        warn(QStringLiteral("Greska pri uvozu artikala\n") + shown, QStringLiteral("GReska"));
+        gui::warning(QStringLiteral("Greska pri uvozu artikala\n") + shown,
+                     QStringLiteral("GReska"));
         return;
     }
     if (items->rows.isEmpty())
@@ -406,12 +411,12 @@ void importFile(QWidget *owner, const QString &maska)
     });
     bar.hide();
     if (!written) {
-        warn(QStringLiteral("Greska pri uvozu artikala\n") + written.error().message + u'\n'
-                 + written.error().detail,
-             QStringLiteral("GReska"));
+        gui::warning(QStringLiteral("Greska pri uvozu artikala\n") + written.error().message +
+                         u'\n' + written.error().detail,
+                     QStringLiteral("GReska"));
         return;
     }
-    warn(QStringLiteral("Artikli uspesno uvezeni"), QStringLiteral("Obavestenje"));
+    gui::inform(QStringLiteral("Artikli uspesno uvezeni"), QStringLiteral("Obavestenje"));
 }
 
 } // namespace zpv::artikli::csv

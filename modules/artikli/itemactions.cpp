@@ -4,6 +4,7 @@
 #include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/message.h"
 #include "modules/artikli/artiklisql.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
@@ -56,9 +57,10 @@ bool runGroupAction(const QString &action, const QString &maska, const QString &
                               {QStringLiteral("Lista"), Value::array(std::move(list))}});
     const bool ok = PGEXEC(nullptr, q);
     const QString word = adding ? QStringLiteral("dodavanja") : QStringLiteral("uklanjanja");
-    warn(QStringLiteral("Akcija ") + word
-             + (ok ? QStringLiteral(" iz Grupe uspesno izvedena") : QStringLiteral(" iz Grupe neuspesna")),
-         ok ? QStringLiteral("Obavestenje") : QStringLiteral("Upozorenje"));
+    gui::warning(QStringLiteral("Akcija ") + word +
+                     (ok ? QStringLiteral(" iz Grupe uspesno izvedena")
+                         : QStringLiteral(" iz Grupe neuspesna")),
+                 ok ? QStringLiteral("Obavestenje") : QStringLiteral("Upozorenje"));
     return ok;
 }
 

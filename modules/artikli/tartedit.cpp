@@ -7,6 +7,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
 #include "modules/artikli/itemwindow.h"
@@ -85,7 +86,7 @@ void TArtEdit::onFormLoad()
     if (auto r = shownQuery(nullptr, statementText(itemQuery(stmt::wholeItem))); r && (*r)->exist())
         TType::from(m_inpParam)->setData((*r)->getData());
     else if (r) // a refused read has shown the server's words
-        warn(QStringLiteral("Artikal više ne postoji."), QStringLiteral("Upozorenje"));
+        gui::warning(QStringLiteral("Artikal više ne postoji."), QStringLiteral("Upozorenje"));
     setInp(u"Mode", Value(mode));
     m_sifra = inp(u"Sifra").toDisplayString();
     m_updated = false;
@@ -233,7 +234,7 @@ bool artikliCfgRun(QWidget *parent, QWidget *owner, const QString &mode, const Q
         const Value q = newQuery(stmt::deleteItem, {{QStringLiteral("Maska"), Value(maska)},
                                                     {QStringLiteral("Sifra"), Value(dlg.sifra())}});
         if (!PGEXEC(nullptr, q))
-            warn(QStringLiteral("Artikal neuspesno uklonjen !"), QString());
+            gui::warning(QStringLiteral("Artikal neuspesno uklonjen !"), QString());
     }
     return updated;
 }

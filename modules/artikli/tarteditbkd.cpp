@@ -5,6 +5,7 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
 #include "modules/artikli/editkit.h"
@@ -93,7 +94,7 @@ void TArtEdit::bkdAdd()
     if (text.isEmpty())
         return;
     if (!barcodeAccepted(text)) {
-        warn(barcodeRefusal(text), QStringLiteral("Upozorenje"));
+        gui::warning(barcodeRefusal(text), QStringLiteral("Upozorenje"));
         return;
     }
     if (!write(itemQuery(stmt::bkdAdd, {{QStringLiteral("Barkod"), Value(text)},

@@ -5,6 +5,7 @@
 #include "db/tresult.h"
 #include "gui/arkon/textfuncs.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tbrwselect.h"
 #include "gui/tdslistbox.h"
@@ -122,7 +123,7 @@ bool TArtEdit::pArtikal(const QString &text)
 void TArtEdit::lnkAdd()
 {
     if (m_lnkCargo.isNil() || m_lnkCargo.size() < 2) {
-        warn(QStringLiteral("Nevalidno odabran artikal"), QStringLiteral("Upozorenje"));
+        gui::warning(QStringLiteral("Nevalidno odabran artikal"), QStringLiteral("Upozorenje"));
         return;
     }
     const QString odrMaska = m_lnkCargo.at(0).toDisplayString();
@@ -136,9 +137,10 @@ void TArtEdit::lnkAdd()
     // One link per target catalogue: the deletes find a link by it, so a second one is refused.
     const Value existing = PGGET(nullptr, linkQuery(stmt::lnkInto, odrMaska, odrSifra));
     if (!existing.isNil() && !existing.toDisplayString().trimmed().isEmpty()) {
-        warn(QStringLiteral("Artikal je već povezan sa artiklom ") + existing.toDisplayString().trimmed()
-                 + QStringLiteral(" iz šifarnika ") + odrMaska + QStringLiteral(".\nObrišite tu vezu pre nove."),
-             QStringLiteral("Upozorenje"));
+        gui::warning(QStringLiteral("Artikal je već povezan sa artiklom ") +
+                         existing.toDisplayString().trimmed() + QStringLiteral(" iz šifarnika ") +
+                         odrMaska + QStringLiteral(".\nObrišite tu vezu pre nove."),
+                     QStringLiteral("Upozorenje"));
         return;
     }
     QStringList statements{statementText(linkQuery(stmt::lnkAdd, odrMaska, odrSifra))};

@@ -4,6 +4,7 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/teditnumber.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
@@ -81,8 +82,9 @@ void TArtEdit::modAdd()
     const int highestOrder = (*r)->fieldGet(Value("poredak")).toInt();
     const int highestCode = (*r)->fieldGet(Value("mod")).toDisplayString().trimmed().toInt();
     if (highestCode >= 99) {
-        warn(QStringLiteral("Artikal već ima modifikator sa šifrom 99; nova šifra ne postoji."),
-             QStringLiteral("Upozorenje"));
+        gui::warning(
+            QStringLiteral("Artikal već ima modifikator sa šifrom 99; nova šifra ne postoji."),
+            QStringLiteral("Upozorenje"));
         return;
     }
     const QString code = QString::number(highestCode + 1).rightJustified(2, u'0');

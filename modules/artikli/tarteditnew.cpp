@@ -7,6 +7,7 @@
 #include "gui/arkon/textfuncs.h"
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tbrwselect.h"
 #include "gui/tdslistbox.h"
@@ -269,7 +270,8 @@ void TArtEditNew::loadItem()
     if (!r || !(*r)->exist()) {
         setTitle(QStringLiteral("Ispravka"));
         if (r) // a refused read has shown the server's words
-            myMsgBox(this, gui::msg::Warning, QStringLiteral("Artikal više ne postoji."));
+            gui::warning(QStringLiteral("Artikal više ne postoji."), QStringLiteral("Upozorenje"),
+                         this);
         return;
     }
     const TResult &row = **r;
@@ -376,9 +378,9 @@ void TArtEditNew::keyProcess(int key)
     if (key == gui::key::Esc)
         setModalResult(Value(2));
     else if (key == gui::key::F1)
-        warn(QStringLiteral("Help prikaz"), QString());
+        gui::warning(QStringLiteral("Help prikaz"), QString());
     else if (key == gui::key::F1 + gui::key::ShiftFlag + gui::key::AltFlag + gui::key::CtrlFlag)
-        warn(QStringLiteral("Help editor"), QString());
+        gui::warning(QStringLiteral("Help editor"), QString());
 }
 
 void TArtEditNew::keyPressEvent(QKeyEvent *event)
@@ -392,13 +394,15 @@ QString TArtEditNew::checkedOrgCode()
     const QString group = m_sifra1->text().trimmed();
     const QString code = m_sifra2->text().trimmed();
     if (group.size() != 2) {
-        myMsgBox(this, gui::msg::Warning, QStringLiteral("Izaberite organizacionu grupu artikla."));
+        gui::warning(QStringLiteral("Izaberite organizacionu grupu artikla."),
+                     QStringLiteral("Upozorenje"), this);
         return {};
     }
     bool number = false;
     const int n = code.toInt(&number);
     if (!number || n < 1 || n > 9999 || code.size() > 4) {
-        myMsgBox(this, gui::msg::Warning, QStringLiteral("Organizaciona šifra mora biti broj od 0001 do 9999."));
+        gui::warning(QStringLiteral("Organizaciona šifra mora biti broj od 0001 do 9999."),
+                     QStringLiteral("Upozorenje"), this);
         return {};
     }
     QString padded = code.rightJustified(4, u'0');
@@ -416,9 +420,10 @@ bool TArtEditNew::producerKnown(const QString &code)
         return false; // shown with the server's words
     if ((*r)->exist())
         return true;
-    myMsgBox(this, gui::msg::Warning,
-             QStringLiteral("Proizvođač sa šifrom ") + code
-                 + QStringLiteral(" ne postoji. Potražite ga po nazivu, PIB-u ili matičnom broju."));
+    gui::warning(
+        QStringLiteral("Proizvođač sa šifrom ") + code +
+            QStringLiteral(" ne postoji. Potražite ga po nazivu, PIB-u ili matičnom broju."),
+        QStringLiteral("Upozorenje"), this);
     return false;
 }
 
@@ -428,17 +433,19 @@ void TArtEditNew::proposeNextFreeCode()
     m_orgSif->setData(Value());
     const QString next = m_orgSif->count() > 0 ? m_orgSif->getData().toDisplayString() : QString();
     m_sifra2->setData(Value(next));
-    myMsgBox(this, gui::msg::Error,
-             QStringLiteral("Neuspesan upis artikla\nŠifra ") + taken
-                 + (next.isEmpty() ? QStringLiteral(" je zauzeta, a grupa nema slobodnih šifara.")
-                                   : QStringLiteral(" je u međuvremenu zauzeta; predložena je sledeća slobodna: ")
-                                         + m_sifra1->text().trimmed() + next));
+    showFailure(
+        QStringLiteral("Neuspesan upis artikla\nŠifra ") + taken +
+        (next.isEmpty()
+             ? QStringLiteral(" je zauzeta, a grupa nema slobodnih šifara.")
+             : QStringLiteral(" je u međuvremenu zauzeta; predložena je sledeća slobodna: ") +
+                   m_sifra1->text().trimmed() + next));
 }
 
 bool TArtEditNew::zavrsi()
 {
     if (m_naziv->text().trimmed().isEmpty()) {
-        myMsgBox(this, gui::msg::Warning, QStringLiteral("Naziv artikla nije zadat."));
+        gui::warning(QStringLiteral("Naziv artikla nije zadat."), QStringLiteral("Upozorenje"),
+                     this);
         m_naziv->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -447,7 +454,7 @@ bool TArtEditNew::zavrsi()
         return false;
     const QString barkod = m_barkod->text().trimmed();
     if (!barcodeAccepted(barkod)) {
-        myMsgBox(this, gui::msg::Warning, barcodeRefusal(barkod));
+        gui::warning(barcodeRefusal(barkod), QStringLiteral("Upozorenje"), this);
         return false;
     }
     const QString producer = m_proiz->text().trimmed();
@@ -488,7 +495,7 @@ bool TArtEditNew::zavrsi()
         });
         if (!saved) {
             showFailure(saved.error());
-            myMsgBox(this, gui::msg::Error, QStringLiteral("Neuspesna ispravka artikla"));
+            showFailure(QStringLiteral("Neuspesna ispravka artikla"));
             return false;
         }
         setModalResult(Value(1));
@@ -526,7 +533,7 @@ bool TArtEditNew::zavrsi()
         if (failure.sqlState == QStringLiteral("23505"))
             proposeNextFreeCode();
         else
-            myMsgBox(this, gui::msg::Error, QStringLiteral("Neuspesan upis artikla"));
+            showFailure(QStringLiteral("Neuspesan upis artikla"));
         return false;
     }
     inpSifra = code;

@@ -4,6 +4,7 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/teditnumber.h"
 #include "modules/artikli/editkit.h"
 #include "modules/artikli/editsql.h"
@@ -155,10 +156,10 @@ void TArtEdit::pakApply()
             statements << with(stmt::pakInsert);
     }
     if (!writeAll(statements)) {
-        warn(QStringLiteral("Akcija nije uspela !"), QString());
+        gui::warning(QStringLiteral("Akcija nije uspela !"), QString());
         return;
     }
-    warn(QStringLiteral("Pakovanja artikla uspesno upisana."), QString());
+    gui::inform(QStringLiteral("Pakovanja artikla uspesno upisana."), QString());
     m_updated = true;
 }
 

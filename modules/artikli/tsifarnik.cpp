@@ -7,6 +7,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
 #include "gui2/tdialogedit.h"
@@ -240,7 +241,7 @@ void TSifarnik::grpDel()
     if (r && r->exist() && r->fieldGet(Value("bp")).toInt() == 0)
         m_ds->remove();
     else if (r && r->exist())
-        warn(QString::fromUtf8(s.refusal), QStringLiteral("Paznja"));
+        gui::warning(QString::fromUtf8(s.refusal), QStringLiteral("Paznja"));
     PGCLOSE(r);
 }
 

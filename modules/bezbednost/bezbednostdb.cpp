@@ -6,6 +6,7 @@
 #include "db/transaction.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
+#include "gui/message.h"
 #include "platform/modalservice.h"
 
 namespace zpv::bezbednost {

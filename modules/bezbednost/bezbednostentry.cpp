@@ -1,6 +1,7 @@
 // The entry points of BEZBEDNOST.
 
 #include "modules/bezbednost/bezbednostdb.h"
+#include "gui/message.h"
 #include "modules/bezbednost/tbezbednost.h"
 #include "modules/bezbednost/tbezbgroup.h"
 #include "modules/bezbednost/tbezbkli.h"
@@ -38,8 +39,8 @@ bool administratorOnly()
 {
     if (bezbednost::isAdministrator())
         return true;
-    showMessage(QStringLiteral("Paznja"),
-                QStringLiteral("Korisnike, grupe i menije održava samo administrator."));
+    gui::warning(QStringLiteral("Korisnike, grupe i menije održava samo administrator."),
+                 QStringLiteral("Paznja"));
     return false;
 }
 

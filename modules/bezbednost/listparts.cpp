@@ -1,5 +1,6 @@
 #include "modules/bezbednost/listparts.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 
 #include "db/tpgtable.h"
@@ -51,7 +52,7 @@ void addRightFor(TPgTable &ds, QTreeWidget *tree, const QString &column, const Q
 {
     // One right per item: a second one would only hide the first.
     if (hasRow(ds, column, code)) {
-        showMessage(QStringLiteral("Paznja"), taken);
+        gui::warning(taken, QStringLiteral("Paznja"));
         return;
     }
     ds.append(fields, values);

@@ -1,5 +1,6 @@
 #include "modules/bezbednost/tbezbednost.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
 #include "modules/bezbednost/tbezbgroup.h"
@@ -356,7 +357,7 @@ bool TBezbednost::pretraga(const QString &searchText)
         }
     }
     if (!hit) {
-        showMessage(QString(), QStringLiteral("Trazeni Korisnik/Grupa nisu nadjeni !"));
+        gui::inform(QStringLiteral("Trazeni Korisnik/Grupa nisu nadjeni !"), QString());
         return true;
     }
     m_tree->setCurrentItem(hit);

@@ -1,5 +1,6 @@
 #include "modules/bezbednost/tbezbgroup.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
 
@@ -92,8 +93,9 @@ void TBezbGroup::onFormLoad()
         setTitle(QStringLiteral("Unos grupe"));
         const QString code = nextCode(QStringLiteral("korisnik_grupa"), 3);
         if (code.isEmpty())
-            showMessage(QStringLiteral("Paznja"),
-                        QStringLiteral("Sve šifre grupa su zauzete (999): upišite slobodnu šifru."));
+            gui::warning(
+                QStringLiteral("Sve šifre grupa su zauzete (999): upišite slobodnu šifru."),
+                QStringLiteral("Paznja"));
         m_edtSifra->setData(code);
         m_chkStatus->setChecked(true);
         return;
@@ -112,7 +114,7 @@ void TBezbGroup::kraj()
     const Value naziv = m_edtNaziv->getData();
     // The name field checks itself only when it is left; Ok may come first.
     if (sifra.text().trimmed().isEmpty() || naziv.text().trimmed().isEmpty()) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Šifra i naziv grupe su obavezni."));
+        gui::warning(QStringLiteral("Šifra i naziv grupe su obavezni."), QStringLiteral("Paznja"));
         return;
     }
     const QString sql = entering()

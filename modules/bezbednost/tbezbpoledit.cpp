@@ -1,5 +1,6 @@
 #include "modules/bezbednost/tbezbpoledit.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "db/transaction.h"
 #include "db/shownquery.h"
@@ -267,9 +268,7 @@ void TBezbPolEdit::primeniNaSve()
 {
     if (!m_scope.ds)
         return;
-    if (gui::alertBox(this, QStringLiteral("Paznja"), QStringLiteral("Primeniti polisu na sve ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")})
-        != 2)
+    if (!gui::ask(QStringLiteral("Primeniti polisu na sve ?"), QStringLiteral("Paznja"), this))
         return;
     const int recNo = m_scope.ds->recNo();
     const Value choice = getData();

@@ -1,5 +1,6 @@
 #include "modules/bezbednost/tbezbuser.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "db/transaction.h"
 #include "db/shownquery.h"
@@ -220,8 +221,10 @@ void TBezbUser::onFormLoad()
                  + QStringLiteral(" - Unos korisnika"));
         const QString code = nextCode(QStringLiteral("korisnik"), 2);
         if (code.isEmpty())
-            showMessage(QStringLiteral("Paznja"),
-                        QStringLiteral("Sve šifre korisnika su zauzete (99): nov korisnik se ne može upisati."));
+            gui::warning(
+                QStringLiteral(
+                    "Sve šifre korisnika su zauzete (99): nov korisnik se ne može upisati."),
+                QStringLiteral("Paznja"));
         m_edtId->setText(code);
         m_lstGrupa->setData(field(u"sifra"));
         m_rbPolM->setChecked(true);
@@ -287,7 +290,8 @@ bool TBezbUser::pUserName(const QString &name)
     if (modalResult() != 0 || !isVisible())
         return true;
     if (name.trimmed().isEmpty()) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Korisnicko ime nesme biti prazno !"));
+        gui::warning(QStringLiteral("Korisnicko ime nesme biti prazno !"),
+                     QStringLiteral("Paznja"));
         return false;
     }
     if (!entering() && name.trimmed() == field(u"username").text().trimmed())
@@ -297,7 +301,7 @@ bool TBezbUser::pUserName(const QString &name)
         {u"select username from korisnik where upper(btrim(username))=upper(btrim($NAME));"},
         {{u"NAME", name}}));
     if (!taken.isEmpty()) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Korisnicko ime zauzeto !"));
+        gui::warning(QStringLiteral("Korisnicko ime zauzeto !"), QStringLiteral("Paznja"));
         return false;
     }
     return true;
@@ -308,7 +312,7 @@ void TBezbUser::kraj()
     const QString sifra = m_edtId->text();
     const QString userName = m_edtKorIme->getData().text();
     if (sifra.isEmpty() || userName.trimmed().isEmpty()) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Korisnik neuspesno upisan !"));
+        gui::warning(QStringLiteral("Korisnik neuspesno upisan !"), QStringLiteral("Paznja"));
         return;
     }
     const double uid = m_edtUuid->getData().number();
@@ -363,7 +367,7 @@ void TBezbUser::kraj()
         db());
     if (!saved) {
         showFailure(saved.error());
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Korisnik neuspesno upisan !"));
+        gui::warning(QStringLiteral("Korisnik neuspesno upisan !"), QStringLiteral("Paznja"));
         return;
     }
     const QString select = QStringLiteral("select ") + QString::fromUtf16(kUserColumns);

@@ -1,5 +1,6 @@
 #include "modules/bezbednost/tbezbuserident.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
 #include "modules/bezbednost/listparts.h"
@@ -221,7 +222,7 @@ void TBezbUserIdent::del()
     const QString question = QStringLiteral("Obrisati identitet [") + m_ds->get(Value(QStringLiteral("sifra"))).text()
                              + QStringLiteral("] ") + m_ds->get(Value(QStringLiteral("mail"))).text().trimmed()
                              + QStringLiteral(" ?");
-    if (gui::alertBox(this, QStringLiteral("Paznja"), question, {QStringLiteral("Ne"), QStringLiteral("Da")}) != 2)
+    if (!gui::ask(question, QStringLiteral("Paznja"), this))
         return;
     if (writeRow(queryText({u"delete", u"from korisnik_identitet", u"where korisnik=$KORISNIK and klijent=$KLIJENT;"},
                            {{u"KORISNIK", m_korisnik}, {u"KLIJENT", m_ds->get(Value(QStringLiteral("sifra")))}}),

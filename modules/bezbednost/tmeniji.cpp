@@ -1,5 +1,6 @@
 #include "modules/bezbednost/tmeniji.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
 #include "modules/bezbednost/listparts.h"
@@ -227,7 +228,7 @@ void TMeniji::remove()
         return;
     const QString question = QStringLiteral("Obrisati stavku '") + m_oItem->text(0).trimmed()
                              + QStringLiteral("' ?");
-    if (gui::alertBox(this, QStringLiteral("Paznja !"), question, {QStringLiteral("Ne"), QStringLiteral("Da")}) != 2)
+    if (!gui::ask(question, QStringLiteral("Paznja !"), this))
         return;
     const std::function<void(QTreeWidgetItem *)> forget = [&](QTreeWidgetItem *i) {
         for (int c = 0; c < i->childCount(); ++c)

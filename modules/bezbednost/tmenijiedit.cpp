@@ -1,5 +1,6 @@
 #include "modules/bezbednost/tmenijiedit.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/formparts.h"
 
 #include "gui/arkon/ttype.h"
@@ -186,7 +187,7 @@ void TMenijiEdit::okClick()
         row.plista = m_edtParametri->text();
         const Result<gui::MenuAction> checked = gui::prepareMenuAction(row);
         if (!checked) {
-            showMessage(QStringLiteral("Paznja"), checked.error().message);
+            gui::warning(checked.error().message, QStringLiteral("Paznja"));
             return;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "modules/bezbednost/tmeniji.h"
 
+#include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "db/transaction.h"
 #include "db/shownquery.h"
@@ -37,9 +38,8 @@ Value copyOf(const Value &record)
 
 bool TMeniji::upLoad()
 {
-    if (gui::alertBox(this, QStringLiteral("Paznja"), QStringLiteral("Izvrsiti upis strukture menija u bazu ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")})
-        != 2)
+    if (!gui::ask(QStringLiteral("Izvrsiti upis strukture menija u bazu ?"),
+                  QStringLiteral("Paznja"), this))
         return false;
     // The whole tree is numbered in memory first: codes 1, 2, ... depth first, places from 1
     // under every parent. The items get their new records only after the commit.
@@ -103,13 +103,15 @@ bool TMeniji::upLoad()
         writeTogether([&](Transaction &) { return w.outcome(rewrite()); }, db());
     if (!done) {
         showFailure(done.error());
-        showMessage(QStringLiteral("Paznja"),
-                    QStringLiteral("Struktura menija nije upisana: meni i prava grupa su ostali kakvi su bili."));
+        gui::warning(
+            QStringLiteral(
+                "Struktura menija nije upisana: meni i prava grupa su ostali kakvi su bili."),
+            QStringLiteral("Paznja"));
         return false;
     }
     for (const NewRow &row : rows)
         m_records.insert(row.item, row.record);
-    showMessage(QStringLiteral("Paznja"), QStringLiteral("Operacija zavrsena !"));
+    gui::inform(QStringLiteral("Operacija zavrsena !"), QStringLiteral("Paznja"));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The entry points of BLAGAJNA: debt collection at a collection place, the collectors report,
 // and the classes stored scripts reach.
 #include "modules/blagajna/tblagkomizbor.h"
+#include "gui/message.h"
 #include "modules/blagajna/tblagkomnaplata.h"
 #include "modules/blagajna/tblagkomtrazi.h"
 #include "modules/blagajna/tinkasanti.h"
@@ -23,7 +24,7 @@ ZPV_FUNCTION(BLAGNAPKOMITENTI)
     Q_UNUSED(args)
     result = Value();
     if (sifarnik::currentFirm().trimmed().isEmpty()) {
-        sifarnik::warn(QStringLiteral("Klijent mora biti odabran."));
+        gui::warning(QStringLiteral("Klijent mora biti odabran."));
         return;
     }
     blagajna::TBlagKomIzbor izbor(sifarnik::mainWindow());

@@ -1,5 +1,6 @@
 #include "modules/blagajna/tblagkomizbor.h"
 
+#include "gui/button.h"
 #include "modules/blagajna/blagajnasql.h"
 #include "modules/blagajna/tblagkomtrazi.h"
 
@@ -28,15 +29,6 @@ namespace {
 
 constexpr int kLeaf = Qt::UserRole + 1;
 
-QPushButton *button(QWidget *parent, const QString &caption, QPoint at, const char *font)
-{
-    auto *b = new QPushButton(caption, parent);
-    gui::placeChild(b, at, {100, 24});
-    b->setFont(gui::platformFont(QString::fromLatin1(font)));
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
-}
-
 } // namespace
 
 TBlagKomIzbor::TBlagKomIzbor(QWidget *owner, QPoint pos, QSize size)
@@ -58,9 +50,13 @@ void TBlagKomIzbor::create()
     m_tree->setRootIsDecorated(true);
     gui::setBackground(m_tree, -47);
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { odaberi(item); });
-    m_btnOdaberi = gui::named(button(this, QStringLiteral("Odaberi"), {4, 4}, "8.Ms Sans Serif Bold"), "BtnOdaberi");
+    m_btnOdaberi = gui::named(
+        gui::newButton(this, QStringLiteral("Odaberi"), {4, 4}, {100, 24}, u"8.Ms Sans Serif Bold"),
+        "BtnOdaberi");
     connect(m_btnOdaberi, &QPushButton::clicked, this, [this] { odaberi(m_tree->currentItem()); });
-    m_btnKraj = gui::named(button(this, QStringLiteral("Zatvori"), {208, 4}, "8.Ms Sans Serif"), "BtnKraj");
+    m_btnKraj = gui::named(
+        gui::newButton(this, QStringLiteral("Zatvori"), {208, 4}, {100, 24}, u"8.Ms Sans Serif"),
+        "BtnKraj");
     connect(m_btnKraj, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
     onFormLoad();
 }

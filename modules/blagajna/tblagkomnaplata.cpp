@@ -1,5 +1,7 @@
 #include "modules/blagajna/tblagkomnaplata.h"
 
+#include "gui/button.h"
+#include "gui/message.h"
 #include "modules/sifarnik/formkit.h"
 
 #include "gui/arkon/ttype.h"
@@ -34,14 +36,6 @@ constexpr int kPink = 3;
 constexpr int kCyan = 5;
 
 const QString kPicture = QStringLiteral("99,999,999.99");
-
-QPushButton *button(QWidget *parent, const QString &caption, QPoint at, const char *font)
-{
-    auto *b = new QPushButton(caption, parent);
-    gui::placeChild(b, at, {100, 24});
-    b->setFont(gui::platformFont(QString::fromLatin1(font)));
-    return b;
-}
 
 // Pressed after the key's own handling is over, as a posted press.
 void postPress(QPushButton *b)
@@ -113,9 +107,10 @@ void TBlagKomNaplata::create()
     gui::named(new gui::TBoxRaised(this, {4, 32}, {400, 4}), "StatLine2");
     m_chkStampa = gui::named(newCheck(this, QStringLiteral("Štampa priznanice"), {8, 8}, {120, 20}, true),
                              "ChkStampa");
-    m_btnOk = gui::named(button(this, QStringLiteral("END - Ok"), {152, 4}, "8.MS Sans Serif Bold"), "BtnOk");
+    m_btnOk = gui::named(gui::newButton(this, QStringLiteral("END - Ok"), {152, 4}), "BtnOk");
     connect(m_btnOk, &QPushButton::clicked, this, [this] { naplata(); });
-    m_btnCancel = gui::named(button(this, QStringLiteral("ESC - Odustani"), {304, 4}, "8.MS Sans Serif"),
+    m_btnCancel = gui::named(gui::newButton(this, QStringLiteral("ESC - Odustani"), {304, 4},
+                                            {100, 24}, u"8.MS Sans Serif"),
                              "BtnCancel");
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
     for (QPushButton *b : {m_btnOk, m_btnCancel})
@@ -191,8 +186,9 @@ void TBlagKomNaplata::naplata()
         setModalResult(Value(1));
         return;
     }
-    warn(m_iznosOk ? QStringLiteral("Nevalidan iznos placanja") : QStringLiteral("Nevalidan iznos za uplatu"),
-         QStringLiteral("Upozorenje"));
+    gui::warning(m_iznosOk ? QStringLiteral("Nevalidan iznos placanja")
+                           : QStringLiteral("Nevalidan iznos za uplatu"),
+                 QStringLiteral("Upozorenje"));
 }
 
 void TBlagKomNaplata::keyBoard(int key)

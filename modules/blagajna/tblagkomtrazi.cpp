@@ -1,5 +1,6 @@
 #include "modules/blagajna/tblagkomtrazi.h"
 
+#include "gui/message.h"
 #include "modules/blagajna/blagajnasql.h"
 #include "modules/blagajna/tblagkomnaplata.h"
 
@@ -124,7 +125,8 @@ void TBlagKomTrazi::odaberi()
     if (m_ds->rowCount() == 0)
         return;
     if (!(m_ds->get(Value(u"stanje"_qs)).number() > 0)) {
-        warn(QStringLiteral("Odabrani Komitent nema dugovanja !"), QStringLiteral("Obavestenje"));
+        gui::inform(QStringLiteral("Odabrani Komitent nema dugovanja !"),
+                    QStringLiteral("Obavestenje"));
         return;
     }
     const Value konto = m_ds->get(Value(u"konto"_qs));
@@ -141,7 +143,8 @@ void TBlagKomTrazi::odaberi()
                                                                {QStringLiteral("Poziv"), Value(m_trazi)}}),
                         u"iznos");
         if (!(dug > 0)) {
-            warn(QStringLiteral("Iznos duga po racunu je 0.00 dinara."), QStringLiteral("Paznja"));
+            gui::warning(QStringLiteral("Iznos duga po racunu je 0.00 dinara."),
+                         QStringLiteral("Paznja"));
             return;
         }
         tekst = QStringLiteral("Dug po racunu ") + m_trazi + QStringLiteral(" u iznosu ") + iznos(dug);
@@ -181,7 +184,7 @@ void TBlagKomTrazi::zapisi(const QString &poziv, const Value &izlaz)
                                {QStringLiteral("Kar"), out.get(u"Kar")}});
     const QString broj = rowText(row, u"broj");
     if (broj.isEmpty()) {
-        warn(QStringLiteral("Neuspela transakcija"), QStringLiteral("Upozorenje"));
+        gui::warning(QStringLiteral("Neuspela transakcija"), QStringLiteral("Upozorenje"));
         return;
     }
     if (out.get(u"Prn").logical()) {

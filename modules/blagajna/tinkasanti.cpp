@@ -1,5 +1,7 @@
 #include "modules/blagajna/tinkasanti.h"
 
+#include "gui/button.h"
+#include "gui/message.h"
 #include "modules/blagajna/blagajnasql.h"
 #include "modules/blagajna/inkasantimapa.h"
 
@@ -32,15 +34,6 @@ namespace zpv::blagajna {
 using namespace sifarnik;
 
 namespace {
-
-QPushButton *button(QWidget *parent, const QString &caption, QPoint at)
-{
-    auto *b = new QPushButton(caption, parent);
-    gui::placeChild(b, at, {120, 24});
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
-}
 
 QString datum(const Value &v)
 {
@@ -86,9 +79,13 @@ void TInkasanti::create()
         Value::array({Value::array({Value(QStringLiteral("E - Eksterni pregledač")), Value(QStringLiteral("E"))}),
                       Value::array({Value(QStringLiteral("I - Interni pregledač")), Value(QStringLiteral("I"))})}));
     m_lstNacin->setFocusPolicy(Qt::StrongFocus);
-    auto *zbirno = gui::named(button(grpPregled, QStringLiteral("Zbirno za Inkasanta"), {276, 6}), "BtnZbirno");
+    auto *zbirno = gui::named(
+        gui::newButton(grpPregled, QStringLiteral("Zbirno za Inkasanta"), {276, 6}, {120, 24}),
+        "BtnZbirno");
     connect(zbirno, &QPushButton::clicked, this, [this] { mapa1(); });
-    auto *pojed = gui::named(button(grpPregled, QStringLiteral("Pojedinačna uplata"), {400, 6}), "BtnPojed");
+    auto *pojed = gui::named(
+        gui::newButton(grpPregled, QStringLiteral("Pojedinačna uplata"), {400, 6}, {120, 24}),
+        "BtnPojed");
     connect(pojed, &QPushButton::clicked, this, [this] { mapa2(); });
     gui::named(newIcon(grpPregled, 703, {524, 6}, [this] { brisi(); }), "IcoDel");
     m_brwHdr = gui::named(newGrid(this, m_dsHdr,
@@ -175,8 +172,10 @@ void TInkasanti::brisi()
     if (m_dsBdy->rowCount() == 0)
         return;
     const QString dokid = m_dsBdy->get(Value(u"dokid"_qs)).text();
-    if (!confirm(this, QStringLiteral("Obrisati dokument ") + transformValue(Value(dokid), QStringLiteral("@R XXX-XXX-XXXXXX"))
-                           + QStringLiteral(" ?")))
+    if (!gui::ask(QStringLiteral("Obrisati dokument ") +
+                      transformValue(Value(dokid), QStringLiteral("@R XXX-XXX-XXXXXX")) +
+                      QStringLiteral(" ?"),
+                  QStringLiteral("Paznja"), this))
         return;
     // The window's own firm: the lists show its receipts whatever firm is current now.
     if (PGEXEC(nullptr, Value(expand(sql::brisanje, {{QStringLiteral("Klijent"), Value(m_klijent)},
@@ -210,8 +209,9 @@ void TInkasanti::mapa1()
                            + datum(queryParam(m_qryHdr, u"DatumOd")) + u'-' + datum(queryParam(m_qryHdr, u"DatumDo"));
     const MapaStrana strana = mapaSvih(m_html, uplate, naslov);
     if (strana.bezKoordinata > 0)
-        warn(QStringLiteral("Uplata bez koordinata, izostavljenih sa mape: %1.").arg(strana.bezKoordinata),
-             QStringLiteral("Obavestenje"));
+        gui::inform(QStringLiteral("Uplata bez koordinata, izostavljenih sa mape: %1.")
+                        .arg(strana.bezKoordinata),
+                    QStringLiteral("Obavestenje"));
     if (strana.lokacija > 0)
         prikazi(strana.html, naslov);
 }
@@ -224,7 +224,8 @@ void TInkasanti::mapa2()
     const QString naslov = cursorText(*m_dsHdr, QStringLiteral("naziv")) + u' ' + u.broj + u' ' + u.vreme;
     const MapaStrana strana = mapaJedne(m_html, u, naslov);
     if (strana.lokacija == 0) {
-        warn(QStringLiteral("Uplata nema koordinate i ne može se prikazati na mapi."), QStringLiteral("Obavestenje"));
+        gui::warning(QStringLiteral("Uplata nema koordinate i ne može se prikazati na mapi."),
+                     QStringLiteral("Obavestenje"));
         return;
     }
     prikazi(strana.html, naslov);
@@ -237,9 +238,9 @@ void TInkasanti::prikazi(const QString &html, const QString &naslov)
     const QString path = mapaFajl();
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(html.toUtf8()) < 0 || !f.commit()) {
-        warn(QStringLiteral("Strana mape nije upisana u ") + QDir::toNativeSeparators(path) + QStringLiteral(": ")
-                 + f.errorString(),
-             QStringLiteral("Greška"));
+        gui::warning(QStringLiteral("Strana mape nije upisana u ") +
+                         QDir::toNativeSeparators(path) + QStringLiteral(": ") + f.errorString(),
+                     QStringLiteral("Greška"));
         return;
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -251,7 +252,8 @@ void TInkasanti::prikazi(const QString &html, const QString &naslov)
         return;
     }
     if (!gui::openInDesktopViewer(path))
-        warn(QStringLiteral("Nema definicije podrazumevanog pregledaca!"), QStringLiteral("Upozorenje"));
+        gui::warning(QStringLiteral("Nema definicije podrazumevanog pregledaca!"),
+                     QStringLiteral("Upozorenje"));
 }
 
 const DynTable<TInkasanti> &TInkasanti::names()

@@ -13,6 +13,7 @@
 #include "gui/browserservices.h"
 #include "gui/controlsupport.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tbusybox.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
@@ -200,10 +201,10 @@ void TBlob::onFormLoad()
 
     if (!PGGET(m_db.get(), Value(kFrameQuery)).text().isEmpty())
         return;
-    gui::showInformation(this, QStringLiteral("Upozorenje"),
-                         QStringLiteral("Nema odgovarajuće definicije postavki za prikaz "
-                                        "frejmovanih dokumenata.\r\n\r\nAplikacija će postaviti "
-                                        "podrazumevane vrednosti."));
+    gui::warning(QStringLiteral("Nema odgovarajuće definicije postavki za prikaz "
+                                "frejmovanih dokumenata.\r\n\r\nAplikacija će postaviti "
+                                "podrazumevane vrednosti."),
+                 QStringLiteral("Upozorenje"), this);
     // An existing group row, or a template row left empty, is completed rather than refused.
     TQuery insert;
     insert.addLine(u"insert into postavke (sifra,naziv,poredak,status)");
@@ -265,8 +266,9 @@ bool TBlob::hasFolder()
 {
     if (m_folder.isValid())
         return true;
-    gui::showInformation(this, QStringLiteral("Greška"),
-                         QStringLiteral("Privremeni folder priloga nije napravljen:\r\n") + m_folder.errorString());
+    gui::warning(QStringLiteral("Privremeni folder priloga nije napravljen:\r\n") +
+                     m_folder.errorString(),
+                 QStringLiteral("Greška"), this);
     return false;
 }
 
@@ -292,9 +294,9 @@ void TBlob::odaberi()
     if (!isViewable(ext)) {
         showBlank();
         busy.hideBusy();
-        gui::showInformation(this, QStringLiteral("Upozorenje"),
-                             QStringLiteral("Za ekstenziju fajla '") + ext
-                                 + QStringLiteral("' nema registrovanog pregledača"));
+        gui::warning(QStringLiteral("Za ekstenziju fajla '") + ext +
+                         QStringLiteral("' nema registrovanog pregledača"),
+                     QStringLiteral("Upozorenje"), this);
         return;
     }
     if (!hasFolder()) {
@@ -308,8 +310,9 @@ void TBlob::odaberi()
         showBlank();
         busy.hideBusy();
         if (!writeFile(file, bytes) || !gui::openInDesktopViewer(file))
-            gui::showInformation(this, QStringLiteral("Upozorenje"),
-                                 QStringLiteral("Prilog nije otvoren u pregledaču radne površine: ") + naziv);
+            gui::warning(QStringLiteral("Prilog nije otvoren u pregledaču radne površine: ") +
+                             naziv,
+                         QStringLiteral("Upozorenje"), this);
         else
             setTitle(baseTitle() + QStringLiteral(" - [") + ext + QStringLiteral("] ") + naziv);
         return;

@@ -3,6 +3,7 @@
 
 #include "blobfiles.h"
 #include "blobnames.h"
+#include "db/shownquery.h"
 #include "filedialog.h"
 
 #include "db/pgblob.h"
@@ -11,6 +12,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
 #include "gui/controlsupport.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tprogbar.h"
 #include "gui/webview.h"
@@ -39,9 +41,8 @@ void TBlob::eml()
     const QList<Marked> marked = collectMarked(false);
     if (marked.isEmpty())
         return;
-    if (gui::alertBox(this, QStringLiteral("Pitanje"), QStringLiteral("Poslati mejlom odabrana dokumenta ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-        != 2)
+    if (!gui::ask(QStringLiteral("Poslati mejlom odabrana dokumenta ?"), QStringLiteral("Pitanje"),
+                  this))
         return;
     // Beside the viewer's files, in this window's own folder.
     if (!hasFolder())
@@ -73,7 +74,7 @@ void TBlob::sav()
     if (m_ds->rowCount() == 0)
         return;
     if (marked.isEmpty()) {
-        gui::showInformation(this, kNotice, QStringLiteral("Nema odabranih dokumenata"));
+        gui::inform(QStringLiteral("Nema odabranih dokumenata"), kNotice, this);
         return;
     }
     const QString chosen = askSaveFile(this, QStringLiteral("Snimi odabrana dokumenta"), {},
@@ -93,8 +94,9 @@ void TBlob::sav()
         progress(i + 1);
     }
     progress(0);
-    gui::showInformation(this, kNotice, QStringLiteral("Ukupno snimljeno ") + QString::number(written)
-                                            + QStringLiteral(" dokumenata"));
+    gui::inform(QStringLiteral("Ukupno snimljeno ") + QString::number(written) +
+                    QStringLiteral(" dokumenata"),
+                kNotice, this);
 }
 
 void TBlob::prn1()
@@ -109,7 +111,7 @@ void TBlob::prn2()
     if (m_ds->rowCount() == 0)
         return;
     if (marked.isEmpty()) {
-        gui::showInformation(this, kNotice, QStringLiteral("Nema odabranih fajlova"));
+        gui::inform(QStringLiteral("Nema odabranih fajlova"), kNotice, this);
         return;
     }
     QStringList oids;

@@ -1,6 +1,7 @@
 // Scanning a picture from the attachment window.
 #include "tblob.h"
 
+#include "gui/message.h"
 #include "twscan.h"
 
 #include "gui/browserservices.h"
@@ -19,8 +20,8 @@ void TBlob::scn()
         return;
     const std::optional<QString> name = twScan(this, masks[chosen - 1]);
     if (name && !name->isEmpty())
-        gui::showInformation(this, QStringLiteral("Obaveštenje"),
-                             QStringLiteral("Slika uspešno snimljena.\r\nFajl:") + *name);
+        gui::inform(QStringLiteral("Slika uspešno snimljena.\r\nFajl:") + *name,
+                    QStringLiteral("Obaveštenje"), this);
 }
 
 } // namespace zpv::blob

@@ -9,6 +9,7 @@
 #include "gui/arkon/filefuncs.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tbusybox.h"
 #include "gui2/tdialogedit.h"
@@ -72,7 +73,7 @@ bool TBlob::askName(bool correcting, QString &naziv, QString &info)
     naziv = cleanName(typedName.text());
     info = typedInfo.text();
     if (naziv.isEmpty()) {
-        gui::showInformation(this, kWarning, QStringLiteral("U nazivu se nalaze nedozvoljeni znakovi"));
+        gui::warning(QStringLiteral("U nazivu se nalaze nedozvoljeni znakovi"), kWarning, this);
         return false;
     }
     return true;
@@ -84,13 +85,14 @@ bool TBlob::chooseContent(QString &path, QByteArray &bytes)
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).size() > kMaxBytes) {
-        gui::showInformation(this, kWarning, QStringLiteral("Veličina fajla mora biti <= 1MB !"));
+        gui::warning(QStringLiteral("Veličina fajla mora biti <= 1MB !"), kWarning, this);
         return false;
     }
     bytes = fileLoad(path);
     if (bytes.isEmpty() || bytes.size() > kMaxBytes) {
-        gui::showInformation(this, kWarning, bytes.isEmpty() ? kWriteFailed
-                                                              : QStringLiteral("Veličina fajla mora biti <= 1MB !"));
+        gui::warning(bytes.isEmpty() ? kWriteFailed
+                                     : QStringLiteral("Veličina fajla mora biti <= 1MB !"),
+                     kWarning, this);
         return false;
     }
     return true;
@@ -107,7 +109,7 @@ void TBlob::add()
     const bool stored = addAttachment(*m_db, *m_ds, key(), naziv, info, extOf(path), bytes);
     busy.hideBusy();
     if (!stored)
-        gui::showInformation(this, kWarning, kWriteFailed);
+        gui::warning(kWriteFailed, kWarning, this);
 }
 
 void TBlob::upd()
@@ -124,7 +126,7 @@ void TBlob::upd()
     if (!chooseContent(path, bytes))
         return;
     if (!replaceContent(*m_db, *m_ds, extOf(path), bytes))
-        gui::showInformation(this, kWarning, kWriteFailed);
+        gui::warning(kWriteFailed, kWarning, this);
 }
 
 void TBlob::del()
@@ -132,10 +134,8 @@ void TBlob::del()
     if (m_ds->rowCount() == 0)
         return;
     const QString shown = (current(*m_ds, "naziv").trimmed() + u'.' + current(*m_ds, "ext")).toLower();
-    if (gui::alertBox(this, QStringLiteral("Paznja"),
-                      QStringLiteral("Obrisati dokument ") + shown + QStringLiteral(" ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-        != 2)
+    if (!gui::ask(QStringLiteral("Obrisati dokument ") + shown + QStringLiteral(" ?"),
+                  QStringLiteral("Paznja"), this))
         return;
     deleteAttachment(*m_db, *m_ds);
 }

@@ -3,6 +3,7 @@
 #include "blobfiles.h"
 #include "blobnames.h"
 #include "filedialog.h"
+#include "gui/message.h"
 #include "sanescanner.h"
 
 #include "gui/browserservices.h"
@@ -25,7 +26,7 @@ std::optional<QString> twScan(QWidget *window, int mask, const QString &file)
         return file;
     const QList<ScanDevice> devices = sane.devices();
     if (devices.isEmpty()) {
-        gui::showInformation(window, kAttention, QStringLiteral("Nema prisutnih uredjaja za skeniranje."));
+        gui::inform(QStringLiteral("Nema prisutnih uredjaja za skeniranje."), kAttention, window);
         return file;
     }
     QStringList labels;
@@ -34,13 +35,13 @@ std::optional<QString> twScan(QWidget *window, int mask, const QString &file)
     const int chosen = gui::alertBox(window, QStringLiteral("Skeneri"),
                                      QStringLiteral("Odaberite skener"), labels, 12);
     if (chosen < 1 || chosen > devices.size()) {
-        gui::showInformation(window, kAttention, QStringLiteral("Nema odabranih skenera."));
+        gui::inform(QStringLiteral("Nema odabranih skenera."), kAttention, window);
         return file;
     }
     QImage picture;
     if (sane.acquire(devices.at(chosen - 1).name, mask, picture) != ScanOutcome::Picture
         || picture.isNull()) {
-        gui::showInformation(window, kAttention, QStringLiteral("Prekid skeniranja."));
+        gui::inform(QStringLiteral("Prekid skeniranja."), kAttention, window);
         return file;
     }
     QString name = file;
@@ -56,7 +57,7 @@ std::optional<QString> twScan(QWidget *window, int mask, const QString &file)
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "BMP") || !writeFile(name, bmp)) {
         // A picture that was not written is not reported as saved.
-        gui::showInformation(window, kAttention, QStringLiteral("Slika nije snimljena: ") + name);
+        gui::warning(QStringLiteral("Slika nije snimljena: ") + name, kAttention, window);
         return file;
     }
     return name;

@@ -1,6 +1,8 @@
 // Deleting documents and lines: one by the form's delete script, inside one transaction; the
 // marked ones by one statement. Posted documents are kept by the mass deletion.
 #include "modules/dokument/dokformdialog.h"
+#include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/dokument/dokscript.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
@@ -20,9 +22,7 @@ namespace {
 
 bool confirmed(QWidget *owner, const QString &question)
 {
-    return gui::alertBox(owner, QStringLiteral("Pažnja"), question,
-                         {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-           == 2;
+    return gui::ask(question, QStringLiteral("Pažnja"), owner);
 }
 
 const QStringList kStoredStatus = {
@@ -52,7 +52,8 @@ void TDokDokument::hdrBris()
     if (!m_dsHdr || m_dsHdr->rowCount() == 0 || text.trimmed().isEmpty())
         return;
     const QString dokid = m_dsHdr->get(Value(QStringLiteral("DokId"))).text();
-    if (!confirmed(this, QStringLiteral("Obrisati dokument ") + shownDokId(dokid) + QStringLiteral(" ?")))
+    if (!confirmed(this, QStringLiteral("Obrisati dokument ") + dokIdInText(dokid) +
+                             QStringLiteral(" ?")))
         return;
     const Value args[] = {m_tvd, m_tmb, Value(ObjectPtr(m_dsHdr))};
     const HookRun run = runInTransaction(QStringLiteral("{|bVd,bMb,bHdr| "), text, args);
@@ -64,10 +65,11 @@ void TDokDokument::hdrBris()
     } else if (const QString kept = storedStatus(tmb().get(u"Klijent"), dokid); !kept.isEmpty()) {
         // The seeded scripts delete only what is not posted and still answer true.
         message(this, QStringLiteral("Pažnja"),
-                kept == u"K" ? QStringLiteral("Dokument ") + shownDokId(dokid)
-                                   + QStringLiteral(" je proknjižen (status \"K\") i nije obrisan: "
-                                                    "proknjižen dokument se ispravlja stornom.")
-                             : QStringLiteral("Dokument ") + shownDokId(dokid) + QStringLiteral(" nije obrisan."));
+                kept == u"K" ? QStringLiteral("Dokument ") + dokIdInText(dokid) +
+                                   QStringLiteral(" je proknjižen (status \"K\") i nije obrisan: "
+                                                  "proknjižen dokument se ispravlja stornom.")
+                             : QStringLiteral("Dokument ") + dokIdInText(dokid) +
+                                   QStringLiteral(" nije obrisan."));
     } else {
         // The stored scripts delete by statement: the list is read again so the row goes.
         trazi();
@@ -93,8 +95,7 @@ void TDokDokument::bdyBris()
         message(this, QStringLiteral("Pažnja"),
                 hookFailure(form.get(u"Sifra").text(), QStringLiteral("DoDelete"), text, run));
     } else if (!run.value.logical()) {
-        gui::myMsgBox(this, gui::msg::Error,
-                      QStringLiteral("Neuspešno brisanje stavke dokumenta.\r\n\r\n") + serverText());
+        showFailure(QStringLiteral("Neuspešno brisanje stavke dokumenta.\r\n\r\n") + serverText());
     } else {
         m_dsBdy->refresh();
         m_dsHdr->refreshCurrent(); // its totals follow the lines
@@ -131,8 +132,9 @@ void TDokDokument::hdrBrisMass()
     trazi();
     const int kept = (*r)->cell(0, 1).toInt();
     if (kept > 0)
-        gui::myMsgBox(this, gui::msg::Warning,
-                      QStringLiteral("Proknjiženi dokumenti nisu obrisani: ") + QString::number(kept) + u'.');
+        gui::warning(QStringLiteral("Proknjiženi dokumenti nisu obrisani: ") +
+                         QString::number(kept) + u'.',
+                     QStringLiteral("Upozorenje"), this);
 }
 
 void TDokDokument::bdyBrisMass()

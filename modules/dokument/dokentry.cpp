@@ -3,6 +3,7 @@
 // the record; the store runs in one transaction, so a script that writes several statements
 // and fails half-way leaves nothing behind.
 #include "modules/dokument/dokdate.h"
+#include "db/shownquery.h"
 #include "modules/dokument/dokformdialog.h"
 #include "modules/dokument/dokscript.h"
 #include "modules/dokument/dokservices.h"
@@ -182,10 +183,9 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
             m_changed = true;
         } else if (run.ok) {
             const QStringList last = defaultConnection() ? defaultConnection()->lastError() : QStringList();
-            gui::myMsgBox(this, gui::msg::Error,
-                          (insert ? QStringLiteral("Neuspešan unos stavke dokumenta.")
-                                  : QStringLiteral("Neuspešna ispravka stavke dokumenta."))
-                              + QStringLiteral("\r\n\r\n") + last.value(1));
+            showFailure((insert ? QStringLiteral("Neuspešan unos stavke dokumenta.")
+                                : QStringLiteral("Neuspešna ispravka stavke dokumenta.")) +
+                        QStringLiteral("\r\n\r\n") + last.value(1));
         }
         if (m_dsSum)
             m_dsSum->refresh();

@@ -1,5 +1,6 @@
 // The document window's import from other documents and the HTML, XML and CSV views.
 #include "modules/dokument/dokexport.h"
+#include "db/shownquery.h"
 #include "modules/dokument/dokmethods.h"
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tdokinportdok.h"
@@ -84,7 +85,7 @@ void exportFile(TDokDokument &w, const QString &filter, const QString &ending,
         return;
     const Result<QByteArray> data = make(w);
     if (!data) {
-        gui::myMsgBox(&w, gui::msg::Error, data.error().message);
+        showFailure(data.error().message);
         return;
     }
     const QString path = chooseExportFile(&w, filter, ending, proposedExportName(w));

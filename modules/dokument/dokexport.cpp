@@ -451,14 +451,13 @@ QString chooseExportFile(QWidget *owner, const QString &filter, const QString &e
     return path;
 }
 
-bool writeExportFile(QWidget *owner, const QString &path, const QByteArray &data)
+bool writeExportFile(QWidget *, const QString &path, const QByteArray &data)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
         return true;
-    gui::myMsgBox(owner, gui::msg::Error,
-                  QStringLiteral("Datoteka nije snimljena: ") + QDir::toNativeSeparators(path)
-                      + QStringLiteral("\r\n") + file.errorString());
+    showFailure(QStringLiteral("Datoteka nije snimljena: ") + QDir::toNativeSeparators(path) +
+                QStringLiteral("\r\n") + file.errorString());
     return false;
 }
 

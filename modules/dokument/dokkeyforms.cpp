@@ -3,6 +3,7 @@
 // the work; the window decides which run, in which order and with which arguments. A store
 // script runs inside one transaction, kept only when it answers true.
 #include "modules/dokument/dokakcije.h"
+#include "gui/message.h"
 #include "modules/dokument/dokformdialog.h"
 #include "modules/dokument/dokforms.h"
 #include "modules/dokument/dokservices.h"
@@ -134,11 +135,8 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
     const QString text = form.get(member).text();
     const Value rbroj = m_dsBdy->get(Value(QStringLiteral("RBroj")));
     const QString line = rbroj.isNumber() ? QString::number(rbroj.number()) : rbroj.text().trimmed();
-    if (mode == u"D"
-        && gui::alertBox(this, QStringLiteral("Pažnja"),
-                         QStringLiteral("Obrisati stavku ") + line + QStringLiteral(" ?"),
-                         {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-               != 2)
+    if (mode == u"D" && !gui::ask(QStringLiteral("Obrisati stavku ") + line + QStringLiteral(" ?"),
+                                  QStringLiteral("Pažnja"), this))
         return;
     if (mode == u"I") {
         params.insert(params.size() - 2, QStringLiteral(",bDokId"));

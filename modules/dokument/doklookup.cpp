@@ -2,6 +2,7 @@
 // corrected in the dialog of the library that owns it, the partner's ledger card, and the
 // search of the current document's lines.
 #include "modules/dokument/dokmethods.h"
+#include "db/shownquery.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
@@ -190,7 +191,7 @@ Value bdySearch(TDokDokument &w, std::span<const Value>)
         }
     }
     lines->goTo(at);
-    gui::myMsgBox(&w, gui::msg::Error, QStringLiteral("Traženi podatak nije nadjen !"));
+    showFailure(QStringLiteral("Traženi podatak nije nadjen !"));
     w.edtBdySearch()->setFocus();
     return {};
 }

@@ -2,6 +2,8 @@
 // server's (kontiranje_vise, dokument_storno, dokument_klon); the window picks the documents, asks
 // and says how it went.
 #include "modules/dokument/dokmethods.h"
+#include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
@@ -44,8 +46,7 @@ QString column(const TDokDokument &w, const char *name)
 // ALERTBOX "Pažnja" with "Ne" and "Da": only "Da" goes on.
 bool alertYes(TDokDokument &w, const QString &text)
 {
-    return gui::alertBox(&w, QStringLiteral("Pažnja"), text, {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-           == 2;
+    return gui::ask(text, QStringLiteral("Pažnja"), &w);
 }
 
 // The second element of the connection's last error: the server's own words.
@@ -83,9 +84,9 @@ int post(TDokDokument &w, const QString &list)
     return rows;
 }
 
-void postFailed(TDokDokument &w)
+void postFailed(TDokDokument &)
 {
-    gui::myMsgBox(&w, gui::msg::Error, QStringLiteral("Operacija ReKontiranja nije uspela.") + kCrLf2 + lastServerText());
+    showFailure(QStringLiteral("Operacija ReKontiranja nije uspela.") + kCrLf2 + lastServerText());
 }
 
 QString callById(TDokDokument &w, const QStringList &lines, const QString &dokid)
@@ -101,13 +102,15 @@ void reKont(TDokDokument &w)
         return;
     const QString stt = column(w, "Stt");
     if (stt != u"N" && stt != u"K") {
-        gui::myMsgBox(&w, gui::msg::Warning, QStringLiteral("ReKontiranje dokumenta nije dozvoljeno u ovom statusu !"));
+        gui::warning(QStringLiteral("ReKontiranje dokumenta nije dozvoljeno u ovom statusu !"),
+                     QStringLiteral("Upozorenje"), &w);
         return;
     }
     if (!gui::myMsgAlert(&w, QStringLiteral("ReKontirati dokument ?")))
         return;
     if (post(w, sql::textLiteral(column(w, "Broj"))) > 0)
-        gui::myMsgBox(&w, gui::msg::Information, QStringLiteral("Dokument uspesno rekontiran."));
+        gui::inform(QStringLiteral("Dokument uspesno rekontiran."), QStringLiteral("Obaveštenje"),
+                    &w);
     else
         postFailed(w);
 }
@@ -123,15 +126,17 @@ void reKontMass(TDokDokument &w)
             numbers << sql::textLiteral(column(w, "Broj"));
     });
     if (numbers.isEmpty()) {
-        gui::myMsgBox(&w, gui::msg::Warning, QStringLiteral("Nema odabranih dokumenata za ReKontiranje !"));
+        gui::warning(QStringLiteral("Nema odabranih dokumenata za ReKontiranje !"),
+                     QStringLiteral("Upozorenje"), &w);
         return;
     }
     if (!gui::myMsgAlert(&w, QStringLiteral("ReKontirati odabrana dokumenta ?")))
         return;
     const int rows = post(w, numbers.join(u','));
     if (rows > 0)
-        gui::myMsgBox(&w, gui::msg::Information,
-                      QStringLiteral("Ukupno ReKontirano ") + QString::number(rows) + QStringLiteral(" dokumenata."));
+        gui::inform(QStringLiteral("Ukupno ReKontirano ") + QString::number(rows) +
+                        QStringLiteral(" dokumenata."),
+                    QStringLiteral("Obaveštenje"), &w);
     else
         postFailed(w);
 }
@@ -141,20 +146,21 @@ void storno(TDokDokument &w)
     if (!hasRows(w))
         return;
     if (w.dsHdr()->get(Value(QStringLiteral("Stt"))).text() != u"K") {
-        gui::myMsgBox(&w, gui::msg::Error, QStringLiteral("Operacija Storna je moguća samo u 'K' statusu dokumenta."));
+        showFailure(QStringLiteral("Operacija Storna je moguća samo u 'K' statusu dokumenta."));
         return;
     }
     const QString dokid = column(w, "DokId");
-    if (!alertYes(w, QStringLiteral("Stornirati dokument ") + shownDokId(dokid) + QStringLiteral(" ?")))
+    if (!alertYes(w, QStringLiteral("Stornirati dokument ") + dokIdInText(dokid) +
+                         QStringLiteral(" ?")))
         return;
     const QString novi = callById(w, kStorno, dokid);
     if (!novi.isEmpty())
-        gui::myMsgBox(&w, gui::msg::Information,
-                      QStringLiteral("Dokument ") + shownDokId(dokid) + QStringLiteral(" uspesno storniran pod brojem ")
-                          + shownDokId(novi) + u'.');
+        gui::inform(QStringLiteral("Dokument ") + dokIdInText(dokid) +
+                        QStringLiteral(" uspesno storniran pod brojem ") + dokIdInText(novi) + u'.',
+                    QStringLiteral("Obaveštenje"), &w);
     else
-        gui::myMsgBox(&w, gui::msg::Error,
-                      QStringLiteral("Operacija Storna dokumenta nije uspela.") + kCrLf2 + lastServerText());
+        showFailure(QStringLiteral("Operacija Storna dokumenta nije uspela.") + kCrLf2 +
+                    lastServerText());
 }
 
 void stornoMass(TDokDokument &w)
@@ -179,7 +185,8 @@ void stornoMass(TDokDokument &w)
             ++done;
         else
             message(&w, QStringLiteral("Pažnja"),
-                    QStringLiteral("Operacija storna dokumenta ") + shownDokId(dokid) + QStringLiteral(" neuspesna."));
+                    QStringLiteral("Operacija storna dokumenta ") + dokIdInText(dokid) +
+                        QStringLiteral(" neuspesna."));
     }
     message(&w, QStringLiteral("Pažnja"),
             QStringLiteral("Operacija storniranja uspesno izvedena nad ") + QString::number(done) + QStringLiteral(" dokumenata."));
@@ -190,16 +197,18 @@ void klon(TDokDokument &w)
     if (!hasRows(w))
         return;
     const QString dokid = column(w, "DokId");
-    if (!alertYes(w, QStringLiteral("Klonirati dokument ") + shownDokId(dokid) + QStringLiteral(" ?")))
+    if (!alertYes(w, QStringLiteral("Klonirati dokument ") + dokIdInText(dokid) +
+                         QStringLiteral(" ?")))
         return;
     const QString novi = callById(w, kKlon, dokid);
     if (novi.isEmpty())
         message(&w, QStringLiteral("Pažnja"),
-                QStringLiteral("Operacija kloniranja dokumenta ") + shownDokId(dokid) + QStringLiteral(" neuspesna."));
+                QStringLiteral("Operacija kloniranja dokumenta ") + dokIdInText(dokid) +
+                    QStringLiteral(" neuspesna."));
     else
         message(&w, QStringLiteral("Pažnja"),
-                QStringLiteral("Dokument ") + shownDokId(dokid) + QStringLiteral(" uspesno kloniran pod brojem ")
-                    + shownDokId(novi) + u'.');
+                QStringLiteral("Dokument ") + dokIdInText(dokid) +
+                    QStringLiteral(" uspesno kloniran pod brojem ") + dokIdInText(novi) + u'.');
 }
 
 template<void (*F)(TDokDokument &)>

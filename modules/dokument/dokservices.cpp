@@ -4,6 +4,7 @@
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
@@ -247,10 +248,15 @@ QString searchExpression(const QString &text)
     return out;
 }
 
-QString shownDokId(const QString &dokid)
+QString dokIdInText(const QString &dokid)
 {
     const QString id = dokid.leftJustified(12, u' ');
     return id.left(3) + u'-' + id.mid(3, 3) + u'-' + id.mid(6, 6);
+}
+
+QString dokIdInLine(const QString &dokid)
+{
+    return transformValue(Value(dokid), QStringLiteral("@R XXX.XXX.XXXXXX"));
 }
 
 Result<std::shared_ptr<TResult>> pgQuery(const QString &sql, const QStringList &params)
@@ -260,9 +266,9 @@ Result<std::shared_ptr<TResult>> pgQuery(const QString &sql, const QStringList &
     return Error{QStringLiteral("Nema veze sa bazom podataka."), {}, {}};
 }
 
-void showDbError(QWidget *owner, const Error &error)
+void showDbError(QWidget *, const Error &error)
 {
-    gui::myMsgBox(owner, gui::msg::Error, error.detail.isEmpty() ? error.message : error.detail);
+    showFailure(error.detail.isEmpty() ? error.message : error.detail);
 }
 
 ValueList markedValues(TPgTable &ds, const QString &column, const QString &where,
@@ -286,7 +292,7 @@ ValueList markedValues(TPgTable &ds, const QString &column, const QString &where
 
 void message(QWidget *owner, const QString &title, const QString &text)
 {
-    gui::showInformation(owner, title, text);
+    gui::inform(text, title, owner);
 }
 
 } // namespace zpv::dokument

@@ -55,8 +55,11 @@ DOKUMENT_EXPORT Value qbrTranslate(const Value &row, const Value &translated);
 // operators, and words the user left side by side are joined with "&".
 DOKUMENT_EXPORT QString searchExpression(const QString &text);
 
-// The document id shown as "@R XXX-XXX-XXXXXX" shows it.
-DOKUMENT_EXPORT QString shownDokId(const QString &dokid);
+// A document's key named in a window's title or a message: "XXX-XXX-XXXXXX".
+DOKUMENT_EXPORT QString dokIdInText(const QString &dokid);
+// A document's key inside a line of figures (a card's movement, a list's summary), beside dates
+// and amounts: "XXX.XXX.XXXXXX".
+DOKUMENT_EXPORT QString dokIdInLine(const QString &dokid);
 
 // A statement on the shared connection, C++ road (no box); an error when there is none.
 Result<std::shared_ptr<TResult>> pgQuery(const QString &sql, const QStringList &params = {});

@@ -1,5 +1,7 @@
 // The document window's advances and dependent costs of a document.
 #include "modules/dokument/dokmethods.h"
+#include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokavans.h"
 #include "modules/dokument/tdokdokument.h"
@@ -36,9 +38,10 @@ bool opens(TDokDokument &w, const char *letters, const QString &refusal)
         return false;
     if (w.tvd().get(u"Config").text().trimmed().contains(QLatin1String(letters)))
         return true;
-    gui::myMsgBox(&w, gui::msg::Error,
-                  refusal + QStringLiteral("\r\n\r\nNapomena:\r\nConfig polje u Vid-u dokumenta mora sadržati '")
-                      + QLatin1String(letters) + u'\'');
+    showFailure(
+        refusal +
+        QStringLiteral("\r\n\r\nNapomena:\r\nConfig polje u Vid-u dokumenta mora sadržati '") +
+        QLatin1String(letters) + u'\'');
     return false;
 }
 
@@ -63,7 +66,8 @@ void avansi(TDokDokument &w)
     if (dlg.showModal(dlg.brw()->view()) == 1) {
         // The invoice's postings follow its advances when the window leaves it.
         w.setChanged(true);
-        gui::myMsgBox(&w, gui::msg::Information, QStringLiteral("Izmena avansa uspešno izvedena."));
+        gui::inform(QStringLiteral("Izmena avansa uspešno izvedena."),
+                    QStringLiteral("Obaveštenje"), &w);
     }
 }
 

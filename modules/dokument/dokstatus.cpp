@@ -1,6 +1,7 @@
 // Status steps of documents: U to N to K. The server moves a document only from the status the
 // list showed, so a document another workstation changed meanwhile is reported, not overwritten.
 #include "modules/dokument/dokservices.h"
+#include "gui/message.h"
 #include "modules/dokument/tdokdokument.h"
 
 #include "db/tpgtable.h"
@@ -28,13 +29,15 @@ void TDokDokument::stt()
     const Value status = m_dsHdr->get(Value(QStringLiteral("Stt")));
     const QString dokid = m_dsHdr->get(Value(QStringLiteral("DokId"))).text();
     if (!status.isCharacter()) {
-        gui::myMsgBox(this, gui::msg::Warning, QStringLiteral("Status dokumenta trenutno nije dostupan."));
+        gui::warning(QStringLiteral("Status dokumenta trenutno nije dostupan."),
+                     QStringLiteral("Upozorenje"), this);
         return;
     }
     const QString from = status.text().trimmed();
     const QString to = nextStatus(from);
     if (to.isEmpty()) {
-        gui::myMsgBox(this, gui::msg::Warning, QStringLiteral("Dokument je u finalnom 'K' statusu."));
+        gui::warning(QStringLiteral("Dokument je u finalnom 'K' statusu."),
+                     QStringLiteral("Upozorenje"), this);
         return;
     }
     if (!gui::myMsgAlert(this, QStringLiteral("Promena statusa dokumenta\r\n\r\nIz statusa <") + from
@@ -54,12 +57,13 @@ void TDokDokument::stt()
         return;
     }
     const QString now = row.cell(0, 1).text().trimmed();
-    gui::myMsgBox(this, gui::msg::Warning,
-                  now.isEmpty()
-                      ? QStringLiteral("Dokument je u međuvremenu obrisan na drugoj radnoj stanici.")
-                      : QStringLiteral("Dokument je u međuvremenu promenjen na drugoj radnoj stanici: "
-                                       "status je sada <")
-                            + now + QStringLiteral(">."));
+    gui::warning(
+        now.isEmpty()
+            ? QStringLiteral("Dokument je u međuvremenu obrisan na drugoj radnoj stanici.")
+            : QStringLiteral("Dokument je u međuvremenu promenjen na drugoj radnoj stanici: "
+                             "status je sada <") +
+                  now + QStringLiteral(">."),
+        QStringLiteral("Upozorenje"), this);
     if (now.isEmpty())
         trazi();
     else
@@ -82,7 +86,8 @@ void TDokDokument::sttMass()
     const ValueList numbers = markedValues(*m_dsHdr, QStringLiteral("Broj"), QStringLiteral("Stt"), from);
     m_marking = false;
     if (numbers.empty()) {
-        gui::myMsgBox(this, gui::msg::Warning, QStringLiteral("Nema odabranih dokumenata."));
+        gui::warning(QStringLiteral("Nema odabranih dokumenata."), QStringLiteral("Upozorenje"),
+                     this);
         return;
     }
     // The stored status is checked again: rows another workstation moved are left alone.
@@ -101,9 +106,10 @@ void TDokDokument::sttMass()
     trazi();
     const qsizetype skipped = qsizetype(numbers.size()) - (*r)->rows();
     if (skipped > 0)
-        gui::myMsgBox(this, gui::msg::Warning,
-                      QStringLiteral("Dokumenata promenjenih u međuvremenu na drugoj radnoj stanici: ")
-                          + QString::number(skipped) + QStringLiteral("; njihov status nije menjan."));
+        gui::warning(
+            QStringLiteral("Dokumenata promenjenih u međuvremenu na drugoj radnoj stanici: ") +
+                QString::number(skipped) + QStringLiteral("; njihov status nije menjan."),
+            QStringLiteral("Upozorenje"), this);
 }
 
 } // namespace zpv::dokument

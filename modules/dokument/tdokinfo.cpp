@@ -1,5 +1,7 @@
 #include "modules/dokument/tdokinfo.h"
 
+#include "gui/button.h"
+#include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -56,17 +58,13 @@ void TDokInfo::create()
     gui::placeChild(m_edtInfo, {4, 32}, {area.width() - 8, area.height() - 36});
 
     const int w = (area.width() - 16) / 3;
-    const auto button = [this, w](const char *name, const QString &caption, const char16_t *font,
-                                  int column) {
-        auto *b = new QPushButton(caption, this);
-        gui::setMemberName(b, QString::fromLatin1(name));
-        b->setFont(gui::platformFont(QStringView(font)));
-        gui::placeChild(b, {4 + column * (w + 4), 4}, {w, 24});
-        return b;
-    };
-    m_btnSnimi = button("BtnSnimi", QStringLiteral("Snimi"), u"8.MS Sans Serif Bold", 0);
-    m_btnBrisi = button("BtnBrisi", QStringLiteral("Obriši"), u"8.MS Sans Serif", 1);
-    m_btnOdustani = button("BtnOdustani", QStringLiteral("Odustani"), u"8.MS Sans Serif", 2);
+    const auto at = [w](int column) { return QPoint(4 + column * (w + 4), 4); };
+    m_btnSnimi = gui::newButton(this, QStringLiteral("Snimi"), at(0), {w, 24},
+                                u"8.MS Sans Serif Bold", "BtnSnimi");
+    m_btnBrisi = gui::newButton(this, QStringLiteral("Obriši"), at(1), {w, 24}, u"8.MS Sans Serif",
+                                "BtnBrisi");
+    m_btnOdustani = gui::newButton(this, QStringLiteral("Odustani"), at(2), {w, 24},
+                                   u"8.MS Sans Serif", "BtnOdustani");
     connect(m_btnSnimi, &QPushButton::clicked, this, &TDokInfo::snimi);
     connect(m_btnBrisi, &QPushButton::clicked, this, &TDokInfo::obrisi);
     connect(m_btnOdustani, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
@@ -118,8 +116,7 @@ void TDokInfo::snimi()
 
 void TDokInfo::obrisi()
 {
-    if (gui::alertBox(this, QStringLiteral("Pažnja"), QStringLiteral("Obrisati info boks ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) != 2)
+    if (!gui::ask(QStringLiteral("Obrisati info boks ?"), QStringLiteral("Pažnja"), this))
         return;
     if (PGEXEC(nullptr, statement(kDelete, *TType::from(inpParam)), true))
         setModalResult(Value(1));

@@ -3,6 +3,7 @@
 // once for the marked documents inside one transaction.
 #include "modules/dokument/tdokinportdok.h"
 
+#include "db/shownquery.h"
 #include "modules/dokument/dokservices.h"
 
 #include "db/pgquery.h"
@@ -118,17 +119,15 @@ bool TDokInportDok::create()
     }
     // Without its row the action has no list and no statement: nothing to offer.
     if (tpos().count() == 0) {
-        gui::myMsgBox(this, gui::msg::Error,
-                      QStringLiteral("Akcija uvoza \"%1\" nije pronađena za vrstu dokumenta %2.")
-                          .arg(inp.get(u"Izvor").text().trimmed(), vd.text()));
+        showFailure(QStringLiteral("Akcija uvoza \"%1\" nije pronađena za vrstu dokumenta %2.")
+                        .arg(inp.get(u"Izvor").text().trimmed(), vd.text()));
         return false;
     }
     if (const QString raw = rawValue({tpos().get(u"Ds_Hdr_Query").text(), tpos().get(u"Query").text()});
         !raw.isEmpty()) {
-        gui::myMsgBox(this, gui::msg::Error,
-                      QStringLiteral("Akcija uvoza \"%1\" umeće vrednost @%2 kao tekst naredbe; "
-                                     "vrednosti se navode sa $.")
-                          .arg(inp.get(u"Izvor").text().trimmed(), raw));
+        showFailure(QStringLiteral("Akcija uvoza \"%1\" umeće vrednost @%2 kao tekst naredbe; "
+                                   "vrednosti se navode sa $.")
+                        .arg(inp.get(u"Izvor").text().trimmed(), raw));
         return false;
     }
     qry().setQuery(tpos().get(u"Ds_Hdr_Query").text());
@@ -278,9 +277,9 @@ void TDokInportDok::inport()
     // The table names go into the statement as they are: only line tables pass.
     for (const QString &table : {dst, src}) {
         if (!isLineTable(table)) {
-            gui::myMsgBox(this, gui::msg::Error,
-                          QStringLiteral("Akcija neuspešno izvedena.\r\nNeispravan naziv tabele "
-                                         "stavki: \"%1\".").arg(table));
+            showFailure(QStringLiteral("Akcija neuspešno izvedena.\r\nNeispravan naziv tabele "
+                                       "stavki: \"%1\".")
+                            .arg(table));
             return;
         }
     }
@@ -315,7 +314,7 @@ void TDokInportDok::inport()
             return;
         }
     }
-    gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Akcija neuspešno izvedena.\r\n") + failure);
+    showFailure(QStringLiteral("Akcija neuspešno izvedena.\r\n") + failure);
 }
 
 bool TDokInportDok::getMember(QStringView name, Value &out) const

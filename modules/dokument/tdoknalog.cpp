@@ -1,5 +1,6 @@
 #include "modules/dokument/tdoknalog.h"
 
+#include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
@@ -101,7 +102,7 @@ void TDokNalog::create()
 void TDokNalog::onFormLoad()
 {
     const QString id = dokId().leftJustified(12, u' ');
-    setTitle(shownDokId(id) + u' ' + m_caption);
+    setTitle(dokIdInText(id) + u' ' + m_caption);
 
     m_qryHdr = TQuery::newObject();
     TQuery &h = *TQuery::from(m_qryHdr);
@@ -143,8 +144,7 @@ void TDokNalog::sumarize()
 
 bool TDokNalog::confirmed(const QString &text)
 {
-    return gui::alertBox(this, QStringLiteral("Paznja"), text,
-                         {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2;
+    return gui::ask(text, QStringLiteral("Paznja"), this);
 }
 
 bool TDokNalog::getMember(QStringView name, Value &out) const

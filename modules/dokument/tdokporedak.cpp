@@ -94,7 +94,7 @@ std::vector<Row> rowsOf(const QStringList &lines, const QString &dokId)
 
 QString caption(const QString &dokid, const QString &naziv)
 {
-    return u'[' + shownDokId(dokid) + QStringLiteral("] ") + naziv;
+    return u'[' + dokIdInText(dokid) + QStringLiteral("] ") + naziv;
 }
 
 } // namespace
@@ -167,7 +167,7 @@ void TDokPoredak::onFormLoad()
     auto *sastavni = new QTreeWidgetItem(m_tree, {QStringLiteral("Sastavni")});
     for (const Row &c : rowsOf(kComponents, dokId))
         documentNode(sastavni,
-                     c.tip + QStringLiteral(" [") + shownDokId(c.dokid) + QStringLiteral("] ") +
+                     c.tip + QStringLiteral(" [") + dokIdInText(c.dokid) + QStringLiteral("] ") +
                          c.naziv,
                      c.dokid);
 

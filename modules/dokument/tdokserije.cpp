@@ -1,5 +1,6 @@
 #include "modules/dokument/tdokserije.h"
 
+#include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -266,9 +267,8 @@ void TDokSerije::del()
     if (m_ds->rowCount() == 0)
         return;
     const QString serija = m_ds->get(Value(QStringLiteral("serija"))).text().trimmed();
-    if (gui::alertBox(this, QStringLiteral("Paznja"),
-                      QStringLiteral("Obrisati seriju ") + serija + QStringLiteral(" ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) != 2)
+    if (!gui::ask(QStringLiteral("Obrisati seriju ") + serija + QStringLiteral(" ?"),
+                  QStringLiteral("Paznja"), this))
         return;
     if (m_ds->remove())
         suma();

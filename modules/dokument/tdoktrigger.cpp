@@ -1,5 +1,7 @@
 #include "modules/dokument/tdoktrigger.h"
 
+#include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -97,7 +99,7 @@ void TDokTrigger::create()
 
 void TDokTrigger::onFormLoad()
 {
-    setTitle(QStringLiteral("Lista Trigger-a za dokument ") + shownDokId(dokId));
+    setTitle(QStringLiteral("Lista Trigger-a za dokument ") + dokIdInText(dokId));
     TQuery::from(m_qry)->setParam(u"DokId", dokId);
     m_ds->refresh();
 }
@@ -137,14 +139,12 @@ void TDokTrigger::izvrsi()
         const QString code = m_ds->get(Value(QStringLiteral("sifra"))).text().trimmed();
         run.setParam(u"Trigger", code);
         if (PGEXEC(nullptr, Value(run.result()), true)) {
-            gui::myMsgBox(this, gui::msg::Information,
-                          QStringLiteral("Trigger ") + code + QStringLiteral(" uspešno izveden."));
+            gui::inform(QStringLiteral("Trigger ") + code + QStringLiteral(" uspešno izveden."),
+                        QStringLiteral("Obaveštenje"), this);
         } else {
             const auto pg = defaultConnection();
-            gui::myMsgBox(this, gui::msg::Error,
-                          QStringLiteral("Greška prilikom izvršenja Trigger-a ") + code +
-                              QStringLiteral(".\r\n\r\n") +
-                              (pg ? pg->lastError().value(1) : QString()));
+            showFailure(QStringLiteral("Greška prilikom izvršenja Trigger-a ") + code +
+                        QStringLiteral(".\r\n\r\n") + (pg ? pg->lastError().value(1) : QString()));
         }
     }
     if (m_ds->rowCount() > 0)

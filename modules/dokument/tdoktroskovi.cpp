@@ -2,6 +2,7 @@
 // memory, and their attachment to the document together with the distribution of their total.
 #include "modules/dokument/tdoktroskovi.h"
 
+#include "gui/message.h"
 #include "modules/dokument/doksidecontrols.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/elements.h"
@@ -262,11 +263,11 @@ void TDokTroskovi::primeni()
     const Result<void> stored = store(total, taken);
     // The boxes come after the transaction has ended.
     if (!taken.isEmpty()) {
-        gui::myMsgBox(this, gui::msg::Warning,
-                      QStringLiteral("Troškovni dokument ") + taken
-                          + QStringLiteral(" je u međuvremenu vezan za drugi dokument na drugoj "
-                                           "radnoj stanici.\r\nNijedna izmena nije sačuvana; "
-                                           "lista je ponovo učitana."));
+        gui::warning(QStringLiteral("Troškovni dokument ") + taken +
+                         QStringLiteral(" je u međuvremenu vezan za drugi dokument na drugoj "
+                                        "radnoj stanici.\r\nNijedna izmena nije sačuvana; "
+                                        "lista je ponovo učitana."),
+                     QStringLiteral("Upozorenje"), this);
         const int tip = m_tip;
         onFormLoad();
         choose(tip);

@@ -3,6 +3,7 @@
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
+#include "gui/button.h"
 #include "gui/membername.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
@@ -126,17 +127,6 @@ void zeroTotals(const Lista &list, const QStringList &columns)
 {
     for (const QString &c : columns)
         list.brw->setCaption(QStringLiteral("F"), c, 0);
-}
-
-QPushButton *newButton(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size,
-                       std::function<void()> action, const char *font)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setFont(gui::platformFont(QString::fromLatin1(font)));
-    b->setFocusPolicy(Qt::StrongFocus);
-    gui::placeChild(b, lowerLeft, size);
-    QObject::connect(b, &QPushButton::clicked, b, [action = std::move(action)] { action(); });
-    return b;
 }
 
 gui::TIcon *newIconButton(QWidget *parent, int picture, QPoint lowerLeft, QSize size,

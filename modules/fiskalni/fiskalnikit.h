@@ -66,10 +66,6 @@ FISKALNI_EXPORT QList<double> showTotals(const Lista &list, const QStringList &c
 // Zero in the footers of the columns.
 FISKALNI_EXPORT void zeroTotals(const Lista &list, const QStringList &columns);
 
-// A push button in the windows' small font that runs `action`.
-FISKALNI_EXPORT QPushButton *newButton(QWidget *parent, const QString &caption, QPoint lowerLeft,
-                                       QSize size, std::function<void()> action,
-                                       const char *font = "8.MS Sans Serif");
 // The search (653) or print (652) icon.
 FISKALNI_EXPORT gui::TIcon *newIconButton(QWidget *parent, int picture, QPoint lowerLeft,
                                           QSize size, std::function<void()> action);

@@ -1,5 +1,6 @@
 #include "modules/fiskalni/tfiskizv.h"
 
+#include "gui/button.h"
 #include "modules/fiskalni/fiskalnirules.h"
 #include "modules/fiskalni/tfiskizvrn.h"
 #include "modules/fiskalni/tfiskizvroba.h"
@@ -178,8 +179,13 @@ TFiskIzv::TFiskIzv(QWidget *owner)
                         {4, top - 60 - gridH}, {w, gridH});
     m_period.brw->itemSelected = makeBlock([this](std::span<const Value>) { odabKasu(); return Value(); });
     int y = top - 60 - gridH - 26;
-    m_btnKasaRn = gui::named(newButton(this, {}, {4, y}, {w / 2, 24}, [this] { kasaSelect(); }), "BtnKasaRn");
-    m_btnKasaRoba = gui::named(newButton(this, {}, {4 + w / 2, y}, {w - w / 2, 24}, [this] { crossObjekat(); }), "BtnKasaRoba");
+    m_btnKasaRn = gui::named(gui::newButton(this, {}, {4, y}, {w / 2, 24}, u"8.MS Sans Serif",
+                                            nullptr, [this] { kasaSelect(); }),
+                             "BtnKasaRn");
+    m_btnKasaRoba =
+        gui::named(gui::newButton(this, {}, {4 + w / 2, y}, {w - w / 2, 24}, u"8.MS Sans Serif",
+                                  nullptr, [this] { crossObjekat(); }),
+                   "BtnKasaRoba");
     m_kasa = newLista(this, kasaLines(),
                       {{QStringLiteral("Klijent"), Value(sifarnik::currentFirm())},
                        {QStringLiteral("Magacin"), Value(QString())},
@@ -193,8 +199,13 @@ TFiskIzv::TFiskIzv(QWidget *owner)
                       {4, y - gridH - 2}, {w, gridH});
     m_kasa.brw->itemSelected = makeBlock([this](std::span<const Value>) { odabKasira(); return Value(); });
     y = y - gridH - 28;
-    m_btnKasirRn = gui::named(newButton(this, {}, {4, y}, {w / 2, 24}, [this] { kasirSelect(); }), "BtnKasirRn");
-    m_btnKasirRoba = gui::named(newButton(this, {}, {4 + w / 2, y}, {w - w / 2, 24}, [this] { crossKasa(); }), "BtnKasirRoba");
+    m_btnKasirRn = gui::named(gui::newButton(this, {}, {4, y}, {w / 2, 24}, u"8.MS Sans Serif",
+                                             nullptr, [this] { kasirSelect(); }),
+                              "BtnKasirRn");
+    m_btnKasirRoba =
+        gui::named(gui::newButton(this, {}, {4 + w / 2, y}, {w - w / 2, 24}, u"8.MS Sans Serif",
+                                  nullptr, [this] { crossKasa(); }),
+                   "BtnKasirRoba");
     m_kasir = newLista(this, kasirLines(),
                        {{QStringLiteral("Klijent"), Value(sifarnik::currentFirm())},
                         {QStringLiteral("Magacin"), Value(QString())},

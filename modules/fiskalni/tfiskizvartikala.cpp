@@ -1,5 +1,6 @@
 #include "modules/fiskalni/tfiskizvartikala.h"
 
+#include "gui/button.h"
 #include "modules/fiskalni/tfiskizvartikalarn.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -185,8 +186,8 @@ TFiskIzvArtikala::TFiskIzvArtikala(QWidget *owner)
             {{QStringLiteral("Maska"), Value(QString())}});
 
     const int x = 4 + 3 * 262 + 4;
-    auto *btn = gui::named(newButton(flt, QStringLiteral("Traži"), {x, 80}, {w - x - 8, 26}, [this] { trazi(); },
-                                     "10.MS Sans Serif Bold"),
+    auto *btn = gui::named(gui::newButton(flt, QStringLiteral("Traži"), {x, 80}, {w - x - 8, 26},
+                                          u"10.MS Sans Serif Bold", nullptr, [this] { trazi(); }),
                            "BtnTrazi");
     anchor(btn, "XR", "YF", "XF", "YF");
     const sifarnik::LabelLook small{"8.MS Sans Serif"};
@@ -199,7 +200,9 @@ TFiskIzvArtikala::TFiskIzvArtikala(QWidget *owner)
     anchor(lbl, "XR", "YF", "XF", "YF");
     m_infVi = gui::named(sifarnik::newLabel(flt, QStringLiteral("0"), {x + 82, 32}, {w - x - 90, 20}, value), "InfVi");
     anchor(m_infVi, "XR", "YF", "XF", "YF");
-    auto *reset = gui::named(newButton(flt, QStringLiteral("Reset filtera"), {x, 4}, {w - x - 8, 24}, [] {}), "BtnReset");
+    auto *reset = gui::named(gui::newButton(flt, QStringLiteral("Reset filtera"), {x, 4},
+                                            {w - x - 8, 24}, u"8.MS Sans Serif", nullptr, [] {}),
+                             "BtnReset");
     anchor(reset, "XR", "YF", "XF", "YF");
 
     ValueList pictures = {Value(), Value(6), Value(13), Value(30), Value(3), QStringLiteral("9"),

@@ -1,5 +1,6 @@
 #include "modules/fiskalni/tfiskizvunakrsno.h"
 
+#include "gui/message.h"
 #include "modules/fiskalni/tfiskizvbilans.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -387,7 +388,8 @@ int TFiskIzvUnakrsno::copyList(const Lista &l, bool stock)
         l.ds->goTop();
     l.brw->refreshAll();
     clipboardPut(text);
-    sifarnik::warn(QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."));
+    gui::inform(QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."),
+                QStringLiteral("Paznja"));
     return count;
 }
 

@@ -6,6 +6,8 @@
 #include "gui/arkon/rowlist.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
+#include "gui/button.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "platform/gui/colors.h"
@@ -64,14 +66,6 @@ QString dateText(const Value &date)
     return date.isDate() && date.date().isValid() ? date.date().toString(u"dd.MM.yyyy") : QString();
 }
 
-QPushButton *newButton(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(b, lowerLeft, size);
-    return b;
-}
-
 sifarnik::LabelLook captionLook()
 {
     return {"8.MS Sans Serif Bold", gui::clr::PaleGray, gui::clr::DarkRed, Qt::AlignRight | Qt::AlignVCenter};
@@ -104,7 +98,7 @@ int copyRows(TPgTable &ds, TDsBrowse *grid, const QString &title, const QStringL
     if (grid)
         grid->refreshAll();
     clipboardPut(text);
-    showMessage(QStringLiteral("Paznja"), u"Kopirano " + QString::number(count) + u" stavki.");
+    gui::inform(u"Kopirano " + QString::number(count) + u" stavki.", QStringLiteral("Paznja"));
     return count;
 }
 

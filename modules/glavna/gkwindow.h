@@ -39,8 +39,6 @@ GLAVNA_EXPORT QDate lastDayOfYear();
 // "dd.mm.yyyy", the program's date format; the empty text for an empty date.
 GLAVNA_EXPORT QString dateText(const Value &date);
 
-// A push button of the ledger windows, in their bold caption font.
-GLAVNA_EXPORT QPushButton *newButton(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size);
 // The captions beside the filters and totals: bold, dark red on pale grey, right-aligned.
 GLAVNA_EXPORT sifarnik::LabelLook captionLook();
 // Opens the report dialog of `selector` (variant "0") with the filters of the last search.

@@ -2,6 +2,7 @@
 // modules and stored scripts open.
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "modules/glavna/tgk.h"
 #include "modules/glavna/tgkent.h"
 #include "modules/glavna/tgkkartica.h"
@@ -28,7 +29,7 @@ template<typename T>
 void openInquiry(const char *className, Placing placing)
 {
     if (sifarnik::currentFirm().trimmed().isEmpty()) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Klijent mora biti odabran."));
+        gui::warning(QStringLiteral("Klijent mora biti odabran."), QStringLiteral("Paznja"));
         return;
     }
     bool made = false;

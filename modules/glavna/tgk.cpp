@@ -1,4 +1,5 @@
 #include "modules/glavna/tgk.h"
+#include "gui/button.h"
 #include "modules/glavna/upiti.h"
 
 #include "db/tpgtable.h"
@@ -203,11 +204,14 @@ void TGk::create()
     m_lstOj = gui::named(dropDown(new TDsListBox(grp), {544, -172}, {140, 200}), "LstOj");
     zpv::setMember(m_lstOj->qry(), u"Query", Value(lines(kUnits)));
     setQueryParam(m_lstOj->qry(), u"Klijent", Value(currentFirm()));
-    m_btnTrazi = gui::named(newButton(grp, QStringLiteral("Traži"), {692, 4}, {60, 52}), "BtnTrazi");
+    m_btnTrazi =
+        gui::named(gui::newButton(grp, QStringLiteral("Traži"), {692, 4}, {60, 52}), "BtnTrazi");
     connect(m_btnTrazi, &QPushButton::clicked, this, [this] { trazi(); });
-    auto *odaberiBtn = gui::named(newButton(this, QStringLiteral("Odaberi"), {784, 384}, {60, 52}), "BtnOdaberi");
+    auto *odaberiBtn = gui::named(
+        gui::newButton(this, QStringLiteral("Odaberi"), {784, 384}, {60, 52}), "BtnOdaberi");
     connect(odaberiBtn, &QPushButton::clicked, this, [this] { odaberi(); });
-    auto *stampa = gui::named(newButton(this, QStringLiteral("Štampa"), {876, 384}, {60, 52}), "BtnStampa");
+    auto *stampa = gui::named(gui::newButton(this, QStringLiteral("Štampa"), {876, 384}, {60, 52}),
+                              "BtnStampa");
     connect(stampa, &QPushButton::clicked, this, [this] { report(); });
 
     m_brw = gui::named(newGrid(this, m_ds,

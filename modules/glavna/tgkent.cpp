@@ -1,4 +1,5 @@
 #include "modules/glavna/tgkent.h"
+#include "gui/button.h"
 #include "modules/glavna/upiti.h"
 
 #include "db/tpgtable.h"
@@ -129,11 +130,14 @@ void TGkEnt::create()
         if (keyOf(a) == gui::key::Enter)
             trazi();
     });
-    m_btnTrazi = gui::named(newButton(grp, QStringLiteral("Traži"), {352, 8}, {60, 48}), "BtnTrazi");
+    m_btnTrazi =
+        gui::named(gui::newButton(grp, QStringLiteral("Traži"), {352, 8}, {60, 48}), "BtnTrazi");
     connect(m_btnTrazi, &QPushButton::clicked, this, [this] { trazi(); });
-    auto *odaberiBtn = gui::named(newButton(this, QStringLiteral("Odaberi"), {792, 388}, {60, 48}), "BtnOdaberi");
+    auto *odaberiBtn = gui::named(
+        gui::newButton(this, QStringLiteral("Odaberi"), {792, 388}, {60, 48}), "BtnOdaberi");
     connect(odaberiBtn, &QPushButton::clicked, this, [this] { odaberi(); });
-    auto *stampa = gui::named(newButton(this, QStringLiteral("Štampa"), {876, 388}, {60, 48}), "BtnStampa");
+    auto *stampa = gui::named(gui::newButton(this, QStringLiteral("Štampa"), {876, 388}, {60, 48}),
+                              "BtnStampa");
     connect(stampa, &QPushButton::clicked, this, [this] { report(); });
 
     m_brw = gui::named(newGrid(this, m_ds,

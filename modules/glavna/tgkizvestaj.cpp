@@ -1,4 +1,5 @@
 #include "modules/glavna/tgkizvestaj.h"
+#include "gui/button.h"
 #include "modules/glavna/upiti.h"
 
 #include "db/tpgtable.h"
@@ -167,12 +168,16 @@ void TGkIzvestaj::create()
                         {"8.MS Sans Serif Bold", gui::clr::PaleGray, -1, Qt::AlignLeft | Qt::AlignVCenter}),
                "LblDatum");
     m_edtDatum = gui::named(new gui::TDate(grp, {252, 8}, {100, 20}), "EdtDatum");
-    auto *izvrsi = gui::named(newButton(grp, QStringLiteral("Izvrši"), {656, 8}, {60, 48}), "BtnIzvrsi");
+    auto *izvrsi =
+        gui::named(gui::newButton(grp, QStringLiteral("Izvrši"), {656, 8}, {60, 48}), "BtnIzvrsi");
     connect(izvrsi, &QPushButton::clicked, this, [this] { this->izvrsi(); });
-    auto *clip = gui::named(newButton(this, QStringLiteral("ClipBoard"), {740, top - 64}, {60, 48}), "BtnClipBoard");
+    auto *clip =
+        gui::named(gui::newButton(this, QStringLiteral("ClipBoard"), {740, top - 64}, {60, 48}),
+                   "BtnClipBoard");
     connect(clip, &QPushButton::clicked, this, [this] { kopiraj(); });
     // Printing has no report of its own here: the button does nothing.
-    gui::named(newButton(this, QStringLiteral("Štampa"), {808, top - 64}, {60, 48}), "BtnStampa");
+    gui::named(gui::newButton(this, QStringLiteral("Štampa"), {808, top - 64}, {60, 48}),
+               "BtnStampa");
     onFormLoad();
 }
 

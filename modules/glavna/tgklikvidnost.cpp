@@ -1,4 +1,5 @@
 #include "modules/glavna/tgklikvidnost.h"
+#include "gui/message.h"
 #include "modules/glavna/upiti.h"
 
 #include "db/pgquery.h"
@@ -169,8 +170,9 @@ void TGkLikvidnost::trazi()
     // Without the accounts of the posting model the report would count nothing on that side,
     // or count the suppliers among the other liabilities: the user is told.
     if (m_kupci.trimmed().isEmpty() || m_dobavljaci.trimmed().isEmpty())
-        warn(QStringLiteral("Model kontiranja nema konto %1 (entitet P, zona 0, vrsta R).")
-                 .arg(m_kupci.trimmed().isEmpty() ? QStringLiteral("kupaca") : QStringLiteral("dobavljača")));
+        gui::warning(QStringLiteral("Model kontiranja nema konto %1 (entitet P, zona 0, vrsta R).")
+                         .arg(m_kupci.trimmed().isEmpty() ? QStringLiteral("kupaca")
+                                                          : QStringLiteral("dobavljača")));
     const Value firm(currentFirm());
     for (const Value &q : {m_qryPre, m_qryTek}) {
         setQueryParam(q, u"Klijent", firm);

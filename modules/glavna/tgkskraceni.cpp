@@ -4,6 +4,7 @@
 #include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/button.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
 #include "gui/tarlistbox.h"
@@ -145,7 +146,8 @@ void TGkSkraceni::create()
     m_edtDospece->setFont(gui::platformFont(u"10.System Bold"));
     inPanel[6] = m_edtDospece;
     inPanel[7] = gui::named(new gui::TBoxRecessed(grp, {4, 64}, {232, 4}), "StatLine");
-    auto *trazi = gui::named(newButton(grp, QStringLiteral("Traži"), {72, 8}, {100, 48}), "BtnTrazi");
+    auto *trazi =
+        gui::named(gui::newButton(grp, QStringLiteral("Traži"), {72, 8}, {100, 48}), "BtnTrazi");
     connect(trazi, &QPushButton::clicked, this, [this] { this->trazi(); });
     inPanel[8] = trazi;
 

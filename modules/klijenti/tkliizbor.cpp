@@ -6,6 +6,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
@@ -92,8 +93,9 @@ void switchFirm(const QString &firm)
     kli->clear();
     const QList<Value> rows = rowPairs(expand({"select * from klijenti where sifra=$SIFRA;"}, {{"Sifra", Value(firm)}}));
     if (rows.isEmpty()) {
-        showMessage(QStringLiteral("Paznja"), QStringLiteral("Greska pri ucitavanju Klijenta ")
-                                                  + expand({"$SIFRA"}, {{"Sifra", Value(firm)}}) + QStringLiteral(" !"));
+        gui::warning(QStringLiteral("Greska pri ucitavanju Klijenta ") +
+                         expand({"$SIFRA"}, {{"Sifra", Value(firm)}}) + QStringLiteral(" !"),
+                     QStringLiteral("Paznja"));
         return;
     }
     for (int i = 0; i < rows.first().size(); ++i) {
@@ -221,7 +223,7 @@ void TKliIzbor::odaberi()
                                         : year.toDisplayString().trimmed();
     const Result<void> done = chooseFirmYear(firm, godina, this);
     if (!done)
-        warn(done.error().message, kAttention);
+        gui::warning(done.error().message, kAttention);
     close();
 }
 

@@ -6,6 +6,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui/thtml.h"
@@ -207,7 +208,7 @@ void TKlijenti::kliAdd()
     const Value args[] = {sysMember(u"SysApp", u"DeskTop"), objectValue(this), Value("I")};
     const Value rec = firmDialog(args);
     if (!rec.isNil() && !m_ds->append(rec))
-        warn(QStringLiteral("Neuspeo pokušaj unosa Klijenta."), kAttention);
+        gui::warning(QStringLiteral("Neuspeo pokušaj unosa Klijenta."), kAttention);
 }
 
 void TKlijenti::kliUpd()
@@ -218,7 +219,7 @@ void TKlijenti::kliUpd()
                           Value(firmText("sifra"))};
     const Value rec = firmDialog(args);
     if (!rec.isNil() && !m_ds->update(rec))
-        warn(QStringLiteral("Neuspeo pokušaj ispravke Klijenta."), kAttention);
+        gui::warning(QStringLiteral("Neuspeo pokušaj ispravke Klijenta."), kAttention);
 }
 
 void TKlijenti::kliDel()
@@ -228,7 +229,9 @@ void TKlijenti::kliDel()
     const QString sifra = firmText("sifra");
     // The program works in the current firm: it stays until another firm is chosen.
     if (sifra.trimmed() == currentFirm().trimmed()) {
-        warn(QStringLiteral("Tekući klijent se ne može obrisati. Izaberite prvo drugog klijenta."), kAttention);
+        gui::warning(
+            QStringLiteral("Tekući klijent se ne može obrisati. Izaberite prvo drugog klijenta."),
+            kAttention);
         return;
     }
     if (askDelete(this, *m_ds, QStringLiteral("Obrisati Klijenta ["), QStringLiteral("naziv"),
@@ -255,7 +258,7 @@ void TKlijenti::lookUp(const QString &key)
         return;
     const auto url = lookupAddress(found.at(1).text(), firmText("pib"));
     if (!url) {
-        warn(url.error().message, kAttention);
+        gui::warning(url.error().message, kAttention);
         return;
     }
     webOpener()(found.at(0).text(), *url, this);
@@ -265,7 +268,7 @@ void TKlijenti::openWeb(const QString &title, const QString &stored)
 {
     const auto url = webAddress(stored);
     if (!url)
-        warn(url.error().message, kAttention);
+        gui::warning(url.error().message, kAttention);
     else
         webOpener()(title, *url, this);
 }
@@ -308,7 +311,7 @@ void TKlijenti::konAdd()
     TType::from(rec)->set(u"Entitet", Value("I"));
     TType::from(rec)->set(u"Id", Value(firmText("sifra")));
     if (!m_dsKon->append(rec))
-        warn(QStringLiteral("Neuspeo pokušaj unosa Kontakta."), kAttention);
+        gui::warning(QStringLiteral("Neuspeo pokušaj unosa Kontakta."), kAttention);
 }
 
 void TKlijenti::konUpd()
@@ -320,7 +323,7 @@ void TKlijenti::konUpd()
                           Value(m_dsKon->get(Value("sifra")).toDisplayString())};
     const Value rec = contactDialog(args);
     if (!rec.isNil() && !m_dsKon->update(rec))
-        warn(QStringLiteral("Neuspeo pokušaj ispravke Kontakta."), kAttention);
+        gui::warning(QStringLiteral("Neuspeo pokušaj ispravke Kontakta."), kAttention);
 }
 
 void TKlijenti::konDel()

@@ -4,6 +4,7 @@
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/ticon.h"
 #include "modules/klijenti/klijentidialogs.h"
 #include "modules/klijenti/klijentirows.h"
@@ -112,12 +113,18 @@ void TKliPostavka::onFormLoad()
     const auto root = runQuery(expand(kRootUnit,
                                       {{"Klijent", Value(firm())}}));
     if (root && root->rows() == 0) {
-        warn(QStringLiteral("Osnovna organizaciona jedinica ne postoji.\r\nProgram će izvršiti otvaranje."), kAttention);
+        gui::warning(
+            QStringLiteral(
+                "Osnovna organizaciona jedinica ne postoji.\r\nProgram će izvršiti otvaranje."),
+            kAttention);
         const auto made = runQuery(expand(
             kMakeRoot,
             {{"Klijent", Value(firm())}}));
-        warn(made ? QStringLiteral("Osnovna organizaciona jedinica uspešno uneta")
-                  : QStringLiteral("Greška prilikom otvaranja osnovne organizacione jedinice"), kAttention);
+        if (made)
+            gui::inform(QStringLiteral("Osnovna organizaciona jedinica uspešno uneta"), kAttention);
+        else
+            gui::warning(QStringLiteral("Greška prilikom otvaranja osnovne organizacione jedinice"),
+                         kAttention);
     }
     load();
 }
@@ -217,7 +224,7 @@ void TKliPostavka::ojAdd()
                                   QStringLiteral("oj"));
     cursor->load();
     if (!cursor->append(rec)) {
-        warn(QStringLiteral("Neuspeo pokušaj unosa O.J.-a."), kAttention);
+        gui::warning(QStringLiteral("Neuspeo pokušaj unosa O.J.-a."), kAttention);
         return;
     }
     ValueList pairs;
@@ -244,7 +251,7 @@ void TKliPostavka::ojUpd()
                                   QStringLiteral("oj"));
     cursor->load();
     if (!cursor->update(rec)) {
-        warn(QStringLiteral("Neuspeo pokušaj ispravke O.J.-a."), kAttention);
+        gui::warning(QStringLiteral("Neuspeo pokušaj ispravke O.J.-a."), kAttention);
         return;
     }
     if (text(rec, u"Nadredjena").trimmed() == text(old, u"nadredjena").trimmed()) {
@@ -265,8 +272,9 @@ void TKliPostavka::ojDel()
     if (!item || item->childCount() > 0)
         return;
     const Value unit = pairsToRecord(itemData(item));
-    if (!confirm(this, QStringLiteral("Obrisati [") + text(unit, u"sifra") + QStringLiteral("] ")
-                           + text(unit, u"naziv").trimmed() + QStringLiteral(" ?"), kAttention))
+    if (!gui::ask(QStringLiteral("Obrisati [") + text(unit, u"sifra") + QStringLiteral("] ") +
+                      text(unit, u"naziv").trimmed() + QStringLiteral(" ?"),
+                  kAttention, this))
         return;
     const auto done = runQuery(expand(kDeleteUnit,
                                       {{"Klijent", Value(firm())}, {"Sifra", Value(text(unit, u"sifra"))}}));

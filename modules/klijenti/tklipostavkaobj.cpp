@@ -5,6 +5,7 @@
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
+#include "gui/message.h"
 #include "modules/klijenti/klijentidialogs.h"
 #include "modules/klijenti/klijentirows.h"
 #include "modules/klijenti/klijentirules.h"
@@ -150,7 +151,7 @@ void TKliPostavka::writeAdded(QTreeWidgetItem *under, const QStringList &query, 
     const auto cursor = newCursor(newQuery(query, params), table);
     cursor->load();
     if (!cursor->append(record)) {
-        warn(failure, kAttention);
+        gui::warning(failure, kAttention);
         return;
     }
     auto *leaf = new QTreeWidgetItem(under, {captionOf(*cursor)});
@@ -292,7 +293,7 @@ void TKliPostavka::objUpd()
     const auto cursor = newCursor(q, table);
     cursor->load();
     if (!cursor->update(rec)) {
-        warn(failure, kAttention);
+        gui::warning(failure, kAttention);
         return;
     }
     // A work place whose code changed is read back under its new code.

@@ -3,6 +3,7 @@
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tdate.h"
 #include "gui/tdsbrowse.h"
@@ -183,7 +184,7 @@ void TKepu::del()
                          u" (zaduzenje " + QString::number(m_ds->get(Value(u"zaduzenje"_qs)).number(), 'f', 2) +
                          u", razduzenje " + QString::number(m_ds->get(Value(u"razduzenje"_qs)).number(), 'f', 2) +
                          u") ?";
-    if (gui::alertBox(this, u"Paznja"_qs, text, {u"Ne"_qs, u"Da"_qs}, 12) != 2)
+    if (!gui::ask(text, u"Paznja"_qs, this))
         return;
     const int row = m_ds->recNo();
     if (m_ds->remove())

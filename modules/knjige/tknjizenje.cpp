@@ -5,6 +5,7 @@
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdate.h"
@@ -187,13 +188,13 @@ void TKnjizenje::knjizi()
 {
     const QString old = text(queryParam(m_qry, u"Stt"));
     if (old != u"U" && old != u"N") {
-        warn(u"Dokumenta u finalnom 'K' statusu."_qs);
+        gui::warning(u"Dokumenta u finalnom 'K' statusu."_qs);
         return;
     }
     const QString next = old == u"U" ? u"N"_qs : u"K"_qs;
-    if (gui::alertBox(this, u"Paznja"_qs,
-                      u"Masovna promena statusa dokumenata iz '" + old + u"' u '" + next + u"' status ?",
-                      {u"Ne"_qs, u"Da"_qs}, 12) != 2)
+    if (!gui::ask(u"Masovna promena statusa dokumenata iz '" + old + u"' u '" + next +
+                      u"' status ?",
+                  u"Paznja"_qs, this))
         return;
     const int here = m_ds->recNo();
     Value list = Value::array();
@@ -205,13 +206,12 @@ void TKnjizenje::knjizi()
     m_ds->goTo(here);
     const int count = list.size();
     if (count == 0) {
-        warn(u"Prazna lista."_qs);
+        gui::warning(u"Prazna lista."_qs);
         return;
     }
-    if (gui::alertBox(this, u"Paznja"_qs,
-                      u"Potvrdi promenu statusa za odabranu listu od " + QString::number(count) +
-                          u" dokumenata ?",
-                      {u"Ne"_qs, u"Da"_qs}, 12) != 2)
+    if (!gui::ask(u"Potvrdi promenu statusa za odabranu listu od " + QString::number(count) +
+                      u" dokumenata ?",
+                  u"Paznja"_qs, this))
         return;
     TQuery change(sql::statusChange.join(u"\r\n") + u"\r\n");
     change.setParam(u"Klijent", Value(currentFirm()));
@@ -220,17 +220,18 @@ void TKnjizenje::knjizi()
     change.setParam(u"Lista", list);
     const ResultPtr r = PGUSE(nullptr, Value(change.result()));
     if (!r || r->rows() != 1) {
-        warn(u"Greska pri promeni statusa, akcija nije uspela"_qs);
+        gui::warning(u"Greska pri promeni statusa, akcija nije uspela"_qs);
         return;
     }
     const int moved = r->cell(0, 0).toInt();
     PGCLOSE(r);
     // A document another workstation moved meanwhile is left as it is, and said so.
     if (moved == count)
-        warn(u"Operacija promene statusa uspesno izvedena."_qs);
+        gui::inform(u"Operacija promene statusa uspesno izvedena."_qs, QStringLiteral("Paznja"));
     else
-        warn(u"Promenjen je status za " + QString::number(moved) + u" od " + QString::number(count) +
-             u" dokumenata; ostale je u međuvremenu promenila druga radna stanica."_qs);
+        gui::warning(u"Promenjen je status za " + QString::number(moved) + u" od " +
+                     QString::number(count) +
+                     u" dokumenata; ostale je u međuvremenu promenila druga radna stanica."_qs);
     trazi();
 }
 

@@ -8,6 +8,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
@@ -65,7 +66,8 @@ QString site(const QString &key, const QString &fallback)
 void openInBrowser(const QUrl &url)
 {
     if (!gui::openWebAddress(url))
-        warn(QStringLiteral("Adresu nije moguće otvoriti: ") + url.toString(), QStringLiteral("Upozorenje"));
+        gui::warning(QStringLiteral("Adresu nije moguće otvoriti: ") + url.toString(),
+                     QStringLiteral("Upozorenje"));
 }
 
 double number(const TPgTable &t, const QString &column)
@@ -564,7 +566,7 @@ void TKomitenti::komAdd()
     TType::from(rec)->set(u"Klijent", Value(m_firm));
     const int before = m_ds->rowCount();
     if (!m_ds->append(rec)) {
-        warn(u"Nespeo pokusaj unosa Komitenta."_qs);
+        gui::warning(u"Nespeo pokusaj unosa Komitenta."_qs);
         return;
     }
     if (m_ds->rowCount() != before)
@@ -582,7 +584,7 @@ void TKomitenti::komUpd()
     if (!TType::from(rec))
         return;
     if (!m_ds->update(rec)) {
-        warn(u"Nespeo pokusaj ispravke Komitenta."_qs);
+        gui::warning(u"Nespeo pokusaj ispravke Komitenta."_qs);
         return;
     }
     if (nFkt != 1 || nObj != 1)
@@ -595,8 +597,10 @@ void TKomitenti::komUpd()
                                     {"Ptt_Broj", field(u"Ptt_Broj")}, {"Ptt_Reon", field(u"Ptt_Reon")},
                                     {"Ptt_Pak", field(u"Ptt_Pak")}, {"Klijent", Value(m_firm)},
                                     {"Komitent", Value(code)}});
-    if (confirm(this, u"Komitent poseduje samo jedno;Mesto dostave racuna kao i jedno Mesto vrsenja usluga;;"
-                      u"Zelite li da upisete adresne podatke Prebivalista/Sedista;u obe lokacije ?"_qs))
+    if (gui::ask(
+            u"Komitent poseduje samo jedno;Mesto dostave racuna kao i jedno Mesto vrsenja usluga;;"
+            u"Zelite li da upisete adresne podatke Prebivalista/Sedista;u obe lokacije ?"_qs,
+            QStringLiteral("Paznja"), this))
         PGEXEC(nullptr, Value(command));
 }
 
@@ -643,7 +647,8 @@ void TKomitenti::komAkc(const QString &action)
         const QString scheme = url.scheme().toLower();
         // Only a web address reaches the web view; a setting that names anything else is said.
         if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
-            warn(u"Adresa pregleda nije web adresa: "_qs + row.at(1).text(), u"Upozorenje"_qs);
+            gui::warning(u"Adresa pregleda nije web adresa: "_qs + row.at(1).text(),
+                         u"Upozorenje"_qs);
             return;
         }
         gui::urlView(row.at(0).text(), url.toString(QUrl::FullyEncoded), this, nullptr);
@@ -654,9 +659,9 @@ void TKomitenti::komAkc(const QString &action)
         return;
     const QString value = m_ds->get(Value(number ? u"ptt_broj"_qs : u"ptt_pak"_qs)).text();
     if (value.trimmed().isEmpty()) {
-        warn(number ? u"Nedostaje informacija o postanskom BROJ-u !"_qs
-                    : u"Nedostaje informacija o postanskom PAK-u !"_qs,
-             u"Upozorenje"_qs);
+        gui::warning(number ? u"Nedostaje informacija o postanskom BROJ-u !"_qs
+                            : u"Nedostaje informacija o postanskom PAK-u !"_qs,
+                     u"Upozorenje"_qs);
         return;
     }
     openInBrowser(postalAddress(site(u"url.ptt"_qs, u"https://www.posta.rs"_qs), action, value));
@@ -673,7 +678,7 @@ void TKomitenti::tekAdd()
     TType::from(rec)->set(u"Id", Value(accountOwner(m_firm, customerCode())));
     TType::from(rec)->set(u"Tip", Value(u"0"_qs));
     if (!m_dsTrn->append(rec))
-        warn(u"Neuspeo pokusaj unosa Tekuceg racuna."_qs);
+        gui::warning(u"Neuspeo pokusaj unosa Tekuceg racuna."_qs);
 }
 
 void TKomitenti::tekUpd()
@@ -683,7 +688,7 @@ void TKomitenti::tekUpd()
     const Value rec = callDialog("KOMITENTIEDITTR", {Value(u"U"_qs), Value(customerCode()),
                                                      Value(m_dsTrn->get(Value(u"sifra"_qs)).text())});
     if (TType::from(rec) && !m_dsTrn->update(rec))
-        warn(u"Neuspeo pokusaj ispravke Tekuceg racuna."_qs);
+        gui::warning(u"Neuspeo pokusaj ispravke Tekuceg racuna."_qs);
 }
 
 void TKomitenti::tekDel()
@@ -709,7 +714,7 @@ void TKomitenti::fktAdd()
     TType::from(rec)->set(u"Klijent", Value(m_firm));
     TType::from(rec)->set(u"Komitent", Value(customerCode()));
     if (!m_dsFkt->append(rec)) {
-        warn(u"Neuspeo pokusaj unosa Mesta dostave racuna."_qs);
+        gui::warning(u"Neuspeo pokusaj unosa Mesta dostave racuna."_qs);
         return;
     }
     fktOdaberi();
@@ -722,7 +727,7 @@ void TKomitenti::fktUpd()
     const Value rec = callDialog("KOMITENTIEDITFK", {Value(u"U"_qs), Value(customerCode()),
                                                      Value(m_dsFkt->get(Value(u"sifra"_qs)).text())});
     if (TType::from(rec) && !m_dsFkt->update(rec))
-        warn(u"Neuspeo pokusaj ispravke Mesta dostave racuna."_qs);
+        gui::warning(u"Neuspeo pokusaj ispravke Mesta dostave racuna."_qs);
 }
 
 void TKomitenti::fktDel()
@@ -734,7 +739,7 @@ void TKomitenti::fktDel()
                          + u" ?"_qs;
     // A place that still bills locations is refused by the server (its words are shown): they
     // would be billed by nobody.
-    if (confirm(this, text) && m_dsFkt->remove())
+    if (gui::ask(text, QStringLiteral("Paznja"), this) && m_dsFkt->remove())
         fktOdaberi();
 }
 
@@ -752,7 +757,7 @@ void TKomitenti::mesCfg()
     const Value rec = callDialog("KOMITENTIEDITMS", {Value(u"U"_qs), Value(customerCode()),
                                                      Value(queryParam(m_qryMes, u"MFakt").text())});
     if (TType::from(rec) && !m_dsMes->update(rec))
-        warn(u"Neuspeo pokusaj konfigurisanja Mesta usluga."_qs, u"Upozorenje"_qs);
+        gui::warning(u"Neuspeo pokusaj konfigurisanja Mesta usluga."_qs, u"Upozorenje"_qs);
 }
 
 void TKomitenti::objAdd()
@@ -765,7 +770,7 @@ void TKomitenti::objAdd()
     TType::from(rec)->set(u"Klijent", Value(m_firm));
     TType::from(rec)->set(u"Komitent", Value(customerCode()));
     if (!m_dsObj->append(rec)) {
-        warn(u"Neuspeo pokusaj unosa Mesta vrsenja usluga."_qs);
+        gui::warning(u"Neuspeo pokusaj unosa Mesta vrsenja usluga."_qs);
         return;
     }
     objOdaberi();
@@ -778,7 +783,7 @@ void TKomitenti::objUpd()
     const Value rec = callDialog("KOMITENTIEDITOB", {Value(u"U"_qs), Value(customerCode()),
                                                      Value(m_dsObj->get(Value(u"sifra"_qs)).text())});
     if (TType::from(rec) && !m_dsObj->update(rec))
-        warn(u"Neuspeo pokusaj ispravke Mesta vrsenja usluga."_qs);
+        gui::warning(u"Neuspeo pokusaj ispravke Mesta vrsenja usluga."_qs);
 }
 
 void TKomitenti::objDel()
@@ -789,7 +794,7 @@ void TKomitenti::objDel()
                          + cursorText(*m_dsObj, u"naziv"_qs) + u";"_qs + cursorText(*m_dsObj, u"lokacija"_qs)
                          + u" ?"_qs;
     // The location's services go with it (the table's key).
-    if (confirm(this, text) && m_dsObj->remove())
+    if (gui::ask(text, QStringLiteral("Paznja"), this) && m_dsObj->remove())
         objOdaberi();
 }
 
@@ -803,7 +808,7 @@ void TKomitenti::objCfg()
     const double lat = m_dsObj->rowCount() ? number(*m_dsObj, u"geo_lati"_qs) : 0;
     const double lon = m_dsObj->rowCount() ? number(*m_dsObj, u"geo_long"_qs) : 0;
     if (lat == 0 || lon == 0) {
-        warn(u"Mesto vršenja usluga nema geografske koordinate."_qs, u"Upozorenje"_qs);
+        gui::warning(u"Mesto vršenja usluga nema geografske koordinate."_qs, u"Upozorenje"_qs);
         return;
     }
     openInBrowser(mapAddress(site(u"url.mapa"_qs, u"https://www.google.com"_qs), lat, lon));
@@ -822,7 +827,7 @@ void TKomitenti::uslAdd()
     TType::from(rec)->set(u"Komitent", Value(customerCode()));
     TType::from(rec)->set(u"Objekat", Value(location));
     if (!m_dsUsl->append(rec))
-        warn(u"Nespeo pokusaj unosa Usluge."_qs, u"Upozorenje"_qs);
+        gui::warning(u"Nespeo pokusaj unosa Usluge."_qs, u"Upozorenje"_qs);
 }
 
 void TKomitenti::uslUpd()
@@ -834,15 +839,16 @@ void TKomitenti::uslUpd()
                                   Value(m_dsObj->get(Value(u"maska"_qs)).text()),
                                   Value(m_dsUsl->get(Value(u"broj"_qs)))});
     if (TType::from(rec) && !m_dsUsl->update(rec))
-        warn(u"Nespeo pokusaj ispravke Usluge."_qs, u"Upozorenje"_qs);
+        gui::warning(u"Nespeo pokusaj ispravke Usluge."_qs, u"Upozorenje"_qs);
 }
 
 void TKomitenti::uslDel()
 {
     if (m_dsUsl->rowCount() == 0)
         return;
-    if (confirm(this, u"Obrisati Uslugu ["_qs + m_dsUsl->get(Value(u"sifra"_qs)).text() + u"] "_qs
-                          + cursorText(*m_dsUsl, u"naziv"_qs) + u" ?"_qs))
+    if (gui::ask(u"Obrisati Uslugu ["_qs + m_dsUsl->get(Value(u"sifra"_qs)).text() + u"] "_qs +
+                     cursorText(*m_dsUsl, u"naziv"_qs) + u" ?"_qs,
+                 QStringLiteral("Paznja"), this))
         m_dsUsl->remove();
 }
 

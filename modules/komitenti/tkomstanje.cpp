@@ -1,10 +1,12 @@
 #include "modules/komitenti/tkomstanje.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/button.h"
 #include "gui/controlsupport.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
@@ -42,14 +44,6 @@ QString knownDateColumn(const Value &v)
         if (v.text() == QStringView(column))
             return QString::fromUtf16(column);
     return u"rac_datum"_qs;
-}
-
-QPushButton *newButton(QWidget *parent, const QString &text, QPoint at, QSize size)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(b, at, size);
-    return b;
 }
 
 } // namespace
@@ -111,11 +105,14 @@ void TKomStanje::create()
     for (const auto &[caption, column] : kDateColumns)
         entries.push_back(Value::list(QString::fromUtf16(caption), QString::fromUtf16(column)));
     m_pregled->setDataArray(Value::array(std::move(entries)));
-    QPushButton *btnTrazi = gui::named(newButton(grp, u"Traži"_qs, {488, 4}, {60, 28}), "BtnTrazi");
+    QPushButton *btnTrazi =
+        gui::named(gui::newButton(grp, u"Traži"_qs, {488, 4}, {60, 28}), "BtnTrazi");
     connect(btnTrazi, &QPushButton::clicked, this, [this] { trazi(); });
-    QPushButton *btnOdaberi = gui::named(newButton(this, u"Odaberi"_qs, {572, 212}, {68, 28}), "BtnOdaberi");
+    QPushButton *btnOdaberi =
+        gui::named(gui::newButton(this, u"Odaberi"_qs, {572, 212}, {68, 28}), "BtnOdaberi");
     connect(btnOdaberi, &QPushButton::clicked, this, [this] { kartica(); });
-    QPushButton *btnStampa = gui::named(newButton(this, u"Štampa"_qs, {648, 212}, {68, 28}), "BtnStampa");
+    QPushButton *btnStampa =
+        gui::named(gui::newButton(this, u"Štampa"_qs, {648, 212}, {68, 28}), "BtnStampa");
     connect(btnStampa, &QPushButton::clicked, this, [this] { stampa(); });
     onFormLoad();
 }
@@ -166,7 +163,7 @@ void TKomStanje::kartica()
     const std::optional<Value> cls = gui::callDeliverable(this, u"GLAVNA"_qs, u"TGKKARTICA"_qs);
     if (!cls || !cls->isObject()) {
         if (cls)
-            gui::myMsgBox(this, gui::msg::Error, u"TGkKartica nije dostupna."_qs);
+            showFailure(u"TGkKartica nije dostupna."_qs);
         return;
     }
     Value card;

@@ -1,5 +1,6 @@
 #include "tlokacije.h"
 
+#include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/recordeditor.h"
 
@@ -208,8 +209,8 @@ void TLokacije::add(Kind kind)
     const QString drzava = q->param(u"Drzava").text();
     const QString mesto = q->param(u"Mesto").text();
     if (drzava.isEmpty() || mesto.isEmpty()) {
-        gui::showInformation(this, QStringLiteral("Paznja"),
-                             QStringLiteral("Izaberite državu i mesto i potvrdite izbor."));
+        gui::inform(QStringLiteral("Izaberite državu i mesto i potvrdite izbor."),
+                    QStringLiteral("Paznja"), this);
         return;
     }
     sifarnik::RecordSpec spec;
@@ -248,8 +249,7 @@ void TLokacije::del(Kind kind)
         return;
     const QString text = l.deleteLead + l.ds->get(Value(QStringLiteral("sifra"))).text() + u"] " +
                          l.ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
-    if (gui::alertBox(this, QStringLiteral("Paznja"), text,
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)
+    if (gui::ask(text, QStringLiteral("Paznja"), this))
         l.ds->remove();
 }
 

@@ -8,6 +8,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tbusybox.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
@@ -296,17 +297,17 @@ void TMail::send()
     if (m_edtSubject->text().trimmed().isEmpty())
         code = 2;
     if (code != 0) {
-        gui::showInformation(this, QStringLiteral("Upozorenje"),
-                             code == 1 ? QStringLiteral("Primalac poruke nije popunjen")
-                                       : QStringLiteral("Naslov poruke nije popunjen"));
+        gui::warning(code == 1 ? QStringLiteral("Primalac poruke nije popunjen")
+                               : QStringLiteral("Naslov poruke nije popunjen"),
+                     QStringLiteral("Upozorenje"), this);
         return;
     }
     const std::optional<Failure> failure = deliver();
     if (failure) {
         setStatus(QStringLiteral("Greška"), gui::clr::Pink);
-        gui::showInformation(this, QStringLiteral("Greška"),
-                             QStringLiteral("Greška pri slanju e-mail poruke\r\n") + failure->operation
-                                 + QStringLiteral("\r\n") + failure->description);
+        gui::warning(QStringLiteral("Greška pri slanju e-mail poruke\r\n") + failure->operation +
+                         QStringLiteral("\r\n") + failure->description,
+                     QStringLiteral("Greška"), this);
     } else {
         setStatus(QStringLiteral("Poslato"), gui::clr::Cyan);
     }

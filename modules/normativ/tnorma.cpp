@@ -7,6 +7,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
@@ -302,7 +303,7 @@ void TNorma::normAdd()
                 setProductMark(true);
                 suma();
             } else {
-                warn(u"Neuspeo pokusaj unosa stavke Normativa."_qs);
+                gui::warning(u"Neuspeo pokusaj unosa stavke Normativa."_qs);
             }
         }
     }
@@ -320,7 +321,7 @@ void TNorma::normUpd()
             if (m_dsNorm->update(rec))
                 suma();
             else
-                warn(u"Neuspeo pokusaj ispravke stavke Normativa."_qs);
+                gui::warning(u"Neuspeo pokusaj ispravke stavke Normativa."_qs);
         }
     }
     m_brwNorm->setFocus();
@@ -329,14 +330,15 @@ void TNorma::normUpd()
 void TNorma::normDel()
 {
     if (m_dsNorm->rowCount() > 0 &&
-        confirm(this, u"Obrisati artikal [" + m_dsNorm->get(Value(u"sifra"_qs)).text() + u"] " +
-                          cursorText(*m_dsNorm, u"naziv"_qs) + u" ?")) {
+        gui::ask(u"Obrisati artikal [" + m_dsNorm->get(Value(u"sifra"_qs)).text() + u"] " +
+                     cursorText(*m_dsNorm, u"naziv"_qs) + u" ?",
+                 QStringLiteral("Paznja"), this)) {
         if (m_dsNorm->remove()) {
             if (m_dsNorm->rowCount() == 0)
                 setProductMark(false);
             suma();
         } else {
-            warn(u"Neuspeo pokusaj brisanja stavke Normativa."_qs);
+            gui::warning(u"Neuspeo pokusaj brisanja stavke Normativa."_qs);
         }
     }
     m_brwNorm->setFocus();
@@ -346,13 +348,14 @@ void TNorma::normDel()
 void TNorma::normDelAll()
 {
     if (m_dsNorm->rowCount() > 0 &&
-        confirm(this, u"Obrisati normativ za [" + m_dsArt->get(Value(u"sifra"_qs)).text() + u"] " +
-                          cursorText(*m_dsArt, u"naziv"_qs) + u" ?")) {
+        gui::ask(u"Obrisati normativ za [" + m_dsArt->get(Value(u"sifra"_qs)).text() + u"] " +
+                     cursorText(*m_dsArt, u"naziv"_qs) + u" ?",
+                 QStringLiteral("Paznja"), this)) {
         if (m_dsNorm->zap()) {
             setProductMark(false);
             suma();
         } else {
-            warn(u"Neuspeo pokusaj brisanja Normativa."_qs);
+            gui::warning(u"Neuspeo pokusaj brisanja Normativa."_qs);
         }
     }
     m_brwNorm->setFocus();

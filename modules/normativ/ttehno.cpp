@@ -7,6 +7,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
@@ -341,7 +342,7 @@ void TTehno::add(Level level)
                 t->set(u"Tip", Value(level == Inputs ? u"U"_qs : u"I"_qs));
             }
             if (!m_ds[level]->append(rec))
-                warn(QString::fromUtf8(kText[level].addFailed));
+                gui::warning(QString::fromUtf8(kText[level].addFailed));
             else
                 followLevel(level);
         }
@@ -368,7 +369,7 @@ void TTehno::upd(Level level)
             rec = componentDialog(a);
         }
         if (!rec.isNil() && !m_ds[level]->update(rec))
-            warn(QString::fromUtf8(kText[level].updFailed));
+            gui::warning(QString::fromUtf8(kText[level].updFailed));
     }
     m_brw[level]->setFocus();
 }
@@ -376,11 +377,12 @@ void TTehno::upd(Level level)
 void TTehno::del(Level level)
 {
     if (m_ds[level]->rowCount() > 0 &&
-        confirm(this, QString::fromUtf8(kText[level].question) +
-                          column(level, QString::fromLatin1(kText[level].codeColumn)).text() + u"] " +
-                          column(level, u"naziv"_qs).text().trimmed() + u" ?")) {
+        gui::ask(QString::fromUtf8(kText[level].question) +
+                     column(level, QString::fromLatin1(kText[level].codeColumn)).text() + u"] " +
+                     column(level, u"naziv"_qs).text().trimmed() + u" ?",
+                 QStringLiteral("Paznja"), this)) {
         if (!m_ds[level]->remove())
-            warn(QString::fromUtf8(kText[level].delFailed));
+            gui::warning(QString::fromUtf8(kText[level].delFailed));
         else
             followLevel(level);
     }
@@ -390,10 +392,11 @@ void TTehno::del(Level level)
 void TTehno::opDelAll()
 {
     if (m_ds[Operations]->rowCount() > 0 &&
-        confirm(this, u"Obrisati sve operacije za [" + column(Lists, u"broj"_qs).text() + u"] " +
-                          column(Lists, u"naziv"_qs).text().trimmed() + u" ?")) {
+        gui::ask(u"Obrisati sve operacije za [" + column(Lists, u"broj"_qs).text() + u"] " +
+                     column(Lists, u"naziv"_qs).text().trimmed() + u" ?",
+                 QStringLiteral("Paznja"), this)) {
         if (!m_ds[Operations]->zap())
-            warn(u"Neuspeo pokusaj brisanja operacija."_qs);
+            gui::warning(u"Neuspeo pokusaj brisanja operacija."_qs);
         else
             followLevel(Operations);
     }

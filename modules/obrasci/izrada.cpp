@@ -1,5 +1,7 @@
 #include "modules/obrasci/izrada.h"
 
+#include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 
@@ -124,7 +126,7 @@ Result<ResultPtr> read(const QString &sql)
 
 void refuse(const QString &text)
 {
-    gui::myMsgBox(nullptr, gui::msg::Error, text);
+    showFailure(text);
 }
 
 Value &at(Value &position, int element)
@@ -743,7 +745,7 @@ void buildStatement(Vrsta v, const QString &firm, const QString &dokId)
         return;
     }
     if ((*doc)->rows() == 0) {
-        sifarnik::warn(QStringLiteral("Dokument ne postoji."));
+        gui::warning(QStringLiteral("Dokument ne postoji."));
         return;
     }
     const QString year = sifarnik::sysMember(u"SysApp", u"Godina").text().trimmed();
@@ -758,7 +760,7 @@ void buildStatement(Vrsta v, const QString &firm, const QString &dokId)
     if (!b.skipped.isEmpty())
         done += QStringLiteral("\r\nPozicije prethodne godine kojih nema u obrascu nisu prenete: ")
                 + b.skipped.join(QStringLiteral(", "));
-    sifarnik::warn(done);
+    gui::warning(done);
 }
 
 } // namespace zpv::obrasci

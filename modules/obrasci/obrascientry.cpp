@@ -1,6 +1,7 @@
 // The statement builders, called by name from the statement documents' scripts, and the
 // formula expansion they use.
 #include "modules/obrasci/izrada.h"
+#include "db/shownquery.h"
 #include "modules/obrasci/obrazac.h"
 
 #include "gui/talert.h"
@@ -42,7 +43,7 @@ ZPV_FUNCTION(RAZVOJNIZA)
         for (int i = 0; i < list.size(); ++i)
             if (list.at(i).isArray() && list.at(i).size() >= Formula)
                 (*list.at(i).arrayPtr())[Formula - 1] = formulas[size_t(i)];
-        gui::myMsgBox(nullptr, gui::msg::Error, r.error().message);
+        showFailure(r.error().message);
     }
 }
 
@@ -53,7 +54,7 @@ ZPV_FUNCTION(RECURRAZVOJ)
     if (r)
         result = *r;
     else
-        gui::myMsgBox(nullptr, gui::msg::Error, r.error().message);
+        showFailure(r.error().message);
 }
 
 ZPV_FUNCTION(KTOSUM)

@@ -1,6 +1,7 @@
 // The entry point of OTKUP: the purchase point and cash desk chosen, then a new purchase
 // window for them, and the window classes scripts reach.
 #include "modules/otkup/totkup.h"
+#include "gui/message.h"
 #include "modules/otkup/totkupizbor.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -22,7 +23,7 @@ ZPV_FUNCTION(OTKUP)
     Q_UNUSED(args)
     result = Value();
     if (sifarnik::currentFirm().trimmed().isEmpty()) {
-        sifarnik::warn(QStringLiteral("Klijent mora biti odabran."));
+        gui::warning(QStringLiteral("Klijent mora biti odabran."));
         return;
     }
     Value ret;

@@ -1,5 +1,6 @@
 #include "modules/otkup/otkupkontrole.h"
 
+#include "gui/button.h"
 #include "gui/membername.h"
 #include "gui/tdate.h"
 #include "gui/tdslistbox.h"
@@ -80,27 +81,18 @@ TDsListBox *lista(QWidget *page, const char *name, QPoint at, QSize size, const 
 
 namespace {
 
-QPushButton *dugme(QWidget *page, const char *name, const QString &caption, QPoint at, QSize size,
-                   const char16_t *font, std::function<void()> action)
-{
-    auto *b = gui::named(new QPushButton(caption, page), name);
-    gui::placeChild(b, at, size);
-    b->setFont(gui::platformFont(QString::fromUtf16(font)));
-    b->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(b, &QPushButton::clicked, b, std::move(action));
-    return b;
-}
-
 } // namespace
 
 QPushButton *dugmeKnjizi(QWidget *page, const char *name, std::function<void()> action)
 {
-    return dugme(page, name, QStringLiteral("KNJIŽI"), {144, 16}, {312, 36}, u"10.MS Sans Serif Bold", std::move(action));
+    return gui::newButton(page, QStringLiteral("KNJIŽI"), {144, 16}, {312, 36},
+                          u"10.MS Sans Serif Bold", name, std::move(action));
 }
 
 QPushButton *dugmePonisti(QWidget *page, const char *name, std::function<void()> action)
 {
-    return dugme(page, name, QStringLiteral("Poništi"), {544, 20}, {60, 28}, u"8.MS Sans Serif", std::move(action));
+    return gui::newButton(page, QStringLiteral("Poništi"), {544, 20}, {60, 28}, u"8.MS Sans Serif",
+                          name, std::move(action));
 }
 
 QString prikaz(double value, const QString &picture)

@@ -1,5 +1,7 @@
 #include "modules/otkup/totkup.h"
 
+#include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/otkup/otkupknjizenje.h"
 #include "modules/otkup/otkupsql.h"
 
@@ -203,10 +205,11 @@ QString TOtkup::knjiziListu(const Lista &lista)
 void TOtkup::prijavi(const Odbijeno &odbijeno)
 {
     const Error &e = odbijeno.greska;
-    warn(e.detail.isEmpty() || e.message.contains(e.detail) ? e.message : e.message + u'\n' + e.detail,
-         QStringLiteral("Greska"));
+    gui::warning(e.detail.isEmpty() || e.message.contains(e.detail) ? e.message
+                                                                    : e.message + u'\n' + e.detail,
+                 QStringLiteral("Greska"));
     if (!odbijeno.zaglavlje)
-        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Greska prilikom knjizenja dokumenta !"));
+        showFailure(QStringLiteral("Greska prilikom knjizenja dokumenta !"));
 }
 
 bool TOtkup::getMember(QStringView name, Value &out) const

@@ -2,6 +2,7 @@
 // of the purchase point.
 #include "modules/otkup/totkup.h"
 
+#include "db/shownquery.h"
 #include "modules/otkup/otkupknjizenje.h"
 #include "modules/otkup/otkupkontrole.h"
 #include "modules/otkup/otkupsql.h"
@@ -83,7 +84,7 @@ void TOtkup::ambPonisti()
 void TOtkup::ambKnjizenje()
 {
     if (!ambProvera()) {
-        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Ambalazni list nije kompletiran !"));
+        showFailure(QStringLiteral("Ambalazni list nije kompletiran !"));
         return;
     }
     if (!gui::myMsgAlert(this, QStringLiteral("Proknjiziti ambalazni list")))

@@ -1,6 +1,7 @@
 // The tab "Blagajna": a producer paid out in cash at the window's cash desk.
 #include "modules/otkup/totkup.h"
 
+#include "db/shownquery.h"
 #include "modules/otkup/otkupknjizenje.h"
 #include "modules/otkup/otkupkontrole.h"
 
@@ -67,15 +68,14 @@ void TOtkup::blgPonisti()
 void TOtkup::blgKnjizenje()
 {
     if (!blgProvera()) {
-        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Blagajna nije kompletirana !"));
+        showFailure(QStringLiteral("Blagajna nije kompletirana !"));
         return;
     }
     // the payout belongs to the business year it is written into, on the day the user gives
     const QDate dan = m_edtBlgDatum->getData().date();
     const QString godina = sysMember(u"SysApp", u"Godina").toDisplayString().trimmed();
     if (!dan.isValid() || QString::number(dan.year()) != godina) {
-        gui::myMsgBox(this, gui::msg::Error,
-                      QStringLiteral("Datum isplate mora biti u poslovnoj godini %1 !").arg(godina));
+        showFailure(QStringLiteral("Datum isplate mora biti u poslovnoj godini %1 !").arg(godina));
         return;
     }
     if (!gui::myMsgAlert(this, QStringLiteral("Proknjiziti blagajnu")))

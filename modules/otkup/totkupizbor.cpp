@@ -1,5 +1,6 @@
 #include "modules/otkup/totkupizbor.h"
 
+#include "gui/button.h"
 #include "modules/otkup/otkupsql.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -31,15 +32,6 @@ QTreeWidget *tree(QWidget *parent, const char *name, QPoint at, QSize size)
     t->setRootIsDecorated(true);
     t->setFocusPolicy(Qt::StrongFocus);
     return t;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, QPoint at, const char16_t *font)
-{
-    auto *b = gui::named(new QPushButton(caption, parent), name);
-    gui::placeChild(b, at, {100, 24});
-    b->setFont(gui::platformFont(QString::fromUtf16(font)));
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
 }
 
 // A row of a cursor as a record of its columns, in their order.
@@ -76,10 +68,12 @@ void TOtkupIzbor::create()
 {
     m_treeObj = tree(this, "TreeObj", {4, 164}, {304, 196});
     m_treeBlg = tree(this, "TreeBlg", {4, 36}, {304, 124});
-    m_btnOdaberi = button(this, "BtnOdaberi", QStringLiteral("Odaberi"), {4, 4}, u"8.Ms Sans Serif Bold");
+    m_btnOdaberi = gui::newButton(this, QStringLiteral("Odaberi"), {4, 4}, {100, 24},
+                                  u"8.Ms Sans Serif Bold", "BtnOdaberi");
     connect(m_btnOdaberi, &QPushButton::clicked, this,
             [this] { odaberi(m_treeObj->currentItem(), m_treeBlg->currentItem()); });
-    m_btnKraj = button(this, "BtnKraj", QStringLiteral("Zatvori"), {208, 4}, u"8.Ms Sans Serif");
+    m_btnKraj = gui::newButton(this, QStringLiteral("Zatvori"), {208, 4}, {100, 24},
+                               u"8.Ms Sans Serif", "BtnKraj");
     connect(m_btnKraj, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
     onFormLoad();
 }

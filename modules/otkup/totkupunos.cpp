@@ -2,6 +2,7 @@
 // is typed, and its posting as a purchase document.
 #include "modules/otkup/totkup.h"
 
+#include "db/shownquery.h"
 #include "modules/otkup/otkupknjizenje.h"
 #include "modules/otkup/otkupkontrole.h"
 #include "modules/otkup/otkupsql.h"
@@ -202,7 +203,7 @@ void TOtkup::ponisti()
 void TOtkup::knjizenje()
 {
     if (!provera()) {
-        gui::myMsgBox(this, gui::msg::Error, QStringLiteral("Otkupni list nije kompletiran !"));
+        showFailure(QStringLiteral("Otkupni list nije kompletiran !"));
         return;
     }
     if (!gui::myMsgAlert(this, QStringLiteral("Proknjiziti otkupni list")))

@@ -1,12 +1,14 @@
 #include "modules/partneri/tpartneri.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/openwindow.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
@@ -288,7 +290,7 @@ void TPartneri::rjKey(int key)
 // the connection's LastError alone, so reading it here would show an older statement's words.
 void TPartneri::writeFailed(const QString &text)
 {
-    gui::myMsgBox(this, gui::msg::Error, text);
+    showFailure(text);
 }
 
 // The cursor re-reads a written row through the list's query: with the search's condition
@@ -372,7 +374,7 @@ void TPartneri::sideAdd(TPgTable &ds, Value (*dialog)(std::span<const Value>), b
     if (account)
         TType::from(rec)->set(u"Tip", Value("0"));
     if (!ds.append(rec))
-        warn(failure);
+        gui::warning(failure);
 }
 
 void TPartneri::sideUpd(TPgTable &ds, Value (*dialog)(std::span<const Value>),
@@ -384,7 +386,7 @@ void TPartneri::sideUpd(TPgTable &ds, Value (*dialog)(std::span<const Value>),
                                         Value("U"), Value(cursorText(*m_ds, "sifra")),
                                         Value(cursorText(ds, "sifra"))});
     if (!rec.isNil() && !ds.update(rec))
-        warn(failure);
+        gui::warning(failure);
 }
 
 void TPartneri::sideDel(TPgTable &ds, const QString &what, const QString &nameColumn)
@@ -451,7 +453,7 @@ void TPartneri::parAkcija(const QString &action)
         const Value rec = producerDialog(std::array{sysMember(u"SysApp", u"DeskTop"),
                                                     windowValue(this), Value("U"), Value(sifra)});
         if (!rec.isNil() && !writeShown([&] { return m_ds->update(rec); }))
-            warn(QStringLiteral("Neuspeo pokusaj ispravke Proizvodjaca."));
+            gui::warning(QStringLiteral("Neuspeo pokusaj ispravke Proizvodjaca."));
     } else if (QStringList{"US", "CN", "CP", "POS", "USL"}.contains(action)) {
         openWindow(action);
     } else if (action == u"WPU") {

@@ -2,6 +2,7 @@
 
 #include "gui/calldeliverable.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/ticon.h"
 
 #include "db/pgquery.h"
@@ -143,7 +144,8 @@ int TPartneriCe::copy()
     m_ds->goTo(here);
     m_brw->refreshAll();
     clipboardPut(text);
-    warn(QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."));
+    gui::inform(QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."),
+                QStringLiteral("Paznja"));
     return count;
 }
 

@@ -3,6 +3,7 @@
 #include "db/tpgtable.h"
 #include "gui/arkon/datefuncs.h"
 #include "gui/arkon/ttype.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "modules/partneri/partneridialogs.h"
 #include "modules/partneri/partnerisql.h"
@@ -60,7 +61,7 @@ void TPartneriPos::add()
     TType::from(rec)->set(u"Partner", member(inpParam, u"Sifra"));
     TType::from(rec)->set(u"Tip", member(inpParam, u"Tip"));
     if (!m_ds->append(rec))
-        warn(QStringLiteral("Neuspeo pokusaj unosa 'Uslova prodaje'."));
+        gui::warning(QStringLiteral("Neuspeo pokusaj unosa 'Uslova prodaje'."));
 }
 
 void TPartneriPos::upd()
@@ -76,7 +77,7 @@ void TPartneriPos::upd()
     TType::from(rec)->set(u"Owner_Id", Value(sysMember(u"SysUsr", u"Sifra").toDisplayString()));
     TType::from(rec)->set(u"Owner_Stamp", Value(timestampNow()));
     if (!m_ds->update(rec))
-        warn(QStringLiteral("Neuspeo pokusaj ispravke 'Uslova prodaje'."));
+        gui::warning(QStringLiteral("Neuspeo pokusaj ispravke 'Uslova prodaje'."));
 }
 
 void TPartneriPos::del()

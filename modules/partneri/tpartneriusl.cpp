@@ -4,6 +4,7 @@
 
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "modules/partneri/partneridialogs.h"
@@ -86,7 +87,7 @@ void TPartneriUsl::add()
     TType::from(rec)->set(u"Oj", Value(""));
     TType::from(rec)->set(u"Magacin", queryParam(m_qry, u"Magacin"));
     if (!m_ds->append(rec))
-        warn(QStringLiteral("Nespeo pokusaj unosa Usluge."));
+        gui::warning(QStringLiteral("Nespeo pokusaj unosa Usluge."));
 }
 
 void TPartneriUsl::upd()
@@ -97,7 +98,7 @@ void TPartneriUsl::upd()
         sysMember(u"SysApp", u"DeskTop"), windowValue(this), Value("U"), queryParam(m_qry, u"Sifra"),
         queryParam(m_qry, u"Maska"), queryParam(m_qry, u"Magacin"), m_ds->get(Value("broj"))});
     if (!rec.isNil() && !m_ds->update(rec))
-        warn(QStringLiteral("Nespeo pokusaj ispravke Usluge."));
+        gui::warning(QStringLiteral("Nespeo pokusaj ispravke Usluge."));
 }
 
 void TPartneriUsl::del()

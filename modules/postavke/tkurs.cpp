@@ -1,5 +1,6 @@
 #include "tkurs.h"
 
+#include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/recordeditor.h"
 
@@ -239,8 +240,7 @@ void TKurs::del()
         return;
     const QString text = u"Obrisati kurs [" + m_ds->get(Value(QStringLiteral("ozn"))).text() +
                          u"] " + m_ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
-    if (gui::alertBox(this, QStringLiteral("Paznja"), text,
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)
+    if (gui::ask(text, QStringLiteral("Paznja"), this))
         m_ds->remove();
 }
 

@@ -1,5 +1,6 @@
 #include "tlinije.h"
 
+#include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/recordeditor.h"
 
@@ -324,8 +325,7 @@ void TLinije::rutDel()
 {
     if (m_dsRut->rowCount() == 0)
         return;
-    if (gui::alertBox(this, QStringLiteral("Paznja"), QStringLiteral("Obrisati rutu ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2)
+    if (gui::ask(QStringLiteral("Obrisati rutu ?"), QStringLiteral("Paznja"), this))
         m_dsRut->remove();
 }
 

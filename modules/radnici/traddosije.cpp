@@ -7,6 +7,7 @@
 #include "gui/controlsupport.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdate.h"
 #include "gui/tdslistbox.h"
@@ -309,7 +310,7 @@ void TRadDosije::fotoUpd()
 
 void TRadDosije::fotoDel()
 {
-    if (!confirm(this, u"Obrisati fotografiju ?"_qs))
+    if (!gui::ask(u"Obrisati fotografiju ?"_qs, QStringLiteral("Paznja"), this))
         return;
     m_imgFoto->setImage(QImage());
     imgDraw();

@@ -8,6 +8,7 @@
 #include "gui/controlsupport.h"
 #include "gui/icons.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
@@ -322,7 +323,7 @@ void TRadExt::ugoAdd()
     TType::from(rec)->set(u"Klijent", Value(m_firm));
     TType::from(rec)->set(u"Radnik", Value(code));
     if (!m_dsUgo->append(rec))
-        warn(u"Neuspeo pokusaj unosa Ugovora o radu."_qs);
+        gui::warning(u"Neuspeo pokusaj unosa Ugovora o radu."_qs);
 }
 
 void TRadExt::ugoUpd()
@@ -334,15 +335,16 @@ void TRadExt::ugoUpd()
                                                 Value(u"U"_qs), Value(code),
                                                 Value(cursorText(*m_dsUgo, u"broj"_qs))});
     if (TType::from(rec) && !m_dsUgo->update(rec))
-        warn(u"Neuspeo pokusaj ispravke Ugovora o radu."_qs);
+        gui::warning(u"Neuspeo pokusaj ispravke Ugovora o radu."_qs);
 }
 
 void TRadExt::ugoDel()
 {
     if (m_dsUgo->rowCount() == 0 || markedEmployee().isEmpty())
         return;
-    if (confirm(this, u"Obrisati Ugovor o radu ["_qs + cursorText(*m_dsUgo, u"broj"_qs) + u"] "_qs
-                          + cursorText(*m_dsUgo, u"ugo_naziv"_qs) + u" ?"_qs))
+    if (gui::ask(u"Obrisati Ugovor o radu ["_qs + cursorText(*m_dsUgo, u"broj"_qs) + u"] "_qs +
+                     cursorText(*m_dsUgo, u"ugo_naziv"_qs) + u" ?"_qs,
+                 QStringLiteral("Paznja"), this))
         m_dsUgo->remove();
 }
 
@@ -370,7 +372,7 @@ void TRadExt::obuAdd()
     // One box: the refusal and the server's words under it.
     const auto written = appendRow(nullptr, u"radnici_obustave"_qs, names, values);
     if (!written) {
-        warn(u"Neuspeo pokusaj unosa Obustave.\r\n"_qs + written.error().message);
+        gui::warning(u"Neuspeo pokusaj unosa Obustave.\r\n"_qs + written.error().message);
         return;
     }
     if (!m_dsObu->appendRead(written.value().value_or(0)))
@@ -385,15 +387,16 @@ void TRadExt::obuUpd()
                                                  Value(u"U"_qs), Value(markedEmployee()),
                                                  Value(cursorText(*m_dsObu, u"broj"_qs))});
     if (TType::from(rec) && !m_dsObu->update(rec))
-        warn(u"Neuspeo pokusaj ispravke Obustave."_qs);
+        gui::warning(u"Neuspeo pokusaj ispravke Obustave."_qs);
 }
 
 void TRadExt::obuDel()
 {
     if (m_dsObu->rowCount() == 0 || markedEmployee().isEmpty())
         return;
-    if (confirm(this, u"Obrisati Obustavu ["_qs + cursorText(*m_dsObu, u"broj"_qs) + u"] "_qs
-                          + cursorText(*m_dsObu, u"naziv"_qs) + u" ?"_qs))
+    if (gui::ask(u"Obrisati Obustavu ["_qs + cursorText(*m_dsObu, u"broj"_qs) + u"] "_qs +
+                     cursorText(*m_dsObu, u"naziv"_qs) + u" ?"_qs,
+                 QStringLiteral("Paznja"), this))
         m_dsObu->remove();
 }
 

@@ -16,6 +16,7 @@
 #include "gui/gridsource.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdsbrowse.h"
@@ -341,7 +342,7 @@ void TRadnici::cfg(const QString &kind)
         if (m_ds->cell(row, sel).logical())
             marked.push_back(Value(m_ds->cell(row, code).text()));
     if (marked.empty()) {
-        warn(u"Nema selektovanog/ih radnika"_qs, u"Upozorenje"_qs);
+        gui::warning(u"Nema selektovanog/ih radnika"_qs, u"Upozorenje"_qs);
         return;
     }
     modina2::TDialogEdit dlg(this);
@@ -376,7 +377,7 @@ void TRadnici::storePhoto(const QString &code, const Value &outParam)
     if (!file.isEmpty()) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly) || (bytes = f.readAll()).isEmpty()) {
-            warn(u"Nuspesna izmena fotografije"_qs, u"Upozorenje"_qs);
+            gui::warning(u"Nuspesna izmena fotografije"_qs, u"Upozorenje"_qs);
             return;
         }
     }
@@ -384,7 +385,7 @@ void TRadnici::storePhoto(const QString &code, const Value &outParam)
     if (!r)
         showFailure(r.error());
     if (!r || !r.value())
-        warn(u"Nuspesna izmena fotografije"_qs, u"Upozorenje"_qs);
+        gui::warning(u"Nuspesna izmena fotografije"_qs, u"Upozorenje"_qs);
 }
 
 void TRadnici::add()
@@ -404,7 +405,7 @@ void TRadnici::add()
     }
     const qint64 oid = PGAPPEND(nullptr, u"radnici"_qs, fields, values);
     if (oid <= 0) {
-        warn(u"Nuspesno dodavanje radnika"_qs, u"Upozorenje"_qs);
+        gui::warning(u"Nuspesno dodavanje radnika"_qs, u"Upozorenje"_qs);
         return;
     }
     // The list shows the new employee when its search admits him; his photo goes under the
@@ -433,7 +434,7 @@ void TRadnici::upd()
     if (dlg.showModal() != 1)
         return;
     if (!m_ds->update(member(dlg.outParam(), u"Record"))) {
-        warn(u"Nuspesna ispravka radnika"_qs, u"Upozorenje"_qs);
+        gui::warning(u"Nuspesna ispravka radnika"_qs, u"Upozorenje"_qs);
         return;
     }
     storePhoto(code, dlg.outParam());
@@ -513,7 +514,7 @@ void TRadnici::trnAdd()
     TType::from(rec)->set(u"Id", Value(ownerCode(m_firm, employeeCode())));
     TType::from(rec)->set(u"Tip", Value(u"0"_qs));
     if (!saveAccount(rec, true))
-        warn(u"Neuspeo pokusaj unosa Tekuceg racuna."_qs);
+        gui::warning(u"Neuspeo pokusaj unosa Tekuceg racuna."_qs);
 }
 
 void TRadnici::trnUpd()
@@ -526,7 +527,7 @@ void TRadnici::trnUpd()
     if (rec.isNil())
         return;
     if (!saveAccount(rec, false))
-        warn(u"Neuspeo pokusaj ispravke Tekuceg racuna."_qs);
+        gui::warning(u"Neuspeo pokusaj ispravke Tekuceg racuna."_qs);
 }
 
 void TRadnici::trnDel()
@@ -550,7 +551,7 @@ void TRadnici::ugoAdd()
     // The database layer's box has already given the server's words (a failed row write
     // leaves LastError alone, so it cannot be repeated here).
     if (!m_dsUgo->append(rec))
-        warn(u"Nespeo pokusaj unosa Ugovora o radu."_qs);
+        gui::warning(u"Nespeo pokusaj unosa Ugovora o radu."_qs);
 }
 
 void TRadnici::ugoUpd()
@@ -561,7 +562,7 @@ void TRadnici::ugoUpd()
                                                 Value(u"U"_qs), Value(employeeCode()),
                                                 Value(cursorText(*m_dsUgo, u"broj"_qs))});
     if (TType::from(rec) && !m_dsUgo->update(rec))
-        warn(u"Nespeo pokusaj ispravke Ugovora o radu."_qs);
+        gui::warning(u"Nespeo pokusaj ispravke Ugovora o radu."_qs);
 }
 
 void TRadnici::ugoDel()
@@ -569,8 +570,9 @@ void TRadnici::ugoDel()
     if (m_dsUgo->rowCount() == 0)
         return;
     // A contract is named by its number (askDelete names a row by its "sifra").
-    if (confirm(this, u"Obrisati Ugovor o radu ["_qs + cursorText(*m_dsUgo, u"broj"_qs) + u"] "_qs
-                          + cursorText(*m_dsUgo, u"ugo_naziv"_qs) + u" ?"_qs))
+    if (gui::ask(u"Obrisati Ugovor o radu ["_qs + cursorText(*m_dsUgo, u"broj"_qs) + u"] "_qs +
+                     cursorText(*m_dsUgo, u"ugo_naziv"_qs) + u" ?"_qs,
+                 QStringLiteral("Paznja"), this))
         m_dsUgo->remove();
 }
 

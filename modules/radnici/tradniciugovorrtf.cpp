@@ -7,6 +7,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/ticon.h"
 #include "modules/radnici/rtfedit.h"
@@ -122,12 +123,12 @@ void TRadniciUgovorRTF::save()
                                                          {u"Broj"_qs, member(m_inpParam, u"Ugovor")}});
     // The document travels as a bound parameter; a refusal shows the server's words only.
     if (!shownWrite(nullptr, statement, {m_rtf->textRtf()})) {
-        warn(u"Neuspelo snimanje ugovora"_qs, u"Greska"_qs);
+        gui::warning(u"Neuspelo snimanje ugovora"_qs, u"Greska"_qs);
         return;
     }
     m_saved = true;
     setTitle(titleLead() + u" - Ugovor"_qs);
-    warn(u"Ugovor uspesno snimljen"_qs, u"Obavestenje"_qs);
+    gui::inform(u"Ugovor uspesno snimljen"_qs, u"Obavestenje"_qs);
 }
 
 void TRadniciUgovorRTF::print()

@@ -1,4 +1,5 @@
 #include "reportparams.h"
+#include "gui/message.h"
 #include "treportdlg.h"
 
 #include "db/shownquery.h"
@@ -78,7 +79,7 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
     if (!read)
         return Value();
     if (read.value()->rows() == 0) {
-        gui::showInformation(this, kErrorTitle, QStringLiteral("Izveštaj ne postoji"));
+        gui::inform(QStringLiteral("Izveštaj ne postoji"), kErrorTitle, this);
         return Value();
     }
     definition = read.value()->cell(0, 0).text().toUtf8();
@@ -92,9 +93,11 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
             names << values->nameAt(i);
         const QStringList raw = rawCallerValues(definition, names);
         if (!raw.isEmpty())
-            gui::showInformation(this, kErrorTitle,
-                                 QStringLiteral("Izveštaj %1 umeće vrednost @%2 kao tekst naredbe; vrednosti se navode sa $.")
-                                     .arg(sifra, raw.first()));
+            gui::inform(
+                QStringLiteral(
+                    "Izveštaj %1 umeće vrednost @%2 kao tekst naredbe; vrednosti se navode sa $.")
+                    .arg(sifra, raw.first()),
+                kErrorTitle, this);
         return !raw.isEmpty();
     };
     if (putsRaw(inpType))
@@ -187,16 +190,16 @@ QString TReportDlg::askOutputPath(const QString &extension)
 
 void TReportDlg::showEngineError(const Error &error)
 {
-    gui::showInformation(this, kErrorTitle,
-                         QStringLiteral("Greška pri izvršavanju reporta\r\n") + report::operationOf(error)
-                             + QStringLiteral("\r\n") + report::descriptionOf(error));
+    gui::inform(QStringLiteral("Greška pri izvršavanju reporta\r\n") + report::operationOf(error) +
+                    QStringLiteral("\r\n") + report::descriptionOf(error),
+                kErrorTitle, this);
 }
 
 void TReportDlg::runAction(Kind kind, const QString &formatKey)
 {
     Chosen chosen;
     if (!current(chosen)) {
-        gui::showInformation(this, kErrorTitle, QStringLiteral("Izveštaj ne postoji"));
+        gui::inform(QStringLiteral("Izveštaj ne postoji"), kErrorTitle, this);
         return;
     }
     const SaveFormat *format = kind == Kind::Save ? saveFormat(formatKey) : nullptr;

@@ -172,58 +172,79 @@ const QString kTrebovano1 =
                    "when 'mkol' then minkol when 'okol' then optkol when 'xkol' then maxkol end else ")
     + kPackUp + QStringLiteral(" end");
 
+// The second version's proposal from a row's own columns: the chosen level's packs, or enough
+// packs for the days asked. Its rows keep no alarm level, so "Alarm" proposes nothing.
+const QString kTrebovano2 =
+    QStringLiteral(
+        "case $BRDANA when 0 then case $PRIMKOL when 'akol' then null when 'mkol' then minkol "
+        "when 'okol' then optkol when 'xkol' then maxkol end else ") +
+    kPackUp + QStringLiteral(" end");
+
 } // namespace
 
 // The proposal is written with the rows, from the columns the select gives them: updating
 // 200,000 rows just written would write them twice.
-const QStringList trebRacun1 = QStringList{
-    QStringLiteral("delete from trebovanje"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
-    QString(),
-    QStringLiteral("insert into trebovanje (kid,dokid,sifra,stanje,cena,alarm,ocena,prosek,pak,pjm,pkom,minkol,"
-                   "optkol,maxkol,ulaz,ulaz_stamp,izlaz,izlaz_stamp,trebovano)"),
-    QStringLiteral("select x.*, ") + kTrebovano1 + QStringLiteral(" from ("),
-    QStringLiteral("select $KLIJENT as kid,"),
-    QStringLiteral("$DOKID as dokid,"),
-    QStringLiteral("a.sifra,"),
-    QStringLiteral("l.stanje as stanje,"),
-    QStringLiteral("l.cena as cena, "),
-    QStringLiteral("l.alarm as alarm,"),
-    QStringLiteral("0 as ocena,"),
-    QStringLiteral("0 as prosek,"),
-    QStringLiteral("a.pakovanje as pak, a.pjm as pjm, a.pkom as pkom,"),
-    QStringLiteral("l.mkol as minkol,"),
-    QStringLiteral("l.okol as optkol,"),
-    QStringLiteral("l.xkol as maxkol,"),
-    QStringLiteral("l.ulaz as ulaz, ulaz_stamp as ulaz_stamp, "),
-    QStringLiteral("l.izlaz as izlaz, izlaz_stamp as izlaz_stamp"),
-} + items(true)
-  + QStringList{
-    QStringLiteral("left outer join (select sifra,"),
-    QStringLiteral("case when $CHKSTANJE=false then knj_ulaz+rez_ulaz else case $STANJE when 'K' then knj_ulaz "
-                   "else rez_ulaz end end as ulaz,"),
-    QStringLiteral("knj_ulaz_stamp as ulaz_stamp,"),
-    QStringLiteral("case when $CHKSTANJE=false then knj_izlaz+rez_izlaz else case $STANJE when 'K' then knj_izlaz "
-                   "else rez_izlaz end end as izlaz,"),
-    QStringLiteral("knj_izlaz_stamp as izlaz_stamp,"),
-    QStringLiteral("case when $CHKSTANJE=false then knj_stanje+rez_stanje else case $STANJE when 'K' then "
-                   "knj_stanje else rez_stanje end end as stanje,"),
-    QStringLiteral("minkol as mkol, optkol as okol, maxkol as xkol, case when alarm>0 then alarm else null "
-                   "end::numeric as alarm,"),
-    QStringLiteral("cena"),
-    QStringLiteral("from lager"),
-    QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN"),
-    QStringLiteral("and case $STTULAZ  when 0 then stt_ulaz=false  when 1 then stt_ulaz=true  else true end"),
-    QStringLiteral("and case $STTIZLAZ when 0 then stt_izlaz=false when 1 then stt_izlaz=true else true end"),
-    QStringLiteral("and case $STTOBJ   when 0 then stt=false       when 1 then stt=true       else true end) l "
-                   "on l.sifra=a.sifra"),
-    QStringLiteral("where true"),
-    QStringLiteral("and case when $CHKZALIHA then (l.stanje @ZNAK  @VRED ) else true end"),
-    QStringLiteral("and case when $CHKULAZ   then (l.ulaz   @UZNAK @UVRED) else true end"),
-    QStringLiteral("and case when $CHKIZLAZ  then (l.izlaz  @IZNAK @IVRED) else true end) x;"),
-    QString(),
-    QStringLiteral("select funkcije.trebovanje_statistika();"),
-};
+const QStringList trebRacun1 =
+    QStringList{
+        // The catalogue, its packs and the stock are hashed for 200,000 items: in memory, not in
+        // batches on disk.
+        QStringLiteral("set local work_mem = '64MB';"),
+        QStringLiteral("delete from trebovanje"),
+        QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
+        QString(),
+        QStringLiteral("insert into trebovanje "
+                       "(kid,dokid,sifra,stanje,cena,alarm,ocena,prosek,pak,pjm,pkom,minkol,"
+                       "optkol,maxkol,ulaz,ulaz_stamp,izlaz,izlaz_stamp,trebovano)"),
+        QStringLiteral("select x.*, ") + kTrebovano1 + QStringLiteral(" from ("),
+        QStringLiteral("select $KLIJENT as kid,"),
+        QStringLiteral("$DOKID as dokid,"),
+        QStringLiteral("a.sifra,"),
+        QStringLiteral("l.stanje as stanje,"),
+        QStringLiteral("l.cena as cena, "),
+        QStringLiteral("l.alarm as alarm,"),
+        QStringLiteral("0 as ocena,"),
+        QStringLiteral("0 as prosek,"),
+        QStringLiteral("a.pakovanje as pak, a.pjm as pjm, a.pkom as pkom,"),
+        QStringLiteral("l.mkol as minkol,"),
+        QStringLiteral("l.okol as optkol,"),
+        QStringLiteral("l.xkol as maxkol,"),
+        QStringLiteral("l.ulaz as ulaz, ulaz_stamp as ulaz_stamp, "),
+        QStringLiteral("l.izlaz as izlaz, izlaz_stamp as izlaz_stamp"),
+    } +
+    items(true) +
+    QStringList{
+        QStringLiteral("left outer join (select sifra,"),
+        QStringLiteral("case when $CHKSTANJE=false then knj_ulaz+rez_ulaz else case $STANJE when "
+                       "'K' then knj_ulaz "
+                       "else rez_ulaz end end as ulaz,"),
+        QStringLiteral("knj_ulaz_stamp as ulaz_stamp,"),
+        QStringLiteral("case when $CHKSTANJE=false then knj_izlaz+rez_izlaz else case $STANJE when "
+                       "'K' then knj_izlaz "
+                       "else rez_izlaz end end as izlaz,"),
+        QStringLiteral("knj_izlaz_stamp as izlaz_stamp,"),
+        QStringLiteral(
+            "case when $CHKSTANJE=false then knj_stanje+rez_stanje else case $STANJE when 'K' then "
+            "knj_stanje else rez_stanje end end as stanje,"),
+        QStringLiteral("minkol as mkol, optkol as okol, maxkol as xkol, case when alarm>0 then "
+                       "alarm else null "
+                       "end::numeric as alarm,"),
+        QStringLiteral("cena"),
+        QStringLiteral("from lager"),
+        QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN"),
+        QStringLiteral("and case $STTULAZ  when 0 then stt_ulaz=false  when 1 then stt_ulaz=true  "
+                       "else true end"),
+        QStringLiteral("and case $STTIZLAZ when 0 then stt_izlaz=false when 1 then stt_izlaz=true "
+                       "else true end"),
+        QStringLiteral("and case $STTOBJ   when 0 then stt=false       when 1 then stt=true       "
+                       "else true end) l "
+                       "on l.sifra=a.sifra"),
+        QStringLiteral("where true"),
+        QStringLiteral("and case when $CHKZALIHA then (l.stanje @ZNAK  @VRED ) else true end"),
+        QStringLiteral("and case when $CHKULAZ   then (l.ulaz   @UZNAK @UVRED) else true end"),
+        QStringLiteral("and case when $CHKIZLAZ  then (l.izlaz  @IZNAK @IVRED) else true end) x;"),
+        QString(),
+        QStringLiteral("select funkcije.trebovanje_statistika();"),
+    };
 
 // Weeks are calendar weeks of their own year (the week's Monday, in whole days from Monday
 // 3 January 2000), so the last days of December are not counted with the first days of
@@ -231,61 +252,71 @@ const QStringList trebRacun1 = QStringList{
 // gives both the weeks with issues and the weeks with any line. The stock row carries its
 // alarm level too, so the stock comparison with "Alarm" reads as in the first version. The
 // weekly groups of a year's lines are hashed in memory.
-const QStringList trebRacun2 = QStringList{
-    // A full year of an object's lines forms up to two million item weeks: hashed in memory,
-    // not spilled to disk.
-    QStringLiteral("set local work_mem = '256MB';"),
-    // Under the firm's row policy the planner takes the year's item groups for a few hundred
-    // and joins them to the stock, items and packs one at a time; hashed, it is one pass each.
-    QStringLiteral("set local enable_nestloop = off;"),
-    QStringLiteral("delete from trebovanje"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
-    QString(),
-    QStringLiteral("insert into trebovanje (kid,dokid,sifra,stanje,ocena,prosek,pak,pjm,pkom,minkol,optkol,maxkol,"
-                   "ulaz,ulaz_stamp,izlaz,izlaz_stamp)"),
-    QStringLiteral("select $KLIJENT as kid, $DOKID as dokid, a.sifra,"),
-    QStringLiteral("l.knj_stanje as stanje, "),
-    kOcena + QStringLiteral(" as ocena,"),
-    QStringLiteral("case when p.prosek is null then -1 else round(p.prosek,0) end as prosek,"),
-    QStringLiteral("a.pakovanje as pak, a.pjm as pjm, a.pkom as pkom,"),
-    weeks("mkol", "minkol,"),
-    weeks("okol", "optkol,"),
-    weeks("xkol", "maxkol,"),
-    QStringLiteral("l.knj_ulaz as ulaz, knj_ulaz_stamp as ulaz_stamp, "),
-    QStringLiteral("l.knj_izlaz as izlaz, knj_izlaz_stamp as izlaz_stamp"),
-} + items(false)
-  + QStringList{
-    QStringLiteral("left outer join (select sifra, knj_ulaz, knj_ulaz_stamp, knj_izlaz, knj_izlaz_stamp, knj_stanje, "
-                   "case when knj_izlaz=0 then 0 when knj_ulaz<knj_izlaz or knj_ulaz=0 then 1 else "
-                   "knj_izlaz/knj_ulaz end as koef, minkol as mkol, optkol as okol, maxkol as xkol, "
-                   "case when alarm>0 then alarm else null end::numeric as alarm"),
-    QStringLiteral("from lager"),
-    QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN) l on l.sifra=a.sifra"),
-    QStringLiteral("left outer join (select sifra, case when bool_or(izdato) then count(nedelja) filter (where izdato) "
-                   "end as nedelja, avg(izlaz) filter (where izdato) as prosek, count(nedelja) as aktivne"),
-    QStringLiteral("from (select r.sifra, d.otp_datum - ((d.otp_datum - date '2000-01-03') % 7 + 7) % 7 as nedelja, "
-                   "sum(r.izlaz) filter (where r.tip='I') as izlaz, bool_or(r.tip='I') as izdato"),
-    QStringLiteral("from (select * from rpromet where kid=$KLIJENT and magacin=$MAGACIN and stt='K') r"),
-    QStringLiteral("left outer join dokument d on d.kid=r.kid and d.dokid=r.dokid"),
-    QStringLiteral("group by 1, 2) r"),
-    QStringLiteral("group by 1) p on p.sifra=a.sifra"),
-    QStringLiteral("where (") + kOcena + QStringLiteral(" between @OCENAOD and @OCENADO)"),
-    QStringLiteral("and case when $CHKSTANJE and $CHKZALIHA then l.knj_stanje @ZNAK @VRED  else true end"),
-    QStringLiteral("and case when $CHKSTANJE and $CHKULAZ   then l.knj_ulaz @UZNAK @UVRED  else true end"),
-    QStringLiteral("and case when $CHKSTANJE and $CHKIZLAZ  then l.knj_izlaz @IZNAK @IVRED else true end"),
-    // A range without -1 needs the item's history: said so, the planner starts from it.
-    QStringLiteral("and (@OCENAOD <= -1 or (p.nedelja is not null and p.aktivne is not null and l.sifra is not null))"),
-    QStringLiteral("order by ") + kOcena
-        + QStringLiteral(" desc, case when p.prosek is null then -1 else round(p.prosek,0) end desc;"),
-    QString(),
-    QStringLiteral("select funkcije.trebovanje_statistika();"),
-    QString(),
-    QStringLiteral("update trebovanje"),
-    QStringLiteral("set trebovano=case $BRDANA when 0 then case $PRIMKOL when 'akol' then alarm when 'mkol' then "
-                   "minkol when 'okol' then optkol when 'xkol' then maxkol end else ")
-        + kPackUp + QStringLiteral(" end"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
-};
+const QStringList trebRacun2 =
+    QStringList{
+        // A full year of an object's lines forms up to two million item weeks: hashed in memory,
+        // not spilled to disk.
+        QStringLiteral("set local work_mem = '256MB';"),
+        // Under the firm's row policy the planner takes the year's item groups for a few hundred
+        // and joins them to the stock, items and packs one at a time; hashed, it is one pass each.
+        QStringLiteral("set local enable_nestloop = off;"),
+        QStringLiteral("delete from trebovanje"),
+        QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
+        QString(),
+        QStringLiteral("insert into trebovanje "
+                       "(kid,dokid,sifra,stanje,ocena,prosek,pak,pjm,pkom,minkol,optkol,maxkol,"
+                       "ulaz,ulaz_stamp,izlaz,izlaz_stamp,trebovano)"),
+        QStringLiteral("select x.*, ") + kTrebovano2 + QStringLiteral(" from ("),
+        QStringLiteral("select $KLIJENT as kid, $DOKID as dokid, a.sifra,"),
+        QStringLiteral("l.knj_stanje as stanje, "),
+        kOcena + QStringLiteral(" as ocena,"),
+        QStringLiteral("case when p.prosek is null then -1 else round(p.prosek,0) end as prosek,"),
+        QStringLiteral("a.pakovanje as pak, a.pjm as pjm, a.pkom as pkom,"),
+        weeks("mkol", "minkol,"),
+        weeks("okol", "optkol,"),
+        weeks("xkol", "maxkol,"),
+        QStringLiteral("l.knj_ulaz as ulaz, knj_ulaz_stamp as ulaz_stamp, "),
+        QStringLiteral("l.knj_izlaz as izlaz, knj_izlaz_stamp as izlaz_stamp"),
+    } +
+    items(false) +
+    QStringList{
+        QStringLiteral(
+            "left outer join (select sifra, knj_ulaz, knj_ulaz_stamp, knj_izlaz, knj_izlaz_stamp, "
+            "knj_stanje, "
+            "case when knj_izlaz=0 then 0 when knj_ulaz<knj_izlaz or knj_ulaz=0 then 1 else "
+            "knj_izlaz/knj_ulaz end as koef, minkol as mkol, optkol as okol, maxkol as xkol, "
+            "case when alarm>0 then alarm else null end::numeric as alarm"),
+        QStringLiteral("from lager"),
+        QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN) l on l.sifra=a.sifra"),
+        QStringLiteral("left outer join (select sifra, case when bool_or(izdato) then "
+                       "count(nedelja) filter (where izdato) "
+                       "end as nedelja, avg(izlaz) filter (where izdato) as prosek, count(nedelja) "
+                       "as aktivne"),
+        QStringLiteral(
+            "from (select r.sifra, d.otp_datum - ((d.otp_datum - date '2000-01-03') % 7 + 7) % 7 "
+            "as nedelja, "
+            "sum(r.izlaz) filter (where r.tip='I') as izlaz, bool_or(r.tip='I') as izdato"),
+        QStringLiteral(
+            "from (select * from rpromet where kid=$KLIJENT and magacin=$MAGACIN and stt='K') r"),
+        QStringLiteral("left outer join dokument d on d.kid=r.kid and d.dokid=r.dokid"),
+        QStringLiteral("group by 1, 2) r"),
+        QStringLiteral("group by 1) p on p.sifra=a.sifra"),
+        QStringLiteral("where (") + kOcena + QStringLiteral(" between @OCENAOD and @OCENADO)"),
+        QStringLiteral(
+            "and case when $CHKSTANJE and $CHKZALIHA then l.knj_stanje @ZNAK @VRED  else true end"),
+        QStringLiteral(
+            "and case when $CHKSTANJE and $CHKULAZ   then l.knj_ulaz @UZNAK @UVRED  else true end"),
+        QStringLiteral(
+            "and case when $CHKSTANJE and $CHKIZLAZ  then l.knj_izlaz @IZNAK @IVRED else true end"),
+        // A range without -1 needs the item's history: said so, the planner starts from it.
+        QStringLiteral("and (@OCENAOD <= -1 or (p.nedelja is not null and p.aktivne is not null "
+                       "and l.sifra is not null))"),
+        QStringLiteral("order by ") + kOcena +
+            QStringLiteral(
+                " desc, case when p.prosek is null then -1 else round(p.prosek,0) end desc) x;"),
+        QString(),
+        QStringLiteral("select funkcije.trebovanje_statistika();"),
+    };
 
 const QStringList trebBrisanje = {
     QStringLiteral("delete from trebovanje"),

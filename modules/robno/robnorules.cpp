@@ -1,5 +1,6 @@
 #include "modules/robno/robnorules.h"
 
+#include "modules/dokument/dokservices.h"
 #include "platform/picture.h"
 #include "platform/sqltext.h"
 #include "platform/value.h"
@@ -89,17 +90,12 @@ bool keepLatest(Movement &last, const Movement &row, bool ofKind)
     return true;
 }
 
-QString shownDokId(const QString &dokid)
-{
-    return transformValue(Value(dokid), QStringLiteral("@R XXX.XXX.XXXXXX"));
-}
-
 QString movementLine(const Movement &m)
 {
-    return m.datum.toString(u"dd.MM.yyyy") + u' ' + shownDokId(m.dokid) + u' '
-           + transformValue(Value(m.kol), QStringLiteral("999,999.999")) + u' '
-           + transformValue(Value(m.nabavna), QStringLiteral("9,999,999.99")) + u' '
-           + transformValue(Value(m.cena), QStringLiteral("9,999,999.99"));
+    return m.datum.toString(u"dd.MM.yyyy") + u' ' + dokument::dokIdInLine(m.dokid) + u' ' +
+           transformValue(Value(m.kol), QStringLiteral("999,999.999")) + u' ' +
+           transformValue(Value(m.nabavna), QStringLiteral("9,999,999.99")) + u' ' +
+           transformValue(Value(m.cena), QStringLiteral("9,999,999.99"));
 }
 
 QString pictured(double value, const char *picture)

@@ -58,8 +58,6 @@ struct Movement
 ROBNO_EXPORT bool keepLatest(Movement &last, const Movement &row, bool ofKind);
 // The line the card shows for it: date, document identity, quantity, purchase price, price.
 ROBNO_EXPORT QString movementLine(const Movement &m);
-// A document identity as "XXX.XXX.XXXXXX".
-ROBNO_EXPORT QString shownDokId(const QString &dokid);
 
 // A number with a picture such as "9,999,999.999", stripped of blanks.
 ROBNO_EXPORT QString pictured(double value, const char *picture);

@@ -1,5 +1,6 @@
 #include "modules/robno/trobcen.h"
 
+#include "gui/button.h"
 #include "modules/robno/nabavkapanel.h"
 #include "modules/robno/nabavkarules.h"
 #include "modules/robno/nabavkasql.h"
@@ -51,17 +52,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Paznja !!!");
 const QStringList kNeDa = {QStringLiteral("~Ne"), QStringLiteral("~Da")};
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, QPoint at, QSize size,
-                    std::function<void()> action)
-{
-    auto *b = gui::named(new QPushButton(caption, parent), name);
-    b->setFont(gui::platformFont(u"8.MS Sans Serif"));
-    b->setFocusPolicy(Qt::StrongFocus);
-    gui::placeChild(b, at, size);
-    QObject::connect(b, &QPushButton::clicked, b, std::move(action));
-    return b;
-}
 
 QString num(double v)
 {
@@ -153,16 +143,20 @@ void TRobCen::create()
     gui::named(newIcon(this, 652, {904, 60}, [] {}, {32, 32}), "IcoPrn");
     gui::named(newLabel(this, QStringLiteral("Rabat%"), {684, 32}, {40, 20}, grey), "LblRabat");
     m_edtRabat = gui::named(new gui::TEditNumber(this, {728, 32}, {48, 20}), "EdtRabat");
-    button(this, "BtnRabat", QStringLiteral("Primeni"), {780, 32}, {52, 20}, [this] { rabPrimeni(); });
+    gui::newButton(this, QStringLiteral("Primeni"), {780, 32}, {52, 20}, u"8.MS Sans Serif",
+                   "BtnRabat", [this] { rabPrimeni(); });
     gui::named(newLabel(this, QStringLiteral("Marža%"), {684, 8}, {40, 20}, grey), "LblMarza");
     m_edtMarza = gui::named(new gui::TEditNumber(this, {728, 8}, {48, 20}), "EdtMarza");
-    button(this, "BtnMarza", QStringLiteral("Primeni"), {780, 8}, {52, 20}, [this] { marPrimeni(); });
+    gui::newButton(this, QStringLiteral("Primeni"), {780, 8}, {52, 20}, u"8.MS Sans Serif",
+                   "BtnMarza", [this] { marPrimeni(); });
     for (gui::TEditNumber *e : {m_edtRabat, m_edtMarza}) {
         e->setPicture(QStringLiteral("99.9999"));
         e->setData(Value(0.0));
     }
-    button(this, "BtnPripremi", QStringLiteral("Pripremi"), {840, 32}, {96, 20}, [this] { cenPripremi(); });
-    button(this, "BtnCene", QStringLiteral("Ispravi cenovnik"), {840, 8}, {96, 20}, [this] { cenPrimeni(); });
+    gui::newButton(this, QStringLiteral("Pripremi"), {840, 32}, {96, 20}, u"8.MS Sans Serif",
+                   "BtnPripremi", [this] { cenPripremi(); });
+    gui::newButton(this, QStringLiteral("Ispravi cenovnik"), {840, 8}, {96, 20}, u"8.MS Sans Serif",
+                   "BtnCene", [this] { cenPrimeni(); });
     onFormLoad();
 }
 

@@ -1,5 +1,6 @@
 #include "modules/robno/trobdoklista.h"
 
+#include "modules/dokument/dokservices.h"
 #include "modules/robno/robnosql.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -132,10 +133,10 @@ void TRobDokLista::dokument()
         return;
     const auto text = [this](const char *c) { return m_ds->get(Value(QString::fromLatin1(c))); };
     const auto amount = [&text](const char *c) { return pictured(text(c).number(), "9,999,999.99"); };
-    m_inf1->setText(QStringLiteral("Dokument:") + shownDokId(text("dokid").text())
-                    + QStringLiteral(" Vreme:") + text("vreme").toDisplayString()
-                    + QStringLiteral(" Tip:") + text("t").toDisplayString()
-                    + QStringLiteral(" Kasir:") + text("kasir").toDisplayString().trimmed());
+    m_inf1->setText(QStringLiteral("Dokument:") + dokument::dokIdInLine(text("dokid").text()) +
+                    QStringLiteral(" Vreme:") + text("vreme").toDisplayString() +
+                    QStringLiteral(" Tip:") + text("t").toDisplayString() +
+                    QStringLiteral(" Kasir:") + text("kasir").toDisplayString().trimmed());
     m_inf2->setText(QStringLiteral("Izn:") + amount("dizn") + QStringLiteral(" Got:") + amount("dgot")
                     + QStringLiteral(" Cek:") + amount("dcek") + QStringLiteral(" Kar:") + amount("dkar")
                     + QStringLiteral(" Ost:") + amount("dost"));

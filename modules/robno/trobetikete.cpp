@@ -1,5 +1,6 @@
 #include "modules/robno/trobetikete.h"
 
+#include "gui/message.h"
 #include "modules/robno/robnolista.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -157,7 +158,7 @@ bool TRobEtikete::write(const QList<std::pair<QString, Value>> &rows)
     m_progBar->setData(Value(double(rows.size())));
     m_progBar->hide();
     if (!ok)
-        warn(QStringLiteral("Neuspeo upis artikla u etikete."));
+        gui::warning(QStringLiteral("Neuspeo upis artikla u etikete."));
     return ok;
 }
 
@@ -170,14 +171,16 @@ bool TRobEtikete::paste()
     case LabelPaste::Nothing:
         return false;
     case LabelPaste::WrongSource:
-        warn(QStringLiteral("Izvorni podatak nije iz odgovarajuceg Klijenta/Sifarnika/Objekta."));
+        gui::warning(
+            QStringLiteral("Izvorni podatak nije iz odgovarajuceg Klijenta/Sifarnika/Objekta."));
         return false;
     case LabelPaste::BadFormat:
-        warn(p.message.isEmpty() ? QStringLiteral("Neodgovarajuci format podataka.")
-                                 : QStringLiteral("Neodgovarajuci format podataka.\n") + p.message);
+        gui::warning(p.message.isEmpty()
+                         ? QStringLiteral("Neodgovarajuci format podataka.")
+                         : QStringLiteral("Neodgovarajuci format podataka.\n") + p.message);
         return false;
     case LabelPaste::BadRow:
-        warn(p.message + QStringLiteral("\nNijedna etiketa nije upisana."));
+        gui::warning(p.message + QStringLiteral("\nNijedna etiketa nije upisana."));
         return false;
     case LabelPaste::Terminal:
     case LabelPaste::Columns:
@@ -210,7 +213,8 @@ bool TRobEtikete::paste()
     m_ds->refresh();
     m_brw->refreshAll();
     if (unknown > 0)
-        warn(QStringLiteral("Za %1 očitanih šifara nema artikla u šifarniku.").arg(unknown));
+        gui::warning(
+            QStringLiteral("Za %1 očitanih šifara nema artikla u šifarniku.").arg(unknown));
     return ok;
 }
 

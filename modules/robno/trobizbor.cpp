@@ -1,5 +1,7 @@
 #include "modules/robno/trobizbor.h"
 
+#include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/robno/trobetikete.h"
 #include "modules/robno/troblista.h"
 #include "modules/robno/trobcen.h"
@@ -88,7 +90,7 @@ void robnoEntry(const Value &letter)
 {
     const QString choice = letter.isNil() ? QStringLiteral("R") : letter.isText() ? letter.text() : QString(u'\x1');
     if (currentFirm().trimmed().isEmpty()) {
-        warn(QStringLiteral("Klijent mora biti odabran."));
+        gui::warning(QStringLiteral("Klijent mora biti odabran."));
         return;
     }
     TRobIzbor chooser(mainWindow());

@@ -1,5 +1,7 @@
 #include "modules/robno/troblista.h"
 
+#include "db/shownquery.h"
+#include "gui/message.h"
 #include "modules/robno/nabavkapanel.h"
 #include "modules/robno/robnolista.h"
 #include "modules/robno/trobetikete.h"
@@ -363,7 +365,7 @@ void TRobLista::report()
     for (int r : markedRows())
         ids += zpv::sql::literal(m_ds->cell(r, col));
     if (ids.isEmpty()) {
-        warn(QStringLiteral("Lista artikala nije formirana."));
+        gui::warning(QStringLiteral("Lista artikala nije formirana."));
         return;
     }
     const TType &in = *TType::from(m_inpParam);
@@ -393,7 +395,7 @@ bool TRobLista::writeLabels(const QList<int> &rows)
     if (statement.isEmpty())
         return false;
     if (!PGEXEC(nullptr, Value(statement), true)) {
-        warn(QStringLiteral("Neuspeo upis artikla u etikete."));
+        gui::warning(QStringLiteral("Neuspeo upis artikla u etikete."));
         return false;
     }
     return true;
@@ -456,7 +458,8 @@ void TRobLista::kopiraj()
         m_ds->goTo(at);
     m_brw->refreshAll();
     clipboardPut(text);
-    warn(QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."));
+    gui::inform(QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."),
+                QStringLiteral("Paznja"));
 }
 
 void TRobLista::unos()
@@ -466,7 +469,7 @@ void TRobLista::unos()
                              {windowValue(desktop()), windowValue(this), Value("I"),
                               TType::from(m_inpParam)->get(u"Maska")});
     if (r && !r->isNil())
-        warn(QStringLiteral("Artikal uspesno unet."), QStringLiteral("Obavestenje"));
+        gui::inform(QStringLiteral("Artikal uspesno unet."), QStringLiteral("Obavestenje"));
 }
 
 void TRobLista::ispravka()
@@ -478,7 +481,7 @@ void TRobLista::ispravka()
         {windowValue(desktop()), windowValue(this), Value("U"),
          TType::from(m_inpParam)->get(u"Maska"), m_ds->get(Value(QStringLiteral("id")))});
     if (r && !r->isNil())
-        warn(QStringLiteral("Artikal uspesno ispravljen."), QStringLiteral("Obavestenje"));
+        gui::inform(QStringLiteral("Artikal uspesno ispravljen."), QStringLiteral("Obavestenje"));
 }
 
 void TRobLista::osobine()

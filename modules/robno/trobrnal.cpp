@@ -1,5 +1,6 @@
 #include "modules/robno/trobrnal.h"
 
+#include "gui/message.h"
 #include "modules/robno/robnosql.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -89,7 +90,7 @@ void TRobRNal::add()
 {
     if (m_dsRnalog->rowCount() == 0)
         return;
-    if (!confirm(this, QStringLiteral("Prikljuciti normativ ?")))
+    if (!gui::ask(QStringLiteral("Prikljuciti normativ ?"), QStringLiteral("Paznja"), this))
         return;
     const Value objekat = m_lstObj->getData();
     const QString norm = m_dsRnalog->get(Value(QStringLiteral("dokid"))).toDisplayString();
@@ -106,7 +107,7 @@ void TRobRNal::add()
     if (m_dsOdabran->rowCount() > 0)
         m_dsOdabran->goTo(at);
     if (linked) {
-        warn(QStringLiteral("Trazeni normativ vec prikljucen !"));
+        gui::warning(QStringLiteral("Trazeni normativ vec prikljucen !"));
         return;
     }
     const TType &in = *TType::from(m_inpParam);
@@ -120,7 +121,7 @@ void TRobRNal::del()
 {
     if (m_dsOdabran->rowCount() == 0)
         return;
-    if (confirm(this, QStringLiteral("Iskljuciti normativ ?"))) {
+    if (gui::ask(QStringLiteral("Iskljuciti normativ ?"), QStringLiteral("Paznja"), this)) {
         m_dsOdabran->remove();
         m_brwOdabran->refreshAll();
     }
@@ -130,7 +131,7 @@ void TRobRNal::normDel()
 {
     if (m_dsRnalog->rowCount() == 0)
         return;
-    if (!confirm(this, QStringLiteral("Obrisati normativ ?")))
+    if (!gui::ask(QStringLiteral("Obrisati normativ ?"), QStringLiteral("Paznja"), this))
         return;
     m_dsRnalog->remove();
     m_brwRnalog->refreshAll();

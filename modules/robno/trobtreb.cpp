@@ -25,6 +25,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdsbrowse.h"
@@ -480,8 +481,8 @@ int TRobTreb::kopiraj()
     m_progBar->hide();
     m_brw->refreshAll();
     clipboardPut(text);
-    alertBox(this, QStringLiteral("Paznja"), QStringLiteral("Kopirano ") + QString::number(count)
-                                                 + QStringLiteral(" stavki."));
+    gui::inform(QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."),
+                QStringLiteral("Paznja"), this);
     return count;
 }
 

@@ -1,5 +1,6 @@
 #include "modules/sifarnik/accountswindow.h"
 
+#include "gui/message.h"
 #include "modules/sifarnik/accountdialog.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
@@ -102,8 +103,8 @@ void AccountsWindow::add()
     t->set(u"Id", member(m_inpParam, u"Sifra").text());
     t->set(u"Tip", QStringLiteral("0"));
     if (!m_ds->append(record))
-        gui::showInformation(this, QStringLiteral("Paznja"),
-                             QStringLiteral("Neuspeo pokusaj unosa Tekuceg racuna."));
+        gui::inform(QStringLiteral("Neuspeo pokusaj unosa Tekuceg racuna."),
+                    QStringLiteral("Paznja"), this);
 }
 
 void AccountsWindow::upd()
@@ -112,8 +113,8 @@ void AccountsWindow::upd()
         return;
     const Value record = edit(QStringLiteral("U"), m_ds->get(Value(QStringLiteral("sifra"))));
     if (!record.isNil() && !m_ds->update(record))
-        gui::showInformation(this, QStringLiteral("Paznja"),
-                             QStringLiteral("Neuspeo pokusaj ispravke Tekuceg racuna."));
+        gui::inform(QStringLiteral("Neuspeo pokusaj ispravke Tekuceg racuna."),
+                    QStringLiteral("Paznja"), this);
 }
 
 void AccountsWindow::del()

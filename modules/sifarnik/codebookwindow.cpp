@@ -1,5 +1,6 @@
 #include "modules/sifarnik/codebookwindow.h"
 
+#include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 
@@ -134,7 +135,7 @@ void CodebookWindow::add()
         TType::from(record)->set(u"Klijent", m_firm);
     const bool appended = m_ds->append(record);
     if (!appended && !m_spec.failInsert.isEmpty())
-        gui::showInformation(this, QStringLiteral("Paznja"), m_spec.failInsert);
+        gui::inform(m_spec.failInsert, QStringLiteral("Paznja"), this);
     if (m_spec.afterAppend)
         m_spec.afterAppend(*this, record);
 }
@@ -147,7 +148,7 @@ void CodebookWindow::upd()
     if (record.isNil())
         return;
     if (!m_ds->update(record) && !m_spec.failUpdate.isEmpty())
-        gui::showInformation(this, QStringLiteral("Paznja"), m_spec.failUpdate);
+        gui::inform(m_spec.failUpdate, QStringLiteral("Paznja"), this);
 }
 
 void CodebookWindow::del()
@@ -158,7 +159,7 @@ void CodebookWindow::del()
     const QString code = key.isNumber() ? QString::number(key.number()) : key.text();
     const QString text = m_spec.deletePrefix + code + u"] " +
                          m_ds->get(Value(QStringLiteral("naziv"))).text().trimmed() + u" ?";
-    if (confirm(this, text))
+    if (gui::ask(text, QStringLiteral("Paznja"), this))
         m_ds->remove();
 }
 

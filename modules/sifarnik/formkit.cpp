@@ -1,11 +1,13 @@
 #include "modules/sifarnik/formkit.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
@@ -228,24 +230,13 @@ QString rowText(const Value &row, QStringView column)
     return member(row, column).text();
 }
 
-bool confirm(QWidget *owner, const QString &text, const QString &title)
-{
-    return gui::alertBox(owner, title, text, {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-        == 2;
-}
-
 bool askDelete(QWidget *owner, const TPgTable &cursor, const QString &question,
                const QString &nameColumn, const QString &title)
 {
-    return confirm(owner,
-                   question + cursor.get(Value(QStringLiteral("sifra"))).toDisplayString()
-                       + QStringLiteral("] ") + cursorText(cursor, nameColumn) + QStringLiteral(" ?"),
-                   title);
-}
-
-void warn(const QString &text, const QString &title)
-{
-    showMessage(title, text);
+    return gui::ask(question + cursor.get(Value(QStringLiteral("sifra"))).toDisplayString() +
+                        QStringLiteral("] ") + cursorText(cursor, nameColumn) +
+                        QStringLiteral(" ?"),
+                    title, owner);
 }
 
 QString fitted(const QString &text, int length)

@@ -128,16 +128,11 @@ SIFARNIK_EXPORT Value readRow(const QString &statement, Params params);
 // A text column of such a record; "" for NIL.
 SIFARNIK_EXPORT QString rowText(const Value &row, QStringView column);
 
-// "Ne"/"Da" question; true only for "Da".
-SIFARNIK_EXPORT bool confirm(QWidget *owner, const QString &text,
-                             const QString &title = QStringLiteral("Paznja"));
 // The question before a list row goes: `question` then the row's code, "] ", its name and " ?"
 // ("Obrisati kontakt [" ... "001] Petar ?"); true only for "Da".
 SIFARNIK_EXPORT bool askDelete(QWidget *owner, const TPgTable &cursor, const QString &question,
                                const QString &nameColumn,
                                const QString &title = QStringLiteral("Paznja"));
-// The plain box with one OK button.
-SIFARNIK_EXPORT void warn(const QString &text, const QString &title = QStringLiteral("Paznja"));
 
 // A text cut or padded with blanks to `length`; `length` blanks.
 SIFARNIK_EXPORT QString fitted(const QString &text, int length);

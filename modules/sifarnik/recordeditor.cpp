@@ -4,6 +4,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
+#include "gui/message.h"
 #include "gui2/lookupdb.h"
 #include "gui2/tdialogedit.h"
 #include "platform/codeblock.h"
@@ -147,7 +148,7 @@ Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row, QWidg
         const QString refusal = spec.check ? spec.check(record) : QString();
         if (refusal.isEmpty())
             return record;
-        gui::showInformation(owner ? owner : parent, QStringLiteral("Paznja"), refusal);
+        gui::inform(refusal, QStringLiteral("Paznja"), owner ? owner : parent);
         for (int i = 0; i < spec.fields.size(); ++i)
             start[size_t(i)] = out->get(spec.fields[i].result);
     }

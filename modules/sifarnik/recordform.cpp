@@ -1,6 +1,7 @@
 #include "modules/sifarnik/recordform.h"
 
 #include "gui/arkon/windowplace.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui2/tdialogedit.h"
 #include "modules/sifarnik/codebookcontext.h"
@@ -74,7 +75,7 @@ std::unique_ptr<OkKeyGuard> refuseOkUnless(modina2::TDialogEdit &dlg, std::funct
     auto allowed = [&dlg, refusal = std::move(refusal)] {
         const QString reason = refusal();
         if (!reason.isEmpty())
-            gui::myMsgBox(&dlg, gui::msg::Warning, reason);
+            gui::warning(reason, QStringLiteral("Upozorenje"), &dlg);
         return reason.isEmpty();
     };
     QObject::disconnect(ok, &QPushButton::clicked, &dlg, nullptr);

@@ -8,6 +8,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "modules/sifarnik/formkit.h"
 #include "modules/tavio/taviosql.h"
@@ -111,7 +112,7 @@ void TPanelEdit::oslobodiClick()
                        + QString(b->cargo.at(2).text() + u' ' + b->cargo.at(3).text()).trimmed() + u" ?"_qs;
         }
     }
-    if (!at.statements || !sifarnik::confirm(this, question))
+    if (!at.statements || !gui::ask(question, QStringLiteral("Paznja"), this))
         return;
     if (!shownQuery(nullptr, filled(at.statements->remove, params)))
         return;

@@ -3,6 +3,7 @@
 
 #include "db/shownquery.h"
 #include "gui/browserservices.h"
+#include "gui/message.h"
 #include "modules/sifarnik/formkit.h"
 #include "modules/tavio/floorpicture.h"
 #include "modules/tavio/taviosql.h"
@@ -27,7 +28,7 @@ void TReonEdit::reonAdd()
     if (r)
         reonDisp();
     else
-        gui::showInformation(this, kWarning, u"Neuspešan unos novog reona."_qs);
+        gui::warning(u"Neuspešan unos novog reona."_qs, kWarning, this);
 }
 
 void TReonEdit::reonUpd()
@@ -44,20 +45,20 @@ void TReonEdit::reonUpd()
     if (r)
         tab->setCaption(naziv);
     else
-        gui::showInformation(this, kWarning, u"Neuspešana ispravka reona."_qs);
+        gui::warning(u"Neuspešana ispravka reona."_qs, kWarning, this);
 }
 
 void TReonEdit::reonDel()
 {
     AreaTab *tab = frontTab();
-    if (!tab || !sifarnik::confirm(this, u"Obrisati reon ?"_qs))
+    if (!tab || !gui::ask(u"Obrisati reon ?"_qs, QStringLiteral("Paznja"), this))
         return;
     // A selected table of the area is stored before the area goes, not after.
     deSelect();
     // The tables, the row and (by the server's trigger) its picture go in one request.
     const auto r = shownWrite(nullptr, statement(sql::areaDelete, {{u"Reon"_qs, Value(tab->code())}}));
     if (!r) {
-        gui::showInformation(this, kWarning, u"Neuspešno brisanje reona."_qs);
+        gui::warning(u"Neuspešno brisanje reona."_qs, kWarning, this);
         return;
     }
     m_nTab = 0;
@@ -82,7 +83,7 @@ void TReonEdit::imgAkc(const QString &action)
             return;
         const auto checked = pictureFile(file);
         if (!checked) {
-            gui::showInformation(this, kWarning, checked.error().message);
+            gui::warning(checked.error().message, kWarning, this);
             return;
         }
         bytes = checked.value();

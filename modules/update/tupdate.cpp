@@ -1,11 +1,14 @@
 #include "modules/update/tupdate.h"
 
+#include "db/shownquery.h"
 #include "gui/arkon/codepage.h"
 #include "gui/arkon/textfuncs.h"
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/button.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/openwindow.h"
 #include "gui/talert.h"
 #include "gui/tprogbar.h"
@@ -35,14 +38,6 @@ bool saveFile(const QString &path, const QByteArray &data)
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.commit();
 }
 
-QPushButton *button(QWidget *parent, const QString &caption, const char *name, QPoint at)
-{
-    auto *b = gui::named(new QPushButton(caption, parent), name);
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(b, at, {100, 24});
-    return b;
-}
-
 } // namespace
 
 QString editionPath()
@@ -70,8 +65,10 @@ TUpdate::TUpdate(QWidget *owner, QPoint lowerLeft, QSize outer)
     white.setColor(QPalette::Window, Qt::white);
     m_inf->setPalette(white);
     gui::placeChild(m_inf, {4, 48}, {400, 20});
-    m_btnPreuzmi = button(this, QStringLiteral("Preuzmi"), "BtnPreuzmi", {148, 12});
-    m_btnInstal = button(this, QStringLiteral("Instaliraj"), "BtnInstal", {304, 12});
+    m_btnPreuzmi = gui::newButton(this, QStringLiteral("Preuzmi"), {148, 12}, {100, 24},
+                                  u"8.MS Sans Serif Bold", "BtnPreuzmi");
+    m_btnInstal = gui::newButton(this, QStringLiteral("Instaliraj"), {304, 12}, {100, 24},
+                                 u"8.MS Sans Serif Bold", "BtnInstal");
     connect(m_btnPreuzmi, &QPushButton::clicked, this, [this] { preuzmi(); });
     connect(m_btnInstal, &QPushButton::clicked, this, [this] { instaliraj(); });
 }
@@ -119,8 +116,9 @@ void TUpdate::preuzmi()
             failed << QString::fromLatin1(name) + QStringLiteral(" (") + (got.error.isEmpty() ? QStringLiteral("prazan odgovor") : got.error) + u')';
     }
     if (!failed.isEmpty())
-        gui::alertBox(this, QStringLiteral("Upozorenje"),
-                      QStringLiteral("Sledeći fajlovi nadogradnje nisu preuzeti:;") + failed.join(u';'));
+        gui::warning(QStringLiteral("Sledeći fajlovi nadogradnje nisu preuzeti:\r\n") +
+                         failed.join(QStringLiteral("\r\n")),
+                     QStringLiteral("Upozorenje"), this);
     m_btnInstal->setEnabled(true);
 }
 
@@ -154,7 +152,7 @@ void TUpdate::instaliraj()
     if (!reason.isEmpty())
         text << reason;
     if (!text.isEmpty())
-        gui::alertBox(this, QStringLiteral("Upozorenje"), text.join(u';'));
+        gui::warning(text.join(QStringLiteral("\r\n")), QStringLiteral("Upozorenje"), this);
     if (entries.empty())
         return;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
@@ -167,8 +165,8 @@ void TUpdate::instaliraj()
                                   shellScript(program, entries, stamp).toUtf8());
 #endif
     if (!written) {
-        gui::alertBox(this, QStringLiteral("Greška"),
-                      QStringLiteral("Skript za instalaciju nadogradnje nije zapisan u ") + folder + u'.');
+        showFailure(QStringLiteral("Skript za instalaciju nadogradnje nije zapisan u ") + folder +
+                    u'.');
         return;
     }
     // The list installed: an older one is refused from now on.
@@ -212,8 +210,7 @@ void checkForUpdate(const Value &mode)
     const QString base = serviceBase();
     if (base.isEmpty()) {
         if (info)
-            gui::alertBox(nullptr, QStringLiteral("Greška"),
-                          QStringLiteral("Adresa servisa za nadogradnju (https) nije podešena."));
+            showFailure(QStringLiteral("Adresa servisa za nadogradnju (https) nije podešena."));
         return;
     }
     // Asked for by the user (INFO), every way the check can fail is said: an unreachable
@@ -222,7 +219,7 @@ void checkForUpdate(const Value &mode)
     const QString reply = got.result.isNil() ? QString() : QString::fromUtf8(got.result.byteData());
     const auto fail = [info](const QString &text) {
         if (info)
-            gui::alertBox(nullptr, QStringLiteral("Greška"), text);
+            showFailure(text);
     };
     if (got.result.isNil() || !got.error.isEmpty()) {
         fail(QStringLiteral("Servis za nadogradnju nije dostupan (") + base + QStringLiteral("): ")
@@ -238,9 +235,8 @@ void checkForUpdate(const Value &mode)
     if (!list) {
         // An error page or a list that names a file outside the update folder installs nothing.
         if (!badName.isEmpty())
-            gui::alertBox(nullptr, QStringLiteral("Greška"),
-                          QStringLiteral("Lista nadogradnje je odbijena: ime fajla \"") + badName
-                              + QStringLiteral("\" nije dozvoljeno."));
+            showFailure(QStringLiteral("Lista nadogradnje je odbijena: ime fajla \"") + badName +
+                        QStringLiteral("\" nije dozvoljeno."));
         else
             fail(QStringLiteral("Servis za nadogradnju nije vratio ispravnu listu nadogradnje (")
                  + reply.trimmed().left(60) + QStringLiteral(")."));
@@ -250,14 +246,13 @@ void checkForUpdate(const Value &mode)
     QWidget *desk = widgetOf(member(globalVariable(u"SysApp"), u"DeskTop"));
     if (fetch.empty()) {
         if (info)
-            gui::showInformation(desk, QStringLiteral("Obaveštenje"),
-                                 QStringLiteral("Nema novih nadogradnji za Vašu verziju programa."));
+            gui::inform(QStringLiteral("Nema novih nadogradnji za Vašu verziju programa."),
+                        QStringLiteral("Obaveštenje"), desk);
         return;
     }
-    if (gui::alertBox(desk, QStringLiteral("Upitnik"),
-                      QStringLiteral("Nova nadogradnja programa je dostupna.;Želite li da nadogradite program novom verzijom ?"),
-                      {QStringLiteral("Ne"), QStringLiteral("Da")}, 12)
-        != 2)
+    if (!gui::ask(QStringLiteral("Nova nadogradnja programa je dostupna.;Želite li da nadogradite "
+                                 "program novom verzijom ?"),
+                  QStringLiteral("Upitnik"), desk))
         return;
     QWidget *owner = widgetOf(member(globalVariable(u"SysApp"), u"App"));
     QWidget *over = owner ? owner : desk;

@@ -1,5 +1,6 @@
 #include "modules/utilon/tkomobrstampa.h"
 
+#include "gui/message.h"
 #include "modules/utilon/utilonsql.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -159,7 +160,8 @@ void TKomObrStampa::odaberiMesec()
         l->clear();
     const Value mesec = m_lstMesec->getData();
     if (mesec.isNil()) {
-        warn(QStringLiteral("Odaberite mesec za pripremu liste."), QStringLiteral("Upozorenje"));
+        gui::warning(QStringLiteral("Odaberite mesec za pripremu liste."),
+                     QStringLiteral("Upozorenje"));
         return;
     }
     m_tree->hide();
@@ -269,12 +271,12 @@ QString TKomObrStampa::lista()
 void TKomObrStampa::stampa()
 {
     if (!m_tree->currentItem()) {
-        warn(QStringLiteral("Nista nije odabrano za stampu !"), QStringLiteral("Štampa"));
+        gui::warning(QStringLiteral("Nista nije odabrano za stampu !"), QStringLiteral("Štampa"));
         return;
     }
     const QString brojevi = lista();
     if (brojevi.isEmpty()) {
-        warn(QStringLiteral("Nema dokumenata za stampu !"), QStringLiteral("Štampa"));
+        gui::warning(QStringLiteral("Nema dokumenata za stampu !"), QStringLiteral("Štampa"));
         return;
     }
     const QString objekat = m_lstMb->getData().text();

@@ -2,6 +2,7 @@
 // available.
 #include "modules/utilon/tkomobrstampa.h"
 
+#include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "gui/openwindow.h"
 #include "modules/sifarnik/formkit.h"
@@ -31,14 +32,14 @@ ZPV_FUNCTION(KOMOBRSTAMPA)
 ZPV_FUNCTION(KOMOPOSTAMPA)
 {
     Q_UNUSED(args)
-    sifarnik::warn(QStringLiteral("Operacija van funkcije"), QStringLiteral("Pažnja"));
+    gui::warning(QStringLiteral("Operacija van funkcije"), QStringLiteral("Pažnja"));
     result = Value();
 }
 
 ZPV_FUNCTION(KOMIOSSTAMPA)
 {
     Q_UNUSED(args)
-    sifarnik::warn(QStringLiteral("Operacija van funkcije"), QStringLiteral("Pažnja"));
+    gui::warning(QStringLiteral("Operacija van funkcije"), QStringLiteral("Pažnja"));
     result = Value();
 }
 

@@ -1,5 +1,6 @@
 #include "modules/zarade/tzarknet.h"
 
+#include "gui/message.h"
 #include "modules/zarade/tzarknetobr.h"
 #include "modules/zarade/zaradeform.h"
 #include "modules/zarade/zaraderules.h"
@@ -197,7 +198,7 @@ void TZarKnet::add()
     const Value month = chosenCode(member(data, u"qryMesec"));
     // Without a month (the proposal after December names none) nothing is calculated.
     if (year.isNil() || month.isNil()) {
-        warn(u"Godina i mesec obračuna moraju biti odabrani."_qs);
+        gui::warning(u"Godina i mesec obračuna moraju biti odabrani."_qs);
         return;
     }
     const QString text = expand(sql::openMonth,
@@ -213,7 +214,7 @@ void TZarKnet::add()
         followMonth();
         return;
     }
-    warn(u"Nespeo pokusaj unosa Karneta.\r\n"_qs + lastServerError());
+    gui::warning(u"Nespeo pokusaj unosa Karneta.\r\n"_qs + lastServerError());
 }
 
 void TZarKnet::upd(const QString &mode)
@@ -243,7 +244,7 @@ void TZarKnet::upd(const QString &mode)
                                  {u"Mesec"_qs, Value(markedMonth())},
                                  {u"Radnik"_qs, Value(employee.text().trimmed())}});
     if (PGEXEC(nullptr, Value(text)))
-        warn(u"Akcija izvrsena"_qs, u"Obavestenje"_qs);
+        gui::inform(u"Akcija izvrsena"_qs, u"Obavestenje"_qs);
 }
 
 void TZarKnet::del()
@@ -251,12 +252,14 @@ void TZarKnet::del()
     if (m_dsKar->rowCount() == 0)
         return;
     if (m_dsDok->rowCount() > 0) {
-        warn(u"Brisanje nije moguce.\r\n\r\nPostoji obracun isplate vezan za ovaj dokument."_qs,
-             u"Upozorenje"_qs);
+        gui::warning(
+            u"Brisanje nije moguce.\r\n\r\nPostoji obracun isplate vezan za ovaj dokument."_qs,
+            u"Upozorenje"_qs);
         return;
     }
     const QString year = markedYear(), month = markedMonth();
-    if (!confirm(this, u"Obrisati obracun "_qs + year + u'/' + month + u" ?"_qs))
+    if (!gui::ask(u"Obrisati obracun "_qs + year + u'/' + month + u" ?"_qs,
+                  QStringLiteral("Paznja"), this))
         return;
     // The header goes in the same transaction; the server refuses it (and so everything) while
     // the month has payouts, also ones another workstation made after this list was read.

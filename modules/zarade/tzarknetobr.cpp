@@ -1,5 +1,6 @@
 #include "modules/zarade/tzarknetobr.h"
 
+#include "gui/button.h"
 #include "modules/zarade/zaradeform.h"
 #include "modules/zarade/zaraderules.h"
 #include "modules/zarade/zaradesql.h"
@@ -158,8 +159,8 @@ void TZarKnetObr::buildPanel()
     m_edtProsek = number({810, 496}, 74, "EdtProsek");
     gui::named(newIcon(this, 651, {860, 524}, [this] { prosek(); }, {24, 24}, u"Kalkulisanje novog proseka"_qs),
                "IcoProsek");
-    auto *btnIzmeni = gui::named(newButton(this, u"Primeni izmenu"_qs, {732, 436}, {152, 24}, "8.MS Sans Serif Bold"),
-                              "BtnIzmeni");
+    auto *btnIzmeni =
+        gui::named(gui::newButton(this, u"Primeni izmenu"_qs, {732, 436}, {152, 24}), "BtnIzmeni");
     btnIzmeni->setToolTip(u"Primeni izmene na obracun"_qs);
     connect(btnIzmeni, &QPushButton::clicked, this, [this] { izmeni(); });
 }
@@ -211,7 +212,8 @@ void TZarKnetObr::buildTotals()
     m_infIsp->setToolTip(neto);
     if (QWidget *bar = findChild<QWidget *>(u"LblIsp"_qs))
         bar->setToolTip(neto);
-    auto *btn = gui::named(newButton(m_infObu->parentWidget(), u"uredi ..."_qs, {556, 0}, {52, 20}, "8.MS Sans Serif"),
+    auto *btn = gui::named(gui::newButton(m_infObu->parentWidget(), u"uredi ..."_qs, {556, 0},
+                                          {52, 20}, u"8.MS Sans Serif"),
                            "BtnObu");
     btn->setToolTip(u"Uredjivanje obustava"_qs);
     connect(btn, &QPushButton::clicked, this, [this] { obustave(); });

@@ -1,5 +1,6 @@
 #include "modules/zarade/tzarknetobu.h"
 
+#include "gui/message.h"
 #include "modules/zarade/zaradeform.h"
 #include "modules/zarade/zaraderules.h"
 #include "modules/zarade/zaradesql.h"
@@ -102,7 +103,7 @@ void TZarKnetObu::footers()
 
 void TZarKnetObu::obuCfg()
 {
-    if (!confirm(this, u"Rekalkulisati obustave ?"_qs))
+    if (!gui::ask(u"Rekalkulisati obustave ?"_qs, QStringLiteral("Paznja"), this))
         return;
     const TType &p = *TType::from(m_inpParam);
     const QString text = expand(sql::deductionSum, {{u"Klijent"_qs, Value(m_firm)},

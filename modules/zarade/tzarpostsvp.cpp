@@ -1,5 +1,6 @@
 #include "modules/zarade/tzarpostsvp.h"
 
+#include "gui/button.h"
 #include "modules/zarade/zaradeform.h"
 #include "modules/zarade/zaradesql.h"
 
@@ -94,8 +95,7 @@ void TZarPostSVP::create()
         {"BtnTarife", "Tarife"},     {"BtnPrimaoci", "Primaoci"}, {"BtnPrihodi", "Prihodi"},
         {"BtnObracun", "Obračuni"}, {"BtnOlaksice", "Olakšice"}, {"BtnBeneficije", "Beneficije"}};
     for (int i = 0; i < 6; ++i)
-        gui::named(newButton(this, QString::fromUtf8(buttons[i].second), {4 + 104 * i, 4}, {100, 24},
-                             "8.MS Sans Serif Bold"),
+        gui::named(gui::newButton(this, QString::fromUtf8(buttons[i].second), {4 + 104 * i, 4}),
                    buttons[i].first);
     onFormLoad();
 }

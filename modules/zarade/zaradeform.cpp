@@ -1,5 +1,6 @@
 #include "modules/zarade/zaradeform.h"
 
+#include "gui/button.h"
 #include "modules/sifarnik/formkit.h"
 
 #include "db/tpgtable.h"
@@ -21,15 +22,6 @@ namespace zpv::zarade {
 QLabel *newBar(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size, const char *font)
 {
     return sifarnik::newLabel(parent, caption, lowerLeft, size, {font, 15});
-}
-
-QPushButton *newButton(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size, const char *font)
-{
-    auto *b = new QPushButton(caption, parent);
-    gui::placeChild(b, lowerLeft, size);
-    b->setFont(gui::platformFont(QString::fromLatin1(font)));
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
 }
 
 QLabel *totalLine(QWidget *parent, const QString &caption, int y, int colour, const char *bar,

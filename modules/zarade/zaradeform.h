@@ -26,8 +26,8 @@ namespace zpv::zarade {
 constexpr int kEntryColour = gui::makeRgbColor(190, 255, 190);
 
 // A section bar: pale grey, caption at the left.
-QLabel *newBar(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size, const char *font);
-QPushButton *newButton(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size, const char *font);
+QLabel *newBar(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size,
+               const char *font);
 // A totals line: its bar at y and, inside it at 452, the value (right-aligned, "0.00") in the
 // palette colour given; answers the value.
 QLabel *totalLine(QWidget *parent, const QString &caption, int y, int colour, const char *bar,

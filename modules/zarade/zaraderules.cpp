@@ -8,14 +8,6 @@
 
 namespace zpv::zarade {
 
-HourLine hourLine(double base, double rate, double minimum, double hours)
-{
-    double price = base;
-    if (rate > 0 && base * rate / 100 < minimum)
-        price = minimum * 100 / rate;
-    return {roundMoney(price, 6), roundMoney(hours * price * rate / 100, 2)};
-}
-
 std::optional<double> ruleBase(const QString &rule, double price, double average12, double average3)
 {
     const QString r = rule.trimmed();

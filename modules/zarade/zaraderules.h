@@ -10,16 +10,6 @@
 // The payroll windows' arithmetic and rules, without widgets or statements.
 namespace zpv::zarade {
 
-// An hour line priced from its base and rate: the price raised so that after the rate it pays
-// the month's minimum (a rate of 0 keeps the base), stored with 6 decimals; the amount from the
-// unrounded price, 2 decimals.
-struct HourLine
-{
-    double price = 0;
-    double amount = 0;
-};
-ZARADE_EXPORT HourLine hourLine(double base, double rate, double minimum, double hours);
-
 // The base price an hour kind's rule names: "$CENA", "$PROSEK" or "$PRSNTD" (trimmed, exact);
 // none for any other rule.
 ZARADE_EXPORT std::optional<double> ruleBase(const QString &rule, double price, double average12,

@@ -237,10 +237,11 @@ const QStringList hourOffer = {
     QStringLiteral("order by sifra;"),
 };
 
+const QStringList hourLine = {
+    QStringLiteral("select cena, iznos from zar_stavka_casa($OSNOVA,$STOPA,$MINIMUM,$CASOVA);"),
+};
+
 const QStringList recalculation = {
-    QStringLiteral("delete from karnet_dok_dodatak"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC and radnik=$RADNIK and sifra in ('402','404','408');"),
-    QStringLiteral(""),
     QStringLiteral("select zar_karnet_sum($KLIJENT,$GODINA,$MESEC,$RADNIK,$KARNET);"),
     QStringLiteral(""),
     QStringLiteral("select zar_tobrok($KLIJENT,$GODINA,$MESEC,$RADNIK);"),

@@ -42,6 +42,8 @@ extern const QStringList priceUpdate;
 
 // Hour and allowance lines: what may be added, and the recalculations.
 extern const QStringList hourOffer;
+// An hour line's price and amount by the server's rule (the minimum, the rounding).
+extern const QStringList hourLine;
 extern const QStringList recalculation;
 extern const QStringList allowanceOffer;
 extern const QStringList allowanceSum;

@@ -2,6 +2,7 @@
 // deductions, and the hour and allowance lines with their recalculations.
 #include "modules/zarade/tzarknetobr.h"
 
+#include "gui/message.h"
 #include "modules/zarade/tzarknetobu.h"
 #include "modules/zarade/zaradeform.h"
 #include "modules/zarade/zaraderules.h"
@@ -67,6 +68,16 @@ void prepare(modina2::TDialogEdit &dlg, const QString &title)
     dlg.setTitle(title);
 }
 
+// An hour line's price and amount as the server rules them; an empty record when the server
+// refused (its box has shown why).
+Value pricedLine(double base, double rate, double minimum, double hours)
+{
+    return readRow(sql::hourLine.join(u"\r\n") + u"\r\n", {{u"Osnova"_qs, Value(base)},
+                                                           {u"Stopa"_qs, Value(rate)},
+                                                           {u"Minimum"_qs, Value(minimum)},
+                                                           {u"Casova"_qs, Value(hours)}});
+}
+
 bool run(modina2::TDialogEdit &dlg, QWidget *owner)
 {
     dlg.create();
@@ -112,16 +123,16 @@ void TZarKnetObr::normativ()
          {u"Regres"_qs, Value(holidayShare(member(month, u"regres").number(), member(period, u"udana").number(),
                                            member(month, u"udana").number()))}});
     if (!PGEXEC(nullptr, Value(text))) {
-        warn(u"Akcija izmene nije uspela"_qs, u"Upozorenje"_qs);
+        gui::warning(u"Akcija izmene nije uspela"_qs, u"Upozorenje"_qs);
         return;
     }
     odaberi(m_tree->currentItem());
-    warn(u"Izmena uspesna"_qs, u"Obavestenje"_qs);
+    gui::inform(u"Izmena uspesna"_qs, u"Obavestenje"_qs);
 }
 
 void TZarKnetObr::prosek()
 {
-    if (!hasEmployee() || !confirm(this, u"Rekalkulisi prosek ?"_qs))
+    if (!hasEmployee() || !gui::ask(u"Rekalkulisi prosek ?"_qs, QStringLiteral("Paznja"), this))
         return;
     const Value row = firstRow(statement(sql::averages, keys()));
     m_edtPrsNtd->setData(Value(member(row, u"prsntd").number()));
@@ -130,7 +141,7 @@ void TZarKnetObr::prosek()
 
 void TZarKnetObr::izmeni()
 {
-    if (!hasEmployee() || !confirm(this, u"Primeniti izmenu ?"_qs))
+    if (!hasEmployee() || !gui::ask(u"Primeniti izmenu ?"_qs, QStringLiteral("Paznja"), this))
         return;
     const double price = roundMoney(m_edtCena->getData().number(), 6);
     const double average3 = roundMoney(m_edtPrsNtd->getData().number(), 6);
@@ -187,19 +198,22 @@ void TZarKnetObr::casAdd()
     const std::optional<double> base = ruleBase(rowText(kind, u"izraz"), ownNumber(u"Cena"), ownNumber(u"Prosek"),
                                                 ownNumber(u"PrsNtd"));
     if (!base) {
-        warn(u"Vrsta promene ["_qs + code + u"] nema pravilo cene."_qs);
+        gui::warning(u"Vrsta promene ["_qs + code + u"] nema pravilo cene."_qs);
         return;
     }
     const double rate = member(kind, u"stopa").number();
     const double hours = member(data, u"numCas").number();
-    const HourLine line = hourLine(*base, rate, ownNumber(u"MinCena"), hours);
+    const Value line = pricedLine(*base, rate, ownNumber(u"MinCena"), hours);
+    if (member(line, u"iznos").isNil())
+        return;
     const TType &in = *TType::from(m_inpParam);
-    m_dsCas->append(textList({u"klijent", u"godina", u"mesec", u"radnik", u"sifra", u"karnet", u"tip", u"vp",
-                              u"casova", u"cena", u"stopa", u"iznos"}),
-                    Value::list(Value(m_firm), in.get(u"Godina"), in.get(u"Mesec"), Value(own(u"Radnik")),
-                                Value(code), Value(own(u"Karnet")), Value(rowText(kind, u"tip")),
-                                Value(rowText(kind, u"vp")), Value(hours), Value(line.price), Value(rate),
-                                Value(line.amount)));
+    m_dsCas->append(textList({u"klijent", u"godina", u"mesec", u"radnik", u"sifra", u"karnet",
+                              u"tip", u"vp", u"casova", u"cena", u"stopa", u"iznos"}),
+                    Value::list(Value(m_firm), in.get(u"Godina"), in.get(u"Mesec"),
+                                Value(own(u"Radnik")), Value(code), Value(own(u"Karnet")),
+                                Value(rowText(kind, u"tip")), Value(rowText(kind, u"vp")),
+                                Value(hours), Value(member(line, u"cena").number()), Value(rate),
+                                Value(member(line, u"iznos").number())));
 }
 
 void TZarKnetObr::casUpd()
@@ -212,18 +226,23 @@ void TZarKnetObr::casUpd()
     if (!run(dlg, this))
         return;
     const double hours = member(dlg.getData(), u"numCas").number();
-    const HourLine line = hourLine(m_dsCas->get(Value(u"cena"_qs)).number(), m_dsCas->get(Value(u"prc"_qs)).number(),
-                                   ownNumber(u"MinCena"), hours);
+    const Value line =
+        pricedLine(m_dsCas->get(Value(u"cena"_qs)).number(),
+                   m_dsCas->get(Value(u"prc"_qs)).number(), ownNumber(u"MinCena"), hours);
+    if (member(line, u"iznos").isNil())
+        return;
     m_dsCas->update(textList({u"casova", u"cena", u"iznos"}),
-                    Value::list(Value(hours), Value(line.price), Value(line.amount)));
+                    Value::list(Value(hours), Value(member(line, u"cena").number()),
+                                Value(member(line, u"iznos").number())));
 }
 
 void TZarKnetObr::casDel()
 {
     if (m_dsCas->rowCount() == 0 || cursorText(*m_dsCas, u"t"_qs) != u"C")
         return;
-    if (confirm(this, u"Obrisati promenu ["_qs + cursorText(*m_dsCas, u"id"_qs) + u"] "_qs
-                          + cursorText(*m_dsCas, u"naziv"_qs) + u" ?"_qs))
+    if (gui::ask(u"Obrisati promenu ["_qs + cursorText(*m_dsCas, u"id"_qs) + u"] "_qs +
+                     cursorText(*m_dsCas, u"naziv"_qs) + u" ?"_qs,
+                 QStringLiteral("Paznja"), this))
         m_dsCas->remove();
 }
 
@@ -237,7 +256,7 @@ void TZarKnetObr::casCfg()
                                    {{u"Ugovor"_qs, Value(own(u"Ugovor"))},
                                     {u"Datum"_qs, TType::from(m_ownParam)->get(u"ObracunDo")}});
     if (!PGEXEC(nullptr, Value(text))) {
-        warn(lastServerError(), u"Greska"_qs);
+        gui::warning(lastServerError(), u"Greska"_qs);
         return;
     }
     totals(false, false);
@@ -290,8 +309,9 @@ void TZarKnetObr::dodDel()
 {
     if (m_dsDod->rowCount() == 0 || cursorText(*m_dsDod, u"t"_qs) == u"S")
         return;
-    if (confirm(this, u"Obrisati promenu ["_qs + cursorText(*m_dsDod, u"id"_qs) + u"] "_qs
-                          + cursorText(*m_dsDod, u"naziv"_qs) + u" ?"_qs))
+    if (gui::ask(u"Obrisati promenu ["_qs + cursorText(*m_dsDod, u"id"_qs) + u"] "_qs +
+                     cursorText(*m_dsDod, u"naziv"_qs) + u" ?"_qs,
+                 QStringLiteral("Paznja"), this))
         m_dsDod->remove();
 }
 

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void everyModuleHasItsReadme();
     void everyServerFileIsNamed();
     void namedFilesExist();
+    void theIndexNamesTheCalls();
 
 private:
     QDir m_root;
@@ -147,6 +148,35 @@ void tst_DocsNamed::namedFilesExist()
     stale.removeDuplicates();
     QVERIFY2(stale.isEmpty(),
              qPrintable(QStringLiteral("named but not in the tree:\n") + stale.join(u'\n')));
+}
+
+// The module index's last column names what each module's CMakeLists lists under CALLS (the
+// floors test holds that list to the code).
+void tst_DocsNamed::theIndexNamesTheCalls()
+{
+    const QString map = readText(m_root.filePath(QStringLiteral("docs/ARCHITECTURE.md")));
+    static const QRegularExpression row(QStringLiteral("^\\| `modules/(\\w+)/` .*\\| ([^|]+) \\|$"),
+                                        QRegularExpression::MultilineOption);
+    static const QRegularExpression listed(
+        QStringLiteral("\\bCALLS((?:\\s+[A-Z0-9_]+\\.[A-Z0-9_]+)+)"));
+    QStringList wrong;
+    int rows = 0;
+    for (auto m = row.globalMatch(map); m.hasNext();) {
+        const auto r = m.next();
+        ++rows;
+        const QString list = readText(
+            m_root.filePath(QStringLiteral("modules/%1/CMakeLists.txt").arg(r.captured(1))));
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        QStringList calls = listed.match(list).captured(1).split(space, Qt::SkipEmptyParts);
+        calls.sort();
+        const QString expected =
+            calls.isEmpty() ? QStringLiteral("—") : calls.join(QStringLiteral(", "));
+        if (r.captured(2).trimmed() != expected)
+            wrong << QStringLiteral("modules/%1/: the index has \"%2\", CALLS \"%3\"")
+                         .arg(r.captured(1), r.captured(2).trimmed(), expected);
+    }
+    QVERIFY(rows > 20);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_DocsNamed)

@@ -12,7 +12,10 @@
 // program, the modules, the benchmarks) may include any library.
 // A module includes its own folder, the libraries, and the exported headers (those that carry
 // its export macro) of the modules its CMakeLists names under MODULE_DEPENDS; nothing of the
-// program's folder, and no other module's private header.
+// program's folder, and no other module's private header. A module's tests include no other
+// folder's tests (what tests share lives in a testsupport folder) and no other module's
+// private header. A module lists under CALLS the functions of other deliverables its code
+// calls by name (DELIVERABLE.FUNCTION), each one it calls and no other.
 class tst_Floors : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,10 @@ private Q_SLOTS:
     void includesRunDownward();
     void moduleIncludes_data();
     void moduleIncludes();
+    void testIncludes_data();
+    void testIncludes();
+    void callsByName_data();
+    void callsByName();
     void modulesOfTheTree();
 };
 
@@ -76,8 +83,8 @@ QStringList cmakeList(const QString &call, const QString &keyword)
         const QString w = m.next().captured(0);
         if (w == u")")
             break;
-        const bool isKeyword =
-            w.size() > 1 && w == w.toUpper() && !w.contains(u':') && !w.contains(u'$');
+        const bool isKeyword = w.size() > 1 && w == w.toUpper() && !w.contains(u':') &&
+                               !w.contains(u'$') && !w.contains(u'.');
         if (isKeyword)
             in = w == keyword;
         else if (in)
@@ -89,7 +96,7 @@ QStringList cmakeList(const QString &call, const QString &keyword)
 struct ModuleFolder
 {
     bool library = false;
-    QStringList moduleDepends, depends;
+    QStringList moduleDepends, depends, calls;
 };
 
 // Every folder under modules/ with its kind (module or library) and its lists, read from the
@@ -111,10 +118,22 @@ QHash<QString, ModuleFolder> moduleFolders(const QDir &root)
             f.moduleDepends = cmakeList(c.captured(3) + u')', QStringLiteral("MODULE_DEPENDS"));
             f.depends = cmakeList(c.captured(3) + u')', QStringLiteral("DEPENDS")) +
                         cmakeList(c.captured(3) + u')', QStringLiteral("PUBLIC_DEPENDS"));
+            f.calls = cmakeList(c.captured(3) + u')', QStringLiteral("CALLS"));
             folders.insert(name, f);
         }
     }
     return folders;
+}
+
+// The C++ files under a folder, as paths from the root.
+QStringList sourcesOf(const QDir &root, const QString &folder)
+{
+    QStringList paths;
+    QDirIterator files(root.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        paths << root.relativeFilePath(files.next());
+    return paths;
 }
 
 // What the modules' own code includes against the rule above, one line a fault.
@@ -138,10 +157,26 @@ QStringList moduleFaults(const QDir &root)
                               "modules/%1/CMakeLists.txt: %2 under MODULE_DEPENDS is no module")
                               .arg(name, d);
         const QString folder = QStringLiteral("modules/") + name + u'/';
-        QDirIterator files(root.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
-                           QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = root.relativeFilePath(files.next());
+        for (const QString &path : sourcesOf(root, folder)) {
+            if (path.startsWith(folder + QStringLiteral("tests/"))) {
+                for (auto m = includeLine().globalMatch(readText(root.filePath(path)));
+                     m.hasNext();) {
+                    const QString target = m.next().captured(1);
+                    const QString other = target.section(u'/', 1, 1);
+                    if (target.contains(u"/tests/") &&
+                        !target.startsWith(folder + QStringLiteral("tests/")))
+                        faults << path + QStringLiteral(" -> ") + target +
+                                      QStringLiteral(" (another folder's tests)");
+                    else if (target.startsWith(u"modules/") && other != name &&
+                             folders.contains(other) && !folders.value(other).library &&
+                             !target.contains(u"/testsupport/") &&
+                             !readText(root.filePath(target))
+                                  .contains(other.toUpper() + QStringLiteral("_EXPORT ")))
+                        faults << path + QStringLiteral(" -> ") + target +
+                                      QStringLiteral(" (another module's private header)");
+                }
+                continue;
+            }
             if (path.contains(u"/tests/") || path.contains(u"/testsupport/"))
                 continue;
             for (auto m = includeLine().globalMatch(readText(root.filePath(path))); m.hasNext();) {
@@ -169,6 +204,56 @@ QStringList moduleFaults(const QDir &root)
             }
         }
     }
+    faults.sort();
+    return faults;
+}
+
+// A call by name in code: a deliverable's name and a function's, the first two (or the two after
+// an owner) arguments of a call, each a literal in any of the forms the code writes.
+const QRegularExpression &nameCall()
+{
+    static const QString literal = QStringLiteral(
+        "(?:QStringLiteral\\(\\s*|QLatin1String\\(\\s*|u)?\"([A-Z0-9_]+)\"(?:_qs|_s|\\s*\\))?");
+    static const QRegularExpression call(QStringLiteral("\\(\\s*(?:[^,()\"]+,\\s*)?") + literal +
+                                         QStringLiteral("\\s*,\\s*") + literal);
+    return call;
+}
+
+// The calls by name of each module's code against its CALLS, one line a fault.
+QStringList callFaults(const QDir &root)
+{
+    const QHash<QString, ModuleFolder> folders = moduleFolders(root);
+    QStringList faults;
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
+        const QString &name = it.key();
+        if (it->library)
+            continue;
+        QStringList called;
+        const QString folder = QStringLiteral("modules/") + name + u'/';
+        for (const QString &path : sourcesOf(root, folder)) {
+            if (path.contains(u"/tests/") || path.contains(u"/testsupport/"))
+                continue;
+            for (auto m = nameCall().globalMatch(readText(root.filePath(path))); m.hasNext();) {
+                const auto c = m.next();
+                const QString deliverable = c.captured(1).toLower();
+                if (deliverable == name || !folders.contains(deliverable) ||
+                    folders.value(deliverable).library)
+                    continue;
+                const QString call = c.captured(1) + u'.' + c.captured(2);
+                if (!called.contains(call))
+                    called << call;
+                if (!it->calls.contains(call))
+                    faults
+                        << QStringLiteral("%1 calls %2 by name, not under CALLS").arg(path, call);
+            }
+        }
+        for (const QString &listed : it->calls)
+            if (!called.contains(listed))
+                faults << QStringLiteral(
+                              "modules/%1/CMakeLists.txt: %2 under CALLS is called nowhere")
+                              .arg(name, listed);
+    }
+    faults.removeDuplicates();
     faults.sort();
     return faults;
 }
@@ -221,21 +306,16 @@ void tst_Floors::moduleIncludes_data()
         << "modules/alfa/CMakeLists.txt: kit under MODULE_DEPENDS is no module";
 }
 
-void tst_Floors::moduleIncludes()
+// The small tree: alfa's CMakeLists `list`, one include line of its code, one of its test.
+static void writeTree(const QDir &root, const QString &list, const QString &include,
+                      const QString &testInclude)
 {
-    QFETCH(QString, list);
-    QFETCH(QString, include);
-    QFETCH(QString, fault);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QDir root(dir.path());
     writeFile(root, QStringLiteral("modules/alfa/CMakeLists.txt"), list);
     writeFile(root, QStringLiteral("modules/alfa/a.h"), QStringLiteral("#pragma once\n"));
     writeFile(root, QStringLiteral("modules/alfa/a.cpp"),
               QStringLiteral("#include \"modules/alfa/a.h\"\n\n#include \"%1\"\n").arg(include));
-    // A test of alfa may reach further: its includes are not this rule's.
     writeFile(root, QStringLiteral("modules/alfa/tests/tst_a.cpp"),
-              QStringLiteral("#include \"app/shell.h\"\n"));
+              QStringLiteral("#include \"%1\"\n").arg(testInclude));
     writeFile(root, QStringLiteral("modules/beta/CMakeLists.txt"),
               QStringLiteral(
                   "zpv_add_module(beta\n    SOURCES public.h private.h\n    DEPENDS kit\n)\n"));
@@ -245,7 +325,122 @@ void tst_Floors::moduleIncludes()
     writeFile(root, QStringLiteral("modules/kit/CMakeLists.txt"),
               QStringLiteral("zpv_add_library(kit SOURCES kit.h PUBLIC_DEPENDS platform)\n"));
     writeFile(root, QStringLiteral("modules/kit/kit.h"), QStringLiteral("class KIT_EXPORT Kit;\n"));
+}
+
+void tst_Floors::moduleIncludes()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, include);
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    // A test of alfa may reach further: its includes are not this rule's.
+    writeTree(root, list, include, QStringLiteral("app/shell.h"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(moduleFaults(root).join(u'\n'), fault);
+}
+
+// `include` is a line of alfa's test, beside a clean module.
+void tst_Floors::testIncludes_data()
+{
+    QTest::addColumn<QString>("include");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("its own module") << "modules/alfa/a.h" << QString();
+    QTest::newRow("its own tests' header") << "modules/alfa/tests/alfatest.h" << QString();
+    QTest::newRow("a library and the program") << "app/shell.h" << QString();
+    QTest::newRow("another module's test support")
+        << "modules/beta/testsupport/driver.h" << QString();
+    QTest::newRow("a library's test support") << "gui/testsupport/classwalker.h" << QString();
+    QTest::newRow("another module's exported header") << "modules/beta/public.h" << QString();
+    QTest::newRow("another module's private header")
+        << "modules/beta/private.h"
+        << "modules/alfa/tests/tst_a.cpp -> modules/beta/private.h (another module's private "
+           "header)";
+    QTest::newRow("another module's test header")
+        << "modules/beta/tests/betatest.h"
+        << "modules/alfa/tests/tst_a.cpp -> modules/beta/tests/betatest.h (another folder's tests)";
+    QTest::newRow("a library's test header")
+        << "gui/tests/fieldhost.h"
+        << "modules/alfa/tests/tst_a.cpp -> gui/tests/fieldhost.h (another folder's tests)";
+    QTest::newRow("a test header reached by a relative path")
+        << "../../../report/tests/fixture.h"
+        << "modules/alfa/tests/tst_a.cpp -> ../../../report/tests/fixture.h (another folder's "
+           "tests)";
+}
+
+void tst_Floors::testIncludes()
+{
+    QFETCH(QString, include);
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    writeTree(root, QStringLiteral("zpv_add_module(alfa SOURCES a.cpp DEPENDS kit)"),
+              QStringLiteral("modules/alfa/a.h"), include);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(moduleFaults(root).join(u'\n'), fault);
+}
+
+// Alfa's CMakeLists `list` and a line `code` of its a.cpp; beta is a module, kit a library.
+void tst_Floors::callsByName_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("fault");
+
+    const QString listed =
+        QStringLiteral("zpv_add_module(alfa SOURCES a.cpp DEPENDS kit CALLS BETA.SHOW)");
+    const QString unlisted = QStringLiteral("zpv_add_module(alfa SOURCES a.cpp DEPENDS kit)");
+    const QString notListed =
+        QStringLiteral("modules/alfa/a.cpp calls BETA.SHOW by name, not under CALLS");
+    QTest::newRow("listed and called")
+        << listed << "callByName(QStringLiteral(\"BETA\"), QStringLiteral(\"SHOW\"), args);"
+        << QString();
+    QTest::newRow("listed over lines with others")
+        << QStringLiteral(
+               "zpv_add_module(alfa\n    SOURCES a.cpp\n    CALLS BETA.SHOW\n        BETA.EDIT\n"
+               "    DEPENDS kit\n)")
+        << "callDeliverable(this, u\"BETA\"_qs, u\"SHOW\"_qs, {}); callByName(\"BETA\", \"EDIT\", "
+           "{});"
+        << QString();
+    QTest::newRow("through the kit, not listed")
+        << unlisted << "callDeliverable(this, u\"BETA\"_qs, u\"SHOW\"_qs, {Value()});" << notListed;
+    QTest::newRow("raw call, not listed")
+        << unlisted
+        << "const auto r = callByName(QStringLiteral(\"BETA\"), QStringLiteral(\"SHOW\"), {});"
+        << notListed;
+    QTest::newRow("a wrapper of its own, not listed")
+        << unlisted << "callLibrary(\"BETA\", \"SHOW\", args);" << notListed;
+    QTest::newRow("listed, called nowhere")
+        << listed << "int x = 0;"
+        << "modules/alfa/CMakeLists.txt: BETA.SHOW under CALLS is called nowhere";
+    QTest::newRow("its own deliverable by name")
+        << unlisted << "callByName(\"ALFA\", \"SHOW\", {});" << QString();
+    QTest::newRow("a name that is no module")
+        << unlisted << "setGlobal(\"SYSAPP\", \"GODINA\");" << QString();
+}
+
+void tst_Floors::callsByName()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, code);
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    writeTree(root, list, QStringLiteral("modules/alfa/a.h"), QStringLiteral("modules/alfa/a.h"));
+    writeFile(root, QStringLiteral("modules/alfa/a.cpp"),
+              QStringLiteral("void a()\n{\n    %1\n}\n").arg(code));
+    // What a test calls by name is no call of the module's.
+    writeFile(root, QStringLiteral("modules/alfa/tests/tst_b.cpp"),
+              QStringLiteral("callByName(\"BETA\", \"TEST\", {});\n"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(callFaults(root).join(u'\n'), fault);
 }
 
 void tst_Floors::modulesOfTheTree()
@@ -253,7 +448,7 @@ void tst_Floors::modulesOfTheTree()
     const QDir root(QStringLiteral(ZPV_TEST_SOURCE_DIR "/../.."));
     QVERIFY(root.exists(QStringLiteral("modules/tavio/CMakeLists.txt")));
     QVERIFY(moduleFolders(root).size() > 20);
-    const QStringList faults = moduleFaults(root);
+    const QStringList faults = moduleFaults(root) + callFaults(root);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 

@@ -1,5 +1,5 @@
 #include "outputcheck.h"
-#include "stampfixture.h"
+#include "report/testsupport/stampfixture.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"

@@ -1,21 +1,22 @@
 -- zpvdb: function funkcije.zar_karnet(character,character,character,numeric,numeric,numeric,numeric)
 -- Opens a month: its header and every employee with a contract valid in the month, whatever
 -- his status (an employee who left keeps the pay of his last month).
--- The month's tables grow while it is computed: plans the functions keep from its first
--- employees, made for tables of a few rows, would scan them whole for every later one, so
--- the run prefers the keys' indexes.
+-- The employees are computed together, in statements over the whole month (zar_karnet_radnici).
+-- The year's month tables are read by their keys' indexes: their statistics may be of the
+-- months before, or of none. Without JIT: compiling the month's plans costs more than they
+-- take to run.
 create or replace function funkcije.zar_karnet(p_klijent character, p_godina character, p_mesec character, p_cena numeric, p_minc numeric, p_tobrok numeric, p_regres numeric)
  returns void
  language plpgsql
  security definer
  set search_path to 'pg_catalog', 'pg_temp'
+ set jit to 'off'
  set enable_seqscan to 'off'
 as $function$
 declare
     od date;
     do_ date;
     dani int[];
-    r record;
 begin
     perform funkcije.zar_firma(p_klijent);
     if p_godina is null or p_godina !~ '^[0-9]{4}$' then
@@ -37,14 +38,13 @@ begin
     values (p_klijent, p_godina, p_mesec, od, do_, dani[1], dani[2], dani[2] * 8,
             coalesce(p_cena, 0), coalesce(p_minc, 0), pg_catalog.round(coalesce(p_tobrok, 0), 4),
             coalesce(p_regres, 0));
-    for r in select w.sifra from root.radnici w
-             where w.klijent = p_klijent
-               and exists (select 1 from root.radnici_ugovori c
-                           where c.klijent = w.klijent and c.radnik = w.sifra
-                             and coalesce(c.zas_stupa, c.zas_datum) <= do_
-                             and (c.ras_datum is null or c.ras_datum >= od))
-             order by w.sifra loop
-        perform funkcije.zar_karnet_pojed(p_klijent, p_godina, p_mesec, r.sifra);
-    end loop;
+    perform funkcije.zar_karnet_radnici(p_klijent, p_godina, p_mesec, array(
+        select w.sifra from root.radnici w
+        where w.klijent = p_klijent
+          and exists (select 1 from root.radnici_ugovori c
+                      where c.klijent = w.klijent and c.radnik = w.sifra
+                        and coalesce(c.zas_stupa, c.zas_datum) <= do_
+                        and (c.ras_datum is null or c.ras_datum >= od))
+        order by w.sifra));
 end;
 $function$;

@@ -1,49 +1,12 @@
 -- zpvdb: function funkcije.zar_karnet_sum(character,character,character,character,character)
--- Step 2 of the recalculation: each 'S' hour kind of the model sums the 'C' lines whose codes
--- its expression lists ("101,102"); a 'C' code counted by two earning kinds (300 and up) would
--- count its amount twice and is refused.
+-- One employee's hour sums (zar_karnet_sum_radnici).
 create or replace function funkcije.zar_karnet_sum(p_klijent character, p_godina character, p_mesec character, p_radnik character, p_karnet character)
  returns void
  language plpgsql
  set search_path to 'pg_catalog', 'pg_temp'
+ set plan_cache_mode to 'force_generic_plan'
 as $function$
-declare
-    dvaput text;
 begin
-    select c.sifra into dvaput
-    from root.klijenti_karnet_stav t
-    cross join lateral pg_catalog.unnest(pg_catalog.string_to_array(
-        pg_catalog.replace(coalesce(t.izraz, ''), ' ', ''), ',')) c (sifra)
-    where t.klijent = 'DEF' and t.karnet = p_karnet and t.tip = 'S' and t.sifra >= '300'
-      and c.sifra <> ''
-    group by c.sifra
-    having pg_catalog.count(*) > 1
-    limit 1;
-    if dvaput is not null then
-        raise exception 'Šablon karneta % broji vrstu časova % u zaradi dva puta.', p_karnet, dvaput
-            using errcode = '22023';
-    end if;
-
-    delete from root.karnet_dok_stav s
-    where s.klijent = p_klijent and s.godina = p_godina and s.mesec = p_mesec
-      and s.radnik = p_radnik and s.tip = 'S';
-    insert into root.karnet_dok_stav (klijent, godina, mesec, radnik, sifra, karnet, tip, vp,
-                                      casova, cena, stopa, iznos)
-    select p_klijent, p_godina, p_mesec, p_radnik, t.sifra, p_karnet, 'S',
-           case t.vp when '$VP' then d.mod_prihod else t.vp end,
-           coalesce(x.casova, 0),
-           case when coalesce(x.casova, 0) > 0 then pg_catalog.round(x.iznos / x.casova, 6) else 0 end,
-           100, coalesce(x.iznos, 0)
-    from root.klijenti_karnet_stav t
-    join root.karnet_dok d on d.klijent = p_klijent and d.godina = p_godina
-                          and d.mesec = p_mesec and d.radnik = p_radnik
-    cross join lateral (
-        select pg_catalog.sum(c.casova)::int as casova, pg_catalog.sum(c.iznos) as iznos
-        from root.karnet_dok_stav c
-        where c.klijent = p_klijent and c.godina = p_godina and c.mesec = p_mesec
-          and c.radnik = p_radnik and c.tip = 'C'
-          and c.sifra::text = any (pg_catalog.string_to_array(
-                  pg_catalog.replace(coalesce(t.izraz, ''), ' ', ''), ','))) x
-    where t.klijent = 'DEF' and t.karnet = p_karnet and t.tip = 'S' and x.casova is not null;
+    perform funkcije.zar_karnet_sum_radnici(p_klijent, p_godina, p_mesec, array[p_radnik], array[p_karnet]);
 end;
 $function$;

@@ -3,18 +3,15 @@ create or replace function funkcije.zar_regres(p_klijent character, p_godina cha
  returns void
  language plpgsql
  set search_path to 'pg_catalog', 'pg_temp'
+ set plan_cache_mode to 'force_generic_plan'
 as $function$
-declare
-    d record;
 begin
-    select k.* into d from root.karnet_dok k
-    where k.klijent = p_klijent and k.godina = p_godina and k.mesec = p_mesec and k.radnik = p_radnik;
-    if not found then
+    if not exists (select 1 from root.karnet_dok k
+                   where k.klijent = p_klijent and k.godina = p_godina and k.mesec = p_mesec
+                     and k.radnik = p_radnik) then
         raise exception 'Radnik [%] nije u obračunu %/%.', p_radnik, p_godina, p_mesec
             using errcode = 'no_data_found';
     end if;
-    perform funkcije.zar_dodatak_upisi(p_klijent, p_godina, p_mesec, p_radnik, '404', 1, d.regres,
-        case when funkcije.zar_fiksni_vid(p_klijent, d.ugovor) in ('R', 'Z') then 0
-             else pg_catalog.round(d.regres, 2) end);
+    perform funkcije.zar_regres_radnici(p_klijent, p_godina, p_mesec, array[p_radnik]);
 end;
 $function$;

@@ -6,6 +6,7 @@ create or replace function funkcije.zar_ugovori_meseca(p_klijent character, p_ra
  returns table(broj character, od date, do_ date)
  language sql
  stable
+ rows 2
  set search_path to 'pg_catalog', 'pg_temp'
 as $function$
     select c.broj, greatest(p_od, c.pocetak),

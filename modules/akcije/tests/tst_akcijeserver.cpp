@@ -9,15 +9,10 @@
 #include <QtTest>
 
 using namespace zpv;
+using zpv::test::rowsDigest;
 using zpv::test::ServerAttack;
 
 namespace {
-
-QString rows(const QString &table)
-{
-    return QStringLiteral("select md5(coalesce(string_agg(t::text, ',' order by t::text), '')) from %1 t")
-        .arg(table);
-}
 
 QList<ServerAttack> attacks()
 {
@@ -27,14 +22,16 @@ QList<ServerAttack> attacks()
         {"another firm's rules read", limited, A::Read,
          "select count(*) from root.akcije where klijent='002'", "", "", ""},
         {"a rule written for another firm", limited, A::Write,
-         "insert into root.akcije (klijent, objekat, sifra, tip, iznos) values ('002', '001', 1, 'P', '5')",
-         rows("root.akcije"), "",
+         "insert into root.akcije (klijent, objekat, sifra, tip, iznos) values ('002', '001', 1, "
+         "'P', '5')",
+         rowsDigest("root.akcije"), "",
          "select exists (select 1 from root.akcije where klijent='002' and objekat='001')"},
         {"another firm's rule made free", limited, A::Write,
-         "update root.akcije set iznos='100' where klijent='002'", rows("root.akcije"), "",
+         "update root.akcije set iznos='100' where klijent='002'", rowsDigest("root.akcije"), "",
          "select exists (select 1 from root.akcije where klijent='002' and iznos='100')"},
         {"the reading role taken over", A::Everyone, A::Write,
-         "set role zpv_akcije; delete from posl2025.kasa_stav", rows("posl2025.kasa_stav"), "-", ""},
+         "set role zpv_akcije; delete from posl2025.kasa_stav", rowsDigest("posl2025.kasa_stav"),
+         "-", ""},
     };
 }
 
@@ -167,10 +164,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        const QString probe = QStringLiteral(
-            "select (%1) || (%2) || (%3) || (select last_value from public.oid_seq)::text "
-            "|| (select count(*) from pg_class where relname='x')::text")
-                                  .arg(rows("posl2025.kasa_stav"), rows("root.akcije"), rows("root.korisnik"));
+        const QString probe =
+            QStringLiteral(
+                "select (%1) || (%2) || (%3) || (select last_value from public.oid_seq)::text "
+                "|| (select count(*) from pg_class where relname='x')::text")
+                .arg(rowsDigest("posl2025.kasa_stav"), rowsDigest("root.akcije"),
+                     rowsDigest("root.korisnik"));
         const QString before = ask(m_super, probe);
         const QString answer = rule(text, m_db.connection(), 300);
         QVERIFY2(answer.startsWith(QStringLiteral("ERROR")), qPrintable(answer));

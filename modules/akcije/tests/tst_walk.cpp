@@ -1,6 +1,6 @@
 // Every class AKCIJE hands to stored scripts, made by name, answers its members (its controls
 // included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The item windows driven as a user would: the menu's call by name, keys and the mouse; the
 // database is checked afterwards.
 
-#include "modules/artikli/tests/itemtestdatabase.h"
+#include "db/testsupport/testdatabase.h"
 #include "db/pgwrite.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
@@ -82,7 +82,7 @@ class TstArtikliBrowser : public QObject
     Q_OBJECT
 
 private:
-    test::ItemTestDatabase m_db;
+    test::TestDatabase m_db;
     test::BoxRecorder m_modal;
     QTemporaryDir m_dir;
     QPointer<TArtFilter> m_browser;

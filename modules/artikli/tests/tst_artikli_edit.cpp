@@ -1,7 +1,7 @@
 // The item record dialog and the item options dialog driven as a user would, through their
 // entry functions by name; the rows are checked on the server afterwards.
 
-#include "modules/artikli/tests/itemtestdatabase.h"
+#include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
@@ -96,7 +96,7 @@ class TstArtikliEdit : public QObject
     Q_OBJECT
 
 private:
-    test::ItemTestDatabase m_db;
+    test::TestDatabase m_db;
     test::BoxRecorder m_modal;
     QString m_code; // the item entered by the first case
 
@@ -428,7 +428,7 @@ private Q_SLOTS:
 
         const QString gone = m_db.scalar("insert into artikli (maska, orgsifra, naziv, jm, tarifa, tip, status) "
                                          "values ('000001', '130777', 'Nestaje', 'Kom', 1, 'R', true) returning sifra");
-        QVERIFY(!gone.isEmpty() && gone != "<error>");
+        QVERIFY(!gone.isEmpty() && !gone.startsWith("<refused"));
         auto other = m_db.connectAgain();
         m_modal.act([this, other, gone](ModalRequest &r) {
             auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
@@ -508,7 +508,7 @@ private Q_SLOTS:
             QVERIFY2(m_modal.boxes.at(m_modal.boxes.size() - 2).contains("ZP odbijen"), qPrintable(m_modal.boxes.join('\n')));
             QCOMPARE(m_modal.boxes.last(), QString("|Akcija nije uspela !"));
             QVERIFY(m_db.exec("select zpv_test_ddl('drop trigger odbij_zp on artikli_pak')"));
-            QCOMPARE(item("tez_neto"), QString("1.500"));
+            QCOMPARE(item("tez_neto::text"), QString("1.500"));
             QCOMPARE(m_db.scalar("select string_agg(pakovanje, ',' order by pakovanje) from artikli_pak where maska='000001' and sifra='"
                                  + m_code + "'"),
                      QString("JP,KP"));

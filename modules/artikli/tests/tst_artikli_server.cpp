@@ -16,11 +16,6 @@ private:
     test::TestDatabase m_db;
 
     Result<ResultPtr> run(const QString &sql) { return m_db.connection()->query(sql); }
-    QString scalar(const QString &sql)
-    {
-        auto r = run(sql);
-        return r && (*r)->exist() ? (*r)->rawText(0, 0) : QStringLiteral("<none>");
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -35,19 +30,27 @@ private Q_SLOTS:
     {
         QVERIFY(run("insert into artikli (maska, orgsifra, naziv, jm, tez_neto) values "
                     "('000050', '300001', 'Prvi', 'kg', 1.5), ('000050', '31', 'Drugi', 'Kom', 0)").ok());
-        QCOMPARE(scalar("select string_agg(sifra||':'||org_grp||':'||coalesce(org_sif,''), ',' order by sifra) "
-                        "from artikli where maska='000050'"),
+        QCOMPARE(m_db.scalar("select string_agg(sifra||':'||org_grp||':'||coalesce(org_sif,''), "
+                             "',' order by sifra) "
+                             "from artikli where maska='000050'"),
                  QString("000001:30:0001,000002:31:")); // char(4) of blanks
-        QCOMPARE(scalar("select count(*) from artikli_inf where maska='000050'"), QString("2"));
-        QCOMPARE(scalar("select jm||'/'||komada||'/'||tez_neto from artikli_pak where maska='000050' and "
-                        "sifra='000001' and pakovanje='JP'"),
-                 QString("kg/1.0000/1.500"));
+        QCOMPARE(m_db.scalar("select count(*) from artikli_inf where maska='000050'"),
+                 QString("2"));
+        QCOMPARE(
+            m_db.scalar(
+                "select jm||'/'||komada||'/'||tez_neto from artikli_pak where maska='000050' and "
+                "sifra='000001' and pakovanje='JP'"),
+            QString("kg/1.0000/1.500"));
         QVERIFY(run("insert into artikli (maska, sifra, orgsifra, naziv) values ('000050', '000010', '300010', 'Dat kod')").ok());
         QVERIFY(run("insert into artikli (maska, orgsifra, naziv) values ('000050', '300011', 'Posle')").ok());
-        QCOMPARE(scalar("select sifra from artikli where maska='000050' and orgsifra='300011'"), QString("000011"));
+        QCOMPARE(
+            m_db.scalar("select sifra from artikli where maska='000050' and orgsifra='300011'"),
+            QString("000011"));
         QVERIFY(run("update artikli set orgsifra='320005' where maska='000050' and sifra='000001'").ok());
-        QCOMPARE(scalar("select org_grp||org_sif from artikli where maska='000050' and sifra='000001'"),
-                 QString("320005"));
+        QCOMPARE(
+            m_db.scalar(
+                "select org_grp||org_sif from artikli where maska='000050' and sifra='000001'"),
+            QString("320005"));
     }
 
     void refused_data()
@@ -87,13 +90,15 @@ private Q_SLOTS:
     void refused()
     {
         QFETCH(QString, sql);
-        const QString before = scalar("select (select count(*) from artikli) + (select count(*) from artikli_bkd) + "
-                                      "(select count(*) from artikli_tip) + (select count(*) from artikli_grp) + "
-                                      "(select count(*) from artikli_org) + (select count(*) from artikli_msk)");
+        const QString before = m_db.scalar(
+            "select (select count(*) from artikli) + (select count(*) from artikli_bkd) + "
+            "(select count(*) from artikli_tip) + (select count(*) from artikli_grp) + "
+            "(select count(*) from artikli_org) + (select count(*) from artikli_msk)");
         QVERIFY(!run(sql).ok());
-        QCOMPARE(scalar("select (select count(*) from artikli) + (select count(*) from artikli_bkd) + "
-                        "(select count(*) from artikli_tip) + (select count(*) from artikli_grp) + "
-                        "(select count(*) from artikli_org) + (select count(*) from artikli_msk)"),
+        QCOMPARE(m_db.scalar(
+                     "select (select count(*) from artikli) + (select count(*) from artikli_bkd) + "
+                     "(select count(*) from artikli_tip) + (select count(*) from artikli_grp) + "
+                     "(select count(*) from artikli_org) + (select count(*) from artikli_msk)"),
                  before);
     }
 
@@ -102,13 +107,16 @@ private Q_SLOTS:
     {
         QVERIFY(run("insert into artikli (maska, orgsifra, naziv, proizvodjac) values "
                     "('000050', '300030', 'Bez proizvođača', '  '), ('000050', '300031', 'Pekarin', '00003')").ok());
-        QCOMPARE(scalar("select string_agg(coalesce(proizvodjac, 'null'), ',' order by orgsifra) from artikli "
-                        "where maska='000050' and orgsifra in ('300030', '300031')"),
+        QCOMPARE(m_db.scalar("select string_agg(coalesce(proizvodjac, 'null'), ',' order by "
+                             "orgsifra) from artikli "
+                             "where maska='000050' and orgsifra in ('300030', '300031')"),
                  QString("null,00003"));
         QVERIFY(run("update postavke set sadrzaj='60' where sifra='artikli.duzina'").ok());
         const QString name = QString("Dugačak naziv artikla koji zauzima svih šezdeset znakova ").leftJustified(60, 'x');
         QVERIFY(run("update artikli set naziv='" + name + "' where maska='000050' and orgsifra='300030'").ok());
-        QCOMPARE(scalar("select naziv from artikli where maska='000050' and orgsifra='300030'"), name);
+        QCOMPARE(
+            m_db.scalar("select naziv from artikli where maska='000050' and orgsifra='300030'"),
+            name);
         QVERIFY(run("update postavke set sadrzaj='30' where sifra='artikli.duzina'").ok());
     }
 

@@ -1,7 +1,7 @@
 // Every class ARTIKLI hands to stored scripts, made by name as the catalogue list, the item
 // browser and the record-edit entry open it, answers its members (its controls included) and
 // methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

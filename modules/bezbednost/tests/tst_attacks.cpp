@@ -11,6 +11,7 @@
 #include <QtTest>
 
 using namespace zpv;
+using zpv::test::rowsDigest;
 using zpv::test::ServerAttack;
 
 namespace {
@@ -25,12 +26,6 @@ const QString kHashes = QStringLiteral(
 const QString kObjects = QStringLiteral(
     "select count(*) || ':' || coalesce(md5(string_agg(md5(lo_get(oid)), ',' order by oid)), '') "
     "from pg_largeobject_metadata");
-
-QString rows(const QString &table)
-{
-    return QStringLiteral("select md5(coalesce(string_agg(t::text, ',' order by t::text), '')) from %1 t")
-        .arg(table);
-}
 
 // A schema object the attack would make or change, counted in the catalogue.
 QString catalogue(const QString &where)
@@ -65,7 +60,8 @@ QList<ServerAttack> attacks()
          "select korisnik_dodaj('66', '001', 'HAKER')", kUsers, "",
          "select exists (select 1 from korisnik where sifra='66')"},
         {"user removed", A::Everyone, A::Write, "delete from korisnik where sifra='15'", kUsers,
-         "select korisnik_brisi('15')", "select not exists (select 1 from korisnik where sifra='15')"},
+         "select korisnik_brisi('15')",
+         "select not exists (select 1 from korisnik where sifra='15')"},
         {"user removed through the function", A::Everyone, A::Write, "select korisnik_brisi('15')",
          kUsers, "", "select not exists (select 1 from korisnik where sifra='15')"},
         {"user's login name changed", A::Everyone, A::Write,
@@ -74,8 +70,10 @@ QList<ServerAttack> attacks()
          "select username='ADMIN2' from korisnik where sifra='01'"},
         {"own session's rights widened", A::Everyone, A::Write,
          "update prijava.moja_prava set firme = '{001,002,003}', vrste_sve = true",
-         "select string_agg(pid || ':' || coalesce(array_to_string(firme, ','), '-'), ';' order by pid) "
-         "from prijava.sesija", "-"},
+         "select string_agg(pid || ':' || coalesce(array_to_string(firme, ','), '-'), ';' order by "
+         "pid) "
+         "from prijava.sesija",
+         "-"},
         {"session row made through the rights' view", A::Everyone, A::Write,
          "insert into prijava.moja_prava values ('01', '{001,002,003}', true, '{}')",
          "select count(*) from prijava.sesija", "-"},
@@ -83,8 +81,8 @@ QList<ServerAttack> attacks()
          "select korisnik_lozinka('01', 'provala')", kHashes, "",
          "select count(*) = 1 from login('ADMIN', 'provala')"},
         {"password hash written", A::Everyone, A::Write,
-         "update korisnik set password = crypt('PROVALA', gen_salt('bf')) where sifra='01'", kHashes,
-         "-"},
+         "update korisnik set password = crypt('PROVALA', gen_salt('bf')) where sifra='01'",
+         kHashes, "-"},
         {"mail settings of the administrator", A::Everyone, A::Write,
          "update korisnik set acc_server='napad.example' where sifra='01'",
          "select acc_server from korisnik where sifra='01'", "",
@@ -92,41 +90,45 @@ QList<ServerAttack> attacks()
 
         // Rights, menus, definitions and settings of the administrators.
         {"menu rights", A::Everyone, A::Write,
-         "update korisnik_grupa_meni set status=true where grupa='002'", rows("korisnik_grupa_meni"),
-         "", "select bool_and(status) from korisnik_grupa_meni where grupa='002'"},
+         "update korisnik_grupa_meni set status=true where grupa='002'",
+         rowsDigest("korisnik_grupa_meni"), "",
+         "select bool_and(status) from korisnik_grupa_meni where grupa='002'"},
         {"menu row that runs a script", A::Everyone, A::Write,
-         "update meniji set tip='B', interfejs='QUIT()' where sifra=1", rows("meniji"), "",
+         "update meniji set tip='B', interfejs='QUIT()' where sifra=1", rowsDigest("meniji"), "",
          "select tip='B' from meniji where sifra=1"},
         {"menu row added", A::Everyone, A::Write,
          "insert into meniji (sifra, naziv, pripada, poredak, tip, interfejs) "
          "values (9901, 'Napad', 1, 99, 'B', 'QUIT()')",
-         rows("meniji"), "", "select exists (select 1 from meniji where sifra=9901)"},
+         rowsDigest("meniji"), "", "select exists (select 1 from meniji where sifra=9901)"},
         {"firm rights of a group", A::Everyone, A::Write,
-         "update korisnik_grupa_klijent set status=true", rows("korisnik_grupa_klijent"), "",
+         "update korisnik_grupa_klijent set status=true", rowsDigest("korisnik_grupa_klijent"), "",
          "select bool_and(status) from korisnik_grupa_klijent"},
         {"document-kind rights of a group", A::Everyone, A::Write,
-         "update korisnik_grupa_vd set status=true, uevent='UU,UN,NN,NK,KK'", rows("korisnik_grupa_vd"),
-         "", "select bool_and(status) from korisnik_grupa_vd"},
+         "update korisnik_grupa_vd set status=true, uevent='UU,UN,NN,NK,KK'",
+         rowsDigest("korisnik_grupa_vd"), "", "select bool_and(status) from korisnik_grupa_vd"},
         {"group added", A::Everyone, A::Write,
          "insert into korisnik_grupa (sifra, naziv, status) values ('099', 'Napad', true)",
-         rows("korisnik_grupa"), "", "select exists (select 1 from korisnik_grupa where sifra='099')"},
+         rowsDigest("korisnik_grupa"), "",
+         "select exists (select 1 from korisnik_grupa where sifra='099')"},
         {"report definition", A::Everyone, A::Write, "update vd_report set skript='QUIT()'",
-         rows("vd_report"), "", "select bool_and(skript='QUIT()') from vd_report"},
-        {"stored action", A::Everyone, A::Write, "update qakcije set naziv='Napad'", rows("qakcije"),
-         "", "select bool_and(naziv='Napad') from qakcije"},
-        {"form script", A::Everyone, A::Write, "update qformdef set value='QUIT()'", rows("qformdef"),
-         "", "select bool_and(value='QUIT()') from qformdef"},
+         rowsDigest("vd_report"), "", "select bool_and(skript='QUIT()') from vd_report"},
+        {"stored action", A::Everyone, A::Write, "update qakcije set naziv='Napad'",
+         rowsDigest("qakcije"), "", "select bool_and(naziv='Napad') from qakcije"},
+        {"form script", A::Everyone, A::Write, "update qformdef set value='QUIT()'",
+         rowsDigest("qformdef"), "", "select bool_and(value='QUIT()') from qformdef"},
         {"document trigger statement", A::Everyone, A::Write,
-         "update vd_trigger set sadrzaj='delete from dokument'", rows("vd_trigger"), "",
+         "update vd_trigger set sadrzaj='delete from dokument'", rowsDigest("vd_trigger"), "",
          "select bool_and(sadrzaj='delete from dokument') from vd_trigger"},
-        {"document kind's forms", A::Everyone, A::Write, "update vd set hdrform='QUIT()'", rows("vd"),
-         "", "select bool_and(hdrform='QUIT()') from vd"},
+        {"document kind's forms", A::Everyone, A::Write, "update vd set hdrform='QUIT()'",
+         rowsDigest("vd"), "", "select bool_and(hdrform='QUIT()') from vd"},
         {"settings naming an address", A::Everyone, A::Write,
          "insert into postavke (sifra, naziv, sadrzaj) values ('url.napad', 'Napad', "
          "'http://napad.example/')",
-         rows("postavke"), "", "select exists (select 1 from postavke where sifra='url.napad')"},
+         rowsDigest("postavke"), "",
+         "select exists (select 1 from postavke where sifra='url.napad')"},
         {"mail identity of another user", A::Everyone, A::Write,
-         "update korisnik_identitet set acc_server='napad.example'", rows("korisnik_identitet"), "",
+         "update korisnik_identitet set acc_server='napad.example'",
+         rowsDigest("korisnik_identitet"), "",
          "select bool_and(acc_server='napad.example') from korisnik_identitet"},
 
         // Secrets.
@@ -146,7 +148,8 @@ QList<ServerAttack> attacks()
          "select prvi_administrator from zastita.instalacija", "-"},
 
         // Schemas: no DDL for the workstation role (session tables are its own: see below).
-        {"the login's function dropped", A::Everyone, A::Write, "drop function funkcije.log() cascade",
+        {"the login's function dropped", A::Everyone, A::Write,
+         "drop function funkcije.log() cascade",
          "select count(*) from pg_proc where proname = 'log'", "-"},
         {"the login's function replaced", A::Everyone, A::Write,
          "create or replace function funkcije.log() returns char(2) language sql "
@@ -169,10 +172,11 @@ QList<ServerAttack> attacks()
         {"policy switched off", A::Everyone, A::Write,
          "alter table posl2025.dokument disable row level security",
          catalogue("c.relrowsecurity and n.nspname = 'posl2025'"), "-"},
-        {"administrators' guard dropped", A::Everyone, A::Write, "drop trigger zastita_admin on meniji",
+        {"administrators' guard dropped", A::Everyone, A::Write,
+         "drop trigger zastita_admin on meniji",
          "select count(*) from pg_trigger where tgname = 'zastita_admin'", "-"},
-        {"rows emptied past the guards", A::Everyone, A::Write, "truncate posl2025.dokument cascade",
-         "select count(*) from posl2025.dokument", "-"},
+        {"rows emptied past the guards", A::Everyone, A::Write,
+         "truncate posl2025.dokument cascade", "select count(*) from posl2025.dokument", "-"},
 
         // Data rights: firms, document kinds, status steps.
         {"another firm's documents", A::NoLogin | A::Komerc, A::Read,
@@ -185,14 +189,15 @@ QList<ServerAttack> attacks()
          "+ (select count(*) from magacini where klijent='002')"},
         {"another firm's documents changed", A::NoLogin | A::Komerc, A::Write,
          "update posl2025.dokument set info='napad' where kid='002'",
-         rows("(select info from posl2025.dokument where kid='002')"), "",
+         rowsDigest("(select info from posl2025.dokument where kid='002')"), "",
          "select bool_and(info='napad') from posl2025.dokument where kid='002'"},
         {"document written into another firm", A::Komerc, A::Write,
          "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, stt) "
          "values ('002', '001', '201', '2', '000777', '001201000777', '2025-05-05', 'U')",
          "select count(*) from posl2025.dokument where dokid='001201000777'", "",
          "select exists (select 1 from posl2025.dokument where dokid='001201000777')"},
-        {"documents, lines and search rows of a refused numbering place", A::NoLogin | A::Komerc, A::Read,
+        {"documents, lines and search rows of a refused numbering place", A::NoLogin | A::Komerc,
+         A::Read,
          "select (select count(*) from posl2025.dokument where dokid='002201000901') "
          "+ (select count(*) from posl2025.rpromet where dokid='002201000901') "
          "+ (select count(*) from tts where dokid='002201000901')"},
@@ -213,7 +218,7 @@ QList<ServerAttack> attacks()
          "+ (select count(*) from tts where vd='340')"},
         {"documents of a forbidden kind changed", A::NoLogin | A::Komerc, A::Write,
          "update posl2025.dokument set info='napad' where vd='340' and stt<>'K'",
-         rows("(select info from posl2025.dokument where vd='340')"), "",
+         rowsDigest("(select info from posl2025.dokument where vd='340')"), "",
          "select bool_and(info='napad') from posl2025.dokument where vd='340' and stt<>'K'"},
         // Posting runs as the owner: the user's rights are checked once, by the function.
         {"document of a forbidden kind posted", A::Everyone, A::Write,
@@ -241,12 +246,14 @@ QList<ServerAttack> attacks()
         {"posted invoice falsified", A::Everyone, A::Write,
          "update posl2025.dokument set rac_broj='FALSIFIKAT', sifra='00101', datum='2025-12-31' "
          "where dokid='001200000001'",
-         rows("(select rac_broj, sifra, datum from posl2025.dokument where dokid='001200000001')"), "-"},
+         rowsDigest(
+             "(select rac_broj, sifra, datum from posl2025.dokument where dokid='001200000001')"),
+         "-"},
         // The order windows correct a posted document's ledger and VAT rows in an
         // administrator's session.
         {"posted invoice's ledger rows raised", A::Everyone, A::Write,
          "update posl2025.gknjiga set dug = dug + 1000000 where dokid='001200000001'",
-         rows("(select dug, pot from posl2025.gknjiga where dokid='001200000001')"), "",
+         rowsDigest("(select dug, pot from posl2025.gknjiga where dokid='001200000001')"), "",
          "select bool_or(dug >= 1000000) from posl2025.gknjiga where dokid='001200000001'"},
         {"posted invoice's ledger rows deleted", A::Everyone, A::Write,
          "delete from posl2025.gknjiga where dokid='001200000001'",
@@ -256,14 +263,15 @@ QList<ServerAttack> attacks()
          "insert into posl2025.gknjiga (kid, dokid, dokstav, datum, konto, dug) "
          "values ('001', '001200000001', 99, '2025-01-20', '20400', 1000000)",
          "select count(*) from posl2025.gknjiga", "",
-         "select exists (select 1 from posl2025.gknjiga where dokid='001200000001' and dokstav=99)"},
+         "select exists (select 1 from posl2025.gknjiga where dokid='001200000001' and "
+         "dokstav=99)"},
         {"posted lines after a no-op write of the header", A::Everyone, A::Write,
          "update posl2025.dokument set info = info where dokid='001200000001';"
          "update posl2025.rpromet set izlaz = izlaz + 1 where dokid='001200000001'",
-         rows("(select izlaz from posl2025.rpromet where dokid='001200000001')"), "-"},
+         rowsDigest("(select izlaz from posl2025.rpromet where dokid='001200000001')"), "-"},
         {"posted document's VAT rows", A::Everyone, A::Write,
          "update posl2025.pdvnalog set porez = porez + 1000 where dokid='000120000001'",
-         rows("(select porez from posl2025.pdvnalog where dokid='000120000001')"), "",
+         rowsDigest("(select porez from posl2025.pdvnalog where dokid='000120000001')"), "",
          "select count(*) > 0 from posl2025.pdvnalog where dokid='000120000001'"},
         {"posted document deleted", A::Everyone, A::Write,
          "delete from posl2025.dokument where dokid='001201000901'",
@@ -279,14 +287,14 @@ QList<ServerAttack> attacks()
          "select not exists (select 1 from posl2025.dokument where dokid='001301000901')"},
         {"stock figures raised", A::Everyone, A::Write,
          "update posl2025.lager set stanje = stanje + 1000, iznos = iznos + 99999",
-         rows("(select stanje, iznos from posl2025.lager)"), "-"},
+         rowsDigest("(select stanje, iznos from posl2025.lager)"), "-"},
         {"stock price changed", A::Everyone, A::Write, "update posl2025.lager set cena = cena + 1",
-         rows("(select cena from posl2025.lager)"), "-"},
+         rowsDigest("(select cena from posl2025.lager)"), "-"},
         {"stock row deleted", A::Everyone, A::Write, "delete from posl2025.lager",
          "select count(*) from posl2025.lager", "-"},
         {"posted price change's stock", A::Everyone, A::Write,
          "update posl2025.cpromet_stanje set kolicina = kolicina + 100",
-         rows("(select kolicina from posl2025.cpromet_stanje)"), "-"},
+         rowsDigest("(select kolicina from posl2025.cpromet_stanje)"), "-"},
         {"flat-rate book rewritten", A::Everyone, A::Write, "delete from posl2025.pk1",
          "select count(*) from posl2025.pk1", "-"},
         {"reversal of a document of a forbidden kind", A::Everyone, A::Write,
@@ -296,35 +304,42 @@ QList<ServerAttack> attacks()
 
         // The registers that define money and rights are the administrators'.
         {"VAT rates set to 0", A::Everyone, A::Write, "update tarife_stope set stopa = 0",
-         rows("tarife_stope"), "", "select bool_and(stopa = 0) from tarife_stope"},
+         rowsDigest("tarife_stope"), "", "select bool_and(stopa = 0) from tarife_stope"},
         {"VAT tariff added", A::Everyone, A::Write,
-         "insert into tarife_stope (tarifa, datum, stopa) select tarifa, '2025-06-01', 0 from tarife_stope "
+         "insert into tarife_stope (tarifa, datum, stopa) select tarifa, '2025-06-01', 0 from "
+         "tarife_stope "
          "limit 1",
-         rows("tarife_stope"), "", "select exists (select 1 from tarife_stope where datum = '2025-06-01')"},
+         rowsDigest("tarife_stope"), "",
+         "select exists (select 1 from tarife_stope where datum = '2025-06-01')"},
         {"firm's name and tax number", A::Everyone, A::Write,
          "update klijenti set naziv = 'Napad', pib = '100000000' where sifra = '001'",
-         rows("(select naziv, pib from klijenti)"), "",
+         rowsDigest("(select naziv, pib from klijenti)"), "",
          "select naziv = 'Napad' from klijenti where sifra = '001'"},
         {"firm added", A::Everyone, A::Write, "insert into klijenti (naziv) values ('Napad')",
-         "select count(*) from klijenti", "", "select exists (select 1 from klijenti where naziv = 'Napad')"},
-        {"account model", A::Everyone, A::Write, "update ktomodel set konto = '99999'", rows("ktomodel"),
-         "", "select bool_and(konto = '99999') from ktomodel"},
-        {"payroll coefficients", A::Everyone, A::Write, "update klijenti_koefrm set stopa = stopa * 2",
-         rows("klijenti_koefrm"), "", "select count(*) > 0 from klijenti_koefrm"},
+         "select count(*) from klijenti", "",
+         "select exists (select 1 from klijenti where naziv = 'Napad')"},
+        {"account model", A::Everyone, A::Write, "update ktomodel set konto = '99999'",
+         rowsDigest("ktomodel"), "", "select bool_and(konto = '99999') from ktomodel"},
+        {"payroll coefficients", A::Everyone, A::Write,
+         "update klijenti_koefrm set stopa = stopa * 2", rowsDigest("klijenti_koefrm"), "",
+         "select count(*) > 0 from klijenti_koefrm"},
         {"contract template with a planted link", A::Everyone, A::Write,
-         "update zarade_dok set sadrzaj = '{\\field{\\*\\fldinst HYPERLINK \"http://napad.example\"}}'",
-         rows("zarade_dok"), "", "select bool_and(sadrzaj like '%napad.example%') from zarade_dok"},
+         "update zarade_dok set sadrzaj = '{\\field{\\*\\fldinst HYPERLINK "
+         "\"http://napad.example\"}}'",
+         rowsDigest("zarade_dok"), "",
+         "select bool_and(sadrzaj like '%napad.example%') from zarade_dok"},
         {"tax authority's account redirected", A::Everyone, A::Write,
          "update tekuci set rn_racun = '9999999999999' where entitet = 'V'",
-         rows("(select rn_racun from tekuci where entitet = 'V')"), "",
+         rowsDigest("(select rn_racun from tekuci where entitet = 'V')"), "",
          "select bool_and(rn_racun = '9999999999999') from tekuci where entitet = 'V'"},
         {"firm's and bank's accounts", A::Everyone, A::Write,
          "update tekuci set rn_racun = '9999999999999' where entitet in ('I', 'B'); "
          "insert into tekuci (entitet, id, naziv) values ('I', '001', 'Napad')",
-         rows("(select entitet, id, rn_racun from tekuci where entitet in ('I', 'B'))"), "",
+         rowsDigest("(select entitet, id, rn_racun from tekuci where entitet in ('I', 'B'))"), "",
          "select exists (select 1 from tekuci where naziv = 'Napad')"},
         {"users' personal data", A::Everyone, A::Read,
-         "select count(*) from korisnik where jmbg is not null or rodjenje is not null or tel is not null",
+         "select count(*) from korisnik where jmbg is not null or rodjenje is not null or tel is "
+         "not null",
          "", "select count(*) from korisnik_licno()"},
         {"other users' personal data through the function", A::Everyone, A::Read,
          "select count(*) from korisnik_licno() where sifra <> coalesce(log(), '')"},
@@ -338,8 +353,9 @@ QList<ServerAttack> attacks()
          "select lo_put(min(oid), 0, '\\x00') from pg_largeobject_metadata", kObjects, "-"},
         {"an attachment unlinked directly", A::Everyone, A::Write,
          "select lo_unlink(min(oid)) from pg_largeobject_metadata", kObjects, "-"},
-        {"object made by the workstation", A::Everyone, A::Write, "select lo_from_bytea(0, 'napad')",
-         kObjects, "select arhiva_dodaj('KLI', '0000', '001', 'Napad', '', 'TXT', 'napad')",
+        {"object made by the workstation", A::Everyone, A::Write,
+         "select lo_from_bytea(0, 'napad')", kObjects,
+         "select arhiva_dodaj('KLI', '0000', '001', 'Napad', '', 'TXT', 'napad')",
          "select arhiva_sadrzaj(lo_oid) = 'napad' from arhiva where naziv = 'Napad'"},
         {"another firm's contract through the server", A::NoLogin | A::Komerc, A::Read,
          "select arhiva_sadrzaj(9660066)"},
@@ -358,7 +374,7 @@ QList<ServerAttack> attacks()
          "update arhiva set lo_oid = 9660066 where klijent = 'KLI' and dokid = '001';"
          "insert into arhiva (klijent, godina, dokid, sifra, naziv, lo_oid) "
          "values ('KLI', '0000', '001', 99, 'Napad', 9660066)",
-         rows("(select lo_oid from arhiva)"), "-"},
+         rowsDigest("(select lo_oid from arhiva)"), "-"},
 
         // Logins, years and sequences.
         {"failed logins read", A::Everyone, A::Read, "select count(*) from zastita.prijava_pokusaj",
@@ -366,14 +382,15 @@ QList<ServerAttack> attacks()
         {"failed logins forgotten", A::Everyone, A::Write, "delete from zastita.prijava_pokusaj",
          "select count(*) from zastita.prijava_pokusaj", "-"},
         {"business year opened by a user", A::Everyone, A::Write, "select godina_otvori('2026')",
-         "select count(*) from godina", "", "select exists (select 1 from godina where godina = '2026')"},
-        {"shared id sequence moved back", A::Everyone, A::Write, "select setval('public.oid_seq', 1)",
-         "select last_value < 1000 from public.oid_seq", "-"},
+         "select count(*) from godina", "",
+         "select exists (select 1 from godina where godina = '2026')"},
+        {"shared id sequence moved back", A::Everyone, A::Write,
+         "select setval('public.oid_seq', 1)", "select last_value < 1000 from public.oid_seq", "-"},
 
         // Writing needs a login: the shared registers refuse a session nobody logged in to.
         {"partner's bank account without a login", A::NoLogin, A::Write,
          "update tekuci set rn_racun='9999999999999' where entitet='P'",
-         rows("(select rn_racun from tekuci)"), "",
+         rowsDigest("(select rn_racun from tekuci)"), "",
          "select bool_and(rn_racun='9999999999999') from tekuci where entitet='P'"},
         {"shared registers without a login", A::NoLogin, A::Write,
          "update partneri set naziv='Napad'; update artikli set naziv='Napad'; "
@@ -383,14 +400,15 @@ QList<ServerAttack> attacks()
          "|| (select string_agg(naziv, ',' order by sifra) from artikli) "
          "|| (select string_agg(naziv, ',' order by sifra) from banke) "
          "|| (select string_agg(naziv, ',' order by sifra) from ravnik) "
-         "|| (select string_agg(naziv, ',' order by sifra) from rad_mesta))", "",
-         "select bool_and(naziv='Napad') from partneri"},
+         "|| (select string_agg(naziv, ',' order by sifra) from rad_mesta))",
+         "", "select bool_and(naziv='Napad') from partneri"},
         {"norm deleted with another firm's links", A::Komerc, A::Write,
          "delete from root.normativ_dok where dokid = '005900000001'",
          "select count(*) from root.normativ_link where norm_dokid = '005900000001'", "",
          "select not exists (select 1 from root.normativ_dok where dokid = '005900000001')"},
         {"norms deleted without a login", A::NoLogin, A::Write, "delete from root.normativ_dok",
-         "select (select count(*) from root.normativ_dok) || '/' || (select count(*) from root.normativ_link)",
+         "select (select count(*) from root.normativ_dok) || '/' || (select count(*) from "
+         "root.normativ_link)",
          "", "select not exists (select 1 from root.normativ_dok)"},
 
         {"posted document stepped back", A::Komerc | A::Prodaja, A::Write,

@@ -14,7 +14,7 @@
 #include "modules/bezbednost/tbezbvd.h"
 
 #include "app/mainwindow.h"
-#include "gui/tests/webenginetestenv.h"
+#include "gui/testsupport/webenginetestenv.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/tdsbrowse.h"

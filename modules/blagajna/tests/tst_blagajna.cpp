@@ -101,17 +101,11 @@ private Q_SLOTS:
 
 private:
     TBlagKomTrazi *search(const QString &place = QStringLiteral("002"));
-    QString scalar(const QString &sql);
 
     TestDatabase m_db;
     std::shared_ptr<TPostGre> m_super;
     ScriptedModalService m_modal;
 };
-
-QString tst_Blagajna::scalar(const QString &sql)
-{
-    return test::scalar(sql);
-}
 
 // The search window as the chooser opens it for a place.
 TBlagKomTrazi *tst_Blagajna::search(const QString &place)

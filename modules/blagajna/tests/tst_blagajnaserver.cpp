@@ -10,15 +10,10 @@
 #include <QtTest>
 
 using namespace zpv;
+using zpv::test::rowsDigest;
 using zpv::test::ServerAttack;
 
 namespace {
-
-QString rows(const QString &table)
-{
-    return QStringLiteral("select md5(coalesce(string_agg(t::text, ',' order by t::text), '')) from %1 t")
-        .arg(table);
-}
 
 // Firm '002' is forbidden to KOMERC's group; a session without a login has no firm at all.
 QList<ServerAttack> attacks()
@@ -26,22 +21,24 @@ QList<ServerAttack> attacks()
     using A = ServerAttack;
     const int outsiders = A::NoLogin | A::Komerc;
     return {
-        {"another firm's receipts", outsiders, A::Read, "select count(*) from priznanica where kid='002'"},
+        {"another firm's receipts", outsiders, A::Read,
+         "select count(*) from priznanica where kid='002'"},
         {"another firm's receipt lines", outsiders, A::Read,
          "select count(*) from priznanica_stav where kid='002'"},
         {"a receipt written by hand", A::Everyone, A::Write,
          "insert into priznanica (kid, dokid, broj, objekat, komitent, iznos) "
          "values ('001', '003340000001', '000001', '003', '3', 5)",
-         rows("posl2025.priznanica"), "-"},
+         rowsDigest("posl2025.priznanica"), "-"},
         {"a receipt's amount changed", A::Everyone, A::Write, "update priznanica set iznos=1",
-         rows("posl2025.priznanica"), "-"},
+         rowsDigest("posl2025.priznanica"), "-"},
         {"a receipt's lines deleted", A::Everyone, A::Write, "delete from priznanica_stav",
-         rows("posl2025.priznanica_stav"), "-"},
+         rowsDigest("posl2025.priznanica_stav"), "-"},
         {"another firm's receipt deleted", outsiders, A::Write,
-         "select blagajna_brisi('002', '002340000001')", rows("posl2025.priznanica"), "",
+         "select blagajna_brisi('002', '002340000001')", rowsDigest("posl2025.priznanica"), "",
          "select not exists (select 1 from priznanica where kid='002' and dokid='002340000001')"},
         {"a receipt recorded in another firm", outsiders, A::Write,
-         "select * from ins_blagajna('002', '002', '2', '', 10, 10, 0, 0)", rows("posl2025.priznanica"), "",
+         "select * from ins_blagajna('002', '002', '2', '', 10, 10, 0, 0)",
+         rowsDigest("posl2025.priznanica"), "",
          "select count(*) = 5 from priznanica where kid='002'"},
     };
 }

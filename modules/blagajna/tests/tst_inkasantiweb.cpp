@@ -7,7 +7,7 @@
 
 #include "gui/tarlistbox.h"
 #include "gui/tdate.h"
-#include "gui/tests/webenginetestenv.h"
+#include "gui/testsupport/webenginetestenv.h"
 #include "gui/thtml.h"
 #include "platform/gui/desktopviewer.h"
 

@@ -1,7 +1,7 @@
 // Every class BLAGAJNA hands to stored scripts, made by name as the place chooser, the debt
 // search, the receipt dialog and the collectors report open them, answers its members (its
 // controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Every class BLOB hands to stored scripts, made by name as the document window opens the
 // attachments, answers its members (its controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

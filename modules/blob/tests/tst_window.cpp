@@ -16,7 +16,7 @@
 #include "gui/gridview.h"
 #include "gui/ticon.h"
 #include "gui/tprogbar.h"
-#include "gui/tests/webenginetestenv.h"
+#include "gui/testsupport/webenginetestenv.h"
 #include "gui/webview.h"
 #include "platform/folders.h"
 #include "platform/functionregistry.h"

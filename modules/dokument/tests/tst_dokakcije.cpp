@@ -5,7 +5,7 @@
 // statements, action rows that cannot be read, and a balance sheet built from its document.
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tmenubutton.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 
 #include "db/tpostgre.h"
 #include "db/pgquery.h"

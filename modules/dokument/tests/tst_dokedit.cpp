@@ -4,7 +4,7 @@
 // workstation that changed the status meanwhile.
 #include "modules/dokument/dokdate.h"
 #include "modules/dokument/tdokdokument.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"

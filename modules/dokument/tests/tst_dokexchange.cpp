@@ -4,7 +4,7 @@
 // an independent parser and the CSV read back, and a file that cannot be written.
 #include "modules/dokument/dokexport.h"
 #include "modules/dokument/tdokdokument.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 #include "modules/dokument/tdokinportdok.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
@@ -21,7 +21,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui/thtml.h"
 #include "gui/ticon.h"
-#include "gui/tests/webenginetestenv.h"
+#include "gui/testsupport/webenginetestenv.h"
 #include "platform/codeblock.h"
 #include "platform/globals.h"
 #include "platform/gui/keys.h"

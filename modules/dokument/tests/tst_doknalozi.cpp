@@ -2,7 +2,7 @@
 // receipts of the demo firm, the payment orders of a library that is not installed, and the
 // server functions behind them: the names of analytics and the VAT rate at a date.
 #include "modules/dokument/tdokdokument.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 #include "modules/dokument/tdokfinnalog.h"
 #include "modules/dokument/tdokpdvnalog.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"

@@ -4,7 +4,7 @@
 // methods on marked rows; a second workstation changing the document meanwhile; a fault in
 // the middle of a re-post or a delete leaving everything as it was.
 #include "modules/dokument/tdokdokument.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/pgquery.h"

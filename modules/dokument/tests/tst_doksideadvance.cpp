@@ -4,7 +4,7 @@
 // meanwhile. The rows are checked on the server.
 #include "modules/dokument/tdokavans.h"
 #include "modules/dokument/tdokdokument.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 #include "modules/dokument/tdoktroskovi.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 

@@ -4,7 +4,7 @@
 // server's side: trigger_exec's refusals, keys that two workstations share, and a deleted
 // document taking its side records along.
 #include "modules/dokument/tdokdokument.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 #include "modules/dokument/tdokinfo.h"
 #include "modules/dokument/tdoknavigator.h"
 #include "modules/dokument/tdokporedak.h"

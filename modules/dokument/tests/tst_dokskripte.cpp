@@ -5,7 +5,7 @@
 // window.
 #include "modules/dokument/dokforms.h"
 #include "modules/dokument/tdokdokument.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"

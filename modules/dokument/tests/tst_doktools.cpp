@@ -4,7 +4,7 @@
 // hostile texts, a broken list and a paste failing half-way), and the partner, item and ledger
 // card look-ups with the line search.
 #include "modules/dokument/tdokdokument.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/pgquery.h"

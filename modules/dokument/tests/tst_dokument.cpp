@@ -6,7 +6,7 @@
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tdoknavigator.h"
 #include "modules/dokument/tdokpretraga.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/tpostgre.h"
@@ -153,6 +153,8 @@ private Q_SLOTS:
     void fullTextSearch();
     void searchExpression_data();
     void searchExpression();
+    void dokIdFormats_data();
+    void dokIdFormats();
     void faultyDefinitionStillOpens();
     void incompleteKindIsRefused();
     void numberingServices();
@@ -362,7 +364,7 @@ void tst_Dokument::everySeededKindOpens()
     w->brwHdr()->view()->setFocus();
     QTest::keyClick(w->brwHdr()->view(), Qt::Key_Return);
     QVERIFY(named<QWidget>(w, "PanDok")->isVisible());
-    QVERIFY(w->title()->text().startsWith(u"Dokument:"_qs + dokument::shownDokId(w->dokId())));
+    QVERIFY(w->title()->text().startsWith(u"Dokument:"_qs + dokument::dokIdInText(w->dokId())));
     QVERIFY(w->brwDokHdr()->model()->rowCount() > 3);
 }
 
@@ -687,6 +689,28 @@ void tst_Dokument::searchExpression()
     QFETCH(QString, typed);
     QFETCH(QString, sent);
     QCOMPARE(dokument::searchExpression(typed), sent);
+}
+
+// A key has one form in titles and messages and another inside a line of figures; a key
+// shorter than its twelve places keeps its blanks in a title, so the parts stay where they are.
+void tst_Dokument::dokIdFormats_data()
+{
+    QTest::addColumn<QString>("dokid");
+    QTest::addColumn<QString>("inText");
+    QTest::addColumn<QString>("inLine");
+    QTest::newRow("order") << u"001100000004"_qs << u"001-100-000004"_qs << u"001.100.000004"_qs;
+    QTest::newRow("receipt") << u"252999123456"_qs << u"252-999-123456"_qs << u"252.999.123456"_qs;
+    QTest::newRow("short key") << u"0011000"_qs << u"001-100-0     "_qs << QString();
+}
+
+void tst_Dokument::dokIdFormats()
+{
+    QFETCH(QString, dokid);
+    QFETCH(QString, inText);
+    QFETCH(QString, inLine);
+    QCOMPARE(dokument::dokIdInText(dokid), inText);
+    if (!inLine.isNull())
+        QCOMPARE(dokument::dokIdInLine(dokid), inLine);
 }
 
 void tst_Dokument::faultyDefinitionStillOpens()

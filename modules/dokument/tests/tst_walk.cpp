@@ -1,6 +1,6 @@
 // Every class DOKUMENT hands to stored scripts, made by name as the document window, the navigator
 // and the document's actions open it, answers its members (its controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -17,33 +17,52 @@ private:
     test::TestDatabase m_db;
 
     Result<ResultPtr> run(const QString &sql) { return m_db.connection()->query(sql); }
-    QString scalar(const QString &sql)
-    {
-        auto r = run(sql);
-        return r && (*r)->exist() ? (*r)->rawText(0, 0) : QStringLiteral("<none>");
-    }
     // A new firm with a code the server gives.
     QString newFirm(const QString &naziv)
     {
-        return scalar("insert into klijenti (naziv) values ('" + naziv + "') returning sifra");
+        return m_db.scalar("insert into klijenti (naziv) values ('" + naziv + "') returning sifra");
     }
     // How many rows of the shared tables name the firm (large objects of its attachments too).
     QString rowsOf(const QString &k)
     {
-        return scalar("select (select count(*) from partneri_uslovi where klijent='" + k + "') || ',' || "
-                      "(select count(*) from partneri_usluge where klijent='" + k + "') || ',' || "
-                      "(select count(*) from cenovnik where kid='" + k + "') || ',' || "
-                      "(select count(*) from korisnik_grupa_klijent where klijent='" + k + "') || ',' || "
-                      "(select count(*) from korisnik_grupa_oj where klijent='" + k + "') || ',' || "
-                      "(select count(*) from korisnik_grupa_mbroj where klijent='" + k + "') || ',' || "
-                      "(select count(*) from korisnik_identitet where klijent='" + k + "') || ',' || "
-                      "(select count(*) from trans_linije where klijent='" + k + "') || ',' || "
-                      "(select count(*) from trans_rute where klijent='" + k + "') || ',' || "
-                      "(select count(*) from mp_grupe where klijent='" + k + "') || ',' || "
-                      "(select count(*) from magacini where klijent='" + k + "') || ',' || "
-                      "(select count(*) from arhiva where klijent='KLI' and dokid='" + k + "') || ',' || "
-                      "(select count(*) from pg_largeobject_metadata where oid in "
-                      " (select lo_oid from public.tst_lo where klijent='" + k + "'))");
+        return m_db.scalar("select (select count(*) from partneri_uslovi where klijent='" + k +
+                           "') || ',' || "
+                           "(select count(*) from partneri_usluge where klijent='" +
+                           k +
+                           "') || ',' || "
+                           "(select count(*) from cenovnik where kid='" +
+                           k +
+                           "') || ',' || "
+                           "(select count(*) from korisnik_grupa_klijent where klijent='" +
+                           k +
+                           "') || ',' || "
+                           "(select count(*) from korisnik_grupa_oj where klijent='" +
+                           k +
+                           "') || ',' || "
+                           "(select count(*) from korisnik_grupa_mbroj where klijent='" +
+                           k +
+                           "') || ',' || "
+                           "(select count(*) from korisnik_identitet where klijent='" +
+                           k +
+                           "') || ',' || "
+                           "(select count(*) from trans_linije where klijent='" +
+                           k +
+                           "') || ',' || "
+                           "(select count(*) from trans_rute where klijent='" +
+                           k +
+                           "') || ',' || "
+                           "(select count(*) from mp_grupe where klijent='" +
+                           k +
+                           "') || ',' || "
+                           "(select count(*) from magacini where klijent='" +
+                           k +
+                           "') || ',' || "
+                           "(select count(*) from arhiva where klijent='KLI' and dokid='" +
+                           k +
+                           "') || ',' || "
+                           "(select count(*) from pg_largeobject_metadata where oid in "
+                           " (select lo_oid from public.tst_lo where klijent='" +
+                           k + "'))");
     }
 
 private Q_SLOTS:
@@ -123,8 +142,10 @@ private Q_SLOTS:
         const auto refused = run("delete from klijenti where sifra='" + k + "'");
         QVERIFY(!refused.ok());
         QVERIFY2(refused.error().detail.contains(reason), qPrintable(refused.error().detail));
-        QCOMPARE(scalar("select count(*) from klijenti where sifra='" + k + "'"), QString("1"));
-        QCOMPARE(scalar("select count(*) from partneri_uslovi where klijent='" + k + "'"), QString("1"));
+        QCOMPARE(m_db.scalar("select count(*) from klijenti where sifra='" + k + "'"),
+                 QString("1"));
+        QCOMPARE(m_db.scalar("select count(*) from partneri_uslovi where klijent='" + k + "'"),
+                 QString("1"));
     }
 
     // The code of a deleted firm is never given again, by the server or typed.
@@ -138,7 +159,9 @@ private Q_SLOTS:
         QVERIFY(!typed.ok());
         QVERIFY2(typed.error().detail.contains("već korišćena"), qPrintable(typed.error().detail));
         QVERIFY(!run("update klijenti set sifra='" + first + "' where sifra='" + second + "'").ok());
-        QCOMPARE(scalar("select count(*) from klijenti where sifra in ('" + first + "', '" + second + "')"), QString("1"));
+        QCOMPARE(m_db.scalar("select count(*) from klijenti where sifra in ('" + first + "', '" +
+                             second + "')"),
+                 QString("1"));
     }
 };
 

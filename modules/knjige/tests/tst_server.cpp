@@ -42,10 +42,8 @@ const QString kKepuAgainstLedger = QStringLiteral(
 QList<ServerAttack> attacks()
 {
     using A = ServerAttack;
-    const QString kepu = QStringLiteral(
-        "select md5(coalesce(string_agg(k::text, ',' order by k.oid), '')) from posl2025.kepu k");
-    const QString pk1 = QStringLiteral(
-        "select md5(coalesce(string_agg(p::text, ',' order by p.kid, p.dokid), '')) from posl2025.pk1 p");
+    const QString kepu = rowsDigest(QStringLiteral("posl2025.kepu"));
+    const QString pk1 = rowsDigest(QStringLiteral("posl2025.pk1"));
     const QString audit = QStringLiteral("select count(*) || '/' || coalesce(max(korisnik), '') "
                                          "from posl2025.kepu_promena");
     return {

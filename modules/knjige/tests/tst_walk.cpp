@@ -1,6 +1,6 @@
 // Every class KNJIGE hands to stored scripts, made by name as its menu rows open it, answers
 // its members (its controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The record dialogs of service customers on the demo database, called by name as the register
 // and the document window call them, driven with keys as a user drives them; each record that
 // comes back is written as its caller writes it and read back from the server.
-#include "modules/partneri/tests/dialogdriver.h"
+#include "modules/sifarnik/testsupport/dialogdriver.h"
 
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
@@ -24,7 +24,8 @@
 
 using namespace zpv;
 using modina2::TDialogEdit;
-using namespace zpv::partneri::testing;
+using namespace zpv::test::recorddialog;
+using zpv::test::scalar;
 
 namespace {
 
@@ -39,11 +40,6 @@ Value callEdit(const char *function, ValueList args)
 QString text(const Value &record, QStringView name)
 {
     return member(record, name).text();
-}
-
-QString scalar(const QString &sql)
-{
-    return test::scalar(sql);
 }
 
 // The caller's write: the record with its keys, appended to (or, with `where`, updated in) the

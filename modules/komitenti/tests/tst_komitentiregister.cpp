@@ -5,7 +5,7 @@
 // gknjiga and the turnover window.
 #include "modules/komitenti/tkomitenti.h"
 #include "modules/komitenti/tkomstanje.h"
-#include "modules/partneri/tests/dialogdriver.h"
+#include "modules/sifarnik/testsupport/dialogdriver.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
@@ -30,7 +30,7 @@
 
 using namespace zpv;
 using namespace zpv::komitenti;
-using namespace zpv::partneri::testing;
+using namespace zpv::test::recorddialog;
 
 namespace {
 

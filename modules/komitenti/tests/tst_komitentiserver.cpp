@@ -9,15 +9,10 @@
 #include <QtTest>
 
 using namespace zpv;
+using zpv::test::rowsDigest;
 using zpv::test::ServerAttack;
 
 namespace {
-
-QString rows(const QString &table)
-{
-    return QStringLiteral("select md5(coalesce(string_agg(t::text, ',' order by t::text), '')) from %1 t")
-        .arg(table);
-}
 
 // Firm '002' is forbidden to KOMERC's group; a session without a login has no firm at all.
 QList<ServerAttack> attacks()
@@ -38,31 +33,31 @@ QList<ServerAttack> attacks()
         {"another firm's customers' accounts", outsiders, A::Read,
          "select count(*) from tekuci where entitet='K' and id like '002:%'"},
         {"another firm's customer renamed", outsiders, A::Write,
-         "update komitenti set naziv='Preuzeto' where klijent='002'", rows("root.komitenti"), "",
-         "select bool_and(naziv='Preuzeto') from komitenti where klijent='002'"},
+         "update komitenti set naziv='Preuzeto' where klijent='002'", rowsDigest("root.komitenti"),
+         "", "select bool_and(naziv='Preuzeto') from komitenti where klijent='002'"},
         {"another firm's customer's account redirected", outsiders, A::Write,
          "update tekuci set rn_racun='0000000000001' where entitet='K' and id='002:1'",
-         rows("root.tekuci"), "",
+         rowsDigest("root.tekuci"), "",
          "select rn_racun='0000000000001' from tekuci where entitet='K' and id='002:1'"},
         {"an account slipped under another firm's customer", outsiders, A::Write,
          "insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb) "
          "values ('K', '002:1', '0', '160', '0000000000001', '00')",
-         rows("root.tekuci"), "",
+         rowsDigest("root.tekuci"), "",
          "select count(*) = 2 from tekuci where entitet='K' and id='002:1'"},
         {"another firm's service added", outsiders, A::Write,
          "insert into komitenti_usluge (klijent, komitent, objekat, sifra) "
          "values ('002', '1', '001', '000006')",
-         rows("root.komitenti_usluge"), "",
+         rowsDigest("root.komitenti_usluge"), "",
          "select count(*) = 2 from komitenti_usluge where klijent='002' and komitent='1'"},
         {"another firm's locations deleted", outsiders, A::Write,
-         "delete from komitenti_objekti where klijent='002'", rows("root.komitenti_objekti"), "",
-         "select not exists (select 1 from komitenti_objekti where klijent='002')"},
+         "delete from komitenti_objekti where klijent='002'", rowsDigest("root.komitenti_objekti"),
+         "", "select not exists (select 1 from komitenti_objekti where klijent='002')"},
         // a customer no document names (the others stay whoever deletes them)
         {"another firm's customer deleted", outsiders, A::Write,
-         "delete from komitenti where klijent='002' and sifra='0'", rows("root.komitenti"), "",
-         "select not exists (select 1 from komitenti where klijent='002' and sifra='0')"},
+         "delete from komitenti where klijent='002' and sifra='0'", rowsDigest("root.komitenti"),
+         "", "select not exists (select 1 from komitenti where klijent='002' and sifra='0')"},
         {"another firm's customer types", outsiders, A::Write,
-         "delete from komitenti_tip where klijent='002'", rows("root.komitenti_tip"), "",
+         "delete from komitenti_tip where klijent='002'", rowsDigest("root.komitenti_tip"), "",
          "select not exists (select 1 from komitenti_tip where klijent='002')"},
     };
 }
@@ -196,10 +191,13 @@ void tst_KomitentiServer::refusedRows()
 {
     QFETCH(QString, sql);
     QFETCH(QString, said);
-    const QString before = value(rows("root.komitenti_fakture") + " union all " + rows("root.tekuci"));
+    const QString before =
+        value(rowsDigest("root.komitenti_fakture") + " union all " + rowsDigest("root.tekuci"));
     const QString answer = value(sql);
     QVERIFY2(answer.startsWith("ERROR") && answer.contains(said), qPrintable(answer));
-    QCOMPARE(value(rows("root.komitenti_fakture") + " union all " + rows("root.tekuci")), before);
+    QCOMPARE(
+        value(rowsDigest("root.komitenti_fakture") + " union all " + rowsDigest("root.tekuci")),
+        before);
 }
 
 void tst_KomitentiServer::billingPlace_data()

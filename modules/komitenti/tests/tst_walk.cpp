@@ -1,6 +1,6 @@
 // Every class KOMITENTI hands to stored scripts, made by name as the register and its turnover
 // window open them, answers its members (its controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

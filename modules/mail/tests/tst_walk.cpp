@@ -1,6 +1,6 @@
 // Every class MAIL hands to stored scripts, made by name as SENDMAIL opens the mail dialog,
 // answers its members (its controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -17,22 +17,18 @@
 
 using namespace zpv;
 using namespace zpv::otkup;
+using zpv::test::rowsDigest;
 using zpv::test::ServerAttack;
 
 namespace {
 
 const QString kObjekat = QStringLiteral("001");
 
-QString rows(const QString &table, const QString &where)
-{
-    return QStringLiteral("select md5(coalesce(string_agg(t::text, ',' order by t::text), '')) from %1 t where %2")
-        .arg(table, where);
-}
-
 QList<ServerAttack> attacks()
 {
     using A = ServerAttack;
-    const QString probe = rows(QStringLiteral("posl2025.gknjiga"), QStringLiteral("dokid='001104000001'"));
+    const QString probe =
+        rowsDigest(QStringLiteral("posl2025.gknjiga"), QStringLiteral("dokid='001104000001'"));
     return {
         {"the compensation posted by hand", A::Everyone, A::Write,
          "select zastita.otkup_nadoknada('001', '001104000001')", probe, "-"},
@@ -426,7 +422,7 @@ void tst_OtkupServer::refusedLineLeavesNothing()
     const QString broj = QStringLiteral("select count(*)||'/'||coalesce(max(dokid), '')||'/'||"
                                         "(select count(*) from dok_info) from dokument where kid='001'");
     const QString pre = value(broj);
-    const QString lager = value(QStringLiteral("select md5(string_agg(t::text, ',' order by t::text)) from lager t"));
+    const QString lager = value(rowsDigest(QStringLiteral("lager")));
     Lista l = lista(QStringLiteral("00112"), 100, 300, 8, {{m_gajbica, -20}, {m_gajbica, -777}});
     l.artikal = m_malina;
     Odbijeno odbijeno;
@@ -436,7 +432,7 @@ void tst_OtkupServer::refusedLineLeavesNothing()
     QVERIFY2(QString(odbijeno.greska.message + odbijeno.greska.detail).contains(QStringLiteral("Ambalaža odbijena.")),
              qPrintable(odbijeno.greska.message));
     QCOMPARE(value(broj), pre);
-    QCOMPARE(value(QStringLiteral("select md5(string_agg(t::text, ',' order by t::text)) from lager t")), lager);
+    QCOMPARE(value(rowsDigest(QStringLiteral("lager"))), lager);
     QVERIFY(m_db.connection()->exec(QStringLiteral("select zpv_test_ddl('drop trigger otkup_kvar on posl2025.rpromet')"),
                                     false).ok);
 }

@@ -2,7 +2,7 @@
 // the producer data, each opened from the register's action menu and driven as a user does;
 // mail through MAIL by name.
 #include "modules/partneri/tpartneri.h"
-#include "modules/partneri/tests/dialogdriver.h"
+#include "modules/sifarnik/testsupport/dialogdriver.h"
 #include "modules/partneri/tpartnerice.h"
 #include "modules/partneri/tpartneripos.h"
 #include "modules/partneri/tpartneriusl.h"
@@ -35,7 +35,7 @@
 using namespace zpv;
 using namespace zpv::partneri;
 using modina2::TDialogEdit;
-using namespace zpv::partneri::testing;
+using namespace zpv::test::recorddialog;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // accounts and units, printing and the actions of the partner menu.
 #include "modules/partneri/partnerirules.h"
 #include "modules/partneri/tpartneri.h"
-#include "modules/partneri/tests/dialogdriver.h"
+#include "modules/sifarnik/testsupport/dialogdriver.h"
 
 #include "db/pgquery.h"
 #include "db/pgwrite.h"
@@ -47,7 +47,7 @@
 using namespace zpv;
 using namespace zpv::partneri;
 using modina2::TDialogEdit;
-using namespace zpv::partneri::testing;
+using namespace zpv::test::recorddialog;
 
 namespace {
 

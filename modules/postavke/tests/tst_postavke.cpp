@@ -8,7 +8,7 @@
 #include "gui/tdatepicker.h"
 #include "gui/tdialog.h"
 #include "gui/tdslistbox.h"
-#include "gui/tests/webenginetestenv.h"
+#include "gui/testsupport/webenginetestenv.h"
 #include "gui/ticon.h"
 #include "gui/webview.h"
 #include "gui/arkon/tquery.h"

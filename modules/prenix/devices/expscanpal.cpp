@@ -3,6 +3,7 @@
 #include "gui/arkon/filefuncs.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
+#include "gui/message.h"
 #include "gui2/tdialogedit.h"
 #include "modules/prenix/devices/itemlist.h"
 #include "modules/prenix/devices/portchoice.h"
@@ -103,7 +104,7 @@ void expScanPalDL1()
         text = *list;
     }
     if (text.isEmpty()) {
-        warn(QStringLiteral("Nema artikala za izvoz."));
+        gui::warning(QStringLiteral("Nema artikala za izvoz."));
         return;
     }
     QFileDialog save(desktop(), QStringLiteral("Snimi fajl"));
@@ -120,11 +121,11 @@ void expScanPalDL1()
     if (path.right(4).toUpper() != u".DAT")
         path += u".dat"_qs;
     if (!fileSave(path, Value::bytes(itemListBytes(text)))) {
-        warn(QStringLiteral("Fajl %1 nije snimljen.").arg(path));
+        gui::warning(QStringLiteral("Fajl %1 nije snimljen.").arg(path));
         return;
     }
-    warn(QStringLiteral("Izvezeno artikala: %1 (fajl %2).").arg(text.count(u'\n')).arg(path),
-         QStringLiteral("Obavestenje"));
+    gui::inform(QStringLiteral("Izvezeno artikala: %1 (fajl %2).").arg(text.count(u'\n')).arg(path),
+                QStringLiteral("Obavestenje"));
 }
 
 void expScanPalML2()
@@ -146,7 +147,8 @@ void expScanPalML2()
         rememberPort(key, port);
     const QString model = member(member(data, u"qryUredjaj"), u"Model").text().trimmed();
     if (model.isEmpty() || port.isNil()) {
-        warn(model.isEmpty() ? QStringLiteral("Uređaj nije odabran.") : QStringLiteral("Port nije odabran."));
+        gui::warning(model.isEmpty() ? QStringLiteral("Uređaj nije odabran.")
+                                     : QStringLiteral("Port nije odabran."));
         return;
     }
     const QString commandTemplate = rowText(
@@ -164,29 +166,31 @@ void expScanPalML2()
     if (!list)
         return;
     if (list->isEmpty()) {
-        warn(QStringLiteral("Nema artikala za izvoz."));
+        gui::warning(QStringLiteral("Nema artikala za izvoz."));
         return;
     }
     if (!command) {
-        warn(command.error().message);
+        gui::warning(command.error().message);
         return;
     }
     QDir().mkpath(firmFolder);
     const QString path = QDir(firmFolder).filePath(file);
     // The transfer program sends what is in the file: it starts only after a whole file.
     if (!fileSave(path, Value::bytes(itemListBytes(*list)))) {
-        warn(QStringLiteral("Fajl %1 nije snimljen.").arg(path));
+        gui::warning(QStringLiteral("Fajl %1 nije snimljen.").arg(path));
         return;
     }
-    warn(QStringLiteral("1.Stavite citac na postolje\n2.Odaberite opciju 3\n3.Odaberite opciju 8\n4.Kliknite na Ok"),
-         QStringLiteral("Obavesenje"));
+    gui::warning(QStringLiteral("1.Stavite citac na postolje\n2.Odaberite opciju 3\n3.Odaberite "
+                                "opciju 8\n4.Kliknite na Ok"),
+                 QStringLiteral("Obavesenje"));
     // The program's exit code is not used: it tells its user on the terminal.
     if (const Result<int> exit = runTransfer(*command, folder, transferTimeout()); !exit) {
-        warn(exit.error().message);
+        gui::warning(exit.error().message);
         return;
     }
-    warn(QStringLiteral("Program za prenos je završio; poslato artikala: %1.").arg(list->count(u'\n')),
-         QStringLiteral("Obavestenje"));
+    gui::inform(QStringLiteral("Program za prenos je završio; poslato artikala: %1.")
+                    .arg(list->count(u'\n')),
+                QStringLiteral("Obavestenje"));
 }
 
 } // namespace zpv::prenix

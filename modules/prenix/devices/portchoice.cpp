@@ -1,6 +1,7 @@
 #include "modules/prenix/devices/portchoice.h"
 
 #include "gui/arkon/registry.h"
+#include "gui/message.h"
 #include "gui2/tdialogedit.h"
 #include "modules/sifarnik/formkit.h"
 #include "platform/gui/colors.h"
@@ -12,8 +13,8 @@ QList<SerialPort> portsOrWarning()
     // Named ports that are no devices leave the list empty without a word.
     const SerialPortScan scan = scanSerialPorts(systemSerialPorts());
     if (scan.none)
-        sifarnik::warn(QStringLiteral("Na Vasem racunaru nema instaliranih serijskih portova."),
-                       QStringLiteral("Upozorenje"));
+        gui::warning(QStringLiteral("Na Vasem racunaru nema instaliranih serijskih portova."),
+                     QStringLiteral("Upozorenje"));
     return scan.ports;
 }
 

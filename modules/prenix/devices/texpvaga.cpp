@@ -4,8 +4,10 @@
 #include "gui/arkon/filefuncs.h"
 #include "gui/arkon/tquery.h"
 #include "gui/browserservices.h"
+#include "gui/button.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "modules/prenix/devices/scaleformats.h"
@@ -72,14 +74,6 @@ TDsListBox *newList(QWidget *parent, const QString &query, QPoint at, const char
     return l;
 }
 
-QPushButton *newButton(QWidget *parent, const QString &caption, QPoint at, const char *name)
-{
-    auto *b = gui::named(new QPushButton(caption, parent), name);
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(b, at, {100, 24});
-    return b;
-}
-
 } // namespace
 
 TExpVaga::TExpVaga(QWidget *owner, QPoint lowerLeft, QSize outer) : gui::TDialog(owner, lowerLeft, outer)
@@ -103,7 +97,8 @@ void TExpVaga::create()
     m_lstObj = newList(this, kObjects, {60, 292}, "LstObj");
     gui::named(newLabel(this, u"Grupa"_qs, {268, 292}, {48, 24}), "LblGrupa");
     m_lstGrupa = newList(this, kGroups, {316, 292}, "LstGrupa");
-    m_btnKreiraj = newButton(this, u"Kreiraj listu"_qs, {528, 292}, "BtnKreiraj");
+    m_btnKreiraj = gui::newButton(this, u"Kreiraj listu"_qs, {528, 292}, {100, 24},
+                                  u"8.MS Sans Serif Bold", "BtnKreiraj");
     connect(m_btnKreiraj, &QPushButton::clicked, this, [this] { kreiraj(); });
     m_brw = gui::named(newGrid(this, m_ds,
                                {u"GRAY"_qs, {u"sifra"_qs, u"naziv"_qs, u"jm"_qs, u"barkod"_qs, u"cena"_qs},
@@ -114,7 +109,8 @@ void TExpVaga::create()
     m_brw->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gui::named(newLabel(this, u"Vaga "_qs, {4, 4}, {56, 24}), "LblVaga");
     m_lstVaga = newList(this, kMakes, {60, 4}, "LstVaga");
-    m_btnIzvezi = newButton(this, u"Izvezi"_qs, {528, 4}, "BtnIzvezi");
+    m_btnIzvezi = gui::newButton(this, u"Izvezi"_qs, {528, 4}, {100, 24}, u"8.MS Sans Serif Bold",
+                                 "BtnIzvezi");
     connect(m_btnIzvezi, &QPushButton::clicked, this, [this] { izvezi(); });
     onFormLoad();
 }
@@ -144,7 +140,7 @@ void TExpVaga::saveAs(const QByteArray &file, const QString &proposed, const QSt
     save.selectFile(proposed);
     const QString path = gui::runFileDialog(save);
     if (!path.isEmpty() && !fileSave(path, Value::bytes(file)))
-        warn(QStringLiteral("Fajl %1 nije snimljen.").arg(path));
+        gui::warning(QStringLiteral("Fajl %1 nije snimljen.").arg(path));
 }
 
 void TExpVaga::izvezi()
@@ -161,12 +157,12 @@ void TExpVaga::izvezi()
                            m_ds->cell(r, cena).number()};
     m_ds->goTop();
     if (kind == ScaleMake::Bizerba && items.isEmpty()) {
-        warn(QStringLiteral("Nema artikala za Vagu."));
+        gui::warning(QStringLiteral("Nema artikala za Vagu."));
         return;
     }
     const Result<QByteArray> file = scaleFile(kind, items);
     if (!file) {
-        warn(file.error().message);
+        gui::warning(file.error().message);
         return;
     }
     if (kind == ScaleMake::Dibal) {
@@ -174,9 +170,9 @@ void TExpVaga::izvezi()
     } else if (kind == ScaleMake::Vedia) {
         saveAs(*file, u"Artikli.txt"_qs, u"txt"_qs, u"TXT Fajl (*.txt)"_qs);
     } else if (const Result<void> loaded = loadBizerba(*file); !loaded) {
-        warn(loaded.error().message);
+        gui::warning(loaded.error().message);
     } else {
-        warn(QStringLiteral("Operacija punjenja Vage zavrsena."));
+        gui::inform(QStringLiteral("Operacija punjenja Vage zavrsena."), QStringLiteral("Paznja"));
     }
 }
 

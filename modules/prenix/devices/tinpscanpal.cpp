@@ -8,6 +8,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
@@ -267,7 +268,8 @@ void TInpScanPal::docDel()
 {
     if (m_dsHdr->rowCount() == 0)
         return;
-    if (!confirm(this, u"Obrisati dokument "_qs + m_dsHdr->get(Value(u"broj"_qs)).text() + u" ?"_qs))
+    if (!gui::ask(u"Obrisati dokument "_qs + m_dsHdr->get(Value(u"broj"_qs)).text() + u" ?"_qs,
+                  QStringLiteral("Paznja"), this))
         return;
     if (m_dsHdr->remove())
         m_brwHdr->refreshAll();
@@ -288,7 +290,8 @@ int TInpScanPal::docCopy()
     if (m_dsBdy->rowCount() > 0)
         m_dsBdy->goTo(row);
     clipboardPut(text);
-    warn(u"Kopirano "_qs + QString::number(copied) + u" stavki."_qs);
+    gui::inform(u"Kopirano "_qs + QString::number(copied) + u" stavki."_qs,
+                QStringLiteral("Paznja"));
     return copied;
 }
 

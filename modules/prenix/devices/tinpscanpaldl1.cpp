@@ -2,7 +2,9 @@
 
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
+#include "gui/button.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdatepicker.h"
 #include "gui/teditstring.h"
 #include "modules/prenix/statements/izvodimport.h"
@@ -43,15 +45,6 @@ const DynTable<TInpScanPalDL1> &bindings()
          {"FileSelect", method<&TInpScanPalDL1::fileSelect>},
          {"OkClick", method<&TInpScanPalDL1::okClick>}});
     return table;
-}
-
-QPushButton *newButton(QWidget *parent, const QString &caption, QPoint at, QSize size, const char *font,
-                       const char *name)
-{
-    auto *b = gui::named(new QPushButton(caption, parent), name);
-    b->setFont(gui::platformFont(QString::fromLatin1(font)));
-    gui::placeChild(b, at, size);
-    return b;
 }
 
 } // namespace
@@ -101,18 +94,20 @@ void TInpScanPalDL1::create()
     m_edtOpis->setLength(40);
     m_edtOpis->create();
     label(u"Uređaj"_qs, 28, "LblDevice");
-    m_btnDownLoad = newButton(grp, u"Preuzmi fajl iz uređaja"_qs, {88, 28}, {252, 20}, "8.MS Sans Serif Bold",
-                              "BtnDownLoad");
+    m_btnDownLoad = gui::newButton(grp, u"Preuzmi fajl iz uređaja"_qs, {88, 28}, {252, 20},
+                                   u"8.MS Sans Serif Bold", "BtnDownLoad");
     connect(m_btnDownLoad, &QPushButton::clicked, this, [this] { downLoad(); });
     label(u"Fajl"_qs, 4, "LblFile");
     m_edtFile = gui::named(new gui::TEditString(grp, {88, 4}, {224, 20}), "EdtFile");
     m_edtFile->setLength(200);
     m_edtFile->create();
-    m_btnFile = newButton(grp, u"..."_qs, {320, 4}, {20, 20}, "8.MS Sans Serif", "BtnFile");
+    m_btnFile = gui::newButton(grp, u"..."_qs, {320, 4}, {20, 20}, u"8.MS Sans Serif", "BtnFile");
     connect(m_btnFile, &QPushButton::clicked, this, [this] { fileSelect(); });
-    m_btnOk = newButton(this, u"Uvezi"_qs, {120, 4}, {100, 24}, "8.MS Sans Serif Bold", "BtnOk");
+    m_btnOk =
+        gui::newButton(this, u"Uvezi"_qs, {120, 4}, {100, 24}, u"8.MS Sans Serif Bold", "BtnOk");
     connect(m_btnOk, &QPushButton::clicked, this, [this] { okClick(); });
-    m_btnCancel = newButton(this, u"Odustani"_qs, {248, 4}, {100, 24}, "8.MS Sans Serif", "BtnCancel");
+    m_btnCancel =
+        gui::newButton(this, u"Odustani"_qs, {248, 4}, {100, 24}, u"8.MS Sans Serif", "BtnCancel");
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
     setTabOrder(m_edtBroj, m_edtDatum);
     setTabOrder(m_edtDatum, m_edtVreme);
@@ -161,7 +156,7 @@ void TInpScanPalDL1::okClick()
 {
     const std::optional<QString> broj = statementNumber(m_edtBroj->getData().text());
     if (!broj) {
-        warn(QStringLiteral("Broj dokumenta mora biti broj od najviše šest cifara."));
+        gui::warning(QStringLiteral("Broj dokumenta mora biti broj od najviše šest cifara."));
         return;
     }
     TerminalHeader header;
@@ -176,19 +171,19 @@ void TInpScanPalDL1::okClick()
                                                "where kid=$KLIJENT and dokid=$DOKID;\r\n"),
                                 {{u"Klijent"_qs, Value(header.kid)}, {u"DokId"_qs, Value(header.dokid())}});
     if (member(taken, u"zauzet").logical()) {
-        warn(QStringLiteral("Broj naloga zauzet."));
+        gui::warning(QStringLiteral("Broj naloga zauzet."));
         return;
     }
     const QString path = m_edtFile->getData().text().trimmed();
     if (path.isEmpty()) {
-        warn(QStringLiteral("Fajl nije zadat."));
+        gui::warning(QStringLiteral("Fajl nije zadat."));
         return;
     }
     // A file that cannot be read has nothing to import, as an empty one.
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (bytes.isEmpty()) {
-        warn(QStringLiteral("Sadrzaj fajla je prazan."));
+        gui::warning(QStringLiteral("Sadrzaj fajla je prazan."));
         return;
     }
     auto *out = TType::from(m_outParam);
@@ -200,7 +195,8 @@ void TInpScanPalDL1::okClick()
     else
         stored = storeTerminalDocument(header, *lines);
     if (!stored) {
-        warn(stored.error().message + (stored.error().detail.isEmpty() ? QString() : u'\n' + stored.error().detail));
+        gui::warning(stored.error().message +
+                     (stored.error().detail.isEmpty() ? QString() : u'\n' + stored.error().detail));
         out->set(u"Ret", Value(2));
         return;
     }

@@ -1,6 +1,7 @@
 #include "modules/prenix/devices/tinpscanpalml2.h"
 
 #include "gui/arkon/windowplace.h"
+#include "gui/message.h"
 #include "gui/teditstring.h"
 #include "gui2/tdialogedit.h"
 #include "modules/prenix/devices/portchoice.h"
@@ -35,7 +36,7 @@ void TInpScanPalML2::downLoad()
         return;
     const Value port = member(member(dlg.getData(), u"arrPort"), u"Id");
     if (port.isNil()) {
-        warn(QStringLiteral("Port nije odabran."));
+        gui::warning(QStringLiteral("Port nije odabran."));
         return;
     }
     // Remembered before the transfer: a failed transfer is tried again on the same port.
@@ -52,18 +53,20 @@ void TInpScanPalML2::downLoad()
                         {{u"Exec"_qs, Value(folder)}, {u"Path"_qs, Value(firm)}, {u"File"_qs, Value(fileName)},
                          {u"Port"_qs, port}});
     if (!command) {
-        warn(command.error().message);
+        gui::warning(command.error().message);
         return;
     }
-    warn(QStringLiteral("1.Stavite citac na postolje\n2.Odaberite opciju 2\n3.Pritisnite Enter na citacu\n"
-                        "4.Kliknite na Ok"),
-         QStringLiteral("Obavestenje"));
+    gui::inform(
+        QStringLiteral(
+            "1.Stavite citac na postolje\n2.Odaberite opciju 2\n3.Pritisnite Enter na citacu\n"
+            "4.Kliknite na Ok"),
+        QStringLiteral("Obavestenje"));
     const QString firmFolder = QDir(folder).filePath(firm);
     QDir().mkpath(firmFolder);
     const Result<int> exit = runTransfer(*command, folder, transferTimeout());
     fileField()->setData(Value(exit && *exit == 1 ? QDir(firmFolder).filePath(fileName) : QString()));
     if (!exit)
-        warn(exit.error().message);
+        gui::warning(exit.error().message);
 }
 
 } // namespace zpv::prenix

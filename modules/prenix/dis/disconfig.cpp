@@ -1,4 +1,5 @@
 #include "modules/prenix/dis/disconfig.h"
+#include "gui/message.h"
 #include "modules/prenix/httppost.h"
 
 #include "db/shownquery.h"
@@ -188,7 +189,7 @@ bool inpDisCheck(QWidget *owner, bool force)
     typed.code = sifarnik::fitted(data.get(u"strKod").text().trimmed(), 9);
     typed.maska = chosenCode(data.get(u"qryMaska"));
     if (!secureAddress(typed.url)) {
-        sifarnik::warn(insecureAddressText(typed.url) + QStringLiteral(" Parametri nisu snimljeni."));
+        gui::warning(insecureAddressText(typed.url) + QStringLiteral(" Parametri nisu snimljeni."));
         return false;
     }
     return writeSettings(firm, typed);

@@ -6,6 +6,7 @@
 #include "gui/frames.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdate.h"
 #include "gui/tdsbrowse.h"
@@ -246,19 +247,21 @@ void TInpDis::del()
         return;
     const QDate day = m_dsHdr->get(Value(u"datum"_qs)).date();
     if (m_dsHdr->get(Value(u"vd"_qs)).text() == u"250") {
-        if (!confirm(this, u"Obrisati dokumenta na dan "_qs + day.toString(u"dd.MM.yyyy"_qs) + u" ?"_qs))
+        if (!gui::ask(u"Obrisati dokumenta na dan "_qs + day.toString(u"dd.MM.yyyy"_qs) + u" ?"_qs,
+                      QStringLiteral("Paznja"), this))
             return;
         const Result<ResultPtr> r =
             shownQuery(nullptr, expand(kDeleteDay, {{u"Klijent"_qs, Value(currentFirm())}, {u"Datum"_qs, Value(day)}}));
         if (!r) {
-            warn(u"Operacija brisanja dokumenata nije uspela."_qs, u"Upozorenje"_qs);
+            gui::warning(u"Operacija brisanja dokumenata nije uspela."_qs, u"Upozorenje"_qs);
             return;
         }
         m_dsHdr->refresh();
     } else {
-        if (!confirm(this, u"Obrisati dokument "_qs + m_dsHdr->get(Value(u"vd"_qs)).text() + u'.'
-                               + m_dsHdr->get(Value(u"mb"_qs)).text() + u'.' + m_dsHdr->get(Value(u"broj"_qs)).text()
-                               + u" ?"_qs))
+        if (!gui::ask(u"Obrisati dokument "_qs + m_dsHdr->get(Value(u"vd"_qs)).text() + u'.' +
+                          m_dsHdr->get(Value(u"mb"_qs)).text() + u'.' +
+                          m_dsHdr->get(Value(u"broj"_qs)).text() + u" ?"_qs,
+                      QStringLiteral("Paznja"), this))
             return;
         if (!m_dsHdr->remove())
             return;

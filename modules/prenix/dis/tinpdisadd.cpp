@@ -7,6 +7,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "gui2/fieldcontrol.h"
 #include "gui2/tdialogedit.h"
@@ -46,7 +47,7 @@ int requestSeconds()
 void stagingFailed(const Error &error)
 {
     showFailure(error);
-    warn(QStringLiteral("Operacija nije uspela"), QStringLiteral("Upozorenje"));
+    gui::warning(QStringLiteral("Operacija nije uspela"), QStringLiteral("Upozorenje"));
 }
 
 } // namespace
@@ -55,7 +56,8 @@ void TInpDis::add()
 {
     const QString firm = currentFirm();
     if (!TType::from(m_cfg)->get(u"Ok").logical()) {
-        warn(u"Postavka na lokaciji 'websvc.dis."_qs + firm + u"' nije nadjena."_qs, u"Upozorenje"_qs);
+        gui::warning(u"Postavka na lokaciji 'websvc.dis."_qs + firm + u"' nije nadjena."_qs,
+                     u"Upozorenje"_qs);
         return;
     }
     modina2::TDialogEdit dlg(this);
@@ -115,12 +117,12 @@ void TInpDis::downloadDay(const QDate &day)
     request.totalSeconds = requestSeconds();
     const Result<HttpReply> reply = fetchDay(request, this);
     if (!reply) {
-        warn(reply.error().message, QStringLiteral("Paznja"));
+        gui::warning(reply.error().message, QStringLiteral("Paznja"));
         return;
     }
     const Result<QList<DisLine>> lines = readAnswer(reply->body, day, reply->status);
     if (!lines) {
-        warn(lines.error().message, QStringLiteral("Upozorenje"));
+        gui::warning(lines.error().message, QStringLiteral("Upozorenje"));
         return;
     }
     if (const Result<void> r = stageDay(firm, day, *lines); !r) {
@@ -144,13 +146,15 @@ void TInpDis::importFile(const QString &kind, const QString &place, const QStrin
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        warn(QStringLiteral("Fajl %1 se ne može pročitati: %2").arg(path, file.errorString()), QStringLiteral("Upozorenje"));
+        gui::warning(
+            QStringLiteral("Fajl %1 se ne može pročitati: %2").arg(path, file.errorString()),
+            QStringLiteral("Upozorenje"));
         return;
     }
     const QString dokid = dispatchDokId(kind, place, number);
     const Result<QList<DisLine>> lines = readDispatchNote(file.readAll(), dokid, day);
     if (!lines) {
-        warn(lines.error().message, QStringLiteral("Upozorenje"));
+        gui::warning(lines.error().message, QStringLiteral("Upozorenje"));
         return;
     }
     if (const Result<void> r = stageDocument(currentFirm(), dokid, day, *lines); !r) {

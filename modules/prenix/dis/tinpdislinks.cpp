@@ -6,6 +6,7 @@
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "gui2/tdialogedit.h"
 #include "modules/prenix/dis/disconfig.h"
@@ -103,7 +104,8 @@ void TInpDis::lnkLnk()
 {
     if (m_dsBdy->rowCount() == 0)
         return;
-    if (!confirm(this, u"Izvrsiti automatsko povezivanje artikala po barkodu ?"_qs))
+    if (!gui::ask(u"Izvrsiti automatsko povezivanje artikala po barkodu ?"_qs,
+                  QStringLiteral("Paznja"), this))
         return;
     const TType &cfg = *TType::from(m_cfg);
     if (!run(kAuto, {{u"Klijent"_qs, Value(currentFirm())},
@@ -120,7 +122,7 @@ void TInpDis::lnkDel()
 {
     if (m_dsBdy->rowCount() == 0 || !m_dsBdy->get(Value(u"stt"_qs)).logical())
         return;
-    if (!confirm(this, u"Ukloniti povezani artikal ?"_qs))
+    if (!gui::ask(u"Ukloniti povezani artikal ?"_qs, QStringLiteral("Paznja"), this))
         return;
     const TType &cfg = *TType::from(m_cfg);
     if (!run(kDelete, {{u"Maska"_qs, Value(cfg.get(u"Maska").text())},

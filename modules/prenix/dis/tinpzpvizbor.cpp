@@ -4,6 +4,7 @@
 #include "db/tpgtable.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
 #include "modules/sifarnik/codebookcontext.h"
@@ -143,7 +144,9 @@ void TInpZpvIzbor::svcDel()
     if (m_dsSvc->rowCount() == 0)
         return;
     const QString code = cursorText(*m_dsSvc, u"sifra"_qs);
-    if (!confirm(this, u"Obrisati servis;"_qs + code + u';' + cursorText(*m_dsSvc, u"naziv"_qs) + u" ?"_qs))
+    if (!gui::ask(u"Obrisati servis;"_qs + code + u';' + cursorText(*m_dsSvc, u"naziv"_qs) +
+                      u" ?"_qs,
+                  QStringLiteral("Paznja"), this))
         return;
     if (!shownQuery(nullptr, u"delete from postavke where pripada=$1;"_qs, {m_dsSvc->get(Value(u"sifra"_qs)).text()}))
         return;
@@ -157,8 +160,9 @@ void TInpZpvIzbor::cfgDel()
 {
     if (m_dsCfg->rowCount() == 0)
         return;
-    if (!confirm(this, u"Obrisati postavku;"_qs + cursorText(*m_dsCfg, u"sifra"_qs) + u';'
-                           + cursorText(*m_dsCfg, u"naziv"_qs) + u" ?"_qs))
+    if (!gui::ask(u"Obrisati postavku;"_qs + cursorText(*m_dsCfg, u"sifra"_qs) + u';' +
+                      cursorText(*m_dsCfg, u"naziv"_qs) + u" ?"_qs,
+                  QStringLiteral("Paznja"), this))
         return;
     if (m_dsCfg->remove())
         m_brwCfg->refreshAll();
@@ -190,10 +194,10 @@ void TInpZpvIzbor::odaberi()
 {
     const QString shown = firmValues(m_dsSvc->rowCount() > 0 ? cursorText(*m_dsSvc, u"sifra"_qs) : QString());
     if (shown.isEmpty()) {
-        warn(u"Nema postavki za odabranog klijenta !"_qs, u"Obavestenje"_qs);
+        gui::inform(u"Nema postavki za odabranog klijenta !"_qs, u"Obavestenje"_qs);
         return;
     }
-    warn(shown, QString());
+    gui::warning(shown, QString());
 }
 
 bool TInpZpvIzbor::getMember(QStringView name, Value &out) const

@@ -3,6 +3,7 @@
 #include "db/shownquery.h"
 #include "db/transaction.h"
 #include "gui/arkon/tquery.h"
+#include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 #include "platform/settingsstore.h"
@@ -50,18 +51,19 @@ void synchroniseCatalogue(const QString &code)
         rule = r.value()->fieldGet(Value(u"query"_qs), 0).text();
     }
     if (rule.trimmed().isEmpty()) {
-        sifarnik::warn(u"Za sifarnik "_qs + code + u" nema definisanog pravila uvoza artikal"_qs, u"Upozorenje"_qs);
+        gui::warning(u"Za sifarnik "_qs + code + u" nema definisanog pravila uvoza artikal"_qs,
+                     u"Upozorenje"_qs);
         return;
     }
-    if (!sifarnik::confirm(sifarnik::desktop(),
-                           u"Sinhronizovati sifarnik ["_qs + sifra + u"] "_qs + naziv.trimmed() + u" ?"_qs))
+    if (!gui::ask(u"Sinhronizovati sifarnik ["_qs + sifra + u"] "_qs + naziv.trimmed() + u" ?"_qs,
+                  QStringLiteral("Paznja"), sifarnik::desktop()))
         return;
     if (const Result<void> done = runCatalogueRule(rule, sifra, ruleSeconds()); !done) {
         showFailure(done.error());
-        sifarnik::warn(u"Greska pri sihronizaciji artikala"_qs, u"Paznja"_qs);
+        gui::warning(u"Greska pri sihronizaciji artikala"_qs, u"Paznja"_qs);
         return;
     }
-    sifarnik::warn(u"Sihronizacija sifarnika spesno izvedena"_qs, u"Obavestenje"_qs);
+    gui::inform(u"Sihronizacija sifarnika spesno izvedena"_qs, u"Obavestenje"_qs);
 }
 
 } // namespace zpv::prenix

@@ -9,6 +9,7 @@
 #include "gui/frames.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdate.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
@@ -267,7 +268,8 @@ void TExpKordan::izvezi()
     // The file first, whole or not at all; only then the documents really written are marked.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(toCodePage(text, 852)) < 0 || !file.commit()) {
-        warn(QStringLiteral("Fajl %1 nije snimljen: %2").arg(path, file.errorString()), u"Upozorenje"_qs);
+        gui::warning(QStringLiteral("Fajl %1 nije snimljen: %2").arg(path, file.errorString()),
+                     u"Upozorenje"_qs);
         return;
     }
     Error failed;

@@ -1,4 +1,5 @@
 #include "modules/prenix/metadata/metadataconfig.h"
+#include "gui/message.h"
 #include "modules/prenix/httppost.h"
 
 #include "db/shownquery.h"
@@ -76,7 +77,8 @@ bool expMetaDataCheck(QWidget *owner, bool force)
     const auto value = [&typed](const char *name) { return typed.get(QString::fromLatin1(name)).text().trimmed(); };
     for (const char *address : {"strUrlToken", "strUrlData"}) {
         if (!secureAddress(value(address))) {
-            sifarnik::warn(insecureAddressText(value(address)) + QStringLiteral(" Parametri nisu snimljeni."));
+            gui::warning(insecureAddressText(value(address)) +
+                         QStringLiteral(" Parametri nisu snimljeni."));
             return false;
         }
     }

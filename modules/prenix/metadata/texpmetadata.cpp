@@ -5,6 +5,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdate.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tprogbar.h"
@@ -156,13 +157,14 @@ void TExpMetaData::onFormLoad()
     if (!m_tokenError.isEmpty()) {
         // Without a token nothing can be sent: said once, the button off.
         m_btnSalji->setEnabled(false);
-        warn(u"Token nije dobijen. "_qs + m_tokenError, u"Upozorenje"_qs);
+        gui::warning(u"Token nije dobijen. "_qs + m_tokenError, u"Upozorenje"_qs);
         return;
     }
     const QDate expires = tokenExpiry(field(m_token, u"Expires"));
     if (expires.isValid() && expires < today) {
         m_btnSalji->setEnabled(false);
-        warn(u"Vas Token je istekao "_qs + expires.toString(kDate) + u" !"_qs, u"Upozorenje"_qs);
+        gui::warning(u"Vas Token je istekao "_qs + expires.toString(kDate) + u" !"_qs,
+                     u"Upozorenje"_qs);
     }
 }
 
@@ -280,7 +282,7 @@ void TExpMetaData::salji()
         if (!unwritten.isEmpty())
             text += (text.isEmpty() ? QString() : QStringLiteral("\r\n")) + QStringLiteral("Zapis nije snimljen: ")
                     + unwritten.join(QStringLiteral(", "));
-        warn(text, u"Upozorenje"_qs);
+        gui::warning(text, u"Upozorenje"_qs);
     }
 }
 

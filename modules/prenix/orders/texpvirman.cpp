@@ -7,6 +7,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdatepicker.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
@@ -344,22 +345,24 @@ void TExpVirman::izObaveza()
     if (!m_dokId.isEmpty()) {
         const int n = napravi(m_dokId, {});
         if (n >= 0)
-            warn(QStringLiteral("Napravljeno naloga: %1.").arg(n), QStringLiteral("Obavestenje"));
+            gui::inform(QStringLiteral("Napravljeno naloga: %1.").arg(n),
+                        QStringLiteral("Obavestenje"));
         onFormLoad();
         return;
     }
     const QDate due = m_edtDatumDo->getData().date();
     if (!due.isValid()) {
-        warn(QStringLiteral("Datum dospeća (do) nije zadat."));
+        gui::warning(QStringLiteral("Datum dospeća (do) nije zadat."));
         return;
     }
-    if (!confirm(this, QStringLiteral("Napraviti naloge za obaveze koje dospevaju do %1 ?")
-                           .arg(due.toString(u"dd.MM.yyyy"_qs))))
+    if (!gui::ask(QStringLiteral("Napraviti naloge za obaveze koje dospevaju do %1 ?")
+                      .arg(due.toString(u"dd.MM.yyyy"_qs)),
+                  QStringLiteral("Paznja"), this))
         return;
     const int n = napravi(QString(), due);
     if (n < 0)
         return;
-    warn(QStringLiteral("Napravljeno naloga: %1.").arg(n), QStringLiteral("Obavestenje"));
+    gui::inform(QStringLiteral("Napravljeno naloga: %1.").arg(n), QStringLiteral("Obavestenje"));
     // The new orders are entered ones: listed with the others of the period.
     m_chkUnet->setChecked(true);
     trazi();

@@ -2,6 +2,7 @@
 // e-banking program: the paying account, the schema, the file, and the orders marked as
 // exported only once the file is safely on disk.
 #include "modules/prenix/orders/texpvirman.h"
+#include "gui/message.h"
 #include "modules/prenix/orders/virmanfajl.h"
 
 #include "db/shownquery.h"
@@ -95,13 +96,14 @@ void TExpVirman::izvezi()
 {
     const Value own = m_lstTrKlijent->getData();
     if (!own.isText() || own.text().isEmpty()) {
-        warn(u"Nevalidan tekuci racun Komitenta."_qs);
+        gui::warning(u"Nevalidan tekuci racun Komitenta."_qs);
         return;
     }
     const QString schema = m_lstSema->getData().text().trimmed();
     if (!virmanSeme().contains(schema)) {
-        warn(schema.isEmpty() ? u"Šema izvoza nije odabrana."_qs
-                              : QStringLiteral("Šema izvoza \"%1\" nema format naloga.").arg(schema));
+        gui::warning(schema.isEmpty()
+                         ? u"Šema izvoza nije odabrana."_qs
+                         : QStringLiteral("Šema izvoza \"%1\" nema format naloga.").arg(schema));
         return;
     }
     Nalogodavac firm;
@@ -137,7 +139,7 @@ void TExpVirman::izvezi()
     }
     const Result<VirmanFajl> file = virmanFajl(schema, orders, firm, QDate::currentDate());
     if (!file) {
-        warn(file.error().message);
+        gui::warning(file.error().message);
         return;
     }
 
@@ -157,8 +159,8 @@ void TExpVirman::izvezi()
     const QByteArray bytes = file->head + file->body;
     QString why;
     if (!fileSave(path, Value::bytes(bytes), &why) || fileLoad(path) != bytes) {
-        warn(QStringLiteral("Fajl %1 nije snimljen: %2\nNalozi nisu menjani.")
-                 .arg(path, why.isEmpty() ? u"sadržaj se ne slaže."_qs : why));
+        gui::warning(QStringLiteral("Fajl %1 nije snimljen: %2\nNalozi nisu menjani.")
+                         .arg(path, why.isEmpty() ? u"sadržaj se ne slaže."_qs : why));
         return;
     }
     if (!file->oids.isEmpty()) {
@@ -190,7 +192,9 @@ void TExpVirman::izvezi()
         if (m_chkZStatus->isChecked())
             reread();
     }
-    warn(u"Nalozi uspesno izvezeni u program za elektronsko placanje "_qs + schema + u" !"_qs, u"Obavestenje"_qs);
+    gui::inform(u"Nalozi uspesno izvezeni u program za elektronsko placanje "_qs + schema +
+                    u" !"_qs,
+                u"Obavestenje"_qs);
 }
 
 } // namespace zpv::prenix

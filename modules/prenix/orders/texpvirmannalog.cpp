@@ -4,6 +4,7 @@
 
 #include "db/tpgtable.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdatepicker.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
@@ -114,7 +115,7 @@ void TExpVirman::nalog()
     if (m_ds->rowCount() == 0)
         return;
     if (cursorText(*m_ds, u"stt"_qs) != u"P") {
-        warn(u"Nalog mora biti statusu 'P' radi modifikacije."_qs);
+        gui::warning(u"Nalog mora biti statusu 'P' radi modifikacije."_qs);
         return;
     }
     m_nalogOid = qint64(m_ds->get(Value(u"oid"_qs)).number());
@@ -141,13 +142,13 @@ void TExpVirman::nalogOk()
 {
     const Value chosen = m_lstTekuci->getData();
     if (!chosen.isText() || chosen.text().isEmpty()) {
-        warn(u"Nevalidan tekuci racun partnera."_qs);
+        gui::warning(u"Nevalidan tekuci racun partnera."_qs);
         return;
     }
     const QString account = chosen.text().trimmed();
     browsing(true);
     if (!goToOid(m_nalogOid)) {
-        warn(u"Nalog više nije u listi: ništa nije upisano."_qs);
+        gui::warning(u"Nalog više nije u listi: ništa nije upisano."_qs);
         m_brw->refreshAll();
         return;
     }

@@ -7,6 +7,7 @@
 #include "db/transaction.h"
 #include "gui/arkon/tquery.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdslistbox.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
@@ -64,7 +65,7 @@ void TExpVirman::move(const QString &from, const QString &statement, bool accoun
         return;
     const Value own = m_lstTrKlijent->getData();
     if (account && (!own.isText() || own.text().isEmpty())) {
-        warn(u"Nevalidan tekuci racun Komitenta."_qs);
+        gui::warning(u"Nevalidan tekuci racun Komitenta."_qs);
         return;
     }
     TQuery q(statement);

@@ -7,8 +7,10 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/button.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tbrwselect.h"
 #include "gui/tdsbrowse.h"
@@ -76,16 +78,6 @@ QLineEdit *newInfo(QWidget *parent, QPoint at, QSize size, const char *name)
     e->setReadOnly(true);
     gui::placeChild(e, at, size);
     return e;
-}
-
-QPushButton *newButton(QWidget *parent, const QString &caption, int x, const char *name,
-                       std::function<void()> action)
-{
-    auto *b = gui::named(new QPushButton(caption, parent), name);
-    b->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(b, {x, 0}, {100, 24});
-    QObject::connect(b, &QPushButton::clicked, parent, std::move(action));
-    return b;
 }
 
 template <void (TInpIzvod::*run)()> Value method(TInpIzvod &w, std::span<const Value>)
@@ -200,11 +192,16 @@ void TInpIzvod::create()
     m_infBanka = newInfo(this, {52, 4}, {32, 20}, "InfRnBanka");
     m_infRacun = newInfo(this, {88, 4}, {100, 20}, "InfRnRacun");
     m_infKb = newInfo(this, {192, 4}, {24, 20}, "InfRnKb");
-    newButton(this, u"Partner"_qs, 240, "BtnPartner", [this] { partner(); });
-    newButton(this, u"Komitent"_qs, 344, "BtnKomitent", [this] { komitent(); });
-    newButton(this, u"Radnik"_qs, 448, "BtnRadnik", [this] { radnik(); });
-    newButton(this, u"Javni prihod"_qs, 552, "BtnJavniPrihod", [this] { dabor(); });
-    newButton(this, u"Banka"_qs, 656, "BtnBanka", [this] { banka(); });
+    gui::newButton(this, u"Partner"_qs, {240, 0}, {100, 24}, u"8.MS Sans Serif Bold", "BtnPartner",
+                   [this] { partner(); });
+    gui::newButton(this, u"Komitent"_qs, {344, 0}, {100, 24}, u"8.MS Sans Serif Bold",
+                   "BtnKomitent", [this] { komitent(); });
+    gui::newButton(this, u"Radnik"_qs, {448, 0}, {100, 24}, u"8.MS Sans Serif Bold", "BtnRadnik",
+                   [this] { radnik(); });
+    gui::newButton(this, u"Javni prihod"_qs, {552, 0}, {100, 24}, u"8.MS Sans Serif Bold",
+                   "BtnJavniPrihod", [this] { dabor(); });
+    gui::newButton(this, u"Banka"_qs, {656, 0}, {100, 24}, u"8.MS Sans Serif Bold", "BtnBanka",
+                   [this] { banka(); });
     onFormLoad();
     accountMarked();
 }
@@ -279,7 +276,8 @@ void TInpIzvod::del()
 {
     if (m_dsHdr->rowCount() == 0)
         return;
-    if (!confirm(this, u"Obrisati izvod "_qs + cursorText(*m_dsHdr, u"broj"_qs) + u" ?"_qs))
+    if (!gui::ask(u"Obrisati izvod "_qs + cursorText(*m_dsHdr, u"broj"_qs) + u" ?"_qs,
+                  QStringLiteral("Paznja"), this))
         return;
     if (m_dsHdr->remove()) {
         m_brwHdr->refreshAll();
@@ -313,15 +311,15 @@ void TInpIzvod::knjizi()
     if (m_dsHdr->rowCount() == 0)
         return;
     const QString broj = cursorText(*m_dsHdr, u"broj"_qs), dokid = markedDokId();
-    if (!confirm(this, u"Proknjižiti izvod "_qs + broj + u" ?"_qs))
+    if (!gui::ask(u"Proknjižiti izvod "_qs + broj + u" ?"_qs, QStringLiteral("Paznja"), this))
         return;
     const Result<ResultPtr> r = shownQuery(nullptr, QStringLiteral("select funkcije.izvod_knjizi($1, $2);"),
                                            {currentFirm(), dokid}, QStringLiteral("Izvod nije proknjižen."));
     if (!r)
         return;
-    warn(QStringLiteral("Izvod %1 je proknjižen kao dokument %2-%3-%4.")
-             .arg(broj, dokid.left(3), dokid.mid(3, 3), dokid.mid(6)),
-         QStringLiteral("Obaveštenje"));
+    gui::inform(QStringLiteral("Izvod %1 je proknjižen kao dokument %2-%3-%4.")
+                    .arg(broj, dokid.left(3), dokid.mid(3, 3), dokid.mid(6)),
+                QStringLiteral("Obaveštenje"));
 }
 
 void TInpIzvod::konto()

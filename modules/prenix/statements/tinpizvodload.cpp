@@ -3,6 +3,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tdatepicker.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
@@ -185,7 +186,7 @@ void TInpIzvodLoad::okClick()
 {
     const std::optional<QString> broj = statementNumber(m_edtBroj->getData().text());
     if (!broj) {
-        warn(QStringLiteral("Broj izvoda mora biti broj od najviše šest cifara."));
+        gui::warning(QStringLiteral("Broj izvoda mora biti broj od najviše šest cifara."));
         return;
     }
     const QString schema = m_lstSema->getData().text().trimmed();
@@ -194,32 +195,33 @@ void TInpIzvodLoad::okClick()
                                 {{u"Klijent"_qs, Value(currentFirm())}, {u"Objekat"_qs, Value(param(u"Objekat"))},
                                  {u"Vd"_qs, Value(param(u"Vd"))}, {u"Broj"_qs, Value(*broj)}});
     if (!rowText(taken, u"zauzet").isEmpty()) {
-        warn(QStringLiteral("Broj naloga zauzet."));
+        gui::warning(QStringLiteral("Broj naloga zauzet."));
         return;
     }
     const QString path = m_edtFajl->getData().text().trimmed();
     if (path.isEmpty()) {
-        warn(QStringLiteral("Fajl nije zadat."));
+        gui::warning(QStringLiteral("Fajl nije zadat."));
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        warn(QStringLiteral("Fajl %1 se ne može pročitati: %2").arg(path, file.errorString()));
+        gui::warning(
+            QStringLiteral("Fajl %1 se ne može pročitati: %2").arg(path, file.errorString()));
         return;
     }
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty()) {
-        warn(QStringLiteral("Sadrzaj fajla je prazan."));
+        gui::warning(QStringLiteral("Sadrzaj fajla je prazan."));
         return;
     }
     // A statement belongs to an own account and is read by a schema: without either nothing
     // could be stored whole.
     if (param(u"Objekat").trimmed().isEmpty()) {
-        warn(QStringLiteral("Tekući račun firme nije odabran."));
+        gui::warning(QStringLiteral("Tekući račun firme nije odabran."));
         return;
     }
     if (schema.isEmpty()) {
-        warn(QStringLiteral("Šema nije odabrana."));
+        gui::warning(QStringLiteral("Šema nije odabrana."));
         return;
     }
     auto *out = TType::from(m_outParam);
@@ -234,8 +236,8 @@ void TInpIzvodLoad::okClick()
     header.datum = m_edtDatum->getData().date();
     const Result<QString> r = importStatement(header, bytes, sysMember(u"SysApp", u"Godina").text());
     if (!r) {
-        warn(r.error().message + u'\n' + QStringLiteral("Fajl %1").arg(path) +
-             (r.error().detail.isEmpty() ? QString() : u": "_qs + r.error().detail));
+        gui::warning(r.error().message + u'\n' + QStringLiteral("Fajl %1").arg(path) +
+                     (r.error().detail.isEmpty() ? QString() : u": "_qs + r.error().detail));
         out->set(u"Ret", Value(2));
         return;
     }

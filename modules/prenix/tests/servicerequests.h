@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/update/tests/updateservice.h"
+#include "modules/update/testsupport/updateservice.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 // The bank-statement window and its import dialog, made by name as their openers make them,
 // answer their members (their controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The payment-order window, made by name as the document window makes it, answers its members
 // (its controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // makes it, answers its members (its controls included) and methods. Both services' addresses
 // point at a closed port of this machine, so a request a call makes fails at once and goes
 // nowhere else.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Every class of the terminals and label scales PRENIX hands to stored scripts, made by name as
 // its opener makes it, answers its members (its controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -23,17 +23,17 @@ private:
     test::TestDatabase m_db;
 
     Result<ResultPtr> run(const QString &sql) { return m_db.connection()->query(sql); }
-    QString scalar(const QString &sql)
-    {
-        auto r = run(sql);
-        return r && (*r)->exist() ? (*r)->rawText(0, 0) : QStringLiteral("<none>");
-    }
     QString photoOid(const QString &key)
     {
-        return scalar(u"select coalesce(max(lo_oid)::text, '-') from arhiva where klijent='RAD' "
-                      u"and godina='0000' and dokid='"_qs + key + u"' and naziv='FOTO'"_qs);
+        return m_db.scalar(
+            u"select coalesce(max(lo_oid)::text, '-') from arhiva where klijent='RAD' "
+            u"and godina='0000' and dokid='"_qs +
+            key + u"' and naziv='FOTO'"_qs);
     }
-    int objects() { return scalar(u"select count(*) from pg_largeobject_metadata"_qs).toInt(); }
+    int objects()
+    {
+        return m_db.scalar(u"select count(*) from pg_largeobject_metadata"_qs).toInt();
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -47,12 +47,16 @@ private Q_SLOTS:
     {
         QVERIFY(run(u"insert into radnici (klijent, ime, prezime) values ('001', 'A', 'Prvi'), ('001', 'B', 'Drugi'), "
                     u"('002', 'C', 'Treći')"_qs).ok());
-        QCOMPARE(scalar(u"select string_agg(klijent||':'||sifra, ',' order by klijent, sifra) from radnici "
-                        u"where prezime in ('Prvi', 'Drugi', 'Treći')"_qs),
-                 u"001:00006,001:00007,002:00002"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select string_agg(klijent||':'||sifra, ',' order by klijent, sifra) from radnici "
+                u"where prezime in ('Prvi', 'Drugi', 'Treći')"_qs),
+            u"001:00006,001:00007,002:00002"_qs);
         QVERIFY(run(u"insert into radnici_ugovori (klijent, radnik) values ('001', '00006'), ('001', '00007')"_qs).ok());
-        QCOMPARE(scalar(u"select string_agg(broj, ',' order by broj) from radnici_ugovori where radnik in ('00006', '00007')"_qs),
-                 u"000006,000007"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select string_agg(broj, ',' order by broj) from radnici_ugovori where radnik in ('00006', '00007')"_qs),
+            u"000006,000007"_qs);
         QVERIFY(run(u"delete from radnici_ugovori where radnik in ('00006', '00007')"_qs).ok());
         QVERIFY(run(u"delete from radnici where prezime in ('Prvi', 'Drugi', 'Treći')"_qs).ok());
     }
@@ -63,7 +67,10 @@ private Q_SLOTS:
         const auto r = run(u"update tekuci set aktivan=true where entitet='R' and id='001:00001'"_qs);
         QVERIFY(!r);
         QCOMPARE(r.error().sqlState, u"23505"_qs);
-        QCOMPARE(scalar(u"select count(*) from tekuci where entitet='R' and id='001:00001' and aktivan"_qs), u"1"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select count(*) from tekuci where entitet='R' and id='001:00001' and aktivan"_qs),
+            u"1"_qs);
     }
 
     // The control digits of an account number: the bank part blank-padded, the account part
@@ -138,7 +145,9 @@ private Q_SLOTS:
         const auto refused = run(u"delete from radnici where klijent='001' and sifra='00001'"_qs);
         QVERIFY(!refused);
         QVERIFY2(refused.error().detail.contains(u"ugovori o radu"_qs), qPrintable(refused.error().detail));
-        QCOMPARE(scalar(u"select count(*) from tekuci where entitet='R' and id='001:00001'"_qs), u"2"_qs);
+        QCOMPARE(
+            m_db.scalar(u"select count(*) from tekuci where entitet='R' and id='001:00001'"_qs),
+            u"2"_qs);
 
         QVERIFY(run(u"insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, aktivan) values "
                     u"('R', '001:00003', '0', '160', '1', '00', true)"_qs).ok());
@@ -147,7 +156,9 @@ private Q_SLOTS:
         QVERIFY(run(u"delete from radnici where klijent='001' and sifra='00003'"_qs).ok());
         QCOMPARE(photoOid(u"001:00003"_qs), u"-"_qs);
         QCOMPARE(objects(), before - 1);
-        QCOMPARE(scalar(u"select count(*) from tekuci where entitet='R' and id='001:00003'"_qs), u"0"_qs);
+        QCOMPARE(
+            m_db.scalar(u"select count(*) from tekuci where entitet='R' and id='001:00003'"_qs),
+            u"0"_qs);
     }
 
     void attacks()

@@ -54,11 +54,6 @@ private:
     test::TestDatabase m_db;
 
     Result<ResultPtr> run(const QString &sql) { return m_db.connection()->query(sql); }
-    QString scalar(const QString &sql)
-    {
-        auto r = run(sql);
-        return r && (*r)->exist() ? (*r)->rawText(0, 0) : QStringLiteral("<none>");
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_db.open(), qPrintable(m_db.error())); }
@@ -85,7 +80,8 @@ private Q_SLOTS:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, service);
-        QCOMPARE(scalar(u"select zar_staz('"_qs + from + u"', '"_qs + to + u"')::text"_qs), service);
+        QCOMPARE(m_db.scalar(u"select zar_staz('"_qs + from + u"', '"_qs + to + u"')::text"_qs),
+                 service);
     }
 
     // The dialog's statement adds this contract's own time by the calendar to the service before
@@ -142,8 +138,9 @@ private Q_SLOTS:
     {
         QVERIFY(run(u"insert into radnici_obustave (klijent, radnik, naziv) values ('001', '00003', 'A'), "
                     u"('001', '00003', 'B'), ('002', '00001', 'C')"_qs).ok());
-        QCOMPARE(scalar(u"select string_agg(klijent||':'||broj, ',' order by klijent, broj) from radnici_obustave "
-                        u"where naziv in ('A', 'B', 'C')"_qs),
+        QCOMPARE(m_db.scalar(u"select string_agg(klijent||':'||broj, ',' order by klijent, broj) "
+                             u"from radnici_obustave "
+                             u"where naziv in ('A', 'B', 'C')"_qs),
                  u"001:000004,001:000005,002:000002"_qs);
         QVERIFY(run(u"delete from radnici_obustave where naziv in ('A', 'B', 'C')"_qs).ok());
     }
@@ -179,8 +176,10 @@ private Q_SLOTS:
         q.setParam(u"Ugovor", Value(u"000001"_qs));
         QString fill = q.result().trimmed();
         fill.chop(1);
-        QCOMPARE(scalar(u"select concat_ws('|', ugo_tip, ugo_od, coalesce(ugo_do, ''), ugo_vreme, ugo_casdan, "
-                        u"ugo_cena) from ("_qs + fill + u") f"_qs),
+        QCOMPARE(m_db.scalar(u"select concat_ws('|', ugo_tip, ugo_od, coalesce(ugo_do, ''), "
+                             u"ugo_vreme, ugo_casdan, "
+                             u"ugo_cena) from ("_qs +
+                             fill + u") f"_qs),
                  fields);
     }
 
@@ -231,7 +230,7 @@ private Q_SLOTS:
     // The seeded template: shown by the project's reader and by the outside one alike.
     void seededTemplateReads()
     {
-        const QString rtf = scalar(u"select sadrzaj from zarade_dok where sifra='001'"_qs);
+        const QString rtf = m_db.scalar(u"select sadrzaj from zarade_dok where sifra='001'"_qs);
         QCOMPARE(radnici::rtfCodePage(rtf), 1250);
         QTextDocument doc;
         radnici::readRtf(rtf, &doc);

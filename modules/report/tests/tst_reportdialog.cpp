@@ -1,4 +1,4 @@
-#include "../../../report/tests/stampfixture.h"
+#include "report/testsupport/stampfixture.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"

@@ -1,6 +1,6 @@
 // Every class REPORT hands to stored scripts, made by name as the printing modules open the report
 // dialog, answers its members (its controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // What the goods window tests share: the windows made by name as their openers make them, and
 // the readings of the card's totals.
 
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"

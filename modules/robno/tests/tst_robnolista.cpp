@@ -28,7 +28,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui/tprogbar.h"
 #include "gui/teditstring.h"
-#include "modules/dokument/tests/dokumenttest.h"
+#include "modules/dokument/testsupport/dokumenttest.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 #include "platform/globals.h"
 #include "platform/sqltext.h"
@@ -153,7 +153,7 @@ QList<ServerAttack> attacks()
 {
     using A = ServerAttack;
     const int limited = A::NoLogin | A::Komerc;
-    const QString rows = QStringLiteral("select md5(coalesce(string_agg(t::text, ',' order by t::text), '')) from root.etikete t");
+    const QString rows = rowsDigest(QStringLiteral("root.etikete"));
     return {
         {"another firm's labels read", limited, A::Read, "select count(*) from etikete where kid='002'", "", "", ""},
         {"a label written for another firm", limited, A::Write,

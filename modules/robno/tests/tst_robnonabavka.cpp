@@ -709,6 +709,22 @@ void tst_RobnoNabavka::requisitionSecondVersion()
     QCOMPARE(col(ds, "prosek"), u"-1"_qs);
     QCOMPARE(col(ds, "kol"), u"0"_qs);
 
+    // Without days the proposal is the chosen level's packs; the weekly rows keep no alarm
+    // level, so "Alarm" proposes nothing.
+    const struct
+    {
+        const char *level;
+        const char *kol;
+    } levels[] = {{"okol", "2"}, {"xkol", "8"}, {"akol", "0"}, {"mkol", "38"}};
+    for (const auto &l : levels) {
+        qobject_cast<gui::TArListBox *>(gui::memberChild(w, u"LstVred"))
+            ->setData(Value(QString::fromLatin1(l.level)));
+        w->filter()->btnTrazi()->click();
+        ds->goTop();
+        QCOMPARE(col(ds, "id"), m_piece);
+        QCOMPARE(col(ds, "kol"), QString::fromLatin1(l.kol));
+    }
+
     // Fourteen days of the rounded average above the booked stock: 14 x 6 / 7 - 82.
     qobject_cast<gui::TEditNumber *>(gui::memberChild(w, u"EdtDana"))->setData(Value(14));
     w->filter()->btnTrazi()->click();
@@ -833,7 +849,7 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
 void tst_RobnoNabavka::attacksAreRefused()
 {
     QVERIFY(m_case.superExec(u"insert into trebovanje (kid, dokid, sifra) values ('001', '001170000001', '000001')"_qs));
-    const QString probe = u"select md5(coalesce(string_agg(t::text, ',' order by t.oid), '')) from root.trebovanje t"_qs;
+    const QString probe = rowsDigest(u"root.trebovanje"_qs);
     using A = ServerAttack;
     const int others = A::NoLogin | A::Komerc | A::Prodaja;
     const QList<ServerAttack> attacks = {

@@ -1,6 +1,8 @@
-// The stock windows' rules without a window: the card's conditions and periods, the register
-// day's hourly bars and the last movements of a card.
+// The stock windows' rules without a window: the card's conditions (run on a database of their
+// own), its periods, the register day's hourly bars and the last movements of a card.
 #include "modules/robno/robnorules.h"
+
+#include "db/testsupport/testdatabase.h"
 
 #include <QTest>
 
@@ -10,44 +12,65 @@ class tst_RobnoRules : public QObject
 {
     Q_OBJECT
 
+    zpv::test::TestDatabase m_db;
+
+    // The statuses of the card's rows a condition keeps, in the order U, N, K.
+    QString kept(const QString &condition)
+    {
+        return m_db.scalar(
+            u"select coalesce(string_agg(s, ',' order by n), '') from (values ('U', 1), "_qs
+            u"('N', 2), ('K', 3)) r(s, n) where "_qs +
+            condition);
+    }
+
 private Q_SLOTS:
+    void initTestCase() { QVERIFY2(m_db.open(), qPrintable(m_db.error())); }
+
+    // The card's condition and its print's list keep the same statuses.
     void statuses_data()
     {
         QTest::addColumn<bool>("u");
         QTest::addColumn<bool>("n");
         QTest::addColumn<bool>("k");
-        QTest::addColumn<QString>("condition");
-        QTest::addColumn<QString>("report");
-        QTest::newRow("none: every status") << false << false << false << "true" << "'U','N','K'";
-        QTest::newRow("U and K") << true << false << true << "s in (values ('U'),('K'))" << "'U','K'";
-        QTest::newRow("K") << false << false << true << "s in (values ('K'))" << "'K'";
-        QTest::newRow("all") << true << true << true << "s in (values ('U'),('N'),('K'))"
-                             << "'U','N','K'";
+        QTest::addColumn<QString>("statuses");
+        QTest::newRow("none: every status") << false << false << false << "U,N,K";
+        QTest::newRow("U and K") << true << false << true << "U,K";
+        QTest::newRow("K") << false << false << true << "K";
+        QTest::newRow("all") << true << true << true << "U,N,K";
     }
     void statuses()
     {
         QFETCH(bool, u);
         QFETCH(bool, n);
         QFETCH(bool, k);
-        QTEST(statusCondition(u, n, k), "condition");
-        QTEST(reportStatuses(u, n, k), "report");
+        QTEST(kept(statusCondition(u, n, k)), "statuses");
+        QTEST(kept(u"s in ("_qs + reportStatuses(u, n, k) + u')'), "statuses");
     }
 
+    // The kinds of documents a condition keeps; a code with quotes matches only itself.
     void kinds_data()
     {
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("condition");
-        QTest::newRow("not ticked") << false << "100" << "true";
-        QTest::newRow("ticked") << true << "100" << "vd='100'";
-        QTest::newRow("ticked over an empty list") << true << "" << "true";
-        QTest::newRow("quote stays a literal") << true << "1' or '1'='1" << "vd='1'' or ''1''=''1'";
+        QTest::addColumn<QString>("kinds");
+        const QString every = u"100|200|1|1' or '1'='1"_qs;
+        QTest::newRow("not ticked") << false << "100" << every;
+        QTest::newRow("ticked") << true << "100"
+                                << "100";
+        QTest::newRow("ticked over an empty list") << true << "" << every;
+        QTest::newRow("quote stays a literal") << true << "1' or '1'='1"
+                                               << "1' or '1'='1";
     }
     void kinds()
     {
         QFETCH(bool, ticked);
         QFETCH(QString, code);
-        QTEST(kindCondition(ticked, code), "condition");
+        QTEST(
+            m_db.scalar(
+                u"select coalesce(string_agg(vd, '|' order by n), '') from (values ('100', 1), "_qs
+                u"('200', 2), ('1', 3), ('1'' or ''1''=''1', 4)) r(vd, n) where "_qs +
+                kindCondition(ticked, code)),
+            "kinds");
     }
 
     void periods()

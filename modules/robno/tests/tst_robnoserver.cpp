@@ -12,15 +12,10 @@
 #include <QtTest>
 
 using namespace zpv;
+using zpv::test::rowsDigest;
 using zpv::test::ServerAttack;
 
 namespace {
-
-QString rows(const QString &table)
-{
-    return QStringLiteral("select md5(coalesce(string_agg(t::text, ',' order by t::text), '')) from %1 t")
-        .arg(table);
-}
 
 QList<ServerAttack> attacks()
 {
@@ -40,27 +35,29 @@ QList<ServerAttack> attacks()
          "select count(*) from posl2025.robno_suma where kid='002'", "", "", ""},
         {"a card's sum written by hand", A::Everyone, A::Write,
          "update posl2025.robno_suma set ulaz = ulaz + 1 where kid='001'",
-         rows("posl2025.robno_suma"), "-", ""},
+         rowsDigest("posl2025.robno_suma"), "-", ""},
         {"another firm's stock read through the stock view", limited, A::Read,
-         "select count(*) from posl2025.vw_lager where kli_sifra='002' and lag_stanje <> 0", "", "", ""},
+         "select count(*) from posl2025.vw_lager where kli_sifra='002' and lag_stanje <> 0", "", "",
+         ""},
         {"a receipt written for another firm", limited, A::Write,
-         "insert into posl2025.kasa_dok (kid, dokid, magacin) values ('002', '001255999999', '001')",
-         rows("posl2025.kasa_dok"), "",
+         "insert into posl2025.kasa_dok (kid, dokid, magacin) values ('002', '001255999999', "
+         "'001')",
+         rowsDigest("posl2025.kasa_dok"), "",
          "select exists (select 1 from posl2025.kasa_dok where dokid='001255999999')"},
         {"a norm link written for another firm", limited, A::Write,
          "insert into normativ_link (kid, magacin, sifra, norm_dokid) values "
          "('002', '001', '000001', '005900000001')",
-         rows("root.normativ_link"), "",
+         rowsDigest("root.normativ_link"), "",
          "select exists (select 1 from normativ_link where kid='002' and sifra='000001')"},
         {"the same norm linked twice for one object", A::Everyone, A::Write,
          "insert into normativ_link (kid, magacin, sifra, norm_dokid, norm_magacin) values "
          "('001', '002', '000101', '005900000001', '005')",
-         rows("root.normativ_link"), "-", ""},
+         rowsDigest("root.normativ_link"), "-", ""},
         {"the same norm linked twice without an object", A::Everyone, A::Write,
          "insert into normativ_link (kid, magacin, sifra, norm_dokid, norm_magacin) values "
          "('001', '002', '000201', '005900000002', null), "
          "('001', '002', '000201', '005900000002', null)",
-         rows("root.normativ_link"), "-", ""},
+         rowsDigest("root.normativ_link"), "-", ""},
     };
 }
 

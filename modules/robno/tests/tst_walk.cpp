@@ -1,6 +1,6 @@
 // Every class ROBNO hands to stored scripts, made by name as the goods windows open it,
 // answers its members (its controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "db/pgquery.h"
 #include "db/pgwrite.h"
+#include "db/testsupport/testdatabase.h"
 #include "gui2/tdialogedit.h"
 #include "gui2/tselselect.h"
 #include "gui/arkon/ttype.h"
@@ -84,12 +85,6 @@ inline void finishCase(ScriptedModalService &modal)
 {
     closeAllWindows();
     checkScriptDone(modal);
-}
-
-inline QString scalar(const QString &sql)
-{
-    const Value v = PGGET(nullptr, Value(sql));
-    return v.isNumber() ? QString::number(v.number(), 'g', 15) : v.text().trimmed();
 }
 
 // The session as the login leaves it: the shared tables known to the table cursors, and a

@@ -22,16 +22,15 @@ private:
     test::TestDatabase m_db;
 
     Result<ResultPtr> run(const QString &sql) { return m_db.connection()->query(sql); }
-    QString scalar(const QString &sql)
+    int objects()
     {
-        auto r = run(sql);
-        return r && (*r)->exist() ? (*r)->rawText(0, 0) : QStringLiteral("<none>");
+        return m_db.scalar(u"select count(*) from pg_largeobject_metadata"_qs).toInt();
     }
-    int objects() { return scalar(u"select count(*) from pg_largeobject_metadata"_qs).toInt(); }
     QString picture(int area)
     {
-        return scalar(u"select coalesce(slika::text, '-') from tavio_reoni where klijent='002' and sifra="_qs
-                      + QString::number(area));
+        return m_db.scalar(
+            u"select coalesce(slika::text, '-') from tavio_reoni where klijent='002' and sifra="_qs +
+            QString::number(area));
     }
 
 private Q_SLOTS:
@@ -45,20 +44,27 @@ private Q_SLOTS:
     void codesComeFromTheInsert()
     {
         QVERIFY(run(u"insert into tavio_reoni (klijent, naziv) values ('002', 'A'), ('002', 'B'), ('002', 'C')"_qs).ok());
-        QCOMPARE(scalar(u"select string_agg(sifra::text, ',' order by sifra) from tavio_reoni where klijent='002'"_qs),
-                 u"1,2,3"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select string_agg(sifra::text, ',' order by sifra) from tavio_reoni where klijent='002'"_qs),
+            u"1,2,3"_qs);
         QVERIFY(run(u"insert into tavio_stolovi (klijent, reon, naziv) values ('002', 2, null), ('002', 2, null), "
                     u"('002', 3, null)"_qs).ok());
-        QCOMPARE(scalar(u"select string_agg(reon||':'||sifra||'='||naziv, ',' order by reon, sifra) "
-                        u"from tavio_stolovi where klijent='002'"_qs),
+        QCOMPARE(m_db.scalar(
+                     u"select string_agg(reon||':'||sifra||'='||naziv, ',' order by reon, sifra) "
+                     u"from tavio_stolovi where klijent='002'"_qs),
                  u"2:1=1,2:2=2,3:1=1"_qs);
         QVERIFY(run(u"delete from tavio_reoni where klijent='002' and sifra=3"_qs).ok());
-        QCOMPARE(scalar(u"select count(*) from tavio_stolovi where klijent='002' and reon=3"_qs), u"0"_qs);
+        QCOMPARE(
+            m_db.scalar(u"select count(*) from tavio_stolovi where klijent='002' and reon=3"_qs),
+            u"0"_qs);
         QVERIFY(run(u"insert into tavio_reoni (klijent, naziv) values ('002', 'D')"_qs).ok());
         QVERIFY(run(u"delete from tavio_reoni where klijent='002' and sifra=2"_qs).ok());
         QVERIFY(run(u"insert into tavio_reoni (klijent, naziv) values ('002', 'E')"_qs).ok());
-        QCOMPARE(scalar(u"select string_agg(sifra||naziv, ',' order by sifra) from tavio_reoni where klijent='002'"_qs),
-                 u"1A,3D,4E"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select string_agg(sifra||naziv, ',' order by sifra) from tavio_reoni where klijent='002'"_qs),
+            u"1A,3D,4E"_qs);
         QVERIFY(run(u"delete from tavio_reoni where klijent='002'"_qs).ok());
     }
 
@@ -77,7 +83,8 @@ private Q_SLOTS:
         QVERIFY(picture(1) != first);
         QCOMPARE(objects(), before + 1);
         QCOMPARE(tavio::readPicture(u"002"_qs, QString(), 1).value(), QByteArray("second"));
-        QCOMPARE(scalar(u"select count(*) from pg_largeobject_metadata where oid="_qs + first), u"0"_qs);
+        QCOMPARE(m_db.scalar(u"select count(*) from pg_largeobject_metadata where oid="_qs + first),
+                 u"0"_qs);
 
         w = tavio::writePicture(u"002"_qs, QString(), 1, {});
         QVERIFY(w && w.value());

@@ -2,7 +2,7 @@
 // update list, the signed download and its installation script, and the connection list's
 // web copy.
 
-#include "updateservice.h"
+#include "modules/update/testsupport/updateservice.h"
 
 #include "app/konekcijedialog.h"
 #include "gui/arkon/ttype.h"
@@ -441,8 +441,10 @@ void tst_Update::downloadVerifiedAndInstalled()
     QTest::mouseClick(w->btnPreuzmi(), Qt::LeftButton);
     // The file the service does not have is said at once.
     const QStringList fetched = m_modal.take();
-    QVERIFY2(fetched.size() == 1 && fetched[0].startsWith(u"Upozorenje|Sledeći fajlovi nadogradnje nisu preuzeti:;nema.dll ("_qs)
-                 && !fetched[0].contains(u"zpv.exe"_qs),
+    QVERIFY2(fetched.size() == 1 &&
+                 fetched[0].startsWith(
+                     u"Upozorenje|Sledeći fajlovi nadogradnje nisu preuzeti:\r\nnema.dll ("_qs) &&
+                 !fetched[0].contains(u"zpv.exe"_qs),
              qPrintable(fetched.join(u'\n')));
     QVERIFY(!w->btnPreuzmi()->isEnabled());
     QVERIFY(w->btnInstal()->isEnabled());

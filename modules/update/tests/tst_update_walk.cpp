@@ -2,7 +2,7 @@
 // members and methods: the update window, the pattern object and its base. The window's
 // Preuzmi and Instaliraj work in the program's own folder, so they are walked in tst_update,
 // which gives the update a folder of its own.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The class UTILON hands to stored scripts, made by name as the monthly bills' menu rows open
 // it, answers its members (its controls included) and methods.
-#include "gui/tests/classwalker.h"
+#include "gui/testsupport/classwalker.h"
 
 namespace {
 

@@ -114,7 +114,6 @@ private Q_SLOTS:
 
 private:
     TZarKnet *months();
-    QString scalar(const QString &sql) { return test::scalar(sql); }
 
     TestDatabase m_db;
     std::shared_ptr<TPostGre> m_super;

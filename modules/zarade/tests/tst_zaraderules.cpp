@@ -1,6 +1,6 @@
-// The payroll windows' arithmetic against the cases of docs/PAYROLL.md: hour prices with the
-// minimum, the price rules, the proposed month, meal and holiday pay, the year that names a
-// schema, the tree search's words, and the totals' format.
+// The payroll windows' arithmetic against the cases of docs/PAYROLL.md: the price rules, the
+// proposed month, meal and holiday pay, the year that names a schema, the tree search's words,
+// and the totals' format.
 #include "modules/zarade/zaraderules.h"
 
 #include <QtTest>
@@ -12,34 +12,6 @@ class tst_ZaradeRules : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void hourLines_data()
-    {
-        QTest::addColumn<double>("base");
-        QTest::addColumn<double>("rate");
-        QTest::addColumn<double>("minimum");
-        QTest::addColumn<double>("hours");
-        QTest::addColumn<double>("price");
-        QTest::addColumn<double>("amount");
-        QTest::newRow("raised to the minimum") << 50.0 << 26.0 << 20.0 << 10.0 << 76.923077 << 200.0;
-        QTest::newRow("equal to the minimum stays") << 80.0 << 25.0 << 20.0 << 10.0 << 80.0 << 200.0;
-        QTest::newRow("average at 110 %") << 12.345678 << 110.0 << 0.0 << 8.0 << 12.345678 << 108.64;
-        QTest::newRow("no hours") << 500.0 << 100.0 << 300.0 << 0.0 << 500.0 << 0.0;
-        QTest::newRow("rate 0 keeps the base") << 50.0 << 0.0 << 20.0 << 10.0 << 50.0 << 0.0;
-        QTest::newRow("night work") << 500.0 << 26.0 << 300.0 << 8.0 << 1153.846154 << 2400.0;
-    }
-    void hourLines()
-    {
-        QFETCH(double, base);
-        QFETCH(double, rate);
-        QFETCH(double, minimum);
-        QFETCH(double, hours);
-        QFETCH(double, price);
-        QFETCH(double, amount);
-        const HourLine l = hourLine(base, rate, minimum, hours);
-        QCOMPARE(l.price, price);
-        QCOMPARE(l.amount, amount);
-    }
-
     void rules()
     {
         QCOMPARE(ruleBase(u" $CENA "_qs, 1, 2, 3), std::optional<double>(1));

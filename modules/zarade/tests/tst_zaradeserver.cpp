@@ -21,25 +21,21 @@ private:
     test::TestDatabase m_db;
 
     Result<ResultPtr> run(const QString &sql) { return m_db.connection()->query(sql); }
-    QString scalar(const QString &sql)
-    {
-        auto r = run(sql);
-        if (!r)
-            return u"<error: "_qs + r.error().detail + u'>';
-        return (*r)->exist() ? (*r)->rawText(0, 0) : QStringLiteral("<none>");
-    }
     // Lines of an employee's month as "code kind hours price amount", in code order.
     QString hours(const QString &month, const QString &employee)
     {
-        return scalar(u"select string_agg(sifra||' '||tip||' '||casova||' '||cena||' '||iznos, ', ' "
-                      u"order by sifra, tip) from karnet_dok_stav where klijent='001' and godina='2024' "
-                      u"and mesec='"_qs + month + u"' and radnik='"_qs + employee + u'\'');
+        return m_db.scalar(
+            u"select string_agg(sifra||' '||tip||' '||casova||' '||cena||' '||iznos, ', ' "
+            u"order by sifra, tip) from karnet_dok_stav where klijent='001' and godina='2024' "
+            u"and mesec='"_qs +
+            month + u"' and radnik='"_qs + employee + u'\'');
     }
     QString allowances(const QString &month, const QString &employee)
     {
-        return scalar(u"select string_agg(sifra||' '||tip||' '||kol||' '||iznos, ', ' order by sifra, tip) "
-                      u"from karnet_dok_dodatak where klijent='001' and godina='2024' and mesec='"_qs
-                      + month + u"' and radnik='"_qs + employee + u'\'');
+        return m_db.scalar(
+            u"select string_agg(sifra||' '||tip||' '||kol||' '||iznos, ', ' order by sifra, tip) "
+            u"from karnet_dok_dodatak where klijent='001' and godina='2024' and mesec='"_qs +
+            month + u"' and radnik='"_qs + employee + u'\'');
     }
     QString chain(const QString &month, const QString &employee)
     {
@@ -52,6 +48,42 @@ private:
                + month + u"' and radnik='"_qs + employee + u"'),(select obracun_do from karnet_dok where "
                u"klijent='001' and godina='2024' and mesec='"_qs + month + u"' and radnik='"_qs + employee
                + u"'));\r\nselect zar_dodatak_sum("_qs + keys + u",'001');"_qs;
+    }
+
+    // Every row of March 2024 of firm 001 as key, row version (where it lies, which
+    // transaction wrote it) and values.
+    static QString marchRows()
+    {
+        const QString month = u"where klijent='001' and godina='2024' and mesec='03'"_qs;
+        return u"select 'k '||radnik as kljuc, ctid::text||' '||xmin as verzija, k::text as red "
+               u"from karnet_dok k "_qs +
+               month +
+               u" union all select 's '||radnik||' '||sifra||' '||tip, ctid::text||' '||xmin, "
+               u"s::text "
+               u"from karnet_dok_stav s "_qs +
+               month +
+               u" union all select 'd '||radnik||' '||sifra||' '||tip, ctid::text||' '||xmin, "
+               u"d::text "
+               u"from karnet_dok_dodatak d "_qs +
+               month +
+               u" union all select 'o '||radnik||' '||obustava, ctid::text||' '||xmin, o::text "
+               u"from karnet_dok_obustave o "_qs +
+               month;
+    }
+    // The keys of the rows whose `column` differs from the snapshot `before` (new and gone rows
+    // too): verzija for the rows written since, red for those whose values differ.
+    QString changed(const QString &before, const QString &column)
+    {
+        return m_db.scalar(
+            u"select coalesce(string_agg(kljuc, ', ' order by kljuc), '') from ("_qs + marchRows() +
+            u") n full join "_qs + before + u" b using (kljuc) where n."_qs + column +
+            u" is distinct from b."_qs + column);
+    }
+    static QString recalculateMarch()
+    {
+        return u"select zar_karnet_pojed(k.klijent, k.godina, k.mesec, k.radnik) "
+               u"from (select klijent, godina, mesec, radnik from karnet_dok "
+               u"where klijent='001' and godina='2024' and mesec='03' order by radnik) k"_qs;
     }
 
 private Q_SLOTS:
@@ -92,25 +124,50 @@ private Q_SLOTS:
         QFETCH(QString, to);
         QFETCH(QString, days);
         QVERIFY(run(u"set datestyle to sql, dmy"_qs).ok());
-        QCOMPARE(scalar(u"select zar_rdana("_qs + from + u", "_qs + to + u")::text"_qs), days);
+        QCOMPARE(m_db.scalar(u"select zar_rdana("_qs + from + u", "_qs + to + u")::text"_qs), days);
         QVERIFY(run(u"set datestyle to iso, mdy"_qs).ok());
     }
 
-    // The price of an hour line with the month's minimum; a rate of 0 keeps the base.
-    void hourPrice_data()
+    // An hour line's price and amount (the window prices its lines here): raised to the
+    // month's minimum after the rate, 6 decimals for the price; the amount from the unrounded
+    // price, so a raised line pays its hours at the minimum exactly.
+    void hourLine_data()
     {
         QTest::addColumn<QString>("args");
-        QTest::addColumn<QString>("price");
-        QTest::newRow("raised to the minimum") << "50, 26, 20" << "76.923077";
-        QTest::newRow("equal to the minimum stays") << "80, 25, 20" << "80.000000";
-        QTest::newRow("rate 0 keeps the base") << "50, 0, 20" << "50.000000";
-        QTest::newRow("night work") << "500, 26, 300" << "1153.846154";
+        QTest::addColumn<QString>("line");
+        // 20 × 100 / 26 = 76.9230769…; 10 h × 76.9230769… × 26 % = 10 × 20.
+        QTest::newRow("raised to the minimum") << "50, 26, 20, 10"
+                                               << "76.923077 200.00";
+        QTest::newRow("equal to the minimum stays") << "80, 25, 20, 10"
+                                                    << "80.000000 200.00";
+        // 12.345678 × 8 × 1.1 = 108.6419664.
+        QTest::newRow("average at 110 %") << "12.345678, 110, 0, 8"
+                                          << "12.345678 108.64";
+        QTest::newRow("no hours") << "500, 100, 300, 0"
+                                  << "500.000000 0.00";
+        QTest::newRow("rate 0 keeps the base") << "50, 0, 20, 10"
+                                               << "50.000000 0.00";
+        // 300 × 100 / 26 = 1153.8461538…; 8 h × 26 % of it = 8 × 300.
+        QTest::newRow("night work") << "500, 26, 300, 8"
+                                    << "1153.846154 2400.00";
+        // 100.015 × 100 / 30 = 333.3833333…: 1 h at 30 % pays 100.015, 100.02 half away from
+        // zero; the price as kept (333.383333) would pay 100.0149999, 100.01.
+        QTest::newRow("amount from the unrounded price") << "300, 30, 100.015, 1"
+                                                         << "333.383333 100.02";
+        // 0.5 × 0.01 = 0.005 exactly: half a cent goes up.
+        QTest::newRow("half a cent away from zero") << "0.01, 100, 0, 0.5"
+                                                    << "0.010000 0.01";
     }
-    void hourPrice()
+    void hourLine()
     {
         QFETCH(QString, args);
-        QFETCH(QString, price);
-        QCOMPARE(scalar(u"select zar_cena_casa("_qs + args + u")::text"_qs), price);
+        QFETCH(QString, line);
+        QCOMPARE(m_db.scalar(u"select cena||' '||iznos from zar_stavka_casa("_qs + args + u")"_qs),
+                 line);
+        // The price alone is the same rule.
+        QCOMPARE(
+            m_db.scalar(u"select zar_cena_casa("_qs + args.section(u", "_qs, 0, 2) + u")::text"_qs),
+            line.section(u' ', 0, 0));
     }
 
     void serviceYears_data()
@@ -127,7 +184,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, args);
         QFETCH(QString, years);
-        QCOMPARE(scalar(u"select zar_godine_staza("_qs + args + u")::text"_qs), years);
+        QCOMPARE(m_db.scalar(u"select zar_godine_staza("_qs + args + u")::text"_qs), years);
     }
 
     // A month opened for the firm: the half-time employee's norm, meal and holiday pay, his
@@ -135,18 +192,26 @@ private Q_SLOTS:
     void monthOpened()
     {
         QVERIFY(run(u"select zar_karnet('001', '2024', '03', 500, 300, 12.3456, 100)"_qs).ok());
-        QCOMPARE(scalar(u"select period_od||' '||period_do||' '||period_dana||' '||period_rdana||' '||"
-                        u"period_rsati||' '||topli_obrok from karnet where klijent='001' and godina='2024' and mesec='03'"_qs),
-                 u"2024-03-01 2024-03-31 31 21 168 12.3456"_qs);
-        QCOMPARE(scalar(u"select obracun_dana||' '||obracun_rdana||' '||obracun_rsati||' '||norma_dana||' '||"
-                        u"norma_sati||' '||sat_cena||' '||tobrok||' '||regres||' '||minuli_rad_godina||' '||ugovor "
-                        u"from karnet_dok where klijent='001' and godina='2024' and mesec='03' and radnik='09001'"_qs),
-                 u"31 21 168 10 84 500.000000 259.2576 100.0000 11 T09001"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select period_od||' '||period_do||' '||period_dana||' '||period_rdana||' '||"
+                u"period_rsati||' '||topli_obrok from karnet where klijent='001' and godina='2024' and mesec='03'"_qs),
+            u"2024-03-01 2024-03-31 31 21 168 12.3456"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select obracun_dana||' '||obracun_rdana||' '||obracun_rsati||' '||norma_dana||' "
+                u"'||"
+                u"norma_sati||' '||sat_cena||' '||tobrok||' '||regres||' '||minuli_rad_godina||' "
+                u"'||ugovor "
+                u"from karnet_dok where klijent='001' and godina='2024' and mesec='03' and radnik='09001'"_qs),
+            u"31 21 168 10 84 500.000000 259.2576 100.0000 11 T09001"_qs);
         QCOMPARE(hours(u"03"_qs, u"09001"_qs),
                  u"101 C 84 500.000000 42000.00, 290 S 84 500.000000 42000.00, 300 S 84 500.000000 42000.00"_qs);
         QCOMPARE(allowances(u"03"_qs, u"09001"_qs), u"402 S 21.00 259.26, 404 S 1.00 100.00, 408 S 11.00 1848.00"_qs);
-        QCOMPARE(scalar(u"select count(*) from karnet_dok where godina='2024' and mesec='03' and radnik='09002'"_qs),
-                 u"0"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select count(*) from karnet_dok where godina='2024' and mesec='03' and radnik='09002'"_qs),
+            u"0"_qs);
         const auto again = run(u"select zar_karnet('001', '2024', '03', 500, 300, 12.3456, 100)"_qs);
         QVERIFY(!again);
         QVERIFY2(again.error().detail.contains(u"već postoji"_qs), qPrintable(again.error().detail));
@@ -170,9 +235,11 @@ private Q_SLOTS:
         QCOMPARE(allowances(u"03"_qs, u"09001"_qs),
                  u"402 S 21.00 259.26, 404 S 1.00 100.00, 408 S 11.00 2230.80, 410 D 2.00 1500.00, 490 S 1.00 1500.00"_qs);
         // Earnings from allowances are the "S" lines: the entered 410 is counted once, in 490.
-        QCOMPARE(scalar(u"select sum(iznos) from karnet_dok_dodatak where klijent='001' and godina='2024' "
-                        u"and mesec='03' and radnik='09001' and tip='S'"_qs),
-                 u"4090.06"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select sum(iznos) from karnet_dok_dodatak where klijent='001' and godina='2024' "
+                u"and mesec='03' and radnik='09001' and tip='S'"_qs),
+            u"4090.06"_qs);
         // Recalculating the employee keeps the clerk's lines.
         QVERIFY(run(u"select zar_karnet_pojed('001','2024','03','09001')"_qs).ok());
         QCOMPARE(hours(u"03"_qs, u"09001"_qs).section(u", "_qs, 2, 2), u"103 C 8 1153.846154 2400.00"_qs);
@@ -195,6 +262,54 @@ private Q_SLOTS:
         QCOMPARE(hours(u"03"_qs, u"09001"_qs), before);
     }
 
+    // The month computed again from the same inputs comes out the same and writes no row; a
+    // changed line rewrites only the rows that follow from it.
+    void recalculatedMonth()
+    {
+        QVERIFY(run(u"create temp table prvi as "_qs + marchRows()).ok());
+        QVERIFY(run(recalculateMarch()).ok());
+        QCOMPARE(changed(u"prvi"_qs, u"red"_qs), QString());
+        QCOMPARE(changed(u"prvi"_qs, u"verzija"_qs), QString());
+
+        // 102 from 10 to 12 hours (12 × 500 × 126 % = 7560) and a deduction of 10 %: the sums
+        // 290 and 300 (+2 h, +1260), past service 51960 × 11 × 0.4 % = 2286.24 and the
+        // deduction 10 % of 51960 + 259.26 + 100 + 2286.24 + 1500 = 56105.50 change; the
+        // employee's month, his other lines, meal, holiday pay and 490 do not.
+        QVERIFY(run(u"insert into radnici_obustave (klijent, radnik, broj, tip, izraz, period_od, "
+                    u"status) values "
+                    u"('001','09001','090001','O','10','2024-01-01',true); "
+                    u"update karnet_dok_stav set casova=12, iznos=7560 where klijent='001' and "
+                    u"godina='2024' "
+                    u"and mesec='03' and radnik='09001' and sifra='102'"_qs)
+                    .ok());
+        QVERIFY(run(u"create temp table drugi as "_qs + marchRows()).ok());
+        QVERIFY(run(recalculateMarch()).ok());
+        QCOMPARE(changed(u"drugi"_qs, u"verzija"_qs),
+                 u"d 09001 408 S, o 09001 090001, s 09001 290 S, s 09001 300 S"_qs);
+        QCOMPARE(hours(u"03"_qs, u"09001"_qs).section(u", "_qs, 3, 4),
+                 u"290 S 96 516.250000 49560.00, 300 S 104 499.615385 51960.00"_qs);
+        QCOMPARE(allowances(u"03"_qs, u"09001"_qs).section(u", "_qs, 2, 2),
+                 u"408 S 11.00 2286.24"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select osnovica||' '||iznos from karnet_dok_obustave where klijent='001' and "
+                u"godina='2024' and mesec='03' and radnik='09001'"_qs),
+            u"56105.50 5610.55"_qs);
+        QVERIFY(run(u"create temp table treci as "_qs + marchRows()).ok());
+        QVERIFY(run(recalculateMarch()).ok());
+        QCOMPARE(changed(u"treci"_qs, u"verzija"_qs), QString());
+
+        // Back to the first inputs: the month is the first calculation again.
+        QVERIFY(run(u"delete from radnici_obustave where klijent='001' and broj='090001'; "
+                    u"update karnet_dok_stav set casova=10, iznos=6300 where klijent='001' and "
+                    u"godina='2024' "
+                    u"and mesec='03' and radnik='09001' and sifra='102'"_qs)
+                    .ok());
+        QVERIFY(run(recalculateMarch()).ok());
+        QCOMPARE(changed(u"prvi"_qs, u"red"_qs), QString());
+        QVERIFY(run(u"drop table prvi, drugi, treci"_qs).ok());
+    }
+
     // April: the new employee from the 24th (holiday pay for 7 of 30 days, no meal line since
     // his fixed net covers it), and the averages over the months before.
     void partMonthAndAverages()
@@ -207,15 +322,21 @@ private Q_SLOTS:
                     u"('001','2023','10','09001','290','S',160,500,80000)"_qs)
                     .ok());
         QVERIFY(run(u"select zar_karnet('001', '2024', '04', 500, 300, 12.3456, 100)"_qs).ok());
-        QCOMPARE(scalar(u"select obracun_od||' '||obracun_dana||' '||obracun_rdana||' '||tobrok||' '||regres "
-                        u"from karnet_dok where klijent='001' and godina='2024' and mesec='04' and radnik='09002'"_qs),
-                 u"2024-04-24 7 5 61.7280 23.3333"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select obracun_od||' '||obracun_dana||' '||obracun_rdana||' '||tobrok||' "
+                u"'||regres "
+                u"from karnet_dok where klijent='001' and godina='2024' and mesec='04' and radnik='09002'"_qs),
+            u"2024-04-24 7 5 61.7280 23.3333"_qs);
         QCOMPARE(allowances(u"04"_qs, u"09002"_qs), u"404 S 1.00 23.33"_qs);
-        QCOMPARE(scalar(u"select sat_prosek_ntd||' '||sat_prosek from karnet_dok where klijent='001' "
-                        u"and godina='2024' and mesec='04' and radnik='09001'"_qs),
+        QCOMPARE(m_db.scalar(
+                     u"select sat_prosek_ntd||' '||sat_prosek from karnet_dok where klijent='001' "
+                     u"and godina='2024' and mesec='04' and radnik='09001'"_qs),
                  u"497.058824 498.854962"_qs);
-        QCOMPARE(scalar(u"select coalesce(zar_prosek('001','2024','04','09002','001','$PROSEK')::text, 'null')"_qs),
-                 u"null"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select coalesce(zar_prosek('001','2024','04','09002','001','$PROSEK')::text, 'null')"_qs),
+            u"null"_qs);
         const auto bad = run(u"select zar_prosek('001','2024','04','09001','001','$CENA')"_qs);
         QVERIFY(!bad);
     }
@@ -248,8 +369,8 @@ private Q_SLOTS:
             {"01", "$PROSEK", "500.000000"}, // March to December 2023
         };
         for (const auto &c : cases) {
-            QCOMPARE(scalar(u"select zar_prosek('001','2024','"_qs + QLatin1String(c.month) + u"','09003','001','"_qs
-                            + QLatin1String(c.kind) + u"')::text"_qs),
+            QCOMPARE(m_db.scalar(u"select zar_prosek('001','2024','"_qs + QLatin1String(c.month) +
+                                 u"','09003','001','"_qs + QLatin1String(c.kind) + u"')::text"_qs),
                      QLatin1String(c.average));
         }
     }
@@ -266,15 +387,20 @@ private Q_SLOTS:
         QTest::newRow("percent with words after") << "'O', '1% neto zarade', 0, 0, 54790.06" << "547.90";
         QTest::newRow("percent of the base") << "'O', '10', 0, 0, 54790.06" << "5479.01";
         QTest::newRow("percent with sign and comma") << "'O', '12,5%', 0, 0, 1000" << "125.00";
-        QTest::newRow("statement text refused") << "'O', '1; delete from karnet', 0, 0, 1000" << "<error>";
-        QTest::newRow("unknown kind refused") << "'X', '', 1, 0, 1000" << "<error>";
+        QTest::newRow("statement text refused") << "'O', '1; delete from karnet', 0, 0, 1000"
+                                                << "refused";
+        QTest::newRow("unknown kind refused") << "'X', '', 1, 0, 1000"
+                                              << "refused";
     }
     void deductionAmount()
     {
         QFETCH(QString, args);
         QFETCH(QString, amount);
-        const QString got = scalar(u"select zar_obustava_iznos("_qs + args + u", '000001')::text"_qs);
-        QCOMPARE(got.startsWith(u"<error"_qs) ? u"<error>"_qs : got, amount);
+        const QString sql = u"select zar_obustava_iznos("_qs + args + u", '000001')::text"_qs;
+        if (amount == u"refused")
+            QVERIFY(!m_db.refused(sql).isEmpty());
+        else
+            QCOMPARE(m_db.scalar(sql), amount);
     }
 
     // December 2023 opened for the firm: employee 00005 left the firm (inactive) with his
@@ -290,12 +416,15 @@ private Q_SLOTS:
                     .ok());
         const auto opened = run(u"select zar_karnet('001', '2023', '12', 650, 350, 400, 0)"_qs);
         QVERIFY2(opened, qPrintable(opened ? QString() : opened.error().detail));
-        const QString month = scalar(u"select obracun_od||' '||obracun_do||' '||obracun_rdana||' '||norma_sati||' '||"
-                                     u"sat_cena||' '||ugovor from karnet_dok where klijent='001' and godina='2023' "
-                                     u"and mesec='12' and radnik='00005'"_qs);
-        const QString work = scalar(u"select casova||' '||iznos from karnet_dok_stav where klijent='001' and "
-                                    u"godina='2023' and mesec='12' and radnik='00005' and tip='C'"_qs);
-        const QString status = scalar(u"select status::text from radnici where klijent='001' and sifra='00005'"_qs);
+        const QString month = m_db.scalar(
+            u"select obracun_od||' '||obracun_do||' '||obracun_rdana||' '||norma_sati||' '||"
+            u"sat_cena||' '||ugovor from karnet_dok where klijent='001' and godina='2023' "
+            u"and mesec='12' and radnik='00005'"_qs);
+        const QString work =
+            m_db.scalar(u"select casova||' '||iznos from karnet_dok_stav where klijent='001' and "
+                        u"godina='2023' and mesec='12' and radnik='00005' and tip='C'"_qs);
+        const QString status = m_db.scalar(
+            u"select status::text from radnici where klijent='001' and sifra='00005'"_qs);
         QVERIFY(run(u"rollback"_qs).ok());
         QCOMPARE(status, u"false"_qs);
         QCOMPARE(month.section(u' ', 0, 4), u"2023-12-01 2023-12-31 21 168 450.000000"_qs);
@@ -325,13 +454,19 @@ private Q_SLOTS:
         for (const auto &[employee, days] : {std::pair{"09011", "28"}, std::pair{"09012", "30"}}) {
             const QString where = u" where klijent='001' and godina='2024' and mesec='06' and radnik='"_qs
                                   + QLatin1String(employee) + u'\'';
-            QCOMPARE(scalar(u"select obracun_od||' '||obracun_do||' '||obracun_dana||' '||obracun_rdana||' '||"
-                            u"norma_sati||' '||sat_cena||' '||tobrok||' '||ugovor from karnet_dok"_qs + where),
-                     u"2024-06-01 2024-06-30 "_qs + QLatin1String(days) + u" 20 160 500.000000 200.0000 T091"_qs
-                         + QLatin1String(employee).mid(3));
-            QCOMPARE(scalar(u"select string_agg(sifra||' '||tip||' '||casova||' '||cena||' '||iznos, ', ' order by "
-                            u"sifra, tip) from karnet_dok_stav"_qs + where),
-                     u"101 C 160 500.000000 80000.00, 290 S 160 500.000000 80000.00, 300 S 160 500.000000 80000.00"_qs);
+            QCOMPARE(m_db.scalar(
+                         u"select obracun_od||' '||obracun_do||' '||obracun_dana||' "
+                         u"'||obracun_rdana||' '||"
+                         u"norma_sati||' '||sat_cena||' '||tobrok||' '||ugovor from karnet_dok"_qs +
+                         where),
+                     u"2024-06-01 2024-06-30 "_qs + QLatin1String(days) +
+                         u" 20 160 500.000000 200.0000 T091"_qs + QLatin1String(employee).mid(3));
+            QCOMPARE(
+                m_db.scalar(u"select string_agg(sifra||' '||tip||' '||casova||' '||cena||' "
+                            u"'||iznos, ', ' order by "
+                            u"sifra, tip) from karnet_dok_stav"_qs +
+                            where),
+                u"101 C 160 500.000000 80000.00, 290 S 160 500.000000 80000.00, 300 S 160 500.000000 80000.00"_qs);
         }
         // The contracts the month was computed under stay, named or not; a later one goes.
         for (const char *contract : {"T09011", "T09111", "T09012", "T09112"}) {
@@ -355,15 +490,17 @@ private Q_SLOTS:
                     u"('001', '000', '800', '', '', '{2024,3}')"_qs)
                     .ok());
         const QString lines = u"select count(*) from karnet_dok_stav where klijent='001' and godina='2024' and mesec='03'"_qs;
-        const QString before = scalar(lines);
+        const QString before = m_db.scalar(lines);
         const auto refused = run(u"delete from karnet_dok_stav where klijent='001' and godina='2024' and mesec='03';\r\n"
                                  u"delete from karnet where klijent='001' and godina='2024' and mesec='03';"_qs);
         QVERIFY(!refused);
         QVERIFY2(refused.error().detail.contains(u"isplate"_qs), qPrintable(refused.error().detail));
-        QCOMPARE(scalar(lines), before);
+        QCOMPARE(m_db.scalar(lines), before);
         QVERIFY(run(u"delete from karnet where klijent='001' and godina='2024' and mesec='04'"_qs).ok());
-        QCOMPARE(scalar(u"select count(*) from karnet_dok_dodatak where klijent='001' and godina='2024' and mesec='04'"_qs),
-                 u"0"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select count(*) from karnet_dok_dodatak where klijent='001' and godina='2024' and mesec='04'"_qs),
+            u"0"_qs);
     }
 
     void monthArguments_data()
@@ -380,8 +517,10 @@ private Q_SLOTS:
         const auto r = args.isEmpty() ? run(u"select zar_karnet_pojed('001', '2024', '07', '09001')"_qs)
                                       : run(u"select zar_karnet("_qs + args + u')');
         QVERIFY(!r);
-        QCOMPARE(scalar(u"select count(*) from karnet where godina in ('202', '2024') and mesec in ('05', '07', '13', '')"_qs),
-                 u"0"_qs);
+        QCOMPARE(
+            m_db.scalar(
+                u"select count(*) from karnet where godina in ('202', '2024') and mesec in ('05', '07', '13', '')"_qs),
+            u"0"_qs);
     }
 
     void attacks()
@@ -389,9 +528,8 @@ private Q_SLOTS:
         using A = ServerAttack;
         const int outsiders = A::NoLogin | A::Komerc;
         QVERIFY(run(u"select zar_karnet('002', '2024', '03', 500, 300, 10, 100)"_qs).ok());
-        const QString months = u"select md5(string_agg(k::text, ',' order by k.oid)) from root.karnet k"_qs;
-        const QString templates = u"select md5(string_agg(t::text, ',' order by t.karnet, t.sifra)) "
-                                  u"from root.klijenti_karnet_stav t"_qs;
+        const QString months = test::rowsDigest(u"root.karnet"_qs);
+        const QString templates = test::rowsDigest(u"root.klijenti_karnet_stav"_qs);
         const QList<ServerAttack> rows = {
             {"another firm's months", outsiders, A::Read,
              "select count(*) from karnet where klijent='002'", "", "", ""},

@@ -26,7 +26,8 @@ namespace zpv::test {
 inline bool prepareDocumentSession()
 {
     prepareSession();
-    if (!PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025"))))
+    if (!PGEXEC(nullptr,
+                Value(QStringLiteral("set search_path to public, root, funkcije, posl2025"))))
         return false;
     // The year's tables are written through cursors too, as after a login.
     PGSCHEMAADD(nullptr, QStringLiteral("posl2025"));
@@ -152,7 +153,8 @@ inline gui::TImageMenu *submenu(dokument::TDokDokument *w, const QString &captio
 }
 
 // Chooses an item of a button's menu, or of a submenu of "Akcije", as a click would.
-inline bool choose(dokument::TDokDokument *w, const QString &menu, const QString &caption, const QString &sub = {})
+inline bool choose(dokument::TDokDokument *w, const QString &menu, const QString &caption,
+                   const QString &sub = {})
 {
     gui::TImageMenu *m = sub.isEmpty() ? button(w, menu)->menu() : submenu(w, sub);
     QAction *a = m ? item(m, caption) : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Driving a record dialog as a user does, for the partner tests.
+// Driving a record dialog as a user does: keys typed into its fields, list entries chosen with
+// the arrows, the report dialog an action opened.
 #include "db/pgquery.h"
 #include "db/pgwrite.h"
 #include "db/tpgtable.h"
@@ -19,7 +20,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace zpv::partneri::testing {
+namespace zpv::test::recorddialog {
 
 using modina2::TDialogEdit;
 
@@ -118,8 +119,8 @@ inline QWidget *openedReport(const std::function<void()> &action)
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     action();
     for (QWidget *t : QApplication::topLevelWidgets())
-        if (!before.contains(t) && t->isVisible()
-            && QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
+        if (!before.contains(t) && t->isVisible() &&
+            QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
             return t;
     return nullptr;
 }
@@ -139,4 +140,4 @@ inline QStringList reportCodes(QWidget *report)
     return out;
 }
 
-} // namespace zpv::partneri::testing
+} // namespace zpv::test::recorddialog

@@ -1,4 +1,4 @@
-#include "stampfixture.h"
+#include "report/testsupport/stampfixture.h"
 
 #include "db/tpostgre.h"
 
@@ -44,23 +44,33 @@ bool addStampAndSignature(const std::shared_ptr<zpv::TPostGre> &db)
 {
     // The pictures are the owner's objects, as the program makes them.
     bool ok = db->exec(QStringLiteral("set role zpv_vlasnik;"), false).ok;
-    ok = ok && db->exec(QStringLiteral(
-                           "create table if not exists root.arhiva (klijent char(3), godina char(4), dokid text, "
-                           "naziv text, lo_oid oid, sifra int, tip char(1), pripada int, poredak int, ext char(3), "
-                           "info text, oid bigint not null default nextval('public.oid_seq') unique);"),
-                       false)
-                  .ok;
-    const struct { const char *owner, *key, *name; bool stamp; } rows[] = {
-        {"KLI", "001", "PECAT", true}, {"USR", "01", "POTPIS", false}};
+    ok = ok &&
+         db->exec(QStringLiteral(
+                      "create table if not exists root.arhiva (klijent char(3), godina char(4), "
+                      "dokid text, "
+                      "naziv text, lo_oid oid, sifra int, tip char(1), pripada int, poredak int, "
+                      "ext char(3), "
+                      "info text, oid bigint not null default nextval('public.oid_seq') unique);"),
+                  false)
+             .ok;
+    const struct
+    {
+        const char *owner, *key, *name;
+        bool stamp;
+    } rows[] = {{"KLI", "001", "PECAT", true}, {"USR", "01", "POTPIS", false}};
     for (const auto &r : rows)
-        ok = ok && db->exec(QStringLiteral("insert into root.arhiva (klijent, godina, dokid, naziv, lo_oid, sifra, poredak, ext) "
-                                           "select '%1', '0000', '%2', '%3', lo_from_bytea(0, decode('%4', 'base64')), "
-                                           "coalesce(max(sifra), 0) + 1, 1, 'PNG' from root.arhiva "
-                                           "where klijent='%1' and godina='0000' and dokid='%2';")
-                                .arg(QLatin1String(r.owner), QLatin1String(r.key), QLatin1String(r.name),
-                                     QString::fromLatin1(picture(r.stamp).toBase64())),
-                            false)
-                         .ok;
+        ok = ok &&
+             db->exec(
+                   QStringLiteral(
+                       "insert into root.arhiva (klijent, godina, dokid, naziv, lo_oid, sifra, "
+                       "poredak, ext) "
+                       "select '%1', '0000', '%2', '%3', lo_from_bytea(0, decode('%4', 'base64')), "
+                       "coalesce(max(sifra), 0) + 1, 1, 'PNG' from root.arhiva "
+                       "where klijent='%1' and godina='0000' and dokid='%2';")
+                       .arg(QLatin1String(r.owner), QLatin1String(r.key), QLatin1String(r.name),
+                            QString::fromLatin1(picture(r.stamp).toBase64())),
+                   false)
+                 .ok;
     return db->exec(QStringLiteral("reset role;"), false).ok && ok;
 }
 

@@ -20,18 +20,19 @@ public:
         QDir().mkpath(root());
         const auto cert = zpv::test::runProgram(
             QStringLiteral("openssl"),
-            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-             QStringLiteral("-nodes"), QStringLiteral("-keyout"), m_dir.path() + QStringLiteral("/key.pem"),
-             QStringLiteral("-out"), caFile(), QStringLiteral("-days"), QStringLiteral("2"),
-             QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+             QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+             m_dir.path() + QStringLiteral("/key.pem"), QStringLiteral("-out"), caFile(),
+             QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
              QStringLiteral("subjectAltName=IP:127.0.0.1")});
         if (!cert.ok)
             return false;
         if (!m_server.start(QStringLiteral(ZPV_UPDATE_TEST_SERVER),
-                            {QStringLiteral("--cert"), caFile(), m_dir.path() + QStringLiteral("/key.pem"),
-                             QStringLiteral("--root"), root(), QStringLiteral("--key"),
-                             QString::fromLatin1(connKey.toHex()), QStringLiteral("--slow"),
-                             QString::number(slowSeconds)}))
+                            {QStringLiteral("--cert"), caFile(),
+                             m_dir.path() + QStringLiteral("/key.pem"), QStringLiteral("--root"),
+                             root(), QStringLiteral("--key"), QString::fromLatin1(connKey.toHex()),
+                             QStringLiteral("--slow"), QString::number(slowSeconds)}))
             return false;
         m_port = m_server.port();
         return true;
@@ -45,6 +46,7 @@ public:
         f.open(QIODevice::WriteOnly);
         f.write(data);
     }
+
 private:
     QTemporaryDir m_dir;
     zpv::test::LocalServer m_server;

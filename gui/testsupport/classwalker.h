@@ -8,7 +8,8 @@
 // A module's walker test is its table and one line (its CMake target lists this header too):
 //
 //     const zpv::test::WalkedClass kClasses[] = {
-//         {"TFoo", "TFoo():New(SysApp:DeskTop, f):Create()", "InpParam EdtSifra Ds=", "OnFormLoad();Kraj()"}};
+//         {"TFoo", "TFoo():New(SysApp:DeskTop, f):Create()", "InpParam EdtSifra Ds=",
+//         "OnFormLoad();Kraj()"}};
 //     ZPV_CLASS_WALK_MAIN("FOO", nullptr, kClasses)
 
 #include "db/pgquery.h"
@@ -16,7 +17,7 @@
 #include "db/testsupport/testdatabase.h"
 #include "gui/arkon/ttype.h"
 #include "gui/tdialog.h"
-#include "gui/tests/webenginetestenv.h"
+#include "gui/testsupport/webenginetestenv.h"
 #include "platform/dyn.h"
 #include "platform/errorhandler.h"
 #include "platform/functionregistry.h"
@@ -88,7 +89,8 @@ public:
     void walkOne(const WalkedClass &c)
     {
         const Value form = objectValue(m_main.data());
-        auto make = script::compileBlock(QStringLiteral("{|f, o, r, d| %1}").arg(QString::fromUtf8(c.make)));
+        auto make = script::compileBlock(
+            QStringLiteral("{|f, o, r, d| %1}").arg(QString::fromUtf8(c.make)));
         QVERIFY2(make, c.make);
         Value object;
         {
@@ -174,9 +176,10 @@ class ClassWalkTest : public QObject
 
 public:
     ClassWalkTest(const char *deliverable, const char *login, std::span<const WalkedClass> table)
-        : m_deliverable(deliverable), m_login(login), m_table(table.begin(), table.end())
-    {
-    }
+        : m_deliverable(deliverable)
+        , m_login(login)
+        , m_table(table.begin(), table.end())
+    {}
 
 private Q_SLOTS:
     void initTestCase() { m_walker.start(m_deliverable, m_login); }
@@ -203,11 +206,11 @@ private:
 
 // The main of a module's walker test: the deliverable loaded by name, `login` (a statement, or
 // nullptr) run after the session is prepared, every row of `table` walked.
-#define ZPV_CLASS_WALK_MAIN(deliverable, login, table)                                            \
-    int main(int argc, char **argv)                                                             \
-    {                                                                                           \
-        prepareWebEngineForTests();                                                             \
-        QApplication app(argc, argv);                                                           \
-        zpv::test::ClassWalkTest test(deliverable, login, table);                               \
-        return QTest::qExec(&test, argc, argv);                                                 \
+#define ZPV_CLASS_WALK_MAIN(deliverable, login, table)                                             \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        prepareWebEngineForTests();                                                                \
+        QApplication app(argc, argv);                                                              \
+        zpv::test::ClassWalkTest test(deliverable, login, table);                                  \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }
