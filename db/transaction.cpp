@@ -55,4 +55,22 @@ void Transaction::rollback()
     (void)m_connection->endLevel(level, false);
 }
 
+Result<void> writeTogether(const std::function<Result<void>(Transaction &)> &work,
+                           std::shared_ptr<TPostGre> connection)
+{
+    Error failure;
+    {
+        Transaction tx(std::move(connection));
+        if (!tx.isOpen())
+            return tx.error();
+        Result<void> done = work(tx);
+        if (done)
+            done = tx.commit();
+        if (done)
+            return done;
+        failure = done.error();
+    } // rolled back
+    return failure;
+}
+
 } // namespace zpv

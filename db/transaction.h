@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace zpv {
@@ -51,5 +52,12 @@ private:
     int m_level = 0;
     Error m_error;
 };
+
+// Writes that belong together, the one way to run them: `work` runs inside one Transaction on
+// `connection` (oPg when null) and what it wrote is committed when it succeeds. A guard that
+// does not begin, an error `work` hands back or a refused COMMIT rolls all of it back; the error
+// comes back once the guard is gone, so a box showing it (showFailure) never holds the busy lock.
+POSTGRESQL_EXPORT Result<void> writeTogether(const std::function<Result<void>(Transaction &)> &work,
+                                             std::shared_ptr<TPostGre> connection = {});
 
 } // namespace zpv

@@ -2,6 +2,7 @@
 
 #include "gui/widgetpart.h"
 #include "platform/dyn.h"
+#include "platform/dyntable.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 #include <QTreeView>
 
+#include <array>
 #include <functional>
 
 namespace zpv::gui {
@@ -121,5 +123,42 @@ QStringList memberChildNames(const QObject *owner)
         });
     return names;
 }
+
+namespace detail {
+
+Value windowClassOf(const QString &name, WindowMaker make, const WindowClassOptions &options)
+{
+    return classValue(name, [make = std::move(make), options](QWidget *parent,
+                                                              std::span<const Value> args) {
+        QWidget *home = parent;
+        if (!options.inParent) {
+            QWidget *owner = args.size() > 1 ? widgetOf(args[1]) : nullptr;
+            home = owner ? owner : parent ? parent : mainWindow();
+        } else if (!parent) {
+            return Value();
+        }
+        QRect place = options.place.value_or(QRect());
+        const Value &pos = arg(args, 2), &size = arg(args, 3);
+        if (pos.size() == 2)
+            place.moveTopLeft(QPoint(pos.at(0).toInt(), pos.at(1).toInt()));
+        if (size.size() == 2)
+            place.setSize(QSize(size.at(0).toInt(), size.at(1).toInt()));
+        QWidget *window = make(home, place);
+        if (!window)
+            return Value();
+        if (options.place) {
+            // The constructor took the place; the presentation and visibility are still New's.
+            std::array<Value, 6> rest;
+            for (size_t i = 4; i < std::min<size_t>(args.size(), 6); ++i)
+                rest[i] = args[i];
+            applyWindowArgs(window, rest);
+        } else {
+            applyWindowArgs(window, args);
+        }
+        return options.ownership == Ownership::Owned ? newWidgetValue(window) : objectValue(window);
+    });
+}
+
+} // namespace detail
 
 } // namespace zpv::gui

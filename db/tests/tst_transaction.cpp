@@ -37,6 +37,8 @@ private Q_SLOTS:
     void guardWritesOrRollsBack_data();
     void guardWritesOrRollsBack();
     void commitOfAFailedTransactionIsAnError();
+    void writeTogetherKeepsAllOrNothing_data();
+    void writeTogetherKeepsAllOrNothing();
     void statementsOfTheOwnerRunInside();
     void otherThreadsNeverFallBetweenBeginAndCommit();
     void largeObjectsRunInsideTheCallersTransaction();
@@ -136,6 +138,49 @@ void tst_Transaction::commitOfAFailedTransactionIsAnError()
     QVERIFY(!tx.isOpen());
     QCOMPARE(count(), 0);
     QVERIFY(!tx.commit()); // ended once
+}
+
+// Every way the work can end: what stays written, the error handed back, and the busy lock
+// already free when the caller gets it (so it may show a box).
+void tst_Transaction::writeTogetherKeepsAllOrNothing_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("workFails");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("sqlState");
+
+    QTest::newRow("both written") << QStringLiteral("insert into t_tx (a) values ('b');") << false
+                                  << 2 << QString();
+    QTest::newRow("refused statement")
+        << QStringLiteral("select 1/0;") << false << 0 << QStringLiteral("22012");
+    QTest::newRow("refused row") << QStringLiteral("insert into t_plain (a) values (null);")
+                                 << false << 0 << QStringLiteral("23502");
+    QTest::newRow("work gives up")
+        << QStringLiteral("insert into t_tx (a) values ('b');") << true << 0 << QString();
+}
+
+void tst_Transaction::writeTogetherKeepsAllOrNothing()
+{
+    QFETCH(QString, second);
+    QFETCH(bool, workFails);
+    QFETCH(int, kept);
+    QFETCH(QString, sqlState);
+    const Result<void> done = writeTogether([&](Transaction &tx) -> Result<void> {
+        if (auto r = tx.exec(QStringLiteral("insert into t_tx (a) values ('a');")); !r)
+            return r.error();
+        if (auto r = tx.exec(second); !r)
+            return r.error();
+        if (workFails)
+            return makeError(QStringLiteral("Odustao."));
+        return {};
+    });
+    QVERIFY(!BusyLock::isHeld());
+    QCOMPARE(done.ok(), kept > 0);
+    QCOMPARE(count(), kept);
+    if (!done.ok())
+        QCOMPARE(done.error().sqlState, sqlState);
+    if (workFails)
+        QCOMPARE(done.error().message, QStringLiteral("Odustao."));
 }
 
 void tst_Transaction::statementsOfTheOwnerRunInside()

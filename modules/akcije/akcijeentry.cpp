@@ -3,7 +3,7 @@
 #include "modules/akcije/takcijeedit.h"
 
 #include "modules/sifarnik/codebookcontext.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 
 #include "gui/controlsupport.h"
 #include "gui/membername.h"
@@ -15,7 +15,7 @@ using namespace zpv;
 ZPV_FUNCTION(AKCIJE)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<akcije::TAkcije>("TAkcije");
+    gui::openWindow<akcije::TAkcije>({.single = "TAkcije"});
     result = Value();
 }
 

@@ -43,12 +43,8 @@ namespace {
 // A codebook window's class: New(parent, owner, ...) makes the window over its owner.
 Value codebookClass(const char *name, artikli::Codebook kind)
 {
-    return gui::classValue(QString::fromLatin1(name), [kind](QWidget *parent, std::span<const Value> a) {
-        QWidget *owner = a.size() > 1 ? widgetOf(a[1]) : nullptr;
-        auto *window = new artikli::TSifarnik(kind, owner ? owner : parent);
-        gui::applyWindowArgs(window, a);
-        return gui::newWidgetValue(window);
-    });
+    return gui::windowClass(name,
+                            [kind](QWidget *owner) { return new artikli::TSifarnik(kind, owner); });
 }
 
 } // namespace

@@ -1,38 +1,8 @@
 #include "modules/artikli/editkit.h"
 
-#include "db/shownquery.h"
-#include "db/transaction.h"
-
 #include <QListWidget>
 
 namespace zpv::artikli {
-
-bool writeTogether(const QStringList &statements, QString *sqlState, bool firstChangesRow)
-{
-    Transaction tx;
-    Error failure = tx.error();
-    if (tx.isOpen()) {
-        for (const QString &statement : statements) {
-            auto r = firstChangesRow && &statement == &statements.first() ? expectRows(tx.exec(statement))
-                                                                          : tx.exec(statement);
-            if (!r) {
-                failure = r.error();
-                break;
-            }
-        }
-        if (failure.message.isEmpty()) {
-            auto c = tx.commit();
-            if (c)
-                return true;
-            failure = c.error();
-        }
-    }
-    tx.rollback(); // the busy lock is never held while a box is shown
-    if (sqlState)
-        *sqlState = failure.sqlState;
-    showFailure(failure);
-    return false;
-}
 
 bool barcodeAccepted(const QString &code)
 {

@@ -7,15 +7,9 @@
 
 class QListWidget;
 
-// What the two item editors share: writes that belong together, barcode check digits and the
+// What the two item editors share: barcode check digits and the
 // marked line of a list box.
 namespace zpv::artikli {
-
-// Runs the statements in one transaction: all of them are written or none. A refusal is shown
-// in the database's error box; its SQLSTATE goes to `sqlState` when asked. A first statement
-// that must change a row (`firstChangesRow`) and changes none (the row was deleted meanwhile)
-// is a refusal too.
-bool writeTogether(const QStringList &statements, QString *sqlState = nullptr, bool firstChangesRow = false);
 
 // An EAN-8 or EAN-13 code (8 or 13 digits) must carry its check digit; other codes are the
 // firm's own and are taken as they are.

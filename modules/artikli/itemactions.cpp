@@ -1,6 +1,7 @@
 #include "modules/artikli/itemactions.h"
 
 #include "db/pgquery.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/message.h"
@@ -8,6 +9,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 #include "gui/teditstring.h"
+#include "modules/artikli/tartedit.h"
 #include "modules/artikli/tarteditnew.h"
 #include "platform/functionregistry.h"
 
@@ -39,14 +41,7 @@ Value artikliEdit(QWidget *parent, QWidget *owner, const QString &mode, const QS
 
 bool artikliCfg(QWidget *owner, const QString &maska, const QString &sifra)
 {
-    const Value args[] = {Value(), windowValue(owner), Value("U"),
-                          Value(maska), Value(sifra)};
-    const Result<Value> r = callByName(QStringLiteral("ARTIKLI"), QStringLiteral("ARTIKLICFG"), args);
-    if (!r) {
-        gui::warning(r.error().message, QStringLiteral("Upozorenje"));
-        return false;
-    }
-    return r->logical();
+    return artikliCfgRun(nullptr, owner, QStringLiteral("U"), maska, sifra);
 }
 
 bool runGroupAction(const QString &action, const QString &maska, const QString &grupa,
@@ -95,9 +90,7 @@ Value printItems(QWidget *owner, const Value &listValues, const QString &gridSor
     t->set(u"Sort", Value(printSort(gridSort)));
     const Value args[] = {Value("ARTIKLI"), Value("0"), params,
                           windowValue(owner)};
-    const Result<Value> r = callByName(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
-    if (!r)
-        gui::warning(r.error().message, QStringLiteral("Upozorenje"));
+    gui::callDeliverable(owner, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
     return params;
 }
 

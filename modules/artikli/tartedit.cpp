@@ -3,6 +3,7 @@
 #include "db/pgquery.h"
 #include "db/shownquery.h"
 #include "db/tpostgre.h"
+#include "db/transaction.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
@@ -132,8 +133,16 @@ bool TArtEdit::write(const Value &query, bool changesRow)
 
 bool TArtEdit::writeAll(const QStringList &statements)
 {
-    if (!writeTogether(statements))
+    const Result<void> saved = writeTogether([&statements](Transaction &tx) -> Result<void> {
+        for (const QString &statement : statements)
+            if (auto r = tx.exec(statement); !r)
+                return r.error();
+        return {};
+    });
+    if (!saved) {
+        showFailure(saved.error());
         return false;
+    }
     m_wrote = true;
     return true;
 }

@@ -484,9 +484,17 @@ bool TArtEditNew::zavrsi()
     };
     if (!adding()) {
         // An item deleted meanwhile changes no row: never reported as saved.
-        if (!writeTogether({statementText(fill(stmt::updateItem)), statementText(fill(stmt::updateItemPak)),
-                            statementText(fill(stmt::updateInfo))},
-                           nullptr, true)) {
+        const Result<void> saved = writeTogether([&](Transaction &tx) -> Result<void> {
+            if (auto r = expectRows(tx.exec(statementText(fill(stmt::updateItem)))); !r)
+                return r.error();
+            for (const QString &text :
+                 {statementText(fill(stmt::updateItemPak)), statementText(fill(stmt::updateInfo))})
+                if (auto r = tx.exec(text); !r)
+                    return r.error();
+            return {};
+        });
+        if (!saved) {
+            showFailure(saved.error());
             showFailure(QStringLiteral("Neuspesna ispravka artikla"));
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
+#include "gui/openwindow.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
 #include "gui/tdsbrowse.h"
@@ -140,13 +141,11 @@ void TArtIzbor::odaberi()
     if (!m_ds->rowCount())
         return;
     QWidget *owner = mainWindow();
-    auto *browser = new TArtFilter(owner ? owner : desktop());
-    browser->maska = m_ds->get(Value("sifra")).toDisplayString();
-    browser->naziv = m_ds->get(Value("naziv")).toDisplayString();
-    browser->create();
-    centerOn(browser, desktop());
-    browser->show();
-    m_opened = browser;
+    m_opened = gui::openWindow<TArtFilter>(
+        {.owner = owner ? owner : desktop(), .focus = false}, [this](TArtFilter &w) {
+            w.maska = m_ds->get(Value("sifra")).toDisplayString();
+            w.naziv = m_ds->get(Value("naziv")).toDisplayString();
+        });
     setModalResult(Value(1));
 }
 

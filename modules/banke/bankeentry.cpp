@@ -1,9 +1,11 @@
 // The banks codebook: its menu entry, record edit functions and window classes.
+#include "gui/membername.h"
 #include "tbanke.h"
 
 #include "modules/sifarnik/accountdialog.h"
 #include "modules/sifarnik/accountswindow.h"
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 #include "modules/sifarnik/codebookwindow.h"
 
 #include "gui/arkon/windowplace.h"
@@ -13,7 +15,7 @@ using namespace zpv;
 
 ZPV_FUNCTION(BANKE)
 {
-    sifarnik::openOrFocus(QStringLiteral("TBanke"), &banke::makeBanke);
+    gui::openWindow(&banke::makeBanke, {.single = "TBanke"});
 }
 
 ZPV_FUNCTION(BANKEEDIT)
@@ -30,12 +32,13 @@ ZPV_FUNCTION(BANKEEDITTR)
 
 ZPV_FUNCTION(TBANKE)
 {
-    result = sifarnik::windowClass(QStringLiteral("TBanke"), &banke::makeBanke);
+    result = gui::windowClass("TBanke", &banke::makeBanke, {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TBANKETR)
 {
-    result = sifarnik::windowClass(QStringLiteral("TBankeTr"), [](QWidget *owner) {
-        return new sifarnik::AccountsWindow(banke::bankeTrSpec(), owner);
-    });
+    result = gui::windowClass(
+        "TBankeTr",
+        [](QWidget *owner) { return new sifarnik::AccountsWindow(banke::bankeTrSpec(), owner); },
+        {.ownership = Ownership::Borrowed});
 }

@@ -145,24 +145,11 @@ bool Writes::rows(const QString &sql, const std::function<void(const TResult &, 
     return true;
 }
 
-bool inTransaction(const std::function<bool(Writes &)> &writes)
+Result<void> Writes::outcome(bool ok) const
 {
-    Writes w;
-    QString error;
-    {
-        Transaction tx(db());
-        if (!tx.isOpen())
-            error = tx.error().message;
-        else if (!writes(w))
-            error = w.error(); // the guard rolls back
-        else if (const Result<void> done = tx.commit(); !done)
-            error = done.error().message;
-        else
-            return true;
-    }
-    // The box comes once the transaction is over and the busy lock is free.
-    showFailure(error);
-    return false;
+    if (ok)
+        return {};
+    return makeError(m_error);
 }
 
 } // namespace zpv::bezbednost

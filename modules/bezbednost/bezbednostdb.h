@@ -4,6 +4,7 @@
 
 #include "gui/arkon/tquery.h"
 #include "platform/value.h"
+#include "platform/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,15 +59,12 @@ public:
     // Each row of a statement's result goes to `row` (the result and a 0-based row).
     bool rows(const QString &sql, const std::function<void(const TResult &, int)> &row);
     const QString &error() const { return m_error; }
+    // What the writes came to, as writeTogether takes it: the first refusal's text as the error.
+    Result<void> outcome(bool ok) const;
 
 private:
     bool failed(const QString &message);
     QString m_error;
 };
-
-// Writes that belong together, in one transaction guard. A false from `writes` or a refused
-// COMMIT rolls back, so the former rows stay whole, and the error is shown ("Greška").
-// This is the one place where the module begins and ends transactions.
-bool inTransaction(const std::function<bool(Writes &)> &writes);
 
 } // namespace zpv::bezbednost

@@ -11,6 +11,7 @@
 #include "modules/bezbednost/tbezbvd.h"
 
 #include "db/tresult.h"
+#include "gui/openwindow.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/icons.h"
@@ -316,9 +317,9 @@ void TBezbednost::openRights(const QString &code)
     const Value rec = record(m_oItem);
     if (code == u"KD") {
         // The identities window lives on its own.
-        auto *ident = new TBezbUserIdent(this, rec);
-        centerOn(ident, this);
-        ident->show();
+        auto *ident = static_cast<TBezbUserIdent *>(
+            gui::openWindow([&rec](QWidget *owner) { return new TBezbUserIdent(owner, rec); },
+                            {.owner = this, .centreOn = this}));
         ident->browse()->setFocus();
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
+#include "db/transaction.h"
+#include "db/shownquery.h"
 #include "modules/bezbednost/formparts.h"
 
 #include "db/tpgtable.h"
@@ -271,11 +273,17 @@ void TBezbPolEdit::primeniNaSve()
     const int recNo = m_scope.ds->recNo();
     const Value choice = getData();
     // The delete and the insert together: a failure leaves the group's former rights.
-    const bool done = inTransaction([&](Writes &w) {
-        return w.exec(scopeDelete()) && (choice.isNil() || w.exec(scopeInsert(choice)));
-    });
-    if (!done)
+    Writes w;
+    const Result<void> done = writeTogether(
+        [&](Transaction &) {
+            return w.outcome(w.exec(scopeDelete()) &&
+                             (choice.isNil() || w.exec(scopeInsert(choice))));
+        },
+        db());
+    if (!done) {
+        showFailure(done.error());
         return;
+    }
     m_scope.ds->refresh();
     m_scope.ds->goTo(recNo);
     if (m_scope.brw)

@@ -2,11 +2,14 @@
 
 #include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
+#include "db/transaction.h"
+#include "db/shownquery.h"
 #include "modules/bezbednost/formparts.h"
 
 #include "db/pgblob.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
@@ -278,9 +281,7 @@ void TBezbUser::openAttachments()
         return;
     const Value args[] = {Value(), Value(QStringLiteral("USR")), Value(QStringLiteral("0000")),
                           field(u"sifra")};
-    const Result<Value> r = callByName(QStringLiteral("BLOB"), QStringLiteral("BLOBLINK"), args);
-    if (!r)
-        gui::warning(r.error().message, QStringLiteral("Paznja"));
+    gui::callDeliverable(this, QStringLiteral("BLOB"), QStringLiteral("BLOBLINK"), args);
 }
 
 bool TBezbUser::pUserName(const QString &name)
@@ -351,14 +352,21 @@ void TBezbUser::kraj()
     const QStringList columns = QStringList{sifra} + params.mid(3);
     const QString password = m_edtLoz->text().trimmed();
     const QString mailPassword = m_edtEmlPass->text().trimmed();
-    const bool saved = inTransaction([&](Writes &w) {
-        return w.exec(keys, params.mid(0, 3)) && w.exec(sql, columns)
-               && (mailPassword.isEmpty()
-                   || w.exec(QStringLiteral("update korisnik set acc_pass=$2 where sifra=$1;"), {sifra, mailPassword}))
-               && (password.isEmpty()
-                   || w.exec(QStringLiteral("select funkcije.korisnik_lozinka($1, $2);"), {sifra, password}));
-    });
+    Writes w;
+    const Result<void> saved = writeTogether(
+        [&](Transaction &) {
+            return w.outcome(
+                w.exec(keys, params.mid(0, 3)) && w.exec(sql, columns) &&
+                (mailPassword.isEmpty() ||
+                 w.exec(QStringLiteral("update korisnik set acc_pass=$2 where sifra=$1;"),
+                        {sifra, mailPassword})) &&
+                (password.isEmpty() ||
+                 w.exec(QStringLiteral("select funkcije.korisnik_lozinka($1, $2);"),
+                        {sifra, password})));
+        },
+        db());
     if (!saved) {
+        showFailure(saved.error());
         gui::warning(QStringLiteral("Korisnik neuspesno upisan !"), QStringLiteral("Paznja"));
         return;
     }

@@ -5,6 +5,8 @@
 
 #include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
+#include "db/transaction.h"
+#include "db/shownquery.h"
 
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
@@ -60,7 +62,8 @@ bool TMeniji::upLoad()
         walk(m_tree->topLevelItem(i), i + 1, 0);
 
     // One transaction: a failure leaves the former menu and rights whole.
-    const bool done = inTransaction([&](Writes &w) {
+    Writes w;
+    const auto rewrite = [&] {
         if (!w.exec(QStringLiteral("lock table meniji, korisnik_grupa_meni in exclusive mode;"))
             || !w.exec(QStringLiteral("delete from meniji;")))
             return false;
@@ -95,8 +98,11 @@ bool TMeniji::upLoad()
         }
         // Rows the editor inserts later take codes after the rewritten ones.
         return w.exec(QStringLiteral("select funkcije.meniji_sifra_posle();"));
-    });
+    };
+    const Result<void> done =
+        writeTogether([&](Transaction &) { return w.outcome(rewrite()); }, db());
     if (!done) {
+        showFailure(done.error());
         gui::warning(
             QStringLiteral(
                 "Struktura menija nije upisana: meni i prava grupa su ostali kakvi su bili."),

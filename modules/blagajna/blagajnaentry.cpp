@@ -8,7 +8,7 @@
 
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
@@ -37,7 +37,7 @@ ZPV_FUNCTION(BLAGNAPKOMITENTI)
 ZPV_FUNCTION(INKASANTI)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<blagajna::TInkasanti>("TInkasanti");
+    gui::openWindow<blagajna::TInkasanti>({.single = "TInkasanti"});
     result = Value();
 }
 

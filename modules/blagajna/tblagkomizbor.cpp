@@ -12,6 +12,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
 #include "gui/membername.h"
+#include "gui/openwindow.h"
 #include "platform/dyncall.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
@@ -90,15 +91,12 @@ void TBlagKomIzbor::odaberi(QTreeWidgetItem *item)
     if (!item || !item->data(0, kLeaf).isValid())
         return;
     const Value &mesto = m_mesta.at(item->data(0, kLeaf).toInt());
-    auto *trazi = new TBlagKomTrazi(mainWindow());
-    trazi->setAttribute(Qt::WA_DeleteOnClose);
-    TType &in = *TType::from(trazi->inpParam());
-    const TType &m = *TType::from(mesto);
-    for (const char16_t *name : {u"Sifra", u"Naziv", u"Adresa", u"Mesto"})
-        in.set(name, m.get(name));
-    trazi->create();
-    centerOn(trazi, desktop());
-    trazi->show();
+    gui::openWindow<TBlagKomTrazi>({.focus = false}, [&](TBlagKomTrazi &w) {
+        TType &in = *TType::from(w.inpParam());
+        const TType &m = *TType::from(mesto);
+        for (const char16_t *name : {u"Sifra", u"Naziv", u"Adresa", u"Mesto"})
+            in.set(name, m.get(name));
+    });
     setModalResult(Value(1));
 }
 

@@ -8,6 +8,7 @@
 #include "modules/sifarnik/formkit.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/frames.h"
@@ -193,8 +194,9 @@ void TBlagKomTrazi::zapisi(const QString &poziv, const Value &izlaz)
                                          {QStringLiteral("Vd"), Value(QStringLiteral("340"))},
                                          {QStringLiteral("Vid"), Value(QStringLiteral("9"))},
                                          {QStringLiteral("Lista"), Value(::zpv::sql::textLiteral(broj))}});
-        callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-                        {Value(QStringLiteral("340")), Value(QStringLiteral("9")), params, windowValue(this)});
+        gui::callDeliverable(
+            this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+            {Value(QStringLiteral("340")), Value(QStringLiteral("9")), params, windowValue(this)});
     }
     trazi();
 }

@@ -1,4 +1,5 @@
 // The exported functions of BLOB: the attachment window of a key, its class and scanning.
+#include "gui/membername.h"
 #include "tblob.h"
 #include "twscan.h"
 
@@ -47,11 +48,7 @@ ZPV_FUNCTION(BLOBLINK)
 // InpParam holds the key.
 ZPV_FUNCTION(TBLOB)
 {
-    static const Value cls = zpv::gui::classValue(QStringLiteral("TBlob"), [](QWidget *, std::span<const Value> args) {
-        QWidget *owner = args.size() > 1 ? zpv::gui::widgetOf(args[1]) : nullptr;
-        return zpv::gui::newWidgetValue(new zpv::blob::TBlob(owner));
-    });
-    result = cls;
+    result = zpv::gui::windowClass<zpv::blob::TBlob>("TBlob");
 }
 
 // TWSCAN(window, mask = 2, file = ""): scans one picture into a BMP file; the file's name, NIL

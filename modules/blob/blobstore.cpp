@@ -34,13 +34,18 @@ void setFailBeforeRowForTest(bool fail)
     g_failBeforeRow = fail;
 }
 
-bool inOneTransaction(TPostGre &db, const std::function<bool()> &work)
+namespace {
+
+// A step whose refusal the connection has shown already: writeTogether needs only to know it
+// failed.
+Result<void> stepDone(bool ok)
 {
-    Transaction tx(db.shared_from_this());
-    if (!tx.isOpen() || !work())
-        return false; // the guard rolls back
-    return bool(tx.commit());
+    if (ok)
+        return {};
+    return makeError(QString());
 }
+
+} // namespace
 
 // The objects are the owner's: the server's functions write them with their rows, under the
 // rights of the row.
@@ -48,12 +53,18 @@ bool addAttachment(TPostGre &db, TPgTable &ds, const Key &key, const QString &na
                    const QString &info, const QString &ext, const QByteArray &bytes)
 {
     qint64 oid = 0;
-    const bool done = inOneTransaction(db, [&] {
-        return run(db,
-                   QStringLiteral("select funkcije.arhiva_dodaj($1, $2, $3, $4, $5, $6, decode($7, 'hex'));"),
-                   {key.klijent, key.godina, key.dokid, naziv, info, ext, hex(bytes)}, &oid)
-               && oid > 0 && !g_failBeforeRow;
-    });
+    const bool done =
+        writeTogether(
+            [&](Transaction &) {
+                return stepDone(
+                    run(db,
+                        QStringLiteral("select funkcije.arhiva_dodaj($1, $2, $3, $4, $5, "
+                                       "$6, decode($7, 'hex'));"),
+                        {key.klijent, key.godina, key.dokid, naziv, info, ext, hex(bytes)}, &oid) &&
+                    oid > 0 && !g_failBeforeRow);
+            },
+            db.shared_from_this())
+            .ok();
     if (done && !ds.appendRead(oid))
         ds.refresh();
     return done;
@@ -64,10 +75,16 @@ bool replaceContent(TPostGre &db, TPgTable &ds, const QString &ext, const QByteA
     if (ds.rowCount() == 0)
         return false;
     const qint64 row = qint64(ds.get(Value(QStringLiteral("oid"))).number());
-    const bool done = inOneTransaction(db, [&] {
-        return run(db, QStringLiteral("select funkcije.arhiva_upisi($1, $2, decode($3, 'hex'));"),
-                   {QString::number(row), ext, hex(bytes)});
-    });
+    const bool done = writeTogether(
+                          [&](Transaction &) {
+                              return stepDone(run(
+                                  db,
+                                  QStringLiteral("select funkcije.arhiva_upisi($1, $2, decode($3, "
+                                                 "'hex'));"),
+                                  {QString::number(row), ext, hex(bytes)}));
+                          },
+                          db.shared_from_this())
+                          .ok();
     if (done)
         ds.refreshCurrent();
     return done;
@@ -79,10 +96,13 @@ bool deleteAttachment(TPostGre &db, TPgTable &ds)
     if (ds.rowCount() == 0)
         return false;
     bool removed = false;
-    const bool done = inOneTransaction(db, [&] {
-        removed = ds.remove();
-        return removed;
-    });
+    const bool done = writeTogether(
+                          [&](Transaction &) {
+                              removed = ds.remove();
+                              return stepDone(removed);
+                          },
+                          db.shared_from_this())
+                          .ok();
     if (removed && !done)
         ds.refresh();
     return done;

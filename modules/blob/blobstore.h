@@ -24,10 +24,6 @@ struct Key
     QString dokid;
 };
 
-// Runs work between BEGIN and COMMIT on the connection; anything but success rolls back.
-// The only place of this module that frames statements in a transaction.
-BLOB_EXPORT bool inOneTransaction(TPostGre &db, const std::function<bool()> &work);
-
 // A new attachment of the key as the cursor's new current row: the server's function takes the
 // next numbers under the key's lock and writes the row with its object (the owner's).
 BLOB_EXPORT bool addAttachment(TPostGre &db, TPgTable &ds, const Key &key, const QString &naziv,

@@ -91,8 +91,6 @@ private:
     // writes no file anywhere.
     bool hasFolder();
     void progress(int value, int max = -1);
-    // A function of another deliverable; a missing library or function is shown.
-    void callOut(const QString &library, const QString &function, const ValueList &args);
     void setMarks(int code);
 
     Value m_inpParam;

@@ -8,6 +8,7 @@
 
 #include "db/pgblob.h"
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
 #include "gui/controlsupport.h"
@@ -33,13 +34,6 @@ void TBlob::progress(int value, int max)
     if (max >= 0)
         m_bar->setRange(0, std::max(max, 1));
     m_bar->setValue(value);
-}
-
-void TBlob::callOut(const QString &library, const QString &function, const ValueList &args)
-{
-    const Result<Value> called = callByName(library, function, args);
-    if (!called)
-        showFailure(called.error().message);
 }
 
 void TBlob::eml()
@@ -68,9 +62,9 @@ void TBlob::eml()
         progress(i + 1);
     }
     progress(0);
-    callOut(QStringLiteral("MAIL"), QStringLiteral("SENDMAIL"),
-            {objectValue(this), QString(), QStringLiteral("Dokumenta"),
-             lines.join(QStringLiteral("\r\n")), paths.join(u';')});
+    gui::callDeliverable(this, QStringLiteral("MAIL"), QStringLiteral("SENDMAIL"),
+                         {objectValue(this), QString(), QStringLiteral("Dokumenta"),
+                          lines.join(QStringLiteral("\r\n")), paths.join(u';')});
     clearFiles(mail);
 }
 
@@ -129,8 +123,9 @@ void TBlob::prn2()
     progress(0);
     const Value params = TType::newObject();
     TType::from(params)->set(u"Lista", oids.join(u','));
-    callOut(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-            {QStringLiteral("FOTO_ARHIVA"), QStringLiteral("0"), params, objectValue(this)});
+    gui::callDeliverable(
+        this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+        {QStringLiteral("FOTO_ARHIVA"), QStringLiteral("0"), params, objectValue(this)});
 }
 
 } // namespace zpv::blob

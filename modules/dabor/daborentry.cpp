@@ -1,9 +1,11 @@
 // The public revenues codebook: its menu entry, record edit functions and window classes.
+#include "gui/membername.h"
 #include "tdabor.h"
 
 #include "modules/sifarnik/accountdialog.h"
 #include "modules/sifarnik/accountswindow.h"
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 #include "modules/sifarnik/codebookwindow.h"
 
 #include "gui/arkon/windowplace.h"
@@ -14,7 +16,7 @@ using namespace zpv;
 // Only a window that was already open is given the focus.
 ZPV_FUNCTION(DABOR)
 {
-    sifarnik::openOrFocus(QStringLiteral("TDabor"), &dabor::makeDabor, false);
+    gui::openWindow(&dabor::makeDabor, {.single = "TDabor", .focus = false});
 }
 
 ZPV_FUNCTION(DABOREDIT)
@@ -31,12 +33,13 @@ ZPV_FUNCTION(DABOREDITTR)
 
 ZPV_FUNCTION(TDABOR)
 {
-    result = sifarnik::windowClass(QStringLiteral("TDabor"), &dabor::makeDabor);
+    result = gui::windowClass("TDabor", &dabor::makeDabor, {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TDABORTR)
 {
-    result = sifarnik::windowClass(QStringLiteral("TDaborTr"), [](QWidget *owner) {
-        return new sifarnik::AccountsWindow(dabor::daborTrSpec(), owner);
-    });
+    result = gui::windowClass(
+        "TDaborTr",
+        [](QWidget *owner) { return new sifarnik::AccountsWindow(dabor::daborTrSpec(), owner); },
+        {.ownership = Ownership::Borrowed});
 }

@@ -8,6 +8,7 @@
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/openwindow.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/thtml.h"
@@ -70,10 +71,7 @@ Value asHtml(TDokDokument &w, std::span<const Value>)
     const QString path = htmlFolder() + QStringLiteral("/report.html");
     if (!writeExportFile(&w, path, htmlPage(w).toUtf8()))
         return {};
-    auto *viewer = new gui::THtml(&w);
-    centerOn(viewer, &w);
-    viewer->show();
-    viewer->activateWindow();
+    auto *viewer = gui::openWindow<gui::THtml>({.owner = &w, .centreOn = &w});
     viewer->setFocus();
     viewer->setUrl(QDir::toNativeSeparators(path));
     return {};

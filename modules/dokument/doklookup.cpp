@@ -8,6 +8,7 @@
 
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -42,11 +43,6 @@ Value column(const TPgTable &ds, std::initializer_list<const char *> names)
     return {};
 }
 
-Result<Value> callLibrary(const char *library, const char *function, std::span<const Value> args)
-{
-    return callByName(QString::fromLatin1(library), QString::fromLatin1(function), args);
-}
-
 // The partner ("P") or service customer ("K") record of a code, corrected in its dialog and
 // written through a cursor; true when a correction was written.
 bool editCounterpart(TDokDokument &w, const QString &letter, const QString &code)
@@ -58,13 +54,10 @@ bool editCounterpart(TDokDokument &w, const QString &letter, const QString &code
     q.setParam(u"Sifra", code);
     q.setParam(u"Klijent", member(globalVariable(u"SysKli"), u"Sifra"));
     const Value args[] = {desktop(), objectValue(&w), Value(QStringLiteral("U")), Value(code)};
-    const Result<Value> rec = partner ? callLibrary("PARTNERI", "PARTNERIEDIT", args)
-                                      : callLibrary("KOMITENTI", "KOMITENTIEDIT", args);
-    if (!rec.ok()) {
-        message(&w, kTitle, rec.error().message);
-        return false;
-    }
-    if (rec->isNil())
+    const std::optional<Value> rec =
+        partner ? gui::callDeliverable(&w, "PARTNERI", "PARTNERIEDIT", args)
+                : gui::callDeliverable(&w, "KOMITENTI", "KOMITENTIEDIT", args);
+    if (!rec || rec->isNil())
         return false;
     const auto ds = TPgTable::create(nullptr, Value(q.result()), partner ? QStringLiteral("partneri")
                                                                          : QStringLiteral("komitenti"));
@@ -95,9 +88,10 @@ Value hdrEntKartica(TDokDokument &w, std::span<const Value>)
     TPgTable *hdr = w.dsHdr();
     if (!hdr || hdr->rowCount() == 0 || w.tvd().get(u"Entitet").text().trimmed() != u"P")
         return {};
-    const Result<Value> cls = callLibrary("GLAVNA", "TGKKARTICA", {});
-    if (!cls.ok() || !cls->isObject()) {
-        message(&w, kTitle, cls.ok() ? QStringLiteral("TGkKartica nije dostupna.") : cls.error().message);
+    const std::optional<Value> cls = gui::callDeliverable(&w, "GLAVNA", "TGKKARTICA");
+    if (!cls || !cls->isObject()) {
+        if (cls)
+            message(&w, kTitle, QStringLiteral("TGkKartica nije dostupna."));
         return {};
     }
     // A header without the account and entity columns (the financial kinds') takes them from the
@@ -156,10 +150,8 @@ Value bdyEntEdit(TDokDokument &w, std::span<const Value>)
     if (klasa.size() == 1 && QStringLiteral("CRV").contains(klasa)) {
         const Value args[] = {desktop(), objectValue(&w), Value(QStringLiteral("U")),
                               w.tmb().get(u"Maska"), column(*lines, {"Id", "Sifra"})};
-        const Result<Value> code = callLibrary("ARTIKLI", "ARTIKLIEDIT", args);
-        if (!code.ok())
-            message(&w, kTitle, code.error().message);
-        else if (!code->isNil())
+        const std::optional<Value> code = gui::callDeliverable(&w, "ARTIKLI", "ARTIKLIEDIT", args);
+        if (code && !code->isNil())
             lines->refreshCurrent();
     } else if (klasa == u"F") {
         const QString letter = column(*lines, {"Ent", "Entitet"}).text().trimmed();

@@ -12,6 +12,7 @@
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/tdsbrowse.h"
 #include "gui/gridview.h"
@@ -190,9 +191,7 @@ void archive(TDokDokument &w)
     const Value args[] = {objectValue(&w), Value(sifarnik::currentFirm()),
                           member(globalVariable(u"SysApp"), u"Godina"),
                           ds->get(Value(QStringLiteral("DokId")))};
-    const Result<Value> r = callByName(QStringLiteral("BLOB"), QStringLiteral("BLOBLINK"), args);
-    if (!r.ok())
-        message(&w, QStringLiteral("Pažnja"), r.error().message);
+    gui::callDeliverable(&w, QStringLiteral("BLOB"), QStringLiteral("BLOBLINK"), args);
 }
 
 // One key of the function-key forms: its text "F02" to "F10" and its platform code.

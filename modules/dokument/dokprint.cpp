@@ -5,6 +5,7 @@
 #include "modules/dokument/tdokdokument.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
 #include "platform/functionregistry.h"
 #include "platform/sqltext.h"
@@ -27,9 +28,7 @@ void viewReport(TDokDokument &w, const QString &lista)
     p.set(u"Vid", vd.get(u"Vid"));
     p.set(u"Lista", lista);
     const Value args[] = {vd.get(u"Sifra"), vd.get(u"Vid"), par, objectValue(&w)};
-    const Result<Value> r = callByName(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
-    if (!r.ok())
-        message(&w, QStringLiteral("Pažnja"), r.error().message);
+    gui::callDeliverable(&w, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
 }
 
 QString literalList(const ValueList &numbers)

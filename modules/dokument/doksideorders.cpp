@@ -6,6 +6,7 @@
 #include "modules/dokument/tdokpdvnalog.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/windowplace.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "platform/functionregistry.h"
@@ -21,12 +22,12 @@ void virNalog(TDokDokument &w)
     TPgTable *ds = w.dsHdr();
     if (!ds || ds->rowCount() == 0)
         return;
-    const Result<Value> cls =
-        callByName(QStringLiteral("PRENIX"), QStringLiteral("TEXPVIRMAN"), {});
-    Dyn *c = cls.ok() ? dynOf(*cls) : nullptr;
+    const std::optional<Value> cls =
+        gui::callDeliverable(&w, QStringLiteral("PRENIX"), QStringLiteral("TEXPVIRMAN"));
+    Dyn *c = cls ? dynOf(*cls) : nullptr;
     if (!c) {
-        message(&w, QStringLiteral("Pažnja"),
-                cls.ok() ? QStringLiteral("TExpVirman") : cls.error().message);
+        if (cls)
+            message(&w, QStringLiteral("Pažnja"), QStringLiteral("TExpVirman"));
         return;
     }
     Value dlg;

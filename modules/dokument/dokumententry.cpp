@@ -1,5 +1,6 @@
 // The documents library: its menu entries, the services of the stored scripts and of other
 // modules, and its window classes.
+#include "gui/membername.h"
 #include "modules/dokument/dokforms.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/dokview.h"
@@ -92,54 +93,42 @@ ZPV_FUNCTION(DOKPRETRAGA)
 
 ZPV_FUNCTION(TDOKDOKUMENT)
 {
-    result = sifarnik::windowClass(QStringLiteral("TDokDokument"),
-                                   [](QWidget *owner) { return new TDokDokument(owner); });
+    result = gui::windowClass<TDokDokument>("TDokDokument", {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TDOKNAVIGATOR)
 {
-    result = sifarnik::windowClass(QStringLiteral("TDokNavigator"),
-                                   [](QWidget *owner) { return new TDokNavigator(owner); });
+    result = gui::windowClass<TDokNavigator>("TDokNavigator", {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TDOKPRETRAGA)
 {
-    result = sifarnik::windowClass(QStringLiteral("TDokPretraga"),
-                                   [](QWidget *owner) { return new TDokPretraga(owner); });
+    result = gui::windowClass<TDokPretraga>("TDokPretraga", {.ownership = Ownership::Borrowed});
 }
 
 // New(parent, owner, {x, y}, ...): the button's size and font are its own.
 ZPV_FUNCTION(TMENUBUTTON)
 {
-    result = gui::classValue(QStringLiteral("TMenuButton"), [](QWidget *parent, std::span<const Value> a) {
-        if (!parent)
-            return Value();
-        const Value pos = a.size() > 2 ? a[2] : Value();
-        return gui::newWidgetValue(new TMenuButton(parent, QPoint(pos.at(0).toInt(), pos.at(1).toInt())));
-    });
+    result = gui::windowClass<TMenuButton>("TMenuButton", {.place = QRect(), .inParent = true});
 }
 
 // The side-record windows of a document: note, linked documents, triggers, batches.
 ZPV_FUNCTION(TDOKINFO)
 {
-    result = sifarnik::windowClass(QStringLiteral("TDokInfo"),
-                                   [](QWidget *owner) { return new TDokInfo(owner); });
+    result = gui::windowClass<TDokInfo>("TDokInfo", {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TDOKPOREDAK)
 {
-    result = sifarnik::windowClass(QStringLiteral("TDokPoredak"),
-                                   [](QWidget *owner) { return new TDokPoredak(owner); });
+    result = gui::windowClass<TDokPoredak>("TDokPoredak", {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TDOKTRIGGER)
 {
-    result = sifarnik::windowClass(QStringLiteral("TDokTrigger"),
-                                   [](QWidget *owner) { return new TDokTrigger(owner); });
+    result = gui::windowClass<TDokTrigger>("TDokTrigger", {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TDOKSERIJE)
 {
-    result = sifarnik::windowClass(QStringLiteral("TDokSerije"),
-                                   [](QWidget *owner) { return new TDokSerije(owner); });
+    result = gui::windowClass<TDokSerije>("TDokSerije", {.ownership = Ownership::Borrowed});
 }

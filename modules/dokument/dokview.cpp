@@ -6,6 +6,7 @@
 #include "modules/dokument/tdokpretraga.h"
 
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 
 #include "db/pgquery.h"
 #include "db/tresult.h"
@@ -89,22 +90,24 @@ void openNavigator()
 {
     if (!firmChosen())
         return;
-    sifarnik::openOrFocus(QStringLiteral("TDokNavigator"), [](QWidget *owner) {
-        auto *n = new TDokNavigator(owner);
-        n->onFormLoad();
-        QWidget *main = sifarnik::mainWindow();
-        const int top = main ? main->frameGeometry().bottom() + 1 : 0;
-        n->move(0, top);
-        return n;
-    });
+    gui::openWindow(
+        [](QWidget *owner) {
+            auto *n = new TDokNavigator(owner);
+            n->onFormLoad();
+            QWidget *main = sifarnik::mainWindow();
+            const int top = main ? main->frameGeometry().bottom() + 1 : 0;
+            n->move(0, top);
+            return n;
+        },
+        {.single = "TDokNavigator"});
 }
 
 void openSearch()
 {
     if (!firmChosen())
         return;
-    sifarnik::openOrFocus(QStringLiteral("TDokPretraga"),
-                          [](QWidget *owner) { return new TDokPretraga(owner); });
+    gui::openWindow([](QWidget *owner) { return new TDokPretraga(owner); },
+                    {.single = "TDokPretraga"});
 }
 
 } // namespace zpv::dokument

@@ -393,6 +393,5 @@ using namespace zpv;
 
 ZPV_FUNCTION(TDOKAVANS)
 {
-    result = sifarnik::windowClass(QStringLiteral("TDokAvans"),
-                                   [](QWidget *owner) { return new dokument::TDokAvans(owner); });
+    result = gui::windowClass<dokument::TDokAvans>("TDokAvans", {.ownership = Ownership::Borrowed});
 }

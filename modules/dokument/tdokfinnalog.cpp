@@ -1,3 +1,5 @@
+#include "gui/calldeliverable.h"
+#include "gui/membername.h"
 #include "modules/dokument/tdokfinnalog.h"
 
 #include "modules/dokument/dokscript.h"
@@ -190,10 +192,7 @@ void TDokFinNalog::report()
     Value par = TType::newObject();
     TType::from(par)->set(u"Lista", sql::literal(Value(dokId())));
     const Value args[] = {QStringLiteral("000"), QStringLiteral("A"), par, objectValue(this)};
-    const Result<Value> r =
-        callByName(QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
-    if (!r.ok())
-        message(this, QStringLiteral("Pažnja"), r.error().message);
+    gui::callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"), args);
 }
 
 void finNalog(TDokDokument &w)
@@ -211,7 +210,6 @@ void finNalog(TDokDokument &w)
 
 ZPV_FUNCTION(TDOKFINNALOG)
 {
-    result = zpv::sifarnik::windowClass(QStringLiteral("TDokFinNalog"), [](QWidget *owner) {
-        return new zpv::dokument::TDokFinNalog(owner);
-    });
+    result = zpv::gui::windowClass<zpv::dokument::TDokFinNalog>(
+        "TDokFinNalog", {.ownership = zpv::Ownership::Borrowed});
 }

@@ -1,3 +1,4 @@
+#include "gui/membername.h"
 #include "modules/dokument/tdokpdvnalog.h"
 
 #include "modules/dokument/dokservices.h"
@@ -153,7 +154,6 @@ void pdvNalog(TDokDokument &w)
 
 ZPV_FUNCTION(TDOKPDVNALOG)
 {
-    result = zpv::sifarnik::windowClass(QStringLiteral("TDokPdvNalog"), [](QWidget *owner) {
-        return new zpv::dokument::TDokPdvNalog(owner);
-    });
+    result = zpv::gui::windowClass<zpv::dokument::TDokPdvNalog>(
+        "TDokPdvNalog", {.ownership = zpv::Ownership::Borrowed});
 }

@@ -1,6 +1,7 @@
 #include "modules/dokument/tdokpretraga.h"
 
 #include "modules/dokument/dokservices.h"
+#include "modules/dokument/dokview.h"
 #include "modules/dokument/elements.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -219,11 +220,7 @@ void TDokPretraga::odaberi()
                 QStringLiteral("Pogled dokumenata van tekuce godine nije podrzan."));
         return;
     }
-    const Value args[] = {Value(), objectValue(this), Value(),
-                          m_ds->get(Value(QStringLiteral("dokid")))};
-    const Result<Value> r = callByName(QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"), args);
-    if (!r.ok())
-        message(this, QStringLiteral("Pažnja"), r.error().message);
+    dokView(sifarnik::desktop(), this, QString(), m_ds->get(Value(QStringLiteral("dokid"))).text());
 }
 
 const DynTable<TDokPretraga> &TDokPretraga::names()

@@ -317,6 +317,6 @@ using namespace zpv;
 
 ZPV_FUNCTION(TDOKTROSKOVI)
 {
-    result = sifarnik::windowClass(QStringLiteral("TDokTroskovi"),
-                                   [](QWidget *owner) { return new dokument::TDokTroskovi(owner); });
+    result = gui::windowClass<dokument::TDokTroskovi>("TDokTroskovi",
+                                                      {.ownership = Ownership::Borrowed});
 }

@@ -11,6 +11,7 @@
 #include "modules/fiskalni/tfiskizvunakrsno.h"
 
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 
 #include "gui/membername.h"
 #include "platform/functionregistry.h"
@@ -23,7 +24,7 @@ namespace {
 template<typename W>
 void openReport()
 {
-    sifarnik::openNew([](QWidget *owner) { return new W(owner); });
+    gui::openWindow([](QWidget *owner) { return new W(owner); });
 }
 
 // The column list of a shop's registers ("O") or a register's cashiers ("K") on a day: with

@@ -6,6 +6,7 @@
 #include "modules/fiskalni/tfiskizvroba.h"
 
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
@@ -118,15 +119,13 @@ void copyFlags(TType &to, const TType &from)
 
 // The receipts or goods window of the drill-down: made over the takings window, given its
 // title and input, created (it loads), centred on its opener and shown.
-template<typename W>
-void openWindow(QWidget *owner, const QString &title, const std::function<void(TType &)> &fill)
+template <typename W>
+void drillDown(QWidget *owner, const QString &title, const std::function<void(TType &)> &fill)
 {
-    auto *w = new W(owner);
-    w->setTitle(title);
-    fill(*TType::from(w->inpParam()));
-    w->create();
-    centerOn(w, owner);
-    w->show();
+    gui::openWindow<W>({.owner = owner, .centreOn = owner}, [&](W &w) {
+        w.setTitle(title);
+        fill(*TType::from(w.inpParam()));
+    });
 }
 
 } // namespace
@@ -333,14 +332,15 @@ void TFiskIzv::kasaSelect()
     }
     m_kasa.ds->goTo(at);
     const TType &f = *TType::from(m_filter);
-    openWindow<TFiskIzvRn>(this, QStringLiteral("Rekapitulacija racuna za:") + m_kasa.param(u"Magacin").text(),
-                           [&](TType &in) {
-                               in.set(u"Lista", lista);
-                               in.set(u"Kasa", m_kasa.text(QStringLiteral("kasa")));
-                               in.set(u"Kasir", QString());
-                               in.set(u"Datum", m_kasa.param(u"Datum"));
-                               copyFlags(in, f);
-                           });
+    drillDown<TFiskIzvRn>(
+        this, QStringLiteral("Rekapitulacija racuna za:") + m_kasa.param(u"Magacin").text(),
+        [&](TType &in) {
+            in.set(u"Lista", lista);
+            in.set(u"Kasa", m_kasa.text(QStringLiteral("kasa")));
+            in.set(u"Kasir", QString());
+            in.set(u"Datum", m_kasa.param(u"Datum"));
+            copyFlags(in, f);
+        });
 }
 
 void TFiskIzv::kasirSelect()
@@ -350,16 +350,18 @@ void TFiskIzv::kasirSelect()
     const TType &f = *TType::from(m_filter);
     const QString kasir = m_kasir.text(QStringLiteral("kasir"));
     const QString kasa = m_kasir.param(u"Kasa").text().trimmed();
-    openWindow<TFiskIzvRn>(this, QStringLiteral("Rekapitulacija racuna za:") + m_kasir.param(u"Magacin").text() + u'.' + kasir,
-                           [&](TType &in) {
-                               in.set(u"Lista", Value::list(Value::list(Value(kasa), Value(kasa))));
-                               in.set(u"Kasa", kasa);
-                               in.set(u"Kasir", kasir);
-                               // A cashier without a user row is found by the code itself.
-                               in.set(u"KasirId", m_kasir.text(QStringLiteral("userid")));
-                               in.set(u"Datum", m_kasir.param(u"Datum"));
-                               copyFlags(in, f);
-                           });
+    drillDown<TFiskIzvRn>(this,
+                          QStringLiteral("Rekapitulacija racuna za:") +
+                              m_kasir.param(u"Magacin").text() + u'.' + kasir,
+                          [&](TType &in) {
+                              in.set(u"Lista", Value::list(Value::list(Value(kasa), Value(kasa))));
+                              in.set(u"Kasa", kasa);
+                              in.set(u"Kasir", kasir);
+                              // A cashier without a user row is found by the code itself.
+                              in.set(u"KasirId", m_kasir.text(QStringLiteral("userid")));
+                              in.set(u"Datum", m_kasir.param(u"Datum"));
+                              copyFlags(in, f);
+                          });
 }
 
 void TFiskIzv::crossObjekat()
@@ -368,14 +370,16 @@ void TFiskIzv::crossObjekat()
         return;
     const TType &f = *TType::from(m_filter);
     const QString shop = m_kasa.param(u"Magacin").text();
-    openWindow<TFiskIzvRoba>(this, QStringLiteral("Rekapitulacija robe za:") + shop + QStringLiteral(" na dan ") + dayText(m_kasa.param(u"Datum")),
-                             [&](TType &in) {
-                                 in.set(u"Vrsta", QStringLiteral("O"));
-                                 in.set(u"Objekat", shop);
-                                 in.set(u"Kasa", QString());
-                                 in.set(u"Datum", m_kasa.param(u"Datum"));
-                                 copyFlags(in, f);
-                             });
+    drillDown<TFiskIzvRoba>(this,
+                            QStringLiteral("Rekapitulacija robe za:") + shop +
+                                QStringLiteral(" na dan ") + dayText(m_kasa.param(u"Datum")),
+                            [&](TType &in) {
+                                in.set(u"Vrsta", QStringLiteral("O"));
+                                in.set(u"Objekat", shop);
+                                in.set(u"Kasa", QString());
+                                in.set(u"Datum", m_kasa.param(u"Datum"));
+                                copyFlags(in, f);
+                            });
 }
 
 void TFiskIzv::crossKasa()
@@ -384,15 +388,17 @@ void TFiskIzv::crossKasa()
         return;
     const TType &f = *TType::from(m_filter);
     const QString kasa = m_kasa.text(QStringLiteral("kasa"));
-    openWindow<TFiskIzvRoba>(this, QStringLiteral("Rekapitulacija robe za:") + m_kasa.param(u"Magacin").text() + u'.' + kasa
-                                       + QStringLiteral(" na dan ") + dayText(m_kasa.param(u"Datum")),
-                             [&](TType &in) {
-                                 in.set(u"Vrsta", QStringLiteral("K"));
-                                 in.set(u"Objekat", QString());
-                                 in.set(u"Kasa", kasa);
-                                 in.set(u"Datum", m_kasa.param(u"Datum"));
-                                 copyFlags(in, f);
-                             });
+    drillDown<TFiskIzvRoba>(this,
+                            QStringLiteral("Rekapitulacija robe za:") +
+                                m_kasa.param(u"Magacin").text() + u'.' + kasa +
+                                QStringLiteral(" na dan ") + dayText(m_kasa.param(u"Datum")),
+                            [&](TType &in) {
+                                in.set(u"Vrsta", QStringLiteral("K"));
+                                in.set(u"Objekat", QString());
+                                in.set(u"Kasa", kasa);
+                                in.set(u"Datum", m_kasa.param(u"Datum"));
+                                copyFlags(in, f);
+                            });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "modules/fiskalni/tfiskizvartikalarn.h"
 
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
@@ -326,16 +327,16 @@ void TFiskIzvArtikala::racuni()
 {
     if (m_lista.empty() || m_lista.param(u"Magacin").isNil())
         return;
-    auto *w = new TFiskIzvArtikalaRn(this);
-    TType &in = *TType::from(w->inpParam());
-    for (const char16_t *n : {u"Magacin", u"Maska", u"ChkKasir", u"Kasir", u"ChkOd", u"PeriodOd", u"ChkDo", u"PeriodDo"})
-        in.set(n, m_lista.param(n));
-    in.set(u"Id", m_lista.get(QStringLiteral("Id")));
-    in.set(u"Sifra", m_lista.get(QStringLiteral("Sifra")));
-    in.set(u"Naziv", m_lista.get(QStringLiteral("Naziv")));
-    w->create();
-    centerOn(w, this);
-    w->show();
+    gui::openWindow<TFiskIzvArtikalaRn>(
+        {.owner = this, .centreOn = this}, [this](TFiskIzvArtikalaRn &w) {
+            TType &in = *TType::from(w.inpParam());
+            for (const char16_t *n : {u"Magacin", u"Maska", u"ChkKasir", u"Kasir", u"ChkOd",
+                                      u"PeriodOd", u"ChkDo", u"PeriodDo"})
+                in.set(n, m_lista.param(n));
+            in.set(u"Id", m_lista.get(QStringLiteral("Id")));
+            in.set(u"Sifra", m_lista.get(QStringLiteral("Sifra")));
+            in.set(u"Naziv", m_lista.get(QStringLiteral("Naziv")));
+        });
 }
 
 void TFiskIzvArtikala::resizeEvent(QResizeEvent *event)

@@ -5,6 +5,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
@@ -163,8 +164,9 @@ void TFiskIzvRn::stampa()
                                             {QStringLiteral("Magacin"), m_rn.get(QStringLiteral("magacin"))},
                                             {QStringLiteral("Kasa"), TType::from(m_inpParam)->get(u"Kasa")},
                                             {QStringLiteral("Broj"), m_rn.get(QStringLiteral("broj"))}});
-    sifarnik::callDeliverable(nullptr, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-                              {Value(QStringLiteral("255")), m_rn.get(QStringLiteral("tip")), rec, Value()});
+    gui::callDeliverable(
+        nullptr, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+        {Value(QStringLiteral("255")), m_rn.get(QStringLiteral("tip")), rec, Value()});
 }
 
 QString TFiskIzvRn::linesCaption() const

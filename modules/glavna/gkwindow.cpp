@@ -1,6 +1,7 @@
 #include "modules/glavna/gkwindow.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/rowlist.h"
 #include "gui/arkon/tquery.h"
@@ -72,8 +73,8 @@ sifarnik::LabelLook captionLook()
 
 void viewReport(QWidget *owner, const char *selector, const Value &parameters)
 {
-    sifarnik::callDeliverable(owner, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-                              {Value(selector), Value("0"), parameters, sifarnik::windowValue(owner)});
+    gui::callDeliverable(owner, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+                         {Value(selector), Value("0"), parameters, sifarnik::windowValue(owner)});
 }
 
 int copyRows(TPgTable &ds, TDsBrowse *grid, const QString &title, const QStringList &columns)

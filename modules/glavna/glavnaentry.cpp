@@ -11,6 +11,7 @@
 #include "modules/glavna/tgkizvestaj.h"
 #include "modules/glavna/tgkpromet.h"
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
@@ -22,8 +23,8 @@ namespace {
 
 enum class Placing { UnderMainWindow, Centred };
 
-// One window of the class on the desktop, only while a firm is chosen: made, created, placed
-// and shown on the first call, then only given the focus.
+// One window of the class on the desktop, only while a firm is chosen; the first one is placed
+// under the main window where its entry says so.
 template<typename T>
 void openInquiry(const char *className, Placing placing)
 {
@@ -31,22 +32,17 @@ void openInquiry(const char *className, Placing placing)
         gui::warning(QStringLiteral("Klijent mora biti odabran."), QStringLiteral("Paznja"));
         return;
     }
-    QWidget *desk = sifarnik::desktop();
-    auto *window = qobject_cast<T *>(widgetOf(findChild(desk, QString::fromLatin1(className))));
-    if (!window) {
-        window = new T(sifarnik::mainWindow());
-        window->create();
-        if (placing == Placing::UnderMainWindow && sifarnik::mainWindow()) {
-            // Its top edge on the main window's lower edge, at the desktop's left edge.
-            const int y = gui::positionOnScreen(sifarnik::mainWindow()).y() - gui::outerSize(window).height();
-            gui::moveOnScreen(window, {0, y});
-        } else {
-            centerOn(window, desk);
-        }
-        window->show();
+    bool made = false;
+    T *window = gui::openWindow<T>({.single = QString::fromLatin1(className)},
+                                   [&made](T &) { made = true; });
+    if (!window)
+        return;
+    if (made && placing == Placing::UnderMainWindow && sifarnik::mainWindow()) {
+        // Its top edge on the main window's lower edge, at the desktop's left edge.
+        const int y =
+            gui::positionOnScreen(sifarnik::mainWindow()).y() - gui::outerSize(window).height();
+        gui::moveOnScreen(window, {0, y});
     }
-    window->activateWindow();
-    window->raise();
     window->setFocus();
 }
 

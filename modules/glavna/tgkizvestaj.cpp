@@ -10,6 +10,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
+#include "gui/openwindow.h"
 #include "gui/tdate.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
@@ -270,22 +271,20 @@ TGkKartica *TGkIzvestaj::kartica()
     if (!m_ds || m_ds->rowCount() == 0 || m_ds->colPos(QStringLiteral("kod")) == 0)
         return nullptr;
     const TQuery &q = *TQuery::from(m_qry);
-    auto *card = new TGkKartica(this);
-    TType *inp = TType::from(card->inpParam);
-    inp->set(u"Oj", QStringLiteral("***"));
-    inp->set(u"Konto", q.param(u"Konto"));
-    inp->set(u"Entitet", q.param(u"Entitet"));
-    inp->set(u"Sifra", m_ds->get(Value("kod")));
-    inp->set(u"Naziv", m_ds->get(Value("naziv")));
-    inp->set(u"Polje", QStringLiteral("rac_valuta"));
-    inp->set(u"DatumOd", firstDayOfYear());
-    inp->set(u"DatumDo", q.param(u"Datum"));
-    inp->set(u"Dug", 0);
-    inp->set(u"Pot", 0);
-    inp->set(u"Saldo", 0);
-    card->create();
-    centerOn(card, desktop());
-    card->show();
+    auto *card = gui::openWindow<TGkKartica>({.owner = this}, [&](TGkKartica &w) {
+        TType *inp = TType::from(w.inpParam);
+        inp->set(u"Oj", QStringLiteral("***"));
+        inp->set(u"Konto", q.param(u"Konto"));
+        inp->set(u"Entitet", q.param(u"Entitet"));
+        inp->set(u"Sifra", m_ds->get(Value("kod")));
+        inp->set(u"Naziv", m_ds->get(Value("naziv")));
+        inp->set(u"Polje", QStringLiteral("rac_valuta"));
+        inp->set(u"DatumOd", firstDayOfYear());
+        inp->set(u"DatumDo", q.param(u"Datum"));
+        inp->set(u"Dug", 0);
+        inp->set(u"Pot", 0);
+        inp->set(u"Saldo", 0);
+    });
     card->icoTrazi()->setFocus();
     return card;
 }

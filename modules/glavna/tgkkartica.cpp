@@ -1,6 +1,7 @@
 #include "modules/glavna/tgkkartica.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/rowlist.h"
 #include "gui/arkon/tquery.h"
@@ -293,8 +294,8 @@ bool TGkKartica::odaberi()
 {
     if (m_ds->rowCount() == 0)
         return false;
-    callDeliverable(this, QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"),
-                    {Value(), windowValue(this), Value(), m_ds->get(Value("dokid"))});
+    gui::callDeliverable(this, QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"),
+                         {Value(), windowValue(this), Value(), m_ds->get(Value("dokid"))});
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
+#include "gui/openwindow.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdate.h"
 #include "gui/tdsbrowse.h"
@@ -261,22 +262,20 @@ TGkKartica *TGkPromet::kartica()
     if (m_dsPromet->rowCount() == 0)
         return nullptr;
     const TQuery &q = *TQuery::from(m_qryPromet);
-    auto *card = new TGkKartica(this);
-    TType *inp = TType::from(card->inpParam);
-    inp->set(u"Oj", QStringLiteral("***"));
-    inp->set(u"Konto", m_dsPromet->get(Value("sifra")));
-    inp->set(u"Entitet", q.param(u"Entitet"));
-    inp->set(u"Sifra", m_sifra);
-    inp->set(u"Naziv", m_naziv);
-    inp->set(u"Polje", q.param(u"Polje"));
-    inp->set(u"DatumOd", q.param(u"DatumOd"));
-    inp->set(u"DatumDo", q.param(u"DatumDo"));
-    inp->set(u"Dug", m_dsPromet->get(Value("dug")));
-    inp->set(u"Pot", m_dsPromet->get(Value("pot")));
-    inp->set(u"Saldo", m_dsPromet->get(Value("saldo")));
-    card->create();
-    centerOn(card, desktop());
-    card->show();
+    auto *card = gui::openWindow<TGkKartica>({.owner = this}, [&](TGkKartica &w) {
+        TType *inp = TType::from(w.inpParam);
+        inp->set(u"Oj", QStringLiteral("***"));
+        inp->set(u"Konto", m_dsPromet->get(Value("sifra")));
+        inp->set(u"Entitet", q.param(u"Entitet"));
+        inp->set(u"Sifra", m_sifra);
+        inp->set(u"Naziv", m_naziv);
+        inp->set(u"Polje", q.param(u"Polje"));
+        inp->set(u"DatumOd", q.param(u"DatumOd"));
+        inp->set(u"DatumDo", q.param(u"DatumDo"));
+        inp->set(u"Dug", m_dsPromet->get(Value("dug")));
+        inp->set(u"Pot", m_dsPromet->get(Value("pot")));
+        inp->set(u"Saldo", m_dsPromet->get(Value("saldo")));
+    });
     card->icoTrazi()->setFocus();
     return card;
 }

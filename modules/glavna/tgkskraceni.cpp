@@ -1,6 +1,7 @@
 #include "modules/glavna/tgkskraceni.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/button.h"
@@ -260,8 +261,8 @@ bool TGkSkraceni::dokument()
 {
     if (m_dsKartica->rowCount() == 0)
         return false;
-    callDeliverable(this, QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"),
-                    {Value(), windowValue(this), Value(), m_dsKartica->get(Value("dokid"))});
+    gui::callDeliverable(this, QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"),
+                         {Value(), windowValue(this), Value(), m_dsKartica->get(Value("dokid"))});
     return true;
 }
 

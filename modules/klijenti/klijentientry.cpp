@@ -1,4 +1,5 @@
 // The entry points of KLIJENTI.
+#include "gui/membername.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
 #include "gui/teditstring.h"
@@ -6,7 +7,7 @@
 #include "modules/klijenti/tkliizbor.h"
 #include "modules/klijenti/tklijenti.h"
 #include "modules/klijenti/tklipostavka.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -16,7 +17,7 @@ using namespace zpv::klijenti;
 ZPV_FUNCTION(KLIJENTI)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<TKlijenti>("TKlijenti")->setFocus();
+    gui::openWindow<TKlijenti>({.single = "TKlijenti"})->setFocus();
     result = Value();
 }
 
@@ -24,13 +25,22 @@ ZPV_FUNCTION(KLIJENTI)
 ZPV_FUNCTION(KLIIZBOR)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<TKliIzbor>("TKliIzbor")->edtTrazi()->setFocus();
+    gui::openWindow<TKliIzbor>({.single = "TKliIzbor"})->edtTrazi()->setFocus();
     result = Value();
 }
 
-ZPV_FUNCTION(TKLIJENTI) { result = sifarnik::placedWindowClass<TKlijenti>("TKlijenti", {305, 118}, {800, 600}); }
-ZPV_FUNCTION(TKLIPOSTAVKA) { result = sifarnik::placedWindowClass<TKliPostavka>("TKliPostavka", {281, 134}, {640, 480}); }
-ZPV_FUNCTION(TKLIIZBOR) { result = sifarnik::placedWindowClass<TKliIzbor>("TKliIzbor", {475, 233}, {640, 373}); }
+ZPV_FUNCTION(TKLIJENTI)
+{
+    result = gui::windowClass<TKlijenti>("TKlijenti", {.place = QRect(305, 118, 800, 600)});
+}
+ZPV_FUNCTION(TKLIPOSTAVKA)
+{
+    result = gui::windowClass<TKliPostavka>("TKliPostavka", {.place = QRect(281, 134, 640, 480)});
+}
+ZPV_FUNCTION(TKLIIZBOR)
+{
+    result = gui::windowClass<TKliIzbor>("TKliIzbor", {.place = QRect(475, 233, 640, 373)});
+}
 
 ZPV_FUNCTION(KLIJENTIEDIT) { result = firmDialog(args.span()); }
 ZPV_FUNCTION(KLIJENTIEDITKO) { result = contactDialog(args.span()); }

@@ -1,6 +1,7 @@
 #include "modules/klijenti/tklijenti.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -149,8 +150,9 @@ void TKlijenti::addMenus()
     }
     m_actMnu->addAction(QStringLiteral("Arhiva dokumenata"), this, [this] {
         if (hasFirm())
-            callDeliverable(this, "BLOB", "BLOBLINK",
-                            {objectValue(this), Value("KLI"), Value("0000"), Value(firmText("sifra"))});
+            gui::callDeliverable(
+                this, "BLOB", "BLOBLINK",
+                {objectValue(this), Value("KLI"), Value("0000"), Value(firmText("sifra"))});
     });
     m_konMnu->addAction(QStringLiteral("Internet stranica"), this, [this] { konAkcija("WIS"); });
     m_konMnu->addAction(QStringLiteral("Pošalji e-mail"), this, [this] { konAkcija("EML"); });
@@ -245,8 +247,8 @@ void TKlijenti::kliPrn()
     TType::from(params)->set(u"Sifra", m_listSifra);
     TType::from(params)->set(u"Search", m_listSearch);
     TType::from(params)->set(u"Sort", Value(printSort(m_brw->getSort())));
-    callDeliverable(this, "REPORT", "VIEWREPORT",
-                    {Value("Klijenti"), Value("0"), params, objectValue(this)});
+    gui::callDeliverable(this, "REPORT", "VIEWREPORT",
+                         {Value("Klijenti"), Value("0"), params, objectValue(this)});
 }
 
 void TKlijenti::lookUp(const QString &key)
@@ -292,8 +294,9 @@ void TKlijenti::kliAkcija(const QString &code)
         openWeb(firmText("sifra") + u' ' + firmText("naziv").trimmed() + QStringLiteral(" - Internet stranica"),
                 firmText("web"));
     } else if (code == u"EML") {
-        callDeliverable(this, "MAIL", "SENDMAIL",
-                        {objectValue(this), Value(firmText("mail").trimmed()), Value(""), Value(""), Value("")});
+        gui::callDeliverable(this, "MAIL", "SENDMAIL",
+                             {objectValue(this), Value(firmText("mail").trimmed()), Value(""),
+                              Value(""), Value("")});
     }
 }
 
@@ -340,9 +343,10 @@ void TKlijenti::konAkcija(const QString &code)
                     + QStringLiteral(" - Internet stranica"),
                 m_dsKon->get(Value("web")).toDisplayString());
     else if (code == u"EML")
-        callDeliverable(this, "MAIL", "SENDMAIL",
-                        {objectValue(this), Value(m_dsKon->get(Value("mail")).toDisplayString().trimmed()),
-                         Value(""), Value(""), Value("")});
+        gui::callDeliverable(this, "MAIL", "SENDMAIL",
+                             {objectValue(this),
+                              Value(m_dsKon->get(Value("mail")).toDisplayString().trimmed()),
+                              Value(""), Value(""), Value("")});
 }
 
 bool TKlijenti::getMember(QStringView name, Value &out) const

@@ -1,6 +1,7 @@
 #include "modules/knjige/knjigawindow.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
 #include "gui/tdate.h"
@@ -128,14 +129,14 @@ void KnjigaWindow::listMembers(const QString &list, const Value &query,
 
 void KnjigaWindow::openDocument(const Value &dokid)
 {
-    sifarnik::callDeliverable(this, QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"),
-                              {Value(), sifarnik::windowValue(this), Value(), dokid});
+    gui::callDeliverable(this, QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"),
+                         {Value(), sifarnik::windowValue(this), Value(), dokid});
 }
 
 void KnjigaWindow::report(const QString &group, const QString &variant, const Value &parameters)
 {
-    sifarnik::callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-                              {Value(group), Value(variant), parameters, sifarnik::windowValue(this)});
+    gui::callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+                         {Value(group), Value(variant), parameters, sifarnik::windowValue(this)});
 }
 
 int businessYear()

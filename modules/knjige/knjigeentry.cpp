@@ -1,5 +1,6 @@
 // The entry points of KNJIGE: one window of each book on the desktop, made on the first call,
 // then brought forward; the interface list; the class functions of the windows.
+#include "gui/membername.h"
 #include "modules/knjige/tavans.h"
 #include "modules/knjige/tdnevnik.h"
 #include "modules/knjige/tkepu.h"
@@ -7,6 +8,7 @@
 #include "modules/knjige/tpdvknjige.h"
 #include "modules/knjige/tpk1.h"
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 
 #include "platform/functionregistry.h"
 
@@ -23,12 +25,30 @@ QWidget *make(QWidget *owner)
 
 } // namespace
 
-ZPV_FUNCTION(KNJIZENJE) { sifarnik::openOrFocus(QStringLiteral("TKnjizenje"), &make<TKnjizenje>); }
-ZPV_FUNCTION(KNJIGAKEPU) { sifarnik::openOrFocus(QStringLiteral("TKepu"), &make<TKepu>); }
-ZPV_FUNCTION(KNJIGAPK1) { sifarnik::openOrFocus(QStringLiteral("TPk1"), &make<TPk1>); }
-ZPV_FUNCTION(KNJIGAPDV) { sifarnik::openOrFocus(QStringLiteral("TPdvKnjige"), &make<TPdvKnjige>); }
-ZPV_FUNCTION(KNJIGAAVANS) { sifarnik::openOrFocus(QStringLiteral("TAvans"), &make<TAvans>); }
-ZPV_FUNCTION(KNJIGADNEVNIK) { sifarnik::openOrFocus(QStringLiteral("TDnevnik"), &make<TDnevnik>); }
+ZPV_FUNCTION(KNJIZENJE)
+{
+    gui::openWindow(&make<TKnjizenje>, {.single = "TKnjizenje"});
+}
+ZPV_FUNCTION(KNJIGAKEPU)
+{
+    gui::openWindow(&make<TKepu>, {.single = "TKepu"});
+}
+ZPV_FUNCTION(KNJIGAPK1)
+{
+    gui::openWindow(&make<TPk1>, {.single = "TPk1"});
+}
+ZPV_FUNCTION(KNJIGAPDV)
+{
+    gui::openWindow(&make<TPdvKnjige>, {.single = "TPdvKnjige"});
+}
+ZPV_FUNCTION(KNJIGAAVANS)
+{
+    gui::openWindow(&make<TAvans>, {.single = "TAvans"});
+}
+ZPV_FUNCTION(KNJIGADNEVNIK)
+{
+    gui::openWindow(&make<TDnevnik>, {.single = "TDnevnik"});
+}
 
 ZPV_FUNCTION(QUERYINTERFACE)
 {
@@ -38,9 +58,27 @@ ZPV_FUNCTION(QUERYINTERFACE)
     result = list;
 }
 
-ZPV_FUNCTION(TKNJIZENJE) { result = sifarnik::windowClass(QStringLiteral("TKnjizenje"), &make<TKnjizenje>); }
-ZPV_FUNCTION(TKEPU) { result = sifarnik::windowClass(QStringLiteral("TKepu"), &make<TKepu>); }
-ZPV_FUNCTION(TPK1) { result = sifarnik::windowClass(QStringLiteral("TPk1"), &make<TPk1>); }
-ZPV_FUNCTION(TPDVKNJIGE) { result = sifarnik::windowClass(QStringLiteral("TPdvKnjige"), &make<TPdvKnjige>); }
-ZPV_FUNCTION(TAVANS) { result = sifarnik::windowClass(QStringLiteral("TAvans"), &make<TAvans>); }
-ZPV_FUNCTION(TDNEVNIK) { result = sifarnik::windowClass(QStringLiteral("TDnevnik"), &make<TDnevnik>); }
+ZPV_FUNCTION(TKNJIZENJE)
+{
+    result = gui::windowClass<TKnjizenje>("TKnjizenje", {.ownership = Ownership::Borrowed});
+}
+ZPV_FUNCTION(TKEPU)
+{
+    result = gui::windowClass<TKepu>("TKepu", {.ownership = Ownership::Borrowed});
+}
+ZPV_FUNCTION(TPK1)
+{
+    result = gui::windowClass<TPk1>("TPk1", {.ownership = Ownership::Borrowed});
+}
+ZPV_FUNCTION(TPDVKNJIGE)
+{
+    result = gui::windowClass<TPdvKnjige>("TPdvKnjige", {.ownership = Ownership::Borrowed});
+}
+ZPV_FUNCTION(TAVANS)
+{
+    result = gui::windowClass<TAvans>("TAvans", {.ownership = Ownership::Borrowed});
+}
+ZPV_FUNCTION(TDNEVNIK)
+{
+    result = gui::windowClass<TDnevnik>("TDnevnik", {.ownership = Ownership::Borrowed});
+}

@@ -4,7 +4,7 @@
 #include "modules/komitenti/komitentidialogs.h"
 #include "modules/komitenti/tkomitenti.h"
 #include "modules/komitenti/tkomstanje.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -14,12 +14,15 @@ using namespace zpv::komitenti;
 ZPV_FUNCTION(KOMITENTI)
 {
     Q_UNUSED(args)
-    TKomitenti *w = sifarnik::openRegister<TKomitenti>("TKomitenti");
+    TKomitenti *w = gui::openWindow<TKomitenti>({.single = "TKomitenti"});
     w->searchField()->setFocus();
     result = Value();
 }
 
-ZPV_FUNCTION(TKOMITENTI) { result = sifarnik::placedWindowClass<TKomitenti>("TKomitenti", {305, 118}, {800, 600}); }
+ZPV_FUNCTION(TKOMITENTI)
+{
+    result = gui::windowClass<TKomitenti>("TKomitenti", {.place = QRect(305, 118, 800, 600)});
+}
 ZPV_FUNCTION(TKOMSTANJE) { result = gui::windowClass<TKomStanje>("TKomStanje"); }
 ZPV_FUNCTION(KOMITENTIEDIT) { result = customerDialog(args.span()); }
 ZPV_FUNCTION(KOMITENTIEDITTR) { result = accountDialog(args.span()); }

@@ -2,6 +2,7 @@
 
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -20,6 +21,7 @@
 #include "modules/komitenti/tkomstanje.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
+#include "gui/openwindow.h"
 #include "platform/dyncall.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
@@ -521,20 +523,17 @@ void TKomitenti::karOdaberi()
 {
     if (m_dsKar->rowCount() == 0)
         return;
-    callDeliverable(this, u"DOKUMENT"_qs, u"DOKVIEW"_qs,
-                    {Value(), windowValue(this), Value(), m_dsKar->get(Value(u"dokid"_qs))});
+    gui::callDeliverable(this, u"DOKUMENT"_qs, u"DOKVIEW"_qs,
+                         {Value(), windowValue(this), Value(), m_dsKar->get(Value(u"dokid"_qs))});
 }
 
 void TKomitenti::komStanje()
 {
-    auto *w = new TKomStanje(this);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setTitle(u"["_qs + m_ds->get(Value(u"sifra"_qs)).text() + u"] "_qs + cursorText(*m_ds, u"naziv"_qs)
-                + u" - Stanje"_qs);
-    w->setCustomer(m_ds->get(Value(u"sifra"_qs)).text(), m_ds->get(Value(u"naziv"_qs)).text());
-    w->create();
-    centerOn(w, this);
-    w->show();
+    auto *w = gui::openWindow<TKomStanje>({.owner = this, .centreOn = this}, [this](TKomStanje &w) {
+        w.setTitle(u"["_qs + m_ds->get(Value(u"sifra"_qs)).text() + u"] "_qs +
+                   cursorText(*m_ds, u"naziv"_qs) + u" - Stanje"_qs);
+        w.setCustomer(m_ds->get(Value(u"sifra"_qs)).text(), m_ds->get(Value(u"naziv"_qs)).text());
+    });
     w->grid()->setFocus();
 }
 
@@ -619,10 +618,11 @@ void TKomitenti::komDel()
 
 void TKomitenti::komPrn()
 {
-    callDeliverable(this, u"REPORT"_qs, u"VIEWREPORT"_qs,
-                    {Value(u"KOM_REP_SET_00"_qs), Value(u"0"_qs),
-                     makeRecord({{u"Komitent"_qs, Value(m_ds->get(Value(u"sifra"_qs)).text())}}),
-                     windowValue(this)});
+    gui::callDeliverable(
+        this, u"REPORT"_qs, u"VIEWREPORT"_qs,
+        {Value(u"KOM_REP_SET_00"_qs), Value(u"0"_qs),
+         makeRecord({{u"Komitent"_qs, Value(m_ds->get(Value(u"sifra"_qs)).text())}}),
+         windowValue(this)});
 }
 
 void TKomitenti::komKey(int key)

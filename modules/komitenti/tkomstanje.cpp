@@ -2,6 +2,7 @@
 
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -159,9 +160,10 @@ void TKomStanje::kartica()
 {
     if (m_ds->rowCount() == 0)
         return;
-    const Result<Value> cls = callByName(u"GLAVNA"_qs, u"TGKKARTICA"_qs, {});
+    const std::optional<Value> cls = gui::callDeliverable(this, u"GLAVNA"_qs, u"TGKKARTICA"_qs);
     if (!cls || !cls->isObject()) {
-        showFailure(cls ? u"TGkKartica nije dostupna."_qs : cls.error().message);
+        if (cls)
+            showFailure(u"TGkKartica nije dostupna."_qs);
         return;
     }
     Value card;
@@ -198,8 +200,8 @@ void TKomStanje::stampa()
                                      {u"Polje"_qs, queryParam(m_qry, u"Polje")},
                                      {u"DatumOd"_qs, queryParam(m_qry, u"DatumOd")},
                                      {u"DatumDo"_qs, queryParam(m_qry, u"DatumDo")}});
-    callDeliverable(this, u"REPORT"_qs, u"VIEWREPORT"_qs,
-                    {Value(u"KOM_REP_SET_02"_qs), Value(u"0"_qs), params, windowValue(this)});
+    gui::callDeliverable(this, u"REPORT"_qs, u"VIEWREPORT"_qs,
+                         {Value(u"KOM_REP_SET_02"_qs), Value(u"0"_qs), params, windowValue(this)});
 }
 
 const DynTable<TKomStanje> &TKomStanje::names()

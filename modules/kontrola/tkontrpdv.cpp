@@ -4,6 +4,7 @@
 #include "modules/sifarnik/formkit.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
@@ -109,9 +110,9 @@ void TKontrPDV::odaberi()
 {
     if (dataSet().rowCount() == 0)
         return;
-    sifarnik::callDeliverable(this, QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"),
-                              {Value(), sifarnik::windowValue(this), Value(),
-                               dataSet().get(Value(QStringLiteral("dokid")))});
+    gui::callDeliverable(this, QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"),
+                         {Value(), sifarnik::windowValue(this), Value(),
+                          dataSet().get(Value(QStringLiteral("dokid")))});
 }
 
 const DynTable<TKontrPDV> &TKontrPDV::names()

@@ -1,7 +1,9 @@
 // The locations codebook: its menu entry and window class.
+#include "gui/membername.h"
 #include "tlokacije.h"
 
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 
 #include "platform/functionregistry.h"
 
@@ -19,10 +21,10 @@ QWidget *makeLokacije(QWidget *owner)
 // Every call opens another window.
 ZPV_FUNCTION(LOKACIJE)
 {
-    sifarnik::openNew(&makeLokacije);
+    gui::openWindow(&makeLokacije);
 }
 
 ZPV_FUNCTION(TLOKACIJE)
 {
-    result = sifarnik::windowClass(QStringLiteral("TLokacije"), &makeLokacije);
+    result = gui::windowClass("TLokacije", &makeLokacije, {.ownership = Ownership::Borrowed});
 }

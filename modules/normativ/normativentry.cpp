@@ -1,10 +1,11 @@
 // The entry points of NORMATIV.
+#include "gui/membername.h"
 #include "modules/normativ/normativedit.h"
 #include "modules/normativ/tehnedit.h"
 #include "modules/normativ/tnorma.h"
 #include "modules/normativ/ttehno.h"
 #include "modules/sifarnik/codebookcontext.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -14,7 +15,7 @@ using namespace zpv::normativ;
 ZPV_FUNCTION(NORMATIV)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<TNorma>("TNorma");
+    gui::openWindow<TNorma>({.single = "TNorma"});
     result = Value();
 }
 
@@ -23,17 +24,23 @@ ZPV_FUNCTION(NORMATIVEDIT)
     result = normLineDialog(args.span());
 }
 
-ZPV_FUNCTION(TNORMA) { result = sifarnik::placedWindowClass<TNorma>("TNorma", {291, 70}, {800, 600}); }
+ZPV_FUNCTION(TNORMA)
+{
+    result = gui::windowClass<TNorma>("TNorma", {.place = QRect(291, 70, 800, 600)});
+}
 
 // TEHNOLOGIJA(): the one technology window of the desktop.
 ZPV_FUNCTION(TEHNOLOGIJA)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<TTehno>("TTehno");
+    gui::openWindow<TTehno>({.single = "TTehno"});
     result = Value();
 }
 
 ZPV_FUNCTION(TEHNEDIT) { result = listDialog(args.span()); }
 ZPV_FUNCTION(TEHNOPEDIT) { result = operationDialog(args.span()); }
 ZPV_FUNCTION(TEHNUIEDIT) { result = componentDialog(args.span()); }
-ZPV_FUNCTION(TTEHNO) { result = sifarnik::placedWindowClass<TTehno>("TTehno", {291, 70}, {800, 600}); }
+ZPV_FUNCTION(TTEHNO)
+{
+    result = gui::windowClass<TTehno>("TTehno", {.place = QRect(291, 70, 800, 600)});
+}

@@ -1,6 +1,7 @@
 #include "modules/normativ/tnorma.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -363,8 +364,8 @@ void TNorma::normDelAll()
 void TNorma::print(const QString &sifra)
 {
     const Value params = makeRecord({{u"Objekat"_qs, Value(objectCode())}, {u"Sifra"_qs, Value(sifra)}});
-    callDeliverable(this, u"REPORT"_qs, u"VIEWREPORT"_qs,
-                    {Value(u"NORMATIV"_qs), Value(u"0"_qs), params, windowValue(this)});
+    gui::callDeliverable(this, u"REPORT"_qs, u"VIEWREPORT"_qs,
+                         {Value(u"NORMATIV"_qs), Value(u"0"_qs), params, windowValue(this)});
 }
 
 void TNorma::normPrn()

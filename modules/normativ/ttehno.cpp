@@ -1,6 +1,7 @@
 #include "modules/normativ/ttehno.h"
 
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -407,8 +408,8 @@ void TTehno::opPrint()
     if (m_ds[Operations]->rowCount() == 0)
         return;
     const Value params = makeRecord({{u"Objekat"_qs, Value(plant())}, {u"Sifra"_qs, column(Lists, u"id"_qs)}});
-    callDeliverable(this, u"REPORT"_qs, u"VIEWREPORT"_qs,
-                    {Value(u"NORMATIV"_qs), Value(u"0"_qs), params, windowValue(this)});
+    gui::callDeliverable(this, u"REPORT"_qs, u"VIEWREPORT"_qs,
+                         {Value(u"NORMATIV"_qs), Value(u"0"_qs), params, windowValue(this)});
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "modules/otkup/totkupizbor.h"
 
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 #include "modules/sifarnik/formkit.h"
 
 #include "gui/arkon/ttype.h"
@@ -34,17 +35,14 @@ ZPV_FUNCTION(OTKUP)
             return;
         ret = izbor.ret();
     }
-    auto *w = new otkup::TOtkup(sifarnik::mainWindow());
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    TType &in = *TType::from(w->inpParam());
-    for (const Value &zapis : {ret.at(0), ret.at(1)}) {
-        const TType &z = *TType::from(zapis);
-        for (int i = 0; i < z.count(); ++i)
-            in.set(z.nameAt(i), z.valueAt(i));
-    }
-    w->create();
-    centerOn(w, sifarnik::desktop());
-    w->show();
+    auto *w = gui::openWindow<otkup::TOtkup>({.focus = false}, [&ret](otkup::TOtkup &w) {
+        TType &in = *TType::from(w.inpParam());
+        for (const Value &zapis : {ret.at(0), ret.at(1)}) {
+            const TType &z = *TType::from(zapis);
+            for (int i = 0; i < z.count(); ++i)
+                in.set(z.nameAt(i), z.valueAt(i));
+        }
+    });
     w->tabs()->currentWidget()->setFocus();
 }
 

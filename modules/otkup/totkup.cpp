@@ -10,6 +10,7 @@
 
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
@@ -161,8 +162,9 @@ Value TOtkup::trazi(gui::TEditString *edt, QLabel *inf)
 
 void TOtkup::stampa(const QString &variant, const Value &params)
 {
-    callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-                    {Value(QStringLiteral("OTKUP")), Value(variant), params, windowValue(this)});
+    gui::callDeliverable(
+        this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+        {Value(QStringLiteral("OTKUP")), Value(variant), params, windowValue(this)});
 }
 
 Value TOtkup::parametriListe(const QString &lista) const

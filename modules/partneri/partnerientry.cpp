@@ -1,4 +1,5 @@
 // The entry points of PARTNERI.
+#include "gui/membername.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
 #include "gui/dynprops.h"
@@ -7,7 +8,7 @@
 #include "modules/partneri/tpartnerice.h"
 #include "modules/partneri/tpartneripos.h"
 #include "modules/partneri/tpartneriusl.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -17,14 +18,26 @@ using namespace zpv::partneri;
 ZPV_FUNCTION(PARTNERI)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<TPartneri>("TPartneri")->setFocus();
+    gui::openWindow<TPartneri>({.single = "TPartneri"})->setFocus();
     result = Value();
 }
 
-ZPV_FUNCTION(TPARTNERI) { result = sifarnik::placedWindowClass<TPartneri>("TPartneri", {305, 118}, {800, 600}); }
-ZPV_FUNCTION(TPARTNERIPOS) { result = sifarnik::placedWindowClass<TPartneriPos>("TPartneriPos", {288, 266}, {640, 300}); }
-ZPV_FUNCTION(TPARTNERIUSL) { result = sifarnik::placedWindowClass<TPartneriUsl>("TPartneriUsl", {288, 266}, {800, 300}); }
-ZPV_FUNCTION(TPARTNERICE) { result = sifarnik::placedWindowClass<TPartneriCe>("TPartneriCe", {279, 133}, {640, 480}); }
+ZPV_FUNCTION(TPARTNERI)
+{
+    result = gui::windowClass<TPartneri>("TPartneri", {.place = QRect(305, 118, 800, 600)});
+}
+ZPV_FUNCTION(TPARTNERIPOS)
+{
+    result = gui::windowClass<TPartneriPos>("TPartneriPos", {.place = QRect(288, 266, 640, 300)});
+}
+ZPV_FUNCTION(TPARTNERIUSL)
+{
+    result = gui::windowClass<TPartneriUsl>("TPartneriUsl", {.place = QRect(288, 266, 800, 300)});
+}
+ZPV_FUNCTION(TPARTNERICE)
+{
+    result = gui::windowClass<TPartneriCe>("TPartneriCe", {.place = QRect(279, 133, 640, 480)});
+}
 
 ZPV_FUNCTION(PARTNERIEDIT) { result = partnerDialog(args.span()); }
 ZPV_FUNCTION(PARTNERIEDITPRO) { result = producerDialog(args.span()); }

@@ -3,11 +3,13 @@
 #include "db/pgquery.h"
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
 #include "gui/message.h"
+#include "gui/openwindow.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
@@ -210,9 +212,9 @@ void TPartneri::addMenus()
     }
     m_parMnu->addAction(QStringLiteral("Arhiva dokumenata"), this, [this] {
         if (hasPartner())
-            callDeliverable(this, "BLOB", "BLOBLINK",
-                            {windowValue(this), Value("PAR"), Value("0000"),
-                             Value(cursorText(*m_ds, "sifra"))});
+            gui::callDeliverable(this, "BLOB", "BLOBLINK",
+                                 {windowValue(this), Value("PAR"), Value("0000"),
+                                  Value(cursorText(*m_ds, "sifra"))});
     });
     m_konMnu->addAction(QStringLiteral("Internet stranica"), this, [this] { konAkcija("WIS"); });
     m_konMnu->addAction(QStringLiteral("Posalji e-mail"), this, [this] { konAkcija("EML"); });
@@ -349,8 +351,8 @@ void TPartneri::parPrn()
     TType::from(rec)->set(u"Tip", m_listTip);
     TType::from(rec)->set(u"Search", m_listSearch);
     TType::from(rec)->set(u"Sort", Value(printSort(m_brw->getSort())));
-    callDeliverable(this, "REPORT", "VIEWREPORT",
-                    {Value("PARTNERI"), Value("0"), rec, windowValue(this)});
+    gui::callDeliverable(this, "REPORT", "VIEWREPORT",
+                         {Value("PARTNERI"), Value("0"), rec, windowValue(this)});
 }
 
 // The contacts, accounts and units of the marked partner: one family of add, correct and
@@ -466,9 +468,9 @@ void TPartneri::parAkcija(const QString &action)
             openWeb(sifra + u' ' + cursorText(*m_ds, "naziv") + QStringLiteral(" - Internet stranica"),
                     address, this);
     } else if (action == u"EML") {
-        callDeliverable(this, "MAIL", "SENDMAIL",
-                        {windowValue(this), Value(cursorText(*m_ds, "mail")), Value(""), Value(""),
-                         Value("")});
+        gui::callDeliverable(
+            this, "MAIL", "SENDMAIL",
+            {windowValue(this), Value(cursorText(*m_ds, "mail")), Value(""), Value(""), Value("")});
     }
 }
 
@@ -483,9 +485,9 @@ void TPartneri::konAkcija(const QString &action)
                         + QStringLiteral(" - Internet stranica"),
                     address, this);
     } else if (action == u"EML") {
-        callDeliverable(this, "MAIL", "SENDMAIL",
-                        {windowValue(this), Value(cursorText(*m_dsKon, "mail")), Value(""),
-                         Value(""), Value("")});
+        gui::callDeliverable(this, "MAIL", "SENDMAIL",
+                             {windowValue(this), Value(cursorText(*m_dsKon, "mail")), Value(""),
+                              Value(""), Value("")});
     }
 }
 
@@ -504,37 +506,31 @@ void TPartneri::openWindow(const QString &action)
 {
     const QString title = cursorText(*m_ds, "sifra") + u' ' + cursorText(*m_ds, "naziv");
     const Value sifra(cursorText(*m_ds, "sifra"));
-    gui::TDialog *w = nullptr;
+    const gui::OpenOptions over = {.owner = this, .centreOn = this};
     if (action == u"US") {
-        auto *usl = new TPartneriUsl(this);
-        usl->setTitle(title + QStringLiteral(" - Masovne usluge"));
-        TType::from(usl->inpParam)->set(u"Sifra", sifra);
-        usl->create();
-        w = usl;
+        gui::openWindow<TPartneriUsl>(over, [&](TPartneriUsl &usl) {
+            usl.setTitle(title + QStringLiteral(" - Masovne usluge"));
+            TType::from(usl.inpParam)->set(u"Sifra", sifra);
+        });
     } else if (action == u"CN" || action == u"CP") {
-        auto *ce = new TPartneriCe(this);
-        const bool purchase = action == u"CN";
-        ce->setTitle(title + (purchase ? QStringLiteral(" - Cenovnici nabavke")
-                                       : QStringLiteral(" - Cenovnici Prodaje")));
-        TType::from(ce->inpParam)->set(u"Vd", Value(purchase ? "261" : "262"));
-        TType::from(ce->inpParam)->set(u"Tip", Value(purchase ? "U" : "I"));
-        TType::from(ce->inpParam)->set(u"Sifra", sifra);
-        ce->create();
-        w = ce;
+        gui::openWindow<TPartneriCe>(over, [&](TPartneriCe &ce) {
+            const bool purchase = action == u"CN";
+            ce.setTitle(title + (purchase ? QStringLiteral(" - Cenovnici nabavke")
+                                          : QStringLiteral(" - Cenovnici Prodaje")));
+            TType::from(ce.inpParam)->set(u"Vd", Value(purchase ? "261" : "262"));
+            TType::from(ce.inpParam)->set(u"Tip", Value(purchase ? "U" : "I"));
+            TType::from(ce.inpParam)->set(u"Sifra", sifra);
+        });
     } else {
-        auto *pos = new TPartneriPos(this);
-        const bool fiscal = action == u"POS";
-        pos->setTitle(title + (fiscal ? QStringLiteral(" - Uslovi prodaje (POS-Fiskalna prodaja)")
+        gui::openWindow<TPartneriPos>(over, [&](TPartneriPos &pos) {
+            const bool fiscal = action == u"POS";
+            pos.setTitle(title + (fiscal
+                                      ? QStringLiteral(" - Uslovi prodaje (POS-Fiskalna prodaja)")
                                       : QStringLiteral(" - Uslovi prodaje (Ostala prodaja)")));
-        TType::from(pos->inpParam)->set(u"Sifra", sifra);
-        TType::from(pos->inpParam)->set(u"Tip", Value(fiscal ? "F" : "P"));
-        pos->create();
-        w = pos;
+            TType::from(pos.inpParam)->set(u"Sifra", sifra);
+            TType::from(pos.inpParam)->set(u"Tip", Value(fiscal ? "F" : "P"));
+        });
     }
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    centerOn(w, this);
-    w->show();
-    w->activateWindow();
 }
 
 void TPartneri::resizeEvent(QResizeEvent *event)

@@ -1,5 +1,6 @@
 #include "modules/partneri/tpartnerice.h"
 
+#include "gui/calldeliverable.h"
 #include "gui/membername.h"
 #include "gui/message.h"
 #include "gui/ticon.h"
@@ -153,8 +154,8 @@ void TPartneriCe::report()
     const Value rec = TType::newObject();
     for (const char16_t *name : {u"Tip", u"Sifra", u"Magacin", u"Maska"})
         TType::from(rec)->set(name, queryParam(m_qry, name));
-    callDeliverable(this, "REPORT", "VIEWREPORT",
-                    {Value("PARTNERI_CEN_PRO"), Value("0"), rec, windowValue(this)});
+    gui::callDeliverable(this, "REPORT", "VIEWREPORT",
+                         {Value("PARTNERI_CEN_PRO"), Value("0"), rec, windowValue(this)});
 }
 
 } // namespace zpv::partneri

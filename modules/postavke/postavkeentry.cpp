@@ -1,10 +1,12 @@
 // The settings codebooks: one window each, opened or brought forward by its menu entry.
+#include "gui/membername.h"
 #include "tkurs.h"
 #include "tlinije.h"
 #include "tmpromet.h"
 #include "trmesta.h"
 
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 #include "modules/sifarnik/codebookwindow.h"
 
 #include "platform/functionregistry.h"
@@ -27,41 +29,42 @@ QWidget *makeLinije(QWidget *owner)
 
 ZPV_FUNCTION(KURSNALISTA)
 {
-    sifarnik::openOrFocus(QStringLiteral("TKurs"), &makeKurs);
+    gui::openWindow(&makeKurs, {.single = "TKurs"});
 }
 
 ZPV_FUNCTION(TRANSPLINIJE)
 {
-    sifarnik::openOrFocus(QStringLiteral("TLinije"), &makeLinije);
+    gui::openWindow(&makeLinije, {.single = "TLinije"});
 }
 
 ZPV_FUNCTION(MPROMET)
 {
-    sifarnik::openOrFocus(QStringLiteral("TMPromet"), &postavke::makeMPromet);
+    gui::openWindow(&postavke::makeMPromet, {.single = "TMPromet"});
 }
 
 // The key "TRMesta" finds the window TRmesta: class names are compared without regard to case.
 ZPV_FUNCTION(RMESTA)
 {
-    sifarnik::openOrFocus(QStringLiteral("TRMesta"), &postavke::makeRmesta);
+    gui::openWindow(&postavke::makeRmesta, {.single = "TRMesta"});
 }
 
 ZPV_FUNCTION(TKURS)
 {
-    result = sifarnik::windowClass(QStringLiteral("TKurs"), &makeKurs);
+    result = gui::windowClass("TKurs", &makeKurs, {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TLINIJE)
 {
-    result = sifarnik::windowClass(QStringLiteral("TLinije"), &makeLinije);
+    result = gui::windowClass("TLinije", &makeLinije, {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TMPROMET)
 {
-    result = sifarnik::windowClass(QStringLiteral("TMPromet"), &postavke::makeMPromet);
+    result =
+        gui::windowClass("TMPromet", &postavke::makeMPromet, {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TRMESTA)
 {
-    result = sifarnik::windowClass(QStringLiteral("TRmesta"), &postavke::makeRmesta);
+    result = gui::windowClass("TRmesta", &postavke::makeRmesta, {.ownership = Ownership::Borrowed});
 }

@@ -1,8 +1,9 @@
 // The entry points of PRENIX: the bank-statement window and its import dialog.
+#include "gui/membername.h"
 #include "gui/controlsupport.h"
 #include "modules/prenix/statements/tinpizvod.h"
 #include "modules/prenix/statements/tinpizvodload.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -12,12 +13,15 @@ using namespace zpv::prenix;
 ZPV_FUNCTION(INPIZVOD)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<TInpIzvod>("TInpIzvod");
+    gui::openWindow<TInpIzvod>({.single = "TInpIzvod"});
     result = Value();
 }
 
-ZPV_FUNCTION(TINPIZVOD) { result = sifarnik::placedWindowClass<TInpIzvod>("TInpIzvod", {279, 139}, {800, 480}); }
+ZPV_FUNCTION(TINPIZVOD)
+{
+    result = gui::windowClass<TInpIzvod>("TInpIzvod", {.place = QRect(279, 139, 800, 480)});
+}
 ZPV_FUNCTION(TINPIZVODLOAD)
 {
-    result = sifarnik::placedWindowClass<TInpIzvodLoad>("TInpIzvodLoad", {279, 413}, {346, 191});
+    result = gui::windowClass<TInpIzvodLoad>("TInpIzvodLoad", {.place = QRect(279, 413, 346, 191)});
 }

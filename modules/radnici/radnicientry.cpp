@@ -1,4 +1,5 @@
 // The entry points of RADNICI.
+#include "gui/membername.h"
 #include "gui/teditstring.h"
 #include "modules/radnici/radnicidialogs.h"
 #include "modules/radnici/traddosije.h"
@@ -7,7 +8,7 @@
 #include "modules/radnici/tradniciugovorrtf.h"
 #include "modules/radnici/ugovoridialogs.h"
 #include "modules/sifarnik/codebookcontext.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -17,7 +18,7 @@ using namespace zpv::radnici;
 ZPV_FUNCTION(RADNICI)
 {
     Q_UNUSED(args)
-    TRadnici *w = sifarnik::openRegister<TRadnici>("TRadnici");
+    TRadnici *w = gui::openWindow<TRadnici>({.single = "TRadnici"});
     w->codeField()->setFocus();
     result = Value();
 }
@@ -26,19 +27,29 @@ ZPV_FUNCTION(RADNICI)
 ZPV_FUNCTION(RADNICIEXT)
 {
     Q_UNUSED(args)
-    TRadExt *w = sifarnik::openRegister<TRadExt>("TRadExt");
+    TRadExt *w = gui::openWindow<TRadExt>({.single = "TRadExt"});
     w->searchField()->setFocus();
     result = Value();
 }
 
-ZPV_FUNCTION(TRADNICI) { result = sifarnik::placedWindowClass<TRadnici>("TRadnici", {0, 0}, {800, 480}); }
-ZPV_FUNCTION(TRADDOSIJE) { result = sifarnik::placedWindowClass<TRadDosije>("TRadDosije", {286, 90}, {640, 529}); }
+ZPV_FUNCTION(TRADNICI)
+{
+    result = gui::windowClass<TRadnici>("TRadnici", {.place = QRect(0, 0, 800, 480)});
+}
+ZPV_FUNCTION(TRADDOSIJE)
+{
+    result = gui::windowClass<TRadDosije>("TRadDosije", {.place = QRect(286, 90, 640, 529)});
+}
 ZPV_FUNCTION(RADNICIEDITTR) { result = accountDialog(args.span()); }
 ZPV_FUNCTION(RADNICIEDIT) { result = employeeDialog(args.span()); }
 ZPV_FUNCTION(TRADNICIUGOVORRTF)
 {
-    result = sifarnik::placedWindowClass<TRadniciUgovorRTF>("TRadniciUgovorRTF", {293, 133}, {800, 480});
+    result = gui::windowClass<TRadniciUgovorRTF>("TRadniciUgovorRTF",
+                                                 {.place = QRect(293, 133, 800, 480)});
 }
-ZPV_FUNCTION(TRADEXT) { result = sifarnik::placedWindowClass<TRadExt>("TRadExt", {317, 117}, {896, 640}); }
+ZPV_FUNCTION(TRADEXT)
+{
+    result = gui::windowClass<TRadExt>("TRadExt", {.place = QRect(317, 117, 896, 640)});
+}
 ZPV_FUNCTION(RADNICIEDITUG) { result = contractDialog(args.span()); }
 ZPV_FUNCTION(RADNICIEDITOB) { result = deductionDialog(args.span()); }

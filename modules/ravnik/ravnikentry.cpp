@@ -1,7 +1,9 @@
 // The chart of accounts: its menu entry, record edit function and window class.
+#include "gui/membername.h"
 #include "travnik.h"
 
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 #include "modules/sifarnik/codebookwindow.h"
 
 #include "gui/arkon/windowplace.h"
@@ -12,7 +14,7 @@ using namespace zpv;
 // Every call opens another window.
 ZPV_FUNCTION(RAVNIK)
 {
-    sifarnik::openNew(&ravnik::makeRavnik);
+    gui::openWindow(&ravnik::makeRavnik);
 }
 
 ZPV_FUNCTION(RAVNIKEDIT)
@@ -23,5 +25,5 @@ ZPV_FUNCTION(RAVNIKEDIT)
 
 ZPV_FUNCTION(TRAVNIK)
 {
-    result = sifarnik::windowClass(QStringLiteral("TRavnik"), &ravnik::makeRavnik);
+    result = gui::windowClass("TRavnik", &ravnik::makeRavnik, {.ownership = Ownership::Borrowed});
 }

@@ -6,6 +6,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
+#include "gui/openwindow.h"
 #include "gui/tdsbrowse.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
@@ -19,18 +20,16 @@ ZPV_FUNCTION(VIEWREPORT)
     QWidget *desktop = widgetOf(member(app, u"DeskTop"));
     QWidget *main = widgetOf(member(app, u"App"));
     QWidget *owner = args[3].isNil() ? main : widgetOf(args[3]);
-    auto *dialog = new reportdlg::TReportDlg(owner ? owner : desktop);
-    dialog->vd = args[0].text();
-    dialog->vid = args[1].text();
-    // Only a TType is copied; anything else leaves the fixed parameters alone.
-    if (args[2].isObject() && args[2].object()->className() == QLatin1String("TType"))
-        TType::from(dialog->inpType)->setData(TType::from(args[2])->getData());
-    dialog->create();
-    if (!owner || owner == desktop || owner == main)
-        centerOn(dialog, desktop);
-    else
-        centerOn(dialog, owner);
-    dialog->show();
+    const bool onDesktop = !owner || owner == desktop || owner == main;
+    auto *dialog = gui::openWindow<reportdlg::TReportDlg>(
+        {.owner = owner ? owner : desktop, .centreOn = onDesktop ? desktop : owner, .focus = false},
+        [&args](reportdlg::TReportDlg &d) {
+            d.vd = args[0].text();
+            d.vid = args[1].text();
+            // Only a TType is copied; anything else leaves the fixed parameters alone.
+            if (args[2].isObject() && args[2].object()->className() == QLatin1String("TType"))
+                TType::from(d.inpType)->setData(TType::from(args[2])->getData());
+        });
     if (dialog->browse() && dialog->browse()->view())
         dialog->browse()->view()->setFocus();
     result = Value();

@@ -7,6 +7,7 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "platform/sqltext.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
@@ -112,8 +113,8 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
         TType::from(input)->set(u"Owner", objectValue(this));
         TType::from(input)->set(u"Title", Value(naziv));
         const Value args[] = {Value(script), input, output};
-        if (auto r = callByName(QStringLiteral("INTERPRETER"), QStringLiteral("RUNSCRIPT"), args); !r)
-            gui::inform(r.error().message, kErrorTitle, this);
+        gui::callDeliverable(this, QStringLiteral("INTERPRETER"), QStringLiteral("RUNSCRIPT"),
+                             args);
     } else {
         TType::from(output)->set(u"Ok", Value(true));
     }

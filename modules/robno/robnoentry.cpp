@@ -26,9 +26,5 @@ ZPV_FUNCTION(TROBRNAL) { result = gui::windowClass<robno::TRobRNal>("TRobRNal");
 // The item filter panel: New(parent, owner, pos, size, pp, visible) makes it inside its parent.
 ZPV_FUNCTION(TROBFILTER)
 {
-    result = gui::classValue(QStringLiteral("TRobFilter"), [](QWidget *parent, std::span<const Value> a) {
-        auto *panel = new robno::TRobFilter(parent);
-        gui::applyWindowArgs(panel, a);
-        return gui::newWidgetValue(panel);
-    });
+    result = gui::windowClass<robno::TRobFilter>("TRobFilter", {.inParent = true});
 }

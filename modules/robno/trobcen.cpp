@@ -15,6 +15,7 @@
 #include "db/tpgtable.h"
 #include "db/transaction.h"
 #include "db/tresult.h"
+#include "gui/openwindow.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/rowlist.h"
 #include "gui/arkon/tquery.h"
@@ -477,20 +478,20 @@ void TRobCen::cenPrimeni()
                                 {QStringLiteral("~Da"), QStringLiteral("~Ne")}) == 1;
     clipboardPut(text);
     // The kind's sub-kind is the object's kind, as the list's header carries it.
-    auto *w = new dokument::TDokDokument(this);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    if (!dokument::TDokDokument::createOrSay(w, {QStringLiteral("M"), objekat, QStringLiteral("260"),
-                                                 vrsta},
-                                             this, QStringLiteral("Paznja"),
-                                             QStringLiteral("Greska pri otvaranju dokumeta\r\nKod greske: [%1] %2")))
-        return;
-    // The buffer is emptied only once its list is in a document window.
-    if (clear)
-        m_priprema.arrayPtr()->clear();
-    centerOn(w, this);
-    w->openList();
-    w->show();
-    w->activateWindow();
+    const auto make = [&](QWidget *owner) -> QWidget * {
+        auto *w = new dokument::TDokDokument(owner);
+        if (!dokument::TDokDokument::createOrSay(
+                w, {QStringLiteral("M"), objekat, QStringLiteral("260"), vrsta}, this,
+                QStringLiteral("Paznja"),
+                QStringLiteral("Greska pri otvaranju dokumeta\r\nKod greske: [%1] %2")))
+            return nullptr;
+        // The buffer is emptied only once its list is in a document window.
+        if (clear)
+            m_priprema.arrayPtr()->clear();
+        w->openList();
+        return w;
+    };
+    gui::openWindow(make, {.owner = this, .centreOn = this});
 }
 
 Value TRobCen::dsValue() const

@@ -8,6 +8,7 @@
 
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -222,8 +223,8 @@ void TRobEtikete::print()
     const TType &in = *TType::from(m_inpParam);
     const Value rec = makeRecord({{QStringLiteral("ArtSchema"), in.get(u"Maska")},
                                   {QStringLiteral("Magacin"), in.get(u"Magacin")}});
-    callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-                    {Value("ETIKETE"), Value("0"), rec, windowValue(this)});
+    gui::callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+                         {Value("ETIKETE"), Value("0"), rec, windowValue(this)});
 }
 
 Value TRobEtikete::dsValue() const

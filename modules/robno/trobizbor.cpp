@@ -4,9 +4,12 @@
 #include "gui/message.h"
 #include "modules/robno/trobetikete.h"
 #include "modules/robno/troblista.h"
+#include "modules/robno/trobcen.h"
+#include "modules/robno/trobtreb.h"
 
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
+#include "gui/openwindow.h"
 
 #include "db/pgquery.h"
 #include "gui/arkon/tquery.h"
@@ -64,6 +67,14 @@ Value cellOf(const modina2::QueryRows &rows, size_t row, const QString &name)
 }
 
 const char *const kFields[] = {"Sifra", "Naziv", "Adresa", "Mesto", "Maska"};
+
+// The chosen object's fields into a window's input.
+void copyObject(const Value &record, const Value &in)
+{
+    for (const char *f : kFields)
+        TType::from(in)->set(QString::fromLatin1(f),
+                             TType::from(record)->get(QString::fromLatin1(f)));
+}
 
 Value recordOf(const QStringList &fields)
 {
@@ -153,13 +164,9 @@ bool TRobIzbor::odaberi(QTreeWidgetItem *item)
     const Value record = recordOf(fields);
     m_opened = nullptr;
     if (izbor == u"R") {
-        auto *w = new TRobLista(mainWindow());
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        TType::from(w->inpParam())->setData(TType::from(record)->getData());
-        w->create();
-        centerOn(w, desktop());
-        w->show();
-        w->activateWindow();
+        auto *w = gui::openWindow<TRobLista>({}, [&record](TRobLista &w) {
+            TType::from(w.inpParam())->setData(TType::from(record)->getData());
+        });
         w->setFocus();
         m_opened = w;
     } else if (izbor == u"T") {
@@ -167,21 +174,23 @@ bool TRobIzbor::odaberi(QTreeWidgetItem *item)
             QStringLiteral("select sadrzaj from postavke where sifra=%1 and pripada=%2;")
                 .arg(sql::literal(Value(QStringLiteral("trebovanje.") + currentFirm())),
                      sql::literal(Value(QStringLiteral("trebovanje"))))));
-        const QString text = version.isText() ? version.text() : QString();
-        if (!openByName("TROBTREB", record, Value(text.trimmed().isEmpty() ? QStringLiteral("Ver.1") : text)))
-            return false;
+        const QString text = version.isText() ? version.text().trimmed() : QString();
+        auto *w = gui::openWindow<TRobTreb>({}, [&](TRobTreb &w) {
+            w.verzija = text.isEmpty() ? QStringLiteral("Ver.1") : text;
+            copyObject(record, w.inpParam());
+        });
+        w->setFocus();
+        m_opened = w;
     } else if (izbor == u"C") {
-        if (!openByName("TROBCEN", record, Value()))
-            return false;
+        auto *w = gui::openWindow<TRobCen>(
+            {}, [&record](TRobCen &w) { copyObject(record, w.inpParam()); });
+        w->setFocus();
+        m_opened = w;
     } else if (izbor == u"A") {
-        auto *w = new TRobEtikete(mainWindow());
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        TType::from(w->inpParam())->set(u"Maska", Value(fields.value(4)));
-        TType::from(w->inpParam())->set(u"Magacin", Value(fields.value(0)));
-        w->create();
-        centerOn(w, desktop());
-        w->show();
-        w->activateWindow();
+        auto *w = gui::openWindow<TRobEtikete>({}, [&fields](TRobEtikete &w) {
+            TType::from(w.inpParam())->set(u"Maska", Value(fields.value(4)));
+            TType::from(w.inpParam())->set(u"Magacin", Value(fields.value(0)));
+        });
         if (w->brw())
             w->brw()->view()->setFocus();
         m_opened = w;
@@ -189,35 +198,6 @@ bool TRobIzbor::odaberi(QTreeWidgetItem *item)
         return false;
     }
     setModalResult(Value(1));
-    return true;
-}
-
-// The purchasing windows are reached by name: until they are built, the loader's message says so.
-bool TRobIzbor::openByName(const char *function, const Value &record, const Value &version)
-{
-    const Result<Value> cls = callByName(QStringLiteral("ROBNO"), QString::fromLatin1(function), {});
-    if (!cls) {
-        showFailure(cls.error().message);
-        return false;
-    }
-    const Value args[] = {windowValue(desktop()), windowValue(mainWindow()), Value(), Value(), Value(), Value(false)};
-    const Value w = zpv::callMethod(*cls, u"New", args);
-    if (!version.isNil())
-        zpv::setMember(w, u"Verzija", version);
-    const Value in = member(w, u"InpParam");
-    for (const char *f : kFields)
-        zpv::setMember(in, QString::fromLatin1(f), member(record, QString::fromLatin1(f)));
-    zpv::callMethod(w, u"Create", {});
-    if (QWidget *window = widgetOf(w)) {
-        // The class function's value owns the window: held by the window itself, the window
-        // stays open after this returns and goes when the user closes it.
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        connect(window, &QObject::destroyed, window, [w] { Q_UNUSED(w) });
-        centerOn(window, desktop());
-        window->show();
-        window->activateWindow();
-        window->setFocus();
-    }
     return true;
 }
 

@@ -33,7 +33,7 @@ public:
     bool odaberi(QTreeWidgetItem *item);
 
     QTreeWidget *tree() const { return m_tree; }
-    // The window the last choice opened (nullptr for one opened by name).
+    // The window the last choice opened.
     QWidget *opened() const { return m_opened; }
 
     bool getMember(QStringView name, Value &out) const override;
@@ -41,8 +41,6 @@ public:
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
 private:
-    bool openByName(const char *function, const Value &record, const Value &version);
-
     QTreeWidget *m_tree = nullptr;
     QPushButton *m_btnOdaberi = nullptr;
     QPushButton *m_btnKraj = nullptr;

@@ -10,6 +10,7 @@
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -453,9 +454,9 @@ void TRobKartica::detalji()
         centerOn(&day, this);
         day.showModal(day.brw() ? day.brw()->view() : nullptr);
     } else {
-        callDeliverable(this, QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"),
-                        {Value(), windowValue(this), Value(currentFirm()),
-                         m_ds->get(Value(QStringLiteral("dokid")))});
+        gui::callDeliverable(this, QStringLiteral("DOKUMENT"), QStringLiteral("DOKVIEW"),
+                             {Value(), windowValue(this), Value(currentFirm()),
+                              m_ds->get(Value(QStringLiteral("dokid")))});
     }
     m_brw->view()->setFocus();
 }
@@ -475,8 +476,8 @@ void TRobKartica::report()
          {QStringLiteral("DatumDo"), Value(p.doo)},
          {QStringLiteral("Stt"), Value(reportStatuses(m_chkU->isChecked(), m_chkN->isChecked(),
                                                       m_chkK->isChecked()))}});
-    callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-                    {Value("ROBNO"), Value("K"), rec, windowValue(this)});
+    gui::callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+                         {Value("ROBNO"), Value("K"), rec, windowValue(this)});
 }
 
 void TRobKartica::hideCard()

@@ -13,6 +13,8 @@
 
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
+#include "gui/calldeliverable.h"
+#include "gui/openwindow.h"
 
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
@@ -66,18 +68,6 @@ int businessYear()
 {
     const int y = sysMember(u"SysApp", u"Godina").toDisplayString().trimmed().toInt();
     return y > 0 ? y : QDate::currentDate().year();
-}
-
-// A call into another deliverable whose answer matters; a missing one is the loader's message.
-Value callWithResult(QWidget *, const QString &library, const QString &function,
-                     const ValueList &args)
-{
-    const Result<Value> r = callByName(library, function, args);
-    if (!r) {
-        showFailure(r.error().message);
-        return Value();
-    }
-    return *r;
 }
 
 } // namespace
@@ -387,8 +377,8 @@ void TRobLista::report()
          {QStringLiteral("DatumDo"), m_edtDo->getData()},
          {QStringLiteral("Stt"), Value(listStatuses(m_chkU->isChecked(), m_chkN->isChecked(), m_chkK->isChecked()))},
          {QStringLiteral("Uredi"), Value(double(reportOrder(m_brw->getSort())))}});
-    callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-                    {Value("ROBNO"), Value("0"), rec, windowValue(this)});
+    gui::callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+                         {Value("ROBNO"), Value("0"), rec, windowValue(this)});
 }
 
 // Label rows of the given rows at their stock price, all in one statement: rows without an
@@ -429,15 +419,11 @@ void TRobLista::etiketeAll()
 
 TRobEtikete *TRobLista::etiketeView()
 {
-    auto *w = new TRobEtikete(mainWindow());
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    const TType &in = *TType::from(m_inpParam);
-    TType::from(w->inpParam())->set(u"Maska", in.get(u"Maska"));
-    TType::from(w->inpParam())->set(u"Magacin", in.get(u"Sifra"));
-    w->create();
-    centerOn(w, desktop());
-    w->show();
-    return w;
+    return gui::openWindow<TRobEtikete>({.focus = false}, [this](TRobEtikete &w) {
+        const TType &in = *TType::from(m_inpParam);
+        TType::from(w.inpParam())->set(u"Maska", in.get(u"Maska"));
+        TType::from(w.inpParam())->set(u"Magacin", in.get(u"Sifra"));
+    });
 }
 
 void TRobLista::kopiraj()
@@ -478,10 +464,11 @@ void TRobLista::kopiraj()
 
 void TRobLista::unos()
 {
-    const Value r = callWithResult(this, QStringLiteral("ARTIKLI"), QStringLiteral("ARTIKLIEDIT"),
-                                   {windowValue(desktop()), windowValue(this), Value("I"),
-                                    TType::from(m_inpParam)->get(u"Maska")});
-    if (!r.isNil())
+    const std::optional<Value> r =
+        gui::callDeliverable(this, QStringLiteral("ARTIKLI"), QStringLiteral("ARTIKLIEDIT"),
+                             {windowValue(desktop()), windowValue(this), Value("I"),
+                              TType::from(m_inpParam)->get(u"Maska")});
+    if (r && !r->isNil())
         gui::inform(QStringLiteral("Artikal uspesno unet."), QStringLiteral("Obavestenje"));
 }
 
@@ -489,10 +476,11 @@ void TRobLista::ispravka()
 {
     if (m_ds->rowCount() == 0 || m_ds->get(Value(QStringLiteral("sifra"))).toDisplayString().trimmed().isEmpty())
         return;
-    const Value r = callWithResult(this, QStringLiteral("ARTIKLI"), QStringLiteral("ARTIKLIEDIT"),
-                                   {windowValue(desktop()), windowValue(this), Value("U"),
-                                    TType::from(m_inpParam)->get(u"Maska"), m_ds->get(Value(QStringLiteral("id")))});
-    if (!r.isNil())
+    const std::optional<Value> r = gui::callDeliverable(
+        this, QStringLiteral("ARTIKLI"), QStringLiteral("ARTIKLIEDIT"),
+        {windowValue(desktop()), windowValue(this), Value("U"),
+         TType::from(m_inpParam)->get(u"Maska"), m_ds->get(Value(QStringLiteral("id")))});
+    if (r && !r->isNil())
         gui::inform(QStringLiteral("Artikal uspesno ispravljen."), QStringLiteral("Obavestenje"));
 }
 
@@ -512,16 +500,15 @@ void TRobLista::info()
 {
     if (m_ds->rowCount() == 0)
         return;
-    auto *w = new TRobInfo(this);
-    TType &t = *TType::from(w->inpParam());
-    t.set(u"Maska", TType::from(m_inpParam)->get(u"Maska"));
-    t.set(u"Status", panel::ticked(m_filter, "ChkStanje") ? panel::listValue(m_filter, "LstStanje")
-                                                            : Value(QStringLiteral("*")));
-    rowInto(w->inpParam());
-    cardSettingsInto(w->inpParam());
-    w->create();
-    centerOn(w, desktop());
-    w->show();
+    gui::openWindow<TRobInfo>({.owner = this}, [this](TRobInfo &w) {
+        TType &t = *TType::from(w.inpParam());
+        t.set(u"Maska", TType::from(m_inpParam)->get(u"Maska"));
+        t.set(u"Status", panel::ticked(m_filter, "ChkStanje")
+                             ? panel::listValue(m_filter, "LstStanje")
+                             : Value(QStringLiteral("*")));
+        rowInto(w.inpParam());
+        cardSettingsInto(w.inpParam());
+    });
 }
 
 void TRobLista::istorija()

@@ -11,6 +11,8 @@
 
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
+#include "gui/calldeliverable.h"
+#include "gui/openwindow.h"
 
 #include "db/pgquery.h"
 #include "db/shownquery.h"
@@ -426,20 +428,20 @@ void TRobTreb::info()
 {
     if (m_ds->rowCount() == 0)
         return;
-    auto *w = new TRobInfo(this);
-    TType &in = *TType::from(w->inpParam());
-    const Value input = cardInput();
-    const TType &card = *TType::from(input);
-    for (int i = 0; i < card.count(); ++i)
-        in.set(card.nameAt(i), card.valueAt(i));
-    in.set(u"Status", Value(panel::ticked(m_filter, "ChkStanje") ? panel::listText(m_filter, "LstStanje")
-                                                                  : QStringLiteral("*")));
-    in.set(u"Id", m_ds->get(Value(QStringLiteral("id"))));
-    in.set(u"Sifra", m_ds->get(Value(QStringLiteral("sifra"))));
-    in.set(u"Naziv", m_ds->get(Value(QStringLiteral("naziv"))));
-    w->create();
-    centerOn(w, desktop() ? desktop() : this);
-    w->show();
+    gui::openWindow<TRobInfo>(
+        {.owner = this, .centreOn = desktop() ? desktop() : this}, [this](TRobInfo &w) {
+            TType &in = *TType::from(w.inpParam());
+            const Value input = cardInput();
+            const TType &card = *TType::from(input);
+            for (int i = 0; i < card.count(); ++i)
+                in.set(card.nameAt(i), card.valueAt(i));
+            in.set(u"Status", Value(panel::ticked(m_filter, "ChkStanje")
+                                        ? panel::listText(m_filter, "LstStanje")
+                                        : QStringLiteral("*")));
+            in.set(u"Id", m_ds->get(Value(QStringLiteral("id"))));
+            in.set(u"Sifra", m_ds->get(Value(QStringLiteral("sifra"))));
+            in.set(u"Naziv", m_ds->get(Value(QStringLiteral("naziv"))));
+        });
 }
 
 int TRobTreb::kopiraj()
@@ -492,8 +494,8 @@ void TRobTreb::report()
                                   {QStringLiteral("Partner"), panel::listValue(m_filter, "LstProizv")},
                                   {QStringLiteral("DokId"), Value(dokid)},
                                   {QStringLiteral("Dana"), m_edtDana->getData()}});
-    callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-                    {Value("TREBOVANJE"), Value("0"), par, windowValue(this)});
+    gui::callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+                         {Value("TREBOVANJE"), Value("0"), par, windowValue(this)});
 }
 
 Value TRobTreb::dsValue() const

@@ -239,14 +239,6 @@ bool askDelete(QWidget *owner, const TPgTable &cursor, const QString &question,
                     title, owner);
 }
 
-void callDeliverable(QWidget *, const QString &library, const QString &function,
-                     const ValueList &args)
-{
-    const Result<Value> r = callByName(library, function, args);
-    if (!r)
-        showFailure(r.error().message);
-}
-
 QString fitted(const QString &text, int length)
 {
     return text.left(length).leftJustified(length, u' ');

@@ -133,10 +133,6 @@ SIFARNIK_EXPORT QString rowText(const Value &row, QStringView column);
 SIFARNIK_EXPORT bool askDelete(QWidget *owner, const TPgTable &cursor, const QString &question,
                                const QString &nameColumn,
                                const QString &title = QStringLiteral("Paznja"));
-// Calls a function of another deliverable by name; a missing library or function is shown as
-// the loader's message.
-SIFARNIK_EXPORT void callDeliverable(QWidget *owner, const QString &library,
-                                     const QString &function, const ValueList &args);
 
 // A text cut or padded with blanks to `length`; `length` blanks.
 SIFARNIK_EXPORT QString fitted(const QString &text, int length);

@@ -1,9 +1,11 @@
 // The fixed-asset codebooks: the menu entries, record edit functions and window classes of the
 // assets, the asset groups and the tax depreciation groups.
+#include "gui/membername.h"
 #include "tsredstva.h"
 #include "tsredstvagrupe.h"
 
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 #include "modules/sifarnik/codebookwindow.h"
 
 #include "gui/arkon/windowplace.h"
@@ -14,17 +16,17 @@ using namespace zpv;
 // Every menu call opens another window.
 ZPV_FUNCTION(SREDSTVA)
 {
-    sifarnik::openNew(&sredstva::makeSredstva);
+    gui::openWindow(&sredstva::makeSredstva);
 }
 
 ZPV_FUNCTION(SREDSTVAGRP)
 {
-    sifarnik::openNew(&sredstva::makeGrupe);
+    gui::openWindow(&sredstva::makeGrupe);
 }
 
 ZPV_FUNCTION(SREDSTVAPOR)
 {
-    sifarnik::openNew(&sredstva::makeStope);
+    gui::openWindow(&sredstva::makeStope);
 }
 
 ZPV_FUNCTION(SREDSTVAEDIT)
@@ -47,15 +49,18 @@ ZPV_FUNCTION(SREDSTVAPOREDIT)
 
 ZPV_FUNCTION(TSREDSTVA)
 {
-    result = sifarnik::windowClass(QStringLiteral("TSredstva"), &sredstva::makeSredstva);
+    result =
+        gui::windowClass("TSredstva", &sredstva::makeSredstva, {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TSREDSTVAGRP)
 {
-    result = sifarnik::windowClass(QStringLiteral("TSredstvaGrp"), &sredstva::makeGrupe);
+    result =
+        gui::windowClass("TSredstvaGrp", &sredstva::makeGrupe, {.ownership = Ownership::Borrowed});
 }
 
 ZPV_FUNCTION(TSREDSTVAPOR)
 {
-    result = sifarnik::windowClass(QStringLiteral("TSredstvaPor"), &sredstva::makeStope);
+    result =
+        gui::windowClass("TSredstvaPor", &sredstva::makeStope, {.ownership = Ownership::Borrowed});
 }

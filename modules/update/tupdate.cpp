@@ -1,5 +1,6 @@
 #include "modules/update/tupdate.h"
 
+#include "db/shownquery.h"
 #include "gui/arkon/codepage.h"
 #include "gui/arkon/textfuncs.h"
 #include "gui/arkon/ttype.h"
@@ -7,8 +8,8 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/button.h"
 #include "gui/membername.h"
-#include "db/shownquery.h"
 #include "gui/message.h"
+#include "gui/openwindow.h"
 #include "gui/talert.h"
 #include "gui/tprogbar.h"
 #include "modules/update/httpclient.h"
@@ -254,11 +255,10 @@ void checkForUpdate(const Value &mode)
                   QStringLiteral("Upitnik"), desk))
         return;
     QWidget *owner = widgetOf(member(globalVariable(u"SysApp"), u"App"));
-    auto *window = new TUpdate(owner ? owner : desk);
-    zpv::setMember(window->inpParam(), u"Lista", entriesValue(fetch));
-    window->create();
-    centerOn(window, window->parentWidget());
-    window->show();
+    QWidget *over = owner ? owner : desk;
+    gui::openWindow<TUpdate>(
+        {.owner = over, .centreOn = over, .focus = false},
+        [&fetch](TUpdate &w) { zpv::setMember(w.inpParam(), u"Lista", entriesValue(fetch)); });
 }
 
 } // namespace zpv::update

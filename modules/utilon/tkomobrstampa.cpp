@@ -8,6 +8,7 @@
 
 #include "db/pgquery.h"
 #include "db/tresult.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
@@ -288,8 +289,8 @@ void TKomObrStampa::stampa()
                                      {QStringLiteral("Vd"), Value(m_vd)},
                                      {QStringLiteral("Vid"), Value(QStringLiteral("8"))},
                                      {QStringLiteral("Lista"), Value(brojevi)}});
-    callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
-                    {Value(m_vd), Value(QStringLiteral("8")), params, windowValue(this)});
+    gui::callDeliverable(this, QStringLiteral("REPORT"), QStringLiteral("VIEWREPORT"),
+                         {Value(m_vd), Value(QStringLiteral("8")), params, windowValue(this)});
 }
 
 const DynTable<TKomObrStampa> &TKomObrStampa::names()

@@ -4,6 +4,7 @@
 
 #include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
+#include "gui/openwindow.h"
 #include "modules/sifarnik/formkit.h"
 
 #include "gui/arkon/windowplace.h"
@@ -18,21 +19,13 @@ using namespace zpv;
 ZPV_FUNCTION(KOMOBRSTAMPA)
 {
     const QString vrsta = args[0].isNil() ? QStringLiteral("F") : args[0].text();
-    QWidget *desk = sifarnik::desktop();
-    auto *window = qobject_cast<utilon::TKomObrStampa *>(widgetOf(findChild(desk, u"TKomObrStampa"_qs)));
-    if (!window) {
-        const bool fizicka = vrsta == u"F";
-        window = new utilon::TKomObrStampa(sifarnik::mainWindow());
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setTitle((fizicka ? QStringLiteral("Fizička") : QStringLiteral("Pravna"))
-                         + QStringLiteral(" lica - Štampa mesečnih obračuna"));
-        window->setVd(fizicka ? QStringLiteral("400") : QStringLiteral("401"));
-        window->create();
-        centerOn(window, desk);
-        window->show();
-    }
-    window->activateWindow();
-    window->raise();
+    gui::openWindow<utilon::TKomObrStampa>(
+        {.single = "TKomObrStampa"}, [&vrsta](utilon::TKomObrStampa &w) {
+            const bool fizicka = vrsta == u"F";
+            w.setTitle((fizicka ? QStringLiteral("Fizička") : QStringLiteral("Pravna")) +
+                       QStringLiteral(" lica - Štampa mesečnih obračuna"));
+            w.setVd(fizicka ? QStringLiteral("400") : QStringLiteral("401"));
+        });
     result = Value();
 }
 

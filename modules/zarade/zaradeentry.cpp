@@ -1,11 +1,12 @@
 // The entry points of ZARADE: the payroll months and the income-type codes, and the classes
 // stored scripts reach.
+#include "gui/membername.h"
 #include "modules/zarade/tzarknet.h"
 #include "modules/zarade/tzarknetobr.h"
 #include "modules/zarade/tzarknetobu.h"
 #include "modules/zarade/tzarpostsvp.h"
 
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -15,7 +16,7 @@ using namespace zpv::zarade;
 ZPV_FUNCTION(ZARKARNET)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<TZarKnet>("TZarKnet");
+    gui::openWindow<TZarKnet>({.single = "TZarKnet"});
     result = Value();
 }
 
@@ -23,11 +24,23 @@ ZPV_FUNCTION(ZARKARNET)
 ZPV_FUNCTION(ZARPOSTAVKE)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<TZarPostSVP>("TZarPostSVP");
+    gui::openWindow<TZarPostSVP>({.single = "TZarPostSVP"});
     result = Value();
 }
 
-ZPV_FUNCTION(TZARKNET) { result = sifarnik::placedWindowClass<TZarKnet>("TZarKnet", {281, 130}, {640, 480}); }
-ZPV_FUNCTION(TZARKNETOBR) { result = sifarnik::placedWindowClass<TZarKnetObr>("TZarKnetObr", {319, 108}, {896, 640}); }
-ZPV_FUNCTION(TZARKNETOBU) { result = sifarnik::placedWindowClass<TZarKnetObu>("TZarKnetObu", {412, 309}, {628, 325}); }
-ZPV_FUNCTION(TZARPOSTSVP) { result = sifarnik::placedWindowClass<TZarPostSVP>("TZarPostSVP", {280, 131}, {640, 480}); }
+ZPV_FUNCTION(TZARKNET)
+{
+    result = gui::windowClass<TZarKnet>("TZarKnet", {.place = QRect(281, 130, 640, 480)});
+}
+ZPV_FUNCTION(TZARKNETOBR)
+{
+    result = gui::windowClass<TZarKnetObr>("TZarKnetObr", {.place = QRect(319, 108, 896, 640)});
+}
+ZPV_FUNCTION(TZARKNETOBU)
+{
+    result = gui::windowClass<TZarKnetObu>("TZarKnetObu", {.place = QRect(412, 309, 628, 325)});
+}
+ZPV_FUNCTION(TZARPOSTSVP)
+{
+    result = gui::windowClass<TZarPostSVP>("TZarPostSVP", {.place = QRect(280, 131, 640, 480)});
+}

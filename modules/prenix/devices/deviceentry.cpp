@@ -1,10 +1,11 @@
 // The entry points of PRENIX for hand-held terminals and label scales.
+#include "gui/membername.h"
 #include "gui/controlsupport.h"
 #include "modules/prenix/devices/expscanpal.h"
 #include "modules/prenix/devices/texpvaga.h"
 #include "modules/prenix/devices/tinpscanpal.h"
 #include "modules/prenix/devices/tinpscanpalml2.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -13,7 +14,7 @@ using namespace zpv::prenix;
 // INPSCANPAL(): the one terminal documents window of the desktop.
 ZPV_FUNCTION(INPSCANPAL)
 {
-    sifarnik::openRegister<TInpScanPal>("TInpScanPal");
+    gui::openWindow<TInpScanPal>({.single = "TInpScanPal"});
     result = Value();
 }
 
@@ -39,17 +40,25 @@ ZPV_FUNCTION(EXPSCANPALML2)
 // EXPVAGA(): the one label scale window of the desktop.
 ZPV_FUNCTION(EXPVAGA)
 {
-    sifarnik::openRegister<TExpVaga>("TExpVaga");
+    gui::openWindow<TExpVaga>({.single = "TExpVaga"});
     result = Value();
 }
 
-ZPV_FUNCTION(TINPSCANPAL) { result = sifarnik::placedWindowClass<TInpScanPal>("TInpScanPal", {283, 134}, {800, 480}); }
+ZPV_FUNCTION(TINPSCANPAL)
+{
+    result = gui::windowClass<TInpScanPal>("TInpScanPal", {.place = QRect(283, 134, 800, 480)});
+}
 ZPV_FUNCTION(TINPSCANPALDL1)
 {
-    result = sifarnik::placedWindowClass<TInpScanPalDL1>("TInpScanPalDL1", {507, 408}, {360, 200});
+    result =
+        gui::windowClass<TInpScanPalDL1>("TInpScanPalDL1", {.place = QRect(507, 408, 360, 200)});
 }
 ZPV_FUNCTION(TINPSCANPALML2)
 {
-    result = sifarnik::placedWindowClass<TInpScanPalML2>("TInpScanPalML2", {507, 408}, {360, 200});
+    result =
+        gui::windowClass<TInpScanPalML2>("TInpScanPalML2", {.place = QRect(507, 408, 360, 200)});
 }
-ZPV_FUNCTION(TEXPVAGA) { result = sifarnik::placedWindowClass<TExpVaga>("TExpVaga", {286, 262}, {640, 350}); }
+ZPV_FUNCTION(TEXPVAGA)
+{
+    result = gui::windowClass<TExpVaga>("TExpVaga", {.place = QRect(286, 262, 640, 350)});
+}

@@ -1,10 +1,11 @@
 // The entry points of the supplier documents of the partner DIS, the list of configured web
 // services and the catalogue of PRENIX's interfaces.
+#include "gui/membername.h"
 #include "gui/controlsupport.h"
 #include "modules/prenix/dis/disconfig.h"
 #include "modules/prenix/dis/tinpdis.h"
 #include "modules/prenix/dis/tinpzpvizbor.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -17,7 +18,7 @@ ZPV_FUNCTION(INPDIS)
     result = Value();
     if (!inpDisCheck(nullptr, false))
         return;
-    sifarnik::openRegister<TInpDis>("TInpDis");
+    gui::openWindow<TInpDis>({.single = "TInpDis"});
 }
 
 // INPDISCHECK(oOwner, lForce)
@@ -29,14 +30,17 @@ ZPV_FUNCTION(INPDISCHECK)
 ZPV_FUNCTION(INPZPV)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<TInpZpvIzbor>("TInpZpvIzbor");
+    gui::openWindow<TInpZpvIzbor>({.single = "TInpZpvIzbor"});
     result = Value();
 }
 
-ZPV_FUNCTION(TINPDIS) { result = sifarnik::placedWindowClass<TInpDis>("TInpDis", {281, 135}, {800, 480}); }
+ZPV_FUNCTION(TINPDIS)
+{
+    result = gui::windowClass<TInpDis>("TInpDis", {.place = QRect(281, 135, 800, 480)});
+}
 ZPV_FUNCTION(TINPZPVIZBOR)
 {
-    result = sifarnik::placedWindowClass<TInpZpvIzbor>("TInpZpvIzbor", {280, 210}, {524, 400});
+    result = gui::windowClass<TInpZpvIzbor>("TInpZpvIzbor", {.place = QRect(280, 210, 524, 400)});
 }
 
 // QUERYINTERFACE(): the library's import and export interfaces, a new list every call.

@@ -1,8 +1,9 @@
 // The entry points of the catalogue synchronisation and the billing dataset, reached by name.
+#include "gui/membername.h"
 #include "modules/prenix/export/artiklisync.h"
 #include "modules/prenix/export/obracun.h"
 #include "modules/prenix/export/texpkordan.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -25,11 +26,11 @@ ZPV_FUNCTION(EXPOBRACUN)
 ZPV_FUNCTION(EXPKORDAN)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<TExpKordan>("TExpKordan");
+    gui::openWindow<TExpKordan>({.single = "TExpKordan"});
     result = Value();
 }
 
 ZPV_FUNCTION(TEXPKORDAN)
 {
-    result = sifarnik::placedWindowClass<TExpKordan>("TExpKordan", {282, 129}, {640, 480});
+    result = gui::windowClass<TExpKordan>("TExpKordan", {.place = QRect(282, 129, 640, 480)});
 }

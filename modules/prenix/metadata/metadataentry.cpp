@@ -1,8 +1,9 @@
 // The entry points of the turnover upload to the service MetaData.
+#include "gui/membername.h"
 #include "gui/controlsupport.h"
 #include "modules/prenix/metadata/metadataconfig.h"
 #include "modules/prenix/metadata/texpmetadata.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 #include <QPushButton>
@@ -17,7 +18,7 @@ ZPV_FUNCTION(EXPMETADATA)
     result = Value();
     if (!expMetaDataCheck(nullptr, false))
         return;
-    TExpMetaData *w = sifarnik::openRegister<TExpMetaData>("TExpMetaData");
+    TExpMetaData *w = gui::openWindow<TExpMetaData>({.single = "TExpMetaData"});
     w->sendButton()->setFocus();
 }
 
@@ -29,5 +30,5 @@ ZPV_FUNCTION(EXPMETADATACHECK)
 
 ZPV_FUNCTION(TEXPMETADATA)
 {
-    result = sifarnik::placedWindowClass<TExpMetaData>("TExpMetaData", {469, 214}, {316, 400});
+    result = gui::windowClass<TExpMetaData>("TExpMetaData", {.place = QRect(469, 214, 316, 400)});
 }

@@ -3,6 +3,7 @@
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/gridview.h"
 #include "gui/membername.h"
@@ -384,8 +385,9 @@ void TExpVirman::stampa()
     const QString lista = tickedOids();
     if (lista.isEmpty())
         return;
-    callDeliverable(this, u"REPORT"_qs, u"VIEWREPORT"_qs,
-                    {Value(u"VIRMAN"_qs), Value(u"0"_qs), makeRecord({{u"Lista"_qs, Value(lista)}}), windowValue(this)});
+    gui::callDeliverable(this, u"REPORT"_qs, u"VIEWREPORT"_qs,
+                         {Value(u"VIRMAN"_qs), Value(u"0"_qs),
+                          makeRecord({{u"Lista"_qs, Value(lista)}}), windowValue(this)});
 }
 
 void TExpVirman::reread()

@@ -1,7 +1,8 @@
 // The entry points of the payment orders: the menu's window and the class the document window
 // opens for one document.
+#include "gui/membername.h"
 #include "modules/prenix/orders/texpvirman.h"
-#include "modules/sifarnik/windowclass.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 
 using namespace zpv;
@@ -11,8 +12,11 @@ using namespace zpv::prenix;
 ZPV_FUNCTION(EXPVIRMAN)
 {
     Q_UNUSED(args)
-    sifarnik::openRegister<TExpVirman>("TExpVirman");
+    gui::openWindow<TExpVirman>({.single = "TExpVirman"});
     result = Value();
 }
 
-ZPV_FUNCTION(TEXPVIRMAN) { result = sifarnik::placedWindowClass<TExpVirman>("TExpVirman", {318, 136}, {800, 600}); }
+ZPV_FUNCTION(TEXPVIRMAN)
+{
+    result = gui::windowClass<TExpVirman>("TExpVirman", {.place = QRect(318, 136, 800, 600)});
+}

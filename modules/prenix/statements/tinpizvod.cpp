@@ -3,6 +3,7 @@
 #include "db/pgquery.h"
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
+#include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -342,11 +343,26 @@ void TInpIzvod::konto()
     rereadItems();
 }
 
-void TInpIzvod::partner() { callDeliverable(this, u"PARTNERI"_qs, u"PARTNERI"_qs, {Value()}); }
-void TInpIzvod::komitent() { callDeliverable(this, u"KOMITENTI"_qs, u"KOMITENTI"_qs, {Value()}); }
-void TInpIzvod::radnik() { callDeliverable(this, u"RADNICI"_qs, u"RADNICI"_qs, {Value()}); }
-void TInpIzvod::dabor() { callDeliverable(this, u"DABOR"_qs, u"DABOR"_qs, {Value()}); }
-void TInpIzvod::banka() { callDeliverable(this, u"BANKE"_qs, u"BANKE"_qs, {Value()}); }
+void TInpIzvod::partner()
+{
+    gui::callDeliverable(this, u"PARTNERI"_qs, u"PARTNERI"_qs, {Value()});
+}
+void TInpIzvod::komitent()
+{
+    gui::callDeliverable(this, u"KOMITENTI"_qs, u"KOMITENTI"_qs, {Value()});
+}
+void TInpIzvod::radnik()
+{
+    gui::callDeliverable(this, u"RADNICI"_qs, u"RADNICI"_qs, {Value()});
+}
+void TInpIzvod::dabor()
+{
+    gui::callDeliverable(this, u"DABOR"_qs, u"DABOR"_qs, {Value()});
+}
+void TInpIzvod::banka()
+{
+    gui::callDeliverable(this, u"BANKE"_qs, u"BANKE"_qs, {Value()});
+}
 
 bool TInpIzvod::getMember(QStringView name, Value &out) const
 {

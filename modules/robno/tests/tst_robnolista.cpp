@@ -8,7 +8,9 @@
 #include "modules/robno/trobfilter.h"
 #include "modules/robno/trobizbor.h"
 #include "modules/robno/troblista.h"
+#include "modules/robno/trobcen.h"
 #include "modules/robno/trobkartica.h"
+#include "modules/robno/trobtreb.h"
 
 #include "db/pgquery.h"
 #include "db/testsupport/serverattacks.h"
@@ -180,7 +182,7 @@ private Q_SLOTS:
     void entryNeedsAFirm();
     void objectListShowsTheFirmsObjectsByKind();
     void otherLettersOpenNothing();
-    void purchasingWindowsAreCalledByName();
+    void purchasingLettersOpenTheirWindows();
     void stockListOpensWithItsPeriod();
     void searchConditions_data();
     void searchConditions();
@@ -347,29 +349,42 @@ void tst_RobnoLista::otherLettersOpenNothing()
     }
 }
 
-// Until the purchasing windows are built, choosing them says which function is missing.
-void tst_RobnoLista::purchasingWindowsAreCalledByName()
+// The requisition and price windows open over the chosen object, the requisition in the
+// firm's chosen version (Ver.1 when none is set).
+void tst_RobnoLista::purchasingLettersOpenTheirWindows()
 {
+    QVERIFY(exec(QStringLiteral(
+        "delete from postavke where sifra='trebovanje.001' and pripada='trebovanje'")));
     for (const char *letter : {"T", "C"}) {
-        const QString fn = QString::fromLatin1(letter) == u"T" ? QStringLiteral("TROBTREB") : QStringLiteral("TROBCEN");
-        if (resolveFunction(QStringLiteral("ROBNO"), fn).ok())
-            continue; // built: its own tests open it
-        bool stayed = false;
-        m_modal.act([&stayed](ModalRequest &r) {
+        m_modal.act([](ModalRequest &r) {
             auto *chooser = qobject_cast<TRobIzbor *>(r.dialog.data());
             QVERIFY(chooser);
             chooser->tree()->setCurrentItem(objectNode(chooser->tree(), QStringLiteral("002")));
-            QTest::keyClick(chooser->tree(), Qt::Key_Return);
-            stayed = chooser->isVisible();
-            chooser->findChild<QPushButton *>(QStringLiteral("BtnKraj"))->click();
+            chooser->tree()->setFocus();
+            QTest::keyClick(chooser->tree()->window()->windowHandle(), Qt::Key_Return);
         });
-        m_modal.answer(1);
+        const QList<QWidget *> before = QApplication::topLevelWidgets();
         const Value args[] = {Value(QString::fromLatin1(letter))};
         QVERIFY(callByName(QStringLiteral("ROBNO"), QStringLiteral("ROBNO"), args).ok());
-        QVERIFY(stayed);
-        const QStringList boxes = m_modal.take();
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes[0].contains(fn, Qt::CaseInsensitive), qPrintable(boxes.join(u'\n')));
+        QVERIFY(m_modal.take().isEmpty());
+        QWidget *opened = nullptr;
+        Value in;
+        if (QByteArray(letter) == "T") {
+            auto *w = newest<TRobTreb>(before);
+            QVERIFY2(w, letter);
+            QCOMPARE(w->verzija, QStringLiteral("Ver.1"));
+            opened = w;
+            in = w->inpParam();
+        } else {
+            auto *w = newest<TRobCen>(before);
+            QVERIFY2(w, letter);
+            opened = w;
+            in = w->inpParam();
+        }
+        QCOMPARE(TType::from(in)->get(u"Sifra").toDisplayString().trimmed(), QStringLiteral("002"));
+        QCOMPARE(TType::from(in)->get(u"Naziv").toDisplayString().trimmed(),
+                 QStringLiteral("Prodavnica Centar"));
+        opened->close();
     }
 }
 
