@@ -238,7 +238,7 @@ int TAkcije::izvoz()
     for (int c : codes)
         list << QString::number(c);
     const QString objekat = cursorText(*m_dsObj, QStringLiteral("sifra"));
-    const auto rows = shownQuery(nullptr, sql::izvoz, {m_klijent, objekat, u'{' + list.join(u',') + u'}'});
+    const auto rows = shownQuery(nullptr, sql::izvoz, {m_klijent, objekat, boundArray(list)});
     if (!rows)
         return 0;
     const Result<Value> vrsta =

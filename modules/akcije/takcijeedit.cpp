@@ -562,7 +562,7 @@ void TAkcijeEdit::test()
         for (const Value &row : *chosen)
             numbers << QString::number(int(TType::from(row)->get(u"rbroj").number()));
         if (!shownWrite(nullptr, sql::popust,
-                        {m_klijent, m_dokId, boundText(Value(procenat)), u'{' + numbers.join(u',') + u'}',
+                        {m_klijent, m_dokId, boundText(Value(procenat)), boundArray(numbers),
                          boundText(Value(m_chkKombinuj->isChecked()))},
                         {}, 0))
             return;

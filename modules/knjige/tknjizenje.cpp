@@ -31,13 +31,6 @@ using namespace sifarnik;
 
 namespace {
 
-// One element of an array parameter's text, quoted so that no key's characters part it.
-QString arrayElement(QString key)
-{
-    key.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-    return u'"' + key + u'"';
-}
-
 QString text(const Value &v)
 {
     return v.isNil() ? QString() : v.text();
@@ -208,7 +201,7 @@ void TKnjizenje::knjizi()
     for (int row = 1; row <= m_ds->rowCount(); ++row) {
         m_ds->goTo(row);
         if (m_ds->get(Value(u"sel"_qs)).logical())
-            keys << arrayElement(m_ds->get(Value(u"dokid"_qs)).text());
+            keys << m_ds->get(Value(u"dokid"_qs)).text();
     }
     m_ds->goTo(here);
     const int count = int(keys.size());
@@ -222,7 +215,7 @@ void TKnjizenje::knjizi()
         return;
     const Result<Value> changed =
         shownValue(nullptr, sql::statusChange,
-                   {currentFirm(), old, next, u'{' + keys.join(u',') + u'}'});
+                   {currentFirm(), old, next, boundArray(keys)});
     if (!changed) {
         gui::warning(u"Greska pri promeni statusa, akcija nije uspela"_qs);
         return;
