@@ -13,17 +13,20 @@ const QStringList tariffs = {
     "select (sifra||' '||lpad(stopa::text,5,' ')||'% '||naziv)::char(25) as naziv, sifra",
     "from tarife", "where obveznik=$OBVEZNIK", "order by sifra;"};
 const QStringList types = {"select sifra||' '||naziv as naziv, sifra", "from artikli_tip", "order by sifra;"};
-const QStringList orgGroups = {"select sifra, naziv", "from artikli_org", "where maska=$MASKA", "order by sifra;"};
-const QStringList itemForEdit = {
+// $1 the catalogue.
+const QString orgGroups = "select sifra, naziv from artikli_org where maska=$1 order by sifra";
+// $1 the catalogue, $2 the item.
+const QString itemForEdit =
     "select a.org_grp, a.org_sif, a.naziv, a.barkod, a.jm, a.tarifa, a.tez_bruto, a.tez_neto, a.zap_x_dim, "
-    "a.zap_y_dim, a.zap_z_dim, a.proizvodjac, a.tip, i.deklaracija, i.info, a.status",
-    "from (select * from artikli where maska=$MASKA and sifra=$SIFRA) a",
-    "left outer join artikli_inf i on i.maska=a.maska and i.sifra=a.sifra;"};
-const QStringList producerSearch = {
-    "select sifra, pib, naziv, adresa, mesto", "from partneri",
-    "where sifra=$BUFFER or pib=$BUFFER or MB=$BUFFER or to_ascii(naziv) ilike to_ascii('%@BUFFER%')",
-    "order by naziv;"};
-const QStringList producerByCode = {"select sifra, pib, naziv, adresa, mesto", "from partneri", "where sifra=$BUFFER;"};
+    "a.zap_y_dim, a.zap_z_dim, a.proizvodjac, a.tip, i.deklaracija, i.info, a.status "
+    "from (select * from artikli where maska=$1 and sifra=$2) a "
+    "left outer join artikli_inf i on i.maska=a.maska and i.sifra=a.sifra";
+// $1 what was typed, $2 the same as a LIKE pattern's content.
+const QString producerSearch =
+    "select sifra, pib, naziv, adresa, mesto from partneri "
+    "where sifra=$1 or pib=$1 or MB=$1 or to_ascii(naziv) ilike to_ascii('%' || $2 || '%') order by naziv";
+// $1 the producer's code.
+const QString producerByCode = "select sifra, pib, naziv, adresa, mesto from partneri where sifra=$1";
 const QStringList insertItem = {
     "insert into artikli (maska,orgsifra,naziv,barkod,jm,tarifa,tip,proizvodjac,tez_bruto,tez_neto,zap_x_dim,"
     "zap_y_dim,zap_z_dim,status)",
@@ -45,7 +48,8 @@ const QStringList updateItemPak = {
 const QStringList otherCatalogues = {"select sifra||' '||naziv as naziv, sifra", "from artikli_msk",
                                      "where sifra<>$MASKA", "order by sifra;"};
 const QStringList wholeItem = {"select *", "from artikli", "where maska=$MASKA and sifra=$SIFRA;"};
-const QStringList deleteItem = {"delete from artikli", "where maska=$MASKA and sifra=$SIFRA;"};
+// $1 the catalogue, $2 the item.
+const QString deleteItem = "delete from artikli where maska=$1 and sifra=$2";
 
 // NOLINTBEGIN(bugprone-suspicious-missing-comma): SQL lines split for width
 const QStringList pakLevels = {
@@ -107,30 +111,26 @@ const QStringList lnkList = {
     "where izv_maska=$MASKA and izv_sifra=$SIFRA) l",
     "left outer join artikli a on a.maska=l.maska and a.sifra=l.sifra",
     "order by a.maska, a.orgsifra;"};
-const QStringList lnkSearch = {
-    "select orgsifra as sifra, naziv, jm, sifra as id",
-    "from artikli",
-    "where maska=$MASKA and ( orgsifra=$BUFFER or barkod=$BUFFER or to_ascii(naziv) ilike to_ascii('%@BUFFER%') )",
-    "order by naziv;"};
-const QStringList lnkInto = {
-    "select odr_sifra from artikli_lnk_lnk",
-    "where izv_maska=$IZVMASKA and izv_sifra=$IZVSIFRA and odr_maska=$ODRMASKA;"};
-const QStringList lnkAdd = {"insert into artikli_lnk_lnk (izv_maska,izv_sifra,odr_maska,odr_sifra)",
-                            "values ($IZVMASKA,$IZVSIFRA,$ODRMASKA,$ODRSIFRA);"};
-const QStringList lnkDel = {
-    "delete from artikli_lnk_lnk",
-    "where izv_maska=$IZVMASKA and izv_sifra=$IZVSIFRA and odr_maska=$ODRMASKA and odr_sifra=$ODRSIFRA;"};
-const QStringList lnkDelMirror = {
-    "delete from artikli_lnk_lnk",
-    "where izv_maska=$ODRMASKA and izv_sifra=$ODRSIFRA and odr_maska=$IZVMASKA and odr_sifra=$IZVSIFRA;"};
-const QStringList lnkDelAll = {"delete from artikli_lnk_lnk", "where izv_maska=$IZVMASKA and izv_sifra=$IZVSIFRA;"};
-const QStringList lnkDelAllMirror = {"delete from artikli_lnk_lnk",
-                                     "where odr_maska=$IZVMASKA and odr_sifra=$IZVSIFRA;"};
-const QStringList lnkRatio = {
+// $1 the catalogue, $2 what was typed, $3 the same as a LIKE pattern's content.
+const QString lnkSearch =
+    "select orgsifra as sifra, naziv, jm, sifra as id from artikli "
+    "where maska=$1 and ( orgsifra=$2 or barkod=$2 or to_ascii(naziv) ilike to_ascii('%' || $3 || '%') ) "
+    "order by naziv";
+// A link's statements take the source item ($1 catalogue, $2 item) and the target ($3, $4).
+const QString lnkInto = "select odr_sifra from artikli_lnk_lnk where izv_maska=$1 and izv_sifra=$2 and odr_maska=$3";
+const QString lnkAdd = "insert into artikli_lnk_lnk (izv_maska,izv_sifra,odr_maska,odr_sifra) values ($1,$2,$3,$4)";
+const QString lnkDel =
+    "delete from artikli_lnk_lnk where izv_maska=$1 and izv_sifra=$2 and odr_maska=$3 and odr_sifra=$4";
+const QString lnkDelMirror =
+    "delete from artikli_lnk_lnk where izv_maska=$3 and izv_sifra=$4 and odr_maska=$1 and odr_sifra=$2";
+// Every link of the source item ($1 catalogue, $2 item), from it or to it.
+const QString lnkDelAll = "delete from artikli_lnk_lnk where izv_maska=$1 and izv_sifra=$2";
+const QString lnkDelAllMirror = "delete from artikli_lnk_lnk where odr_maska=$1 and odr_sifra=$2";
+const QString lnkRatio =
     "select case when a1.tez_neto=0 then 1 else a1.tez_neto end as izvmasa, a1.jm as izvjm, case when "
-    "a2.tez_neto=0 then 1 else a2.tez_neto end as odrmasa, a2.jm as odrjm",
-    "from (select tez_neto, jm from artikli where maska=$IZVMASKA and sifra=$IZVSIFRA) a1,",
-    "(select tez_neto, jm from artikli where maska=$ODRMASKA and sifra=$ODRSIFRA) a2;"};
+    "a2.tez_neto=0 then 1 else a2.tez_neto end as odrmasa, a2.jm as odrjm "
+    "from (select tez_neto, jm from artikli where maska=$1 and sifra=$2) a1, "
+    "(select tez_neto, jm from artikli where maska=$3 and sifra=$4) a2";
 
 const QStringList modList = {"select mod, naziv, poredak", "from artikli_mod", "where maska=$MASKA and sifra=$SIFRA",
                              "order by poredak;"};

@@ -10,10 +10,10 @@ extern const QStringList freeCodes;
 extern const QStringList units;
 extern const QStringList tariffs;
 extern const QStringList types;
-extern const QStringList orgGroups;
-extern const QStringList itemForEdit;
-extern const QStringList producerSearch;
-extern const QStringList producerByCode;
+extern const QString orgGroups;
+extern const QString itemForEdit;
+extern const QString producerSearch;
+extern const QString producerByCode;
 extern const QStringList insertItem;
 extern const QStringList updateInfo;
 extern const QStringList updateItem;
@@ -22,7 +22,7 @@ extern const QStringList updateItemPak;
 // Options dialog: frame.
 extern const QStringList otherCatalogues;
 extern const QStringList wholeItem;
-extern const QStringList deleteItem;
+extern const QString deleteItem;
 
 // Packaging levels.
 extern const QStringList pakLevels;
@@ -44,14 +44,14 @@ extern const QStringList grpLeave;
 
 // Links.
 extern const QStringList lnkList;
-extern const QStringList lnkSearch;
-extern const QStringList lnkInto;
-extern const QStringList lnkAdd;
-extern const QStringList lnkDel;
-extern const QStringList lnkDelMirror;
-extern const QStringList lnkDelAll;
-extern const QStringList lnkDelAllMirror;
-extern const QStringList lnkRatio;
+extern const QString lnkSearch;
+extern const QString lnkInto;
+extern const QString lnkAdd;
+extern const QString lnkDel;
+extern const QString lnkDelMirror;
+extern const QString lnkDelAll;
+extern const QString lnkDelAllMirror;
+extern const QString lnkRatio;
 
 // Modifiers.
 extern const QStringList modList;

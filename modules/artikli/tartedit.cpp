@@ -77,10 +77,9 @@ void TArtEdit::onFormLoad()
     if (inpSifra.isEmpty())
         inpSifra = inp(u"Sifra").toDisplayString();
     const QString mode = inpMode;
-    const QString name = PGGET(nullptr, Value(QStringLiteral("select naziv from artikli_msk where sifra=")
-                                              + sql::literal(Value(maska)) + u';'))
-                             .toDisplayString()
-                             .trimmed();
+    const Result<Value> catalogue =
+        shownValue(nullptr, QStringLiteral("select naziv from artikli_msk where sifra=$1"), {maska});
+    const QString name = catalogue ? catalogue.value().toDisplayString().trimmed() : QString();
     setTitle(u'[' + maska + QStringLiteral("] ") + name + QStringLiteral(" - Ispravka"));
     setInp(u"Sifra", Value(inpSifra));
     if (auto r = shownQuery(nullptr, statementText(itemQuery(stmt::wholeItem))); r && (*r)->exist())
@@ -133,9 +132,18 @@ bool TArtEdit::write(const Value &query, bool changesRow)
 
 bool TArtEdit::writeAll(const QStringList &statements)
 {
+    QList<std::pair<QString, QStringList>> unbound;
+    unbound.reserve(statements.size());
+    for (const QString &statement : statements)
+        unbound.append({statement, {}});
+    return writeAll(unbound);
+}
+
+bool TArtEdit::writeAll(const QList<std::pair<QString, QStringList>> &statements)
+{
     const Result<void> saved = writeTogether([&statements](Transaction &tx) -> Result<void> {
-        for (const QString &statement : statements)
-            if (auto r = tx.exec(statement); !r)
+        for (const auto &[statement, params] : statements)
+            if (auto r = tx.exec(statement, params); !r)
                 return r.error();
         return {};
     });
@@ -231,9 +239,7 @@ bool artikliCfgRun(QWidget *parent, QWidget *owner, const QString &mode, const Q
     // An item just added stays once anything at all was written for it; otherwise it goes,
     // with its side rows.
     if (mode == QStringLiteral("I") && !dlg.wroteAnything()) {
-        const Value q = newQuery(stmt::deleteItem, {{QStringLiteral("Maska"), Value(maska)},
-                                                    {QStringLiteral("Sifra"), Value(dlg.sifra())}});
-        if (!PGEXEC(nullptr, q))
+        if (!shownQuery(nullptr, stmt::deleteItem, {maska, dlg.sifra()}))
             gui::warning(QStringLiteral("Artikal neuspesno uklonjen !"), QString());
     }
     return updated;

@@ -154,6 +154,8 @@ private:
     // meanwhile when the statement must change one (`changesRow`). Counts as a write on success.
     bool write(const Value &query, bool changesRow = true);
     bool writeAll(const QStringList &statements);
+    // Statements with their bound values, written together.
+    bool writeAll(const QList<std::pair<QString, QStringList>> &statements);
     void fillBkd(const QString &level);
     QString levelCode() const;
 
