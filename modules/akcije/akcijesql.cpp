@@ -18,22 +18,24 @@ const QStringList akcije = {
 };
 
 // $1 the firm, $2 the object, $3 the rule.
-const QString poredakGore =
-    QStringLiteral("update akcije set poredak=poredak+1 where klijent=$1 and objekat=$2 and sifra=$3::int");
+const QString poredakGore = QStringLiteral(
+    "update akcije set poredak=poredak+1 where klijent=$1 and objekat=$2 and sifra=$3::int");
 
-const QString poredakDole =
-    QStringLiteral("update akcije set poredak=poredak-1 where klijent=$1 and objekat=$2 and sifra=$3::int");
+const QString poredakDole = QStringLiteral(
+    "update akcije set poredak=poredak-1 where klijent=$1 and objekat=$2 and sifra=$3::int");
 
 // $1 the firm, $2 the object, $3 the rules' codes as one array.
-const QString izvoz = QStringLiteral(
-    "select * from akcije where klijent=$1 and objekat=$2 and sifra = any ($3::int[]) order by sifra");
+const QString izvoz = QStringLiteral("select * from akcije where klijent=$1 and objekat=$2 and "
+                                     "sifra = any ($3::int[]) order by sifra");
 
 // The code the insert brings is replaced by the object's next one on the server.
 // $1 the firm, $2 the object copied from, $3 the object copied to, $4 the rule.
 const QString kopija = QStringLiteral(
-    "insert into akcije (klijent, objekat, sifra, poredak, tip, naziv, poruka, tekst, upiti, uslov, iznos, "
+    "insert into akcije (klijent, objekat, sifra, poredak, tip, naziv, poruka, tekst, upiti, "
+    "uslov, iznos, "
     "kombinuj, status) "
-    "select a.klijent, $3::char(3) as objekat, coalesce(s.sifra,0)+1 as sifra, coalesce(p.poredak,0)+1 as poredak, "
+    "select a.klijent, $3::char(3) as objekat, coalesce(s.sifra,0)+1 as sifra, "
+    "coalesce(p.poredak,0)+1 as poredak, "
     "a.tip, a.naziv, a.poruka, a.tekst, a.upiti, a.uslov, a.iznos, a.kombinuj, a.status "
     "from akcije a, (select max(sifra) as sifra from akcije where klijent=$1 and objekat=$3) s, "
     "(select max(poredak) as poredak from akcije where klijent=$1 and objekat=$3) p "
@@ -44,7 +46,8 @@ const QString sledeciPoredak =
     QStringLiteral("select max(poredak) as poredak from akcije where klijent=$1 and objekat=$2");
 
 // $1 the firm, $2 the object, $3 the rule.
-const QString pravilo = QStringLiteral("select * from akcije where klijent=$1 and objekat=$2 and sifra=$3::int");
+const QString pravilo =
+    QStringLiteral("select * from akcije where klijent=$1 and objekat=$2 and sifra=$3::int");
 
 const QStringList testStavke = {
     QStringLiteral("select s.dokstav as rbr, a.orgsifra as sifra, a.naziv, a.jm, s.kol, s.cena, s.iznos, s.oid"),
@@ -98,14 +101,15 @@ const QStringList izborStavki = {
 const QString popust = QStringLiteral(
     "update kasa_stav s "
     "set cena=case $3::numeric when 100 then 0.01 else round(s.cena*(100-$3::numeric)/100,2) end, "
-    "iznos=round(s.kol*case $3::numeric when 100 then 0.01 else round(s.cena*(100-$3::numeric)/100,2) end,2), "
+    "iznos=round(s.kol*case $3::numeric when 100 then 0.01 else "
+    "round(s.cena*(100-$3::numeric)/100,2) end,2), "
     "pop_uslov='DA' "
     "where s.kid=$1 and s.dokid=$2 and s.dokstav=any($4::int[]) "
     "and case when $5::boolean then true else pop_uslov='' end");
 
 // $1 the firm, $2 the receipt.
-const QString noviIznos =
-    QStringLiteral("select sum(round(kol*cena,2)) as iznos from kasa_stav where kid=$1 and dokid=$2");
+const QString noviIznos = QStringLiteral(
+    "select sum(round(kol*cena,2)) as iznos from kasa_stav where kid=$1 and dokid=$2");
 
 // One per session: two editors, on one workstation or two, never share their lines.
 const QString testRacun = QStringLiteral("select 'TST' || lpad(pg_backend_pid()::text, 9, '0');");

@@ -214,7 +214,8 @@ void TAkcije::brwKey(int key)
         if (key == kMinus && por <= 1)
             break;
         if (shownWrite(nullptr, key == kPlus ? sql::poredakGore : sql::poredakDole,
-                       {boundText(queryParam(m_qryAkc, u"Klijent")), boundText(queryParam(m_qryAkc, u"Objekat")),
+                       {boundText(queryParam(m_qryAkc, u"Klijent")),
+                        boundText(queryParam(m_qryAkc, u"Objekat")),
                         QString::number(number(m_dsAkc->get(Value(QStringLiteral("id")))))}))
             m_dsAkc->set(QStringLiteral("por"), Value(double(por + (key == kPlus ? 1 : -1))));
         break;
@@ -241,14 +242,14 @@ int TAkcije::izvoz()
     const auto rows = shownQuery(nullptr, sql::izvoz, {m_klijent, objekat, boundArray(list)});
     if (!rows)
         return 0;
-    const Result<Value> vrsta =
-        shownValue(nullptr, QStringLiteral("select vrsta from magacini where klijent=$1 and sifra=$2"),
-                   {m_klijent, objekat});
+    const Result<Value> vrsta = shownValue(
+        nullptr, QStringLiteral("select vrsta from magacini where klijent=$1 and sifra=$2"),
+        {m_klijent, objekat});
     if (!vrsta)
         return 0;
     RowList out;
-    out.header = {m_klijent, objekat, cursorText(*m_dsObj, QStringLiteral("maska")), QStringLiteral("AKC"),
-                  vrsta.value().text().trimmed()};
+    out.header = {m_klijent, objekat, cursorText(*m_dsObj, QStringLiteral("maska")),
+                  QStringLiteral("AKC"), vrsta.value().text().trimmed()};
     out.columns = {"rbroj", "sifra", "poredak", "tip", "naziv", "poruka", "tekst", "upiti", "uslov", "iznos",
                    "kombinuj", "status"};
     const TResult &r = *rows.value();

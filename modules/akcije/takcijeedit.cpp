@@ -633,8 +633,10 @@ void TAkcijeEdit::onOk()
     const TType &in = *TType::from(m_inpParam);
     if (in.get(u"Tip").text() == u"I") {
         // The server gives the rule its code when the row is written; this one only proposes it.
-        const Value max = firstRow(QStringLiteral("select max(sifra) as sifra from akcije where klijent=$1 and objekat=$2"),
-                                   {m_klijent, boundText(in.get(u"Objekat"))});
+        const Value max =
+            firstRow(QStringLiteral(
+                         "select max(sifra) as sifra from akcije where klijent=$1 and objekat=$2"),
+                     {m_klijent, boundText(in.get(u"Objekat"))});
         out.set(u"Klijent", Value(m_klijent));
         out.set(u"Objekat", in.get(u"Objekat"));
         out.set(u"Sifra", Value(TType::from(max)->get(u"sifra").number() + 1));

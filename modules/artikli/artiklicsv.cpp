@@ -253,11 +253,15 @@ Result<int> write(const QString &maska, const Items &items,
     }
     const QString number = QStringLiteral("($3::bigint + r.ordinality)::text");
     const QString statement =
-        QStringLiteral("insert into root.artikli (maska") + (numbered ? QStringLiteral(",sifra") : QString())
-        + names + QStringLiteral(") select $1::bpchar")
-        + (numbered ? QStringLiteral(",lpad(%1, greatest(6, length(%1)), '0')").arg(number) : QString()) + values
-        + QStringLiteral(" from json_populate_recordset(null::root.artikli, $2::json) with ordinality r"
-                         " order by r.ordinality");
+        QStringLiteral("insert into root.artikli (maska") +
+        (numbered ? QStringLiteral(",sifra") : QString()) + names +
+        QStringLiteral(") select $1::bpchar") +
+        (numbered ? QStringLiteral(",lpad(%1, greatest(6, length(%1)), '0')").arg(number)
+                  : QString()) +
+        values +
+        QStringLiteral(
+            " from json_populate_recordset(null::root.artikli, $2::json) with ordinality r"
+            " order by r.ordinality");
     Transaction tx;
     if (!tx.isOpen())
         return tx.error();

@@ -44,9 +44,9 @@ const QString byTip = " and tip=$TIP";
 const QString byTarifa = " and tarifa=$TARIFA";
 const QString byStatus = " and status=$STATUS";
 // $1 what was typed, $2 the same as a LIKE pattern's content.
-const QString producers =
-    "select sifra, pib, naziv from partneri "
-    "where sifra=$1 or pib=$1 or mb=$1 or to_ascii(naziv) ilike to_ascii('%' || $2 || '%') order by naziv";
+const QString producers = "select sifra, pib, naziv from partneri "
+                          "where sifra=$1 or pib=$1 or mb=$1 or to_ascii(naziv) ilike to_ascii('%' "
+                          "|| $2 || '%') order by naziv";
 const QString oneItem = "and sifra=$ID";
 
 // $1 the catalogue, $2 the items' codes as one array.
@@ -57,9 +57,11 @@ const QString exportRows =
 // $1 the catalogue, $2 the group, $3 the items' codes as one array.
 const QString joinGroup =
     "insert into artikli_lnk (maska,sifra,grupa,status) "
-    "select $1::bpchar as maska, r.sifra, $2::bpchar as grupa, true from unnest($3::text[]) r(sifra) "
+    "select $1::bpchar as maska, r.sifra, $2::bpchar as grupa, true from unnest($3::text[]) "
+    "r(sifra) "
     "where r.sifra not in (select sifra from artikli_lnk where maska=$1::bpchar)";
-const QString leaveGroup = "delete from artikli_lnk where maska=$1 and grupa=$2 and sifra = any($3::bpchar[])";
+const QString leaveGroup =
+    "delete from artikli_lnk where maska=$1 and grupa=$2 and sifra = any($3::bpchar[])";
 // $1 the catalogue, $2 the item, $3 to $5 whether the declaration, the information and the photo
 // are read.
 const QString details = "select case when $3::boolean then deklaracija else '' end as dekl, "

@@ -17,16 +17,18 @@ const QStringList types = {"select sifra||' '||naziv as naziv, sifra", "from art
 const QString orgGroups = "select sifra, naziv from artikli_org where maska=$1 order by sifra";
 // $1 the catalogue, $2 the item.
 const QString itemForEdit =
-    "select a.org_grp, a.org_sif, a.naziv, a.barkod, a.jm, a.tarifa, a.tez_bruto, a.tez_neto, a.zap_x_dim, "
+    "select a.org_grp, a.org_sif, a.naziv, a.barkod, a.jm, a.tarifa, a.tez_bruto, a.tez_neto, "
+    "a.zap_x_dim, "
     "a.zap_y_dim, a.zap_z_dim, a.proizvodjac, a.tip, i.deklaracija, i.info, a.status "
     "from (select * from artikli where maska=$1 and sifra=$2) a "
     "left outer join artikli_inf i on i.maska=a.maska and i.sifra=a.sifra";
 // $1 what was typed, $2 the same as a LIKE pattern's content.
-const QString producerSearch =
-    "select sifra, pib, naziv, adresa, mesto from partneri "
-    "where sifra=$1 or pib=$1 or MB=$1 or to_ascii(naziv) ilike to_ascii('%' || $2 || '%') order by naziv";
+const QString producerSearch = "select sifra, pib, naziv, adresa, mesto from partneri "
+                               "where sifra=$1 or pib=$1 or MB=$1 or to_ascii(naziv) ilike "
+                               "to_ascii('%' || $2 || '%') order by naziv";
 // $1 the producer's code.
-const QString producerByCode = "select sifra, pib, naziv, adresa, mesto from partneri where sifra=$1";
+const QString producerByCode =
+    "select sifra, pib, naziv, adresa, mesto from partneri where sifra=$1";
 const QStringList insertItem = {
     "insert into artikli (maska,orgsifra,naziv,barkod,jm,tarifa,tip,proizvodjac,tez_bruto,tez_neto,zap_x_dim,"
     "zap_y_dim,zap_z_dim,status)",
@@ -112,25 +114,27 @@ const QStringList lnkList = {
     "left outer join artikli a on a.maska=l.maska and a.sifra=l.sifra",
     "order by a.maska, a.orgsifra;"};
 // $1 the catalogue, $2 what was typed, $3 the same as a LIKE pattern's content.
-const QString lnkSearch =
-    "select orgsifra as sifra, naziv, jm, sifra as id from artikli "
-    "where maska=$1 and ( orgsifra=$2 or barkod=$2 or to_ascii(naziv) ilike to_ascii('%' || $3 || '%') ) "
-    "order by naziv";
+const QString lnkSearch = "select orgsifra as sifra, naziv, jm, sifra as id from artikli "
+                          "where maska=$1 and ( orgsifra=$2 or barkod=$2 or to_ascii(naziv) ilike "
+                          "to_ascii('%' || $3 || '%') ) "
+                          "order by naziv";
 // A link's statements take the source item ($1 catalogue, $2 item) and the target ($3, $4).
-const QString lnkInto = "select odr_sifra from artikli_lnk_lnk where izv_maska=$1 and izv_sifra=$2 and odr_maska=$3";
-const QString lnkAdd = "insert into artikli_lnk_lnk (izv_maska,izv_sifra,odr_maska,odr_sifra) values ($1,$2,$3,$4)";
-const QString lnkDel =
-    "delete from artikli_lnk_lnk where izv_maska=$1 and izv_sifra=$2 and odr_maska=$3 and odr_sifra=$4";
-const QString lnkDelMirror =
-    "delete from artikli_lnk_lnk where izv_maska=$3 and izv_sifra=$4 and odr_maska=$1 and odr_sifra=$2";
+const QString lnkInto =
+    "select odr_sifra from artikli_lnk_lnk where izv_maska=$1 and izv_sifra=$2 and odr_maska=$3";
+const QString lnkAdd =
+    "insert into artikli_lnk_lnk (izv_maska,izv_sifra,odr_maska,odr_sifra) values ($1,$2,$3,$4)";
+const QString lnkDel = "delete from artikli_lnk_lnk where izv_maska=$1 and izv_sifra=$2 and "
+                       "odr_maska=$3 and odr_sifra=$4";
+const QString lnkDelMirror = "delete from artikli_lnk_lnk where izv_maska=$3 and izv_sifra=$4 and "
+                             "odr_maska=$1 and odr_sifra=$2";
 // Every link of the source item ($1 catalogue, $2 item), from it or to it.
 const QString lnkDelAll = "delete from artikli_lnk_lnk where izv_maska=$1 and izv_sifra=$2";
 const QString lnkDelAllMirror = "delete from artikli_lnk_lnk where odr_maska=$1 and odr_sifra=$2";
-const QString lnkRatio =
-    "select case when a1.tez_neto=0 then 1 else a1.tez_neto end as izvmasa, a1.jm as izvjm, case when "
-    "a2.tez_neto=0 then 1 else a2.tez_neto end as odrmasa, a2.jm as odrjm "
-    "from (select tez_neto, jm from artikli where maska=$1 and sifra=$2) a1, "
-    "(select tez_neto, jm from artikli where maska=$3 and sifra=$4) a2";
+const QString lnkRatio = "select case when a1.tez_neto=0 then 1 else a1.tez_neto end as izvmasa, "
+                         "a1.jm as izvjm, case when "
+                         "a2.tez_neto=0 then 1 else a2.tez_neto end as odrmasa, a2.jm as odrjm "
+                         "from (select tez_neto, jm from artikli where maska=$1 and sifra=$2) a1, "
+                         "(select tez_neto, jm from artikli where maska=$3 and sifra=$4) a2";
 
 const QStringList modList = {"select mod, naziv, poredak", "from artikli_mod", "where maska=$MASKA and sifra=$SIFRA",
                              "order by poredak;"};

@@ -77,8 +77,8 @@ void TArtEdit::onFormLoad()
     if (inpSifra.isEmpty())
         inpSifra = inp(u"Sifra").toDisplayString();
     const QString mode = inpMode;
-    const Result<Value> catalogue =
-        shownValue(nullptr, QStringLiteral("select naziv from artikli_msk where sifra=$1"), {maska});
+    const Result<Value> catalogue = shownValue(
+        nullptr, QStringLiteral("select naziv from artikli_msk where sifra=$1"), {maska});
     const QString name = catalogue ? catalogue.value().toDisplayString().trimmed() : QString();
     setTitle(u'[' + maska + QStringLiteral("] ") + name + QStringLiteral(" - Ispravka"));
     setInp(u"Sifra", Value(inpSifra));

@@ -110,8 +110,8 @@ bool TArtEdit::pArtikal(const QString &text)
         return false;
     }
     const ResultPtr &rows = found.value();
-    const Value picked = PSELECT(windowValue(this),
-                                 windowValue(m_lnk.art), rows ? Value(ObjectPtr(rows)) : Value());
+    const Value picked =
+        PSELECT(windowValue(this), windowValue(m_lnk.art), rows ? Value(ObjectPtr(rows)) : Value());
     const bool ok = member(picked, u"Ok").logical();
     if (!ok) {
         m_lnkCargo = Value();
@@ -146,7 +146,8 @@ void TArtEdit::lnkAdd()
                      QStringLiteral("Upozorenje"));
         return;
     }
-    QList<std::pair<QString, QStringList>> statements{{stmt::lnkAdd, {maska, m_sifra, odrMaska, odrSifra}}};
+    QList<std::pair<QString, QStringList>> statements{
+        {stmt::lnkAdd, {maska, m_sifra, odrMaska, odrSifra}}};
     if (askUpitnik(this, QStringLiteral("Pitanje"), QStringLiteral("Dodati obostranu vezu")))
         statements.append({stmt::lnkAdd, {odrMaska, odrSifra, maska, m_sifra}});
     if (writeAll(statements))
@@ -189,7 +190,8 @@ void TArtEdit::lnkOdaberi()
     if (row < 0)
         return;
     const QString line = m_lnk.lista->item(row)->text();
-    auto r = shownQuery(nullptr, stmt::lnkRatio, {maska, m_sifra, lineCatalogue(line), lineItem(line)});
+    auto r =
+        shownQuery(nullptr, stmt::lnkRatio, {maska, m_sifra, lineCatalogue(line), lineItem(line)});
     if (!r || !(*r)->exist()) {
         m_lnk.konv->clear();
         return;

@@ -353,7 +353,8 @@ void TArtEditNew::parTrazi()
     const QString buffer = m_proiz->text().trimmed();
     if (buffer.isEmpty())
         return;
-    const Result<ResultPtr> found = shownQuery(nullptr, stmt::producerSearch, {buffer, sql::likeEscaped(buffer)});
+    const Result<ResultPtr> found =
+        shownQuery(nullptr, stmt::producerSearch, {buffer, sql::likeEscaped(buffer)});
     if (!found)
         return;
     const ResultPtr &rows = found.value();
@@ -361,8 +362,8 @@ void TArtEditNew::parTrazi()
         takeProducer(trimmedField(*rows, "sifra"), producerInfo(*rows));
         return;
     }
-    const Value picked = PSELECT(windowValue(this),
-                                 windowValue(m_proiz), rows ? Value(ObjectPtr(rows)) : Value());
+    const Value picked =
+        PSELECT(windowValue(this), windowValue(m_proiz), rows ? Value(ObjectPtr(rows)) : Value());
     if (!member(picked, u"Ok").logical()) {
         m_proiz->setData(Value(QString()));
         return;

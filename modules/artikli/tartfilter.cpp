@@ -342,7 +342,8 @@ void TArtFilter::onFormLoad()
     m_f.lstOrg->setMember(u"Maska", Value(maska));
     for (TDsListBox *l : {m_f.lstOrg, m_f.lstTip, m_f.lstTarifa, m_f.lstGrupa})
         l->setData(Value());
-    if (const Result<ResultPtr> groups = shownQuery(nullptr, stmt::activeGroups); groups && groups.value()) {
+    if (const Result<ResultPtr> groups = shownQuery(nullptr, stmt::activeGroups);
+        groups && groups.value()) {
         const TResult &rows = *groups.value();
         for (int row = 0; row < rows.rows(); ++row) {
             const QString caption = rows.cell(row, 0).toDisplayString();
@@ -401,7 +402,8 @@ bool TArtFilter::pPartner(const QString &text)
         m_f.infProizv->clear();
         return true;
     }
-    const Result<ResultPtr> found = shownQuery(nullptr, stmt::producers, {buffer, sql::likeEscaped(buffer)});
+    const Result<ResultPtr> found =
+        shownQuery(nullptr, stmt::producers, {buffer, sql::likeEscaped(buffer)});
     if (!found)
         return false;
     const ResultPtr &rows = found.value();

@@ -86,7 +86,8 @@ bool TArtIzbor::callMethod(QStringView name, std::span<const Value> args, Value 
 QString TArtIzbor::proposedCode()
 {
     const Result<Value> max = shownValue(nullptr, stmt::nextCatalogue);
-    return QString::number((max ? max.value().toDisplayString().trimmed().toLongLong() : 0) + 1).rightJustified(6, u'0');
+    return QString::number((max ? max.value().toDisplayString().trimmed().toLongLong() : 0) + 1)
+        .rightJustified(6, u'0');
 }
 
 void TArtIzbor::add()

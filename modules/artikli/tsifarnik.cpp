@@ -44,22 +44,49 @@ struct Spec
 
 const Spec &spec(Codebook kind)
 {
-    static const Spec org{"artikli_org", "", {"select sifra, naziv, status, oid", "from artikli_org"},
-                          {"where maska=$MASKA #OID"}, {"sifra", "naziv", "status"},
-                          {Value(2), Value(30), Value()}, "Org.Grupa artikala:[UNOS]", "Org.Grupa artikala: ",
-                          "Sifra grupe", 2, "@N", "Naziv grupe", "Obrisati grupu artikala: [",
+    static const Spec org{"artikli_org",
+                          "",
+                          {"select sifra, naziv, status, oid", "from artikli_org"},
+                          {"where maska=$MASKA #OID"},
+                          {"sifra", "naziv", "status"},
+                          {Value(2), Value(30), Value()},
+                          "Org.Grupa artikala:[UNOS]",
+                          "Org.Grupa artikala: ",
+                          "Sifra grupe",
+                          2,
+                          "@N",
+                          "Naziv grupe",
+                          "Obrisati grupu artikala: [",
                           "from artikli where org_grp=$1 and maska=$2",
                           "Org.Grupa artikala je u upotrebi.\r\nBrisanje grupe nije moguce."};
-    static const Spec grp{"artikli_grp", "Grupe artikala", {"select sifra, naziv, vaga, status, oid", "from artikli_grp"},
-                          {"where True #OID"}, {"sifra", "naziv", "vaga", "status"},
-                          {Value(3), Value(30), Value(), Value()}, "Grupe artikala:[UNOS]", "Grupe artikala: ",
-                          "Sifra", 3, "@!", "Naziv", "Obrisati grupu artikala: [",
+    static const Spec grp{"artikli_grp",
+                          "Grupe artikala",
+                          {"select sifra, naziv, vaga, status, oid", "from artikli_grp"},
+                          {"where True #OID"},
+                          {"sifra", "naziv", "vaga", "status"},
+                          {Value(3), Value(30), Value(), Value()},
+                          "Grupe artikala:[UNOS]",
+                          "Grupe artikala: ",
+                          "Sifra",
+                          3,
+                          "@!",
+                          "Naziv",
+                          "Obrisati grupu artikala: [",
                           "from artikli_lnk where grupa=$1",
                           "Grupa artikala je u upotrebi.\r\nBrisanje grupe nije moguce."};
-    static const Spec tip{"artikli_tip", "Tipovi artikala", {"select sifra, naziv, status, oid", "from artikli_tip"},
-                          {"where True #OID"}, {"sifra", "naziv", "status"},
-                          {Value(1), Value(30), Value()}, "Tipovi artikala:[UNOS]", "Tipovi artikala: ",
-                          "Sifra tipa", 1, "@!@A", "Naziv tipa", "Obrisati tip artikala: [",
+    static const Spec tip{"artikli_tip",
+                          "Tipovi artikala",
+                          {"select sifra, naziv, status, oid", "from artikli_tip"},
+                          {"where True #OID"},
+                          {"sifra", "naziv", "status"},
+                          {Value(1), Value(30), Value()},
+                          "Tipovi artikala:[UNOS]",
+                          "Tipovi artikala: ",
+                          "Sifra tipa",
+                          1,
+                          "@!@A",
+                          "Naziv tipa",
+                          "Obrisati tip artikala: [",
                           "from artikli where tip=$1",
                           "Tip artikala je u upotrebi.\r\nBrisanje tipa nije moguce."};
     return kind == Codebook::Org ? org : kind == Codebook::Grp ? grp : tip;
@@ -161,10 +188,12 @@ QString TSifarnik::proposedCode() const
 {
     if (m_kind != Codebook::Org)
         return {};
-    const Result<Value> max =
-        shownValue(nullptr, QStringLiteral("select max(sifra) as sifra from artikli_org where maska=$1 and sifra<'99'"),
-                   {input(u"Maska")});
-    return QString::number((max ? max.value().toDisplayString().trimmed().toInt() : 0) + 1).rightJustified(2, u'0');
+    const Result<Value> max = shownValue(
+        nullptr,
+        QStringLiteral("select max(sifra) as sifra from artikli_org where maska=$1 and sifra<'99'"),
+        {input(u"Maska")});
+    return QString::number((max ? max.value().toDisplayString().trimmed().toInt() : 0) + 1)
+        .rightJustified(2, u'0');
 }
 
 void TSifarnik::grpAdd()
@@ -237,7 +266,8 @@ void TSifarnik::grpDel()
     QStringList params{code};
     if (m_kind == Codebook::Org)
         params << input(u"Maska");
-    const Result<Value> uses = shownValue(nullptr, QStringLiteral("select count(*) as bp ") + s.useCount, params);
+    const Result<Value> uses =
+        shownValue(nullptr, QStringLiteral("select count(*) as bp ") + s.useCount, params);
     // A count that could not be read never leads to a deletion.
     if (uses && uses.value().toInt() == 0)
         m_ds->remove();

@@ -211,14 +211,17 @@ void TBlob::onFormLoad()
     // An existing group row, or a template row left empty, is completed rather than refused.
     const Result<void> written = writeTogether(
         [](Transaction &tx) -> Result<void> {
-            if (auto r = tx.exec(QStringLiteral("insert into postavke (sifra,naziv,poredak,status) "
-                                                "values ('frame','Frame',1,True) on conflict (sifra) do nothing"));
+            if (auto r = tx.exec(QStringLiteral(
+                    "insert into postavke (sifra,naziv,poredak,status) "
+                    "values ('frame','Frame',1,True) on conflict (sifra) do nothing"));
                 !r)
                 return r.error();
-            if (auto r = tx.exec(QStringLiteral("insert into postavke (sifra,pripada,naziv,poredak,status,sadrzaj) "
-                                                "values ('frame.blob','frame','Prikaz frejmovanog sadrzaja',1,True,$1) "
-                                                "on conflict (sifra) do update set sadrzaj=excluded.sadrzaj"),
-                                 {defaultFrameTemplate()});
+            if (auto r = tx.exec(
+                    QStringLiteral(
+                        "insert into postavke (sifra,pripada,naziv,poredak,status,sadrzaj) "
+                        "values ('frame.blob','frame','Prikaz frejmovanog sadrzaja',1,True,$1) "
+                        "on conflict (sifra) do update set sadrzaj=excluded.sadrzaj"),
+                    {defaultFrameTemplate()});
                 !r)
                 return r.error();
             return {};

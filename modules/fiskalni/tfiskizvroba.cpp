@@ -75,11 +75,12 @@ void TFiskIzvRoba::onFormLoad()
     const ReceiptFilter f = windowFilter(in, v, firm);
     // The catalogue of the shop, for a register that of the shop it belongs to.
     const QString maska = sifarnik::rowText(
-        sifarnik::firstRow(v == u'O' ? QStringLiteral("select maska from magacini where klijent=$1 and sifra=$2")
-                                     : QStringLiteral("select (select maska from magacini where klijent=m.klijent "
-                                                      "and sifra=m.pripada) as maska from magacini m where "
-                                                      "m.klijent=$1 and m.sifra=$2"),
-                           {firm, f.code}),
+        sifarnik::firstRow(
+            v == u'O' ? QStringLiteral("select maska from magacini where klijent=$1 and sifra=$2")
+                      : QStringLiteral("select (select maska from magacini where klijent=m.klijent "
+                                       "and sifra=m.pripada) as maska from magacini m where "
+                                       "m.klijent=$1 and m.sifra=$2"),
+            {firm, f.code}),
         u"maska");
     const ColumnList cols = (vrsta == u"O" || vrsta == u"K") ? columnList(v, f) : ColumnList{};
     m_aCol = cols.names;

@@ -20,7 +20,8 @@ namespace {
 
 // The dialogs' statements: a row read once takes its values as $1, $2, ...; a list's source is a
 // template whose $NAME places the list fills as literals each time it loads.
-const QString kFirmRow = QStringLiteral("select sifra, naziv, (naziv1||naziv2)::char(80) as duginaziv, vlasnik, opstina, mesto, "
+const QString kFirmRow = QStringLiteral(
+    "select sifra, naziv, (naziv1||naziv2)::char(80) as duginaziv, vlasnik, opstina, mesto, "
     "adresa, mb, rb, sd, pib, pdv_obr, pdv_obv, pdv_broj, isplatilac, tel, fax, web, mail, "
     "status from klijenti where sifra=$1");
 const QStringList kMunicipalities = {"select naziv||' '||spp as naziv, spp as sifra from adr_opstine "
@@ -34,17 +35,19 @@ const QStringList kUnitParents = {"select sifra||' '||naziv as naziv, sifra, tip
     "order by nadredjena, sifra;"};
 const QStringList kUnitTypes = {"select sifra||' '||naziv as naziv, sifra from oj_tip "
     "where sifra<>'FR' and $PRIPADA=any (pripada) order by poredak;"};
-const QString kUnitRow = QStringLiteral("select * from oj where entitet='I' and id=$1 and sifra=$2");
+const QString kUnitRow =
+    QStringLiteral("select * from oj where entitet='I' and id=$1 and sifra=$2");
 const QStringList kCatalogues = {"select sifra||' '||naziv as naziv, sifra from artikli_msk "
     "where status=true order by sifra;"};
-const QString kObjectRow = QStringLiteral("select * from magacini where klijent=$1 and vrsta=$2 and sifra=$3");
+const QString kObjectRow =
+    QStringLiteral("select * from magacini where klijent=$1 and vrsta=$2 and sifra=$3");
 const QString kFirstCatalogue = QStringLiteral("select sifra from artikli_msk where status=true order by sifra limit 1;");
 const QStringList kFiscalModels = {"select naziv, naziv as sifra from uredjaj_model where tip='FIS' order by sifra;"};
 const QString kSalesPlaceRow = QStringLiteral("select * from mp where klijent=$1 and sifra=$2");
 const QStringList kSalesGroups = {"select sifra||' '||naziv as naziv, sifra from mp_grupe "
     "where klijent=$KLIJENT order by sifra;"};
-const QString kWorkPlaceRow =
-    QStringLiteral("select * from klijenti_rad_mesta_oj where klijent=$1 and oj=$2 and radmesto=$3");
+const QString kWorkPlaceRow = QStringLiteral(
+    "select * from klijenti_rad_mesta_oj where klijent=$1 and oj=$2 and radmesto=$3");
 const QStringList kFirmWorkPlaces = {"select sifra||' '||naziv as naziv, sifra", "from rad_mesta",
     "where sifra in (select radmesto from klijenti_rad_mesta where klijent=$KLIJENT)",
     "order by sifra; "};
@@ -53,8 +56,8 @@ const QStringList kAccountTypes = {"select sifra||' '||naziv as naziv, sifra, vi
 const QStringList kCurrencies = {"select sifra||' '||naziv as naziv, sifra from valute where status=true order by sifra;"};
 const QStringList kBanks = {"select sifra||' '||naziv as naziv, sifra from banke order by sifra;"};
 const QStringList kEbankSchemas = {"select naziv, cmd_write::bpchar as sifra from uredjaj_model where tip='EBN' order by sifra;"};
-const QString kAccountRow = QStringLiteral("select * from tekuci where entitet='I' and id=$1 and sifra=$2");
-
+const QString kAccountRow =
+    QStringLiteral("select * from tekuci where entitet='I' and id=$1 and sifra=$2");
 
 QString textArg(std::span<const Value> a, size_t i)
 {

@@ -26,24 +26,28 @@ using namespace sifarnik;
 namespace {
 
 // $1 the firm, $2 the parent unit.
-const QString kUnits = QStringLiteral(
-    "select m.sifra, m.naziv, m.adresa, m.mesto, m.nadredjena, m.tip, case when s.suboj is not null then true else false end as suboj "
-    "from (select * from oj where entitet='I' and id=$1 and nadredjena=$2) m "
-    "left outer join (select nadredjena, count(*) as suboj from oj where entitet='I' and id=$1 group by nadredjena) s on s.nadredjena=m.sifra "
-    "order by sifra");
+const QString kUnits =
+    QStringLiteral("select m.sifra, m.naziv, m.adresa, m.mesto, m.nadredjena, m.tip, case when "
+                   "s.suboj is not null then true else false end as suboj "
+                   "from (select * from oj where entitet='I' and id=$1 and nadredjena=$2) m "
+                   "left outer join (select nadredjena, count(*) as suboj from oj where "
+                   "entitet='I' and id=$1 group by nadredjena) s on s.nadredjena=m.sifra "
+                   "order by sifra");
 
 // $1 the firm.
-const QString kRootUnit =
-    QStringLiteral("select * from oj where entitet='I' and id=$1 and (sifra='000' or sifra='00000')");
-const QString kMakeRoot = QStringLiteral(
-    "insert into oj (entitet,id,naziv,adresa,mesto,nadredjena,tip) "
-    "select 'I' as entitet, sifra as id, 'Firma' as naziv, adresa, mesto, '' as nadredjena, 'FR' as tip "
-    "from klijenti where sifra=$1");
+const QString kRootUnit = QStringLiteral(
+    "select * from oj where entitet='I' and id=$1 and (sifra='000' or sifra='00000')");
+const QString kMakeRoot =
+    QStringLiteral("insert into oj (entitet,id,naziv,adresa,mesto,nadredjena,tip) "
+                   "select 'I' as entitet, sifra as id, 'Firma' as naziv, adresa, mesto, '' as "
+                   "nadredjena, 'FR' as tip "
+                   "from klijenti where sifra=$1");
 const QStringList kUnitsOfFirm = {"select *, oid", "from oj", "where entitet='I' and id=$KLIJENT #OID;"};
 const QStringList kUnitOfFirm = {"select *, oid", "from oj",
     "where entitet='I' and id=$KLIJENT and sifra=$SIFRA #OID;"};
 // $1 the firm, $2 the unit.
-const QString kDeleteUnit = QStringLiteral("delete from oj where entitet='I' and id=$1 and sifra=$2");
+const QString kDeleteUnit =
+    QStringLiteral("delete from oj where entitet='I' and id=$1 and sifra=$2");
 
 // Chains deeper than this are broken data, not an organisation.
 constexpr int kMaxDepth = 64;

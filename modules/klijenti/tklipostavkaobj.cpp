@@ -51,7 +51,9 @@ const QStringList kSalesPlaceUpd = {kSalesCols + QStringLiteral(", oid"), "from 
     "order by sifra;"};
 // $1 the firm, $2 the unit, $3 the shop.
 const QString kRegistersOfShop =
-    kObjectCols + QStringLiteral(" from magacini where klijent=$1 and vrsta='9' and oj=$2 and pripada=$3 order by sifra");
+    kObjectCols +
+    QStringLiteral(
+        " from magacini where klijent=$1 and vrsta='9' and oj=$2 and pripada=$3 order by sifra");
 const QStringList kAccountUpd = {
     "select 'T'::char(1) as tip, tip as vrsta, oj, sifra, csd as pripada, case when tip='0' then "
     "rn_banka||'-'||rn_racun||'-'||rn_kb else naziv end as naziv, '' as adresa, '' as mesto, konto, "
@@ -59,24 +61,30 @@ const QStringList kAccountUpd = {
     "from tekuci", "where entitet='I' and id=$KLIJENT and sifra=$SIFRA #OID", "order by sifra;"};
 // A shop's accounts for its fiscal register: codes are unique per firm, the kind says which row.
 // $1 the firm, $2 the shop.
-const QString kShopAccounts =
-    QStringLiteral("select konto, kto_prihoda from magacini where klijent=$1 and vrsta='1' and sifra=$2");
+const QString kShopAccounts = QStringLiteral(
+    "select konto, kto_prihoda from magacini where klijent=$1 and vrsta='1' and sifra=$2");
 
 // The rows of one group of the marked unit: $1 the firm, $2 the unit, for objects $3 their kind.
 QString groupQuery(const QString &code)
 {
     if (isObjectKind(code))
-        return kObjectCols + QStringLiteral(" from magacini where klijent=$1 and oj=$2 and vrsta=$3 order by sifra");
+        return kObjectCols +
+               QStringLiteral(
+                   " from magacini where klijent=$1 and oj=$2 and vrsta=$3 order by sifra");
     if (code == u"Q")
-        return kWorkPlaceCols + QStringLiteral(" from (select * from klijenti_rad_mesta_oj where klijent=$1 and oj=$2) r "
-                                               "left outer join rad_mesta m on m.sifra=r.radmesto order by r.radmesto");
+        return kWorkPlaceCols +
+               QStringLiteral(
+                   " from (select * from klijenti_rad_mesta_oj where klijent=$1 and oj=$2) r "
+                   "left outer join rad_mesta m on m.sifra=r.radmesto order by r.radmesto");
     if (code == u"O")
-        return QStringLiteral("select 'O'::char(1) as tip, '0'::char(1) as vrsta, oj, sifra, '' as pripada, naziv, "
-                              "'' as adresa, '' as mesto, '' as konto, '' as maska "
-                              "from klijenti_rad_oper where klijent=$1 and oj=$2 order by sifra");
+        return QStringLiteral(
+            "select 'O'::char(1) as tip, '0'::char(1) as vrsta, oj, sifra, '' as pripada, naziv, "
+            "'' as adresa, '' as mesto, '' as konto, '' as maska "
+            "from klijenti_rad_oper where klijent=$1 and oj=$2 order by sifra");
     if (code == u"E")
         return kSalesCols + QStringLiteral(" from mp where klijent=$1 and oj=$2 order by sifra");
-    return kAccountCols + QStringLiteral(" from tekuci where entitet='I' and id=$1 and oj=$2 order by sifra");
+    return kAccountCols +
+           QStringLiteral(" from tekuci where entitet='I' and id=$1 and oj=$2 order by sifra");
 }
 
 QString captionOf(const TPgTable &row)
@@ -128,7 +136,8 @@ void TKliPostavka::odaberiPodObj(QTreeWidgetItem *group, const Value &pairs)
     const Value shop = pairsToRecord(pairs);
     auto *item = new QTreeWidgetItem(group, {captionOf(shop)});
     setItemData(item, pairs);
-    const QList<Value> rows = rowPairs(kRegistersOfShop, {firm(), text(shop, u"oj"), text(shop, u"sifra")});
+    const QList<Value> rows =
+        rowPairs(kRegistersOfShop, {firm(), text(shop, u"oj"), text(shop, u"sifra")});
     for (const Value &row : rows) {
         auto *leaf = new QTreeWidgetItem(item, {captionOf(pairsToRecord(row))});
         setItemData(leaf, row);

@@ -68,10 +68,13 @@ const QString kPassword = QStringLiteral("select funkcije.mail_lozinka($1);");
 // The per-user number is taken under a lock held to the end of the statement's transaction,
 // so two workstations of one user never take the same number.
 // The lock keeps two workstations of one user from taking the same next number.
-const QString kLogLock = QStringLiteral("select pg_advisory_xact_lock(hashtext('korisnik_act_mail'))");
+const QString kLogLock =
+    QStringLiteral("select pg_advisory_xact_lock(hashtext('korisnik_act_mail'))");
 const QString kLogInsert = QStringLiteral(
-    "insert into korisnik_act_mail (korisnik,id,hid,mailclient,posiljalac,primalac,naslov,prilog,sadrzaj,status,vreme) "
-    "values ($1, (select coalesce(max(id),0)+1 from korisnik_act_mail where korisnik=$1), $2, $3, $4, $5, $6, $7, $8, "
+    "insert into korisnik_act_mail "
+    "(korisnik,id,hid,mailclient,posiljalac,primalac,naslov,prilog,sadrzaj,status,vreme) "
+    "values ($1, (select coalesce(max(id),0)+1 from korisnik_act_mail where korisnik=$1), $2, $3, "
+    "$4, $5, $6, $7, $8, "
     "$9, now()::timestamp)");
 
 Value globalMember(QStringView global, QStringView name)

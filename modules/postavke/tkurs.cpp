@@ -50,8 +50,10 @@ const QStringList kFilterQuery = {
 const QString kCurrencies = QStringLiteral(
     "select sifra||' '||naziv as naziv, sifra from valute where sifra<>'RSD' and status=true"
     " order by sifra;");
-const QString kInsert = QStringLiteral("insert into kurs (sifra,datum,kurs) values ($1,$2::date,$3::numeric)");
-const QString kUpdate = QStringLiteral("update kurs set kurs = $3::numeric where sifra=$1 and datum=$2::date");
+const QString kInsert =
+    QStringLiteral("insert into kurs (sifra,datum,kurs) values ($1,$2::date,$3::numeric)");
+const QString kUpdate =
+    QStringLiteral("update kurs set kurs = $3::numeric where sifra=$1 and datum=$2::date");
 
 QLabel *label(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size)
 {

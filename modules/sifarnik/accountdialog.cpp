@@ -33,8 +33,9 @@ QString controlNumberInput(const QString &bank, const QString &account)
 
 QString controlNumber(const QString &bank, const QString &account)
 {
-    const Result<Value> kb = shownValue(nullptr, QStringLiteral("select modul97($1::text)::char(2) as kb"),
-                                        {controlNumberInput(bank, account)});
+    const Result<Value> kb =
+        shownValue(nullptr, QStringLiteral("select modul97($1::text)::char(2) as kb"),
+                   {controlNumberInput(bank, account)});
     return kb ? kb.value().text().trimmed() : QString();
 }
 

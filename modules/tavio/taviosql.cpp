@@ -6,7 +6,8 @@ const QString areaList =
     u"select sifra, naziv, slika from tavio_reoni where klijent=$1 and objekat=$2 order by sifra"_qs;
 
 const QString tableList =
-    u"select reon, sifra, naziv, pozicija[1] as pozx, pozicija[2] as pozy, velicina[1] as velx, velicina[2] as vely "
+    u"select reon, sifra, naziv, pozicija[1] as pozx, pozicija[2] as pozy, velicina[1] as velx, "
+    u"velicina[2] as vely "
     "from tavio_stolovi where klijent=$1 and objekat=$2 and reon=$3::int order by sifra"_qs;
 
 // The code comes from the server, under a lock of the firm's plan.
@@ -19,7 +20,8 @@ const QString areaRename =
 // The area's picture goes with its row (a trigger of the server).
 const QString areaTablesDelete =
     u"delete from tavio_stolovi where klijent=$1 and objekat=$2 and reon=$3::int"_qs;
-const QString areaDelete = u"delete from tavio_reoni where klijent=$1 and objekat=$2 and sifra=$3::int"_qs;
+const QString areaDelete =
+    u"delete from tavio_reoni where klijent=$1 and objekat=$2 and sifra=$3::int"_qs;
 
 // Code and label (the code as digits) come from the server.
 const QString tableInsert =
@@ -32,9 +34,8 @@ const QString tableRename =
 const QString tableDelete =
     u"delete from tavio_stolovi where klijent=$1 and objekat=$2 and reon=$3::int and sifra=$4::int"_qs;
 
-const QString tableStore =
-    u"update tavio_stolovi set pozicija=$5::int[], velicina=$6::int[] "
-    "where klijent=$1 and objekat=$2 and reon=$3::int and sifra=$4::int"_qs;
+const QString tableStore = u"update tavio_stolovi set pozicija=$5::int[], velicina=$6::int[] "
+                           "where klijent=$1 and objekat=$2 and reon=$3::int and sifra=$4::int"_qs;
 
 const QString tablePlace =
     u"select pozicija[1] as pozx, pozicija[2] as pozy, velicina[1] as velx, velicina[2] as vely "
@@ -50,11 +51,12 @@ const QStringList articleSearch{
 
 const QString hdrLoad = u"select sifra as id, naziv from grupa order by sifra"_qs;
 
-const QString grpLoad = u"select sifra as id, naziv from grupa_kat where grupa=$1 order by sifra"_qs;
+const QString grpLoad =
+    u"select sifra as id, naziv from grupa_kat where grupa=$1 order by sifra"_qs;
 
-const QString artLoad =
-    u"select g.sifra as id, a.sifra, a.naziv from (select * from grupa_sif where grupa=$1 and kategorija=$2) g "
-    "left outer join artikli a on a.sifra=g.artikal order by sifra"_qs;
+const QString artLoad = u"select g.sifra as id, a.sifra, a.naziv from (select * from grupa_sif "
+                        u"where grupa=$1 and kategorija=$2) g "
+                        "left outer join artikli a on a.sifra=g.artikal order by sifra"_qs;
 
 const LevelStatements groupLevel{
     u"select true as ok from grupa where sifra=$1"_qs,

@@ -16,7 +16,6 @@
 
 #include <QLineEdit>
 
-
 namespace zpv::tavio {
 
 namespace {
@@ -61,8 +60,8 @@ void TPanelEdit::primeniClick()
     const auto found = shownQuery(nullptr, at.statements->exists, key);
     const bool exists = found && found.value() && found.value()->rows() > 0
                         && found.value()->fieldGet(Value(u"ok"_qs), 1).logical();
-    const auto written =
-        shownQuery(nullptr, exists ? at.statements->update : at.statements->insert, key + QStringList{stored});
+    const auto written = shownQuery(nullptr, exists ? at.statements->update : at.statements->insert,
+                                    key + QStringList{stored});
     if (!written)
         return;
     if (PositionButton *b = position(at.prefix, at.code)) {

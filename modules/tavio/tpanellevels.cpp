@@ -42,7 +42,8 @@ void TPanelEdit::freeLevel(const QString &prefix, int rows)
     }
 }
 
-void TPanelEdit::fillLevel(const QString &prefix, const QString &sql, const QStringList &params, bool articles)
+void TPanelEdit::fillLevel(const QString &prefix, const QString &sql, const QStringList &params,
+                           bool articles)
 {
     const auto r = shownQuery(nullptr, sql, params);
     if (!r || !r.value())

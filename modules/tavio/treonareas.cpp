@@ -41,7 +41,8 @@ void TReonEdit::reonUpd()
     if (!name)
         return;
     const QString naziv = name->trimmed();
-    const auto r = shownWrite(nullptr, sql::areaRename, plan({QString::number(tab->code()), naziv}));
+    const auto r =
+        shownWrite(nullptr, sql::areaRename, plan({QString::number(tab->code()), naziv}));
     if (r)
         tab->setCaption(naziv);
     else

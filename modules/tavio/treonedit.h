@@ -160,7 +160,8 @@ private:
     QString firm() const;
     // A refused store: the table is drawn again where its row has it, or removed with its row.
     void putBack(TableButton *button);
-    // The parameters of a statement of the firm's plan: the firm ($1), the object ($2), then `more`.
+    // The parameters of a statement of the firm's plan: the firm ($1), the object ($2), then
+    // `more`.
     QStringList plan(const QStringList &more = {}) const;
     // The name dialog of areas and tables: the text typed, nothing when cancelled.
     std::optional<QString> askName(const QString &title, const QString &start, const QString &caption,

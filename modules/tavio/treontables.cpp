@@ -39,8 +39,8 @@ void TReonEdit::stoAdd(std::optional<QPoint> pos, std::optional<QSize> size)
                                    tab->picture()->size());
     // Code and label come from the server, under a lock of the area.
     const auto r = shownQuery(nullptr, sql::tableInsert,
-                                plan({QString::number(tab->code()), pair(place.x(), place.y()),
-                                      pair(place.width(), place.height())}));
+                              plan({QString::number(tab->code()), pair(place.x(), place.y()),
+                                    pair(place.width(), place.height())}));
     if (!r || !r.value() || r.value()->rows() != 1)
         return;
     const int code = r.value()->fieldGet(Value(u"sifra"_qs), 1).toInt();
@@ -53,8 +53,9 @@ void TReonEdit::stoDel()
     if (!button)
         return;
     // The row goes first: a refused delete leaves the table on the screen as in the database.
-    const auto r = shownQuery(nullptr, sql::tableDelete,
-                                plan({QString::number(button->area()), QString::number(button->code())}));
+    const auto r =
+        shownQuery(nullptr, sql::tableDelete,
+                   plan({QString::number(button->area()), QString::number(button->code())}));
     if (!r)
         return;
     m_track->destroy();
@@ -75,8 +76,9 @@ void TReonEdit::stoAkc(const QString &action)
         if (!name)
             return;
         const QString naziv = name->trimmed();
-        const auto r = shownWrite(nullptr, sql::tableRename,
-                                    plan({QString::number(button->area()), QString::number(button->code()), naziv}));
+        const auto r = shownWrite(
+            nullptr, sql::tableRename,
+            plan({QString::number(button->area()), QString::number(button->code()), naziv}));
         if (r)
             button->setText(naziv);
     }
