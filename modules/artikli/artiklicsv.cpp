@@ -287,7 +287,10 @@ Result<int> write(const QString &maska, const Items &items,
             rows.append(row);
         }
         const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
-        if (auto r = tx.exec(statement, {maska, json, QString::number(last + from)}); !r)
+        QStringList params{maska, json};
+        if (numbered)
+            params << QString::number(last + from);
+        if (auto r = tx.exec(statement, params); !r)
             return r.error();
         if (progress)
             progress(to, total);

@@ -49,7 +49,8 @@ const QStringList updateItemPak = {
 
 const QStringList otherCatalogues = {"select sifra||' '||naziv as naziv, sifra", "from artikli_msk",
                                      "where sifra<>$MASKA", "order by sifra;"};
-const QStringList wholeItem = {"select *", "from artikli", "where maska=$MASKA and sifra=$SIFRA;"};
+// The item editor's statements take the item's key ($1 catalogue, $2 item), then what follows.
+const QString wholeItem = "select * from artikli where maska=$1 and sifra=$2";
 // $1 the catalogue, $2 the item.
 const QString deleteItem = "delete from artikli where maska=$1 and sifra=$2";
 
@@ -89,30 +90,34 @@ const QStringList pakInsert = {
     "zap_vred)",
     "values ($MASKA,$SIFRA,'@LEVEL',$JM,$KOMADA,$BRUTO,0,$XDIM,$YDIM,$ZDIM,$ZAPREMINA);"};
 
-const QStringList bkdList = {"select barkod", "from artikli_bkd",
-                             "where maska=$MASKA and sifra=$SIFRA and pakovanje=$PAK", "order by barkod;"};
-const QStringList bkdAdd = {"insert into artikli_bkd (maska,barkod,sifra,pakovanje)",
-                            "values ($MASKA,$BARKOD,$SIFRA,$PAKOVANJE);"};
-const QStringList bkdDel = {"delete from artikli_bkd", "where maska=$MASKA and barkod=$BARKOD;",
-                            "update artikli set barkod=case when $DEFAULT='*' then '' else barkod end",
-                            "where maska=$MASKA and sifra=$SIFRA;"};
-const QStringList bkdDef = {"update artikli set barkod=$BARKOD", "where maska=$MASKA and sifra=$SIFRA;"};
+// $3 the packaging level.
+const QString bkdList =
+    "select barkod from artikli_bkd where maska=$1 and sifra=$2 and pakovanje=$3 order by barkod";
+// $3 the barcode, $4 the packaging level.
+const QString bkdAdd =
+    "insert into artikli_bkd (maska,barkod,sifra,pakovanje) values ($1,$3,$2,$4)";
+// A barcode's removal ($1 the catalogue, $2 the barcode), then the item's own barcode emptied
+// when it was that one ($3 the line's mark, "*").
+const QString bkdDel = "delete from artikli_bkd where maska=$1 and barkod=$2";
+const QString bkdDelDefault = "update artikli set barkod=case when $3::text='*' then '' else "
+                              "barkod end where maska=$1 and sifra=$2";
+// $3 the barcode.
+const QString bkdDef = "update artikli set barkod=$3 where maska=$1 and sifra=$2";
 
-const QStringList grpLists = {
-    "select g.sifra, g.naziv, case when l.sifra is not null then true else false end as link",
-    "from artikli_grp g",
-    "left outer join artikli_lnk l on l.maska=$MASKA and l.sifra=$SIFRA and l.grupa=g.sifra",
-    "order by g.sifra;"};
-const QStringList grpJoin = {"insert into artikli_lnk (maska,sifra,grupa)", "values ($MASKA,$SIFRA,$GRUPA);"};
-const QStringList grpLeave = {"delete from artikli_lnk", "where maska=$MASKA and sifra=$SIFRA and grupa=$GRUPA;"};
+const QString grpLists =
+    "select g.sifra, g.naziv, case when l.sifra is not null then true else false end as link "
+    "from artikli_grp g left outer join artikli_lnk l on l.maska=$1 and l.sifra=$2 and "
+    "l.grupa=g.sifra "
+    "order by g.sifra";
+// $3 the group.
+const QString grpJoin = "insert into artikli_lnk (maska,sifra,grupa) values ($1,$2,$3)";
+const QString grpLeave = "delete from artikli_lnk where maska=$1 and sifra=$2 and grupa=$3";
 
-const QStringList lnkList = {
-    "select a.maska, a.sifra as id, a.orgsifra as sifra, a.naziv as naziv",
-    "from (select odr_maska as maska, odr_sifra as sifra",
-    "from artikli_lnk_lnk",
-    "where izv_maska=$MASKA and izv_sifra=$SIFRA) l",
-    "left outer join artikli a on a.maska=l.maska and a.sifra=l.sifra",
-    "order by a.maska, a.orgsifra;"};
+const QString lnkList =
+    "select a.maska, a.sifra as id, a.orgsifra as sifra, a.naziv as naziv "
+    "from (select odr_maska as maska, odr_sifra as sifra from artikli_lnk_lnk where izv_maska=$1 "
+    "and izv_sifra=$2) l "
+    "left outer join artikli a on a.maska=l.maska and a.sifra=l.sifra order by a.maska, a.orgsifra";
 // $1 the catalogue, $2 what was typed, $3 the same as a LIKE pattern's content.
 const QString lnkSearch = "select orgsifra as sifra, naziv, jm, sifra as id from artikli "
                           "where maska=$1 and ( orgsifra=$2 or barkod=$2 or to_ascii(naziv) ilike "
@@ -136,15 +141,17 @@ const QString lnkRatio = "select case when a1.tez_neto=0 then 1 else a1.tez_neto
                          "from (select tez_neto, jm from artikli where maska=$1 and sifra=$2) a1, "
                          "(select tez_neto, jm from artikli where maska=$3 and sifra=$4) a2";
 
-const QStringList modList = {"select mod, naziv, poredak", "from artikli_mod", "where maska=$MASKA and sifra=$SIFRA",
-                             "order by poredak;"};
-const QStringList modNext = {"select max(poredak) as poredak, max(mod) as mod", "from artikli_mod",
-                             "where maska=$MASKA and sifra=$SIFRA;"};
-const QStringList modAdd = {"insert into artikli_mod (maska,sifra,mod,poredak,naziv)",
-                            "values ($MASKA,$SIFRA,$MOD,$POREDAK,$NAZIV);"};
-const QStringList modUpd = {"update artikli_mod set poredak=$POREDAK, naziv=$NAZIV",
-                            "where maska=$MASKA and sifra=$SIFRA and mod=$MOD;"};
-const QStringList modDel = {"delete from artikli_mod", "where maska=$MASKA and sifra=$SIFRA and mod=$MOD;"};
-const QStringList modDelAll = {"delete from artikli_mod", "where maska=$MASKA and sifra=$SIFRA;"};
+const QString modList =
+    "select mod, naziv, poredak from artikli_mod where maska=$1 and sifra=$2 order by poredak";
+const QString modNext =
+    "select max(poredak) as poredak, max(mod) as mod from artikli_mod where maska=$1 and sifra=$2";
+// $3 the modifier, $4 its order, $5 its name.
+const QString modAdd =
+    "insert into artikli_mod (maska,sifra,mod,poredak,naziv) values ($1,$2,$3,$4,$5)";
+const QString modUpd =
+    "update artikli_mod set poredak=$4, naziv=$5 where maska=$1 and sifra=$2 and mod=$3";
+// $3 the modifier.
+const QString modDel = "delete from artikli_mod where maska=$1 and sifra=$2 and mod=$3";
+const QString modDelAll = "delete from artikli_mod where maska=$1 and sifra=$2";
 
 } // namespace zpv::artikli::stmt

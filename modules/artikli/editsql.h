@@ -21,7 +21,7 @@ extern const QStringList updateItemPak;
 
 // Options dialog: frame.
 extern const QStringList otherCatalogues;
-extern const QStringList wholeItem;
+extern const QString wholeItem;
 extern const QString deleteItem;
 
 // Packaging levels.
@@ -32,18 +32,19 @@ extern const QStringList pakRemove;
 extern const QStringList pakInsert;
 
 // Barcodes.
-extern const QStringList bkdList;
-extern const QStringList bkdAdd;
-extern const QStringList bkdDel;
-extern const QStringList bkdDef;
+extern const QString bkdList;
+extern const QString bkdAdd;
+extern const QString bkdDel;
+extern const QString bkdDelDefault;
+extern const QString bkdDef;
 
 // Group membership.
-extern const QStringList grpLists;
-extern const QStringList grpJoin;
-extern const QStringList grpLeave;
+extern const QString grpLists;
+extern const QString grpJoin;
+extern const QString grpLeave;
 
 // Links.
-extern const QStringList lnkList;
+extern const QString lnkList;
 extern const QString lnkSearch;
 extern const QString lnkInto;
 extern const QString lnkAdd;
@@ -54,11 +55,11 @@ extern const QString lnkDelAllMirror;
 extern const QString lnkRatio;
 
 // Modifiers.
-extern const QStringList modList;
-extern const QStringList modNext;
-extern const QStringList modAdd;
-extern const QStringList modUpd;
-extern const QStringList modDel;
-extern const QStringList modDelAll;
+extern const QString modList;
+extern const QString modNext;
+extern const QString modAdd;
+extern const QString modUpd;
+extern const QString modDel;
+extern const QString modDelAll;
 
 } // namespace zpv::artikli::stmt

@@ -82,7 +82,7 @@ void TArtEdit::onFormLoad()
     const QString name = catalogue ? catalogue.value().toDisplayString().trimmed() : QString();
     setTitle(u'[' + maska + QStringLiteral("] ") + name + QStringLiteral(" - Ispravka"));
     setInp(u"Sifra", Value(inpSifra));
-    if (auto r = shownQuery(nullptr, statementText(itemQuery(stmt::wholeItem))); r && (*r)->exist())
+    if (auto r = shownQuery(nullptr, stmt::wholeItem, itemKey()); r && (*r)->exist())
         TType::from(m_inpParam)->setData((*r)->getData());
     else if (r) // a refused read has shown the server's words
         gui::warning(QStringLiteral("Artikal više ne postoji."), QStringLiteral("Upozorenje"));
@@ -122,12 +122,22 @@ Value TArtEdit::itemQuery(const QStringList &lines, std::initializer_list<std::p
     return q;
 }
 
-bool TArtEdit::write(const Value &query, bool changesRow)
+QStringList TArtEdit::itemKey(const QStringList &more) const
 {
-    if (!shownWrite(nullptr, statementText(query), {}, {}, changesRow ? 1 : 0))
+    return QStringList{maska, m_sifra.isEmpty() ? inpSifra : m_sifra} + more;
+}
+
+bool TArtEdit::write(const QString &sql, const QStringList &params, bool changesRow)
+{
+    if (!shownWrite(nullptr, sql, params, {}, changesRow ? 1 : 0))
         return false;
     m_wrote = true;
     return true;
+}
+
+bool TArtEdit::write(const Value &query, bool changesRow)
+{
+    return write(statementText(query), {}, changesRow);
 }
 
 bool TArtEdit::writeAll(const QStringList &statements)

@@ -82,7 +82,7 @@ void TArtEdit::loadLnk()
     m_lnk.infArt->clear();
     m_lnkCargo = Value();
     m_lnk.lista->clear();
-    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::lnkList)));
+    auto r = shownQuery(nullptr, stmt::lnkList, itemKey());
     if (!r)
         return;
     const TResult &rows = **r;
