@@ -56,39 +56,43 @@ const QString deleteItem = "delete from artikli where maska=$1 and sifra=$2";
 
 // NOLINTBEGIN(bugprone-suspicious-missing-comma): SQL lines split for width
 const QStringList pakLevels = {
-    "select jp.jm as jp_jm, jp.tez_neto as jp_neto, jp.tez_bruto as jp_bruto, jp.zap_x_dim as jp_x, "
+    "select jp.jm as jp_jm, jp.tez_neto as jp_neto, jp.tez_bruto as jp_bruto, jp.zap_x_dim as "
+    "jp_x, "
     "jp.zap_y_dim as jp_y, jp.zap_z_dim as jp_z,",
     "case when kp.sifra is not null then true else false end as kp,",
-    "kp.jm as kp_jm, kp.komada as kp_kom, kp.tez_bruto as kp_bruto, kp.zap_x_dim as kp_x, kp.zap_y_dim as kp_y, "
+    "kp.jm as kp_jm, kp.komada as kp_kom, kp.tez_bruto as kp_bruto, kp.zap_x_dim as kp_x, "
+    "kp.zap_y_dim as kp_y, "
     "kp.zap_z_dim as kp_z,",
     "case when tp.sifra is not null then true else false end as tp,",
-    "tp.jm as tp_jm, tp.komada as tp_kom, tp.tez_bruto as tp_bruto, tp.zap_x_dim as tp_x, tp.zap_y_dim as tp_y, "
+    "tp.jm as tp_jm, tp.komada as tp_kom, tp.tez_bruto as tp_bruto, tp.zap_x_dim as tp_x, "
+    "tp.zap_y_dim as tp_y, "
     "tp.zap_z_dim as tp_z,",
     "case when zp.sifra is not null then true else false end as zp,",
-    "zp.jm as zp_jm, zp.komada as zp_kom, zp.tez_bruto as zp_bruto, zp.zap_x_dim as zp_x, zp.zap_y_dim as zp_y, "
+    "zp.jm as zp_jm, zp.komada as zp_kom, zp.tez_bruto as zp_bruto, zp.zap_x_dim as zp_x, "
+    "zp.zap_y_dim as zp_y, "
     "zp.zap_z_dim as zp_z",
-    "from (select $MASKA::char(6) as maska, $SIFRA::char(6) as sifra) a",
+    "from (select $1::char(6) as maska, $2::char(6) as sifra) a",
     "left outer join artikli_pak jp on jp.maska=a.maska and jp.sifra=a.sifra and jp.pakovanje='JP'",
     "left outer join artikli_pak kp on kp.maska=a.maska and kp.sifra=a.sifra and kp.pakovanje='KP'",
     "left outer join artikli_pak tp on tp.maska=a.maska and tp.sifra=a.sifra and tp.pakovanje='TP'",
-    "left outer join artikli_pak zp on zp.maska=a.maska and zp.sifra=a.sifra and zp.pakovanje='ZP';"};
+    "left outer join artikli_pak zp on zp.maska=a.maska and zp.sifra=a.sifra and "
+    "zp.pakovanje='ZP';"};
 // NOLINTEND(bugprone-suspicious-missing-comma)
-const QStringList pakItem = {
-    "update artikli",
-    "set jm=$JM, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$XDIM, zap_y_dim=$YDIM, zap_z_dim=$ZDIM, "
-    "zap_vred=$ZAPREMINA",
-    "where maska=$MASKA and sifra=$SIFRA;"};
-const QStringList pakUnit = {
-    "update artikli_pak",
-    "set jm=$JM, komada=1, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$XDIM, zap_y_dim=$YDIM, zap_z_dim=$ZDIM, "
-    "zap_vred=$ZAPREMINA",
-    "where maska=$MASKA and sifra=$SIFRA and pakovanje='JP';"};
-// @LEVEL is one of the program's own level codes, never the user's text.
-const QStringList pakRemove = {"delete from artikli_pak", "where maska=$MASKA and sifra=$SIFRA and pakovanje='@LEVEL';"};
-const QStringList pakInsert = {
-    "insert into artikli_pak (maska,sifra,pakovanje,jm,komada,tez_bruto,tez_neto,zap_x_dim,zap_y_dim,zap_z_dim,"
-    "zap_vred)",
-    "values ($MASKA,$SIFRA,'@LEVEL',$JM,$KOMADA,$BRUTO,0,$XDIM,$YDIM,$ZDIM,$ZAPREMINA);"};
+// The packaging page's writes after the item's key: the unit's measures ($3 unit of measure,
+// $4 gross, $5 net, $6 to $8 the dimensions, $9 the volume); a level's removal and insert ($3
+// the level, then $4 unit of measure, $5 pieces, $6 gross, $7 to $9 the dimensions, $10 the
+// volume).
+const QString pakItem =
+    "update artikli set jm=$3, tez_bruto=$4, tez_neto=$5, zap_x_dim=$6, zap_y_dim=$7, "
+    "zap_z_dim=$8, zap_vred=$9 where maska=$1 and sifra=$2";
+const QString pakUnit =
+    "update artikli_pak set jm=$3, komada=1, tez_bruto=$4, tez_neto=$5, zap_x_dim=$6, "
+    "zap_y_dim=$7, zap_z_dim=$8, zap_vred=$9 where maska=$1 and sifra=$2 and pakovanje='JP'";
+const QString pakRemove = "delete from artikli_pak where maska=$1 and sifra=$2 and pakovanje=$3";
+const QString pakInsert =
+    "insert into artikli_pak "
+    "(maska,sifra,pakovanje,jm,komada,tez_bruto,tez_neto,zap_x_dim,zap_y_dim,zap_z_dim,"
+    "zap_vred) values ($1,$2,$3,$4,$5,$6,0,$7,$8,$9,$10)";
 
 // $3 the packaging level.
 const QString bkdList =

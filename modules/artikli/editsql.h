@@ -26,10 +26,10 @@ extern const QString deleteItem;
 
 // Packaging levels.
 extern const QStringList pakLevels;
-extern const QStringList pakItem;
-extern const QStringList pakUnit;
-extern const QStringList pakRemove;
-extern const QStringList pakInsert;
+extern const QString pakItem;
+extern const QString pakUnit;
+extern const QString pakRemove;
+extern const QString pakInsert;
 
 // Barcodes.
 extern const QString bkdList;

@@ -9,7 +9,8 @@ namespace zpv::sifarnik {
 namespace {
 
 // $1 the holder's kind, $2 the holder, $3 the contact.
-const QString kContactRow = QStringLiteral("select * from kontakti where entitet=$1 and id=$2 and sifra=$3");
+const QString kContactRow =
+    QStringLiteral("select * from kontakti where entitet=$1 and id=$2 and sifra=$3");
 
 } // namespace
 
@@ -20,8 +21,7 @@ Value editContact(const Value &parent, const Value &owner, const QString &mode,
     if (!modeAccepted(mode, code))
         return {};
     const bool insert = mode == u"I";
-    const Value row = insert ? Value()
-                             : firstRow(kContactRow, {entity, holder, code});
+    const Value row = insert ? Value() : firstRow(kContactRow, {entity, holder, code});
     RecordForm f(parent, owner, QStringLiteral("Kontakt - "), insert);
     const std::tuple<const char *, QString, int> fields[] = {
         {"Naziv", QStringLiteral("Naziv"), 50},   {"Telefon", QStringLiteral("Telefon"), 20},
