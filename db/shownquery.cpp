@@ -5,6 +5,8 @@
 #include "db/tpostgre.h"
 #include "platform/eventlog.h"
 
+#include <cmath>
+
 namespace zpv {
 
 namespace {
@@ -93,6 +95,25 @@ Result<Value> shownValue(TPostGre *connection, const QString &sql, const QString
         return rows->cell(0, 0);
     const PgTypeGroup group = rows->group(0);
     return group == PgTypeGroup::Timestamp ? Value() : emptyValueOf(group);
+}
+
+QString boundText(const Value &value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Text:
+        return value.text();
+    case Value::Kind::Bytes:
+        return QString::fromUtf8(value.byteData());
+    case Value::Kind::Number:
+        return std::isfinite(value.number()) ? formatNumber(value.number()) : QString();
+    case Value::Kind::Logical:
+        return value.logical() ? QStringLiteral("true") : QStringLiteral("false");
+    case Value::Kind::Date:
+        return value.date().isNull() ? QString()
+                                     : value.date().toString(QStringLiteral("yyyy-MM-dd"));
+    default:
+        return {};
+    }
 }
 
 } // namespace zpv

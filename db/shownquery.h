@@ -44,4 +44,9 @@ POSTGRESQL_EXPORT Result<Value> shownValue(TPostGre *connection, const QString &
                                            const QStringList &params = {},
                                            const QString &action = {});
 
+// A value as the text of a bound parameter ($1, ...): a day as yyyy-MM-dd whatever the session's
+// DateStyle, a number without exponent, a logical true or false, text as it is; NIL, the empty
+// day and anything else as "" (write nullif($1,'') where the column takes NULL).
+POSTGRESQL_EXPORT QString boundText(const Value &value);
+
 } // namespace zpv
