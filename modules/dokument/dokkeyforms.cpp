@@ -9,6 +9,7 @@
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
+#include "db/shownquery.h"
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
@@ -79,11 +80,11 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
             setParams(q, m_dsBdy->getData(QStringLiteral("BDY.")));
         setParams(q, tvd().getData(QStringLiteral("VD.")));
         setParams(q, tmb().getData(QStringLiteral("MB.")));
-        // No result at all, like a refused query, leaves the record without members.
-        if (const auto r = PGUSE(nullptr, query)) {
-            if (r->exist())
-                TType::from(extra)->setData(r->getData());
-            PGCLOSE(r);
+        // A refused query (shown) leaves the record without members.
+        if (const auto r = shownQuery(nullptr, statementText(query))) {
+            if ((*r)->exist())
+                TType::from(extra)->setData((*r)->getData());
+            PGCLOSE(*r);
         }
     }
 

@@ -230,11 +230,10 @@ void TDokInportDok::filter()
 {
     TType &inp = inpParam();
     const TType *tvd = TType::from(inp.get(u"TVd"));
-    const Value form = PGGET(nullptr, Value(QStringLiteral("select forma from qakcije where vd=")
-                                            + sql::literal(tvd ? tvd->get(u"Sifra") : Value())
-                                            + QStringLiteral(" and tip='I' and izvor=")
-                                            + sql::literal(inp.get(u"Izvor"))
-                                            + QStringLiteral(";")));
+    const auto formRead = shownValue(
+        nullptr, QStringLiteral("select forma from qakcije where vd=$1 and tip='I' and izvor=$2;"),
+        {tvd ? tvd->get(u"Sifra").text() : QString(), inp.get(u"Izvor").text()});
+    const Value form = formRead ? *formRead : Value();
     if (!paramDialog.isBlock()) {
         message(this, QStringLiteral("Pažnja"),
                 QStringLiteral("Operacija Filter nije dostupna u ovoj verziji programa."));
@@ -270,10 +269,11 @@ void TDokInportDok::inport()
     TType &inp = inpParam();
     const TType *tvd = TType::from(inp.get(u"TVd"));
     const QString dst = tvd ? tvd->get(u"Tabela").text() : QString();
-    const Value klasa = PGGET(nullptr, Value(QStringLiteral("select klasa from vd where sifra=")
-                                             + sql::literal(inp.get(u"Izvor"), true)
-                                             + QStringLiteral(";")));
-    const QString src = klasa.text().trimmed().toLower() + QStringLiteral("promet");
+    const auto klasa = shownValue(nullptr, QStringLiteral("select klasa from vd where sifra=$1;"),
+                                  {inp.get(u"Izvor").text().trimmed()});
+    if (!klasa)
+        return;
+    const QString src = klasa->text().trimmed().toLower() + QStringLiteral("promet");
     // The table names go into the statement as they are: only line tables pass.
     for (const QString &table : {dst, src}) {
         if (!isLineTable(table)) {
@@ -304,9 +304,8 @@ void TDokInportDok::inport()
         Transaction tx;
         if (!tx.isOpen()) {
             failure = tx.error().message;
-        } else if (!PGEXEC(nullptr, Value(statement.result()), true)) {
-            const auto db = defaultConnection();
-            failure = db ? db->lastError().value(1) : QString();
+        } else if (const auto done = tx.exec(statement.result()); !done) {
+            failure = failureText(done.error());
         } else if (const Result<void> done = tx.commit(); !done.ok()) {
             failure = done.error().message;
         } else {
