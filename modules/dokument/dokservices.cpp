@@ -25,17 +25,6 @@ const QString kNewNumber =
 const QString kIdTaken = QStringLiteral("select true from dokument where kid=$1 and dokid=$2;");
 const QString kKindRight = QStringLiteral("select vd_pravo($1);");
 
-Value makeQuery(const QStringList &lines,
-                std::initializer_list<std::pair<QString, Value>> params)
-{
-    Value q = TQuery::newObject();
-    TQuery *query = TQuery::from(q);
-    query->setQuery(templateText(lines));
-    for (const auto &[name, value] : params)
-        query->setParam(name, value);
-    return q;
-}
-
 QString capitalised(const QString &name)
 {
     const QString t = name.trimmed();
@@ -57,10 +46,9 @@ QString templateText(const QStringList &lines)
     return out;
 }
 
-std::shared_ptr<TResult> useQuery(const QStringList &lines,
-                                  std::initializer_list<std::pair<QString, Value>> params)
+std::shared_ptr<TResult> shownRows(const QStringList &lines, const QStringList &params)
 {
-    const auto r = shownQuery(nullptr, statementText(makeQuery(lines, params)));
+    const auto r = shownQuery(nullptr, templateText(lines), params);
     return r ? *r : nullptr;
 }
 

@@ -25,10 +25,9 @@ namespace zpv::dokument {
 
 // Lines joined as the window's templates are: each followed by CR LF.
 QString templateText(const QStringList &lines);
-// Runs a template (lines, then name/value pairs) on the shared connection, a refusal shown;
-// nullptr when it was refused. The caller closes it with PGCLOSE.
-std::shared_ptr<TResult> useQuery(const QStringList &lines,
-                                  std::initializer_list<std::pair<QString, Value>> params);
+// The rows of a statement (its lines, values bound as $1, $2 ...) on the shared connection, a
+// refusal shown; nullptr when it was refused. The caller closes them with PGCLOSE.
+std::shared_ptr<TResult> shownRows(const QStringList &lines, const QStringList &params);
 
 // Line tables are named by a class letter: "rpromet", "fpromet", ...
 DOKUMENT_EXPORT bool isLineTable(const QString &name);

@@ -55,18 +55,18 @@ const QStringList kRanges = {
                    "as maxdatum, coalesce(minrndatum,now()::date) as minrndatum, "
                    "coalesce(maxrndatum,now()::date) as maxrndatum"),
     QStringLiteral("from(select"),
-    QStringLiteral("(select min(broj) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
-                   "vd=$VD) as minbroj,"),
-    QStringLiteral("(select max(broj) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
-                   "vd=$VD) as maxbroj,"),
-    QStringLiteral("(select min(datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
-                   "vd=$VD) as mindatum,"),
-    QStringLiteral("(select max(datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
-                   "vd=$VD) as maxdatum,"),
-    QStringLiteral("(select min(rac_datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT "
-                   "and vd=$VD) as minrndatum,"),
-    QStringLiteral("(select max(rac_datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT "
-                   "and vd=$VD) as maxrndatum) d;"),
+    QStringLiteral("(select min(broj) from dokument where kid=$1 and objekat=$2 and "
+                   "vd=$3) as minbroj,"),
+    QStringLiteral("(select max(broj) from dokument where kid=$1 and objekat=$2 and "
+                   "vd=$3) as maxbroj,"),
+    QStringLiteral("(select min(datum) from dokument where kid=$1 and objekat=$2 and "
+                   "vd=$3) as mindatum,"),
+    QStringLiteral("(select max(datum) from dokument where kid=$1 and objekat=$2 and "
+                   "vd=$3) as maxdatum,"),
+    QStringLiteral("(select min(rac_datum) from dokument where kid=$1 and objekat=$2 "
+                   "and vd=$3) as minrndatum,"),
+    QStringLiteral("(select max(rac_datum) from dokument where kid=$1 and objekat=$2 "
+                   "and vd=$3) as maxrndatum) d;"),
 };
 
 // The stored status decides as it stands when the document is left, so a status step made
@@ -449,9 +449,9 @@ void TDokDokument::initFilter()
         c->setChecked(false);
     m_edtRacun->setValue(QString());
     m_edtEnt->setValue(QString());
-    if (auto r = useQuery(kRanges, {{QStringLiteral("Klijent"), tmb().get(u"Klijent")},
-                                    {QStringLiteral("Objekat"), tmb().get(u"Sifra")},
-                                    {QStringLiteral("Vd"), tvd().get(u"Sifra")}})) {
+    if (auto r =
+            shownRows(kRanges, {boundText(tmb().get(u"Klijent")), boundText(tmb().get(u"Sifra")),
+                                boundText(tvd().get(u"Sifra"))})) {
         const auto number = [&r](const char *name) {
             return QString::number(r->fieldGet(Value(QString::fromLatin1(name))).text()
                                        .trimmed().toLongLong());

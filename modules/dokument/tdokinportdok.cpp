@@ -30,7 +30,7 @@ namespace {
 const QStringList kAction = {
     QStringLiteral("select *"),
     QStringLiteral("from qakcije"),
-    QStringLiteral("where vd=$VD and tip='I' and izvor=$IZVOR;"),
+    QStringLiteral("where vd=$1 and tip='I' and izvor=$2;"),
 };
 
 const QString kPrefixes[] = {QStringLiteral("HDR."), QStringLiteral("DLG."),
@@ -111,8 +111,7 @@ bool TDokInportDok::create()
     TType &inp = inpParam();
     const Value tvd = inp.get(u"TVd");
     const Value vd = TType::from(tvd) ? TType::from(tvd)->get(u"Sifra") : Value();
-    if (auto r = useQuery(kAction, {{QStringLiteral("Vd"), vd},
-                                    {QStringLiteral("Izvor"), inp.get(u"Izvor")}})) {
+    if (auto r = shownRows(kAction, {boundText(vd), boundText(inp.get(u"Izvor"))})) {
         if (r->exist())
             tpos().setData(r->getData());
         PGCLOSE(r);
