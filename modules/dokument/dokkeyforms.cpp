@@ -24,11 +24,8 @@ namespace zpv::dokument {
 
 namespace {
 
-const QStringList kExtraQuery = {
-    QStringLiteral("select ds_hdr_query as upit"),
-    QStringLiteral("from qakcije"),
-    QStringLiteral("where vd=$VD and tip='A' and izvor=$IZVOR and ds=true;"),
-};
+const QString kExtraQuery =
+    QStringLiteral("select ds_hdr_query as upit from qakcije where vd=$1 and tip='A' and izvor=$2 and ds=true;");
 
 const QStringList kRowPrefixes = {QStringLiteral("HDR."), QStringLiteral("BDY."),
                                   QStringLiteral("VD."), QStringLiteral("MB.")};
@@ -57,8 +54,7 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
 
     // The extra record: the first row of the action's data query, when it has one.
     const QString izvor = mode + key.mid(1, 2);
-    const Result<Value> upit = readActionValue(
-        izvor, kExtraQuery, {{QStringLiteral("Vd"), tvd().get(u"Sifra")}, {QStringLiteral("Izvor"), izvor}});
+    const Result<Value> upit = readActionValue(izvor, kExtraQuery, {boundText(tvd().get(u"Sifra")), izvor});
     if (!upit.ok()) {
         message(this, QStringLiteral("Pažnja"), upit.error().message);
         return;
