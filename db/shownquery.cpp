@@ -116,4 +116,15 @@ QString boundText(const Value &value)
     }
 }
 
+QString boundArray(const QStringList &items)
+{
+    QString out = QStringLiteral("{");
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QString item = items[i];
+        item.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        out += (i > 0 ? QStringLiteral(",\"") : QStringLiteral("\"")) + item + u'"';
+    }
+    return out + u'}';
+}
+
 } // namespace zpv

@@ -48,5 +48,7 @@ POSTGRESQL_EXPORT Result<Value> shownValue(TPostGre *connection, const QString &
 // DateStyle, a number without exponent, a logical true or false, text as it is; NIL, the empty
 // day and anything else as "" (write nullif($1,'') where the column takes NULL).
 POSTGRESQL_EXPORT QString boundText(const Value &value);
+// Texts as one array parameter ("{...}", each element quoted): `= any ($1::bpchar[])`.
+POSTGRESQL_EXPORT QString boundArray(const QStringList &items);
 
 } // namespace zpv
