@@ -66,12 +66,9 @@ void eachRow(TDokDokument &w, const std::function<void()> &visit)
 // are kept in `server` for the closing message).
 int post(TDokDokument &w, const QStringList &numbers, QString &server)
 {
-    ValueList items;
-    for (const QString &n : numbers)
-        items.push_back(Value(n));
     const auto r = shownQuery(nullptr, kPost,
                               {w.tmb().get(u"Klijent").text(), w.tmb().get(u"Sifra").text(),
-                               w.tvd().get(u"Sifra").text(), arrayParam(items)});
+                               w.tvd().get(u"Sifra").text(), boundArray(numbers)});
     if (!r) {
         server = failureText(r.error());
         return -1;

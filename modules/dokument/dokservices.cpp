@@ -227,14 +227,11 @@ QString dokIdInLine(const QString &dokid)
 
 QString arrayParam(const ValueList &items)
 {
-    QStringList quoted;
-    quoted.reserve(qsizetype(items.size()));
-    for (const Value &v : items) {
-        QString text = v.isNumber() ? formatNumber(v.number()) : v.text();
-        text.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-        quoted << u'"' + text + u'"';
-    }
-    return u'{' + quoted.join(u',') + u'}';
+    QStringList texts;
+    texts.reserve(qsizetype(items.size()));
+    for (const Value &v : items)
+        texts << boundText(v);
+    return boundArray(texts);
 }
 
 void showDbError(QWidget *, const Error &error)

@@ -58,8 +58,8 @@ DOKUMENT_EXPORT QString dokIdInText(const QString &dokid);
 // and amounts: "XXX.XXX.XXXXXX".
 DOKUMENT_EXPORT QString dokIdInLine(const QString &dokid);
 
-// Values as one bound parameter of an array type ("{...}", each item quoted); the statement
-// casts it ($1::text[], $1::int[]).
+// A cursor's values as one bound array (boundArray of their boundText); the statement casts it
+// ($1::text[], $1::int[]).
 QString arrayParam(const ValueList &items);
 // The error box (kind 152) with the server's words, else the message.
 void showDbError(QWidget *owner, const Error &error);
