@@ -26,7 +26,8 @@ namespace zpv::dokument {
 
 namespace {
 
-const QString kActionForm = QStringLiteral("select forma from qakcije where vd=$1 and tip=$2 and izvor=$3;");
+const QString kActionForm =
+    QStringLiteral("select forma from qakcije where vd=$1 and tip=$2 and izvor=$3;");
 
 enum class ActionKind { Import, Export, Script };
 

@@ -24,8 +24,8 @@ namespace zpv::dokument {
 
 namespace {
 
-const QString kExtraQuery =
-    QStringLiteral("select ds_hdr_query as upit from qakcije where vd=$1 and tip='A' and izvor=$2 and ds=true;");
+const QString kExtraQuery = QStringLiteral(
+    "select ds_hdr_query as upit from qakcije where vd=$1 and tip='A' and izvor=$2 and ds=true;");
 
 const QStringList kRowPrefixes = {QStringLiteral("HDR."), QStringLiteral("BDY."),
                                   QStringLiteral("VD."), QStringLiteral("MB.")};
@@ -54,7 +54,8 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
 
     // The extra record: the first row of the action's data query, when it has one.
     const QString izvor = mode + key.mid(1, 2);
-    const Result<Value> upit = readActionValue(izvor, kExtraQuery, {boundText(tvd().get(u"Sifra")), izvor});
+    const Result<Value> upit =
+        readActionValue(izvor, kExtraQuery, {boundText(tvd().get(u"Sifra")), izvor});
     if (!upit.ok()) {
         message(this, QStringLiteral("Pažnja"), upit.error().message);
         return;

@@ -31,7 +31,8 @@ namespace {
 
 const QString kErrorTitle = QStringLiteral("Greška");
 
-const QString kDefinitionQuery = QStringLiteral("select sadrzaj, skript from vd_report where sifra=$1;");
+const QString kDefinitionQuery =
+    QStringLiteral("select sadrzaj, skript from vd_report where sifra=$1;");
 
 // The row's number is the server's, taken under a lock of the user (two workstations of one
 // user never take the same one).
@@ -71,7 +72,8 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
     QByteArray definition;
     QString script;
     // A refused read is no empty definition: the action stops with the server's words.
-    const auto read = shownQuery(nullptr, kDefinitionQuery, {sifra}, QStringLiteral("Definicija izveštaja nije pročitana."));
+    const auto read = shownQuery(nullptr, kDefinitionQuery, {sifra},
+                                 QStringLiteral("Definicija izveštaja nije pročitana."));
     if (!read)
         return Value();
     if (read.value()->rows() == 0) {
@@ -146,8 +148,8 @@ bool TReportDlg::logAction(const Chosen &chosen, const QString &tip, const QStri
     const Session session = currentSession();
     // The log is the record of what left the program: no row, no output.
     return shownWrite(nullptr, kLogInsert,
-                      {boundText(session.korisnik), boundText(session.hid), chosen.sifra, chosen.naziv, vd, vid,
-                       makeParam(pairs), tip, info},
+                      {boundText(session.korisnik), boundText(session.hid), chosen.sifra,
+                       chosen.naziv, vd, vid, makeParam(pairs), tip, info},
                       QStringLiteral("Akcija nije upisana u dnevnik štampe."))
         .ok();
 }
