@@ -80,4 +80,19 @@ Result<ResultPtr> shownWrite(TPostGre *connection, const QString &sql, const QSt
     return r;
 }
 
+Result<Value> shownValue(TPostGre *connection, const QString &sql, const QStringList &params,
+                         const QString &action)
+{
+    const Result<ResultPtr> r = shownQuery(connection, sql, params, action);
+    if (!r)
+        return r.error();
+    const ResultPtr &rows = r.value();
+    if (!rows || rows->cols() == 0)
+        return Value();
+    if (rows->exist())
+        return rows->cell(0, 0);
+    const PgTypeGroup group = rows->group(0);
+    return group == PgTypeGroup::Timestamp ? Value() : emptyValueOf(group);
+}
+
 } // namespace zpv

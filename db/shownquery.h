@@ -37,5 +37,11 @@ POSTGRESQL_EXPORT Result<ResultPtr> shownQuery(TPostGre *connection, const QStri
 POSTGRESQL_EXPORT Result<ResultPtr> shownWrite(TPostGre *connection, const QString &sql,
                                                const QStringList &params = {},
                                                const QString &action = {}, int rows = 1);
+// Column 1 of the first row of a read, its failure shown (then no value). A read without rows
+// gives the empty value of column 1's type ("" for text, 0 for a number; NIL for a timestamp),
+// as the script function PGGET does; a statement without columns gives NIL.
+POSTGRESQL_EXPORT Result<Value> shownValue(TPostGre *connection, const QString &sql,
+                                           const QStringList &params = {},
+                                           const QString &action = {});
 
 } // namespace zpv
