@@ -95,4 +95,21 @@ Result<Value> shownValue(TPostGre *connection, const QString &sql, const QString
     return group == PgTypeGroup::Timestamp ? Value() : emptyValueOf(group);
 }
 
+QString paramText(const Value &value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Number:
+        return formatNumber(value.number());
+    case Value::Kind::Date:
+        return value.date().isNull() ? QString() : value.date().toString(Qt::ISODate);
+    case Value::Kind::Logical:
+        return value.logical() ? QStringLiteral("true") : QStringLiteral("false");
+    case Value::Kind::Text:
+    case Value::Kind::Bytes:
+        return value.text();
+    default:
+        return {};
+    }
+}
+
 } // namespace zpv

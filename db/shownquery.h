@@ -43,5 +43,9 @@ POSTGRESQL_EXPORT Result<ResultPtr> shownWrite(TPostGre *connection, const QStri
 POSTGRESQL_EXPORT Result<Value> shownValue(TPostGre *connection, const QString &sql,
                                            const QStringList &params = {},
                                            const QString &action = {});
+// A value as the text of a bound parameter: a number in its shortest exact form (as a template
+// writes it), a date as yyyy-MM-dd (read so whatever the session's DateStyle), a truth value as
+// true/false, a text as it is; "" for NIL and an empty date (use nullif($n,'') for NULL).
+POSTGRESQL_EXPORT QString paramText(const Value &value);
 
 } // namespace zpv
