@@ -225,6 +225,18 @@ Value readRow(const QString &statement, Params params)
     return firstRow(q.result());
 }
 
+Value shownRow(const QString &sql, const QStringList &params)
+{
+    Value row = TType::newObject();
+    const Result<ResultPtr> r = shownQuery(nullptr, sql, params);
+    if (r && r.value() && r.value()->exist()) {
+        const Value pairs = r.value()->getData();
+        for (int i = 0; i < pairs.size(); ++i)
+            TType::from(row)->set(pairs.at(i).at(0).text(), pairs.at(i).at(1));
+    }
+    return row;
+}
+
 QString rowText(const Value &row, QStringView column)
 {
     return member(row, column).text();

@@ -125,6 +125,9 @@ SIFARNIK_EXPORT QString cursorText(const TPgTable &cursor, const QString &column
 SIFARNIK_EXPORT Value firstRow(const QString &sql);
 // The same for a template statement whose $NAME places are filled as literals.
 SIFARNIK_EXPORT Value readRow(const QString &statement, Params params);
+// The first row of a read with bound parameters ($1, $2 ...) as such a record; an empty record
+// when it gives no row or fails (its failure shown by shownQuery).
+SIFARNIK_EXPORT Value shownRow(const QString &sql, const QStringList &params = {});
 // A text column of such a record; "" for NIL.
 SIFARNIK_EXPORT QString rowText(const Value &row, QStringView column);
 
