@@ -13,15 +13,15 @@ extern const QStringList mesta;
 
 // The debt search, a customer's debt (on one bill, in all) and the receipt's recording.
 extern const QStringList trazi;
-extern const QStringList dugPoRacunu;
-extern const QStringList dugUkupno;
-extern const QStringList naplata;
+extern const QString dugPoRacunu;
+extern const QString dugUkupno;
+extern const QString naplata;
 
 // The collectors report: sums per place and collector, the receipts of a place, a receipt's
 // deletion and the map script hosts.
 extern const QStringList inkasanti;
 extern const QStringList uplate;
-extern const QStringList brisanje;
+extern const QString brisanje;
 extern const QString mapaHost;
 
 } // namespace zpv::blagajna::sql
