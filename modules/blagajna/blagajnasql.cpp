@@ -2,21 +2,15 @@
 
 namespace zpv::blagajna::sql {
 
-const QStringList grupe = {
-    QStringLiteral("select vid,"),
-    QStringLiteral("case vid when '9' then 'Mesta naplate' end::char(30) as naziv"),
-    QStringLiteral("from (select distinct vid"),
-    QStringLiteral("from mbroj($KLIJENT)"),
-    QStringLiteral("where tip='L' and vid in ('9') ) m"),
-    QStringLiteral("order by vid;"),
-};
+// The firm.
+const QString grupe =
+    QStringLiteral("select vid, case vid when '9' then 'Mesta naplate' end::char(30) as naziv "
+                   "from (select distinct vid from mbroj($1) where tip='L' and vid in ('9') ) m "
+                   "order by vid");
 
-const QStringList mesta = {
-    QStringLiteral("select sifra, naziv, adresa, mesto"),
-    QStringLiteral("from mbroj($KLIJENT)"),
-    QStringLiteral("where tip='L' and vid=$VID"),
-    QStringLiteral("order by sifra;"),
-};
+// The firm, the kind.
+const QString mesta = QStringLiteral(
+    "select sifra, naziv, adresa, mesto from mbroj($1) where tip='L' and vid=$2 order by sifra");
 
 // A reference found on the ledger rows of two customers finds both of them; code, tax number and
 // part of the name are the server's search (no index would serve the name's pattern under the

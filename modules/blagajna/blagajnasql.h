@@ -8,8 +8,8 @@
 namespace zpv::blagajna::sql {
 
 // The place chooser: the kinds of collection places and the places of one kind.
-extern const QStringList grupe;
-extern const QStringList mesta;
+extern const QString grupe;
+extern const QString mesta;
 
 // The debt search, a customer's debt (on one bill, in all) and the receipt's recording.
 extern const QStringList trazi;
