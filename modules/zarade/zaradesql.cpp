@@ -279,10 +279,16 @@ const QStringList benefits = {
 };
 
 const QStringList incomeCodes = {
-    QStringLiteral("select s.sifra, ('('||s.obr||') '||s.vp||'.'||s.olk||'.'||s.bnf)::char(15) as svp, ('('||r.naziv||') '||p.naziv||', '||o.naziv||', '||b.naziv)::char(100) as opis, s.oid"),
-    QStringLiteral("from (select sifra, naziv, vp, olaksica as olk, beneficija as bnf, obracun as obr, oid"),
+    QStringLiteral(
+        "select s.sifra, ('('||s.obr||') '||s.vp||'.'||s.olk||'.'||s.bnf)::char(15) as svp, "
+        "('('||r.naziv||') '||p.naziv||', '||o.naziv||', '||b.naziv)::char(100) as opis, s.oid"),
+    QStringLiteral(
+        "from (select sifra, naziv, vp, olaksica as olk, beneficija as bnf, obracun as obr, oid"),
     QStringLiteral("from zarade_svp"),
-    QStringLiteral("where @FILTER #OID) s"),
+    QStringLiteral(
+        "where $TRAZI and ($VP='***' or vp=$VP) and ($OBRACUN='**' or obracun=$OBRACUN)"),
+    QStringLiteral("and ($OLAKSICA='**' or olaksica=$OLAKSICA) and ($BENEFICIJA='*' or "
+                   "beneficija=$BENEFICIJA) #OID) s"),
     QStringLiteral("left outer join zarade_prihodi    p on p.sifra=s.vp"),
     QStringLiteral("left outer join zarade_olaksice   o on o.sifra=s.olk"),
     QStringLiteral("left outer join zarade_beneficije b on b.sifra=s.bnf"),
