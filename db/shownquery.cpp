@@ -5,6 +5,8 @@
 #include "db/tpostgre.h"
 #include "platform/eventlog.h"
 
+#include <cmath>
+
 namespace zpv {
 
 namespace {
@@ -95,21 +97,34 @@ Result<Value> shownValue(TPostGre *connection, const QString &sql, const QString
     return group == PgTypeGroup::Timestamp ? Value() : emptyValueOf(group);
 }
 
-QString paramText(const Value &value)
+QString boundText(const Value &value)
 {
     switch (value.kind()) {
+    case Value::Kind::Text:
+        return value.text();
+    case Value::Kind::Bytes:
+        return QString::fromUtf8(value.byteData());
     case Value::Kind::Number:
-        return formatNumber(value.number());
-    case Value::Kind::Date:
-        return value.date().isNull() ? QString() : value.date().toString(Qt::ISODate);
+        return std::isfinite(value.number()) ? formatNumber(value.number()) : QString();
     case Value::Kind::Logical:
         return value.logical() ? QStringLiteral("true") : QStringLiteral("false");
-    case Value::Kind::Text:
-    case Value::Kind::Bytes:
-        return value.text();
+    case Value::Kind::Date:
+        return value.date().isNull() ? QString()
+                                     : value.date().toString(QStringLiteral("yyyy-MM-dd"));
     default:
         return {};
     }
+}
+
+QString boundArray(const QStringList &items)
+{
+    QString out = QStringLiteral("{");
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QString item = items[i];
+        item.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        out += (i > 0 ? QStringLiteral(",\"") : QStringLiteral("\"")) + item + u'"';
+    }
+    return out + u'}';
 }
 
 } // namespace zpv

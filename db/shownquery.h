@@ -43,9 +43,12 @@ POSTGRESQL_EXPORT Result<ResultPtr> shownWrite(TPostGre *connection, const QStri
 POSTGRESQL_EXPORT Result<Value> shownValue(TPostGre *connection, const QString &sql,
                                            const QStringList &params = {},
                                            const QString &action = {});
-// A value as the text of a bound parameter: a number in its shortest exact form (as a template
-// writes it), a date as yyyy-MM-dd (read so whatever the session's DateStyle), a truth value as
-// true/false, a text as it is; "" for NIL and an empty date (use nullif($n,'') for NULL).
-POSTGRESQL_EXPORT QString paramText(const Value &value);
+
+// A value as the text of a bound parameter ($1, ...): a day as yyyy-MM-dd whatever the session's
+// DateStyle, a number without exponent, a logical true or false, text as it is; NIL, the empty
+// day and anything else as "" (write nullif($1,'') where the column takes NULL).
+POSTGRESQL_EXPORT QString boundText(const Value &value);
+// Texts as one array parameter ("{...}", each element quoted): `= any ($1::bpchar[])`.
+POSTGRESQL_EXPORT QString boundArray(const QStringList &items);
 
 } // namespace zpv

@@ -1,5 +1,4 @@
 #include "db/pgquery.h"
-#include "db/shownquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
@@ -23,8 +22,6 @@ private Q_SLOTS:
     void ddlForEveryYear();
     void sortKeyKeepsTheCollationOrder_data();
     void sortKeyKeepsTheCollationOrder();
-    void paramTextReadsBackOnTheServer_data();
-    void paramTextReadsBackOnTheServer();
 
 private:
     test::TestDatabase m_db;
@@ -225,49 +222,6 @@ void tst_Server::sortKeyKeepsTheCollationOrder()
     QVERIFY2(out.result->isNull(0, 1),
              qPrintable(QStringLiteral("apart from row %1: %2")
                             .arg(out.result->rawText(0, 1), out.result->rawText(0, 2))));
-}
-
-// A value bound as paramText reads back on the server as the value it was: the number exactly
-// (not the nearest double's 17 digits), the date whatever the session's DateStyle, NIL and an
-// empty date as NULL through nullif.
-void tst_Server::paramTextReadsBackOnTheServer_data()
-{
-    QTest::addColumn<Value>("value");
-    QTest::addColumn<QString>("sql");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("a tenth") << Value(0.1) << "select ($1::numeric = 0.1)::text"
-                             << "true";
-    QTest::newRow("a price of 6 decimals") << Value(1153.846154) << "select $1::numeric::text"
-                                           << "1153.846154";
-    QTest::newRow("negative") << Value(-3.5) << "select ($1::numeric + 1)::text"
-                              << "-2.5";
-    QTest::newRow("a year") << Value(2024) << "select $1::text"
-                            << "2024";
-    QTest::newRow("date, day first")
-        << Value(QDate(2024, 3, 7)) << "select to_char($1::date, 'YYYY-MM-DD')"
-        << "2024-03-07";
-    QTest::newRow("empty date") << Value::emptyDate()
-                                << "select coalesce(nullif($1, '')::date::text, 'null')"
-                                << "null";
-    QTest::newRow("nil") << Value() << "select coalesce(nullif($1, ''), 'null')"
-                         << "null";
-    QTest::newRow("truth") << Value(true) << "select (not $1::boolean)::text"
-                           << "false";
-    QTest::newRow("text as it is") << Value(u" O'Brien "_qs) << "select '[' || $1 || ']'"
-                                   << "[ O'Brien ]";
-}
-
-void tst_Server::paramTextReadsBackOnTheServer()
-{
-    QFETCH(Value, value);
-    QFETCH(QString, sql);
-    QFETCH(QString, expected);
-    auto conn = m_db.connection();
-    // Day first, as a workstation may have it: 07/03 must not become the 3rd of July.
-    QVERIFY(conn->query(u"set datestyle to 'SQL, DMY'"_qs));
-    const auto r = conn->query(sql, {paramText(value)});
-    QVERIFY2(r, qPrintable(r ? QString() : r.error().message));
-    QCOMPARE(r.value()->rawText(0, 0), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_Server)

@@ -139,7 +139,7 @@ void TBlagKomTrazi::odaberi()
     QString poziv;
     if (poRacunu) {
         dug = vrednost(
-            shownRow(sql::dugPoRacunu, {m_klijent, paramText(konto), sifra.text(), m_trazi}),
+            firstRow(sql::dugPoRacunu, {m_klijent, boundText(konto), sifra.text(), m_trazi}),
             u"iznos");
         if (!(dug > 0)) {
             gui::warning(QStringLiteral("Iznos duga po racunu je 0.00 dinara."),
@@ -149,7 +149,7 @@ void TBlagKomTrazi::odaberi()
         tekst = QStringLiteral("Dug po racunu ") + m_trazi + QStringLiteral(" u iznosu ") + iznos(dug);
         poziv = m_trazi;
     } else {
-        dug = vrednost(shownRow(sql::dugUkupno, {m_klijent, paramText(konto), sifra.text()}),
+        dug = vrednost(firstRow(sql::dugUkupno, {m_klijent, boundText(konto), sifra.text()}),
                        u"iznos");
         tekst = QStringLiteral("Ukupan dug u iznosu ") + iznos(dug);
     }
@@ -171,10 +171,10 @@ void TBlagKomTrazi::zapisi(const QString &poziv, const Value &izlaz)
     const TType &out = *TType::from(izlaz);
     const TType &in = *TType::from(m_inpParam);
     const Value row =
-        shownRow(sql::naplata, {m_klijent, in.get(u"Sifra").text().trimmed(),
+        firstRow(sql::naplata, {m_klijent, in.get(u"Sifra").text().trimmed(),
                                 cursorText(*m_ds, QStringLiteral("sifra")), poziv,
-                                paramText(out.get(u"Izn")), paramText(out.get(u"Got")),
-                                paramText(out.get(u"Cek")), paramText(out.get(u"Kar"))});
+                                boundText(out.get(u"Izn")), boundText(out.get(u"Got")),
+                                boundText(out.get(u"Cek")), boundText(out.get(u"Kar"))});
     const QString broj = rowText(row, u"broj");
     if (broj.isEmpty()) {
         gui::warning(QStringLiteral("Neuspela transakcija"), QStringLiteral("Upozorenje"));

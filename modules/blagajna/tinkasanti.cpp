@@ -121,7 +121,7 @@ QString TInkasanti::sablon() const
     // A host that is not a plain name (with a port) would reach the page's markup: it stays
     // out, and the page says so where the map would load.
     const auto host = [](const QString &key) {
-        const QString h = rowText(shownRow(sql::mapaHost, {key}), u"host");
+        const QString h = rowText(firstRow(sql::mapaHost, {key}), u"host");
         return ispravanHost(h) ? h : QStringLiteral("neispravna-adresa-u-podesavanju-") + key;
     };
     return mapaSablon(host(QStringLiteral("mapa.skripta")), host(QStringLiteral("mapa.ucitavanje")));

@@ -38,7 +38,7 @@ Value normLineDialog(std::span<const Value> args)
 
     QString maska;
     if (*m == EditMode::Correct)
-        maska = rowText(shownRow(u"select maska from magacini where klijent=$1 and sifra=$2"_qs,
+        maska = rowText(firstRow(u"select maska from magacini where klijent=$1 and sifra=$2"_qs,
                                  {firm, normMagacin}),
                         u"maska");
     const Value selector = TType::newObject();

@@ -104,7 +104,7 @@ Value listDialog(std::span<const Value> args)
         return {};
     const QString firm = currentFirm();
     const QString maska = rowText(
-        shownRow(u"select maska from magacini where klijent=$1 and sifra=$2"_qs, {firm, objekat}),
+        firstRow(u"select maska from magacini where klijent=$1 and sifra=$2"_qs, {firm, objekat}),
         u"maska");
     RecordSpec spec;
     spec.titleInsert = u"Tehnoloska lista - Unos"_qs;
@@ -131,7 +131,7 @@ Value operationDialog(std::span<const Value> args)
     QString rj, od;
     if (*m == EditMode::Correct) {
         const Value row =
-            shownRow(u"select rj, odeljenje from tehn_op where klijent=$1 and objekat=$2 "
+            firstRow(u"select rj, odeljenje from tehn_op where klijent=$1 and objekat=$2 "
                      "and broj=$3 and id=$4"_qs,
                      {firm, objekat, broj, id});
         rj = rowText(row, u"rj");

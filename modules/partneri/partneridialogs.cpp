@@ -88,7 +88,7 @@ Value partnerDialog(std::span<const Value> args)
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Partneri - "), insert);
-    const Value row = insert ? Value() : shownRow(sql::partnerRow, {code});
+    const Value row = insert ? Value() : firstRow(sql::partnerRow, {code});
     auto text = [&](const char *column, int length) {
         return Value(insert ? blanks(length) : fitted(rowText(row, QString::fromLatin1(column)), length));
     };
@@ -159,7 +159,7 @@ Value producerDialog(std::span<const Value> args)
     if (mode != u"U" || code.isEmpty())
         return {};
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Proizvodjac - "), false);
-    const Value row = shownRow(sql::partnerRow, {code});
+    const Value row = firstRow(sql::partnerRow, {code});
     const QString buyer = rowText(row, u"pp_otkupljivac").trimmed();
     f.add("strGazdinstvo", fitted(rowText(row, u"pp_gazdinstvo"), 15), {}, "Broj gazdinstva");
     f.add("strResenje", fitted(rowText(row, u"pp_resenje"), 15), {}, "Broj resenja");
@@ -199,7 +199,7 @@ Value accountDialog(std::span<const Value> args)
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Tekuci racun - "), insert);
-    const Value row = insert ? Value() : shownRow(sql::accountRow, {partner, code});
+    const Value row = insert ? Value() : firstRow(sql::accountRow, {partner, code});
     auto initial = [&](const char *column, const QString &fresh) {
         return Value(insert ? fresh : rowText(row, QString::fromLatin1(column)));
     };
@@ -247,7 +247,7 @@ Value unitDialog(std::span<const Value> args)
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("O.J. - "), insert);
-    const Value row = insert ? Value() : shownRow(sql::unitRow, {partner, code});
+    const Value row = insert ? Value() : firstRow(sql::unitRow, {partner, code});
     f.add("strNaziv", insert ? blanks(30) : rowText(row, u"naziv"), {}, "Naziv");
     f.add("strAdresa", insert ? blanks(30) : rowText(row, u"adresa"), {}, "Adresa");
     f.add("strMesto", insert ? blanks(30) : rowText(row, u"mesto"), {}, "Mesto");
@@ -276,7 +276,7 @@ Value conditionDialog(std::span<const Value> args)
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("POS Uslov prodaje - "), insert);
     const Value row =
-        insert ? Value() : shownRow(sql::conditionRow, {currentFirm(), object, partner, kind});
+        insert ? Value() : firstRow(sql::conditionRow, {currentFirm(), object, partner, kind});
     auto number = [&](QStringView column) {
         return insert ? Value(0) : numberOr(member(row, column), 0);
     };
@@ -312,7 +312,7 @@ Value serviceDialog(std::span<const Value> args)
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Usluge - "), insert);
     // A new line has no number to read by (the column is a number, '' is no value for it).
     const Value row =
-        insert ? Value() : shownRow(sql::serviceRow, {currentFirm(), partner, object, line});
+        insert ? Value() : firstRow(sql::serviceRow, {currentFirm(), partner, object, line});
     f.add("qryArt", insert ? Value(blanks(6)) : Value(rowText(row, u"sifra")), items, "Artikal");
     f.add("numKol", insert ? Value(1) : numberOr(member(row, u"kol"), 0), {}, "Kolicina",
           Value("999,999.999"));

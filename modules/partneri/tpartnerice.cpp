@@ -124,7 +124,7 @@ int TPartneriCe::copy()
     int count = 0;
     const int here = m_ds->recNo();
     const Result<Value> kind = shownValue(
-        nullptr, sql::objectKind, {currentFirm(), paramText(queryParam(m_qry, u"Magacin"))});
+        nullptr, sql::objectKind, {currentFirm(), boundText(queryParam(m_qry, u"Magacin"))});
     QString text = exportLine(Value::list("DATA", currentFirm(), queryParam(m_qry, u"Magacin"),
                                           queryParam(m_qry, u"Maska"), member(inpParam, u"Vd"),
                                           kind ? kind.value() : Value(), "000000"));

@@ -115,7 +115,7 @@ Value employeeDialog(std::span<const Value> args)
     const bool insert = *m == EditMode::Insert;
     const QString firm = currentFirm();
     const Value row =
-        insert ? Value() : shownRow(sql::employeeByCode, {firm, keyText(arg(args, 3))});
+        insert ? Value() : firstRow(sql::employeeByCode, {firm, keyText(arg(args, 3))});
     RecordForm f(arg(args, 0), arg(args, 1), QString(), insert);
     f.dialog()->setTitle(insert ? u"Radnici:[UNOS]"_qs : u"Radnici:[ISPRAVKA]"_qs);
     const QDate today = QDate::currentDate();

@@ -354,11 +354,7 @@ void TRadnici::cfg(const QString &kind)
     if (group.isNil())
         return;
     // One statement over the marked codes, bound as one array.
-    QStringList items;
-    for (const QString &c : marked)
-        items << u'"' + QString(c).replace(u'\\', u"\\\\"_qs).replace(u'"', u"\\\""_qs) + u'"';
-    if (shownQuery(nullptr, sql::groupChange,
-                   {group.text(), m_firm, u'{' + items.join(u',') + u'}'}))
+    if (shownQuery(nullptr, sql::groupChange, {group.text(), m_firm, boundArray(marked)}))
         m_ds->refresh();
 }
 

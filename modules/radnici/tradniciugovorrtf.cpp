@@ -99,7 +99,7 @@ void TRadniciUgovorRTF::onFormLoad()
     m_rtf->setMember(u"Appearance", Value(1));
     m_rtf->setReadOnly(false);
     const Value contract = member(m_inpParam, u"Ugovor");
-    const QStringList keys = {currentFirm(), paramText(contract)};
+    const QStringList keys = {currentFirm(), boundText(contract)};
     const Result<ResultPtr> doc = shownQuery(nullptr, sql::contractDocument, keys);
     // A failed read has been shown; a contract whose model has no row has neither text.
     QString saved, klise;
@@ -121,7 +121,7 @@ void TRadniciUgovorRTF::save()
 {
     // A refusal shows the server's words only.
     if (!shownWrite(nullptr, sql::contractSave,
-                    {m_rtf->textRtf(), currentFirm(), paramText(member(m_inpParam, u"Ugovor"))})) {
+                    {m_rtf->textRtf(), currentFirm(), boundText(member(m_inpParam, u"Ugovor"))})) {
         gui::warning(u"Neuspelo snimanje ugovora"_qs, u"Greska"_qs);
         return;
     }

@@ -1,6 +1,5 @@
 #include "modules/sifarnik/formkit.h"
 
-#include "db/pgquery.h"
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
@@ -204,28 +203,7 @@ QString cursorText(const TPgTable &cursor, const QString &column)
     return cursor.get(Value(column)).toDisplayString().trimmed();
 }
 
-Value firstRow(const QString &sql)
-{
-    Value row = TType::newObject();
-    const ResultPtr r = PGUSE(nullptr, Value(sql));
-    if (r && r->exist()) {
-        const Value pairs = r->getData();
-        for (int i = 0; i < pairs.size(); ++i)
-            TType::from(row)->set(pairs.at(i).at(0).text(), pairs.at(i).at(1));
-    }
-    PGCLOSE(r);
-    return row;
-}
-
-Value readRow(const QString &statement, Params params)
-{
-    TQuery q(statement);
-    for (const auto &[name, value] : params)
-        q.setParam(name, value);
-    return firstRow(q.result());
-}
-
-Value shownRow(const QString &sql, const QStringList &params)
+Value firstRow(const QString &sql, const QStringList &params)
 {
     Value row = TType::newObject();
     const Result<ResultPtr> r = shownQuery(nullptr, sql, params);
@@ -235,6 +213,14 @@ Value shownRow(const QString &sql, const QStringList &params)
             TType::from(row)->set(pairs.at(i).at(0).text(), pairs.at(i).at(1));
     }
     return row;
+}
+
+Value readRow(const QString &statement, Params params)
+{
+    TQuery q(statement);
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    return firstRow(q.result());
 }
 
 QString rowText(const Value &row, QStringView column)

@@ -147,7 +147,7 @@ void TZarKnet::followMonth()
 void TZarKnet::add()
 {
     const QString shownYear = queryParam(m_qryKar, u"Godina").text().trimmed();
-    const Value highest = shownRow(sql::highestMonth, {m_firm, shownYear});
+    const Value highest = firstRow(sql::highestMonth, {m_firm, shownYear});
     const int proposal = proposedMonth(rowText(highest, u"mesec"));
 
     modina2::TDialogEdit dlg(this);
@@ -159,9 +159,9 @@ void TZarKnet::add()
         const QDate first(year.text().trimmed().toInt(), month.isNil() ? 0 : int(month.number()), 1);
         double days = 0;
         if (first.isValid())
-            days = member(shownRow(sql::periodDays,
-                                   {paramText(Value(first)),
-                                    paramText(Value(first.addMonths(1).addDays(-1)))}),
+            days = member(firstRow(sql::periodDays,
+                                   {boundText(Value(first)),
+                                    boundText(Value(first.addMonths(1).addDays(-1)))}),
                           u"rdana")
                        .number();
         dlg.setData(Value(u"numRDana"_qs), Value(days));
@@ -204,10 +204,10 @@ void TZarKnet::add()
     const QStringList params = {m_firm,
                                 year.text().trimmed(),
                                 QStringLiteral("%1").arg(int(month.number()), 2, 10, QChar(u'0')),
-                                paramText(member(data, u"numCena")),
-                                paramText(member(data, u"numMinCena")),
-                                paramText(member(data, u"numTObrok")),
-                                paramText(member(data, u"numRegres"))};
+                                boundText(member(data, u"numCena")),
+                                boundText(member(data, u"numMinCena")),
+                                boundText(member(data, u"numTObrok")),
+                                boundText(member(data, u"numRegres"))};
     if (!shownQuery(nullptr, sql::openMonth, params, u"Nespeo pokusaj unosa Karneta."_qs))
         return;
     m_dsKar->refresh();

@@ -342,7 +342,7 @@ void TZarKnetObr::odaberi(QTreeWidgetItem *item)
     showPhoto(code, item->data(0, kIcon).toInt());
 
     const QStringList params = keys(3) << code;
-    const Value row = shownRow(sql::employeeMonth, params);
+    const Value row = firstRow(sql::employeeMonth, params);
     const auto num = [&row](QStringView c) { return numberText(member(row, c)); };
     setInfo("InfSifra", rowText(row, u"sifra"));
     setInfo("InfIme", rowText(row, u"naziv"));
@@ -432,7 +432,7 @@ QTreeWidgetItem *TZarKnetObr::subTrazi(QTreeWidgetItem *parent, const QStringLis
 QStringList TZarKnetObr::keys(int count) const
 {
     const TType &in = *TType::from(m_inpParam);
-    return QStringList{m_firm, paramText(in.get(u"Godina")), paramText(in.get(u"Mesec")),
+    return QStringList{m_firm, boundText(in.get(u"Godina")), boundText(in.get(u"Mesec")),
                        own(u"Radnik"), own(u"Karnet")}
         .first(count);
 }

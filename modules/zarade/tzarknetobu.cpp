@@ -107,8 +107,8 @@ void TZarKnetObu::obuCfg()
         return;
     const TType &p = *TType::from(m_inpParam);
     if (!shownQuery(nullptr, sql::deductionSum,
-                    {m_firm, paramText(p.get(u"Godina")), paramText(p.get(u"Mesec")),
-                     paramText(p.get(u"Radnik"))}))
+                    {m_firm, boundText(p.get(u"Godina")), boundText(p.get(u"Mesec")),
+                     boundText(p.get(u"Radnik"))}))
         return;
     m_dsObu->refresh();
     double total = 0;

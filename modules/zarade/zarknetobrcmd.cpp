@@ -50,7 +50,7 @@ void prepare(modina2::TDialogEdit &dlg, const QString &title)
 // refused (its box has shown why).
 Value pricedLine(double base, double rate, double minimum, double hours)
 {
-    return shownRow(sql::hourLine, {formatNumber(base), formatNumber(rate), formatNumber(minimum),
+    return firstRow(sql::hourLine, {formatNumber(base), formatNumber(rate), formatNumber(minimum),
                                     formatNumber(hours)});
 }
 
@@ -67,8 +67,8 @@ void TZarKnetObr::normativ()
 {
     if (!hasEmployee())
         return;
-    const Value month = shownRow(sql::monthHeader, keys(3));
-    const Value row = shownRow(sql::employeeRow, keys(4));
+    const Value month = firstRow(sql::monthHeader, keys(3));
+    const Value row = firstRow(sql::employeeRow, keys(4));
     modina2::TDialogEdit dlg(this);
     prepare(dlg, u"Normativ [ISPR]"_qs);
     addField(dlg, u"datUgovorOd"_qs, member(row, u"ugovor_od"), {}, u"Ugovor od"_qs);
@@ -80,14 +80,14 @@ void TZarKnetObr::normativ()
     if (!run(dlg, this))
         return;
     const Value data = dlg.getData();
-    const Value period = shownRow(sql::periodDays, {paramText(member(data, u"datObracunOd")),
-                                                    paramText(member(data, u"datObracunDo"))});
+    const Value period = firstRow(sql::periodDays, {boundText(member(data, u"datObracunOd")),
+                                                    boundText(member(data, u"datObracunDo"))});
     const double workingDays = member(period, u"rdana").number();
     const QStringList params =
-        keys(4) << paramText(member(data, u"datUgovorOd"))
-                << paramText(member(data, u"datUgovorDo"))
-                << paramText(member(data, u"datObracunOd"))
-                << paramText(member(data, u"datObracunDo"))
+        keys(4) << boundText(member(data, u"datUgovorOd"))
+                << boundText(member(data, u"datUgovorDo"))
+                << boundText(member(data, u"datObracunOd"))
+                << boundText(member(data, u"datObracunDo"))
                 << formatNumber(member(data, u"numAngaz").number())
                 << formatNumber(member(period, u"udana").number()) << formatNumber(workingDays)
                 << formatNumber(roundMoney(member(month, u"tobrok").number() * workingDays, 4))
@@ -105,7 +105,7 @@ void TZarKnetObr::prosek()
 {
     if (!hasEmployee() || !gui::ask(u"Rekalkulisi prosek ?"_qs, QStringLiteral("Paznja"), this))
         return;
-    const Value row = shownRow(sql::averages, keys());
+    const Value row = firstRow(sql::averages, keys());
     m_edtPrsNtd->setData(Value(member(row, u"prsntd").number()));
     m_edtProsek->setData(Value(member(row, u"prosek").number()));
 }
@@ -237,7 +237,7 @@ void TZarKnetObr::casCfg()
     if (!hasEmployee())
         return;
     const QStringList service = keys() << own(u"Ugovor")
-                                       << paramText(TType::from(m_ownParam)->get(u"ObracunDo"));
+                                       << boundText(TType::from(m_ownParam)->get(u"ObracunDo"));
     const Result<void> done = writeTogether([&](Transaction &tx) -> Result<void> {
         const std::pair<const QString *, QStringList> steps[] = {{&sql::lineSums, keys()},
                                                                  {&sql::mealSum, keys(4)},
