@@ -65,22 +65,23 @@ iznosi (dokid, objekat, atip, izvor, strana, konto, iznos) as materialized (
     from pg_temp.kv_rp r join dok d on d.dokid = r.dokid
     group by r.dokid
     union all
-    select n.dokid, null, null, x.izvor, '*', '', sum(x.iznos)
-    from pg_temp.kv_pn n join dok d on d.dokid = n.dokid
-    cross join lateral (values
-        ('OSNOVICA', n.osnovica),
-        (case when n.stopa >= 20 then 'OSNOVICA_OPS' when n.stopa > 0 then 'OSNOVICA_SMA'
-              else 'OSNOVICA_BEZ' end, n.osnovica),
-        ('PDV', n.porez),
-        ('PRIZNAT', n.priznat)) x (izvor, iznos)
+    select n.dokid, null, null, x.izvor, '*', '', x.iznos
+    from (select n.dokid, sum(n.osnovica) as osnovica,
+                 sum(n.osnovica) filter (where n.stopa >= 20) as ops,
+                 sum(n.osnovica) filter (where n.stopa > 0 and n.stopa < 20) as sma,
+                 sum(n.osnovica) filter (where n.stopa <= 0) as bez,
+                 sum(n.porez) as porez, sum(n.priznat) as priznat
+          from pg_temp.kv_pn n join dok d on d.dokid = n.dokid
+          group by n.dokid) n
+    cross join lateral (values ('OSNOVICA', n.osnovica), ('OSNOVICA_OPS', n.ops), ('OSNOVICA_SMA', n.sma),
+                               ('OSNOVICA_BEZ', n.bez), ('PDV', n.porez), ('PRIZNAT', n.priznat)) x (izvor, iznos)
     where x.iznos <> 0
-    group by n.dokid, x.izvor
     union all
     select g.dokid, null, null, 'KONTO', x.strana, g.konto, sum(x.iznos)
     from pg_temp.kv_gk g join dok d on d.dokid = g.dokid
     cross join lateral (values ('D', g.dug), ('P', g.pot)) x (strana, iznos)
     where x.iznos <> 0
-      and g.konto in (select distinct k.konto from pg_temp.kv_gk k
+      and g.konto in (select k.konto from (select distinct k.konto from pg_temp.kv_gk k) k
                       where exists (select 1 from root.knjiga_pravilo p
                                     where p.izvor = 'KONTO' and k.konto like p.konto || '%'))
     group by g.dokid, g.konto, x.strana

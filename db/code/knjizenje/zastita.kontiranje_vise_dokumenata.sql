@@ -30,9 +30,10 @@ begin
     perform funkcije.knjige_obnovi(zastita.knjige_shema(),
                                    pg_catalog.array_fill(p_klijent::bpchar, array[pg_catalog.cardinality(o.d)]), o.d)
     from (select pg_catalog.array_agg(u.dokid) as d
-          from (select distinct u.id::bpchar as dokid from pg_catalog.unnest(p_dokids) u (id)) u
-          where not exists (select 1 from pg_temp.kv_dok d where d.dokid = u.dokid)
-             or u.dokid = any (otkup)) o
+          from (select u.id::bpchar as dokid from pg_catalog.unnest(p_dokids) u (id)
+                where not exists (select 1 from pg_temp.kv_dok d where d.dokid = u.id::bpchar)
+                union
+                select o.dokid from pg_catalog.unnest(otkup) o (dokid)) u) o
     where o.d is not null;
     perform zastita.avans_knjiga(p_klijent, p_dokids);
     if prvi then
