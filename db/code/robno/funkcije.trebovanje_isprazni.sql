@@ -1,4 +1,4 @@
--- zpvdb: function funkcije.trebovanje_isprazni(character, character)
+-- zpvdb: function funkcije.trebovanje_isprazni(character,character)
 -- A run deletes its firm's and user's rows before writing them again: 200,000 deletes and as
 -- many dead rows for the vacuum. When the table holds no other rows and the table's row rule
 -- admits the caller's key, emptying the table is the same delete at no cost per row. Anything
