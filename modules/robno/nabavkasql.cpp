@@ -176,6 +176,10 @@ const QString kTrebovano2 =
         "when 'okol' then optkol when 'xkol' then maxkol end else ") +
     kPackUp + QStringLiteral(" end");
 
+// The table emptied at once when it holds only this firm's and user's rows (the server says
+// whether it did); otherwise the delete under the row rule removes them.
+const QString kIsprazni = QStringLiteral("select funkcije.trebovanje_isprazni($KLIJENT, $DOKID);");
+
 } // namespace
 
 // The proposal is written with the rows, from the columns the select gives them: updating
@@ -185,6 +189,7 @@ const QStringList trebRacun1 =
         // The catalogue, its packs and the stock are hashed for 200,000 items: in memory, not in
         // batches on disk.
         QStringLiteral("set local work_mem = '64MB';"),
+        kIsprazni,
         QStringLiteral("delete from trebovanje"),
         QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
         QString(),
@@ -256,6 +261,7 @@ const QStringList trebRacun2 =
         // Under the firm's row policy the planner takes the year's item groups for a few hundred
         // and joins them to the stock, items and packs one at a time; hashed, it is one pass each.
         QStringLiteral("set local enable_nestloop = off;"),
+        kIsprazni,
         QStringLiteral("delete from trebovanje"),
         QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
         QString(),
@@ -315,6 +321,7 @@ const QStringList trebRacun2 =
     };
 
 const QStringList trebBrisanje = {
+    kIsprazni,
     QStringLiteral("delete from trebovanje"),
     QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
 };

@@ -58,6 +58,10 @@ struct Columns
 
 const QString kQty = QStringLiteral("999,999.999");
 
+// A run lists the whole catalogue (200,000 rows for a large one): the list reads the rows'
+// order at once and their columns a page at a time, as the grid or an action reaches them.
+constexpr int kPageRows = 500;
+
 Columns columns(bool second)
 {
     if (second)
@@ -105,6 +109,7 @@ TRobTreb::TRobTreb(QWidget *owner)
                                         {QStringLiteral("Maska"), Value(QString())},
                                         {QStringLiteral("DokId"), Value(QString())}});
     m_ds = newCursor(m_qry, QStringLiteral("trebovanje"));
+    m_ds->setPageRows(kPageRows);
 }
 
 TRobTreb::~TRobTreb()

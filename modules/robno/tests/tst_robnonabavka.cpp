@@ -13,6 +13,7 @@
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
+#include "db/tresult.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/rowlist.h"
 #include "gui/gridview.h"
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void requisitionOfAMillionUnits();
     void requisitionMarksCopyAndCorrection();
     void requisitionsOfTwoUsersApart();
+    void requisitionRowsEmptiedWhenAllOwn_data();
+    void requisitionRowsEmptiedWhenAllOwn();
     void attacksAreRefused();
 
 private:
@@ -846,6 +849,63 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
     QCOMPARE(scalar(u"select count(*) from trebovanje"_qs), u"0"_qs);
 }
 
+void tst_RobnoNabavka::requisitionRowsEmptiedWhenAllOwn_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("emptied");
+    QTest::addColumn<QString>("left");
+    // The administrator (user 01) of firm 001; rows as key:count, the keys left after the call.
+    QTest::newRow("only the own rows") << "001170000001:3"
+                                       << "001170000001"
+                                       << "true"
+                                       << "";
+    QTest::newRow("another user's row beside them") << "001170000001:3,001170000002:1"
+                                                    << "001170000001"
+                                                    << "false"
+                                                    << "001170000001:3,001170000002:1";
+    QTest::newRow("the own rows of another object") << "001170000001:2,002170000001:1"
+                                                    << "001170000001"
+                                                    << "false"
+                                                    << "001170000001:2,002170000001:1";
+    QTest::newRow("another user's key asked for") << "001170000002:2"
+                                                  << "001170000002"
+                                                  << "false"
+                                                  << "001170000002:2";
+    QTest::newRow("nothing there") << ""
+                                   << "001170000001"
+                                   << "true"
+                                   << "";
+}
+
+// The run's delete empties the table at once only when every row is the caller's own key.
+void tst_RobnoNabavka::requisitionRowsEmptiedWhenAllOwn()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, key);
+    QFETCH(QString, emptied);
+    QFETCH(QString, left);
+    QString insert;
+    for (const QString &part : rows.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList kv = part.split(u':');
+        insert += u"insert into trebovanje (kid, dokid, sifra) select '001', '%1', "
+                  "lpad(g::text, 6, '0') from generate_series(1, %2) g;"_qs.arg(kv[0], kv[1]);
+    }
+    QVERIFY(m_case.superExec(u"delete from trebovanje;"_qs + insert));
+    QCOMPARE(scalar(u"select funkcije.trebovanje_isprazni('001', '%1')::text"_qs.arg(key)),
+             emptied);
+    // Every user's rows, as the superuser sees them.
+    const auto super = m_case.db->connectAsSuperuser();
+    QVERIFY(super);
+    const ExecOutcome out =
+        super->exec(u"select coalesce(string_agg(dokid || ':' || n, ',' order by dokid), '') "
+                    "from (select dokid, count(*) as n from root.trebovanje group by dokid) k"_qs,
+                    false);
+    QVERIFY2(out.ok && out.result, qPrintable(out.message));
+    QCOMPARE(out.result->cell(0, 0).text(), left);
+    QVERIFY(m_case.superExec(u"delete from trebovanje;"_qs));
+}
+
 void tst_RobnoNabavka::attacksAreRefused()
 {
     QVERIFY(m_case.superExec(u"insert into trebovanje (kid, dokid, sifra) values ('001', '001170000001', '000001')"_qs));
@@ -855,11 +915,15 @@ void tst_RobnoNabavka::attacksAreRefused()
     const QList<ServerAttack> attacks = {
         {"another user's requisition read", others, A::Read,
          "select count(*) from trebovanje where dokid='001170000001'", "", "", ""},
-        {"another user's requisition deleted", others, A::Write, "delete from trebovanje where dokid='001170000001'",
-         probe, "", "select not exists (select 1 from trebovanje where dokid='001170000001')"},
+        {"another user's requisition deleted", others, A::Write,
+         "delete from trebovanje where dokid='001170000001'", probe, "",
+         "select not exists (select 1 from trebovanje where dokid='001170000001')"},
+        {"another user's requisition emptied", others, A::Write,
+         "select funkcije.trebovanje_isprazni('001', '001170000001')", probe, "",
+         "select not exists (select 1 from trebovanje where dokid='001170000001')"},
         {"a row written under another user's key", others, A::Write,
-         "insert into trebovanje (kid, dokid, sifra) values ('001', '001170000001', '000002')", probe, "",
-         "select exists (select 1 from trebovanje where sifra='000002')"},
+         "insert into trebovanje (kid, dokid, sifra) values ('001', '001170000001', '000002')",
+         probe, "", "select exists (select 1 from trebovanje where sifra='000002')"},
         {"another firm's supplier terms written", A::NoLogin | A::Komerc, A::Write,
          "insert into cenovnik (kid, tip, vrsta, entitet, id, objekat, sifra, cena) values "
          "('002', 'U', 'F', 'P', '00001', '000', '000001', 1)",
