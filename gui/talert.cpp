@@ -395,17 +395,4 @@ void myMsgBox(QWidget *owner, double kind, const QString &text)
     modalService().run(request, [&] { return showMessageBox(request, owner); });
 }
 
-bool myMsgAlert(QWidget *owner, const QString &text)
-{
-    ModalRequest request;
-    request.kind = ModalRequest::Kind::MessageBox;
-    request.title = QStringLiteral("Upitnik");
-    request.text = QString(text).replace(u';', QLatin1String("\r\n"));
-    request.buttons = QStringList{QStringLiteral("Da"), QStringLiteral("Ne")};
-    request.payload = int(BoxIcon::Question);
-    request.defaultResult = 2;
-    return modalService().run(request, [&] { return showMessageBox(request, owner); }) == 1;
-}
-
-
 } // namespace zpv::gui

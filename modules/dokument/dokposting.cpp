@@ -12,7 +12,6 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
-#include "gui/talert.h"
 #include "platform/sqltext.h"
 
 #include <functional>
@@ -106,7 +105,7 @@ void reKont(TDokDokument &w)
                      QStringLiteral("Upozorenje"), &w);
         return;
     }
-    if (!gui::myMsgAlert(&w, QStringLiteral("ReKontirati dokument ?")))
+    if (!gui::ask(QStringLiteral("ReKontirati dokument ?"), gui::YesFirst, &w))
         return;
     if (post(w, sql::textLiteral(column(w, "Broj"))) > 0)
         gui::inform(QStringLiteral("Dokument uspesno rekontiran."), QStringLiteral("Obaveštenje"),
@@ -130,7 +129,7 @@ void reKontMass(TDokDokument &w)
                      QStringLiteral("Upozorenje"), &w);
         return;
     }
-    if (!gui::myMsgAlert(&w, QStringLiteral("ReKontirati odabrana dokumenta ?")))
+    if (!gui::ask(QStringLiteral("ReKontirati odabrana dokumenta ?"), gui::YesFirst, &w))
         return;
     const int rows = post(w, numbers.join(u','));
     if (rows > 0)
