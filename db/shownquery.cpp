@@ -5,6 +5,8 @@
 #include "db/tpostgre.h"
 #include "platform/eventlog.h"
 
+#include <cmath>
+
 namespace zpv {
 
 namespace {
@@ -78,6 +80,51 @@ Result<ResultPtr> shownWrite(TPostGre *connection, const QString &sql, const QSt
     if (!r)
         showFailure(r.error(), action);
     return r;
+}
+
+Result<Value> shownValue(TPostGre *connection, const QString &sql, const QStringList &params,
+                         const QString &action)
+{
+    const Result<ResultPtr> r = shownQuery(connection, sql, params, action);
+    if (!r)
+        return r.error();
+    const ResultPtr &rows = r.value();
+    if (!rows || rows->cols() == 0)
+        return Value();
+    if (rows->exist())
+        return rows->cell(0, 0);
+    const PgTypeGroup group = rows->group(0);
+    return group == PgTypeGroup::Timestamp ? Value() : emptyValueOf(group);
+}
+
+QString boundText(const Value &value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Text:
+        return value.text();
+    case Value::Kind::Bytes:
+        return QString::fromUtf8(value.byteData());
+    case Value::Kind::Number:
+        return std::isfinite(value.number()) ? formatNumber(value.number()) : QString();
+    case Value::Kind::Logical:
+        return value.logical() ? QStringLiteral("true") : QStringLiteral("false");
+    case Value::Kind::Date:
+        return value.date().isNull() ? QString()
+                                     : value.date().toString(QStringLiteral("yyyy-MM-dd"));
+    default:
+        return {};
+    }
+}
+
+QString boundArray(const QStringList &items)
+{
+    QString out = QStringLiteral("{");
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QString item = items[i];
+        item.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        out += (i > 0 ? QStringLiteral(",\"") : QStringLiteral("\"")) + item + u'"';
+    }
+    return out + u'}';
 }
 
 } // namespace zpv

@@ -37,5 +37,18 @@ POSTGRESQL_EXPORT Result<ResultPtr> shownQuery(TPostGre *connection, const QStri
 POSTGRESQL_EXPORT Result<ResultPtr> shownWrite(TPostGre *connection, const QString &sql,
                                                const QStringList &params = {},
                                                const QString &action = {}, int rows = 1);
+// Column 1 of the first row of a read, its failure shown (then no value). A read without rows
+// gives the empty value of column 1's type ("" for text, 0 for a number; NIL for a timestamp),
+// as the script function PGGET does; a statement without columns gives NIL.
+POSTGRESQL_EXPORT Result<Value> shownValue(TPostGre *connection, const QString &sql,
+                                           const QStringList &params = {},
+                                           const QString &action = {});
+
+// A value as the text of a bound parameter ($1, ...): a day as yyyy-MM-dd whatever the session's
+// DateStyle, a number without exponent, a logical true or false, text as it is; NIL, the empty
+// day and anything else as "" (write nullif($1,'') where the column takes NULL).
+POSTGRESQL_EXPORT QString boundText(const Value &value);
+// Texts as one array parameter ("{...}", each element quoted): `= any ($1::bpchar[])`.
+POSTGRESQL_EXPORT QString boundArray(const QStringList &items);
 
 } // namespace zpv

@@ -17,57 +17,37 @@ const QStringList akcije = {
     QStringLiteral("order by poredak;"),
 };
 
-const QStringList poredakGore = {
-    QStringLiteral("update akcije set poredak=poredak+1"),
-    QStringLiteral("where klijent=$KLIJENT and objekat=$OBJEKAT and sifra=$SIFRA;"),
-};
+// $1 the firm, $2 the object, $3 the rule.
+const QString poredakGore = QStringLiteral(
+    "update akcije set poredak=poredak+1 where klijent=$1 and objekat=$2 and sifra=$3::int");
 
-const QStringList poredakDole = {
-    QStringLiteral("update akcije set poredak=poredak-1"),
-    QStringLiteral("where klijent=$KLIJENT and objekat=$OBJEKAT and sifra=$SIFRA;"),
-};
+const QString poredakDole = QStringLiteral(
+    "update akcije set poredak=poredak-1 where klijent=$1 and objekat=$2 and sifra=$3::int");
 
-const QStringList izvoz = {
-    QStringLiteral("select *"),
-    QStringLiteral("from akcije"),
-    QStringLiteral("where klijent=$KLIJENT and objekat=$OBJEKAT and sifra in (@LISTA)"),
-    QStringLiteral("order by sifra"),
-};
+// $1 the firm, $2 the object, $3 the rules' codes as one array.
+const QString izvoz = QStringLiteral("select * from akcije where klijent=$1 and objekat=$2 and "
+                                     "sifra = any ($3::int[]) order by sifra");
 
 // The code the insert brings is replaced by the object's next one on the server.
-const QStringList kopija = {
-    QStringLiteral("insert into akcije (klijent, objekat, sifra, poredak, tip, naziv, poruka, tekst, "
-                   "upiti, uslov, iznos, kombinuj, status)"),
-    QStringLiteral("select a.klijent,"),
-    QStringLiteral("$NOVI as objekat,"),
-    QStringLiteral("coalesce(s.sifra,0)+1 as sifra,"),
-    QStringLiteral("coalesce(p.poredak,0)+1 as poredak,"),
-    QStringLiteral("a.tip,"),
-    QStringLiteral("a.naziv,"),
-    QStringLiteral("a.poruka,"),
-    QStringLiteral("a.tekst,"),
-    QStringLiteral("a.upiti,"),
-    QStringLiteral("a.uslov,"),
-    QStringLiteral("a.iznos,"),
-    QStringLiteral("a.kombinuj,"),
-    QStringLiteral("a.status"),
-    QStringLiteral("from akcije a, (select max(sifra) as sifra from akcije where klijent=$KLIJENT and "
-                   "objekat=$NOVI) s, (select max(poredak) as poredak from akcije where klijent=$KLIJENT "
-                   "and objekat=$NOVI) p"),
-    QStringLiteral("where a.klijent=$KLIJENT and a.objekat=$OBJEKAT and a.sifra=$SIFRA;"),
-};
+// $1 the firm, $2 the object copied from, $3 the object copied to, $4 the rule.
+const QString kopija = QStringLiteral(
+    "insert into akcije (klijent, objekat, sifra, poredak, tip, naziv, poruka, tekst, upiti, "
+    "uslov, iznos, "
+    "kombinuj, status) "
+    "select a.klijent, $3::char(3) as objekat, coalesce(s.sifra,0)+1 as sifra, "
+    "coalesce(p.poredak,0)+1 as poredak, "
+    "a.tip, a.naziv, a.poruka, a.tekst, a.upiti, a.uslov, a.iznos, a.kombinuj, a.status "
+    "from akcije a, (select max(sifra) as sifra from akcije where klijent=$1 and objekat=$3) s, "
+    "(select max(poredak) as poredak from akcije where klijent=$1 and objekat=$3) p "
+    "where a.klijent=$1 and a.objekat=$2 and a.sifra=$4::int");
 
-const QStringList sledeciPoredak = {
-    QStringLiteral("select max(poredak) as poredak"),
-    QStringLiteral("from akcije"),
-    QStringLiteral("where klijent=$KLIJENT and objekat=$OBJEKAT;"),
-};
+// $1 the firm, $2 the object.
+const QString sledeciPoredak =
+    QStringLiteral("select max(poredak) as poredak from akcije where klijent=$1 and objekat=$2");
 
-const QStringList pravilo = {
-    QStringLiteral("select *"),
-    QStringLiteral("from akcije"),
-    QStringLiteral("where klijent=$KLIJENT and objekat=$OBJEKAT and sifra=$SIFRA;"),
-};
+// $1 the firm, $2 the object, $3 the rule.
+const QString pravilo =
+    QStringLiteral("select * from akcije where klijent=$1 and objekat=$2 and sifra=$3::int");
 
 const QStringList testStavke = {
     QStringLiteral("select s.dokstav as rbr, a.orgsifra as sifra, a.naziv, a.jm, s.kol, s.cena, s.iznos, s.oid"),
@@ -116,22 +96,20 @@ const QStringList izborStavki = {
 
 // The lines the rule chose arrive as a list of numbers, not as the rule's own text: the
 // rule's SQL never runs in a writing statement.
-const QStringList popust = {
-    QStringLiteral("update kasa_stav s"),
-    QStringLiteral("set cena=case $POPUST when 100 then 0.01 else round(s.cena*(100-$POPUST)/100,2) end,"),
-    QStringLiteral("iznos=round(s.kol*case $POPUST when 100 then 0.01 else round(s.cena*(100-$POPUST)/100,2) end,2),"),
-    QStringLiteral("pop_uslov='DA'"),
-    QStringLiteral("where s.kid=$KLIJENT"),
-    QStringLiteral("and s.dokid=$DOKID"),
-    QStringLiteral("and s.dokstav=any($STAVKE::int[])"),
-    QStringLiteral("and case when $KOMBINUJ then true else pop_uslov='' end;"),
-};
+// $1 the firm, $2 the receipt, $3 the percentage, $4 the lines as one array, $5 whether the
+// rule combines with an earlier discount.
+const QString popust = QStringLiteral(
+    "update kasa_stav s "
+    "set cena=case $3::numeric when 100 then 0.01 else round(s.cena*(100-$3::numeric)/100,2) end, "
+    "iznos=round(s.kol*case $3::numeric when 100 then 0.01 else "
+    "round(s.cena*(100-$3::numeric)/100,2) end,2), "
+    "pop_uslov='DA' "
+    "where s.kid=$1 and s.dokid=$2 and s.dokstav=any($4::int[]) "
+    "and case when $5::boolean then true else pop_uslov='' end");
 
-const QStringList noviIznos = {
-    QStringLiteral("select sum(round(kol*cena,2)) as iznos"),
-    QStringLiteral("from kasa_stav"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
-};
+// $1 the firm, $2 the receipt.
+const QString noviIznos = QStringLiteral(
+    "select sum(round(kol*cena,2)) as iznos from kasa_stav where kid=$1 and dokid=$2");
 
 // One per session: two editors, on one workstation or two, never share their lines.
 const QString testRacun = QStringLiteral("select 'TST' || lpad(pg_backend_pid()::text, 9, '0');");

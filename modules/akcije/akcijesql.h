@@ -3,29 +3,30 @@
 #include <QString>
 #include <QStringList>
 
-// The promotions' statements, each a template of lines (joined with CR LF) whose $NAME places
-// take the query's members as literals and @NAME places the texts the windows build.
+// The promotions' statements. A list's is a template of lines (joined with CR LF) whose $NAME
+// places take the query's members as literals and @NAME places the texts the windows build; a
+// statement run once is one text whose values go as $1, $2, ... (their order beside it).
 namespace zpv::akcije::sql {
 
 // The promotions window: the firm's retail objects, one object's rules, the position change,
 // the export of marked rules and the copy of one rule into another object.
 extern const QStringList objekti;
 extern const QStringList akcije;
-extern const QStringList poredakGore;
-extern const QStringList poredakDole;
-extern const QStringList izvoz;
-extern const QStringList kopija;
+extern const QString poredakGore;
+extern const QString poredakDole;
+extern const QString izvoz;
+extern const QString kopija;
 
 // The rule editor: the next position, one rule, the sample receipt's lines, the receipt-header
 // values, the receipt-line template, the line selection, the discount and the new total.
-extern const QStringList sledeciPoredak;
-extern const QStringList pravilo;
+extern const QString sledeciPoredak;
+extern const QString pravilo;
 extern const QStringList testStavke;
 extern const QStringList dokVrednosti;
 extern const QStringList racunStavke;
 extern const QStringList izborStavki;
-extern const QStringList popust;
-extern const QStringList noviIznos;
+extern const QString popust;
+extern const QString noviIznos;
 // The sample receipt of this session, its emptying, the next line number and an item's price.
 extern const QString testRacun;
 extern const QString praznjenje;

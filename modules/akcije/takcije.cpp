@@ -18,9 +18,6 @@
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
 #include "platform/gui/fonts.h"
-#include "platform/sqltext.h"
-#include "db/pgquery.h"
-#include "db/pgvalue.h"
 
 #include <QMenu>
 
@@ -216,11 +213,10 @@ void TAkcije::brwKey(int key)
         // Rules are numbered from 1: the key never takes one below that.
         if (key == kMinus && por <= 1)
             break;
-        const QString sql = expand(key == kPlus ? sql::poredakGore : sql::poredakDole,
-                                   {{QStringLiteral("Klijent"), queryParam(m_qryAkc, u"Klijent")},
-                                    {QStringLiteral("Objekat"), queryParam(m_qryAkc, u"Objekat")},
-                                    {QStringLiteral("Sifra"), Value(number(m_dsAkc->get(Value(QStringLiteral("id")))))}});
-        if (shownWrite(nullptr, sql))
+        if (shownWrite(nullptr, key == kPlus ? sql::poredakGore : sql::poredakDole,
+                       {boundText(queryParam(m_qryAkc, u"Klijent")),
+                        boundText(queryParam(m_qryAkc, u"Objekat")),
+                        QString::number(number(m_dsAkc->get(Value(QStringLiteral("id")))))}))
             m_dsAkc->set(QStringLiteral("por"), Value(double(por + (key == kPlus ? 1 : -1))));
         break;
     }
@@ -243,17 +239,17 @@ int TAkcije::izvoz()
     for (int c : codes)
         list << QString::number(c);
     const QString objekat = cursorText(*m_dsObj, QStringLiteral("sifra"));
-    const auto rows = shownQuery(nullptr, expand(sql::izvoz, {{QStringLiteral("Klijent"), Value(m_klijent)},
-                                                              {QStringLiteral("Objekat"), Value(objekat)},
-                                                              {QStringLiteral("Lista"), Value(list.join(u','))}}));
+    const auto rows = shownQuery(nullptr, sql::izvoz, {m_klijent, objekat, boundArray(list)});
     if (!rows)
         return 0;
-    const Value vrsta = PGGET(nullptr, Value(QStringLiteral("select vrsta from magacini where klijent=")
-                                             + zpv::sql::literal(Value(m_klijent)) + QStringLiteral(" and sifra=")
-                                             + zpv::sql::literal(Value(objekat)) + u';'));
+    const Result<Value> vrsta = shownValue(
+        nullptr, QStringLiteral("select vrsta from magacini where klijent=$1 and sifra=$2"),
+        {m_klijent, objekat});
+    if (!vrsta)
+        return 0;
     RowList out;
-    out.header = {m_klijent, objekat, cursorText(*m_dsObj, QStringLiteral("maska")), QStringLiteral("AKC"),
-                  vrsta.text().trimmed()};
+    out.header = {m_klijent, objekat, cursorText(*m_dsObj, QStringLiteral("maska")),
+                  QStringLiteral("AKC"), vrsta.value().text().trimmed()};
     out.columns = {"rbroj", "sifra", "poredak", "tip", "naziv", "poruka", "tekst", "upiti", "uslov", "iznos",
                    "kombinuj", "status"};
     const TResult &r = *rows.value();
@@ -288,11 +284,7 @@ int TAkcije::akc(int item)
     m_dsAkc->goTop();
     int copied = 0;
     for (int code : codes) {
-        const QString sql = expand(sql::kopija, {{QStringLiteral("Klijent"), Value(m_klijent)},
-                                                 {QStringLiteral("Objekat"), Value(objekat)},
-                                                 {QStringLiteral("Novi"), Value(target)},
-                                                 {QStringLiteral("Sifra"), Value(code)}});
-        if (shownWrite(nullptr, sql))
+        if (shownWrite(nullptr, sql::kopija, {m_klijent, objekat, target, QString::number(code)}))
             ++copied;
     }
     if (target == objekat) {

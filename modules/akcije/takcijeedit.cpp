@@ -7,7 +7,6 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 
-#include "db/pgquery.h"
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
@@ -278,14 +277,10 @@ void TAkcijeEdit::onFormLoad()
     const QString objekat = in.get(u"Objekat").text();
     if (in.get(u"Tip").text() == u"I") {
         m_lstTip->setData(Value(QStringLiteral("P")));
-        const Value max = readRow(expand(sql::sledeciPoredak, {}),
-                                  {{QStringLiteral("Klijent"), Value(m_klijent)},
-                                   {QStringLiteral("Objekat"), Value(objekat)}});
+        const Value max = firstRow(sql::sledeciPoredak, {m_klijent, objekat});
         m_edtPoredak->setData(Value(TType::from(max)->get(u"poredak").number() + 1));
     } else {
-        const Value row = readRow(expand(sql::pravilo, {}), {{QStringLiteral("Klijent"), Value(m_klijent)},
-                                                             {QStringLiteral("Objekat"), Value(objekat)},
-                                                             {QStringLiteral("Sifra"), in.get(u"Sifra")}});
+        const Value row = firstRow(sql::pravilo, {m_klijent, objekat, boundText(in.get(u"Sifra"))});
         const TType &r = *TType::from(row);
         m_edtStatus->setChecked(r.get(u"status").logical());
         m_edtPoredak->setData(Value(r.get(u"poredak").number()));
@@ -313,7 +308,8 @@ void TAkcijeEdit::onFormLoad()
                         "u opsegu >0 i <=100, u suprotnom izraz mora dati samo jedan red imenovanih vrednosti proizvoljne dužine.",
                         "Raspoložive promenljive:$DOK.?, $AGG.?, $(mesec), $(dan)"});
     // The sample receipt is this session's own: emptied here, in a statement of its own.
-    m_dokId = PGGET(nullptr, Value(sql::testRacun)).text().trimmed();
+    const Result<Value> racun = shownValue(nullptr, sql::testRacun);
+    m_dokId = racun ? racun.value().text().trimmed() : QString();
     (void)shownQuery(nullptr, sql::praznjenje, {m_klijent, m_dokId});
     setQueryParam(m_qry, u"DokId", Value(m_dokId));
     setQueryParam(m_qry, u"Maska", in.get(u"Maska"));
@@ -438,7 +434,10 @@ std::optional<QList<Value>> TAkcijeEdit::runRule(const QString &text)
     const auto conn = defaultConnection();
     if (!conn)
         return std::nullopt;
-    const QString year = PGGET(nullptr, Value(sql::godinaRacuna)).text().trimmed();
+    const Result<Value> godina = shownValue(nullptr, sql::godinaRacuna);
+    if (!godina)
+        return std::nullopt;
+    const QString year = godina.value().text().trimmed();
     if (const auto armed = toResult(conn->exec(QStringLiteral("set statement_timeout = %1;").arg(kRuleTimeoutMs)));
         !armed) {
         showFailure(armed.error());
@@ -562,16 +561,15 @@ void TAkcijeEdit::test()
         QStringList numbers;
         for (const Value &row : *chosen)
             numbers << QString::number(int(TType::from(row)->get(u"rbroj").number()));
-        const QString update = expand(sql::popust, {{QStringLiteral("Klijent"), Value(m_klijent)},
-                                                    {QStringLiteral("DokId"), Value(m_dokId)},
-                                                    {QStringLiteral("Popust"), Value(procenat)},
-                                                    {QStringLiteral("Stavke"), Value(u'{' + numbers.join(u',') + u'}')},
-                                                    {QStringLiteral("Kombinuj"), Value(m_chkKombinuj->isChecked())}});
-        if (!shownWrite(nullptr, update, {}, {}, 0))
+        if (!shownWrite(nullptr, sql::popust,
+                        {m_klijent, m_dokId, boundText(Value(procenat)), boundArray(numbers),
+                         boundText(Value(m_chkKombinuj->isChecked()))},
+                        {}, 0))
             return;
-        const double neto = money(PGGET(nullptr, Value(expand(sql::noviIznos, {{QStringLiteral("Klijent"), Value(m_klijent)},
-                                                                               {QStringLiteral("DokId"), Value(m_dokId)}})))
-                                      .number());
+        const Result<Value> total = shownValue(nullptr, sql::noviIznos, {m_klijent, m_dokId});
+        if (!total)
+            return;
+        const double neto = money(total.value().number());
         m_ds->refresh();
         m_brw->refreshAll();
         if (neto < bruto) {
@@ -635,10 +633,10 @@ void TAkcijeEdit::onOk()
     const TType &in = *TType::from(m_inpParam);
     if (in.get(u"Tip").text() == u"I") {
         // The server gives the rule its code when the row is written; this one only proposes it.
-        const Value max = readRow(QStringLiteral("select max(sifra) as sifra from akcije where klijent=$KLIJENT "
-                                                 "and objekat=$OBJEKAT;"),
-                                  {{QStringLiteral("Klijent"), Value(m_klijent)},
-                                   {QStringLiteral("Objekat"), in.get(u"Objekat")}});
+        const Value max =
+            firstRow(QStringLiteral(
+                         "select max(sifra) as sifra from akcije where klijent=$1 and objekat=$2"),
+                     {m_klijent, boundText(in.get(u"Objekat"))});
         out.set(u"Klijent", Value(m_klijent));
         out.set(u"Objekat", in.get(u"Objekat"));
         out.set(u"Sifra", Value(TType::from(max)->get(u"sifra").number() + 1));

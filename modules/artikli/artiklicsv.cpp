@@ -1,6 +1,6 @@
 #include "modules/artikli/artiklicsv.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/transaction.h"
@@ -18,6 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -240,13 +243,25 @@ Result<int> write(const QString &maska, const Items &items,
     // Without codes in the file the rows are numbered here, after the catalogue's greatest
     // number read under the numbering lock, instead of one search per row on the server.
     const bool numbered = !items.header.contains(QStringLiteral("sifra"));
-    QString head = QStringLiteral("insert into root.artikli (maska");
-    if (numbered)
-        head += QStringLiteral(",sifra");
-    for (const QString &name : items.header)
-        head += u',' + sql::identifier(name); // names from the allowed list, never from the file
-    head += QStringLiteral(") values\r\n");
-    const QString maskaLiteral = sql::literal(Value(maska));
+    // Each batch goes as one JSON parameter read as rows of the table's own type: the server
+    // converts every text as it would a literal of its column, and no value is part of the
+    // statement. $1 the catalogue, $2 the rows, $3 the number before the batch's first.
+    QString names, values;
+    for (const QString &name : items.header) {
+        names += u',' + sql::identifier(name); // names from the allowed list, never from the file
+        values += QStringLiteral(",r.") + sql::identifier(name);
+    }
+    const QString number = QStringLiteral("($3::bigint + r.ordinality)::text");
+    const QString statement =
+        QStringLiteral("insert into root.artikli (maska") +
+        (numbered ? QStringLiteral(",sifra") : QString()) + names +
+        QStringLiteral(") select $1::bpchar") +
+        (numbered ? QStringLiteral(",lpad(%1, greatest(6, length(%1)), '0')").arg(number)
+                  : QString()) +
+        values +
+        QStringLiteral(
+            " from json_populate_recordset(null::root.artikli, $2::json) with ordinality r"
+            " order by r.ordinality");
     Transaction tx;
     if (!tx.isOpen())
         return tx.error();
@@ -261,17 +276,21 @@ Result<int> write(const QString &maska, const Items &items,
     constexpr int kBatch = 1000;
     const int total = int(items.rows.size());
     for (int from = 0; from < total; from += kBatch) {
-        QString statement = head;
         const int to = std::min(total, from + kBatch);
+        QJsonArray rows;
         for (int r = from; r < to; ++r) {
-            statement += u'(' + maskaLiteral;
-            if (numbered)
-                statement += QStringLiteral(",'%1'").arg(last + r + 1, 6, 10, QChar(u'0'));
-            for (const QString &value : items.rows[r])
-                statement += u',' + sql::literal(value.isNull() ? Value() : Value(value));
-            statement += r + 1 < to ? QStringLiteral("),\r\n") : QStringLiteral(");");
+            QJsonObject row;
+            for (qsizetype c = 0; c < items.header.size(); ++c) {
+                const QString &value = items.rows[r][c];
+                row.insert(items.header[c], value.isNull() ? QJsonValue() : QJsonValue(value));
+            }
+            rows.append(row);
         }
-        if (auto r = tx.exec(statement); !r)
+        const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+        QStringList params{maska, json};
+        if (numbered)
+            params << QString::number(last + from);
+        if (auto r = tx.exec(statement, params); !r)
             return r.error();
         if (progress)
             progress(to, total);
@@ -283,12 +302,10 @@ Result<int> write(const QString &maska, const Items &items,
 
 Result<ExportText> exportText(const QString &maska, const QStringList &codes)
 {
-    ValueList list;
-    for (const QString &code : codes)
-        list.push_back(Value(code));
-    const Value q = newQuery(stmt::exportRows, {{QStringLiteral("Maska"), Value(maska)},
-                                               {QStringLiteral("Lista"), Value::array(std::move(list))}});
-    auto r = defaultConnection()->query(statementText(q));
+    const auto connection = defaultConnection();
+    if (!connection)
+        return makeError(QStringLiteral("Nema veze sa bazom podataka."));
+    auto r = connection->query(stmt::exportRows, {maska, boundArray(codes)});
     if (!r)
         return r.error();
     const TResult &rows = **r;

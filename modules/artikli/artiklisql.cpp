@@ -43,30 +43,30 @@ const QString byGrupa =
 const QString byTip = " and tip=$TIP";
 const QString byTarifa = " and tarifa=$TARIFA";
 const QString byStatus = " and status=$STATUS";
-const QStringList producers = {
-    "select sifra, pib, naziv",
-    "from partneri",
-    "where sifra=$BUFFER or pib=$BUFFER or mb=$BUFFER or to_ascii(naziv) ilike to_ascii('%@BUFFER%')",
-    "order by naziv;"};
+// $1 what was typed, $2 the same as a LIKE pattern's content.
+const QString producers = "select sifra, pib, naziv from partneri "
+                          "where sifra=$1 or pib=$1 or mb=$1 or to_ascii(naziv) ilike to_ascii('%' "
+                          "|| $2 || '%') order by naziv";
 const QString oneItem = "and sifra=$ID";
 
-const QStringList exportRows = {
+// $1 the catalogue, $2 the items' codes as one array.
+const QString exportRows =
     "select sifra, orgsifra, naziv, barkod, jm, tarifa, tez_bruto, tez_neto, zap_x_dim, zap_y_dim, "
-    "zap_z_dim, zap_vred, proizvodjac, tip, status, aktivan",
-    "from artikli",
-    "where maska=$MASKA and sifra = any($LISTA)",
-    "order by sifra;"};
-const QStringList joinGroup = {
-    "insert into artikli_lnk (maska,sifra,grupa,status)",
-    "select $MASKA as maska, r.sifra, $GRUPA as grupa, true",
-    "from unnest($LISTA::text[]) r(sifra)",
-    "where r.sifra not in (select sifra from artikli_lnk where maska=$MASKA);"};
-const QStringList leaveGroup = {"delete from artikli_lnk",
-                                "where maska=$MASKA and sifra = any($LISTA) and grupa=$GRUPA"};
-const QStringList details = {"select case when $DEKL then deklaracija else '' end as dekl,",
-                             "case when $INFO then info else '' end as info,",
-                             "case when $FOTO then encode(slika,'hex') else '' end as foto",
-                             "from artikli_inf",
-                             "where maska=$MASKA and sifra=$SIFRA;"};
+    "zap_z_dim, zap_vred, proizvodjac, tip, status, aktivan "
+    "from artikli where maska=$1 and sifra = any($2::bpchar[]) order by sifra";
+// $1 the catalogue, $2 the group, $3 the items' codes as one array.
+const QString joinGroup =
+    "insert into artikli_lnk (maska,sifra,grupa,status) "
+    "select $1::bpchar as maska, r.sifra, $2::bpchar as grupa, true from unnest($3::text[]) "
+    "r(sifra) "
+    "where r.sifra not in (select sifra from artikli_lnk where maska=$1::bpchar)";
+const QString leaveGroup =
+    "delete from artikli_lnk where maska=$1 and grupa=$2 and sifra = any($3::bpchar[])";
+// $1 the catalogue, $2 the item, $3 to $5 whether the declaration, the information and the photo
+// are read.
+const QString details = "select case when $3::boolean then deklaracija else '' end as dekl, "
+                        "case when $4::boolean then info else '' end as info, "
+                        "case when $5::boolean then encode(slika,'hex') else '' end as foto "
+                        "from artikli_inf where maska=$1 and sifra=$2";
 
 } // namespace zpv::artikli::stmt

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
-// The statements of the item windows, line by line as the windows build them.
+// The statements of the item windows: a list's template line by line as the windows build it
+// ($NAME literals, @NAME texts); a statement run once with its values as $1, $2, ... (their order
+// beside it).
 namespace zpv::artikli::stmt {
 
 // Catalogue list.
@@ -27,13 +29,13 @@ extern const QString byGrupa;
 extern const QString byTip;
 extern const QString byTarifa;
 extern const QString byStatus;
-extern const QStringList producers;
+extern const QString producers;
 extern const QString oneItem;
 
 // Export, group actions, details.
-extern const QStringList exportRows;
-extern const QStringList joinGroup;
-extern const QStringList leaveGroup;
-extern const QStringList details;
+extern const QString exportRows;
+extern const QString joinGroup;
+extern const QString leaveGroup;
+extern const QString details;
 
 } // namespace zpv::artikli::stmt

@@ -13,17 +13,22 @@ const QStringList tariffs = {
     "select (sifra||' '||lpad(stopa::text,5,' ')||'% '||naziv)::char(25) as naziv, sifra",
     "from tarife", "where obveznik=$OBVEZNIK", "order by sifra;"};
 const QStringList types = {"select sifra||' '||naziv as naziv, sifra", "from artikli_tip", "order by sifra;"};
-const QStringList orgGroups = {"select sifra, naziv", "from artikli_org", "where maska=$MASKA", "order by sifra;"};
-const QStringList itemForEdit = {
-    "select a.org_grp, a.org_sif, a.naziv, a.barkod, a.jm, a.tarifa, a.tez_bruto, a.tez_neto, a.zap_x_dim, "
-    "a.zap_y_dim, a.zap_z_dim, a.proizvodjac, a.tip, i.deklaracija, i.info, a.status",
-    "from (select * from artikli where maska=$MASKA and sifra=$SIFRA) a",
-    "left outer join artikli_inf i on i.maska=a.maska and i.sifra=a.sifra;"};
-const QStringList producerSearch = {
-    "select sifra, pib, naziv, adresa, mesto", "from partneri",
-    "where sifra=$BUFFER or pib=$BUFFER or MB=$BUFFER or to_ascii(naziv) ilike to_ascii('%@BUFFER%')",
-    "order by naziv;"};
-const QStringList producerByCode = {"select sifra, pib, naziv, adresa, mesto", "from partneri", "where sifra=$BUFFER;"};
+// $1 the catalogue.
+const QString orgGroups = "select sifra, naziv from artikli_org where maska=$1 order by sifra";
+// $1 the catalogue, $2 the item.
+const QString itemForEdit =
+    "select a.org_grp, a.org_sif, a.naziv, a.barkod, a.jm, a.tarifa, a.tez_bruto, a.tez_neto, "
+    "a.zap_x_dim, "
+    "a.zap_y_dim, a.zap_z_dim, a.proizvodjac, a.tip, i.deklaracija, i.info, a.status "
+    "from (select * from artikli where maska=$1 and sifra=$2) a "
+    "left outer join artikli_inf i on i.maska=a.maska and i.sifra=a.sifra";
+// $1 what was typed, $2 the same as a LIKE pattern's content.
+const QString producerSearch = "select sifra, pib, naziv, adresa, mesto from partneri "
+                               "where sifra=$1 or pib=$1 or MB=$1 or to_ascii(naziv) ilike "
+                               "to_ascii('%' || $2 || '%') order by naziv";
+// $1 the producer's code.
+const QString producerByCode =
+    "select sifra, pib, naziv, adresa, mesto from partneri where sifra=$1";
 const QStringList insertItem = {
     "insert into artikli (maska,orgsifra,naziv,barkod,jm,tarifa,tip,proizvodjac,tez_bruto,tez_neto,zap_x_dim,"
     "zap_y_dim,zap_z_dim,status)",
@@ -44,103 +49,113 @@ const QStringList updateItemPak = {
 
 const QStringList otherCatalogues = {"select sifra||' '||naziv as naziv, sifra", "from artikli_msk",
                                      "where sifra<>$MASKA", "order by sifra;"};
-const QStringList wholeItem = {"select *", "from artikli", "where maska=$MASKA and sifra=$SIFRA;"};
-const QStringList deleteItem = {"delete from artikli", "where maska=$MASKA and sifra=$SIFRA;"};
+// The item editor's statements take the item's key ($1 catalogue, $2 item), then what follows.
+const QString wholeItem = "select * from artikli where maska=$1 and sifra=$2";
+// $1 the catalogue, $2 the item.
+const QString deleteItem = "delete from artikli where maska=$1 and sifra=$2";
 
 // NOLINTBEGIN(bugprone-suspicious-missing-comma): SQL lines split for width
 const QStringList pakLevels = {
-    "select jp.jm as jp_jm, jp.tez_neto as jp_neto, jp.tez_bruto as jp_bruto, jp.zap_x_dim as jp_x, "
+    "select jp.jm as jp_jm, jp.tez_neto as jp_neto, jp.tez_bruto as jp_bruto, jp.zap_x_dim as "
+    "jp_x, "
     "jp.zap_y_dim as jp_y, jp.zap_z_dim as jp_z,",
     "case when kp.sifra is not null then true else false end as kp,",
-    "kp.jm as kp_jm, kp.komada as kp_kom, kp.tez_bruto as kp_bruto, kp.zap_x_dim as kp_x, kp.zap_y_dim as kp_y, "
+    "kp.jm as kp_jm, kp.komada as kp_kom, kp.tez_bruto as kp_bruto, kp.zap_x_dim as kp_x, "
+    "kp.zap_y_dim as kp_y, "
     "kp.zap_z_dim as kp_z,",
     "case when tp.sifra is not null then true else false end as tp,",
-    "tp.jm as tp_jm, tp.komada as tp_kom, tp.tez_bruto as tp_bruto, tp.zap_x_dim as tp_x, tp.zap_y_dim as tp_y, "
+    "tp.jm as tp_jm, tp.komada as tp_kom, tp.tez_bruto as tp_bruto, tp.zap_x_dim as tp_x, "
+    "tp.zap_y_dim as tp_y, "
     "tp.zap_z_dim as tp_z,",
     "case when zp.sifra is not null then true else false end as zp,",
-    "zp.jm as zp_jm, zp.komada as zp_kom, zp.tez_bruto as zp_bruto, zp.zap_x_dim as zp_x, zp.zap_y_dim as zp_y, "
+    "zp.jm as zp_jm, zp.komada as zp_kom, zp.tez_bruto as zp_bruto, zp.zap_x_dim as zp_x, "
+    "zp.zap_y_dim as zp_y, "
     "zp.zap_z_dim as zp_z",
-    "from (select $MASKA::char(6) as maska, $SIFRA::char(6) as sifra) a",
+    "from (select $1::char(6) as maska, $2::char(6) as sifra) a",
     "left outer join artikli_pak jp on jp.maska=a.maska and jp.sifra=a.sifra and jp.pakovanje='JP'",
     "left outer join artikli_pak kp on kp.maska=a.maska and kp.sifra=a.sifra and kp.pakovanje='KP'",
     "left outer join artikli_pak tp on tp.maska=a.maska and tp.sifra=a.sifra and tp.pakovanje='TP'",
-    "left outer join artikli_pak zp on zp.maska=a.maska and zp.sifra=a.sifra and zp.pakovanje='ZP';"};
+    "left outer join artikli_pak zp on zp.maska=a.maska and zp.sifra=a.sifra and "
+    "zp.pakovanje='ZP';"};
 // NOLINTEND(bugprone-suspicious-missing-comma)
-const QStringList pakItem = {
-    "update artikli",
-    "set jm=$JM, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$XDIM, zap_y_dim=$YDIM, zap_z_dim=$ZDIM, "
-    "zap_vred=$ZAPREMINA",
-    "where maska=$MASKA and sifra=$SIFRA;"};
-const QStringList pakUnit = {
-    "update artikli_pak",
-    "set jm=$JM, komada=1, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$XDIM, zap_y_dim=$YDIM, zap_z_dim=$ZDIM, "
-    "zap_vred=$ZAPREMINA",
-    "where maska=$MASKA and sifra=$SIFRA and pakovanje='JP';"};
-// @LEVEL is one of the program's own level codes, never the user's text.
-const QStringList pakRemove = {"delete from artikli_pak", "where maska=$MASKA and sifra=$SIFRA and pakovanje='@LEVEL';"};
-const QStringList pakInsert = {
-    "insert into artikli_pak (maska,sifra,pakovanje,jm,komada,tez_bruto,tez_neto,zap_x_dim,zap_y_dim,zap_z_dim,"
-    "zap_vred)",
-    "values ($MASKA,$SIFRA,'@LEVEL',$JM,$KOMADA,$BRUTO,0,$XDIM,$YDIM,$ZDIM,$ZAPREMINA);"};
+// The packaging page's writes after the item's key: the unit's measures ($3 unit of measure,
+// $4 gross, $5 net, $6 to $8 the dimensions, $9 the volume); a level's removal and insert ($3
+// the level, then $4 unit of measure, $5 pieces, $6 gross, $7 to $9 the dimensions, $10 the
+// volume).
+const QString pakItem =
+    "update artikli set jm=$3, tez_bruto=$4, tez_neto=$5, zap_x_dim=$6, zap_y_dim=$7, "
+    "zap_z_dim=$8, zap_vred=$9 where maska=$1 and sifra=$2";
+const QString pakUnit =
+    "update artikli_pak set jm=$3, komada=1, tez_bruto=$4, tez_neto=$5, zap_x_dim=$6, "
+    "zap_y_dim=$7, zap_z_dim=$8, zap_vred=$9 where maska=$1 and sifra=$2 and pakovanje='JP'";
+const QString pakRemove = "delete from artikli_pak where maska=$1 and sifra=$2 and pakovanje=$3";
+const QString pakInsert =
+    "insert into artikli_pak "
+    "(maska,sifra,pakovanje,jm,komada,tez_bruto,tez_neto,zap_x_dim,zap_y_dim,zap_z_dim,"
+    "zap_vred) values ($1,$2,$3,$4,$5,$6,0,$7,$8,$9,$10)";
 
-const QStringList bkdList = {"select barkod", "from artikli_bkd",
-                             "where maska=$MASKA and sifra=$SIFRA and pakovanje=$PAK", "order by barkod;"};
-const QStringList bkdAdd = {"insert into artikli_bkd (maska,barkod,sifra,pakovanje)",
-                            "values ($MASKA,$BARKOD,$SIFRA,$PAKOVANJE);"};
-const QStringList bkdDel = {"delete from artikli_bkd", "where maska=$MASKA and barkod=$BARKOD;",
-                            "update artikli set barkod=case when $DEFAULT='*' then '' else barkod end",
-                            "where maska=$MASKA and sifra=$SIFRA;"};
-const QStringList bkdDef = {"update artikli set barkod=$BARKOD", "where maska=$MASKA and sifra=$SIFRA;"};
+// $3 the packaging level.
+const QString bkdList =
+    "select barkod from artikli_bkd where maska=$1 and sifra=$2 and pakovanje=$3 order by barkod";
+// $3 the barcode, $4 the packaging level.
+const QString bkdAdd =
+    "insert into artikli_bkd (maska,barkod,sifra,pakovanje) values ($1,$3,$2,$4)";
+// A barcode's removal ($1 the catalogue, $2 the barcode), then the item's own barcode emptied
+// when it was that one ($3 the line's mark, "*").
+const QString bkdDel = "delete from artikli_bkd where maska=$1 and barkod=$2";
+const QString bkdDelDefault = "update artikli set barkod=case when $3::text='*' then '' else "
+                              "barkod end where maska=$1 and sifra=$2";
+// $3 the barcode.
+const QString bkdDef = "update artikli set barkod=$3 where maska=$1 and sifra=$2";
 
-const QStringList grpLists = {
-    "select g.sifra, g.naziv, case when l.sifra is not null then true else false end as link",
-    "from artikli_grp g",
-    "left outer join artikli_lnk l on l.maska=$MASKA and l.sifra=$SIFRA and l.grupa=g.sifra",
-    "order by g.sifra;"};
-const QStringList grpJoin = {"insert into artikli_lnk (maska,sifra,grupa)", "values ($MASKA,$SIFRA,$GRUPA);"};
-const QStringList grpLeave = {"delete from artikli_lnk", "where maska=$MASKA and sifra=$SIFRA and grupa=$GRUPA;"};
+const QString grpLists =
+    "select g.sifra, g.naziv, case when l.sifra is not null then true else false end as link "
+    "from artikli_grp g left outer join artikli_lnk l on l.maska=$1 and l.sifra=$2 and "
+    "l.grupa=g.sifra "
+    "order by g.sifra";
+// $3 the group.
+const QString grpJoin = "insert into artikli_lnk (maska,sifra,grupa) values ($1,$2,$3)";
+const QString grpLeave = "delete from artikli_lnk where maska=$1 and sifra=$2 and grupa=$3";
 
-const QStringList lnkList = {
-    "select a.maska, a.sifra as id, a.orgsifra as sifra, a.naziv as naziv",
-    "from (select odr_maska as maska, odr_sifra as sifra",
-    "from artikli_lnk_lnk",
-    "where izv_maska=$MASKA and izv_sifra=$SIFRA) l",
-    "left outer join artikli a on a.maska=l.maska and a.sifra=l.sifra",
-    "order by a.maska, a.orgsifra;"};
-const QStringList lnkSearch = {
-    "select orgsifra as sifra, naziv, jm, sifra as id",
-    "from artikli",
-    "where maska=$MASKA and ( orgsifra=$BUFFER or barkod=$BUFFER or to_ascii(naziv) ilike to_ascii('%@BUFFER%') )",
-    "order by naziv;"};
-const QStringList lnkInto = {
-    "select odr_sifra from artikli_lnk_lnk",
-    "where izv_maska=$IZVMASKA and izv_sifra=$IZVSIFRA and odr_maska=$ODRMASKA;"};
-const QStringList lnkAdd = {"insert into artikli_lnk_lnk (izv_maska,izv_sifra,odr_maska,odr_sifra)",
-                            "values ($IZVMASKA,$IZVSIFRA,$ODRMASKA,$ODRSIFRA);"};
-const QStringList lnkDel = {
-    "delete from artikli_lnk_lnk",
-    "where izv_maska=$IZVMASKA and izv_sifra=$IZVSIFRA and odr_maska=$ODRMASKA and odr_sifra=$ODRSIFRA;"};
-const QStringList lnkDelMirror = {
-    "delete from artikli_lnk_lnk",
-    "where izv_maska=$ODRMASKA and izv_sifra=$ODRSIFRA and odr_maska=$IZVMASKA and odr_sifra=$IZVSIFRA;"};
-const QStringList lnkDelAll = {"delete from artikli_lnk_lnk", "where izv_maska=$IZVMASKA and izv_sifra=$IZVSIFRA;"};
-const QStringList lnkDelAllMirror = {"delete from artikli_lnk_lnk",
-                                     "where odr_maska=$IZVMASKA and odr_sifra=$IZVSIFRA;"};
-const QStringList lnkRatio = {
-    "select case when a1.tez_neto=0 then 1 else a1.tez_neto end as izvmasa, a1.jm as izvjm, case when "
-    "a2.tez_neto=0 then 1 else a2.tez_neto end as odrmasa, a2.jm as odrjm",
-    "from (select tez_neto, jm from artikli where maska=$IZVMASKA and sifra=$IZVSIFRA) a1,",
-    "(select tez_neto, jm from artikli where maska=$ODRMASKA and sifra=$ODRSIFRA) a2;"};
+const QString lnkList =
+    "select a.maska, a.sifra as id, a.orgsifra as sifra, a.naziv as naziv "
+    "from (select odr_maska as maska, odr_sifra as sifra from artikli_lnk_lnk where izv_maska=$1 "
+    "and izv_sifra=$2) l "
+    "left outer join artikli a on a.maska=l.maska and a.sifra=l.sifra order by a.maska, a.orgsifra";
+// $1 the catalogue, $2 what was typed, $3 the same as a LIKE pattern's content.
+const QString lnkSearch = "select orgsifra as sifra, naziv, jm, sifra as id from artikli "
+                          "where maska=$1 and ( orgsifra=$2 or barkod=$2 or to_ascii(naziv) ilike "
+                          "to_ascii('%' || $3 || '%') ) "
+                          "order by naziv";
+// A link's statements take the source item ($1 catalogue, $2 item) and the target ($3, $4).
+const QString lnkInto =
+    "select odr_sifra from artikli_lnk_lnk where izv_maska=$1 and izv_sifra=$2 and odr_maska=$3";
+const QString lnkAdd =
+    "insert into artikli_lnk_lnk (izv_maska,izv_sifra,odr_maska,odr_sifra) values ($1,$2,$3,$4)";
+const QString lnkDel = "delete from artikli_lnk_lnk where izv_maska=$1 and izv_sifra=$2 and "
+                       "odr_maska=$3 and odr_sifra=$4";
+const QString lnkDelMirror = "delete from artikli_lnk_lnk where izv_maska=$3 and izv_sifra=$4 and "
+                             "odr_maska=$1 and odr_sifra=$2";
+// Every link of the source item ($1 catalogue, $2 item), from it or to it.
+const QString lnkDelAll = "delete from artikli_lnk_lnk where izv_maska=$1 and izv_sifra=$2";
+const QString lnkDelAllMirror = "delete from artikli_lnk_lnk where odr_maska=$1 and odr_sifra=$2";
+const QString lnkRatio = "select case when a1.tez_neto=0 then 1 else a1.tez_neto end as izvmasa, "
+                         "a1.jm as izvjm, case when "
+                         "a2.tez_neto=0 then 1 else a2.tez_neto end as odrmasa, a2.jm as odrjm "
+                         "from (select tez_neto, jm from artikli where maska=$1 and sifra=$2) a1, "
+                         "(select tez_neto, jm from artikli where maska=$3 and sifra=$4) a2";
 
-const QStringList modList = {"select mod, naziv, poredak", "from artikli_mod", "where maska=$MASKA and sifra=$SIFRA",
-                             "order by poredak;"};
-const QStringList modNext = {"select max(poredak) as poredak, max(mod) as mod", "from artikli_mod",
-                             "where maska=$MASKA and sifra=$SIFRA;"};
-const QStringList modAdd = {"insert into artikli_mod (maska,sifra,mod,poredak,naziv)",
-                            "values ($MASKA,$SIFRA,$MOD,$POREDAK,$NAZIV);"};
-const QStringList modUpd = {"update artikli_mod set poredak=$POREDAK, naziv=$NAZIV",
-                            "where maska=$MASKA and sifra=$SIFRA and mod=$MOD;"};
-const QStringList modDel = {"delete from artikli_mod", "where maska=$MASKA and sifra=$SIFRA and mod=$MOD;"};
-const QStringList modDelAll = {"delete from artikli_mod", "where maska=$MASKA and sifra=$SIFRA;"};
+const QString modList =
+    "select mod, naziv, poredak from artikli_mod where maska=$1 and sifra=$2 order by poredak";
+const QString modNext =
+    "select max(poredak) as poredak, max(mod) as mod from artikli_mod where maska=$1 and sifra=$2";
+// $3 the modifier, $4 its order, $5 its name.
+const QString modAdd =
+    "insert into artikli_mod (maska,sifra,mod,poredak,naziv) values ($1,$2,$3,$4,$5)";
+const QString modUpd =
+    "update artikli_mod set poredak=$4, naziv=$5 where maska=$1 and sifra=$2 and mod=$3";
+// $3 the modifier.
+const QString modDel = "delete from artikli_mod where maska=$1 and sifra=$2 and mod=$3";
+const QString modDelAll = "delete from artikli_mod where maska=$1 and sifra=$2";
 
 } // namespace zpv::artikli::stmt

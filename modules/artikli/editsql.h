@@ -10,10 +10,10 @@ extern const QStringList freeCodes;
 extern const QStringList units;
 extern const QStringList tariffs;
 extern const QStringList types;
-extern const QStringList orgGroups;
-extern const QStringList itemForEdit;
-extern const QStringList producerSearch;
-extern const QStringList producerByCode;
+extern const QString orgGroups;
+extern const QString itemForEdit;
+extern const QString producerSearch;
+extern const QString producerByCode;
 extern const QStringList insertItem;
 extern const QStringList updateInfo;
 extern const QStringList updateItem;
@@ -21,44 +21,45 @@ extern const QStringList updateItemPak;
 
 // Options dialog: frame.
 extern const QStringList otherCatalogues;
-extern const QStringList wholeItem;
-extern const QStringList deleteItem;
+extern const QString wholeItem;
+extern const QString deleteItem;
 
 // Packaging levels.
 extern const QStringList pakLevels;
-extern const QStringList pakItem;
-extern const QStringList pakUnit;
-extern const QStringList pakRemove;
-extern const QStringList pakInsert;
+extern const QString pakItem;
+extern const QString pakUnit;
+extern const QString pakRemove;
+extern const QString pakInsert;
 
 // Barcodes.
-extern const QStringList bkdList;
-extern const QStringList bkdAdd;
-extern const QStringList bkdDel;
-extern const QStringList bkdDef;
+extern const QString bkdList;
+extern const QString bkdAdd;
+extern const QString bkdDel;
+extern const QString bkdDelDefault;
+extern const QString bkdDef;
 
 // Group membership.
-extern const QStringList grpLists;
-extern const QStringList grpJoin;
-extern const QStringList grpLeave;
+extern const QString grpLists;
+extern const QString grpJoin;
+extern const QString grpLeave;
 
 // Links.
-extern const QStringList lnkList;
-extern const QStringList lnkSearch;
-extern const QStringList lnkInto;
-extern const QStringList lnkAdd;
-extern const QStringList lnkDel;
-extern const QStringList lnkDelMirror;
-extern const QStringList lnkDelAll;
-extern const QStringList lnkDelAllMirror;
-extern const QStringList lnkRatio;
+extern const QString lnkList;
+extern const QString lnkSearch;
+extern const QString lnkInto;
+extern const QString lnkAdd;
+extern const QString lnkDel;
+extern const QString lnkDelMirror;
+extern const QString lnkDelAll;
+extern const QString lnkDelAllMirror;
+extern const QString lnkRatio;
 
 // Modifiers.
-extern const QStringList modList;
-extern const QStringList modNext;
-extern const QStringList modAdd;
-extern const QStringList modUpd;
-extern const QStringList modDel;
-extern const QStringList modDelAll;
+extern const QString modList;
+extern const QString modNext;
+extern const QString modAdd;
+extern const QString modUpd;
+extern const QString modDel;
+extern const QString modDelAll;
 
 } // namespace zpv::artikli::stmt

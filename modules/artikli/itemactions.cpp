@@ -1,6 +1,6 @@
 #include "modules/artikli/itemactions.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -47,15 +47,9 @@ bool artikliCfg(QWidget *owner, const QString &maska, const QString &sifra)
 bool runGroupAction(const QString &action, const QString &maska, const QString &grupa,
                     const QStringList &codes)
 {
-    ValueList list;
-    for (const QString &code : codes)
-        list.push_back(Value(code));
     const bool adding = action == QStringLiteral("A");
-    const Value q = newQuery(adding ? stmt::joinGroup : stmt::leaveGroup,
-                             {{QStringLiteral("Maska"), Value(maska)},
-                              {QStringLiteral("Grupa"), Value(grupa)},
-                              {QStringLiteral("Lista"), Value::array(std::move(list))}});
-    const bool ok = PGEXEC(nullptr, q);
+    const bool ok = bool(shownQuery(nullptr, adding ? stmt::joinGroup : stmt::leaveGroup,
+                                    {maska, grupa, boundArray(codes)}));
     const QString word = adding ? QStringLiteral("dodavanja") : QStringLiteral("uklanjanja");
     gui::warning(QStringLiteral("Akcija ") + word +
                      (ok ? QStringLiteral(" iz Grupe uspesno izvedena")

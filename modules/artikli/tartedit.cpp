@@ -77,13 +77,12 @@ void TArtEdit::onFormLoad()
     if (inpSifra.isEmpty())
         inpSifra = inp(u"Sifra").toDisplayString();
     const QString mode = inpMode;
-    const QString name = PGGET(nullptr, Value(QStringLiteral("select naziv from artikli_msk where sifra=")
-                                              + sql::literal(Value(maska)) + u';'))
-                             .toDisplayString()
-                             .trimmed();
+    const Result<Value> catalogue = shownValue(
+        nullptr, QStringLiteral("select naziv from artikli_msk where sifra=$1"), {maska});
+    const QString name = catalogue ? catalogue.value().toDisplayString().trimmed() : QString();
     setTitle(u'[' + maska + QStringLiteral("] ") + name + QStringLiteral(" - Ispravka"));
     setInp(u"Sifra", Value(inpSifra));
-    if (auto r = shownQuery(nullptr, statementText(itemQuery(stmt::wholeItem))); r && (*r)->exist())
+    if (auto r = shownQuery(nullptr, stmt::wholeItem, itemKey()); r && (*r)->exist())
         TType::from(m_inpParam)->setData((*r)->getData());
     else if (r) // a refused read has shown the server's words
         gui::warning(QStringLiteral("Artikal više ne postoji."), QStringLiteral("Upozorenje"));
@@ -123,19 +122,38 @@ Value TArtEdit::itemQuery(const QStringList &lines, std::initializer_list<std::p
     return q;
 }
 
-bool TArtEdit::write(const Value &query, bool changesRow)
+QStringList TArtEdit::itemKey(const QStringList &more) const
 {
-    if (!shownWrite(nullptr, statementText(query), {}, {}, changesRow ? 1 : 0))
+    return QStringList{maska, m_sifra.isEmpty() ? inpSifra : m_sifra} + more;
+}
+
+bool TArtEdit::write(const QString &sql, const QStringList &params, bool changesRow)
+{
+    if (!shownWrite(nullptr, sql, params, {}, changesRow ? 1 : 0))
         return false;
     m_wrote = true;
     return true;
 }
 
+bool TArtEdit::write(const Value &query, bool changesRow)
+{
+    return write(statementText(query), {}, changesRow);
+}
+
 bool TArtEdit::writeAll(const QStringList &statements)
 {
+    QList<std::pair<QString, QStringList>> unbound;
+    unbound.reserve(statements.size());
+    for (const QString &statement : statements)
+        unbound.append({statement, {}});
+    return writeAll(unbound);
+}
+
+bool TArtEdit::writeAll(const QList<std::pair<QString, QStringList>> &statements)
+{
     const Result<void> saved = writeTogether([&statements](Transaction &tx) -> Result<void> {
-        for (const QString &statement : statements)
-            if (auto r = tx.exec(statement); !r)
+        for (const auto &[statement, params] : statements)
+            if (auto r = tx.exec(statement, params); !r)
                 return r.error();
         return {};
     });
@@ -231,9 +249,7 @@ bool artikliCfgRun(QWidget *parent, QWidget *owner, const QString &mode, const Q
     // An item just added stays once anything at all was written for it; otherwise it goes,
     // with its side rows.
     if (mode == QStringLiteral("I") && !dlg.wroteAnything()) {
-        const Value q = newQuery(stmt::deleteItem, {{QStringLiteral("Maska"), Value(maska)},
-                                                    {QStringLiteral("Sifra"), Value(dlg.sifra())}});
-        if (!PGEXEC(nullptr, q))
+        if (!shownQuery(nullptr, stmt::deleteItem, {maska, dlg.sifra()}))
             gui::warning(QStringLiteral("Artikal neuspesno uklonjen !"), QString());
     }
     return updated;

@@ -153,7 +153,13 @@ private:
     // Writes one statement; a refusal is shown, and so is a row another workstation deleted
     // meanwhile when the statement must change one (`changesRow`). Counts as a write on success.
     bool write(const Value &query, bool changesRow = true);
+    // The item's key as a statement's first parameters ($1 catalogue, $2 item), then `more`.
+    QStringList itemKey(const QStringList &more = {}) const;
+    // A write with its bound values; it must change a row unless changesRow is false.
+    bool write(const QString &sql, const QStringList &params, bool changesRow = true);
     bool writeAll(const QStringList &statements);
+    // Statements with their bound values, written together.
+    bool writeAll(const QList<std::pair<QString, QStringList>> &statements);
     void fillBkd(const QString &level);
     QString levelCode() const;
 

@@ -63,7 +63,7 @@ QString TArtEdit::levelCode() const
 void TArtEdit::fillBkd(const QString &level)
 {
     m_bkd.lista->clear();
-    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::bkdList, {{QStringLiteral("Pak"), Value(level)}})));
+    auto r = shownQuery(nullptr, stmt::bkdList, itemKey({level}));
     if (!r)
         return;
     const QString current = fitted(inp(u"Barkod").toDisplayString(), kWidth);
@@ -97,8 +97,7 @@ void TArtEdit::bkdAdd()
         gui::warning(barcodeRefusal(text), QStringLiteral("Upozorenje"));
         return;
     }
-    if (!write(itemQuery(stmt::bkdAdd, {{QStringLiteral("Barkod"), Value(text)},
-                                        {QStringLiteral("Pakovanje"), Value(levelCode())}})))
+    if (!write(stmt::bkdAdd, itemKey({text, levelCode()})))
         return;
     m_bkd.lista->addItem(fitted(text, kWidth));
     m_bkd.barkod->setData(Value(QString()));
@@ -112,8 +111,9 @@ void TArtEdit::bkdDel()
     const QString line = m_bkd.lista->item(row)->text();
     if (!askYes(this, QStringLiteral("Obrisati barkod '") + line.left(kWidth).trimmed() + QStringLiteral("' ?")))
         return;
-    if (!writeAll({statementText(itemQuery(stmt::bkdDel, {{QStringLiteral("Barkod"), Value(line.left(kWidth))},
-                                                          {QStringLiteral("Default"), Value(line.right(1))}}))}))
+    if (!writeAll(QList<std::pair<QString, QStringList>>{
+            {stmt::bkdDel, {maska, line.left(kWidth)}},
+            {stmt::bkdDelDefault, itemKey({line.right(1)})}}))
         return;
     if (isDefaultRow(line))
         setInp(u"Barkod", Value(QString()));
@@ -128,7 +128,7 @@ void TArtEdit::bkdDef()
     if (row < 0 || isDefaultRow(m_bkd.lista->item(row)->text()))
         return;
     const QString code = m_bkd.lista->item(row)->text().left(kWidth);
-    if (!write(itemQuery(stmt::bkdDef, {{QStringLiteral("Barkod"), Value(code)}})))
+    if (!write(stmt::bkdDef, itemKey({code})))
         return;
     setInp(u"Barkod", Value(code));
     for (int i = 0; i < m_bkd.lista->count(); ++i) {

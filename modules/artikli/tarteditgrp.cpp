@@ -65,7 +65,7 @@ void TArtEdit::loadGrp()
 {
     m_grp.lista->clear();
     m_grp.pripada->clear();
-    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::grpLists)));
+    auto r = shownQuery(nullptr, stmt::grpLists, itemKey());
     if (!r)
         return;
     const TResult &rows = **r;
@@ -82,7 +82,7 @@ void TArtEdit::grpAdd()
     if (row < 0)
         return;
     const QString line = m_grp.lista->item(row)->text();
-    if (!write(itemQuery(stmt::grpJoin, {{QStringLiteral("Grupa"), Value(groupCode(line))}})))
+    if (!write(stmt::grpJoin, itemKey({groupCode(line)})))
         return;
     insertInOrder(m_grp.pripada, line);
     removeAndMarkNext(m_grp.lista, row);
@@ -95,7 +95,7 @@ void TArtEdit::grpDel()
     if (row < 0)
         return;
     const QString line = m_grp.pripada->item(row)->text();
-    if (!write(itemQuery(stmt::grpLeave, {{QStringLiteral("Grupa"), Value(groupCode(line))}})))
+    if (!write(stmt::grpLeave, itemKey({groupCode(line)})))
         return;
     insertInOrder(m_grp.lista, line);
     removeAndMarkNext(m_grp.pripada, row);

@@ -19,6 +19,7 @@
 #include "platform/codeblock.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "platform/sqltext.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -81,7 +82,7 @@ void TArtEdit::loadLnk()
     m_lnk.infArt->clear();
     m_lnkCargo = Value();
     m_lnk.lista->clear();
-    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::lnkList)));
+    auto r = shownQuery(nullptr, stmt::lnkList, itemKey());
     if (!r)
         return;
     const TResult &rows = **r;
@@ -101,11 +102,16 @@ bool TArtEdit::pArtikal(const QString &text)
         return true;
     }
     const QString catalogue = m_lnk.maska->getData().toDisplayString();
-    const ResultPtr rows = PGUSE(nullptr, newQuery(stmt::lnkSearch, {{QStringLiteral("Maska"), Value(catalogue)},
-                                                                     {QStringLiteral("Buffer"), Value(buffer)}}));
-    const Value picked = PSELECT(windowValue(this),
-                                 windowValue(m_lnk.art), rows ? Value(ObjectPtr(rows)) : Value());
-    PGCLOSE(rows);
+    const Result<ResultPtr> found =
+        shownQuery(nullptr, stmt::lnkSearch, {catalogue, buffer, sql::likeEscaped(buffer)});
+    if (!found) {
+        m_lnkCargo = Value();
+        m_lnk.infArt->clear();
+        return false;
+    }
+    const ResultPtr &rows = found.value();
+    const Value picked =
+        PSELECT(windowValue(this), windowValue(m_lnk.art), rows ? Value(ObjectPtr(rows)) : Value());
     const bool ok = member(picked, u"Ok").logical();
     if (!ok) {
         m_lnkCargo = Value();
@@ -128,14 +134,11 @@ void TArtEdit::lnkAdd()
     }
     const QString odrMaska = m_lnkCargo.at(0).toDisplayString();
     const QString odrSifra = m_lnkCargo.at(1).toDisplayString();
-    auto linkQuery = [this](const QStringList &lines, const QString &odrM, const QString &odrS) {
-        return newQuery(lines, {{QStringLiteral("IzvMaska"), Value(maska)},
-                                {QStringLiteral("IzvSifra"), Value(m_sifra)},
-                                {QStringLiteral("OdrMaska"), Value(odrM)},
-                                {QStringLiteral("OdrSifra"), Value(odrS)}});
-    };
     // One link per target catalogue: the deletes find a link by it, so a second one is refused.
-    const Value existing = PGGET(nullptr, linkQuery(stmt::lnkInto, odrMaska, odrSifra));
+    const Result<Value> into = shownValue(nullptr, stmt::lnkInto, {maska, m_sifra, odrMaska});
+    if (!into)
+        return;
+    const Value &existing = into.value();
     if (!existing.isNil() && !existing.toDisplayString().trimmed().isEmpty()) {
         gui::warning(QStringLiteral("Artikal je već povezan sa artiklom ") +
                          existing.toDisplayString().trimmed() + QStringLiteral(" iz šifarnika ") +
@@ -143,14 +146,10 @@ void TArtEdit::lnkAdd()
                      QStringLiteral("Upozorenje"));
         return;
     }
-    QStringList statements{statementText(linkQuery(stmt::lnkAdd, odrMaska, odrSifra))};
-    if (askUpitnik(this, QStringLiteral("Pitanje"), QStringLiteral("Dodati obostranu vezu"))) {
-        Value mirror = newQuery(stmt::lnkAdd, {{QStringLiteral("IzvMaska"), Value(odrMaska)},
-                                               {QStringLiteral("IzvSifra"), Value(odrSifra)},
-                                               {QStringLiteral("OdrMaska"), Value(maska)},
-                                               {QStringLiteral("OdrSifra"), Value(m_sifra)}});
-        statements << statementText(mirror);
-    }
+    QList<std::pair<QString, QStringList>> statements{
+        {stmt::lnkAdd, {maska, m_sifra, odrMaska, odrSifra}}};
+    if (askUpitnik(this, QStringLiteral("Pitanje"), QStringLiteral("Dodati obostranu vezu")))
+        statements.append({stmt::lnkAdd, {odrMaska, odrSifra, maska, m_sifra}});
     if (writeAll(statements))
         loadLnk();
 }
@@ -164,15 +163,10 @@ void TArtEdit::lnkDel()
     if (!askUpitnik(this, QStringLiteral("Upitnik"), QStringLiteral("Obrisati povezani artikal;") + line + u'?'))
         return;
     const bool both = askUpitnik(this, QStringLiteral("Upitnik"), QStringLiteral("Obrisati obostranu vezu?"));
-    auto query = [&](const QStringList &lines) {
-        return statementText(newQuery(lines, {{QStringLiteral("IzvMaska"), Value(maska)},
-                                              {QStringLiteral("IzvSifra"), Value(m_sifra)},
-                                              {QStringLiteral("OdrMaska"), Value(lineCatalogue(line))},
-                                              {QStringLiteral("OdrSifra"), Value(lineItem(line))}}));
-    };
-    QStringList statements{query(stmt::lnkDel)};
+    const QStringList link{maska, m_sifra, lineCatalogue(line), lineItem(line)};
+    QList<std::pair<QString, QStringList>> statements{{stmt::lnkDel, link}};
     if (both)
-        statements << query(stmt::lnkDelMirror);
+        statements.append({stmt::lnkDelMirror, link});
     if (writeAll(statements))
         delete m_lnk.lista->takeItem(row);
 }
@@ -182,13 +176,10 @@ void TArtEdit::lnkDelAll()
     if (!askUpitnik(this, QStringLiteral("Upitnik"), QStringLiteral("Obrisati sve povezane artikle?")))
         return;
     const bool both = askUpitnik(this, QStringLiteral("Upitnik"), QStringLiteral("Obrisati obostrane veze?"));
-    auto query = [&](const QStringList &lines) {
-        return statementText(newQuery(lines, {{QStringLiteral("IzvMaska"), Value(maska)},
-                                              {QStringLiteral("IzvSifra"), Value(m_sifra)}}));
-    };
-    QStringList statements{query(stmt::lnkDelAll)};
+    const QStringList item{maska, m_sifra};
+    QList<std::pair<QString, QStringList>> statements{{stmt::lnkDelAll, item}};
     if (both)
-        statements << query(stmt::lnkDelAllMirror);
+        statements.append({stmt::lnkDelAllMirror, item});
     if (writeAll(statements))
         m_lnk.lista->clear();
 }
@@ -199,10 +190,8 @@ void TArtEdit::lnkOdaberi()
     if (row < 0)
         return;
     const QString line = m_lnk.lista->item(row)->text();
-    auto r = shownQuery(nullptr, statementText(newQuery(stmt::lnkRatio, {{QStringLiteral("IzvMaska"), Value(maska)},
-                                                                                {QStringLiteral("IzvSifra"), Value(m_sifra)},
-                                                                                {QStringLiteral("OdrMaska"), Value(lineCatalogue(line))},
-                                                                                {QStringLiteral("OdrSifra"), Value(lineItem(line))}})));
+    auto r =
+        shownQuery(nullptr, stmt::lnkRatio, {maska, m_sifra, lineCatalogue(line), lineItem(line)});
     if (!r || !(*r)->exist()) {
         m_lnk.konv->clear();
         return;

@@ -61,7 +61,7 @@ void TArtEdit::createMod(QWidget *page)
 void TArtEdit::loadMod()
 {
     m_mod.lista->clear();
-    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::modList)));
+    auto r = shownQuery(nullptr, stmt::modList, itemKey());
     if (!r)
         return;
     const TResult &rows = **r;
@@ -76,7 +76,7 @@ void TArtEdit::modAdd()
     const QString name = m_mod.naziv->text().trimmed();
     if (name.isEmpty())
         return;
-    auto r = shownQuery(nullptr, statementText(itemQuery(stmt::modNext)));
+    auto r = shownQuery(nullptr, stmt::modNext, itemKey());
     if (!r || !(*r)->exist())
         return;
     const int highestOrder = (*r)->fieldGet(Value("poredak")).toInt();
@@ -91,9 +91,7 @@ void TArtEdit::modAdd()
     const int typed = m_mod.por->getData().toInt();
     // The order column shows two places: the next order stops at 99.
     const int order = typed != 0 ? typed : std::min(highestOrder + 1, 99);
-    if (!write(itemQuery(stmt::modAdd, {{QStringLiteral("Mod"), Value(code)},
-                                        {QStringLiteral("Poredak"), Value(order)},
-                                        {QStringLiteral("Naziv"), Value(name)}})))
+    if (!write(stmt::modAdd, itemKey({code, QString::number(order), name})))
         return;
     m_mod.lista->addItem(modLine(order, code, name));
 }
@@ -106,9 +104,7 @@ void TArtEdit::modUpd()
     const QString code = lineCode(m_mod.lista->item(row)->text());
     const int order = m_mod.por->getData().toInt();
     const Value name = m_mod.naziv->getData();
-    if (!write(itemQuery(stmt::modUpd, {{QStringLiteral("Mod"), Value(code)},
-                                        {QStringLiteral("Poredak"), Value(order)},
-                                        {QStringLiteral("Naziv"), name}})))
+    if (!write(stmt::modUpd, itemKey({code, QString::number(order), boundText(name)})))
         return;
     m_mod.lista->item(row)->setText(modLine(order, code, name.toDisplayString()));
 }
@@ -118,13 +114,13 @@ void TArtEdit::modDel()
     const int row = markedRow(m_mod.lista);
     if (row < 0)
         return;
-    if (write(itemQuery(stmt::modDel, {{QStringLiteral("Mod"), Value(lineCode(m_mod.lista->item(row)->text()))}})))
+    if (write(stmt::modDel, itemKey({lineCode(m_mod.lista->item(row)->text())})))
         delete m_mod.lista->takeItem(row);
 }
 
 void TArtEdit::modDelAll()
 {
-    if (write(itemQuery(stmt::modDelAll), false))
+    if (write(stmt::modDelAll, itemKey(), false))
         m_mod.lista->clear();
 }
 

@@ -4,6 +4,7 @@
 #include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/transaction.h"
+#include "platform/sqltext.h"
 #include "gui/arkon/textfuncs.h"
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
@@ -245,8 +246,7 @@ void TArtEditNew::create()
 void TArtEditNew::onFormLoad()
 {
     m_orgGrp->clear();
-    if (auto r = shownQuery(nullptr, 
-            statementText(newQuery(stmt::orgGroups, {{QStringLiteral("Maska"), Value(inpMaska)}})))) {
+    if (auto r = shownQuery(nullptr, stmt::orgGroups, {inpMaska})) {
         const TResult &rows = **r;
         for (int i = 0; i < rows.rows(); ++i)
             m_orgGrp->addItem(rows.fieldGet(Value("sifra"), i + 1).toDisplayString() + u' '
@@ -265,8 +265,7 @@ void TArtEditNew::onFormLoad()
 
 void TArtEditNew::loadItem()
 {
-    auto r = shownQuery(nullptr, statementText(newQuery(
-        stmt::itemForEdit, {{QStringLiteral("Maska"), Value(inpMaska)}, {QStringLiteral("Sifra"), Value(inpSifra)}})));
+    auto r = shownQuery(nullptr, stmt::itemForEdit, {inpMaska, inpSifra});
     if (!r || !(*r)->exist()) {
         setTitle(QStringLiteral("Ispravka"));
         if (r) // a refused read has shown the server's words
@@ -296,8 +295,7 @@ void TArtEditNew::loadItem()
     const QString producer = trimmedField(row, "proizvodjac");
     m_proiz->setData(Value(producer));
     if (!producer.isEmpty()) {
-        auto p = shownQuery(nullptr, 
-            statementText(newQuery(stmt::producerByCode, {{QStringLiteral("Buffer"), Value(producer)}})));
+        auto p = shownQuery(nullptr, stmt::producerByCode, {producer});
         if (p && (*p)->exist())
             takeProducer(producer, producerInfo(**p));
     }
@@ -355,15 +353,17 @@ void TArtEditNew::parTrazi()
     const QString buffer = m_proiz->text().trimmed();
     if (buffer.isEmpty())
         return;
-    const ResultPtr rows = PGUSE(nullptr, newQuery(stmt::producerSearch, {{QStringLiteral("Buffer"), Value(buffer)}}));
+    const Result<ResultPtr> found =
+        shownQuery(nullptr, stmt::producerSearch, {buffer, sql::likeEscaped(buffer)});
+    if (!found)
+        return;
+    const ResultPtr &rows = found.value();
     if (rows && rows->rows() == 1) {
         takeProducer(trimmedField(*rows, "sifra"), producerInfo(*rows));
-        PGCLOSE(rows);
         return;
     }
-    const Value picked = PSELECT(windowValue(this),
-                                 windowValue(m_proiz), rows ? Value(ObjectPtr(rows)) : Value());
-    PGCLOSE(rows);
+    const Value picked =
+        PSELECT(windowValue(this), windowValue(m_proiz), rows ? Value(ObjectPtr(rows)) : Value());
     if (!member(picked, u"Ok").logical()) {
         m_proiz->setData(Value(QString()));
         return;
@@ -414,8 +414,7 @@ bool TArtEditNew::producerKnown(const QString &code)
 {
     if (code.isEmpty())
         return true;
-    auto r = shownQuery(nullptr, 
-        statementText(newQuery(stmt::producerByCode, {{QStringLiteral("Buffer"), Value(code)}})));
+    auto r = shownQuery(nullptr, stmt::producerByCode, {code});
     if (!r)
         return false; // shown with the server's words
     if ((*r)->exist())

@@ -97,7 +97,7 @@ void TArtEdit::loadPak()
     for (PakRow &row : m_pak)
         row.jm->clear();
     auto units = shownQuery(nullptr, QStringLiteral("select * from artikli_jm order by sifra;"));
-    auto levels = shownQuery(nullptr, statementText(itemQuery(stmt::pakLevels)));
+    auto levels = shownQuery(nullptr, stmt::pakLevels.join(u' '), itemKey());
     if (!units || !levels || !(*levels)->exist())
         return;
     const TResult &u = **units;
@@ -132,28 +132,28 @@ void TArtEdit::loadPak()
 
 void TArtEdit::pakApply()
 {
-    QStringList statements;
+    QList<std::pair<QString, QStringList>> statements;
     for (int i = 0; i < 4; ++i) {
         const PakRow &row = m_pak[size_t(i)];
         const double x = numberOf(row.x), y = numberOf(row.y), z = numberOf(row.z);
-        auto with = [&](const QStringList &lines) {
-            return statementText(itemQuery(lines, {{QStringLiteral("Jm"), Value(row.jm->currentText().left(3))},
-                                                   {QStringLiteral("Komada"), Value(numberOf(row.kom))},
-                                                   {QStringLiteral("Bruto"), Value(numberOf(row.bruto))},
-                                                   {QStringLiteral("Neto"), Value(numberOf(row.neto))},
-                                                   {QStringLiteral("XDim"), Value(x)},
-                                                   {QStringLiteral("YDim"), Value(y)},
-                                                   {QStringLiteral("ZDim"), Value(z)},
-                                                   {QStringLiteral("Zapremina"), Value(x * y * z)},
-                                                   {QStringLiteral("Level"), Value(QString::fromLatin1(kLevels[i].code))}}));
-        };
+        const auto number = [](double d) { return boundText(Value(d)); };
+        const QString jm = row.jm->currentText().left(3);
+        const QStringList dimensions{number(x), number(y), number(z), number(x * y * z)};
         if (i == 0) {
-            statements << with(stmt::pakItem) << with(stmt::pakUnit);
+            const QStringList unit =
+                itemKey(QStringList{jm, number(numberOf(row.bruto)), number(numberOf(row.neto))} +
+                        dimensions);
+            statements.append({stmt::pakItem, unit});
+            statements.append({stmt::pakUnit, unit});
             continue;
         }
-        statements << with(stmt::pakRemove);
+        const QString level = QString::fromLatin1(kLevels[i].code);
+        statements.append({stmt::pakRemove, itemKey({level})});
         if (row.chk->isChecked())
-            statements << with(stmt::pakInsert);
+            statements.append(
+                {stmt::pakInsert, itemKey(QStringList{level, jm, number(numberOf(row.kom)),
+                                                      number(numberOf(row.bruto))} +
+                                          dimensions)});
     }
     if (!writeAll(statements)) {
         gui::warning(QStringLiteral("Akcija nije uspela !"), QString());

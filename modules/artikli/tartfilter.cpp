@@ -1,6 +1,6 @@
 #include "modules/artikli/tartfilter.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/pgvalue.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
@@ -29,6 +29,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "platform/sqltext.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -341,15 +342,15 @@ void TArtFilter::onFormLoad()
     m_f.lstOrg->setMember(u"Maska", Value(maska));
     for (TDsListBox *l : {m_f.lstOrg, m_f.lstTip, m_f.lstTarifa, m_f.lstGrupa})
         l->setData(Value());
-    const ResultPtr groups = PGUSE(nullptr, Value(stmt::activeGroups));
-    if (groups) {
-        for (int row = 0; row < groups->rows(); ++row) {
-            const QString caption = groups->cell(row, 0).toDisplayString();
+    if (const Result<ResultPtr> groups = shownQuery(nullptr, stmt::activeGroups);
+        groups && groups.value()) {
+        const TResult &rows = *groups.value();
+        for (int row = 0; row < rows.rows(); ++row) {
+            const QString caption = rows.cell(row, 0).toDisplayString();
             const int item = row + 1;
             m_mnu->addAction(caption, this, [this, item] { artGrp(m_cMnu, item); });
         }
     }
-    PGCLOSE(groups);
     setTitle(QStringLiteral("[") + maska + QStringLiteral("] ") + naziv.trimmed());
 }
 
@@ -401,11 +402,13 @@ bool TArtFilter::pPartner(const QString &text)
         m_f.infProizv->clear();
         return true;
     }
-    const Value q = newQuery(stmt::producers, {{QStringLiteral("Buffer"), Value(buffer)}});
-    const ResultPtr rows = PGUSE(nullptr, q);
+    const Result<ResultPtr> found =
+        shownQuery(nullptr, stmt::producers, {buffer, sql::likeEscaped(buffer)});
+    if (!found)
+        return false;
+    const ResultPtr &rows = found.value();
     const Value picked = PSELECT(windowValue(this), windowValue(m_f.edtProizv),
                                  rows ? Value(ObjectPtr(rows)) : Value());
-    PGCLOSE(rows);
     if (member(picked, u"Ok").logical()) {
         m_f.edtProizv->setData(member(picked, u"Sifra"));
         m_f.infProizv->setText(member(picked, u"Pib").toDisplayString().trimmed() + u' '
@@ -618,14 +621,13 @@ void TArtFilter::artDetail()
 {
     if (!m_ds->rowCount())
         return;
-    const Value q = newQuery(stmt::details, {{QStringLiteral("Maska"), Value(maska)},
-                                            {QStringLiteral("Sifra"), m_ds->get(Value("id"))},
-                                            {QStringLiteral("Dekl"), Value(bool(m_win[0]))},
-                                            {QStringLiteral("Info"), Value(bool(m_win[1]))},
-                                            {QStringLiteral("Foto"), Value(bool(m_win[2]))}});
-    const ResultPtr r = PGUSE(nullptr, q);
-    if (!r)
+    const Result<ResultPtr> read =
+        shownQuery(nullptr, stmt::details,
+                   {maska, boundText(m_ds->get(Value("id"))), boundText(Value(bool(m_win[0]))),
+                    boundText(Value(bool(m_win[1]))), boundText(Value(bool(m_win[2])))});
+    if (!read || !read.value())
         return;
+    const ResultPtr &r = read.value();
     const auto text = [&](const char *column) {
         return r->exist() ? r->fieldGet(Value(QString::fromLatin1(column))).toDisplayString() : QString();
     };
@@ -635,7 +637,6 @@ void TArtFilter::artDetail()
         m_objText[1]->setPlainText(text("info"));
     if (m_win[2] && m_objFoto)
         m_objFoto->setData(QByteArray::fromHex(text("foto").toLatin1()));
-    PGCLOSE(r);
 }
 
 } // namespace zpv::artikli

@@ -1,6 +1,6 @@
 #include "modules/artikli/tartizbor.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/openwindow.h"
 #include "gui/arkon/windowplace.h"
@@ -85,8 +85,9 @@ bool TArtIzbor::callMethod(QStringView name, std::span<const Value> args, Value 
 
 QString TArtIzbor::proposedCode()
 {
-    const Value max = PGGET(nullptr, Value(stmt::nextCatalogue));
-    return QString::number(max.toDisplayString().trimmed().toLongLong() + 1).rightJustified(6, u'0');
+    const Result<Value> max = shownValue(nullptr, stmt::nextCatalogue);
+    return QString::number((max ? max.value().toDisplayString().trimmed().toLongLong() : 0) + 1)
+        .rightJustified(6, u'0');
 }
 
 void TArtIzbor::add()

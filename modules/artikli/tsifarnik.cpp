@@ -1,6 +1,6 @@
 #include "modules/artikli/tsifarnik.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
@@ -16,7 +16,6 @@
 #include "platform/codeblock.h"
 #include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
-#include "platform/sqltext.h"
 
 namespace zpv::artikli {
 
@@ -39,29 +38,56 @@ struct Spec
     const char *codePicture;
     const char *nameCaption;
     const char *askStart;
-    QStringList useCount;
+    QString useCount; // the rows using a code: $1 the code (and $2 the catalogue of the groups)
     const char *refusal;
 };
 
 const Spec &spec(Codebook kind)
 {
-    static const Spec org{"artikli_org", "", {"select sifra, naziv, status, oid", "from artikli_org"},
-                          {"where maska=$MASKA #OID"}, {"sifra", "naziv", "status"},
-                          {Value(2), Value(30), Value()}, "Org.Grupa artikala:[UNOS]", "Org.Grupa artikala: ",
-                          "Sifra grupe", 2, "@N", "Naziv grupe", "Obrisati grupu artikala: [",
-                          {"from artikli", "where maska=$MASKA and org_grp=$GRUPA;"},
+    static const Spec org{"artikli_org",
+                          "",
+                          {"select sifra, naziv, status, oid", "from artikli_org"},
+                          {"where maska=$MASKA #OID"},
+                          {"sifra", "naziv", "status"},
+                          {Value(2), Value(30), Value()},
+                          "Org.Grupa artikala:[UNOS]",
+                          "Org.Grupa artikala: ",
+                          "Sifra grupe",
+                          2,
+                          "@N",
+                          "Naziv grupe",
+                          "Obrisati grupu artikala: [",
+                          "from artikli where org_grp=$1 and maska=$2",
                           "Org.Grupa artikala je u upotrebi.\r\nBrisanje grupe nije moguce."};
-    static const Spec grp{"artikli_grp", "Grupe artikala", {"select sifra, naziv, vaga, status, oid", "from artikli_grp"},
-                          {"where True #OID"}, {"sifra", "naziv", "vaga", "status"},
-                          {Value(3), Value(30), Value(), Value()}, "Grupe artikala:[UNOS]", "Grupe artikala: ",
-                          "Sifra", 3, "@!", "Naziv", "Obrisati grupu artikala: [",
-                          {"from artikli_lnk", "where grupa=$GRUPA;"},
+    static const Spec grp{"artikli_grp",
+                          "Grupe artikala",
+                          {"select sifra, naziv, vaga, status, oid", "from artikli_grp"},
+                          {"where True #OID"},
+                          {"sifra", "naziv", "vaga", "status"},
+                          {Value(3), Value(30), Value(), Value()},
+                          "Grupe artikala:[UNOS]",
+                          "Grupe artikala: ",
+                          "Sifra",
+                          3,
+                          "@!",
+                          "Naziv",
+                          "Obrisati grupu artikala: [",
+                          "from artikli_lnk where grupa=$1",
                           "Grupa artikala je u upotrebi.\r\nBrisanje grupe nije moguce."};
-    static const Spec tip{"artikli_tip", "Tipovi artikala", {"select sifra, naziv, status, oid", "from artikli_tip"},
-                          {"where True #OID"}, {"sifra", "naziv", "status"},
-                          {Value(1), Value(30), Value()}, "Tipovi artikala:[UNOS]", "Tipovi artikala: ",
-                          "Sifra tipa", 1, "@!@A", "Naziv tipa", "Obrisati tip artikala: [",
-                          {"from artikli", "where tip=$TIP;"},
+    static const Spec tip{"artikli_tip",
+                          "Tipovi artikala",
+                          {"select sifra, naziv, status, oid", "from artikli_tip"},
+                          {"where True #OID"},
+                          {"sifra", "naziv", "status"},
+                          {Value(1), Value(30), Value()},
+                          "Tipovi artikala:[UNOS]",
+                          "Tipovi artikala: ",
+                          "Sifra tipa",
+                          1,
+                          "@!@A",
+                          "Naziv tipa",
+                          "Obrisati tip artikala: [",
+                          "from artikli where tip=$1",
                           "Tip artikala je u upotrebi.\r\nBrisanje tipa nije moguce."};
     return kind == Codebook::Org ? org : kind == Codebook::Grp ? grp : tip;
 }
@@ -162,9 +188,12 @@ QString TSifarnik::proposedCode() const
 {
     if (m_kind != Codebook::Org)
         return {};
-    const Value max = PGGET(nullptr, Value(QStringLiteral("select max(sifra) as sifra from artikli_org where maska=")
-                                           + sql::literal(Value(input(u"Maska"))) + QStringLiteral(" and sifra<'99';")));
-    return QString::number(max.toDisplayString().trimmed().toInt() + 1).rightJustified(2, u'0');
+    const Result<Value> max = shownValue(
+        nullptr,
+        QStringLiteral("select max(sifra) as sifra from artikli_org where maska=$1 and sifra<'99'"),
+        {input(u"Maska")});
+    return QString::number((max ? max.value().toDisplayString().trimmed().toInt() : 0) + 1)
+        .rightJustified(2, u'0');
 }
 
 void TSifarnik::grpAdd()
@@ -234,15 +263,16 @@ void TSifarnik::grpDel()
     if (!askYes(this, QString::fromUtf8(s.askStart) + code + QStringLiteral("] ") + cursorText(*m_ds, "naziv")
                           + QStringLiteral(" ?")))
         return;
-    const Value q = newQuery(QStringList{"select count(*) as bp"} + s.useCount,
-                             {{"Maska", Value(input(u"Maska"))}, {"Grupa", Value(code)}, {"Tip", Value(code)}});
-    const ResultPtr r = PGUSE(nullptr, q);
+    QStringList params{code};
+    if (m_kind == Codebook::Org)
+        params << input(u"Maska");
+    const Result<Value> uses =
+        shownValue(nullptr, QStringLiteral("select count(*) as bp ") + s.useCount, params);
     // A count that could not be read never leads to a deletion.
-    if (r && r->exist() && r->fieldGet(Value("bp")).toInt() == 0)
+    if (uses && uses.value().toInt() == 0)
         m_ds->remove();
-    else if (r && r->exist())
+    else if (uses)
         gui::warning(QString::fromUtf8(s.refusal), QStringLiteral("Paznja"));
-    PGCLOSE(r);
 }
 
 void runCodebook(Codebook kind, QWidget *owner, const QString &maska, const QString &naziv)

@@ -4,9 +4,10 @@
 #include "blobnames.h"
 
 #include "db/pgblob.h"
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
+#include "db/transaction.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -199,22 +200,35 @@ void TBlob::onFormLoad()
     m_qry->setParam(u"DokId", k.dokid);
     m_ds->refresh();
 
-    if (!PGGET(m_db.get(), Value(kFrameQuery)).text().isEmpty())
+    // A refused read has been shown; the defaults are then not written over it.
+    const Result<Value> frame = shownValue(m_db.get(), kFrameQuery);
+    if (!frame || !frame.value().text().isEmpty())
         return;
     gui::warning(QStringLiteral("Nema odgovarajuće definicije postavki za prikaz "
                                 "frejmovanih dokumenata.\r\n\r\nAplikacija će postaviti "
                                 "podrazumevane vrednosti."),
                  QStringLiteral("Upozorenje"), this);
     // An existing group row, or a template row left empty, is completed rather than refused.
-    TQuery insert;
-    insert.addLine(u"insert into postavke (sifra,naziv,poredak,status)");
-    insert.addLine(u"values ('frame','Frame',1,True) on conflict (sifra) do nothing;");
-    insert.addLine(u"");
-    insert.addLine(u"insert into postavke (sifra,pripada,naziv,poredak,status,sadrzaj)");
-    insert.addLine(u"values ('frame.blob','frame','Prikaz frejmovanog sadrzaja',1,True,$SADRZAJ)");
-    insert.addLine(u"on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;");
-    insert.setParam(u"Sadrzaj", defaultFrameTemplate());
-    PGEXEC(m_db.get(), Value(insert.result()));
+    const Result<void> written = writeTogether(
+        [](Transaction &tx) -> Result<void> {
+            if (auto r = tx.exec(QStringLiteral(
+                    "insert into postavke (sifra,naziv,poredak,status) "
+                    "values ('frame','Frame',1,True) on conflict (sifra) do nothing"));
+                !r)
+                return r.error();
+            if (auto r = tx.exec(
+                    QStringLiteral(
+                        "insert into postavke (sifra,pripada,naziv,poredak,status,sadrzaj) "
+                        "values ('frame.blob','frame','Prikaz frejmovanog sadrzaja',1,True,$1) "
+                        "on conflict (sifra) do update set sadrzaj=excluded.sadrzaj"),
+                    {defaultFrameTemplate()});
+                !r)
+                return r.error();
+            return {};
+        },
+        m_db);
+    if (!written)
+        showFailure(written.error());
 }
 
 void TBlob::keyPressed(int code)
@@ -319,7 +333,8 @@ void TBlob::odaberi()
     }
     const QString page = fileIn(folder(), kFramePage);
     writeFile(fileIn(folder(), name), bytes);
-    writeFile(page, framePage(PGGET(m_db.get(), Value(kFrameQuery)).text(), name).toUtf8());
+    const Result<Value> frame = shownValue(m_db.get(), kFrameQuery);
+    writeFile(page, framePage(frame ? frame.value().text() : QString(), name).toUtf8());
     setTitle(baseTitle() + QStringLiteral(" - [") + ext + QStringLiteral("] ") + naziv);
     m_pan->navigate(QUrl::fromLocalFile(page));
 }

@@ -1,6 +1,6 @@
 #include "modules/fiskalni/fiskalnikit.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/button.h"
@@ -19,15 +19,15 @@ namespace zpv::fiskalni {
 
 namespace {
 
-// The categories of the filter with their names, in order (a failure is shown by the
-// database layer and gives none).
+// The categories of the filter with their names, in order (a failure is shown and gives none).
+// The condition is the crosstab's own text (the server runs it there), so it is not bound here.
 QList<QPair<QString, QString>> categories(QChar vrsta, const ReceiptFilter &f)
 {
     QList<QPair<QString, QString>> out;
-    const ResultPtr r = PGUSE(nullptr, Value(categoryNamesSql(vrsta, f)));
+    const Result<ResultPtr> read = shownQuery(nullptr, categoryNamesSql(vrsta, f));
+    const ResultPtr r = read ? read.value() : ResultPtr();
     for (int i = 0; r && i < r->rows(); ++i)
         out.append({r->cell(i, 0).text(), r->isNull(i, 1) ? QString() : r->cell(i, 1).text()});
-    PGCLOSE(r);
     return out;
 }
 

@@ -75,12 +75,12 @@ void TFiskIzvRoba::onFormLoad()
     const ReceiptFilter f = windowFilter(in, v, firm);
     // The catalogue of the shop, for a register that of the shop it belongs to.
     const QString maska = sifarnik::rowText(
-        v == u'O' ? sifarnik::readRow(QStringLiteral("select maska from magacini where klijent=$K and sifra=$S;"),
-                                      {{QStringLiteral("K"), Value(firm)}, {QStringLiteral("S"), Value(f.code)}})
-                  : sifarnik::readRow(QStringLiteral("select (select maska from magacini where klijent=m.klijent and "
-                                                     "sifra=m.pripada) as maska from magacini m where m.klijent=$K "
-                                                     "and m.sifra=$S;"),
-                                      {{QStringLiteral("K"), Value(firm)}, {QStringLiteral("S"), Value(f.code)}}),
+        sifarnik::firstRow(
+            v == u'O' ? QStringLiteral("select maska from magacini where klijent=$1 and sifra=$2")
+                      : QStringLiteral("select (select maska from magacini where klijent=m.klijent "
+                                       "and sifra=m.pripada) as maska from magacini m where "
+                                       "m.klijent=$1 and m.sifra=$2"),
+            {firm, f.code}),
         u"maska");
     const ColumnList cols = (vrsta == u"O" || vrsta == u"K") ? columnList(v, f) : ColumnList{};
     m_aCol = cols.names;

@@ -1,6 +1,6 @@
 #include "modules/klijenti/klijentidialogs.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
@@ -18,10 +18,12 @@ using namespace sifarnik;
 
 namespace {
 
-// The dialogs' statements; $NAME places are filled as literals.
-const QStringList kFirmRow = {"select sifra, naziv, (naziv1||naziv2)::char(80) as duginaziv, vlasnik, opstina, mesto, "
+// The dialogs' statements: a row read once takes its values as $1, $2, ...; a list's source is a
+// template whose $NAME places the list fills as literals each time it loads.
+const QString kFirmRow = QStringLiteral(
+    "select sifra, naziv, (naziv1||naziv2)::char(80) as duginaziv, vlasnik, opstina, mesto, "
     "adresa, mb, rb, sd, pib, pdv_obr, pdv_obv, pdv_broj, isplatilac, tel, fax, web, mail, "
-    "status from klijenti where sifra=$SIFRA;"};
+    "status from klijenti where sifra=$1");
 const QStringList kMunicipalities = {"select naziv||' '||spp as naziv, spp as sifra from adr_opstine "
     "where drzava='688' order by oem2ansi(naziv);"};
 const QStringList kPayers = {"select sifra||' '||naziv as naziv, sifra as sifra "
@@ -33,16 +35,19 @@ const QStringList kUnitParents = {"select sifra||' '||naziv as naziv, sifra, tip
     "order by nadredjena, sifra;"};
 const QStringList kUnitTypes = {"select sifra||' '||naziv as naziv, sifra from oj_tip "
     "where sifra<>'FR' and $PRIPADA=any (pripada) order by poredak;"};
-const QStringList kUnitRow = {"select * from oj where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
+const QString kUnitRow =
+    QStringLiteral("select * from oj where entitet='I' and id=$1 and sifra=$2");
 const QStringList kCatalogues = {"select sifra||' '||naziv as naziv, sifra from artikli_msk "
     "where status=true order by sifra;"};
-const QStringList kObjectRow = {"select * from magacini where klijent=$KLIJENT and vrsta=$VRSTA and sifra=$SIFRA;"};
+const QString kObjectRow =
+    QStringLiteral("select * from magacini where klijent=$1 and vrsta=$2 and sifra=$3");
 const QString kFirstCatalogue = QStringLiteral("select sifra from artikli_msk where status=true order by sifra limit 1;");
 const QStringList kFiscalModels = {"select naziv, naziv as sifra from uredjaj_model where tip='FIS' order by sifra;"};
-const QStringList kSalesPlaceRow = {"select * from mp where klijent=$KLIJENT and sifra=$SIFRA;"};
+const QString kSalesPlaceRow = QStringLiteral("select * from mp where klijent=$1 and sifra=$2");
 const QStringList kSalesGroups = {"select sifra||' '||naziv as naziv, sifra from mp_grupe "
     "where klijent=$KLIJENT order by sifra;"};
-const QStringList kWorkPlaceRow = {"select * from klijenti_rad_mesta_oj where klijent=$KLIJENT and oj=$OJ and radmesto=$RADMESTO;"};
+const QString kWorkPlaceRow = QStringLiteral(
+    "select * from klijenti_rad_mesta_oj where klijent=$1 and oj=$2 and radmesto=$3");
 const QStringList kFirmWorkPlaces = {"select sifra||' '||naziv as naziv, sifra", "from rad_mesta",
     "where sifra in (select radmesto from klijenti_rad_mesta where klijent=$KLIJENT)",
     "order by sifra; "};
@@ -51,19 +56,13 @@ const QStringList kAccountTypes = {"select sifra||' '||naziv as naziv, sifra, vi
 const QStringList kCurrencies = {"select sifra||' '||naziv as naziv, sifra from valute where status=true order by sifra;"};
 const QStringList kBanks = {"select sifra||' '||naziv as naziv, sifra from banke order by sifra;"};
 const QStringList kEbankSchemas = {"select naziv, cmd_write::bpchar as sifra from uredjaj_model where tip='EBN' order by sifra;"};
-const QStringList kAccountRow = {"select * from tekuci where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
-
+const QString kAccountRow =
+    QStringLiteral("select * from tekuci where entitet='I' and id=$1 and sifra=$2");
 
 QString textArg(std::span<const Value> a, size_t i)
 {
     const Value v = arg(a, i);
     return v.isNil() ? QString() : v.toDisplayString();
-}
-
-// The row of a correction, read in both modes as the dialogs always did.
-Value readRow(const QStringList &lines, Params params)
-{
-    return firstRow(expand(lines, params));
 }
 
 Value pairs(std::initializer_list<std::pair<const char *, Value>> list)
@@ -113,9 +112,8 @@ Value firmDialog(std::span<const Value> a)
     if (!modeAccepted(mode, sifra))
         return {};
     const bool ins = mode == u"I";
-    const Value row = readRow(
-        kFirmRow,
-        {{"Sifra", Value(sifra)}});
+    // The row of a correction, read in both modes as the dialogs always did.
+    const Value row = firstRow(kFirmRow, {sifra});
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Klijenti - "), ins);
     const Value opstine = newQuery(kMunicipalities);
     const Value isplatioci = newQuery(kPayers);
@@ -187,8 +185,7 @@ Value unitDialog(std::span<const Value> a)
         {{"Klijent", Value(firm)}, {"Sifra", Value(ins ? QString() : sifra)}});
     const Value types = newQuery(kUnitTypes,
                                  {{"Pripada", Value(ins ? parentType : QString())}});
-    const Value row = readRow(kUnitRow,
-                              {{"Klijent", Value(firm)}, {"Sifra", Value(sifra)}});
+    const Value row = firstRow(kUnitRow, {firm, sifra});
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("O.J. - "), ins);
     modina2::TDialogEdit *dlg = f.dialog();
     const Value reloadTypes = block([dlg](std::span<const Value>) {
@@ -229,14 +226,13 @@ Value objectDialog(std::span<const Value> a)
         return {};
     const bool ins = mode == u"I";
     const Value catalogues = newQuery(kCatalogues);
-    const Value row = readRow(kObjectRow,
-                              {{"Klijent", Value(firm)}, {"Vrsta", Value(kind)}, {"Sifra", Value(sifra)}});
+    const Value row = firstRow(kObjectRow, {firm, kind, sifra});
     const ObjectDefaults d = objectDefaults(kind);
     auto account = [&](const char *col, const QString &def) {
         return Value(fitted(ins ? def : text(row, QString::fromLatin1(col)), 5));
     };
-    const Value maska = ins ? PGGET(nullptr, Value(kFirstCatalogue))
-                            : member(row, u"maska");
+    const Result<Value> first = ins ? shownValue(nullptr, kFirstCatalogue) : Result<Value>(Value());
+    const Value maska = !ins ? member(row, u"maska") : first ? first.value() : Value(QString());
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Objekat - "), ins);
     f.add("strNaziv", ins ? blanks(30) : stored(row, "naziv", 30), {}, "Naziv");
     f.add("strAdresa", ins ? blanks(30) : stored(row, "adresa", 30), {}, "Adresa");
@@ -280,8 +276,7 @@ Value registerDialog(std::span<const Value> a)
     if (!modeAccepted(mode, sifra))
         return {};
     const bool ins = mode == u"I";
-    const Value row = readRow(kObjectRow,
-                              {{"Klijent", Value(firm)}, {"Vrsta", Value(kind)}, {"Sifra", Value(sifra)}});
+    const Value row = firstRow(kObjectRow, {firm, kind, sifra});
     const Value models = newQuery(kFiscalModels);
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Kasa - "), ins);
     f.add("strNaziv", ins ? blanks(30) : stored(row, "naziv", 30), {}, "Naziv");
@@ -302,8 +297,7 @@ Value salesPlaceDialog(std::span<const Value> a)
     if (!modeAccepted(mode, sifra))
         return {};
     const bool ins = mode == u"I";
-    const Value row = readRow(kSalesPlaceRow,
-                              {{"Klijent", Value(firm)}, {"Sifra", Value(sifra)}});
+    const Value row = firstRow(kSalesPlaceRow, {firm, sifra});
     const Value groups = newQuery(kSalesGroups,
                                   {{"Klijent", Value(firm)}});
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Mesta prometa - "), ins);
@@ -324,9 +318,7 @@ Value workPlaceDialog(std::span<const Value> a)
     if (!modeAccepted(mode, radMesto))
         return {};
     const bool ins = mode == u"I";
-    const Value row = readRow(
-        kWorkPlaceRow,
-        {{"Klijent", Value(firm)}, {"Oj", Value(oj)}, {"RadMesto", Value(radMesto)}});
+    const Value row = firstRow(kWorkPlaceRow, {firm, oj, radMesto});
     // The work places registered for the firm the unit belongs to.
     const Value places = newQuery(kFirmWorkPlaces,
                                   {{"Klijent", Value(firm)}});
@@ -365,8 +357,7 @@ Value accountDialog(std::span<const Value> a)
     const bool ins = mode == u"I";
     RecordForm f(arg(a, 0), arg(a, 1), QStringLiteral("Tekući račun - "), ins);
     modina2::TDialogEdit *dlg = f.dialog();
-    const Value row = readRow(kAccountRow,
-                              {{"Klijent", Value(firm)}, {"Sifra", Value(sifra)}});
+    const Value row = firstRow(kAccountRow, {firm, sifra});
     const Value fieldSet = block([dlg](std::span<const Value>) { accountFieldSet(objectValue(dlg)); });
     // The bank's code goes into the bank part of the number.
     const Value bankPart = block([dlg](std::span<const Value>) {

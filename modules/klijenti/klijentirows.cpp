@@ -8,16 +8,16 @@
 
 namespace zpv::klijenti {
 
-std::shared_ptr<TResult> runQuery(const QString &sql)
+std::shared_ptr<TResult> runQuery(const QString &sql, const QStringList &params)
 {
-    auto r = shownQuery(nullptr, sql);
+    auto r = shownQuery(nullptr, sql, params);
     return r ? *r : nullptr;
 }
 
-QList<Value> rowPairs(const QString &sql)
+QList<Value> rowPairs(const QString &sql, const QStringList &params)
 {
     QList<Value> out;
-    const auto r = runQuery(sql);
+    const auto r = runQuery(sql, params);
     if (!r)
         return out;
     const QStringList names = r->fieldNames();

@@ -66,8 +66,9 @@ Result<void> switchYear(const QString &year)
     const QString old = member(app, u"Godina").toDisplayString().trimmed();
     if (year == old)
         return {};
-    const Value exists = firstRow(expand({"select count(*) as n from pg_namespace where nspname=$SHEMA;"},
-                                         {{"Shema", Value(QStringLiteral("posl") + year)}}));
+    const Value exists =
+        firstRow(QStringLiteral("select count(*) as n from pg_namespace where nspname=$1"),
+                 {QStringLiteral("posl") + year});
     if (!isYear(year) || member(exists, u"n").toInt() == 0)
         return makeError(QStringLiteral("Poslovna godina ") + year
                          + QStringLiteral(" nema svoju šemu u bazi podataka. Ostaje godina ") + old + u'.');
@@ -91,10 +92,11 @@ void switchFirm(const QString &firm)
     if (!kli)
         return;
     kli->clear();
-    const QList<Value> rows = rowPairs(expand({"select * from klijenti where sifra=$SIFRA;"}, {{"Sifra", Value(firm)}}));
+    const QList<Value> rows =
+        rowPairs(QStringLiteral("select * from klijenti where sifra=$1"), {firm});
     if (rows.isEmpty()) {
-        gui::warning(QStringLiteral("Greska pri ucitavanju Klijenta ") +
-                         expand({"$SIFRA"}, {{"Sifra", Value(firm)}}) + QStringLiteral(" !"),
+        gui::warning(QStringLiteral("Greska pri ucitavanju Klijenta ") + u'\'' + firm + u'\'' +
+                         QStringLiteral(" !"),
                      QStringLiteral("Paznja"));
         return;
     }

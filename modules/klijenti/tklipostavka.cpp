@@ -25,21 +25,29 @@ using namespace sifarnik;
 
 namespace {
 
-const QStringList kUnits = {
-    "select m.sifra, m.naziv, m.adresa, m.mesto, m.nadredjena, m.tip, case when s.suboj is not null then true else false end as suboj",
-    "from (select * from oj where entitet='I' and id=$KLIJENT and nadredjena=$PRIPADA) m",
-    "left outer join (select nadredjena, count(*) as suboj from oj where entitet='I' and id=$KLIJENT group by nadredjena) s on s.nadredjena=m.sifra",
-    "order by sifra;"};
+// $1 the firm, $2 the parent unit.
+const QString kUnits =
+    QStringLiteral("select m.sifra, m.naziv, m.adresa, m.mesto, m.nadredjena, m.tip, case when "
+                   "s.suboj is not null then true else false end as suboj "
+                   "from (select * from oj where entitet='I' and id=$1 and nadredjena=$2) m "
+                   "left outer join (select nadredjena, count(*) as suboj from oj where "
+                   "entitet='I' and id=$1 group by nadredjena) s on s.nadredjena=m.sifra "
+                   "order by sifra");
 
-const QStringList kRootUnit = {"select *", "from oj",
-    "where entitet='I' and id=$KLIJENT and (sifra='000' or sifra='00000');"};
-const QStringList kMakeRoot = {"insert into oj (entitet,id,naziv,adresa,mesto,nadredjena,tip)",
-    "select 'I' as entitet, sifra as id, 'Firma' as naziv, adresa, mesto, '' as nadredjena, 'FR' as tip",
-    "from klijenti where sifra=$KLIJENT;"};
+// $1 the firm.
+const QString kRootUnit = QStringLiteral(
+    "select * from oj where entitet='I' and id=$1 and (sifra='000' or sifra='00000')");
+const QString kMakeRoot =
+    QStringLiteral("insert into oj (entitet,id,naziv,adresa,mesto,nadredjena,tip) "
+                   "select 'I' as entitet, sifra as id, 'Firma' as naziv, adresa, mesto, '' as "
+                   "nadredjena, 'FR' as tip "
+                   "from klijenti where sifra=$1");
 const QStringList kUnitsOfFirm = {"select *, oid", "from oj", "where entitet='I' and id=$KLIJENT #OID;"};
 const QStringList kUnitOfFirm = {"select *, oid", "from oj",
     "where entitet='I' and id=$KLIJENT and sifra=$SIFRA #OID;"};
-const QStringList kDeleteUnit = {"delete from oj", "where entitet='I' and id=$KLIJENT and sifra=$SIFRA;"};
+// $1 the firm, $2 the unit.
+const QString kDeleteUnit =
+    QStringLiteral("delete from oj where entitet='I' and id=$1 and sifra=$2");
 
 // Chains deeper than this are broken data, not an organisation.
 constexpr int kMaxDepth = 64;
@@ -110,16 +118,13 @@ void TKliPostavka::create()
 
 void TKliPostavka::onFormLoad()
 {
-    const auto root = runQuery(expand(kRootUnit,
-                                      {{"Klijent", Value(firm())}}));
+    const auto root = runQuery(kRootUnit, {firm()});
     if (root && root->rows() == 0) {
         gui::warning(
             QStringLiteral(
                 "Osnovna organizaciona jedinica ne postoji.\r\nProgram će izvršiti otvaranje."),
             kAttention);
-        const auto made = runQuery(expand(
-            kMakeRoot,
-            {{"Klijent", Value(firm())}}));
+        const auto made = runQuery(kMakeRoot, {firm()});
         if (made)
             gui::inform(QStringLiteral("Osnovna organizaciona jedinica uspešno uneta"), kAttention);
         else
@@ -143,7 +148,7 @@ void TKliPostavka::setItemData(QTreeWidgetItem *item, const Value &pairs)
 
 QList<Value> TKliPostavka::units(const QString &parent) const
 {
-    return rowPairs(expand(kUnits, {{"Klijent", Value(firm())}, {"Pripada", Value(parent)}}));
+    return rowPairs(kUnits, {firm(), parent});
 }
 
 QTreeWidgetItem *TKliPostavka::unitItem(QTreeWidgetItem *parent, const Value &pairs)
@@ -276,8 +281,7 @@ void TKliPostavka::ojDel()
                       text(unit, u"naziv").trimmed() + QStringLiteral(" ?"),
                   kAttention, this))
         return;
-    const auto done = runQuery(expand(kDeleteUnit,
-                                      {{"Klijent", Value(firm())}, {"Sifra", Value(text(unit, u"sifra"))}}));
+    const auto done = runQuery(kDeleteUnit, {firm(), text(unit, u"sifra")});
     if (done)
         delete item;
 }

@@ -2,7 +2,6 @@
 // correcting it.
 #include "modules/klijenti/tklipostavka.h"
 
-#include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/message.h"
@@ -50,32 +49,42 @@ const QStringList kWorkPlaceUpd = {kWorkPlaceCols + QStringLiteral(", r.oid"), "
     "left outer join rad_mesta m on m.sifra=r.radmesto", "order by r.radmesto;"};
 const QStringList kSalesPlaceUpd = {kSalesCols + QStringLiteral(", oid"), "from mp", "where klijent=$KLIJENT and sifra=$SIFRA #OID",
     "order by sifra;"};
-const QStringList kRegistersOfShop = {kObjectCols, "from magacini", "where klijent=$KLIJENT and vrsta=$VRSTA and oj=$OJ and pripada=$PRIPADA",
-    "order by sifra;"};
+// $1 the firm, $2 the unit, $3 the shop.
+const QString kRegistersOfShop =
+    kObjectCols +
+    QStringLiteral(
+        " from magacini where klijent=$1 and vrsta='9' and oj=$2 and pripada=$3 order by sifra");
 const QStringList kAccountUpd = {
     "select 'T'::char(1) as tip, tip as vrsta, oj, sifra, csd as pripada, case when tip='0' then "
     "rn_banka||'-'||rn_racun||'-'||rn_kb else naziv end as naziv, '' as adresa, '' as mesto, konto, "
     "(select vid from tekuci_tip where sifra=tekuci.tip) as maska, oid",
     "from tekuci", "where entitet='I' and id=$KLIJENT and sifra=$SIFRA #OID", "order by sifra;"};
 // A shop's accounts for its fiscal register: codes are unique per firm, the kind says which row.
-const QStringList kShopKonto = {"select konto from magacini where klijent=$KLIJENT and vrsta='1' and sifra=$SIFRA;"};
-const QStringList kShopKtoPrihoda = {"select kto_prihoda from magacini where klijent=$KLIJENT and vrsta='1' and sifra=$SIFRA;"};
+// $1 the firm, $2 the shop.
+const QString kShopAccounts = QStringLiteral(
+    "select konto, kto_prihoda from magacini where klijent=$1 and vrsta='1' and sifra=$2");
 
-// The rows of one group of the marked unit.
-QStringList groupQuery(const QString &code)
+// The rows of one group of the marked unit: $1 the firm, $2 the unit, for objects $3 their kind.
+QString groupQuery(const QString &code)
 {
     if (isObjectKind(code))
-        return {kObjectCols, "from magacini", "where klijent=$KLIJENT and vrsta=$VRSTA and oj=$OJ", "order by sifra;"};
+        return kObjectCols +
+               QStringLiteral(
+                   " from magacini where klijent=$1 and oj=$2 and vrsta=$3 order by sifra");
     if (code == u"Q")
-        return {kWorkPlaceCols, "from (select *", "from klijenti_rad_mesta_oj", "where klijent=$KLIJENT and oj=$OJ) r",
-                "left outer join rad_mesta m on m.sifra=r.radmesto", "order by r.radmesto;"};
+        return kWorkPlaceCols +
+               QStringLiteral(
+                   " from (select * from klijenti_rad_mesta_oj where klijent=$1 and oj=$2) r "
+                   "left outer join rad_mesta m on m.sifra=r.radmesto order by r.radmesto");
     if (code == u"O")
-        return {"select 'O'::char(1) as tip, '0'::char(1) as vrsta, oj, sifra, '' as pripada, naziv, '' as adresa, "
-                "'' as mesto, '' as konto, '' as maska",
-                "from klijenti_rad_oper", "where klijent=$KLIJENT and oj=$OJ", "order by sifra;"};
+        return QStringLiteral(
+            "select 'O'::char(1) as tip, '0'::char(1) as vrsta, oj, sifra, '' as pripada, naziv, "
+            "'' as adresa, '' as mesto, '' as konto, '' as maska "
+            "from klijenti_rad_oper where klijent=$1 and oj=$2 order by sifra");
     if (code == u"E")
-        return {kSalesCols, "from mp", "where klijent=$KLIJENT and oj=$OJ", "order by sifra;"};
-    return {kAccountCols, "from tekuci", "where entitet='I' and id=$KLIJENT and oj=$OJ", "order by sifra;"};
+        return kSalesCols + QStringLiteral(" from mp where klijent=$1 and oj=$2 order by sifra");
+    return kAccountCols +
+           QStringLiteral(" from tekuci where entitet='I' and id=$1 and oj=$2 order by sifra");
 }
 
 QString captionOf(const TPgTable &row)
@@ -106,9 +115,10 @@ void TKliPostavka::odaberi(QTreeWidgetItem *item)
     m_grpObj->setText(u' ' + text(unit, u"sifra") + u' ' + text(unit, u"naziv").trimmed()
                       + QStringLiteral(" - Objekti"));
     for (const QString &code : groupsForUnitType(text(unit, u"tip"))) {
-        const QList<Value> rows = rowPairs(expand(groupQuery(code), {{"Klijent", Value(firm())},
-                                                                     {"Oj", Value(text(unit, u"sifra"))},
-                                                                     {"Vrsta", Value(code)}}));
+        QStringList params{firm(), text(unit, u"sifra")};
+        if (isObjectKind(code))
+            params << code;
+        const QList<Value> rows = rowPairs(groupQuery(code), params);
         auto *group = new QTreeWidgetItem(m_treeObj->invisibleRootItem(), {groupCaption(code)});
         for (const Value &row : rows) {
             if (code == u"1") {
@@ -126,10 +136,8 @@ void TKliPostavka::odaberiPodObj(QTreeWidgetItem *group, const Value &pairs)
     const Value shop = pairsToRecord(pairs);
     auto *item = new QTreeWidgetItem(group, {captionOf(shop)});
     setItemData(item, pairs);
-    const QList<Value> rows = rowPairs(expand(
-        kRegistersOfShop,
-        {{"Klijent", Value(firm())}, {"Vrsta", Value("9")}, {"Oj", Value(text(shop, u"oj"))},
-         {"Pripada", Value(text(shop, u"sifra"))}}));
+    const QList<Value> rows =
+        rowPairs(kRegistersOfShop, {firm(), text(shop, u"oj"), text(shop, u"sifra")});
     for (const Value &row : rows) {
         auto *leaf = new QTreeWidgetItem(item, {captionOf(pairsToRecord(row))});
         setItemData(leaf, row);
@@ -176,14 +184,13 @@ void TKliPostavka::objAdd()
         if (rec.isNil())
             return;
 
-        const std::initializer_list<std::pair<QString, Value>> key = {{"Klijent", Value(firm())},
-                                                                       {"Sifra", Value(text(shop, u"sifra"))}};
+        const Value accounts = firstRow(kShopAccounts, {firm(), text(shop, u"sifra")});
         TType *r = TType::from(rec);
         r->set(u"Klijent", Value(firm()));
-        r->set(u"Konto", PGGET(nullptr, Value(expand(kShopKonto, key))));
+        r->set(u"Konto", Value(rowText(accounts, u"konto")));
         r->set(u"Kto_Razlike", Value(""));
         r->set(u"Kto_Poreza", Value(""));
-        r->set(u"Kto_Prihoda", PGGET(nullptr, Value(expand(kShopKtoPrihoda, key))));
+        r->set(u"Kto_Prihoda", Value(rowText(accounts, u"kto_prihoda")));
         for (const char16_t *empty : {u"Kto_Rashoda", u"Tip_U", u"Tip_I", u"Tip_A", u"Tip_C"})
             r->set(empty, Value(""));
         r->set(u"Vrsta", Value("9"));

@@ -56,11 +56,10 @@ const QStringList statusList = {
 
 // One statement: the documents still in the old status move, and the number that moved comes
 // back, so a document another workstation moved meanwhile is counted out, not reported moved.
-const QStringList statusChange = {
-    QStringLiteral("with p as (update dokument set stt=$NEWSTT"),
-    QStringLiteral("where kid=$KLIJENT and stt=$OLDSTT and dokid = any ($LISTA::bpchar[]) returning 1)"),
-    QStringLiteral("select count(*)::int from p;"),
-};
+// $1 the firm, $2 the old status, $3 the new one, $4 the documents' keys as one array.
+const QString statusChange = QStringLiteral(
+    "with p as (update dokument set stt=$3 where kid=$1 and stt=$2 and dokid = any ($4::bpchar[]) "
+    "returning 1) select count(*)::int from p");
 
 // The year-long books order by document id (object, kind and number: digits and capitals)
 // under "C": the same order, without converting both ids of every comparison of a sort of

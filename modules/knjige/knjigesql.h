@@ -10,7 +10,7 @@ namespace zpv::knjige::sql {
 extern const QStringList placesWithKind;
 extern const QStringList kindsOfPlace;
 extern const QStringList statusList;
-extern const QStringList statusChange;
+extern const QString statusChange;
 
 // Posting journal.
 extern const QStringList journal;

@@ -1,6 +1,6 @@
 #include "modules/knjige/tknjizenje.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
@@ -197,14 +197,14 @@ void TKnjizenje::knjizi()
                   u"Paznja"_qs, this))
         return;
     const int here = m_ds->recNo();
-    Value list = Value::array();
+    QStringList keys;
     for (int row = 1; row <= m_ds->rowCount(); ++row) {
         m_ds->goTo(row);
         if (m_ds->get(Value(u"sel"_qs)).logical())
-            list.arrayPtr()->push_back(m_ds->get(Value(u"dokid"_qs)));
+            keys << m_ds->get(Value(u"dokid"_qs)).text();
     }
     m_ds->goTo(here);
-    const int count = list.size();
+    const int count = int(keys.size());
     if (count == 0) {
         gui::warning(u"Prazna lista."_qs);
         return;
@@ -213,18 +213,13 @@ void TKnjizenje::knjizi()
                       u" dokumenata ?",
                   u"Paznja"_qs, this))
         return;
-    TQuery change(sql::statusChange.join(u"\r\n") + u"\r\n");
-    change.setParam(u"Klijent", Value(currentFirm()));
-    change.setParam(u"OldStt", Value(old));
-    change.setParam(u"NewStt", Value(next));
-    change.setParam(u"Lista", list);
-    const ResultPtr r = PGUSE(nullptr, Value(change.result()));
-    if (!r || r->rows() != 1) {
+    const Result<Value> changed =
+        shownValue(nullptr, sql::statusChange, {currentFirm(), old, next, boundArray(keys)});
+    if (!changed) {
         gui::warning(u"Greska pri promeni statusa, akcija nije uspela"_qs);
         return;
     }
-    const int moved = r->cell(0, 0).toInt();
-    PGCLOSE(r);
+    const int moved = changed.value().toInt();
     // A document another workstation moved meanwhile is left as it is, and said so.
     if (moved == count)
         gui::inform(u"Operacija promene statusa uspesno izvedena."_qs, QStringLiteral("Paznja"));

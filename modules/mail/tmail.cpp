@@ -1,9 +1,9 @@
 #include "modules/mail/tmail.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
+#include "db/transaction.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
-#include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
@@ -67,11 +67,15 @@ const QString kPassword = QStringLiteral("select funkcije.mail_lozinka($1);");
 
 // The per-user number is taken under a lock held to the end of the statement's transaction,
 // so two workstations of one user never take the same number.
+// The lock keeps two workstations of one user from taking the same next number.
+const QString kLogLock =
+    QStringLiteral("select pg_advisory_xact_lock(hashtext('korisnik_act_mail'))");
 const QString kLogInsert = QStringLiteral(
-    "select pg_advisory_xact_lock(hashtext('korisnik_act_mail'));\r\n"
-    "insert into korisnik_act_mail (korisnik,id,hid,mailclient,posiljalac,primalac,naslov,prilog,sadrzaj,status,vreme)\r\n"
-    "select $KORISNIK as korisnik, case when k.id is null then 1 else k.id+1 end as id, $HID as hid, $MAILCLIENT as mailclient, $POSILJALAC as posiljalac, $PRIMALAC as primalac, $NASLOV as naslov, $PRILOG as prilog, $SADRZAJ as sadrzaj, $STATUS as status, now()::timestamp as vreme\r\n"
-    "from (select max(id) as id from korisnik_act_mail where korisnik=$KORISNIK) k;\r\n");
+    "insert into korisnik_act_mail "
+    "(korisnik,id,hid,mailclient,posiljalac,primalac,naslov,prilog,sadrzaj,status,vreme) "
+    "values ($1, (select coalesce(max(id),0)+1 from korisnik_act_mail where korisnik=$1), $2, $3, "
+    "$4, $5, $6, $7, $8, "
+    "$9, now()::timestamp)");
 
 Value globalMember(QStringView global, QStringView name)
 {
@@ -316,19 +320,24 @@ void TMail::send()
 
 void TMail::writeLog(bool sent)
 {
-    const Value query = TQuery::newObject();
-    TQuery *q = TQuery::from(query);
-    q->setQuery(kLogInsert);
-    q->setParam(u"Korisnik", Value(m_korisnik));
-    q->setParam(u"Hid", globalMember(u"SysApp", u"WsId"));
-    q->setParam(u"MailClient", Value("CDO.Message"));
-    q->setParam(u"Posiljalac", Value(memberText(m_sender, u"Mail")));
-    q->setParam(u"Primalac", Value(m_edtTo->text().trimmed()));
-    q->setParam(u"Naslov", Value(doubledBackslashes(m_edtSubject->text())));
-    q->setParam(u"Prilog", Value(doubledBackslashes(m_edtAttach->text())));
-    q->setParam(u"Sadrzaj", Value(doubledBackslashes(m_edtMessage->toPlainText())));
-    q->setParam(u"Status", Value(sent));
-    PGEXEC(nullptr, query);
+    const QStringList params{m_korisnik,
+                             globalMember(u"SysApp", u"WsId").toDisplayString(),
+                             QStringLiteral("CDO.Message"),
+                             memberText(m_sender, u"Mail"),
+                             m_edtTo->text().trimmed(),
+                             doubledBackslashes(m_edtSubject->text()),
+                             doubledBackslashes(m_edtAttach->text()),
+                             doubledBackslashes(m_edtMessage->toPlainText()),
+                             sent ? QStringLiteral("true") : QStringLiteral("false")};
+    const Result<void> written = writeTogether([&params](Transaction &tx) -> Result<void> {
+        if (auto r = tx.exec(kLogLock); !r)
+            return r.error();
+        if (auto r = tx.exec(kLogInsert, params); !r)
+            return r.error();
+        return {};
+    });
+    if (!written)
+        showFailure(written.error());
 }
 
 void TMail::keyPressEvent(QKeyEvent *event)

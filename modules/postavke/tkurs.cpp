@@ -4,7 +4,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/recordeditor.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -51,9 +51,9 @@ const QString kCurrencies = QStringLiteral(
     "select sifra||' '||naziv as naziv, sifra from valute where sifra<>'RSD' and status=true"
     " order by sifra;");
 const QString kInsert =
-    QStringLiteral("insert into kurs (sifra,datum,kurs)\r\nvalues ($SIFRA,$DATUM,$KURS);\r\n");
+    QStringLiteral("insert into kurs (sifra,datum,kurs) values ($1,$2::date,$3::numeric)");
 const QString kUpdate =
-    QStringLiteral("update kurs set kurs = $KURS\r\nwhere sifra=$SIFRA and datum=$DATUM;\r\n");
+    QStringLiteral("update kurs set kurs = $3::numeric where sifra=$1 and datum=$2::date");
 
 QLabel *label(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size)
 {
@@ -213,11 +213,10 @@ void TKurs::edit(bool insert)
         sifarnik::desktop(), this);
     if (record.isNil())
         return;
-    TQuery statement(insert ? kInsert : kUpdate);
-    statement.setParam(u"Sifra", member(record, u"Valuta"));
-    statement.setParam(u"Datum", member(record, u"Datum"));
-    statement.setParam(u"Kurs", member(record, u"Kurs"));
-    if (PGEXEC(nullptr, Value(statement.result()))) {
+    const QStringList params{boundText(member(record, u"Valuta")),
+                             boundText(member(record, u"Datum")),
+                             boundText(member(record, u"Kurs"))};
+    if (shownWrite(nullptr, insert ? kInsert : kUpdate, params)) {
         m_ds->refresh();
         m_ds->goTo(row);
         m_brw->refreshAll();

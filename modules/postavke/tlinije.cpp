@@ -4,6 +4,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/recordeditor.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -41,7 +42,7 @@ const QStringList kRoute = {
     QStringLiteral("order by r.klijent, r.linija, r.poredak;"),
 };
 const QString kGreatest =
-    QStringLiteral("select max(sifra) as sifra from trans_linije where klijent=$KLIJENT;");
+    QStringLiteral("select max(sifra) as sifra from trans_linije where klijent=$1");
 // The entry also finds a partner by its web address; the correction does not.
 const QString kSearchPartnerWeb =
     QStringLiteral("select naziv, pib, adresa, mesto, 'ID:'||sifra as id\r\n"
@@ -184,10 +185,10 @@ void TLinije::odaberi()
 // The code is only proposed; the key of firm and code refuses one taken meanwhile.
 void TLinije::linAdd()
 {
-    TQuery greatest(kGreatest);
-    greatest.setParam(u"Klijent", m_firm);
-    const modina2::QueryRows rows = modina2::runQuery(greatest);
-    const QString max = rows.rows.empty() ? QString() : rows.rows[0][0].text();
+    const Result<Value> greatest = shownValue(nullptr, kGreatest, {m_firm});
+    if (!greatest)
+        return;
+    const QString max = greatest.value().text();
     using sifarnik::textField;
     sifarnik::EditField sifra = textField(u"strSifra"_qs, u"Sifra"_qs, 3);
     sifra.insertValue = nextLineCode(max).leftJustified(3, u' ');

@@ -4,6 +4,7 @@
 #include "modules/sifarnik/codebookwindow.h"
 #include "modules/sifarnik/recordeditor.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui2/lookupdb.h"
@@ -39,8 +40,8 @@ const QString kFirstKind =
 
 Value firstValue(const QString &sql)
 {
-    const modina2::QueryRows rows = modina2::runQuery(TQuery(sql));
-    return rows.rows.empty() || rows.rows[0].empty() ? Value(QString()) : rows.rows[0][0];
+    const Result<Value> first = shownValue(nullptr, sql);
+    return first ? first.value() : Value(QString());
 }
 
 Value query(const QString &text, const Value &grupa, const Value &vrsta = {})

@@ -2,6 +2,7 @@
 
 #include "modules/sifarnik/recordeditor.h"
 
+#include "db/shownquery.h"
 #include "gui/arkon/tquery.h"
 #include "gui2/lookupdb.h"
 #include "gui2/tdialogedit.h"
@@ -32,10 +33,10 @@ QString controlNumberInput(const QString &bank, const QString &account)
 
 QString controlNumber(const QString &bank, const QString &account)
 {
-    TQuery q(QStringLiteral("select modul97($BROJ)::char(2) as kb;"));
-    q.setParam(u"Broj", controlNumberInput(bank, account));
-    const modina2::QueryRows rows = modina2::runQuery(q);
-    return rows.rows.empty() || rows.rows[0].empty() ? QString() : rows.rows[0][0].text().trimmed();
+    const Result<Value> kb =
+        shownValue(nullptr, QStringLiteral("select modul97($1::text)::char(2) as kb"),
+                   {controlNumberInput(bank, account)});
+    return kb ? kb.value().text().trimmed() : QString();
 }
 
 QString accountNumberRefusal(const QString &bank, const QString &account, const QString &kb)

@@ -8,8 +8,9 @@ namespace zpv::sifarnik {
 
 namespace {
 
-const QString kContactRow = QStringLiteral(
-    "select * from kontakti where entitet=$ENTITET and id=$ID and sifra=$SIFRA;");
+// $1 the holder's kind, $2 the holder, $3 the contact.
+const QString kContactRow =
+    QStringLiteral("select * from kontakti where entitet=$1 and id=$2 and sifra=$3");
 
 } // namespace
 
@@ -20,10 +21,7 @@ Value editContact(const Value &parent, const Value &owner, const QString &mode,
     if (!modeAccepted(mode, code))
         return {};
     const bool insert = mode == u"I";
-    const Value row = insert ? Value()
-                             : readRow(kContactRow, {{"Entitet", Value(entity)},
-                                                     {"Id", Value(holder)},
-                                                     {"Sifra", Value(code)}});
+    const Value row = insert ? Value() : firstRow(kContactRow, {entity, holder, code});
     RecordForm f(parent, owner, QStringLiteral("Kontakt - "), insert);
     const std::tuple<const char *, QString, int> fields[] = {
         {"Naziv", QStringLiteral("Naziv"), 50},   {"Telefon", QStringLiteral("Telefon"), 20},

@@ -1,6 +1,5 @@
 #include "modules/sifarnik/formkit.h"
 
-#include "db/pgquery.h"
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
@@ -204,16 +203,15 @@ QString cursorText(const TPgTable &cursor, const QString &column)
     return cursor.get(Value(column)).toDisplayString().trimmed();
 }
 
-Value firstRow(const QString &sql)
+Value firstRow(const QString &sql, const QStringList &params)
 {
     Value row = TType::newObject();
-    const ResultPtr r = PGUSE(nullptr, Value(sql));
-    if (r && r->exist()) {
-        const Value pairs = r->getData();
+    const Result<ResultPtr> r = shownQuery(nullptr, sql, params);
+    if (r && r.value() && r.value()->exist()) {
+        const Value pairs = r.value()->getData();
         for (int i = 0; i < pairs.size(); ++i)
             TType::from(row)->set(pairs.at(i).at(0).text(), pairs.at(i).at(1));
     }
-    PGCLOSE(r);
     return row;
 }
 

@@ -2,76 +2,44 @@
 
 namespace zpv::tavio::sql {
 
-const QStringList areaList{
-    u"select sifra, naziv, slika"_qs,
-    u"from tavio_reoni"_qs,
-    u"where klijent=$KLIJENT and objekat=$OBJEKAT"_qs,
-    u"order by sifra;"_qs,
-};
+const QString areaList =
+    u"select sifra, naziv, slika from tavio_reoni where klijent=$1 and objekat=$2 order by sifra"_qs;
 
-const QStringList tableList{
-    u"select reon, sifra, naziv, pozicija[1] as pozx, pozicija[2] as pozy, velicina[1] as velx, velicina[2] as vely"_qs,
-    u"from tavio_stolovi"_qs,
-    u"where klijent=$KLIJENT and objekat=$OBJEKAT and reon=$REON"_qs,
-    u"order by sifra;"_qs,
-};
-
-const QStringList areaPicture{
-    u"select funkcije.tavio_slika($KLIJENT, $OBJEKAT, $REON) as slika;"_qs,
-};
+const QString tableList =
+    u"select reon, sifra, naziv, pozicija[1] as pozx, pozicija[2] as pozy, velicina[1] as velx, "
+    u"velicina[2] as vely "
+    "from tavio_stolovi where klijent=$1 and objekat=$2 and reon=$3::int order by sifra"_qs;
 
 // The code comes from the server, under a lock of the firm's plan.
-const QStringList areaInsert{
-    u"insert into tavio_reoni (klijent,objekat,naziv)"_qs,
-    u"values ($KLIJENT,$OBJEKAT,$NAZIV)"_qs,
-    u"returning sifra;"_qs,
-};
+const QString areaInsert =
+    u"insert into tavio_reoni (klijent,objekat,naziv) values ($1,$2,$3) returning sifra"_qs;
 
-const QStringList areaRename{
-    u"update tavio_reoni set naziv=$NAZIV"_qs,
-    u"where klijent=$KLIJENT and objekat=$OBJEKAT and sifra=$REON;"_qs,
-};
+const QString areaRename =
+    u"update tavio_reoni set naziv=$4 where klijent=$1 and objekat=$2 and sifra=$3::int"_qs;
 
 // The area's picture goes with its row (a trigger of the server).
-const QStringList areaDelete{
-    u"delete from tavio_stolovi"_qs,
-    u"where klijent=$KLIJENT and objekat=$OBJEKAT and reon=$REON;"_qs,
-    QString(),
-    u"delete from tavio_reoni"_qs,
-    u"where klijent=$KLIJENT and objekat=$OBJEKAT and sifra=$REON;"_qs,
-};
-
-const QStringList pictureStore{
-    u"select funkcije.tavio_slika_upisi($KLIJENT, $OBJEKAT, $REON, $SLIKA) as ok;"_qs,
-};
+const QString areaTablesDelete =
+    u"delete from tavio_stolovi where klijent=$1 and objekat=$2 and reon=$3::int"_qs;
+const QString areaDelete =
+    u"delete from tavio_reoni where klijent=$1 and objekat=$2 and sifra=$3::int"_qs;
 
 // Code and label (the code as digits) come from the server.
-const QStringList tableInsert{
-    u"insert into tavio_stolovi (klijent,objekat,reon,naziv,pozicija,velicina)"_qs,
-    u"values($KLIJENT,$OBJEKAT,$REON,null,$POZICIJA,$VELICINA)"_qs,
-    u"returning sifra;"_qs,
-};
+const QString tableInsert =
+    u"insert into tavio_stolovi (klijent,objekat,reon,naziv,pozicija,velicina) "
+    "values ($1,$2,$3::int,null,$4::int[],$5::int[]) returning sifra"_qs;
 
-const QStringList tableRename{
-    u"update tavio_stolovi set naziv=$NAZIV"_qs,
-    u"where klijent=$KLIJENT and objekat=$OBJEKAT and reon=$REON and sifra=$SIFRA;"_qs,
-};
+const QString tableRename =
+    u"update tavio_stolovi set naziv=$5 where klijent=$1 and objekat=$2 and reon=$3::int and sifra=$4::int"_qs;
 
-const QStringList tableDelete{
-    u"delete from tavio_stolovi"_qs,
-    u"where klijent=$KLIJENT and objekat=$OBJEKAT and reon=$REON and sifra=$SIFRA;"_qs,
-};
+const QString tableDelete =
+    u"delete from tavio_stolovi where klijent=$1 and objekat=$2 and reon=$3::int and sifra=$4::int"_qs;
 
-const QStringList tableStore{
-    u"update tavio_stolovi set pozicija=$POZICIJA, velicina=$VELICINA"_qs,
-    u"where klijent=$KLIJENT and objekat=$OBJEKAT and reon=$REON and sifra=$SIFRA;"_qs,
-};
+const QString tableStore = u"update tavio_stolovi set pozicija=$5::int[], velicina=$6::int[] "
+                           "where klijent=$1 and objekat=$2 and reon=$3::int and sifra=$4::int"_qs;
 
-const QStringList tablePlace{
-    u"select pozicija[1] as pozx, pozicija[2] as pozy, velicina[1] as velx, velicina[2] as vely"_qs,
-    u"from tavio_stolovi"_qs,
-    u"where klijent=$KLIJENT and objekat=$OBJEKAT and reon=$REON and sifra=$SIFRA;"_qs,
-};
+const QString tablePlace =
+    u"select pozicija[1] as pozx, pozicija[2] as pozy, velicina[1] as velx, velicina[2] as vely "
+    "from tavio_stolovi where klijent=$1 and objekat=$2 and reon=$3::int and sifra=$4::int"_qs;
 
 const QStringList articleSearch{
     u"select sifra, naziv"_qs,
@@ -81,50 +49,34 @@ const QStringList articleSearch{
     u"order by naziv;"_qs,
 };
 
-const QStringList hdrLoad{
-    u"select sifra as id, naziv"_qs,
-    u"from grupa"_qs,
-    u"order by sifra;"_qs,
-};
+const QString hdrLoad = u"select sifra as id, naziv from grupa order by sifra"_qs;
 
-const QStringList grpLoad{
-    u"select sifra as id, naziv"_qs,
-    u"from grupa_kat"_qs,
-    u"where grupa=$GRUPA"_qs,
-    u"order by sifra;"_qs,
-};
+const QString grpLoad =
+    u"select sifra as id, naziv from grupa_kat where grupa=$1 order by sifra"_qs;
 
-const QStringList artLoad{
-    u"select g.sifra as id, a.sifra, a.naziv"_qs,
-    u"from (select *"_qs,
-    u"from grupa_sif"_qs,
-    u"where grupa=$GRUPA and kategorija=$KATEG) g"_qs,
-    u"left outer join artikli a on a.sifra=g.artikal"_qs,
-    u"order by sifra;"_qs,
-};
+const QString artLoad = u"select g.sifra as id, a.sifra, a.naziv from (select * from grupa_sif "
+                        u"where grupa=$1 and kategorija=$2) g "
+                        "left outer join artikli a on a.sifra=g.artikal order by sifra"_qs;
 
 const LevelStatements groupLevel{
-    {u"select true as ok"_qs, u"from grupa"_qs, u"where sifra=$SIFRA;"_qs},
-    {u"update grupa set naziv=$NAZIV"_qs, u"where sifra=$SIFRA;"_qs},
-    {u"insert into grupa (sifra,naziv)"_qs, u"values ($SIFRA,$NAZIV);"_qs},
-    {u"delete from grupa"_qs, u"where sifra=$GRUPA;"_qs},
+    u"select true as ok from grupa where sifra=$1"_qs,
+    u"update grupa set naziv=$2 where sifra=$1"_qs,
+    u"insert into grupa (sifra,naziv) values ($1,$2)"_qs,
+    u"delete from grupa where sifra=$1"_qs,
 };
 
 const LevelStatements categoryLevel{
-    {u"select true as ok"_qs, u"from grupa_kat"_qs, u"where grupa=$GRUPA and sifra=$SIFRA;"_qs},
-    {u"update grupa_kat set naziv=$NAZIV"_qs, u"where grupa=$GRUPA and sifra=$SIFRA;"_qs},
-    {u"insert into grupa_kat (grupa,sifra,naziv)"_qs, u"values ($GRUPA,$SIFRA,$NAZIV);"_qs},
-    {u"delete from grupa_kat"_qs, u"where grupa=$GRUPA and sifra=$KATEG;"_qs},
+    u"select true as ok from grupa_kat where grupa=$1 and sifra=$2"_qs,
+    u"update grupa_kat set naziv=$3 where grupa=$1 and sifra=$2"_qs,
+    u"insert into grupa_kat (grupa,sifra,naziv) values ($1,$2,$3)"_qs,
+    u"delete from grupa_kat where grupa=$1 and sifra=$2"_qs,
 };
 
 const LevelStatements articleLevel{
-    {u"select true as ok"_qs, u"from grupa_sif"_qs,
-     u"where grupa=$GRUPA and kategorija=$KATEGORIJA and sifra=$SIFRA;"_qs},
-    {u"update grupa_sif set artikal=$ARTIKAL"_qs,
-     u"where grupa=$GRUPA and kategorija=$KATEGORIJA and sifra=$SIFRA;"_qs},
-    {u"insert into grupa_sif (grupa,kategorija,sifra,artikal)"_qs,
-     u"values ($GRUPA,$KATEGORIJA,$SIFRA,$ARTIKAL);"_qs},
-    {u"delete from grupa_sif"_qs, u"where grupa=$GRUPA and kategorija=$KATEG and sifra=$SIFRA;"_qs},
+    u"select true as ok from grupa_sif where grupa=$1 and kategorija=$2 and sifra=$3"_qs,
+    u"update grupa_sif set artikal=$4 where grupa=$1 and kategorija=$2 and sifra=$3"_qs,
+    u"insert into grupa_sif (grupa,kategorija,sifra,artikal) values ($1,$2,$3,$4)"_qs,
+    u"delete from grupa_sif where grupa=$1 and kategorija=$2 and sifra=$3"_qs,
 };
 
 } // namespace zpv::tavio::sql

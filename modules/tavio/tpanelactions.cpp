@@ -16,21 +16,9 @@
 
 #include <QLineEdit>
 
-#include <vector>
-
 namespace zpv::tavio {
 
 namespace {
-
-using Bindings = std::vector<std::pair<QString, Value>>;
-
-QString filled(const QStringList &lines, const Bindings &params)
-{
-    const Value q = sifarnik::newQuery(lines);
-    for (const auto &[name, value] : params)
-        sifarnik::setQueryParam(q, name, value);
-    return TQuery::from(q)->result();
-}
 
 // The current position as the level word and the selection name it.
 struct Current
@@ -47,31 +35,33 @@ void TPanelEdit::primeniClick()
     const QString level = field("InfPanel")->text().trimmed();
     const QString name = field("EdtNaziv")->text().trimmed();
     Current at;
-    Bindings params;
+    QStringList key;
+    QString stored = name;
     QString caption = name;
     Value record;
     if (level == u"Kategorija" && !m_cHdr.isEmpty()) {
         at = {&sql::groupLevel, u"BtnHdr"_qs, m_cHdr};
-        params = {{u"Sifra"_qs, Value(m_cHdr)}, {u"Naziv"_qs, Value(name)}};
+        key = {m_cHdr};
         record = Value::list(m_cHdr, true, name);
     } else if (level == u"Grupa" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty()) {
         at = {&sql::categoryLevel, u"BtnGrp"_qs, m_cGrp};
-        params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Sifra"_qs, Value(m_cGrp)}, {u"Naziv"_qs, Value(name)}};
+        key = {m_cHdr, m_cGrp};
         record = Value::list(m_cGrp, true, name);
     } else if (level == u"Artikal" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty() && !m_cArt.isEmpty()) {
         // The name field holds the article's code (six characters), a blank and its name.
         at = {&sql::articleLevel, u"BtnArt"_qs, m_cArt, true};
-        params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Kategorija"_qs, Value(m_cGrp)},
-                  {u"Sifra"_qs, Value(m_cArt)}, {u"Artikal"_qs, Value(name.left(6))}};
+        key = {m_cHdr, m_cGrp, m_cArt};
+        stored = name.left(6);
         caption = name.mid(7);
         record = Value::list(m_cArt, true, name.left(6), caption);
     } else {
         return;
     }
-    const auto found = shownQuery(nullptr, filled(at.statements->exists, params));
+    const auto found = shownQuery(nullptr, at.statements->exists, key);
     const bool exists = found && found.value() && found.value()->rows() > 0
                         && found.value()->fieldGet(Value(u"ok"_qs), 1).logical();
-    const auto written = shownQuery(nullptr, filled(exists ? at.statements->update : at.statements->insert, params));
+    const auto written = shownQuery(nullptr, exists ? at.statements->update : at.statements->insert,
+                                    key + QStringList{stored});
     if (!written)
         return;
     if (PositionButton *b = position(at.prefix, at.code)) {
@@ -90,31 +80,31 @@ void TPanelEdit::oslobodiClick()
         return b && b->cargo.size() >= 2 && b->cargo.at(1).logical() ? b : nullptr;
     };
     Current at;
-    Bindings params;
+    QStringList key;
     QString question;
     if (level == u"Kategorija" && !m_cHdr.isEmpty()) {
         if (PositionButton *b = stored(u"BtnHdr"_qs, m_cHdr)) {
             at = {&sql::groupLevel, u"BtnHdr"_qs, m_cHdr};
-            params = {{u"Grupa"_qs, Value(m_cHdr)}};
+            key = {m_cHdr};
             question = u"Obrisati Kategoriju "_qs + m_cHdr + u' ' + b->cargo.at(2).text() + u" ?"_qs;
         }
     } else if (level == u"Grupa" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty()) {
         if (PositionButton *b = stored(u"BtnGrp"_qs, m_cGrp)) {
             at = {&sql::categoryLevel, u"BtnGrp"_qs, m_cGrp};
-            params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Kateg"_qs, Value(m_cGrp)}};
+            key = {m_cHdr, m_cGrp};
             question = u"Obrisati Grupu "_qs + m_cHdr + u':' + m_cGrp + u' ' + b->cargo.at(2).text() + u" ?"_qs;
         }
     } else if (level == u"Artikal" && !m_cHdr.isEmpty() && !m_cGrp.isEmpty() && !m_cArt.isEmpty()) {
         if (PositionButton *b = stored(u"BtnArt"_qs, m_cArt)) {
             at = {&sql::articleLevel, u"BtnArt"_qs, m_cArt, true};
-            params = {{u"Grupa"_qs, Value(m_cHdr)}, {u"Kateg"_qs, Value(m_cGrp)}, {u"Sifra"_qs, Value(m_cArt)}};
+            key = {m_cHdr, m_cGrp, m_cArt};
             question = u"Obrisati Artikal "_qs + m_cHdr + u':' + m_cGrp + u':' + m_cArt + u' '
                        + QString(b->cargo.at(2).text() + u' ' + b->cargo.at(3).text()).trimmed() + u" ?"_qs;
         }
     }
     if (!at.statements || !gui::ask(question, QStringLiteral("Paznja"), this))
         return;
-    if (!shownQuery(nullptr, filled(at.statements->remove, params)))
+    if (!shownQuery(nullptr, at.statements->remove, key))
         return;
     PositionButton *b = position(at.prefix, at.code);
     b->setText(QString());

@@ -78,7 +78,8 @@ private:
     void buildPanels();
     void buildEditArea();
     void freeLevel(const QString &prefix, int rows);
-    void fillLevel(const QString &prefix, const QStringList &lines, bool articles);
+    void fillLevel(const QString &prefix, const QString &sql, const QStringList &params,
+                   bool articles);
     void setSearchEnabled(bool on);
     static const DynTable<TPanelEdit> &names();
 

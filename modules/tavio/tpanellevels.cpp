@@ -42,10 +42,10 @@ void TPanelEdit::freeLevel(const QString &prefix, int rows)
     }
 }
 
-void TPanelEdit::fillLevel(const QString &prefix, const QStringList &lines, bool articles)
+void TPanelEdit::fillLevel(const QString &prefix, const QString &sql, const QStringList &params,
+                           bool articles)
 {
-    const auto r = shownQuery(nullptr, sifarnik::expand(lines, {{u"Grupa"_qs, Value(m_cHdr)},
-                                                                 {u"Kateg"_qs, Value(m_cGrp)}}));
+    const auto r = shownQuery(nullptr, sql, params);
     if (!r || !r.value())
         return;
     const TResult &rs = *r.value();
@@ -63,17 +63,17 @@ void TPanelEdit::fillLevel(const QString &prefix, const QStringList &lines, bool
 
 void TPanelEdit::hdrLoad()
 {
-    fillLevel(u"BtnHdr"_qs, sql::hdrLoad, false);
+    fillLevel(u"BtnHdr"_qs, sql::hdrLoad, {}, false);
 }
 
 void TPanelEdit::grpLoad()
 {
-    fillLevel(u"BtnGrp"_qs, sql::grpLoad, false);
+    fillLevel(u"BtnGrp"_qs, sql::grpLoad, {m_cHdr}, false);
 }
 
 void TPanelEdit::artLoad()
 {
-    fillLevel(u"BtnArt"_qs, sql::artLoad, true);
+    fillLevel(u"BtnArt"_qs, sql::artLoad, {m_cHdr, m_cGrp}, true);
 }
 
 void TPanelEdit::hdrClick(PositionButton *, const Value &record)

@@ -2,6 +2,7 @@
 #include "modules/tavio/treonedit.h"
 
 #include "db/shownquery.h"
+#include "db/transaction.h"
 #include "gui/browserservices.h"
 #include "gui/message.h"
 #include "modules/sifarnik/formkit.h"
@@ -24,7 +25,7 @@ void TReonEdit::reonAdd()
     if (!name)
         return;
     // The code is the server's: the largest of the firm's plan plus 1, under a lock.
-    const auto r = shownQuery(nullptr, statement(sql::areaInsert, {{u"Naziv"_qs, Value(name->trimmed())}}));
+    const auto r = shownQuery(nullptr, sql::areaInsert, plan({name->trimmed()}));
     if (r)
         reonDisp();
     else
@@ -40,8 +41,8 @@ void TReonEdit::reonUpd()
     if (!name)
         return;
     const QString naziv = name->trimmed();
-    const auto r = shownWrite(nullptr, statement(sql::areaRename, {{u"Reon"_qs, Value(tab->code())},
-                                                                   {u"Naziv"_qs, Value(naziv)}}));
+    const auto r =
+        shownWrite(nullptr, sql::areaRename, plan({QString::number(tab->code()), naziv}));
     if (r)
         tab->setCaption(naziv);
     else
@@ -56,8 +57,16 @@ void TReonEdit::reonDel()
     // A selected table of the area is stored before the area goes, not after.
     deSelect();
     // The tables, the row and (by the server's trigger) its picture go in one request.
-    const auto r = shownWrite(nullptr, statement(sql::areaDelete, {{u"Reon"_qs, Value(tab->code())}}));
+    const QStringList keys = plan({QString::number(tab->code())});
+    const Result<void> r = writeTogether([&keys](Transaction &tx) -> Result<void> {
+        if (auto tables = tx.exec(sql::areaTablesDelete, keys); !tables)
+            return tables.error();
+        if (auto area = expectRows(tx.exec(sql::areaDelete, keys)); !area)
+            return area.error();
+        return {};
+    });
     if (!r) {
+        showFailure(r.error());
         gui::warning(u"Neuspešno brisanje reona."_qs, kWarning, this);
         return;
     }

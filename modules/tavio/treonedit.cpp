@@ -286,13 +286,9 @@ QString TReonEdit::firm() const
     return sifarnik::currentFirm();
 }
 
-QString TReonEdit::statement(const QStringList &lines,
-                             std::initializer_list<std::pair<QString, Value>> more) const
+QStringList TReonEdit::plan(const QStringList &more) const
 {
-    const Value q = sifarnik::newQuery(lines, more);
-    sifarnik::setQueryParam(q, u"Klijent", Value(firm()));
-    sifarnik::setQueryParam(q, u"Objekat", Value(m_objekat));
-    return TQuery::from(q)->result();
+    return QStringList{firm(), m_objekat} + more;
 }
 
 std::optional<QString> TReonEdit::askName(const QString &title, const QString &start,
@@ -339,7 +335,7 @@ void TReonEdit::reonDisp()
     qDeleteAll(std::exchange(m_tabs, {}));
     m_bmp.clear();
 
-    const auto areas = shownQuery(nullptr, statement(sql::areaList));
+    const auto areas = shownQuery(nullptr, sql::areaList, plan());
     if (!areas || !areas.value())
         return;
     const TResult &rs = *areas.value();
@@ -360,7 +356,7 @@ void TReonEdit::reonDisp()
         }
         m_bmp << image;
 
-        const auto tables = shownQuery(nullptr, statement(sql::tableList, {{u"Reon"_qs, Value(code)}}));
+        const auto tables = shownQuery(nullptr, sql::tableList, plan({QString::number(code)}));
         if (!tables || !tables.value())
             continue;
         const TResult &t = *tables.value();

@@ -160,9 +160,9 @@ private:
     QString firm() const;
     // A refused store: the table is drawn again where its row has it, or removed with its row.
     void putBack(TableButton *button);
-    // A statement of the firm's plan: Klijent and Objekat bound, then `more`.
-    QString statement(const QStringList &lines,
-                      std::initializer_list<std::pair<QString, Value>> more = {}) const;
+    // The parameters of a statement of the firm's plan: the firm ($1), the object ($2), then
+    // `more`.
+    QStringList plan(const QStringList &more = {}) const;
     // The name dialog of areas and tables: the text typed, nothing when cancelled.
     std::optional<QString> askName(const QString &title, const QString &start, const QString &caption,
                                    const QString &picture = {});

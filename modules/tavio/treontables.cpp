@@ -17,9 +17,10 @@ namespace zpv::tavio {
 
 namespace {
 
-Value pair(int a, int b)
+// Two numbers as the text of an int[] parameter.
+QString pair(int a, int b)
 {
-    return Value::list(a, b);
+    return u'{' + QString::number(a) + u',' + QString::number(b) + u'}';
 }
 
 } // namespace
@@ -37,10 +38,9 @@ void TReonEdit::stoAdd(std::optional<QPoint> pos, std::optional<QSize> size)
     const QRect place = keptInside(QRect(pos.value_or(QPoint(4, 4)), size.value_or(QSize(80, 24))),
                                    tab->picture()->size());
     // Code and label come from the server, under a lock of the area.
-    const auto r = shownQuery(nullptr, statement(sql::tableInsert,
-                                                 {{u"Reon"_qs, Value(tab->code())},
-                                                  {u"Pozicija"_qs, pair(place.x(), place.y())},
-                                                  {u"Velicina"_qs, pair(place.width(), place.height())}}));
+    const auto r = shownQuery(nullptr, sql::tableInsert,
+                              plan({QString::number(tab->code()), pair(place.x(), place.y()),
+                                    pair(place.width(), place.height())}));
     if (!r || !r.value() || r.value()->rows() != 1)
         return;
     const int code = r.value()->fieldGet(Value(u"sifra"_qs), 1).toInt();
@@ -53,8 +53,9 @@ void TReonEdit::stoDel()
     if (!button)
         return;
     // The row goes first: a refused delete leaves the table on the screen as in the database.
-    const auto r = shownQuery(nullptr, statement(sql::tableDelete, {{u"Reon"_qs, Value(button->area())},
-                                                                    {u"Sifra"_qs, Value(button->code())}}));
+    const auto r =
+        shownQuery(nullptr, sql::tableDelete,
+                   plan({QString::number(button->area()), QString::number(button->code())}));
     if (!r)
         return;
     m_track->destroy();
@@ -75,9 +76,9 @@ void TReonEdit::stoAkc(const QString &action)
         if (!name)
             return;
         const QString naziv = name->trimmed();
-        const auto r = shownWrite(nullptr, statement(sql::tableRename, {{u"Reon"_qs, Value(button->area())},
-                                                                        {u"Sifra"_qs, Value(button->code())},
-                                                                        {u"Naziv"_qs, Value(naziv)}}));
+        const auto r = shownWrite(
+            nullptr, sql::tableRename,
+            plan({QString::number(button->area()), QString::number(button->code()), naziv}));
         if (r)
             button->setText(naziv);
     }
@@ -166,11 +167,9 @@ void TReonEdit::deSelect()
     m_track = nullptr;
     button->show();
     const auto stored =
-        shownWrite(nullptr, statement(sql::tableStore,
-                                      {{u"Reon"_qs, Value(button->area())},
-                                       {u"Sifra"_qs, Value(button->code())},
-                                       {u"Pozicija"_qs, pair(place.x(), place.y())},
-                                       {u"Velicina"_qs, pair(place.width(), place.height())}}));
+        shownWrite(nullptr, sql::tableStore,
+                   plan({QString::number(button->area()), QString::number(button->code()),
+                         pair(place.x(), place.y()), pair(place.width(), place.height())}));
     if (!stored)
         putBack(button);
 }
@@ -178,8 +177,8 @@ void TReonEdit::deSelect()
 void TReonEdit::putBack(TableButton *button)
 {
     const auto r =
-        shownQuery(nullptr, statement(sql::tablePlace, {{u"Reon"_qs, Value(button->area())},
-                                                        {u"Sifra"_qs, Value(button->code())}}));
+        shownQuery(nullptr, sql::tablePlace,
+                   plan({QString::number(button->area()), QString::number(button->code())}));
     if (!r || !r.value()) {
         gui::placeChild(button, m_heldPlace.topLeft(), m_heldPlace.size());
         return;
