@@ -2,21 +2,15 @@
 
 namespace zpv::blagajna::sql {
 
-const QStringList grupe = {
-    QStringLiteral("select vid,"),
-    QStringLiteral("case vid when '9' then 'Mesta naplate' end::char(30) as naziv"),
-    QStringLiteral("from (select distinct vid"),
-    QStringLiteral("from mbroj($KLIJENT)"),
-    QStringLiteral("where tip='L' and vid in ('9') ) m"),
-    QStringLiteral("order by vid;"),
-};
+// The firm.
+const QString grupe =
+    QStringLiteral("select vid, case vid when '9' then 'Mesta naplate' end::char(30) as naziv "
+                   "from (select distinct vid from mbroj($1) where tip='L' and vid in ('9') ) m "
+                   "order by vid");
 
-const QStringList mesta = {
-    QStringLiteral("select sifra, naziv, adresa, mesto"),
-    QStringLiteral("from mbroj($KLIJENT)"),
-    QStringLiteral("where tip='L' and vid=$VID"),
-    QStringLiteral("order by sifra;"),
-};
+// The firm, the kind.
+const QString mesta = QStringLiteral(
+    "select sifra, naziv, adresa, mesto from mbroj($1) where tip='L' and vid=$2 order by sifra");
 
 // A reference found on the ledger rows of two customers finds both of them; code, tax number and
 // part of the name are the server's search (no index would serve the name's pattern under the
@@ -47,23 +41,19 @@ const QStringList trazi = {
     QStringLiteral("order by m.naziv, u.naziv, k.naziv;"),
 };
 
-const QStringList dugPoRacunu = {
-    QStringLiteral("select sum(dug-pot) as iznos"),
-    QStringLiteral("from gknjiga"),
-    QStringLiteral("where kid=$KLIJENT and konto=$KONTO and entitet='K' and sifra=$SIFRA and poziv=$POZIV;"),
-};
+// Firm, account, customer and, by invoice, its reference.
+const QString dugPoRacunu =
+    QStringLiteral("select sum(dug-pot) as iznos from gknjiga where kid=$1 and konto=$2 and "
+                   "entitet='K' and sifra=$3 and poziv=$4");
+const QString dugUkupno = QStringLiteral("select sum(dug-pot) as iznos from gknjiga where kid=$1 "
+                                         "and konto=$2 and entitet='K' and sifra=$3");
 
-const QStringList dugUkupno = {
-    QStringLiteral("select sum(dug-pot) as iznos"),
-    QStringLiteral("from gknjiga"),
-    QStringLiteral("where kid=$KLIJENT and konto=$KONTO and entitet='K' and sifra=$SIFRA;"),
-};
-
-// The server has no current firm: the window names the firm it works for.
-const QStringList naplata = {
-    QStringLiteral("select *"),
-    QStringLiteral("from ins_blagajna($KLIJENT,$MBR,$KOMITENT,$DOKUMENT,$IZNOS,$GOT,$CEK,$KAR);"),
-};
+// The server has no current firm: the window names the firm it works for. Firm, cash desk,
+// customer, document, amount, cash, cheques, cards (an empty amount is NULL).
+const QString naplata = QStringLiteral(
+    "select * from "
+    "ins_blagajna($1,$2,$3,$4,nullif($5,'')::numeric,nullif($6,'')::numeric,nullif($7,'')::numeric,"
+    "nullif($8,'')::numeric)");
 
 const QStringList inkasanti = {
     QStringLiteral("select k.sifra, (k.ime||' '||k.prezime)::char(20) as naziv, p.objekat as mbr, p.iznos"),
@@ -86,10 +76,11 @@ const QStringList uplate = {
 };
 
 // The document, its lines and ledger rows, the receipt and its lines go together.
-const QStringList brisanje = {
-    QStringLiteral("select blagajna_brisi($KLIJENT,$DOKID);"),
-};
+// Firm, document.
+const QString brisanje = QStringLiteral("select blagajna_brisi($1,$2)");
 
-const QString mapaHost = QStringLiteral("select btrim(sadrzaj) as host from postavke where sifra=$SIFRA;");
+// The setting's code.
+const QString mapaHost =
+    QStringLiteral("select btrim(sadrzaj) as host from postavke where sifra=$1");
 
 } // namespace zpv::blagajna::sql

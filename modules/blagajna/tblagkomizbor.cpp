@@ -7,7 +7,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 
-#include "db/tpgtable.h"
+#include "db/shownquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
@@ -64,22 +64,26 @@ void TBlagKomIzbor::create()
 void TBlagKomIzbor::onFormLoad()
 {
     const QString firma = currentFirm();
-    const auto grupe = newCursor(newQuery(sql::grupe, {{QStringLiteral("Klijent"), Value(firma)}}));
-    grupe->load();
-    for (int g = 1; g <= grupe->rowCount(); ++g) {
-        grupe->goTo(g);
-        auto *grupa = new QTreeWidgetItem(m_tree, {fitted(cursorText(*grupe, QStringLiteral("naziv")), 30)});
-        const auto mesta = newCursor(newQuery(sql::mesta, {{QStringLiteral("Klijent"), Value(firma)},
-                                                           {QStringLiteral("Vid"), grupe->get(Value(u"vid"_qs))}}));
-        mesta->load();
-        for (int r = 1; r <= mesta->rowCount(); ++r) {
-            mesta->goTo(r);
-            const Value mesto = makeRecord({{QStringLiteral("Sifra"), mesta->get(Value(u"sifra"_qs))},
-                                            {QStringLiteral("Naziv"), mesta->get(Value(u"naziv"_qs))},
-                                            {QStringLiteral("Adresa"), mesta->get(Value(u"adresa"_qs))},
-                                            {QStringLiteral("Mesto"), mesta->get(Value(u"mesto"_qs))}});
-            auto *leaf = new QTreeWidgetItem(grupa, {cursorText(*mesta, QStringLiteral("sifra")) + u' '
-                                                     + fitted(cursorText(*mesta, QStringLiteral("naziv")), 30)});
+    const Result<ResultPtr> grupe = shownQuery(nullptr, sql::grupe, {firma});
+    for (int g = 1; grupe && g <= grupe.value()->rows(); ++g) {
+        const TResult &vidovi = *grupe.value();
+        const auto tekst = [](const TResult &r, int row, const char16_t *name) {
+            return r.fieldGet(Value(QString::fromUtf16(name)), row).toDisplayString().trimmed();
+        };
+        auto *grupa = new QTreeWidgetItem(m_tree, {fitted(tekst(vidovi, g, u"naziv"), 30)});
+        const Result<ResultPtr> procitana =
+            shownQuery(nullptr, sql::mesta, {firma, tekst(vidovi, g, u"vid")});
+        if (!procitana)
+            break;
+        const TResult &mesta = *procitana.value();
+        for (int r = 1; r <= mesta.rows(); ++r) {
+            const Value mesto =
+                makeRecord({{QStringLiteral("Sifra"), mesta.fieldGet(Value(u"sifra"_qs), r)},
+                            {QStringLiteral("Naziv"), mesta.fieldGet(Value(u"naziv"_qs), r)},
+                            {QStringLiteral("Adresa"), mesta.fieldGet(Value(u"adresa"_qs), r)},
+                            {QStringLiteral("Mesto"), mesta.fieldGet(Value(u"mesto"_qs), r)}});
+            auto *leaf = new QTreeWidgetItem(
+                grupa, {tekst(mesta, r, u"sifra") + u' ' + fitted(tekst(mesta, r, u"naziv"), 30)});
             leaf->setData(0, kLeaf, int(m_mesta.size()));
             m_mesta.append(mesto);
         }

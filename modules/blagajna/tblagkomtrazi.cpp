@@ -7,6 +7,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
@@ -137,11 +138,9 @@ void TBlagKomTrazi::odaberi()
     QString tekst;
     QString poziv;
     if (poRacunu) {
-        dug = vrednost(readRow(expand(sql::dugPoRacunu, {}), {{QStringLiteral("Klijent"), Value(m_klijent)},
-                                                               {QStringLiteral("Konto"), konto},
-                                                               {QStringLiteral("Sifra"), sifra},
-                                                               {QStringLiteral("Poziv"), Value(m_trazi)}}),
-                        u"iznos");
+        dug = vrednost(
+            firstRow(sql::dugPoRacunu, {m_klijent, boundText(konto), sifra.text(), m_trazi}),
+            u"iznos");
         if (!(dug > 0)) {
             gui::warning(QStringLiteral("Iznos duga po racunu je 0.00 dinara."),
                          QStringLiteral("Paznja"));
@@ -150,10 +149,8 @@ void TBlagKomTrazi::odaberi()
         tekst = QStringLiteral("Dug po racunu ") + m_trazi + QStringLiteral(" u iznosu ") + iznos(dug);
         poziv = m_trazi;
     } else {
-        dug = vrednost(readRow(expand(sql::dugUkupno, {}), {{QStringLiteral("Klijent"), Value(m_klijent)},
-                                                             {QStringLiteral("Konto"), konto},
-                                                             {QStringLiteral("Sifra"), sifra}}),
-                        u"iznos");
+        dug = vrednost(firstRow(sql::dugUkupno, {m_klijent, boundText(konto), sifra.text()}),
+                       u"iznos");
         tekst = QStringLiteral("Ukupan dug u iznosu ") + iznos(dug);
     }
     TBlagKomNaplata dlg(desktop(), this);
@@ -173,15 +170,11 @@ void TBlagKomTrazi::zapisi(const QString &poziv, const Value &izlaz)
 {
     const TType &out = *TType::from(izlaz);
     const TType &in = *TType::from(m_inpParam);
-    const Value row = readRow(expand(sql::naplata, {}),
-                              {{QStringLiteral("Klijent"), Value(m_klijent)},
-                               {QStringLiteral("Mbr"), Value(in.get(u"Sifra").text().trimmed())},
-                               {QStringLiteral("Komitent"), Value(cursorText(*m_ds, QStringLiteral("sifra")))},
-                               {QStringLiteral("Dokument"), Value(poziv)},
-                               {QStringLiteral("Iznos"), out.get(u"Izn")},
-                               {QStringLiteral("Got"), out.get(u"Got")},
-                               {QStringLiteral("Cek"), out.get(u"Cek")},
-                               {QStringLiteral("Kar"), out.get(u"Kar")}});
+    const Value row =
+        firstRow(sql::naplata, {m_klijent, in.get(u"Sifra").text().trimmed(),
+                                cursorText(*m_ds, QStringLiteral("sifra")), poziv,
+                                boundText(out.get(u"Izn")), boundText(out.get(u"Got")),
+                                boundText(out.get(u"Cek")), boundText(out.get(u"Kar"))});
     const QString broj = rowText(row, u"broj");
     if (broj.isEmpty()) {
         gui::warning(QStringLiteral("Neuspela transakcija"), QStringLiteral("Upozorenje"));

@@ -8,7 +8,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
@@ -121,7 +121,7 @@ QString TInkasanti::sablon() const
     // A host that is not a plain name (with a port) would reach the page's markup: it stays
     // out, and the page says so where the map would load.
     const auto host = [](const QString &key) {
-        const QString h = rowText(readRow(sql::mapaHost, {{QStringLiteral("Sifra"), Value(key)}}), u"host");
+        const QString h = rowText(firstRow(sql::mapaHost, {key}), u"host");
         return ispravanHost(h) ? h : QStringLiteral("neispravna-adresa-u-podesavanju-") + key;
     };
     return mapaSablon(host(QStringLiteral("mapa.skripta")), host(QStringLiteral("mapa.ucitavanje")));
@@ -178,8 +178,7 @@ void TInkasanti::brisi()
                   QStringLiteral("Paznja"), this))
         return;
     // The window's own firm: the lists show its receipts whatever firm is current now.
-    if (PGEXEC(nullptr, Value(expand(sql::brisanje, {{QStringLiteral("Klijent"), Value(m_klijent)},
-                                                     {QStringLiteral("DokId"), Value(dokid)}}))))
+    if (shownQuery(nullptr, sql::brisanje, {m_klijent, dokid}))
         odaberi();
 }
 

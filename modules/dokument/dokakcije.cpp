@@ -11,6 +11,7 @@
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
@@ -25,9 +26,8 @@ namespace zpv::dokument {
 
 namespace {
 
-const QStringList kActionForm = {
-    QStringLiteral("select forma from qakcije where vd=$VD and tip=$TIP and izvor=$IZVOR;"),
-};
+const QString kActionForm =
+    QStringLiteral("select forma from qakcije where vd=$1 and tip=$2 and izvor=$3;");
 
 enum class ActionKind { Import, Export, Script };
 
@@ -93,10 +93,8 @@ void runAction(TDokDokument &w, ActionKind kind, const Value &menu, int item)
     if (!hdr || (kind != ActionKind::Script && hdr->rowCount() == 0))
         return;
     const QString code = actionCode(menu, item);
-    const Result<Value> forma = readActionValue(
-        code, kActionForm,
-        {{QStringLiteral("Vd"), w.tvd().get(u"Sifra")}, {QStringLiteral("Tip"), tipOf(kind)},
-         {QStringLiteral("Izvor"), code}});
+    const Result<Value> forma =
+        readActionValue(code, kActionForm, {boundText(w.tvd().get(u"Sifra")), tipOf(kind), code});
     if (!forma.ok()) {
         message(&w, QStringLiteral("Pažnja"), forma.error().message);
         return;
@@ -152,22 +150,18 @@ Value actionCall(TDokDokument &w, ActionKind kind, std::span<const Value> a)
 
 } // namespace
 
-Result<Value> readActionValue(const QString &code, const QStringList &lines,
-                              std::initializer_list<std::pair<QString, Value>> params)
+Result<Value> readActionValue(const QString &code, const QString &sql, const QStringList &params)
 {
-    TQuery q(templateText(lines));
-    for (const auto &[name, value] : params)
-        q.setParam(name, value);
     const QString failed = QStringLiteral("Akcija %1 se ne može pročitati.").arg(code.trimmed());
     const std::shared_ptr<TPostGre> pg = defaultConnection();
     if (!pg)
         return Error{failed, {}, {}};
-    const ExecOutcome out = pg->exec(q.result(), false);
-    if (!out.ok || !out.result)
-        return Error{failed + QStringLiteral("\r\n") + (out.detail.isEmpty() ? out.message : out.detail),
-                     out.detail, {}};
-    const Value v = out.result->exist() ? out.result->fieldGet(Value(1)) : Value(QString());
-    out.result->destroy();
+    const auto read = pg->query(sql, params);
+    if (!read)
+        return Error{failureText(read.error(), failed), read.error().detail, {}};
+    const ResultPtr &r = *read;
+    const Value v = r->exist() ? r->fieldGet(Value(1)) : Value(QString());
+    r->destroy();
     return v;
 }
 

@@ -5,6 +5,7 @@
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/transaction.h"
 #include "db/tresult.h"
@@ -25,7 +26,7 @@ const QString kTitle = QStringLiteral("Pažnja");
 const QStringList kRule = {
     QStringLiteral("select cl_rules as pravilo, cl_source as izvor, query as upit"),
     QStringLiteral("from qakcije"),
-    QStringLiteral("where vd=$VD and tip='I' and izvor=$IZVOR and cl=True;"),
+    QStringLiteral("where vd=$1 and tip='I' and izvor=$2 and cl=True;"),
 };
 
 // The names line and one line per marked row of a cursor, leaving it on its first row.
@@ -147,8 +148,7 @@ Value bdyPaste(TDokDokument &w, std::span<const Value>)
     const TType &vd = w.tvd();
     const TType &mb = w.tmb();
 
-    const auto found = useQuery(kRule, {{QStringLiteral("Vd"), vd.get(u"Sifra")},
-                                        {QStringLiteral("Izvor"), Value(h.vd)}});
+    const auto found = shownRows(kRule, {boundText(vd.get(u"Sifra")), h.vd});
     if (!found || !found->exist()) {
         message(&w, kTitle, QStringLiteral("Nedefinisano pravilo uvoza stavki."));
         return {};

@@ -1,5 +1,6 @@
 #include "modules/dokument/dokdate.h"
 
+#include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "modules/dokument/dokservices.h"
 
@@ -16,7 +17,11 @@ QString shown(const QDate &d)
 
 Result<BusinessYear> businessYear(const QString &year)
 {
-    const auto r = pgQuery(QStringLiteral("select datum_od, datum_do from godina where godina=$1;"), {year});
+    const auto pg = defaultConnection();
+    if (!pg)
+        return makeError(QStringLiteral("Nema veze sa bazom podataka."));
+    const auto r =
+        pg->query(QStringLiteral("select datum_od, datum_do from godina where godina=$1;"), {year});
     if (!r)
         return r.error();
     const std::shared_ptr<TResult> &rows = *r;

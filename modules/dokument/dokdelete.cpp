@@ -25,16 +25,14 @@ bool confirmed(QWidget *owner, const QString &question)
     return gui::ask(question, QStringLiteral("Pažnja"), owner);
 }
 
-const QStringList kStoredStatus = {
-    QStringLiteral("select stt from dokument where kid=$KLIJENT and dokid=$DOKID;"),
-};
-
-// The status the server holds for a document; empty when it is not there.
+// The status the server holds for a document; empty when it is not there (or the read was
+// refused, shown).
 QString storedStatus(const Value &firm, const QString &dokid)
 {
-    return getValue(kStoredStatus, {{QStringLiteral("Klijent"), firm}, {QStringLiteral("DokId"), dokid}})
-        .text()
-        .trimmed();
+    const auto stt =
+        shownValue(nullptr, QStringLiteral("select stt from dokument where kid=$1 and dokid=$2;"),
+                   {firm.text(), dokid});
+    return stt ? stt->text().trimmed() : QString();
 }
 
 QString serverText()
@@ -120,15 +118,14 @@ void TDokDokument::hdrBrisMass()
     }
     if (!confirmed(this, QStringLiteral("Masovno brisanje odabranih dokumenata ?")))
         return;
-    const auto r = pgQuery(QStringLiteral("select obrisano, zadrzano from funkcije.dokument_brisi(")
-                                  + sql::literal(tmb().get(u"Klijent")) + u','
-                                  + sql::literal(tmb().get(u"Sifra")) + u','
-                                  + sql::literal(tvd().get(u"Sifra")) + u','
-                                  + sql::literal(Value::array(numbers)) + QStringLiteral("::text[]);"));
-    if (!r.ok()) {
-        showDbError(this, r.error());
+    const auto r = shownQuery(
+        nullptr,
+        QStringLiteral(
+            "select obrisano, zadrzano from funkcije.dokument_brisi($1, $2, $3, $4::text[]);"),
+        {tmb().get(u"Klijent").text(), tmb().get(u"Sifra").text(), tvd().get(u"Sifra").text(),
+         arrayParam(numbers)});
+    if (!r)
         return;
-    }
     trazi();
     const int kept = (*r)->cell(0, 1).toInt();
     if (kept > 0)
@@ -151,16 +148,14 @@ void TDokDokument::bdyBrisMass()
     const QString table = tvd().get(u"Tabela").text();
     if (!isLineTable(table))
         return;
-    const auto r = pgQuery(QStringLiteral("delete from ") + sql::identifier(table)
-                                  + QStringLiteral(" where kid=") + sql::literal(tmb().get(u"Klijent"))
-                                  + QStringLiteral(" and dokid=")
-                                  + sql::literal(m_dsHdr->get(Value(QStringLiteral("DokId"))))
-                                  + QStringLiteral(" and dokstav = any(") + sql::literal(Value::array(lines))
-                                  + QStringLiteral("::int[]);"));
-    if (!r.ok()) {
-        showDbError(this, r.error());
+    const auto r =
+        shownQuery(nullptr,
+                   QStringLiteral("delete from ") + sql::identifier(table) +
+                       QStringLiteral(" where kid=$1 and dokid=$2 and dokstav = any($3::int[]);"),
+                   {tmb().get(u"Klijent").text(),
+                    m_dsHdr->get(Value(QStringLiteral("DokId"))).text(), arrayParam(lines)});
+    if (!r)
         return;
-    }
     m_dsBdy->refresh();
     m_dsHdr->refreshCurrent();
     if (m_panDok->isVisible())

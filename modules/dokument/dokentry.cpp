@@ -222,8 +222,13 @@ bool TDokDokument::takeNewLines()
     for (int r = 1; r <= m_dsBdy->rowCount(); ++r)
         held = std::max(held, qint64(m_dsBdy->cell(r, oidCol).number()));
     const QString table = tvd().get(u"Tabela").text().trimmed();
-    const Result<ResultPtr> added = defaultConnection()->query(
-        QStringLiteral("select oid from %1 where kid=$1 and dokid=$2 and oid>$3 order by dokstav, oid;")
+    // A refused read is no error here: the list is read again, which shows it.
+    const auto pg = defaultConnection();
+    if (!pg)
+        return false;
+    const Result<ResultPtr> added = pg->query(
+        QStringLiteral(
+            "select oid from %1 where kid=$1 and dokid=$2 and oid>$3 order by dokstav, oid;")
             .arg(sql::identifier(table)),
         {tmb().get(u"Klijent").text(), m_dokId, QString::number(held)});
     if (!added.ok() || !*added)

@@ -87,8 +87,9 @@ Result<ResultPtr> documentLines(TDokDokument &w, const Value &dokId)
     q.setParam(u"Maska", w.tmb().get(u"Maska"));
     q.setParam(u"Config", w.tvd().get(u"Config").text().trimmed());
     q.setParam(u"DokId", dokId);
-    auto r = defaultConnection() ? defaultConnection()->query(q.result())
-                                 : Result<ResultPtr>(makeError(QStringLiteral("Nema veze sa bazom podataka.")));
+    const auto pg = defaultConnection();
+    auto r = pg ? pg->query(q.result())
+                : Result<ResultPtr>(makeError(QStringLiteral("Nema veze sa bazom podataka.")));
     if (!r) {
         Error e = r.error();
         e.message = failureText(e, QStringLiteral("Stavke dokumenta ") + dokId.text().trimmed()

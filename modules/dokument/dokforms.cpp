@@ -14,14 +14,14 @@ namespace {
 const QStringList kForm = {
     QStringLiteral("select f.sifra, f.klasa, f.tip, f.naziv, f.dobefore, f.doafter, f.doinsert, "
                    "f.doupdate, f.dodelete, q.upit as dataset, q.sum_upit as sumdataset"),
-    QStringLiteral("from (select * from qform where sifra=$SIFRA) f"),
+    QStringLiteral("from (select * from qform where sifra=$1) f"),
     QStringLiteral("left outer join qquery q on q.sifra=f.ds;"),
 };
 
 const QStringList kFields = {
     QStringLiteral("select f.id as poredak,"),
     QStringLiteral("(k.class||k.name)::bpchar as name,"),
-    QStringLiteral("case $TIP when 'F' then 'iif(bMode$\"I\",'||k.init||','||f.value||')'"),
+    QStringLiteral("case $2::text when 'F' then 'iif(bMode$\"I\",'||k.init||','||f.value||')'"),
     QStringLiteral("when 'A' then coalesce(f.value,k.init)"),
     QStringLiteral("else '' end::bpchar as value,"),
     QStringLiteral("coalesce(f.lookup,k.lookup,'')::bpchar as lookup,"),
@@ -33,7 +33,7 @@ const QStringList kFields = {
     QStringLiteral("coalesce(f.onfocusin,'')::bpchar as onfocusin,"),
     QStringLiteral("coalesce(f.onfocusout,'')::bpchar as onfocusout,"),
     QStringLiteral("f.disabled"),
-    QStringLiteral("from (select * from qformdef where form=$SIFRA) f"),
+    QStringLiteral("from (select * from qformdef where form=$1) f"),
     QStringLiteral("left outer join qklase k on k.class=f.class and k.name=f.name"),
     QStringLiteral("order by f.id;"),
 };
@@ -53,12 +53,12 @@ Value formLoad(const QString &form, const QString &type)
 {
     const QString tip = type.isEmpty() ? QStringLiteral("F") : type;
     TType record;
-    if (auto r = useQuery(kForm, {{QStringLiteral("Sifra"), form}})) {
+    if (auto r = shownRows(kForm, {form})) {
         record.setData(r->getData());
         PGCLOSE(r);
     }
     ValueList fields;
-    if (auto r = useQuery(kFields, {{QStringLiteral("Sifra"), form}, {QStringLiteral("Tip"), tip}})) {
+    if (auto r = shownRows(kFields, {form, tip})) {
         for (r->goTop(); !r->eof(); r->skip()) {
             TType row;
             row.setData(r->getData());

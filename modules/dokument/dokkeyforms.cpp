@@ -9,6 +9,7 @@
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
+#include "db/shownquery.h"
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
@@ -23,11 +24,8 @@ namespace zpv::dokument {
 
 namespace {
 
-const QStringList kExtraQuery = {
-    QStringLiteral("select ds_hdr_query as upit"),
-    QStringLiteral("from qakcije"),
-    QStringLiteral("where vd=$VD and tip='A' and izvor=$IZVOR and ds=true;"),
-};
+const QString kExtraQuery = QStringLiteral(
+    "select ds_hdr_query as upit from qakcije where vd=$1 and tip='A' and izvor=$2 and ds=true;");
 
 const QStringList kRowPrefixes = {QStringLiteral("HDR."), QStringLiteral("BDY."),
                                   QStringLiteral("VD."), QStringLiteral("MB.")};
@@ -56,8 +54,8 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
 
     // The extra record: the first row of the action's data query, when it has one.
     const QString izvor = mode + key.mid(1, 2);
-    const Result<Value> upit = readActionValue(
-        izvor, kExtraQuery, {{QStringLiteral("Vd"), tvd().get(u"Sifra")}, {QStringLiteral("Izvor"), izvor}});
+    const Result<Value> upit =
+        readActionValue(izvor, kExtraQuery, {boundText(tvd().get(u"Sifra")), izvor});
     if (!upit.ok()) {
         message(this, QStringLiteral("Pažnja"), upit.error().message);
         return;
@@ -79,11 +77,11 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
             setParams(q, m_dsBdy->getData(QStringLiteral("BDY.")));
         setParams(q, tvd().getData(QStringLiteral("VD.")));
         setParams(q, tmb().getData(QStringLiteral("MB.")));
-        // No result at all, like a refused query, leaves the record without members.
-        if (const auto r = PGUSE(nullptr, query)) {
-            if (r->exist())
-                TType::from(extra)->setData(r->getData());
-            PGCLOSE(r);
+        // A refused query (shown) leaves the record without members.
+        if (const auto r = shownQuery(nullptr, statementText(query))) {
+            if ((*r)->exist())
+                TType::from(extra)->setData((*r)->getData());
+            PGCLOSE(*r);
         }
     }
 

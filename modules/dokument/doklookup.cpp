@@ -99,18 +99,17 @@ Value hdrEntKartica(TDokDokument &w, std::span<const Value>)
     Value konto = column(*hdr, {"Konto"}), entitet = column(*hdr, {"Entitet"});
     const auto blank = [](const Value &v) { return !v.isCharacter() || v.text().trimmed().isEmpty(); };
     if (blank(konto) || blank(entitet)) {
-        TQuery q(QStringLiteral(
-            "select coalesce(nullif(btrim(d.konto),''), ktomodel_konto(d.entitet, d.dok_zona, v.tip, v.vrsta)) as konto,\r\n"
-            "d.entitet\r\nfrom dokument d\r\nleft outer join vd_vid v on v.sifra=d.vd and v.vid=d.vid\r\n"
-            "where d.kid=$KLIJENT and d.dokid=$DOKID;\r\n"));
-        q.setParam(u"Klijent", member(globalVariable(u"SysKli"), u"Sifra"));
-        q.setParam(u"DokId", column(*hdr, {"DokId"}));
-        if (const ResultPtr r = PGUSE(nullptr, Value(q.result()))) {
-            if (r->exist()) {
-                konto = r->cell(0, 0);
-                entitet = r->cell(0, 1);
-            }
-            PGCLOSE(r);
+        const auto r = shownQuery(
+            nullptr,
+            QStringLiteral("select coalesce(nullif(btrim(d.konto),''), ktomodel_konto(d.entitet, "
+                           "d.dok_zona, v.tip, "
+                           "v.vrsta)) as konto, d.entitet from dokument d"
+                           " left outer join vd_vid v on v.sifra=d.vd and v.vid=d.vid where "
+                           "d.kid=$1 and d.dokid=$2;"),
+            {member(globalVariable(u"SysKli"), u"Sifra").text(), column(*hdr, {"DokId"}).text()});
+        if (r && (*r)->exist()) {
+            konto = (*r)->cell(0, 0);
+            entitet = (*r)->cell(0, 1);
         }
     }
     Value card;

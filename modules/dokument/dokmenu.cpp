@@ -9,6 +9,7 @@
 
 #include "modules/sifarnik/codebookcontext.h"
 
+#include "db/shownquery.h"
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
@@ -111,13 +112,13 @@ struct ActionMenu
 };
 
 const ActionMenu kActionMenus[] = {
-    {"Uvoz", "select izvor as sifra, naziv", "where vd=$VD and tip='I' and ds=True", "InpMenu"},
-    {"Izvoz", "select izvor as sifra, naziv", "where vd=$VD and tip='E' and ds=False", "ExpMenu"},
-    {"Skriptovi", "select izvor as sifra, naziv", "where vd=$VD and tip='S'", "AkcMenu"},
+    {"Uvoz", "select izvor as sifra, naziv", "where vd=$1 and tip='I' and ds=True", "InpMenu"},
+    {"Izvoz", "select izvor as sifra, naziv", "where vd=$1 and tip='E' and ds=False", "ExpMenu"},
+    {"Skriptovi", "select izvor as sifra, naziv", "where vd=$1 and tip='S'", "AkcMenu"},
     {"Dodatne forme",
      "select ('F'||substr(izvor,2,2))::bpchar as key, forma, substr(izvor,1,1)::char(1) as mode, "
      "naziv",
-     "where vd=$VD and tip='A'", nullptr},
+     "where vd=$1 and tip='A'", nullptr},
 };
 
 Value action(std::function<void(std::span<const Value>)> run)
@@ -207,9 +208,9 @@ int functionKeyCode(const QString &key)
 void addActionMenu(TDokDokument &w, TMenuButton &akcije, const ActionMenu &m)
 {
     const QString caption = QString::fromUtf8(m.caption);
-    const auto r = useQuery({QString::fromLatin1(m.select), QStringLiteral("from qakcije"),
-                             QString::fromLatin1(m.where), QStringLiteral("order by poredak;")},
-                            {{QStringLiteral("Vd"), w.tvd().get(u"Sifra")}});
+    const auto r = shownRows({QString::fromLatin1(m.select), QStringLiteral("from qakcije"),
+                              QString::fromLatin1(m.where), QStringLiteral("order by poredak;")},
+                             {boundText(w.tvd().get(u"Sifra"))});
     if (!r || !r->exist()) {
         akcije.addItem(menuItem(caption, action([](std::span<const Value>) {})));
         PGCLOSE(r);

@@ -7,7 +7,6 @@
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
-#include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
@@ -21,14 +20,13 @@ namespace zpv::dokument {
 namespace {
 
 // All the documents in one call, which posts them all or none.
-const QStringList kPost = {
-    QStringLiteral("select dokid, knjizen from kontiranje_vise($KID, array("),
-    QStringLiteral("select dokid::text from dokument"),
-    QStringLiteral("where kid=$KID and objekat=$OBJEKAT and vd=$VD and broj in (@LISTA)));"),
-};
+const QString kPost =
+    QStringLiteral("select dokid, knjizen from kontiranje_vise($1::text, array("
+                   "select dokid::text from dokument"
+                   " where kid=$1 and objekat=$2 and vd=$3 and broj = any($4::text[])));");
 
-const QStringList kStorno = {QStringLiteral("select dokument_storno($KLIJENT,$DOKID,NULL);")};
-const QStringList kKlon = {QStringLiteral("select dokument_klon($KLIJENT,$DOKID,NULL);")};
+const QString kStorno = QStringLiteral("select dokument_storno($1, $2, NULL);");
+const QString kKlon = QStringLiteral("select dokument_klon($1, $2, NULL);");
 
 const QString kCrLf2 = QStringLiteral("\r\n\r\n");
 
@@ -48,13 +46,6 @@ bool alertYes(TDokDokument &w, const QString &text)
     return gui::ask(text, QStringLiteral("Pažnja"), &w);
 }
 
-// The second element of the connection's last error: the server's own words.
-QString lastServerText()
-{
-    auto pg = defaultConnection();
-    return pg ? pg->lastError().value(1) : QString();
-}
-
 // Walks the list from the top, then puts the cursor back on the row it was on; the marks stay.
 void eachRow(TDokDokument &w, const std::function<void()> &visit)
 {
@@ -69,30 +60,36 @@ void eachRow(TDokDokument &w, const std::function<void()> &visit)
     w.setMarking(false);
 }
 
-// Posts the documents of the window's place and kind whose numbers are listed (quoted
-// literals, comma separated) in one statement; answers the rows found, -1 when it failed.
-int post(TDokDokument &w, const QString &list)
+// Posts the documents of the window's place and kind whose numbers are listed in one
+// statement; answers the rows found, -1 when it failed (a refusal is shown, and its words
+// are kept in `server` for the closing message).
+int post(TDokDokument &w, const QStringList &numbers, QString &server)
 {
-    auto r = useQuery(kPost, {{QStringLiteral("Kid"), w.tmb().get(u"Klijent")},
-                              {QStringLiteral("Objekat"), w.tmb().get(u"Sifra")},
-                              {QStringLiteral("Vd"), w.tvd().get(u"Sifra")},
-                              {QStringLiteral("Lista"), list}});
-    const int rows = r && r->exist() ? r->rows() : -1;
-    if (r)
-        PGCLOSE(r);
-    return rows;
+    const auto r = shownQuery(nullptr, kPost,
+                              {w.tmb().get(u"Klijent").text(), w.tmb().get(u"Sifra").text(),
+                               w.tvd().get(u"Sifra").text(), boundArray(numbers)});
+    if (!r) {
+        server = failureText(r.error());
+        return -1;
+    }
+    return (*r)->exist() ? (*r)->rows() : -1;
 }
 
-void postFailed(TDokDokument &)
+void postFailed(const QString &server)
 {
-    showFailure(QStringLiteral("Operacija ReKontiranja nije uspela.") + kCrLf2 + lastServerText());
+    showFailure(QStringLiteral("Operacija ReKontiranja nije uspela.") + kCrLf2 + server);
 }
 
-QString callById(TDokDokument &w, const QStringList &lines, const QString &dokid)
+// The new document's key from a server function over one document; empty when it made none
+// (a refusal is shown, and its words are kept in `server`).
+QString callById(TDokDokument &w, const QString &sql, const QString &dokid, QString &server)
 {
-    const Value v = getValue(lines, {{QStringLiteral("Klijent"), w.tmb().get(u"Klijent")},
-                                     {QStringLiteral("DokId"), dokid}});
-    return v.isCharacter() ? v.text().trimmed() : QString();
+    const auto v = shownQuery(nullptr, sql, {w.tmb().get(u"Klijent").text(), dokid});
+    if (!v) {
+        server = failureText(v.error());
+        return {};
+    }
+    return (*v)->exist() ? (*v)->cell(0, 0).text().trimmed() : QString();
 }
 
 void reKont(TDokDokument &w)
@@ -107,11 +104,12 @@ void reKont(TDokDokument &w)
     }
     if (!gui::ask(QStringLiteral("ReKontirati dokument ?"), gui::YesFirst, &w))
         return;
-    if (post(w, sql::textLiteral(column(w, "Broj"))) > 0)
+    QString server;
+    if (post(w, {column(w, "Broj")}, server) > 0)
         gui::inform(QStringLiteral("Dokument uspesno rekontiran."), QStringLiteral("Obaveštenje"),
                     &w);
     else
-        postFailed(w);
+        postFailed(server);
 }
 
 void reKontMass(TDokDokument &w)
@@ -122,7 +120,7 @@ void reKontMass(TDokDokument &w)
     eachRow(w, [&] {
         const QString stt = column(w, "Stt");
         if ((stt == u"N" || stt == u"K") && w.dsHdr()->get(Value(QStringLiteral("Sel"))).logical())
-            numbers << sql::textLiteral(column(w, "Broj"));
+            numbers << column(w, "Broj");
     });
     if (numbers.isEmpty()) {
         gui::warning(QStringLiteral("Nema odabranih dokumenata za ReKontiranje !"),
@@ -131,13 +129,14 @@ void reKontMass(TDokDokument &w)
     }
     if (!gui::ask(QStringLiteral("ReKontirati odabrana dokumenta ?"), gui::YesFirst, &w))
         return;
-    const int rows = post(w, numbers.join(u','));
+    QString server;
+    const int rows = post(w, numbers, server);
     if (rows > 0)
         gui::inform(QStringLiteral("Ukupno ReKontirano ") + QString::number(rows) +
                         QStringLiteral(" dokumenata."),
                     QStringLiteral("Obaveštenje"), &w);
     else
-        postFailed(w);
+        postFailed(server);
 }
 
 void storno(TDokDokument &w)
@@ -152,14 +151,14 @@ void storno(TDokDokument &w)
     if (!alertYes(w, QStringLiteral("Stornirati dokument ") + dokIdInText(dokid) +
                          QStringLiteral(" ?")))
         return;
-    const QString novi = callById(w, kStorno, dokid);
+    QString server;
+    const QString novi = callById(w, kStorno, dokid, server);
     if (!novi.isEmpty())
         gui::inform(QStringLiteral("Dokument ") + dokIdInText(dokid) +
                         QStringLiteral(" uspesno storniran pod brojem ") + dokIdInText(novi) + u'.',
                     QStringLiteral("Obaveštenje"), &w);
     else
-        showFailure(QStringLiteral("Operacija Storna dokumenta nije uspela.") + kCrLf2 +
-                    lastServerText());
+        showFailure(QStringLiteral("Operacija Storna dokumenta nije uspela.") + kCrLf2 + server);
 }
 
 void stornoMass(TDokDokument &w)
@@ -180,7 +179,8 @@ void stornoMass(TDokDokument &w)
         return;
     int done = 0;
     for (const QString &dokid : std::as_const(ids)) {
-        if (!callById(w, kStorno, dokid).isEmpty())
+        QString server;
+        if (!callById(w, kStorno, dokid, server).isEmpty())
             ++done;
         else
             message(&w, QStringLiteral("Pažnja"),
@@ -199,7 +199,8 @@ void klon(TDokDokument &w)
     if (!alertYes(w, QStringLiteral("Klonirati dokument ") + dokIdInText(dokid) +
                          QStringLiteral(" ?")))
         return;
-    const QString novi = callById(w, kKlon, dokid);
+    QString server;
+    const QString novi = callById(w, kKlon, dokid, server);
     if (novi.isEmpty())
         message(&w, QStringLiteral("Pažnja"),
                 QStringLiteral("Operacija kloniranja dokumenta ") + dokIdInText(dokid) +

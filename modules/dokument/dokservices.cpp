@@ -20,38 +20,10 @@ namespace zpv::dokument {
 
 namespace {
 
-const QStringList kNewNumber = {
-    QStringLiteral("select max(broj) as broj"),
-    QStringLiteral("from dokument"),
-    QStringLiteral("where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD;"),
-};
-
-const QStringList kNewLine = {
-    QStringLiteral("select max(dokstav) as rbroj"),
-    QStringLiteral("from @TABELA"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
-};
-
-const QStringList kIdTaken = {
-    QStringLiteral("select true"),
-    QStringLiteral("from dokument"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
-};
-
-const QStringList kKindRight = {
-    QStringLiteral("select vd_pravo($VD);"),
-};
-
-Value makeQuery(const QStringList &lines,
-                std::initializer_list<std::pair<QString, Value>> params)
-{
-    Value q = TQuery::newObject();
-    TQuery *query = TQuery::from(q);
-    query->setQuery(templateText(lines));
-    for (const auto &[name, value] : params)
-        query->setParam(name, value);
-    return q;
-}
+const QString kNewNumber =
+    QStringLiteral("select max(broj) as broj from dokument where kid=$1 and objekat=$2 and vd=$3;");
+const QString kIdTaken = QStringLiteral("select true from dokument where kid=$1 and dokid=$2;");
+const QString kKindRight = QStringLiteral("select vd_pravo($1);");
 
 QString capitalised(const QString &name)
 {
@@ -74,15 +46,10 @@ QString templateText(const QStringList &lines)
     return out;
 }
 
-std::shared_ptr<TResult> useQuery(const QStringList &lines,
-                                  std::initializer_list<std::pair<QString, Value>> params)
+std::shared_ptr<TResult> shownRows(const QStringList &lines, const QStringList &params)
 {
-    return PGUSE(nullptr, makeQuery(lines, params));
-}
-
-Value getValue(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params)
-{
-    return PGGET(nullptr, makeQuery(lines, params));
+    const auto r = shownQuery(nullptr, templateText(lines), params);
+    return r ? *r : nullptr;
 }
 
 bool isLineTable(const QString &name)
@@ -94,9 +61,7 @@ bool isLineTable(const QString &name)
 QString nextDocumentNumber(const QString &firm, const QString &object, const QString &kind)
 {
     // A refused read (shown) proposes no number: the server numbers a header written without.
-    const auto read = shownQuery(nullptr, statementText(makeQuery(kNewNumber, {{QStringLiteral("Klijent"), firm},
-                                                                              {QStringLiteral("Objekat"), object},
-                                                                              {QStringLiteral("Vd"), kind}})));
+    const auto read = shownQuery(nullptr, kNewNumber, {firm, object, kind});
     if (!read)
         return {};
     const Value max = (*read)->exist() ? (*read)->fieldGet(Value(1)) : Value();
@@ -112,17 +77,17 @@ Value nextLineNumber(const QString &firm, const QString &table, const QString &d
                 QStringLiteral("Neispravan naziv tabele stavki: \"%1\".").arg(table));
         return Value();
     }
-    const Value max = getValue(kNewLine, {{QStringLiteral("Tabela"), table},
-                                          {QStringLiteral("Klijent"), firm},
-                                          {QStringLiteral("DokId"), dokid}});
-    return Value(double(max.toInt() + 1));
+    const auto max = shownValue(nullptr,
+                                QStringLiteral("select max(dokstav) as rbroj from ") + table +
+                                    QStringLiteral(" where kid=$1 and dokid=$2;"),
+                                {firm, dokid});
+    return Value(double((max ? max->toInt() : 0) + 1));
 }
 
 bool documentIdFree(const QString &firm, const QString &dokid)
 {
     // A check the server refuses (shown) never reads as a free number.
-    const auto taken = shownQuery(nullptr, statementText(makeQuery(kIdTaken, {{QStringLiteral("Klijent"), firm},
-                                                                             {QStringLiteral("DokId"), dokid}})));
+    const auto taken = shownQuery(nullptr, kIdTaken, {firm, dokid});
     if (!taken)
         return false;
     if ((*taken)->exist()) {
@@ -134,7 +99,8 @@ bool documentIdFree(const QString &firm, const QString &dokid)
 
 bool kindAllowed(const QString &kind)
 {
-    return getValue(kKindRight, {{QStringLiteral("Vd"), kind}}).logical();
+    const auto allowed = shownValue(nullptr, kKindRight, {kind});
+    return allowed && allowed->logical();
 }
 
 Value brwTranslate(const QString &spec, QStringList *errors)
@@ -259,11 +225,13 @@ QString dokIdInLine(const QString &dokid)
     return transformValue(Value(dokid), QStringLiteral("@R XXX.XXX.XXXXXX"));
 }
 
-Result<std::shared_ptr<TResult>> pgQuery(const QString &sql, const QStringList &params)
+QString arrayParam(const ValueList &items)
 {
-    if (auto pg = defaultConnection())
-        return pg->query(sql, params);
-    return Error{QStringLiteral("Nema veze sa bazom podataka."), {}, {}};
+    QStringList texts;
+    texts.reserve(qsizetype(items.size()));
+    for (const Value &v : items)
+        texts << boundText(v);
+    return boundArray(texts);
 }
 
 void showDbError(QWidget *, const Error &error)

@@ -25,12 +25,9 @@ namespace zpv::dokument {
 
 // Lines joined as the window's templates are: each followed by CR LF.
 QString templateText(const QStringList &lines);
-// Runs a template (lines, then name/value pairs) through PGUSE on the shared connection;
-// nullptr when the server gave no result at all. The caller closes it with PGCLOSE.
-std::shared_ptr<TResult> useQuery(const QStringList &lines,
-                                  std::initializer_list<std::pair<QString, Value>> params);
-// The first column of the first row (PGGET).
-Value getValue(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params);
+// The rows of a statement (its lines, values bound as $1, $2 ...) on the shared connection, a
+// refusal shown; nullptr when it was refused. The caller closes them with PGCLOSE.
+std::shared_ptr<TResult> shownRows(const QStringList &lines, const QStringList &params);
 
 // Line tables are named by a class letter: "rpromet", "fpromet", ...
 DOKUMENT_EXPORT bool isLineTable(const QString &name);
@@ -61,8 +58,9 @@ DOKUMENT_EXPORT QString dokIdInText(const QString &dokid);
 // and amounts: "XXX.XXX.XXXXXX".
 DOKUMENT_EXPORT QString dokIdInLine(const QString &dokid);
 
-// A statement on the shared connection, C++ road (no box); an error when there is none.
-Result<std::shared_ptr<TResult>> pgQuery(const QString &sql, const QStringList &params = {});
+// A cursor's values as one bound array (boundArray of their boundText); the statement casts it
+// ($1::text[], $1::int[]).
+QString arrayParam(const ValueList &items);
 // The error box (kind 152) with the server's words, else the message.
 void showDbError(QWidget *owner, const Error &error);
 

@@ -1,6 +1,7 @@
 // The document window's advances and dependent costs of a document.
 #include "modules/dokument/dokmethods.h"
 #include "db/shownquery.h"
+#include "db/tpostgre.h"
 #include "gui/message.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokavans.h"
@@ -20,10 +21,6 @@
 namespace zpv::dokument {
 
 namespace {
-
-const QStringList kTroskovi = {
-    QStringLiteral("select troskovi($KLIJENT,$DOKID,$TIP,$IZNOS);"),
-};
 
 Value column(TPgTable *ds, const char *name)
 {
@@ -95,12 +92,13 @@ void troskovi(TDokDokument &w)
     inp.set(u"Prodajna", figure("Zad_Vrd"));
     // The distribution runs in the window's transaction, so links and prices change together.
     dlg.setApply([dokId](int tip, double iznos) -> Result<void> {
-        TQuery q(templateText(kTroskovi));
-        q.setParam(u"Klijent", sifarnik::currentFirm());
-        q.setParam(u"DokId", dokId);
-        q.setParam(u"Tip", Value(iznos == 0 ? 0.0 : double(tip)));
-        q.setParam(u"Iznos", Value(iznos));
-        if (auto r = pgQuery(q.result()); !r.ok())
+        const auto pg = defaultConnection();
+        if (!pg)
+            return makeError(QStringLiteral("Nema veze sa bazom podataka."));
+        if (auto r = pg->query(QStringLiteral("select troskovi($1, $2, $3::integer, $4::numeric);"),
+                               {sifarnik::currentFirm(), dokId,
+                                QString::number(iznos == 0 ? 0 : tip), formatNumber(iznos)});
+            !r)
             return r.error();
         return {};
     });

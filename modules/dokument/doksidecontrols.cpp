@@ -35,15 +35,6 @@ gui::TEditNumber *sideFigure(QWidget *parent, const QString &name, QPoint at, QS
     return f;
 }
 
-QString filledSql(const QStringList &lines,
-                  std::initializer_list<std::pair<const char16_t *, Value>> params)
-{
-    TQuery q(templateText(lines));
-    for (const auto &[name, value] : params)
-        q.setParam(QStringView(name), value);
-    return q.result();
-}
-
 QString businessYear()
 {
     return member(globalVariable(u"SysApp"), u"Godina").text().trimmed();

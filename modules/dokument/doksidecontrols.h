@@ -22,9 +22,6 @@ namespace zpv::dokument {
 QLabel *sideCaption(QWidget *parent, const QString &text, QPoint at, QSize size);
 // A number field that only shows a figure.
 gui::TEditNumber *sideFigure(QWidget *parent, const QString &name, QPoint at, QSize size);
-// The template lines with their placeholders filled as SQL literals.
-QString filledSql(const QStringList &lines,
-                  std::initializer_list<std::pair<const char16_t *, Value>> params);
 // SysApp:Godina, the business year.
 QString businessYear();
 

@@ -4,6 +4,7 @@
 #include "gui/message.h"
 #include "modules/dokument/tdokdokument.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
@@ -44,12 +45,11 @@ void TDokDokument::stt()
                       QStringLiteral("> u status <") + to + QStringLiteral("> ?"),
                   gui::YesFirst, this))
         return;
-    const auto r = pgQuery(QStringLiteral("select promenjen, stt from funkcije.dokument_stt($1, $2, $3);"),
-                           {tmb().get(u"Klijent").text(), dokid, from});
-    if (!r.ok()) {
-        showDbError(this, r.error());
+    const auto r = shownQuery(
+        nullptr, QStringLiteral("select promenjen, stt from funkcije.dokument_stt($1, $2, $3);"),
+        {tmb().get(u"Klijent").text(), dokid, from});
+    if (!r)
         return;
-    }
     const TResult &row = **r;
     if (row.cell(0, 0).logical()) {
         initFilter();
@@ -92,18 +92,14 @@ void TDokDokument::sttMass()
         return;
     }
     // The stored status is checked again: rows another workstation moved are left alone.
-    const QString sql = QStringLiteral("update dokument set stt=") + sql::literal(Value(nextStatus(from)))
-                        + QStringLiteral(" where kid=") + sql::literal(tmb().get(u"Klijent"))
-                        + QStringLiteral(" and objekat=") + sql::literal(tmb().get(u"Sifra"))
-                        + QStringLiteral(" and vd=") + sql::literal(tvd().get(u"Sifra"))
-                        + QStringLiteral(" and broj = any(") + sql::literal(Value::array(numbers))
-                        + QStringLiteral("::text[]) and stt=") + sql::literal(Value(from))
-                        + QStringLiteral(" returning broj;");
-    const auto r = pgQuery(sql);
-    if (!r.ok()) {
-        showDbError(this, r.error());
+    const auto r =
+        shownQuery(nullptr,
+                   QStringLiteral("update dokument set stt=$1 where kid=$2 and objekat=$3 and vd=$4"
+                                  " and broj = any($5::text[]) and stt=$6 returning broj;"),
+                   {nextStatus(from), tmb().get(u"Klijent").text(), tmb().get(u"Sifra").text(),
+                    tvd().get(u"Sifra").text(), arrayParam(numbers), from});
+    if (!r)
         return;
-    }
     trazi();
     const qsizetype skipped = qsizetype(numbers.size()) - (*r)->rows();
     if (skipped > 0)

@@ -8,6 +8,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "gui/openwindow.h"
 
+#include "db/shownquery.h"
 #include "db/pgquery.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
@@ -24,8 +25,8 @@ namespace {
 
 const QStringList kDocumentKind = {
     QStringLiteral("select v.mbroj as tip, d.objekat as sifra, d.vd, d.vid"),
-    QStringLiteral("from (select objekat, vd, vid from dokument where kid=$KLIJENT and "
-                   "dokid=$DOKID) d"),
+    QStringLiteral("from (select objekat, vd, vid from dokument where kid=$1 and "
+                   "dokid=$2) d"),
     QStringLiteral("left outer join vd v on v.sifra=d.vd;"),
 };
 
@@ -52,8 +53,7 @@ void dokView(QWidget *parent, QWidget *owner, const QString &firmArg, const QStr
     if (firm.trimmed().isEmpty() || dokid.trimmed().isEmpty())
         return;
     TType kind;
-    if (auto r = useQuery(kDocumentKind, {{QStringLiteral("Klijent"), firm},
-                                          {QStringLiteral("DokId"), dokid}})) {
+    if (auto r = shownRows(kDocumentKind, {boundText(firm), dokid})) {
         kind.setData(r->getData());
         PGCLOSE(r);
     }

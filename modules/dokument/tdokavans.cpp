@@ -8,6 +8,7 @@
 
 #include "modules/sifarnik/codebookcontext.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "db/transaction.h"
@@ -56,59 +57,71 @@ const QStringList kAdvances = {
 };
 
 const QStringList kDeleteDocument = {
-    QStringLiteral("delete from dokument where kid=$KLIJENT and lnk_dokid=$DOKID"),
-    QStringLiteral(" and vd=(case $TIP when 'U' then '126' when 'I' then '226' else '***' end);"),
+    QStringLiteral("delete from dokument where kid=$1 and lnk_dokid=$2"),
+    QStringLiteral(
+        " and vd=(case $3::text when 'U' then '126' when 'I' then '226' else '***' end);"),
 };
 
 const QStringList kDeleteUses = {
-    QStringLiteral("delete from avans where klijent=$KLIJENT and lnk_godina=$GODINA and lnk_dokid=$DOKID;"),
+    QStringLiteral("delete from avans where klijent=$1 and lnk_godina=$2 and lnk_dokid=$3;"),
 };
 
 const QStringList kNewDocument = {
-    QStringLiteral("insert into dokument (kid, objekat, vd, datum, oj, vid, dok_tip, dok_zona, dok_obv,"),
-    QStringLiteral(" dok_vrsta, dok_osnov, dok_klasa, konto, entitet, sifra, rac_broj, rac_datum, rac_valuta,"),
+    QStringLiteral(
+        "insert into dokument (kid, objekat, vd, datum, oj, vid, dok_tip, dok_zona, dok_obv,"),
+    QStringLiteral(" dok_vrsta, dok_osnov, dok_klasa, konto, entitet, sifra, rac_broj, rac_datum, "
+                   "rac_valuta,"),
     QStringLiteral(" otp_datum, placanje, prevoz, valuta, lnk_dokid)"),
-    QStringLiteral("select d.kid, coalesce(nullif(d.oj,''),'000'), v.sifra, d.datum, d.oj, v.vid, v.tip, '0',"),
+    QStringLiteral("select d.kid, coalesce(nullif(d.oj,''),'000'), v.sifra, d.datum, d.oj, v.vid, "
+                   "v.tip, '0',"),
     QStringLiteral(" k.pdv_obv, v.vrsta, v.osnov, v.klasa,"),
-    QStringLiteral(" (select m.konto from ktomodel m where m.entitet=v.entitet and m.tip=v.tip and m.zona='0'"),
-    QStringLiteral("  and m.vrsta=v.vrsta), v.entitet, d.sifra, '', d.rac_datum, d.rac_datum, d.rac_datum,"),
+    QStringLiteral(" (select m.konto from ktomodel m where m.entitet=v.entitet and m.tip=v.tip and "
+                   "m.zona='0'"),
+    QStringLiteral(
+        "  and m.vrsta=v.vrsta), v.entitet, d.sifra, '', d.rac_datum, d.rac_datum, d.rac_datum,"),
     QStringLiteral(" v.placanje, v.prevoz, v.valuta, d.dokid"),
     QStringLiteral("from dokument d"),
     QStringLiteral("left outer join klijenti k on k.sifra=d.kid"),
-    QStringLiteral("left outer join vd_vid v on v.sifra=(case d.dok_tip when 'U' then '126' when 'I' then '226'"),
+    QStringLiteral("left outer join vd_vid v on v.sifra=(case d.dok_tip when 'U' then '126' when "
+                   "'I' then '226'"),
     QStringLiteral(" else '' end) and v.vid='0'"),
-    QStringLiteral("where d.kid=$KLIJENT and d.dokid=$DOKID"),
+    QStringLiteral("where d.kid=$1 and d.dokid=$2"),
     QStringLiteral("returning dokid;"),
 };
 
 const QStringList kSplit = {
     QStringLiteral("select sum(case when tarifa in (0,4,5,9) then izn_av else 0 end) as nkb,"),
     QStringLiteral(" sum(case when tarifa in (1,6) then izn_av else 0 end) as nkv,"),
-    QStringLiteral(" sum(case when tarifa in (2,7) then izn_av else 0 end) as nkn, sum(izn_av) as iznos"),
+    QStringLiteral(
+        " sum(case when tarifa in (2,7) then izn_av else 0 end) as nkn, sum(izn_av) as iznos"),
     QStringLiteral("from avans"),
-    QStringLiteral("where klijent=$KLIJENT and partner=$PARTNER and tip=$TIP and vrsta='R'"),
-    QStringLiteral(" and godina=$GODINA and dokid=$DOKID;"),
+    QStringLiteral("where klijent=$1 and partner=$2 and tip=$3 and vrsta='R'"),
+    QStringLiteral(" and godina=$4 and dokid=$5;"),
 };
 
 const QStringList kUse = {
-    QStringLiteral("insert into avans (klijent, partner, tip, vrsta, godina, dokid, tarifa, lnk_godina,"),
+    QStringLiteral(
+        "insert into avans (klijent, partner, tip, vrsta, godina, dokid, tarifa, lnk_godina,"),
     QStringLiteral(" lnk_dokid, lnk_avans, rac_broj, rac_datum, izn_ko)"),
-    QStringLiteral("values ($KLIJENT, $PARTNER, $TIP, 'I', $GODINA, $DOKID, $TARIFA, $LNKGODINA,"),
-    QStringLiteral(" $LNKDOKID, $LNKAVANS, $RACUN, $DATUM, $IZNOS);"),
+    QStringLiteral("values ($1, $2, $3, 'I', $4, $5, $6::integer, $7,"),
+    QStringLiteral(" $8, $9, $10, nullif($11, '')::date, $12::numeric);"),
 };
 
 // One line per tariff; the rate is the tariff's on the advance document's date.
 const QStringList kLines = {
-    QStringLiteral("insert into fpromet (kid, dokid, datum, tip, vd, rac_broj, rac_poziv, rac_datum,"),
-    QStringLiteral(" rac_valuta, konto, entitet, sifra, tarifa, stopa, osnovica, pdv, priznat, dug)"),
-    QStringLiteral("select d.kid, d.dokid, d.datum, d.dok_tip, d.vd, d.rac_broj, d.rac_poziv, d.rac_datum,"),
+    QStringLiteral(
+        "insert into fpromet (kid, dokid, datum, tip, vd, rac_broj, rac_poziv, rac_datum,"),
+    QStringLiteral(
+        " rac_valuta, konto, entitet, sifra, tarifa, stopa, osnovica, pdv, priznat, dug)"),
+    QStringLiteral(
+        "select d.kid, d.dokid, d.datum, d.dok_tip, d.vd, d.rac_broj, d.rac_poziv, d.rac_datum,"),
     QStringLiteral(" d.rac_valuta, d.konto, 'F', a.tarifa::text, a.tarifa, t.stopa,"),
     QStringLiteral(" -a.iznos*100/(100+t.stopa), -a.iznos*t.stopa/(100+t.stopa),"),
     QStringLiteral(" -a.iznos*t.stopa/(100+t.stopa), -a.iznos"),
     QStringLiteral("from (select tarifa, sum(izn_ko) as iznos from avans"),
-    QStringLiteral(" where klijent=$KLIJENT and vrsta='I' and lnk_godina=$GODINA and lnk_dokid=$DOKID"),
+    QStringLiteral(" where klijent=$1 and vrsta='I' and lnk_godina=$2 and lnk_dokid=$3"),
     QStringLiteral(" group by tarifa) a"),
-    QStringLiteral("join dokument d on d.kid=$KLIJENT and d.dokid=$AVANS"),
+    QStringLiteral("join dokument d on d.kid=$1 and d.dokid=$4"),
     QStringLiteral("cross join lateral (select coalesce((select s.stopa from tarstopa(a.tarifa,"),
     QStringLiteral(" d.datum::text) s), 0) as stopa) t"),
     QStringLiteral("order by a.tarifa;"),
@@ -278,20 +291,21 @@ Result<void> TDokAvans::store()
     Transaction tx;
     if (!tx.isOpen())
         return tx.error();
-    const auto run = [&tx](const QString &sql) -> Result<ResultPtr> { return tx.exec(sql); };
-    for (const QStringList *lines : {&kDeleteDocument, &kDeleteUses}) {
-        if (auto r = run(filledSql(*lines, {{u"Klijent", klijent}, {u"DokId", dokId}, {u"Tip", tip},
-                                        {u"Godina", godina}}));
-            !r)
-            return r.error();
-    }
+    const auto run = [&tx](const QStringList &lines,
+                           const QStringList &params) -> Result<ResultPtr> {
+        return tx.exec(templateText(lines), params);
+    };
+    if (auto r = run(kDeleteDocument, {boundText(klijent), boundText(dokId), boundText(tip)}); !r)
+        return r.error();
+    if (auto r = run(kDeleteUses, {boundText(klijent), boundText(godina), boundText(dokId)}); !r)
+        return r.error();
     bool any = false;
     for (int r = 1; r <= m_ds->rowCount(); ++r)
         any = any || m_ds->cell(r, m_ds->colPos(QStringLiteral("iznos"))).number() > 0;
     if (!any)
         return tx.commit();
 
-    const auto made = run(filledSql(kNewDocument, {{u"Klijent", klijent}, {u"DokId", dokId}}));
+    const auto made = run(kNewDocument, {boundText(klijent), boundText(dokId)});
     if (!made)
         return made.error();
     const QString avans = (*made)->rows() > 0 ? (*made)->cell(0, 0).text().trimmed() : QString();
@@ -308,9 +322,9 @@ Result<void> TDokAvans::store()
         const Value advDokId = m_ds->get(Value(QStringLiteral("dokid")));
         QList<std::pair<int, double>> parts;
         if (payer) {
-            const auto split = run(filledSql(kSplit, {{u"Klijent", klijent}, {u"Partner", inp.get(u"Partner")},
-                                                  {u"Tip", tip}, {u"Godina", advGodina},
-                                                  {u"DokId", advDokId}}));
+            const auto split =
+                run(kSplit, {boundText(klijent), boundText(inp.get(u"Partner")), boundText(tip),
+                             boundText(advGodina), boundText(advDokId)});
             if (!split)
                 return split.error();
             const TResult &s = **split;
@@ -333,19 +347,16 @@ Result<void> TDokAvans::store()
             parts << std::pair{4, roundMoney(iznos)};
         }
         for (const auto &[tarifa, amount] : parts) {
-            const QString sql = filledSql(kUse, {{u"Klijent", klijent}, {u"Partner", inp.get(u"Partner")},
-                                             {u"Tip", tip}, {u"Godina", advGodina}, {u"DokId", advDokId},
-                                             {u"Tarifa", Value(double(tarifa))}, {u"LnkGodina", godina},
-                                             {u"LnkDokId", dokId}, {u"LnkAvans", Value(avans)},
-                                             {u"Racun", inp.get(u"Racun")}, {u"Datum", inp.get(u"Datum")},
-                                             {u"Iznos", Value(amount)}});
-            if (auto w = run(sql); !w)
+            if (auto w = run(kUse, {boundText(klijent), boundText(inp.get(u"Partner")),
+                                    boundText(tip), boundText(advGodina), boundText(advDokId),
+                                    QString::number(tarifa), boundText(godina), boundText(dokId),
+                                    avans, boundText(inp.get(u"Racun")),
+                                    boundText(inp.get(u"Datum")), formatNumber(amount)});
+                !w)
                 return w.error();
         }
     }
-    if (auto w = run(filledSql(kLines, {{u"Klijent", klijent}, {u"Godina", godina}, {u"DokId", dokId},
-                                    {u"Avans", Value(avans)}}));
-        !w)
+    if (auto w = run(kLines, {boundText(klijent), boundText(godina), boundText(dokId), avans}); !w)
         return w.error();
     return tx.commit();
 }

@@ -6,6 +6,7 @@
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/elements.h"
 
+#include "db/shownquery.h"
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
@@ -43,9 +44,8 @@ namespace zpv::dokument {
 
 namespace {
 
-const QStringList kKontVid = {
-    QStringLiteral("select sadrzaj::bpchar from postavke where sifra='kont.vid';"),
-};
+const QString kKontVid =
+    QStringLiteral("select sadrzaj::bpchar from postavke where sifra='kont.vid';");
 
 // Each bound is its own subquery, so each is read from the end of an index instead of from
 // every document of the kind (the numbers compared under the collation one by one).
@@ -55,26 +55,24 @@ const QStringList kRanges = {
                    "as maxdatum, coalesce(minrndatum,now()::date) as minrndatum, "
                    "coalesce(maxrndatum,now()::date) as maxrndatum"),
     QStringLiteral("from(select"),
-    QStringLiteral("(select min(broj) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
-                   "vd=$VD) as minbroj,"),
-    QStringLiteral("(select max(broj) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
-                   "vd=$VD) as maxbroj,"),
-    QStringLiteral("(select min(datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
-                   "vd=$VD) as mindatum,"),
-    QStringLiteral("(select max(datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT and "
-                   "vd=$VD) as maxdatum,"),
-    QStringLiteral("(select min(rac_datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT "
-                   "and vd=$VD) as minrndatum,"),
-    QStringLiteral("(select max(rac_datum) from dokument where kid=$KLIJENT and objekat=$OBJEKAT "
-                   "and vd=$VD) as maxrndatum) d;"),
+    QStringLiteral("(select min(broj) from dokument where kid=$1 and objekat=$2 and "
+                   "vd=$3) as minbroj,"),
+    QStringLiteral("(select max(broj) from dokument where kid=$1 and objekat=$2 and "
+                   "vd=$3) as maxbroj,"),
+    QStringLiteral("(select min(datum) from dokument where kid=$1 and objekat=$2 and "
+                   "vd=$3) as mindatum,"),
+    QStringLiteral("(select max(datum) from dokument where kid=$1 and objekat=$2 and "
+                   "vd=$3) as maxdatum,"),
+    QStringLiteral("(select min(rac_datum) from dokument where kid=$1 and objekat=$2 "
+                   "and vd=$3) as minrndatum,"),
+    QStringLiteral("(select max(rac_datum) from dokument where kid=$1 and objekat=$2 "
+                   "and vd=$3) as maxrndatum) d;"),
 };
 
 // The stored status decides as it stands when the document is left, so a status step made
 // while it was open counts.
-const QStringList kRepost = {
-    QStringLiteral("select kontiranje(kid, dokid) from dokument"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID and stt='N';"),
-};
+const QString kRepost = QStringLiteral(
+    "select kontiranje(kid, dokid) from dokument where kid=$1 and dokid=$2 and stt='N';");
 
 QStringList codeList(const QString &from, const QStringList &more)
 {
@@ -125,8 +123,8 @@ TDokDokument::TDokDokument(QWidget *owner, QPoint lowerLeft, QSize size)
     setMinimumSize(800 - 16, 600 - 39);
     setFont(gui::platformFont(u"8.Arial"));
 
-    const Value kont = getValue(kKontVid, {});
-    m_kont = kont.text().trimmed();
+    const auto kont = shownValue(nullptr, kKontVid);
+    m_kont = kont ? kont->text().trimmed() : QString();
     if (m_kont.isEmpty())
         m_kont = QStringLiteral("K");
 
@@ -451,9 +449,9 @@ void TDokDokument::initFilter()
         c->setChecked(false);
     m_edtRacun->setValue(QString());
     m_edtEnt->setValue(QString());
-    if (auto r = useQuery(kRanges, {{QStringLiteral("Klijent"), tmb().get(u"Klijent")},
-                                    {QStringLiteral("Objekat"), tmb().get(u"Sifra")},
-                                    {QStringLiteral("Vd"), tvd().get(u"Sifra")}})) {
+    if (auto r =
+            shownRows(kRanges, {boundText(tmb().get(u"Klijent")), boundText(tmb().get(u"Sifra")),
+                                boundText(tvd().get(u"Sifra"))})) {
         const auto number = [&r](const char *name) {
             return QString::number(r->fieldGet(Value(QString::fromLatin1(name))).text()
                                        .trimmed().toLongLong());
@@ -657,10 +655,7 @@ void TDokDokument::setDokId(const QString &id)
 void TDokDokument::repostLeaving(const QString &leftId)
 {
     if (!leftId.isEmpty() && m_kont.contains(u'N')) {
-        TQuery q(templateText(kRepost));
-        q.setParam(u"Klijent", tmb().get(u"Klijent"));
-        q.setParam(u"DokId", leftId);
-        PGEXEC(nullptr, Value(q.result()), true);
+        (void)shownQuery(nullptr, kRepost, {tmb().get(u"Klijent").text(), leftId});
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "modules/sifarnik/codebookcontext.h"
 
+#include "db/shownquery.h"
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
@@ -37,7 +38,7 @@ const QStringList kKind = {
                    "i.konto, i.entitet, i.placanje, i.prevoz, i.valuta, i.config, i.model, "
                    "v.hdrform, hq.kolone as hdrbrowse, hq.kolone as hdrrowbrowse, v.bdyform, "
                    "bq.kolone as bdybrowse, bq.sum_kolone as sumbrowse"),
-    QStringLiteral("from (select * from vd_vid where sifra=$SIFRA and vid=$VID) i"),
+    QStringLiteral("from (select * from vd_vid where sifra=$1 and vid=$2) i"),
     QStringLiteral("left outer join vd v on v.sifra=i.sifra"),
     QStringLiteral("left outer join qform  hf on hf.sifra=v.hdrform"),
     QStringLiteral("left outer join qquery hq on hq.sifra=hf.ds"),
@@ -46,7 +47,7 @@ const QStringList kKind = {
 };
 
 const QStringList kPlace = {
-    QStringLiteral("select * from mbroj($KLIJENT) where tip=$TIP and sifra=$SIFRA and vid=$VID;"),
+    QStringLiteral("select * from mbroj($1) where tip=$2 and sifra=$3 and vid=$4;"),
 };
 
 const QString kNoSums = QStringLiteral("select 0 as vrednost;");
@@ -85,8 +86,7 @@ void TDokDokument::onFormLoad(const Input &input)
     inp.set(u"Vid", input.vid);
 
     TType &vd = tvd();
-    if (auto r = useQuery(kKind, {{QStringLiteral("Sifra"), input.vd},
-                                  {QStringLiteral("Vid"), input.vid}})) {
+    if (auto r = shownRows(kKind, {boundText(input.vd), boundText(input.vid)})) {
         vd.setData(r->getData());
         PGCLOSE(r);
     }
@@ -104,10 +104,8 @@ void TDokDokument::onFormLoad(const Input &input)
     vd.set(u"KeyColumn", Value::array());
 
     TType &mb = tmb();
-    if (auto r = useQuery(kPlace, {{QStringLiteral("Klijent"), sifarnik::currentFirm()},
-                                   {QStringLiteral("Tip"), input.tip},
-                                   {QStringLiteral("Sifra"), input.sifra},
-                                   {QStringLiteral("Vid"), input.vid}})) {
+    if (auto r = shownRows(kPlace, {sifarnik::currentFirm(), boundText(input.tip),
+                                    boundText(input.sifra), boundText(input.vid)})) {
         mb.setData(r->getData());
         PGCLOSE(r);
     }

@@ -6,6 +6,7 @@
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -27,10 +28,10 @@ const QString kAmount = QStringLiteral("999,999,999.99");
 // A class without a script (or one that fails) leaves the picker without a source.
 Value pickerSource(const QString &cls, const QString &name)
 {
-    const QString script =
-        getValue({QStringLiteral("select lookup from qklase where class=$CLASS and name=$NAME;")},
-                 {{QStringLiteral("Class"), cls}, {QStringLiteral("Name"), name}})
-            .text();
+    const auto lookup =
+        shownValue(nullptr, QStringLiteral("select lookup from qklase where class=$1 and name=$2;"),
+                   {cls, name});
+    const QString script = lookup ? lookup->text() : QString();
     if (script.trimmed().isEmpty())
         return {};
     const HookRun run = runHook(QStringLiteral("{|| "), script, {});

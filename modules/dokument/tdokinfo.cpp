@@ -6,8 +6,7 @@
 
 #include "modules/sifarnik/codebookcontext.h"
 
-#include "db/pgquery.h"
-#include "gui/arkon/tquery.h"
+#include "db/shownquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
 #include "gui/talert.h"
@@ -23,18 +22,16 @@ namespace zpv::dokument {
 
 namespace {
 
-const QString kKey = QStringLiteral("where kid=$KLIJENT and dokid=$DOKID and dokstav=$DOKSTAV;");
-
-const QStringList kLoad = {QStringLiteral("select napomena"), QStringLiteral("from info"), kKey};
+const QString kLoad =
+    QStringLiteral("select napomena from info where kid=$1 and dokid=$2 and dokstav=$3;");
 
 // One row per key: a note another workstation saved meanwhile is overwritten, never doubled.
-const QStringList kSave = {
-    QStringLiteral("insert into info (kid,dokid,dokstav,napomena)"),
-    QStringLiteral("values ($KLIJENT,$DOKID,$DOKSTAV,$NAPOMENA)"),
-    QStringLiteral("on conflict (kid,dokid,dokstav) do update set napomena=excluded.napomena;"),
-};
+const QString kSave =
+    QStringLiteral("insert into info (kid,dokid,dokstav,napomena) values ($1,$2,$3,$4)"
+                   " on conflict (kid,dokid,dokstav) do update set napomena=excluded.napomena;");
 
-const QStringList kDelete = {QStringLiteral("delete from info"), kKey};
+const QString kDelete =
+    QStringLiteral("delete from info where kid=$1 and dokid=$2 and dokstav=$3;");
 
 } // namespace
 
@@ -73,14 +70,11 @@ void TDokInfo::create()
 
 namespace {
 
-Value statement(const QStringList &lines, const TType &inp, const QString &note = {})
+// The line's key as the statements' first three parameters.
+QStringList key(const TType &inp)
 {
-    TQuery q(templateText(lines));
-    q.setParam(u"Klijent", sifarnik::currentFirm());
-    q.setParam(u"DokId", inp.get(u"DokId"));
-    q.setParam(u"DokStav", Value(double(inp.get(u"DokStav").toInt())));
-    q.setParam(u"Napomena", note);
-    return Value(q.result());
+    return {sifarnik::currentFirm(), inp.get(u"DokId").text(),
+            QString::number(inp.get(u"DokStav").toInt())};
 }
 
 // Character 141 was the old editor's soft line break. Notes carried over in the database's
@@ -98,8 +92,8 @@ void TDokInfo::onFormLoad()
 {
     const TType &inp = *TType::from(inpParam);
     setTitle(QString::number(inp.get(u"DokStav").toInt()) + QStringLiteral(":Info boks"));
-    const Value note = PGGET(nullptr, statement(kLoad, inp));
-    m_edtInfo->setPlainText(note.isNil() ? QString() : shownNote(note.text()));
+    const auto note = shownValue(nullptr, kLoad, key(inp));
+    m_edtInfo->setPlainText(!note || note->isNil() ? QString() : shownNote(note->text()));
 }
 
 void TDokInfo::snimi()
@@ -108,7 +102,7 @@ void TDokInfo::snimi()
     QString text = m_edtInfo->toPlainText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     text.replace(u'\n', QStringLiteral("\r\n"));
-    if (PGEXEC(nullptr, statement(kSave, *TType::from(inpParam), text), true))
+    if (shownQuery(nullptr, kSave, key(*TType::from(inpParam)) << text))
         setModalResult(Value(1));
     else
         message(this, QStringLiteral("Pažnja"), QStringLiteral("Info stavke nije upisan."));
@@ -118,7 +112,7 @@ void TDokInfo::obrisi()
 {
     if (!gui::ask(QStringLiteral("Obrisati info boks ?"), QStringLiteral("Pažnja"), this))
         return;
-    if (PGEXEC(nullptr, statement(kDelete, *TType::from(inpParam)), true))
+    if (shownQuery(nullptr, kDelete, key(*TType::from(inpParam))))
         setModalResult(Value(1));
     else
         message(this, QStringLiteral("Pažnja"), QStringLiteral("Info stavke nije obrisan."));

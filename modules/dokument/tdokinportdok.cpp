@@ -30,7 +30,7 @@ namespace {
 const QStringList kAction = {
     QStringLiteral("select *"),
     QStringLiteral("from qakcije"),
-    QStringLiteral("where vd=$VD and tip='I' and izvor=$IZVOR;"),
+    QStringLiteral("where vd=$1 and tip='I' and izvor=$2;"),
 };
 
 const QString kPrefixes[] = {QStringLiteral("HDR."), QStringLiteral("DLG."),
@@ -111,8 +111,7 @@ bool TDokInportDok::create()
     TType &inp = inpParam();
     const Value tvd = inp.get(u"TVd");
     const Value vd = TType::from(tvd) ? TType::from(tvd)->get(u"Sifra") : Value();
-    if (auto r = useQuery(kAction, {{QStringLiteral("Vd"), vd},
-                                    {QStringLiteral("Izvor"), inp.get(u"Izvor")}})) {
+    if (auto r = shownRows(kAction, {boundText(vd), boundText(inp.get(u"Izvor"))})) {
         if (r->exist())
             tpos().setData(r->getData());
         PGCLOSE(r);
@@ -230,11 +229,10 @@ void TDokInportDok::filter()
 {
     TType &inp = inpParam();
     const TType *tvd = TType::from(inp.get(u"TVd"));
-    const Value form = PGGET(nullptr, Value(QStringLiteral("select forma from qakcije where vd=")
-                                            + sql::literal(tvd ? tvd->get(u"Sifra") : Value())
-                                            + QStringLiteral(" and tip='I' and izvor=")
-                                            + sql::literal(inp.get(u"Izvor"))
-                                            + QStringLiteral(";")));
+    const auto formRead = shownValue(
+        nullptr, QStringLiteral("select forma from qakcije where vd=$1 and tip='I' and izvor=$2;"),
+        {tvd ? tvd->get(u"Sifra").text() : QString(), inp.get(u"Izvor").text()});
+    const Value form = formRead ? *formRead : Value();
     if (!paramDialog.isBlock()) {
         message(this, QStringLiteral("Pažnja"),
                 QStringLiteral("Operacija Filter nije dostupna u ovoj verziji programa."));
@@ -270,10 +268,11 @@ void TDokInportDok::inport()
     TType &inp = inpParam();
     const TType *tvd = TType::from(inp.get(u"TVd"));
     const QString dst = tvd ? tvd->get(u"Tabela").text() : QString();
-    const Value klasa = PGGET(nullptr, Value(QStringLiteral("select klasa from vd where sifra=")
-                                             + sql::literal(inp.get(u"Izvor"), true)
-                                             + QStringLiteral(";")));
-    const QString src = klasa.text().trimmed().toLower() + QStringLiteral("promet");
+    const auto klasa = shownValue(nullptr, QStringLiteral("select klasa from vd where sifra=$1;"),
+                                  {inp.get(u"Izvor").text().trimmed()});
+    if (!klasa)
+        return;
+    const QString src = klasa->text().trimmed().toLower() + QStringLiteral("promet");
     // The table names go into the statement as they are: only line tables pass.
     for (const QString &table : {dst, src}) {
         if (!isLineTable(table)) {
@@ -304,9 +303,8 @@ void TDokInportDok::inport()
         Transaction tx;
         if (!tx.isOpen()) {
             failure = tx.error().message;
-        } else if (!PGEXEC(nullptr, Value(statement.result()), true)) {
-            const auto db = defaultConnection();
-            failure = db ? db->lastError().value(1) : QString();
+        } else if (const auto done = tx.exec(statement.result()); !done) {
+            failure = failureText(done.error());
         } else if (const Result<void> done = tx.commit(); !done.ok()) {
             failure = done.error().message;
         } else {

@@ -44,15 +44,15 @@ const QStringList kTypes = {
     QStringLiteral("when 'L' then 'Blagajne' "),
     QStringLiteral("end::bpchar as naziv"),
     QStringLiteral("from (select distinct ord, tip"),
-    QStringLiteral("from mbroj($KLIJENT) ) t"),
+    QStringLiteral("from mbroj($1) ) t"),
     QStringLiteral("order by t.ord;"),
 };
 
 const QStringList kSubKinds = {
     QStringLiteral("select m.ord, m.tip, m.vid, v.naziv"),
     QStringLiteral("from (select distinct ord, tip, vid"),
-    QStringLiteral("from mbroj($KLIJENT)"),
-    QStringLiteral("where tip=$TIP) m"),
+    QStringLiteral("from mbroj($1)"),
+    QStringLiteral("where tip=$2) m"),
     QStringLiteral("left outer join vidovi v on v.mbroj=m.tip and v.vid=m.vid"),
     QStringLiteral("order by m.ord, m.vid"),
 };
@@ -67,7 +67,7 @@ const QStringList kDirections = {
     QStringLiteral("end::bpchar as naziv"),
     QStringLiteral("from (select distinct tip"),
     QStringLiteral("from vd_vid"),
-    QStringLiteral("where mbroj=$TIP and vid=$VID) t"),
+    QStringLiteral("where mbroj=$1 and vid=$2) t"),
     QStringLiteral("order by t.tip desc;"),
 };
 
@@ -76,16 +76,16 @@ const QStringList kKinds = {
     QStringLiteral("select v.sifra, v.naziv"),
     QStringLiteral("from (select distinct sifra"),
     QStringLiteral("from vd_vid"),
-    QStringLiteral("where mbroj=$MBROJ and vid=$VID and tip=$TIP) t"),
+    QStringLiteral("where mbroj=$1 and vid=$2 and tip=$3) t"),
     QStringLiteral("join vd v on v.sifra=t.sifra"),
     QStringLiteral("where vd_pravo(v.sifra)"),
     QStringLiteral("order by v.sifra;"),
 };
 
 const QStringList kPlaces = {
-    QStringLiteral("select oj, tip, sifra, $VD::char(3) as vd, vid, naziv"),
-    QStringLiteral("from mbroj($KLIJENT)"),
-    QStringLiteral("where tip=$TIP and vid=$VID"),
+    QStringLiteral("select oj, tip, sifra, $3::char(3) as vd, vid, naziv"),
+    QStringLiteral("from mbroj($1)"),
+    QStringLiteral("where tip=$2 and vid=$4"),
     QStringLiteral("order by oj, sifra;"),
 };
 
@@ -171,7 +171,7 @@ void TDokNavigator::load()
     m_tree->hide();
     m_tree->clear();
     m_places.clear();
-    if (auto r = useQuery(kTypes, {{QStringLiteral("Klijent"), sifarnik::currentFirm()}})) {
+    if (auto r = shownRows(kTypes, {sifarnik::currentFirm()})) {
         for (int i = 0; i < r->rows(); ++i)
             loadVid(m_tree->invisibleRootItem(), field(r, i, "tip"), field(r, i, "naziv"));
         PGCLOSE(r);
@@ -182,8 +182,7 @@ void TDokNavigator::load()
 void TDokNavigator::loadVid(QTreeWidgetItem *root, const QString &tip, const QString &naziv)
 {
     QTreeWidgetItem *n = node(root, tip + u' ' + naziv.trimmed(), 601);
-    if (auto r = useQuery(kSubKinds, {{QStringLiteral("Klijent"), sifarnik::currentFirm()},
-                                      {QStringLiteral("Tip"), tip}})) {
+    if (auto r = shownRows(kSubKinds, {sifarnik::currentFirm(), tip})) {
         for (int i = 0; i < r->rows(); ++i)
             loadTip(n, tip, field(r, i, "vid"), field(r, i, "naziv"));
         PGCLOSE(r);
@@ -194,7 +193,7 @@ void TDokNavigator::loadTip(QTreeWidgetItem *parent, const QString &tip, const Q
                             const QString &naziv)
 {
     QTreeWidgetItem *n = node(parent, vid + u' ' + naziv.trimmed(), 603);
-    if (auto r = useQuery(kDirections, {{QStringLiteral("Tip"), tip}, {QStringLiteral("Vid"), vid}})) {
+    if (auto r = shownRows(kDirections, {tip, vid})) {
         for (int i = 0; i < r->rows(); ++i)
             loadVd(n, tip, vid, field(r, i, "tip"), field(r, i, "naziv"));
         PGCLOSE(r);
@@ -206,9 +205,7 @@ void TDokNavigator::loadVd(QTreeWidgetItem *parent, const QString &tip, const QS
 {
     const int picture = smer == u"U" ? 661 : smer == u"N" ? 655 : smer == u"I" ? 660 : 0;
     QTreeWidgetItem *n = node(parent, smer + u' ' + naziv.trimmed(), picture);
-    if (auto r = useQuery(kKinds, {{QStringLiteral("Mbroj"), tip},
-                                   {QStringLiteral("Vid"), vid},
-                                   {QStringLiteral("Tip"), smer}})) {
+    if (auto r = shownRows(kKinds, {tip, vid, smer})) {
         for (int i = 0; i < r->rows(); ++i)
             loadMb(n, tip, vid, field(r, i, "sifra"), field(r, i, "naziv"));
         PGCLOSE(r);
@@ -219,10 +216,7 @@ void TDokNavigator::loadMb(QTreeWidgetItem *parent, const QString &tip, const QS
                            const QString &vd, const QString &naziv)
 {
     QTreeWidgetItem *n = node(parent, vd + u' ' + naziv.trimmed(), 602);
-    if (auto r = useQuery(kPlaces, {{QStringLiteral("Klijent"), sifarnik::currentFirm()},
-                                    {QStringLiteral("Tip"), tip},
-                                    {QStringLiteral("Vd"), vd},
-                                    {QStringLiteral("Vid"), vid}})) {
+    if (auto r = shownRows(kPlaces, {sifarnik::currentFirm(), tip, vd, vid})) {
         for (int i = 0; i < r->rows(); ++i) {
             r->goTo(i);
             Value place = TType::newObject();

@@ -4,6 +4,7 @@
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
+#include "db/shownquery.h"
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
@@ -52,25 +53,19 @@ QString TDokPdvNalog::counterpart() const
 
 int TDokPdvNalog::counterpartRows() const
 {
-    return getValue({QStringLiteral("select count(*) as brstav from pdvnalog "
-                                    "where kid=$KLIJENT and dokid=$DOKID and tip=$TIP;")},
-                    {{QStringLiteral("Klijent"), sifarnik::currentFirm()},
-                     {QStringLiteral("DokId"), dokId()},
-                     {QStringLiteral("Tip"), counterpart()}})
-        .toInt();
+    const auto rows = shownValue(
+        nullptr,
+        QStringLiteral(
+            "select count(*) as brstav from pdvnalog where kid=$1 and dokid=$2 and tip=$3;"),
+        {sifarnik::currentFirm(), dokId(), counterpart()});
+    return rows ? rows->toInt() : 0;
 }
 
 // One statement over the document's postings; on success the grid shows the table anew.
-bool TDokPdvNalog::run(const QStringList &lines)
+// $1 the firm, $2 the document, $3 the counterpart direction.
+bool TDokPdvNalog::run(const QString &sql)
 {
-    Value qry = TQuery::newObject();
-    TQuery &q = *TQuery::from(qry);
-    q.setQuery(templateText(lines));
-    q.setParam(u"Klijent", sifarnik::currentFirm());
-    q.setParam(u"DokId", dokId());
-    q.setParam(u"Tip", counterpart());
-    q.setParam(u"Novi", counterpart());
-    if (!PGEXEC(nullptr, qry))
+    if (!shownQuery(nullptr, sql, {sifarnik::currentFirm(), dokId(), counterpart()}))
         return false;
     dsBdy()->refresh();
     sumarize();
@@ -88,15 +83,13 @@ void TDokPdvNalog::add()
         return;
     // Every posting of the document that has a direction is copied (none is in the counterpart
     // direction yet): the other direction, no base, the same tax.
-    run({QStringLiteral(
-             "insert into pdvnalog (kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, "
-             "entitet, sifra, vd, vid, tip, zona, obveznik, vrsta, osnov, tarifa, stopa, konto, "
-             "osnovica, porez, priznat, stt)"),
-         QStringLiteral(
-             "select kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, "
-             "vd, vid, $NOVI, zona, obveznik, vrsta, osnov, tarifa, stopa, konto, 0 as osnovica, "
-             "porez, priznat, stt"),
-         QStringLiteral("from pdvnalog where kid=$KLIJENT and dokid=$DOKID and tip=tip;")});
+    run(QStringLiteral(
+        "insert into pdvnalog (kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, "
+        "entitet, sifra, vd, vid, tip, zona, obveznik, vrsta, osnov, tarifa, stopa, konto, "
+        "osnovica, porez, priznat, stt) "
+        "select kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, "
+        "vd, vid, $3, zona, obveznik, vrsta, osnov, tarifa, stopa, konto, 0 as osnovica, "
+        "porez, priznat, stt from pdvnalog where kid=$1 and dokid=$2 and tip=tip;"));
 }
 
 void TDokPdvNalog::upd()
@@ -135,7 +128,7 @@ void TDokPdvNalog::del()
 {
     if (counterpartRows() == 0 || !confirmed(QStringLiteral("Obrisati paritetni poreski nalog ?")))
         return;
-    run({QStringLiteral("delete from pdvnalog where kid=$KLIJENT and dokid=$DOKID and tip=$TIP;")});
+    run(QStringLiteral("delete from pdvnalog where kid=$1 and dokid=$2 and tip=$3;"));
 }
 
 void TDokPdvNalog::report() {}

@@ -24,7 +24,7 @@ public:
 
 private:
     int counterpartRows() const;
-    bool run(const QStringList &lines);
+    bool run(const QString &sql);
 };
 
 // The VAT order of the window's current document, modally.

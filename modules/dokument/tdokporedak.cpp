@@ -31,22 +31,22 @@ const QString kVid = QStringLiteral("left outer join vd_vid v on v.sifra=d.vd an
 
 const QStringList kDocument = {
     QStringLiteral("select d.dokid, d.lnk_dokid, v.naziv"),
-    QStringLiteral("from (select * from dokument where kid=$KLIJENT and dokid=$DOKID) d"),
+    QStringLiteral("from (select * from dokument where kid=$1 and dokid=$2) d"),
     kVid + u';',
 };
 
 const QStringList kParent = {
     QStringLiteral("select d.dokid, v.naziv"),
-    QStringLiteral("from (select kid, vd, vid, dokid from dokument where kid=$KLIJENT and "
-                   "dokid=$DOKID) d"),
+    QStringLiteral("from (select kid, vd, vid, dokid from dokument where kid=$1 and "
+                   "dokid=$2) d"),
     kVid,
     QStringLiteral("order by d.dokid;"),
 };
 
 const QStringList kComponents = {
     QStringLiteral("select s.tip, d.dokid, v.naziv"),
-    QStringLiteral("from (select kid, tip, sastavni from dok_sastav where kid=$KLIJENT and "
-                   "dokid=$DOKID) s"),
+    QStringLiteral("from (select kid, tip, sastavni from dok_sastav where kid=$1 and "
+                   "dokid=$2) s"),
     QStringLiteral("left outer join dokument d on d.kid=s.kid and d.dokid=s.sastavni"),
     kVid,
     QStringLiteral("order by s.tip, d.dokid;"),
@@ -54,16 +54,16 @@ const QStringList kComponents = {
 
 const QStringList kChildren = {
     QStringLiteral("select d.dokid, v.naziv"),
-    QStringLiteral("from (select kid, vd, vid, dokid from dokument where kid=$KLIJENT and "
-                   "lnk_dokid=$DOKID) d"),
+    QStringLiteral("from (select kid, vd, vid, dokid from dokument where kid=$1 and "
+                   "lnk_dokid=$2) d"),
     kVid,
     QStringLiteral("order by d.dokid;"),
 };
 
 const QStringList kKind = {
     QStringLiteral("select v.mbroj as tip, d.objekat as sifra, d.vd, d.vid"),
-    QStringLiteral("from (select objekat, vd, vid from dokument where kid=$KLIJENT and "
-                   "dokid=$DOKID) d"),
+    QStringLiteral("from (select objekat, vd, vid from dokument where kid=$1 and "
+                   "dokid=$2) d"),
     QStringLiteral("left outer join vd v on v.sifra=d.vd;"),
 };
 
@@ -78,8 +78,7 @@ struct Row
 std::vector<Row> rowsOf(const QStringList &lines, const QString &dokId)
 {
     std::vector<Row> out;
-    const auto r = useQuery(lines, {{QStringLiteral("Klijent"), sifarnik::currentFirm()},
-                                    {QStringLiteral("DokId"), dokId}});
+    const auto r = shownRows(lines, {sifarnik::currentFirm(), dokId});
     if (!r)
         return out;
     const int tip = r->fieldNumber(Value(QStringLiteral("tip")));
@@ -145,8 +144,7 @@ void TDokPoredak::onFormLoad()
     m_shown.clear();
     QString naziv;
     QString lnk;
-    if (const auto r = useQuery(kDocument, {{QStringLiteral("Klijent"), sifarnik::currentFirm()},
-                                            {QStringLiteral("DokId"), dokId}})) {
+    if (const auto r = shownRows(kDocument, {sifarnik::currentFirm(), dokId})) {
         if (r->rows() > 0) {
             naziv = r->fieldGet(Value(QStringLiteral("naziv")), 1).text();
             lnk = r->fieldGet(Value(QStringLiteral("lnk_dokid")), 1).text().trimmed();
@@ -209,8 +207,7 @@ TDokDokument *TDokPoredak::akcija()
         return nullptr;
     const QString id = item->data(0, IdRole).toString();
     TType kind;
-    if (auto r = useQuery(kKind, {{QStringLiteral("Klijent"), sifarnik::currentFirm()},
-                                  {QStringLiteral("DokId"), id}})) {
+    if (auto r = shownRows(kKind, {sifarnik::currentFirm(), id})) {
         kind.setData(r->getData());
         PGCLOSE(r);
     }

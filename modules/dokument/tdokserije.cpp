@@ -5,6 +5,7 @@
 
 #include "modules/sifarnik/codebookcontext.h"
 
+#include "db/shownquery.h"
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
@@ -38,15 +39,12 @@ const QStringList kList = {
     QStringLiteral("order by stav;"),
 };
 
-const QStringList kNext = {
-    QStringLiteral("select max(stav) as stav from rpromet_sb"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID and dokstav=$DOKSTAV;"),
-};
+const QString kNext = QStringLiteral(
+    "select max(stav) as stav from rpromet_sb where kid=$1 and dokid=$2 and dokstav=$3;");
 
-const QStringList kStock = {
-    QStringLiteral("select sum(ulaz-izlaz) as stanje from rpromet_sb where kid=$KLIJENT and "
-                   "magacin=$MAGACIN and sifra=$SIFRA and serija=$SERIJA;"),
-};
+const QString kStock =
+    QStringLiteral("select sum(ulaz-izlaz) as stanje from rpromet_sb where kid=$1 and "
+                   "magacin=$2 and sifra=$3 and serija=$4;");
 
 const QString kQty = QStringLiteral("999,999.999");
 
@@ -164,12 +162,10 @@ void TDokSerije::suma()
 
 double TDokSerije::stanje(const QString &serija) const
 {
-    TQuery q(templateText(kStock));
-    q.setParam(u"Klijent", sifarnik::currentFirm());
-    q.setParam(u"Magacin", param(inpParam, u"Magacin"));
-    q.setParam(u"Sifra", param(inpParam, u"Id"));
-    q.setParam(u"Serija", serija);
-    return PGGET(nullptr, Value(q.result())).number();
+    const auto stock = shownValue(nullptr, kStock,
+                                  {sifarnik::currentFirm(), param(inpParam, u"Magacin").text(),
+                                   param(inpParam, u"Id").text(), serija});
+    return stock ? stock->number() : 0.0;
 }
 
 bool TDokSerije::edit(bool insert, QString &serija, double &kol)
@@ -222,11 +218,12 @@ void TDokSerije::add()
     m_brw->setFocus();
     if (!ok)
         return;
-    TQuery next(templateText(kNext));
-    next.setParam(u"Klijent", sifarnik::currentFirm());
-    next.setParam(u"DokId", param(inpParam, u"DokId"));
-    next.setParam(u"DokStav", Value(double(param(inpParam, u"DokStav").toInt())));
-    const int stav = PGGET(nullptr, Value(next.result())).toInt() + 1;
+    const auto last = shownValue(nullptr, kNext,
+                                 {sifarnik::currentFirm(), param(inpParam, u"DokId").text(),
+                                  QString::number(param(inpParam, u"DokStav").toInt())});
+    if (!last)
+        return;
+    const int stav = last->toInt() + 1;
     const QString tip = param(inpParam, u"Tip").text().trimmed();
     const Value names =
         Value::list(Value(QStringLiteral("kid")), Value(QStringLiteral("dokid")),

@@ -38,7 +38,7 @@ const QStringList kList = {
     QStringLiteral("order by l.poredak;"),
 };
 
-const QStringList kRun = {QStringLiteral("select trigger_exec($KLIJENT,$DOKID,$TRIGGER);")};
+const QString kRun = QStringLiteral("select trigger_exec($1, $2, $3);");
 
 const QString kSel = QStringLiteral("sel");
 
@@ -128,23 +128,25 @@ void TDokTrigger::keyBrowse(int key)
 
 void TDokTrigger::izvrsi()
 {
-    TQuery run(templateText(kRun));
-    run.setParam(u"Klijent", TQuery::from(m_qry)->param(u"Klijent"));
-    run.setParam(u"DokId", TQuery::from(m_qry)->param(u"DokId"));
+    const QString firm = TQuery::from(m_qry)->param(u"Klijent").text();
+    const QString dokid = TQuery::from(m_qry)->param(u"DokId").text();
+    const auto pg = defaultConnection();
     const int at = m_ds->recNo();
     for (int r = 1; r <= m_ds->rowCount(); ++r) {
         m_ds->goTo(r);
         if (!m_ds->get(Value(kSel)).logical())
             continue;
         const QString code = m_ds->get(Value(QStringLiteral("sifra"))).text().trimmed();
-        run.setParam(u"Trigger", code);
-        if (PGEXEC(nullptr, Value(run.result()), true)) {
+        // One box for a failure: the window's sentence with the server's words.
+        const auto done =
+            pg ? pg->query(kRun, {firm, dokid, code})
+               : Result<ResultPtr>(makeError(QStringLiteral("Nema veze sa bazom podataka.")));
+        if (done) {
             gui::inform(QStringLiteral("Trigger ") + code + QStringLiteral(" uspešno izveden."),
                         QStringLiteral("Obaveštenje"), this);
         } else {
-            const auto pg = defaultConnection();
             showFailure(QStringLiteral("Greška prilikom izvršenja Trigger-a ") + code +
-                        QStringLiteral(".\r\n\r\n") + (pg ? pg->lastError().value(1) : QString()));
+                        QStringLiteral(".\r\n\r\n") + failureText(done.error()));
         }
     }
     if (m_ds->rowCount() > 0)

@@ -9,6 +9,7 @@
 
 #include "modules/sifarnik/codebookcontext.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "db/transaction.h"
@@ -51,8 +52,8 @@ const QStringList kList = {
 // The link is written only while the cost document is still free or this document's, so one
 // another workstation attached meanwhile is not taken over.
 const QStringList kLink = {
-    QStringLiteral("update dokument set lnk_dokid=$LINK"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID and lnk_dokid in ('',$SELF) returning dokid;"),
+    QStringLiteral("update dokument set lnk_dokid=$1"),
+    QStringLiteral("where kid=$2 and dokid=$3 and lnk_dokid in ('',$4) returning dokid;"),
 };
 
 const QString kPicture = QStringLiteral("999,999,999.99");
@@ -239,9 +240,9 @@ Result<void> TDokTroskovi::store(double total, QString &taken)
         if (on == m_ds->cell(r, vezan).logical())
             continue;
         const Value dokId = m_ds->cell(r, m_ds->colPos(QStringLiteral("dokid")));
-        const auto w = tx.exec(filledSql(kLink, {{u"Link", on ? self : Value(QString())},
-                                                 {u"Klijent", klijent}, {u"DokId", dokId},
-                                                 {u"Self", self}}));
+        const auto w =
+            tx.exec(templateText(kLink), {on ? boundText(self) : QString(), boundText(klijent),
+                                          boundText(dokId), boundText(self)});
         if (!w)
             return w.error();
         if ((*w)->rows() == 0) {

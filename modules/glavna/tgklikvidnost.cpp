@@ -2,7 +2,7 @@
 #include "gui/message.h"
 #include "modules/glavna/upiti.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/tquery.h"
 #include "gui/frames.h"
@@ -63,10 +63,12 @@ const QString kAmount = QStringLiteral("999,999,999,999.99");
 
 QString modelAccount(const char *tip)
 {
-    const Value v = PGGET(nullptr, Value(QStringLiteral("select konto from ktomodel where entitet='P' and tip='%1' "
-                                                        "and zona='0' and vrsta='R';")
-                                             .arg(QLatin1String(tip))));
-    return v.isText() ? v.text() : QString();
+    const Result<Value> v =
+        shownValue(nullptr,
+                   QStringLiteral("select konto from ktomodel where entitet='P' and tip=$1 "
+                                  "and zona='0' and vrsta='R'"),
+                   {QString::fromLatin1(tip)});
+    return v && v.value().isText() ? v.value().text() : QString();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "modules/komitenti/komitentidialogs.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
@@ -184,7 +184,7 @@ Value customerDialog(std::span<const Value> args)
     dlg->setTitle(insert ? QStringLiteral("Komitenti:[UNOS]") : QStringLiteral("Komitenti:[ISPRAVKA]"));
     dlg->setAutoFillBackground(false);
     dlg->setPalette(QApplication::palette(dlg));
-    const Value row = readRow(sql::customerRow, {{"Klijent", Value(firm)}, {"Sifra", Value(code)}});
+    const Value row = firstRow(sql::customerRow, {firm, code});
     AddressBlock address(f, insert, row);
     f.add("qryTip", codeOf(insert, row, u"tip"), newQuery(sql::types, {{"Klijent", Value(firm)}}), "Tip");
     f.add("strPib", textOf(insert, row, u"pib", 13), {}, "Pib", kDigits);
@@ -226,14 +226,11 @@ Value accountDialog(std::span<const Value> args)
     const QString firm = currentFirm();
     if (!modeAccepted(mode, code))
         return {};
-    const QString credit = PGGET(nullptr, Value(expand({sql::defaultCreditAccount},
-                                                       {{"Klijent", Value(firm)},
-                                                        {"Sifra", Value(customer)}})))
-                               .text();
+    const Result<Value> proposed = shownValue(nullptr, sql::defaultCreditAccount, {firm, customer});
+    const QString credit = proposed ? proposed.value().text() : QString();
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Tekuci racun - "), insert);
-    const Value row = readRow(sql::accountRow, {{"Id", Value(accountOwner(firm, customer))},
-                                                {"Sifra", Value(code)}});
+    const Value row = firstRow(sql::accountRow, {accountOwner(firm, customer), code});
     modina2::TDialogEdit *dlg = f.dialog();
     auto fieldValue = [dlg](const char *name) { return dlg->valueOf(dlg->idByItem(Value(name))); };
     auto setField = [dlg](const char *name, const Value &v) {
@@ -292,9 +289,7 @@ Value deliveryPlaceDialog(std::span<const Value> args)
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Dostava racuna - "), insert);
-    const Value row = readRow(sql::deliveryPlaceRow, {{"Klijent", Value(firm)},
-                                                     {"Komitent", Value(customer)},
-                                                     {"Sifra", Value(code)}});
+    const Value row = firstRow(sql::deliveryPlaceRow, {firm, customer, code});
     AddressBlock address(f, insert, row);
     const Value kinds = Value::list(Value::list("P-Papirni oblik", "P"), Value::list("E-eMail", "E"));
     f.add("qryMbr", codeOf(insert, row, u"mbroj"), newQuery(sql::billingObjects, {{"Klijent", Value(firm)}}),
@@ -350,9 +345,7 @@ Value locationDialog(std::span<const Value> args)
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Mesta vrsenja usluga - "), insert);
-    const Value row = readRow(sql::locationRow, {{"Klijent", Value(firm)},
-                                                {"Komitent", Value(customer)},
-                                                {"Sifra", Value(code)}});
+    const Value row = firstRow(sql::locationRow, {firm, customer, code});
     AddressBlock address(f, insert, row);
     const Value coordinate("99.999999");
     f.add("qryFkt", codeOf(insert, row, u"mfakt"),
@@ -401,21 +394,16 @@ Value serviceDialog(std::span<const Value> args)
     const QString catalogue = keyText(arg(args, 5));
     const QString line = keyText(arg(args, 6));
     const QString firm = currentFirm();
-    const QString type = PGGET(nullptr, Value(expand({sql::customerType},
-                                                     {{"Klijent", Value(firm)},
-                                                      {"Sifra", Value(customer)}})))
-                             .text();
+    const Result<Value> read = shownValue(nullptr, sql::customerType, {firm, customer});
+    const QString type = read ? read.value().text() : QString();
     const Value items = newQuery(sql::items, {{"Maska", Value(catalogue)}, {"Tip", Value(type)}});
     if (!modeAccepted(mode, line))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Usluge - "), insert);
     // A new line has no number to read by (the column is a number, '' is no value for it).
-    const Value row = insert ? Value()
-                             : readRow(sql::serviceRow, {{"Klijent", Value(firm)},
-                                                         {"Komitent", Value(customer)},
-                                                         {"Objekat", Value(location)},
-                                                         {"Broj", Value(line)}});
+    const Value row =
+        insert ? Value() : firstRow(sql::serviceRow, {firm, customer, location, line});
     f.add("qryArt", insert ? Value(blanks(6)) : Value(rowText(row, u"sifra")), items, "Artikal");
     f.add("numKol", insert ? Value(1) : numberOf(member(row, u"kol")), {}, "Kolicina", Value("999,999"));
     f.add("datPeriodOd", insert ? Value(QDate::currentDate()) : dateOf(member(row, u"period_od")), {},

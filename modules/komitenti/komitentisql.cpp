@@ -75,27 +75,32 @@ const QStringList banks = {
     u"select sifra||' '||naziv as naziv, sifra from banke order by sifra;"_qs,
 };
 
-const QString customerRow = u"select * from komitenti where klijent=$KLIJENT and sifra=$SIFRA;"_qs;
+// The statements read once take bound parameters: firm and customer.
+const QString customerRow = u"select * from komitenti where klijent=$1 and sifra=$2"_qs;
 
-const QString customerType = u"select tip from komitenti where klijent=$KLIJENT and sifra=$SIFRA"_qs;
+const QString customerType = u"select tip from komitenti where klijent=$1 and sifra=$2"_qs;
 
-// A customer's account is owned by firm ':' customer: customer codes repeat across firms.
+// A customer's account is owned by firm ':' customer: customer codes repeat across firms. The
+// owner, the account.
 const QString accountRow =
-    u"select * from tekuci where entitet='K' and id=$ID and sifra=$SIFRA and tip='0';"_qs;
+    u"select * from tekuci where entitet='K' and id=$1 and sifra=$2 and tip='0'"_qs;
 
-// One posting model row per zone may exist; the first zone's account is proposed.
+// One posting model row per zone may exist; the first zone's account is proposed. Firm, customer.
 const QString defaultCreditAccount =
     u"select konto from ktomodel where entitet='K' and tip=(select tip from komitenti"
-    u" where klijent=$KLIJENT and sifra=$SIFRA) and vrsta='R' order by zona limit 1;"_qs;
+    u" where klijent=$1 and sifra=$2) and vrsta='R' order by zona limit 1"_qs;
 
-const QString deliveryPlaceRow = u"select * from komitenti_fakture where klijent=$KLIJENT"
-                                 u" and komitent=$KOMITENT and sifra=$SIFRA;"_qs;
+// Firm, customer, code.
+const QString deliveryPlaceRow =
+    u"select * from komitenti_fakture where klijent=$1 and komitent=$2 and sifra=$3"_qs;
 
-const QString locationRow = u"select * from komitenti_objekti where klijent=$KLIJENT"
-                            u" and komitent=$KOMITENT and sifra=$SIFRA;"_qs;
+// Firm, customer, code.
+const QString locationRow =
+    u"select * from komitenti_objekti where klijent=$1 and komitent=$2 and sifra=$3"_qs;
 
-const QString serviceRow = u"select * from komitenti_usluge where klijent=$KLIJENT"
-                           u" and komitent=$KOMITENT and objekat=$OBJEKAT and broj=$BROJ;"_qs;
+// Firm, customer, location, line number.
+const QString serviceRow =
+    u"select * from komitenti_usluge where klijent=$1 and komitent=$2 and objekat=$3 and broj=$4"_qs;
 
 const QStringList filterObjects = {
     u"select sifra||' '||naziv as naziv, sifra"_qs,

@@ -38,8 +38,8 @@ Value normLineDialog(std::span<const Value> args)
 
     QString maska;
     if (*m == EditMode::Correct)
-        maska = rowText(readRow(u"select maska from magacini where klijent=$KLIJENT and sifra=$SIFRA;"_qs,
-                                {{u"Klijent"_qs, Value(firm)}, {u"Sifra"_qs, Value(normMagacin)}}),
+        maska = rowText(firstRow(u"select maska from magacini where klijent=$1 and sifra=$2"_qs,
+                                 {firm, normMagacin}),
                         u"maska");
     const Value selector = TType::newObject();
     bindItemCatalogue(selector, maska);

@@ -103,9 +103,9 @@ Value listDialog(std::span<const Value> args)
     if (!m || (*m == EditMode::Correct && (blank(objekat) || blank(broj))))
         return {};
     const QString firm = currentFirm();
-    const QString maska = rowText(readRow(u"select maska from magacini where klijent=$KLIJENT and sifra=$SIFRA;"_qs,
-                                          {{u"Klijent"_qs, Value(firm)}, {u"Sifra"_qs, Value(objekat)}}),
-                                  u"maska");
+    const QString maska = rowText(
+        firstRow(u"select maska from magacini where klijent=$1 and sifra=$2"_qs, {firm, objekat}),
+        u"maska");
     RecordSpec spec;
     spec.titleInsert = u"Tehnoloska lista - Unos"_qs;
     spec.titleCorrect = u"Tehnoloska lista - Ispravka"_qs;
@@ -130,10 +130,10 @@ Value operationDialog(std::span<const Value> args)
     const QString firm = currentFirm();
     QString rj, od;
     if (*m == EditMode::Correct) {
-        const Value row = readRow(u"select rj, odeljenje from tehn_op where klijent=$KLIJENT and objekat=$OBJEKAT "
-                                  "and broj=$BROJ and id=$ID;"_qs,
-                                  {{u"Klijent"_qs, Value(firm)}, {u"Objekat"_qs, Value(objekat)},
-                                   {u"Broj"_qs, Value(broj)}, {u"Id"_qs, Value(id)}});
+        const Value row =
+            firstRow(u"select rj, odeljenje from tehn_op where klijent=$1 and objekat=$2 "
+                     "and broj=$3 and id=$4"_qs,
+                     {firm, objekat, broj, id});
         rj = rowText(row, u"rj");
         od = rowText(row, u"odeljenje");
     }

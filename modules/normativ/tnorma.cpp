@@ -1,5 +1,6 @@
 #include "modules/normativ/tnorma.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
@@ -12,7 +13,6 @@
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
-#include "gui2/lookupdb.h"
 #include "modules/normativ/normativedit.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
@@ -59,35 +59,33 @@ const QStringList kLines = {
     QStringLiteral("order by n.norm_magacin, a.orgsifra;"),
 };
 
-const QStringList kGroups = {
-    QStringLiteral("select vid,"),
-    QStringLiteral("case vid when '0' then 'US Objekti'"),
-    QStringLiteral("when '1' then 'MP Objekti'"),
-    QStringLiteral("when '2' then 'VP Objekti'"),
-    QStringLiteral("when '3' then 'RM Objekti'"),
-    QStringLiteral("when '4' then 'GP Objekti'"),
-    QStringLiteral("when '5' then 'PO Objekti'"),
-    QStringLiteral("when '8' then 'MU Objekti' end::char(30) as naziv"),
-    QStringLiteral("from (select distinct vid"),
-    QStringLiteral("from mbroj($KLIJENT)"),
-    QStringLiteral("where tip='M' and vid in ('1','2','4','5') ) m"),
-    QStringLiteral("order by vid;"),
-};
+// The firm.
+const QString kGroups = QStringLiteral(
+    "select vid, "
+    "case vid when '0' then 'US Objekti' "
+    "when '1' then 'MP Objekti' "
+    "when '2' then 'VP Objekti' "
+    "when '3' then 'RM Objekti' "
+    "when '4' then 'GP Objekti' "
+    "when '5' then 'PO Objekti' "
+    "when '8' then 'MU Objekti' end::char(30) as naziv "
+    "from (select distinct vid from mbroj($1) where tip='M' and vid in ('1','2','4','5') ) m "
+    "order by vid");
 
 // The numbering places give no address: it comes from the object itself.
-const QStringList kObjects = {
-    QStringLiteral("select b.sifra, b.naziv, m.adresa, m.mesto, b.maska"),
-    QStringLiteral("from mbroj($KLIJENT) b left join magacini m on m.klijent=$KLIJENT and m.sifra=b.sifra"),
-    QStringLiteral("where b.tip='M' and b.vid=$VID"),
-    QStringLiteral("order by b.sifra;"),
-};
+// The firm, the kind.
+const QString kObjects =
+    QStringLiteral("select b.sifra, b.naziv, m.adresa, m.mesto, b.maska "
+                   "from mbroj($1) b left join magacini m on m.klijent=$1 and m.sifra=b.sifra "
+                   "where b.tip='M' and b.vid=$2 order by b.sifra");
 
 const char *const kFields[] = {"Sifra", "Naziv", "Adresa", "Mesto", "Maska"};
 
-Value cellOf(const modina2::QueryRows &rows, size_t row, const QString &name)
+// A text of a row (from 0) by column name; "" for a column the read does not have.
+QString textOf(const TResult &rows, int row, const QString &name)
 {
-    const qsizetype col = rows.names.indexOf(name);
-    return col < 0 ? Value() : rows.rows[row][size_t(col)];
+    const int col = rows.fnumber(name);
+    return col < 0 ? QString() : rows.cell(row, col).text();
 }
 
 QString tmbText(const Value &tmb, QStringView name)
@@ -197,16 +195,20 @@ void TNorma::onFormLoad()
 {
     const QString firm = currentFirm();
     m_treeObj->clear();
-    const modina2::QueryRows groups = modina2::runQuery(TQuery(expand(kGroups, {{u"Klijent"_qs, Value(firm)}})));
-    for (size_t g = 0; g < groups.rows.size(); ++g) {
+    const Result<ResultPtr> groups = shownQuery(nullptr, kGroups, {firm});
+    for (int g = 0; groups && g < groups.value()->rows(); ++g) {
+        const TResult &kinds = *groups.value();
         auto *group = new QTreeWidgetItem(m_treeObj->invisibleRootItem(),
-                                          {fitted(cellOf(groups, g, u"naziv"_qs).text(), 30)});
-        const modina2::QueryRows objects = modina2::runQuery(TQuery(
-            expand(kObjects, {{u"Klijent"_qs, Value(firm)}, {u"Vid"_qs, cellOf(groups, g, u"vid"_qs)}})));
-        for (size_t o = 0; o < objects.rows.size(); ++o) {
+                                          {fitted(textOf(kinds, g, u"naziv"_qs), 30)});
+        const Result<ResultPtr> read =
+            shownQuery(nullptr, kObjects, {firm, textOf(kinds, g, u"vid"_qs)});
+        if (!read)
+            break;
+        const TResult &objects = *read.value();
+        for (int o = 0; o < objects.rows(); ++o) {
             QStringList record;
             for (const char *f : kFields)
-                record << cellOf(objects, o, QString::fromLatin1(f).toLower()).text();
+                record << textOf(objects, o, QString::fromLatin1(f).toLower());
             auto *leaf = new QTreeWidgetItem(group, {fitted(record[0] + u' ' + record[1], 30)});
             leaf->setData(0, Qt::UserRole, record);
         }

@@ -1,5 +1,6 @@
 #include "modules/normativ/ttehno.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
@@ -11,7 +12,6 @@
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
-#include "gui2/lookupdb.h"
 #include "modules/normativ/tehnedit.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
@@ -73,12 +73,11 @@ QStringList components(const char *tip)
 }
 
 // The numbering places give no address: it comes from the object itself.
-const QStringList kPlants = {
-    QStringLiteral("select b.sifra, b.naziv, m.adresa, m.mesto, b.maska"),
-    QStringLiteral("from mbroj($KLIJENT) b left join magacini m on m.klijent=$KLIJENT and m.sifra=b.sifra"),
-    QStringLiteral("where b.tip='M' and b.vid='5'"),
-    QStringLiteral("order by b.sifra;"),
-};
+// The firm.
+const QString kPlants =
+    QStringLiteral("select b.sifra, b.naziv, m.adresa, m.mesto, b.maska "
+                   "from mbroj($1) b left join magacini m on m.klijent=$1 and m.sifra=b.sifra "
+                   "where b.tip='M' and b.vid='5' order by b.sifra");
 
 const char *const kFields[] = {"Sifra", "Naziv", "Adresa", "Mesto", "Maska"};
 
@@ -206,12 +205,13 @@ void TTehno::create()
 void TTehno::onFormLoad()
 {
     m_tree->clear();
-    const modina2::QueryRows rows = modina2::runQuery(TQuery(expand(kPlants, {{u"Klijent"_qs, Value(currentFirm())}})));
-    for (const ValueList &row : rows.rows) {
+    const Result<ResultPtr> read = shownQuery(nullptr, kPlants, {currentFirm()});
+    for (int row = 0; read && row < read.value()->rows(); ++row) {
+        const TResult &rows = *read.value();
         QStringList record;
         for (const char *f : kFields) {
-            const qsizetype col = rows.names.indexOf(QString::fromLatin1(f).toLower());
-            record << (col < 0 ? QString() : row[size_t(col)].text());
+            const int col = rows.fnumber(QString::fromLatin1(f).toLower());
+            record << (col < 0 ? QString() : rows.cell(row, col).text());
         }
         auto *item = new QTreeWidgetItem(m_tree->invisibleRootItem(), {record[0] + u' ' + fitted(record[1], 30)});
         item->setData(0, Qt::UserRole, record);

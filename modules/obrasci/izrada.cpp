@@ -15,6 +15,8 @@
 #include "platform/script/variables.h"
 #include "platform/sqltext.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cmath>
 #include <functional>
@@ -24,45 +26,48 @@ namespace zpv::obrasci {
 
 namespace {
 
-const QStringList kPrethodna = {
-    QStringLiteral("select aop, tekuca, coalesce(grupa,''), coalesce(naziv,'')"),
-    QStringLiteral("from posl@GODINA.zpromet"),
-    QStringLiteral("where kid=$KLIJENT and dokid in (select dokid"),
-    QStringLiteral("from posl@GODINA.dokument"),
-    QStringLiteral("where kid=$KLIJENT and objekat=$OBJEKAT and vd=$VD"),
-    QStringLiteral("order by datum desc, broj desc"),
-    QStringLiteral("limit 1)"),
-    QStringLiteral("order by aop;"),
-};
+// %1 the previous year's schema; $1 the firm, $2 the place, $3 the kind.
+const QString kPrethodna =
+    QStringLiteral("select aop, tekuca, coalesce(grupa,''), coalesce(naziv,'') from %1.zpromet"
+                   " where kid=$1 and dokid in (select dokid from %1.dokument where kid=$1 and "
+                   "objekat=$2 and vd=$3"
+                   " order by datum desc, broj desc limit 1) order by aop;");
 // Every account of the period at once: the classes of each list are taken from these rows. A
 // ledger row without an invoice date (an opening balance, a price change) is dated by its
 // document's date, so a balanced opening is not left out of the statements.
-const QStringList kPromet = {
-    QStringLiteral("select konto, sum(dug) as dug, sum(pot) as pot"),
-    QStringLiteral("from gknjiga"),
-    QStringLiteral("where kid=$KLIJENT"),
-    QStringLiteral("and (coalesce(rac_datum,datum)>=$DATUMOD and coalesce(rac_datum,datum)<=$DATUMDO)"),
-    QStringLiteral("group by konto"),
-    QStringLiteral("order by konto;"),
-};
+const QString kPromet = QStringLiteral(
+    "select konto, sum(dug) as dug, sum(pot) as pot from gknjiga where kid=$1"
+    " and (coalesce(rac_datum,datum)>=$2::date and coalesce(rac_datum,datum)<=$3::date)"
+    " group by konto order by konto;");
 // The annex's accounts with their opening (dated on the first day) and turnover (after it)
 // sums, both sides; one pass over the period's rows.
-const QStringList kAneks = {
-    QStringLiteral("select konto,"),
-    QStringLiteral("sum(case when coalesce(rac_datum,datum)=$DATUMOD then dug else 0 end) as pdug,"),
-    QStringLiteral("sum(case when coalesce(rac_datum,datum)=$DATUMOD then pot else 0 end) as ppot,"),
-    QStringLiteral("sum(case when coalesce(rac_datum,datum)>$DATUMOD then dug else 0 end) as tdug,"),
-    QStringLiteral("sum(case when coalesce(rac_datum,datum)>$DATUMOD then pot else 0 end) as tpot"),
-    QStringLiteral("from gknjiga"),
-    QStringLiteral("where kid=$KLIJENT"),
-    QStringLiteral("and (coalesce(rac_datum,datum)>=$DATUMOD and coalesce(rac_datum,datum)<=$DATUMDO)"),
-    QStringLiteral("group by konto"),
-    QStringLiteral("order by konto;"),
-};
-const QString kDelete = QStringLiteral("delete\r\nfrom zpromet\r\nwhere kid=$KLIJENT and dokid=$DOKID;\r\n");
+const QString kAneks = QStringLiteral(
+    "select konto,"
+    " sum(case when coalesce(rac_datum,datum)=$2::date then dug else 0 end) as pdug,"
+    " sum(case when coalesce(rac_datum,datum)=$2::date then pot else 0 end) as ppot,"
+    " sum(case when coalesce(rac_datum,datum)>$2::date then dug else 0 end) as tdug,"
+    " sum(case when coalesce(rac_datum,datum)>$2::date then pot else 0 end) as tpot"
+    " from gknjiga where kid=$1"
+    " and (coalesce(rac_datum,datum)>=$2::date and coalesce(rac_datum,datum)<=$3::date)"
+    " group by konto order by konto;");
+const QString kDelete = QStringLiteral("delete from zpromet where kid=$1 and dokid=$2;");
+// Every position in one statement: $4 a JSON array of [aop, grupa, naziv, prethodna, tekuca],
+// where a value the position does not have is null.
 const QString kInsert = QStringLiteral(
-    "insert into zpromet (kid,dokid,datum,aop,grupa,naziv,prethodna,tekuca)\r\n"
-    "values ($KLIJENT,$DOKID,$DATUM,$AOP,$GRUPA,$NAZIV,$PRETHODNA,$TEKUCA); \r\n");
+    "insert into zpromet (kid,dokid,datum,aop,grupa,naziv,prethodna,tekuca)"
+    " select $1, $2, $3::date, (r->>0)::integer, r->>1, r->>2, (r->>3)::numeric, (r->>4)::numeric"
+    " from json_array_elements($4::json) r;");
+
+QJsonValue jsonOf(const Value &v)
+{
+    if (v.isNumber())
+        return v.number();
+    if (v.isCharacter())
+        return v.text();
+    if (v.isLogical())
+        return v.logical();
+    return {};
+}
 
 struct Konto
 {
@@ -114,14 +119,12 @@ const QStringList kVezane = {QStringLiteral("0001"), QStringLiteral("0403")};
 const QString kDobitakKonto = QStringLiteral("341");
 const QString kGubitakKonto = QStringLiteral("351");
 
-QString text(const QStringList &lines)
+Result<ResultPtr> read(const QString &sql, const QStringList &params = {})
 {
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-}
-
-Result<ResultPtr> read(const QString &sql)
-{
-    return defaultConnection()->query(sql);
+    const auto pg = defaultConnection();
+    if (!pg)
+        return makeError(QStringLiteral("Nema veze sa bazom podataka."));
+    return pg->query(sql, params);
 }
 
 void refuse(const QString &text)
@@ -552,12 +555,8 @@ Result<void> previousYear(Build &b)
         return exists.error();
     if (!(*exists)->cell(0, 0).logical())
         return {};
-    TQuery q(text(kPrethodna));
-    q.setParam(u"Godina", last);
-    q.setParam(u"Klijent", b.firm);
-    q.setParam(u"Objekat", b.dokId.left(3));
-    q.setParam(u"Vd", b.dokId.mid(3, 3));
-    auto rows = read(q.result());
+    auto rows = read(kPrethodna.arg(QStringLiteral("posl") + last),
+                     {b.firm, b.dokId.left(3), b.dokId.mid(3, 3)});
     if (!rows)
         return rows.error();
     // A row goes to the position of the same form code and caption, so a template rewritten
@@ -599,28 +598,23 @@ Result<void> write(const Build &b)
     Transaction tx;
     if (!tx.isOpen())
         return tx.error();
-    TQuery del(kDelete);
-    del.setParam(u"Klijent", b.firm);
-    del.setParam(u"DokId", b.dokId);
-    if (auto r = tx.exec(del.result()); !r)
+    if (auto r = tx.exec(kDelete, {b.firm, b.dokId}); !r)
         return r.error();
-    TQuery ins(kInsert);
-    ins.setParam(u"Klijent", b.firm);
-    ins.setParam(u"DokId", b.dokId);
-    ins.setParam(u"Datum", b.doDatuma);
     const bool annex = b.vrsta == Vrsta::Aneks;
+    QJsonArray rows;
     for (const Lista &l : b.lists) {
         for (int p = 1; p <= l.positions.size(); ++p) {
             const Value pos = l.positions.at(p - 1);
-            ins.setParam(u"Aop", p + l.base);
-            ins.setParam(u"Grupa", pos.at(annex ? 7 : 5));
-            ins.setParam(u"Naziv", pos.at(annex ? 8 : 6));
-            ins.setParam(u"Prethodna", pos.at(Previous - 1));
-            ins.setParam(u"Tekuca", pos.at(Current - 1));
-            if (auto r = tx.exec(ins.result()); !r)
-                return r.error();
+            rows.append(QJsonArray{p + l.base, jsonOf(pos.at(annex ? 7 : 5)),
+                                   jsonOf(pos.at(annex ? 8 : 6)), jsonOf(pos.at(Previous - 1)),
+                                   jsonOf(pos.at(Current - 1))});
         }
     }
+    if (auto r = tx.exec(kInsert,
+                         {b.firm, b.dokId, boundText(Value(b.doDatuma)),
+                          QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+        !r)
+        return r.error();
     return tx.commit();
 }
 
@@ -638,19 +632,15 @@ QString successText(Vrsta v)
 }
 
 // A ledger query of the build's firm and period.
-Result<ResultPtr> readPeriod(const QStringList &lines, const Build &b)
+Result<ResultPtr> readPeriod(const QString &sql, const Build &b)
 {
-    TQuery q(text(lines));
-    q.setParam(u"Klijent", b.firm);
-    q.setParam(u"DatumOd", b.od);
-    q.setParam(u"DatumDo", b.doDatuma);
-    return read(q.result());
+    return read(sql, {b.firm, boundText(Value(b.od)), boundText(Value(b.doDatuma))});
 }
 
 Result<void> run(Build &b, script::PrivateScope &scope)
 {
     const QString code = templateCode(b.vrsta);
-    auto row = read(u"select sadrzaj from postavke where sifra=" + sql::literal(Value(code)) + u";");
+    auto row = read(QStringLiteral("select sadrzaj from postavke where sifra=$1;"), {code});
     if (!row)
         return row.error();
     auto tpl = readTemplate((*row)->rows() > 0 ? (*row)->cell(0, 0).text() : QString(), b.vrsta);
@@ -738,12 +728,12 @@ void buildStatement(Vrsta v, const QString &firm, const QString &dokId)
 {
     script::PrivateScope scope;
     Build b{v, firm, dokId, {}, {}, {}, {}, 0};
-    auto doc = read(u"select kid, dokid, rac_datum from dokument where kid=" + sql::literal(Value(firm))
-                    + u" and dokid=" + sql::literal(Value(dokId)) + u";");
-    if (!doc) {
-        refuse(doc.error().message);
+    auto doc = shownQuery(
+        nullptr,
+        QStringLiteral("select kid, dokid, rac_datum from dokument where kid=$1 and dokid=$2;"),
+        {firm, dokId});
+    if (!doc)
         return;
-    }
     if ((*doc)->rows() == 0) {
         gui::warning(QStringLiteral("Dokument ne postoji."));
         return;

@@ -68,13 +68,11 @@ const QStringList operateri = {
     QStringLiteral("order by ime, prezime;"),
 };
 
-const QStringList partnerTrazi = {
-    QStringLiteral("select sifra, pib, naziv, adresa, mesto, pdv_obv as obv, pp_gazdinstvo as gazdinstvo"),
-    QStringLiteral("from partneri"),
-    QStringLiteral("where tip='R' and (sifra=$BUFFER or pib=$BUFFER or pp_gazdinstvo=$BUFFER or to_ascii(naziv) "
-                   "ilike to_ascii('%@BUFFER%'))"),
-    QStringLiteral("order by naziv;"),
-};
+const QString partnerTrazi =
+    QStringLiteral("select sifra, pib, naziv, adresa, mesto, pdv_obv as obv, pp_gazdinstvo as "
+                   "gazdinstvo from partneri"
+                   " where tip='R' and (sifra=$1 or pib=$1 or pp_gazdinstvo=$1"
+                   " or to_ascii(naziv) ilike to_ascii('%' || $2::text || '%')) order by naziv;");
 
 const QStringList partner = {
     QStringLiteral("select sifra, pib, naziv, adresa, mesto, pdv_obv as obv, pp_gazdinstvo as gazdinstvo"),
@@ -82,15 +80,11 @@ const QStringList partner = {
     QStringLiteral("where sifra=$SIFRA;"),
 };
 
-const QStringList artikalTrazi = {
-    QStringLiteral("select a.orgsifra as sifra, a.naziv, a.jm, l.nabavna as cena, a.sifra as id"),
-    QStringLiteral("from (select *"),
-    QStringLiteral("from artikli"),
-    QStringLiteral("where maska=$MASKA and tip='O' and (orgsifra=$BUFFER or barkod=$BUFFER or to_ascii(naziv) "
-                   "ilike to_ascii('%@BUFFER%'))) a"),
-    QStringLiteral("left outer join lager l on l.kid=$KLIJENT and magacin=$MAGACIN and l.sifra=a.sifra"),
-    QStringLiteral("order by a.naziv;"),
-};
+const QString artikalTrazi = QStringLiteral(
+    "select a.orgsifra as sifra, a.naziv, a.jm, l.nabavna as cena, a.sifra as id"
+    " from (select * from artikli where maska=$3 and tip='O' and (orgsifra=$1 or barkod=$1"
+    " or to_ascii(naziv) ilike to_ascii('%' || $2::text || '%'))) a"
+    " left outer join lager l on l.kid=$4 and magacin=$5 and l.sifra=a.sifra order by a.naziv;");
 
 const QStringList artikal = {
     QStringLiteral("select a.orgsifra as sifra, a.naziv, a.jm, l.nabavna as ncena, l.cena as pcena, a.tarifa, "
@@ -221,8 +215,10 @@ const QStringList stavke = {
     QStringLiteral("order by r.dokstav;"),
 };
 
-const QStringList storno = {
-    QStringLiteral("select dokument_storno($KLIJENT,$DOKID,'');"),
+const QString storno = QStringLiteral("select dokument_storno($1, $2, '');");
+const QString stornoKnjizen[] = {
+    QStringLiteral("update dokument set stt='N' where kid=$1 and dokid=$2 and stt='U';"),
+    QStringLiteral("update dokument set stt='K' where kid=$1 and dokid=$2 and stt='N';"),
 };
 
 const QStringList stanjeFin = {

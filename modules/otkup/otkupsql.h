@@ -18,9 +18,11 @@ extern const QStringList izborBlagajne;
 extern const QStringList ambalaza;
 extern const QStringList tarife;
 extern const QStringList operateri;
-extern const QStringList partnerTrazi;
+// $1 the typed text, $2 the same as a LIKE pattern (likeEscaped).
+extern const QString partnerTrazi;
 extern const QStringList partner;
-extern const QStringList artikalTrazi;
+// $1, $2 as partnerTrazi; $3 the mask, $4 the firm, $5 the warehouse.
+extern const QString artikalTrazi;
 extern const QStringList artikal;
 
 // Posting: the purchase list's and the packaging list's header, the product line, one
@@ -38,7 +40,9 @@ extern const QStringList isplataStavka;
 // The documents tab: the documents, the lines of one, a reversal.
 extern const QStringList dokumenti;
 extern const QStringList stavke;
-extern const QStringList storno;
+// $1 the firm, $2 the document; the reversal's status steps, $2 the new document.
+extern const QString storno;
+extern const QString stornoKnjizen[2];
 
 // The state tab: ledger card, goods per item, one item's card.
 extern const QStringList stanjeFin;

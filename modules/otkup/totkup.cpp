@@ -132,7 +132,9 @@ Value TOtkup::trazi(gui::TEditString *edt, QLabel *inf)
     const QString buffer = edt->getData().text().trimmed();
     QString sifra;
     if (!buffer.isEmpty()) {
-        const ResultPtr rows = PGUSE(nullptr, newQuery(sql::partnerTrazi, {{QStringLiteral("Buffer"), Value(buffer)}}));
+        const auto found =
+            shownQuery(nullptr, sql::partnerTrazi, {buffer, zpv::sql::likeEscaped(buffer)});
+        const ResultPtr rows = found ? *found : nullptr;
         if (rows && rows->rows() == 1) {
             sifra = rows->rawText(0, 0).trimmed();
         } else if (rows && rows->rows() > 1) {

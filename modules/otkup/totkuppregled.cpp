@@ -9,6 +9,9 @@
 #include "modules/sifarnik/codebookcontext.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
+#include "db/transaction.h"
+#include "db/tresult.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
@@ -153,13 +156,22 @@ void TOtkup::fltStorno()
                   gui::YesFirst, this))
         return;
     const QString firma = currentFirm();
-    const QString dokid = PGGET(nullptr, newQuery(sql::storno, {{QStringLiteral("Klijent"), Value(firma)},
-                                                                 {QStringLiteral("DokId"), Value(cursorText(*m_dsDok, QStringLiteral("dokid")))}}))
-                              .text()
-                              .trimmed();
-    if (dokid.isEmpty())
-        return;
-    PGEXEC(nullptr, newQuery(sql::status, {{QStringLiteral("Klijent"), Value(firma)}, {QStringLiteral("DokId"), Value(dokid)}}));
+    const QString izvor = cursorText(*m_dsDok, QStringLiteral("dokid"));
+    // The reversal and its steps to "K" are written together.
+    const auto done = writeTogether([&](Transaction &tx) -> Result<void> {
+        const auto made = tx.exec(sql::storno, {firma, izvor});
+        if (!made)
+            return made.error();
+        const QString dokid = (*made)->exist() ? (*made)->cell(0, 0).text().trimmed() : QString();
+        if (dokid.isEmpty())
+            return {};
+        for (const QString &step : sql::stornoKnjizen)
+            if (const auto r = tx.exec(step, {firma, dokid}); !r)
+                return r.error();
+        return {};
+    });
+    if (!done)
+        showFailure(done.error());
 }
 
 } // namespace zpv::otkup

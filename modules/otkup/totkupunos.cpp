@@ -124,10 +124,10 @@ void TOtkup::artTrazi()
     const Value magacin(in(u"ObjSifra"));
     QString id;
     if (!buffer.isEmpty()) {
-        const ResultPtr rows = PGUSE(nullptr, newQuery(sql::artikalTrazi, {{QStringLiteral("Klijent"), klijent},
-                                                                          {QStringLiteral("Maska"), maska},
-                                                                          {QStringLiteral("Magacin"), magacin},
-                                                                          {QStringLiteral("Buffer"), Value(buffer)}}));
+        const auto found = shownQuery(
+            nullptr, sql::artikalTrazi,
+            {buffer, zpv::sql::likeEscaped(buffer), maska.text(), klijent.text(), magacin.text()});
+        const ResultPtr rows = found ? *found : nullptr;
         if (rows && rows->rows() == 1) {
             id = rows->rawText(0, 4).trimmed();
         } else if (rows && rows->rows() > 1) {

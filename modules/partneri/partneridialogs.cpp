@@ -1,6 +1,6 @@
 #include "modules/partneri/partneridialogs.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -56,14 +56,11 @@ Value dateOr(const Value &v)
 Value partnerKinds()
 {
     ValueList kinds;
-    if (!PGGET(nullptr, Value(sql::kindTableExists)).isEmpty()) {
-        const ResultPtr r = PGUSE(nullptr, Value(sql::kindsForDialog));
-        if (r && r->exist()) {
-            for (int row = 1; row <= r->rows(); ++row)
-                kinds.push_back(Value::list(r->fieldGet(Value("naziv"), row),
-                                            r->fieldGet(Value("sifra"), row)));
-        }
-        PGCLOSE(r);
+    if (hasKindTable()) {
+        const Result<ResultPtr> r = shownQuery(nullptr, sql::kindsForDialog);
+        for (int row = 1; r && row <= r.value()->rows(); ++row)
+            kinds.push_back(Value::list(r.value()->fieldGet(Value("naziv"), row),
+                                        r.value()->fieldGet(Value("sifra"), row)));
     }
     if (kinds.empty()) {
         kinds = {Value::list("P - Pravno lice / Preduzetnik", "P"),
@@ -75,6 +72,12 @@ Value partnerKinds()
 
 } // namespace
 
+bool hasKindTable()
+{
+    const Result<Value> table = shownValue(nullptr, sql::kindTableExists);
+    return table && !table.value().isEmpty();
+}
+
 Value partnerDialog(std::span<const Value> args)
 {
     const QString mode = arg(args, 2).text();
@@ -85,7 +88,7 @@ Value partnerDialog(std::span<const Value> args)
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Partneri - "), insert);
-    const Value row = insert ? Value() : readRow(sql::partnerRow, {{"Sifra", Value(code)}});
+    const Value row = insert ? Value() : firstRow(sql::partnerRow, {code});
     auto text = [&](const char *column, int length) {
         return Value(insert ? blanks(length) : fitted(rowText(row, QString::fromLatin1(column)), length));
     };
@@ -156,7 +159,7 @@ Value producerDialog(std::span<const Value> args)
     if (mode != u"U" || code.isEmpty())
         return {};
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Proizvodjac - "), false);
-    const Value row = readRow(sql::partnerRow, {{"Sifra", Value(code)}});
+    const Value row = firstRow(sql::partnerRow, {code});
     const QString buyer = rowText(row, u"pp_otkupljivac").trimmed();
     f.add("strGazdinstvo", fitted(rowText(row, u"pp_gazdinstvo"), 15), {}, "Broj gazdinstva");
     f.add("strResenje", fitted(rowText(row, u"pp_resenje"), 15), {}, "Broj resenja");
@@ -186,16 +189,17 @@ Value accountDialog(std::span<const Value> args)
     const QString mode = arg(args, 2).text();
     const QString partner = keyText(arg(args, 3));
     const QString code = keyText(arg(args, 4));
-    const QString debit = PGGET(nullptr, Value(sql::defaultDebitAccount)).text();
-    const QString credit = PGGET(nullptr, Value(sql::defaultCreditAccount)).text();
+    const Result<Value> debitRead = shownValue(nullptr, sql::defaultDebitAccount);
+    const Result<Value> creditRead = shownValue(nullptr, sql::defaultCreditAccount);
+    const QString debit = debitRead ? debitRead.value().text() : QString();
+    const QString credit = creditRead ? creditRead.value().text() : QString();
     const Value currencies = newQuery({sql::currencies});
     const Value banks = newQuery({sql::banks});
     if (!modeAccepted(mode, code))
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Tekuci racun - "), insert);
-    const Value row = insert ? Value()
-                             : readRow(sql::accountRow, {{"Id", Value(partner)}, {"Sifra", Value(code)}});
+    const Value row = insert ? Value() : firstRow(sql::accountRow, {partner, code});
     auto initial = [&](const char *column, const QString &fresh) {
         return Value(insert ? fresh : rowText(row, QString::fromLatin1(column)));
     };
@@ -243,8 +247,7 @@ Value unitDialog(std::span<const Value> args)
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("O.J. - "), insert);
-    const Value row = insert ? Value()
-                             : readRow(sql::unitRow, {{"Id", Value(partner)}, {"Sifra", Value(code)}});
+    const Value row = insert ? Value() : firstRow(sql::unitRow, {partner, code});
     f.add("strNaziv", insert ? blanks(30) : rowText(row, u"naziv"), {}, "Naziv");
     f.add("strAdresa", insert ? blanks(30) : rowText(row, u"adresa"), {}, "Adresa");
     f.add("strMesto", insert ? blanks(30) : rowText(row, u"mesto"), {}, "Mesto");
@@ -272,10 +275,8 @@ Value conditionDialog(std::span<const Value> args)
         return {};
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("POS Uslov prodaje - "), insert);
-    const Value row = insert ? Value() : readRow(sql::conditionRow, {{"Klijent", Value(currentFirm())},
-                                                  {"Objekat", Value(object)},
-                                                  {"Sifra", Value(partner)},
-                                                  {"Tip", Value(kind)}});
+    const Value row =
+        insert ? Value() : firstRow(sql::conditionRow, {currentFirm(), object, partner, kind});
     auto number = [&](QStringView column) {
         return insert ? Value(0) : numberOr(member(row, column), 0);
     };
@@ -310,10 +311,8 @@ Value serviceDialog(std::span<const Value> args)
     const bool insert = mode == u"I";
     RecordForm f(arg(args, 0), arg(args, 1), QStringLiteral("Usluge - "), insert);
     // A new line has no number to read by (the column is a number, '' is no value for it).
-    const Value row = insert ? Value() : readRow(sql::serviceRow, {{"Klijent", Value(currentFirm())},
-                                                {"Sifra", Value(partner)},
-                                                {"Magacin", Value(object)},
-                                                {"Broj", Value(line)}});
+    const Value row =
+        insert ? Value() : firstRow(sql::serviceRow, {currentFirm(), partner, object, line});
     f.add("qryArt", insert ? Value(blanks(6)) : Value(rowText(row, u"sifra")), items, "Artikal");
     f.add("numKol", insert ? Value(1) : numberOr(member(row, u"kol"), 0), {}, "Kolicina",
           Value("999,999.999"));

@@ -5,6 +5,10 @@
 
 namespace zpv::partneri {
 
+// Whether the installation has its own partner kinds (the table partneri_tip); a failed read is
+// shown and counts as none.
+bool hasKindTable();
+
 // The record dialogs: each returns a record of the edited columns on "Ok" and NIL on cancel,
 // for a mode other than "I"/"U" or a correction without its key; none writes anything.
 // Arguments as the exported functions take them (parent, owner, mode, keys...).

@@ -61,11 +61,11 @@ const QStringList purchasePoints = {
     "where tip='O') p",
     "order by oem2ansi(naziv);"};
 
-const QString partnerRow = QStringLiteral("select * from partneri where sifra=$SIFRA;");
-const QString accountRow = QStringLiteral(
-    "select * from tekuci where entitet='P' and id=$ID and sifra=$SIFRA and tip='0';");
-const QString unitRow = QStringLiteral(
-    "select * from oj where entitet='P' and id=$ID and sifra=$SIFRA;");
+// The rows the dialogs read once, by bound parameters: the partner; the owner and the code.
+const QString partnerRow = QStringLiteral("select * from partneri where sifra=$1");
+const QString accountRow =
+    QStringLiteral("select * from tekuci where entitet='P' and id=$1 and sifra=$2 and tip='0'");
+const QString unitRow = QStringLiteral("select * from oj where entitet='P' and id=$1 and sifra=$2");
 
 const QString defaultDebitAccount = QStringLiteral(
     "select konto from ktomodel where entitet='P' and zona='0' and tip='U' and vrsta='R';");
@@ -96,8 +96,9 @@ const QStringList conditionObjects = {
 const QStringList paymentMethods = {"select sifra||' '||naziv as naziv, sifra", "from placanja",
                                     "order by sifra;"};
 
+// Firm, object, partner, kind.
 const QString conditionRow = QStringLiteral(
-    "select * from partneri_uslovi where klijent=$KLIJENT and objekat=$OBJEKAT and partner=$SIFRA and tip=$TIP;");
+    "select * from partneri_uslovi where klijent=$1 and objekat=$2 and partner=$3 and tip=$4");
 
 const QStringList serviceObjects = {"select sifra||' '||naziv as naziv, sifra, maska",
                                     "from magacini", "where klijent=$KLIJENT and vrsta='0'",
@@ -112,8 +113,9 @@ const QStringList serviceList = {
 const QStringList serviceItems = {"select naziv||' '||orgsifra as naziv, sifra", "from artikli",
                                   "where maska=$MASKA", "order by naziv;"};
 
+// Firm, partner, object, line number.
 const QString serviceRow = QStringLiteral(
-    "select * from partneri_usluge where klijent=$KLIJENT and partner=$SIFRA and magacin=$MAGACIN and broj=$BROJ;");
+    "select * from partneri_usluge where klijent=$1 and partner=$2 and magacin=$3 and broj=$4");
 
 const QStringList priceObjects = {
     "select m.naziv||' '||m.sifra as naziv, m.sifra, m. maska",
@@ -132,7 +134,8 @@ const QStringList priceList = {
     "left outer join (select *, (select stopa from tarstopa(tarifa,now()::date::text)) as stopa from artikli where maska=$MASKA) a on a.sifra=r.sifra",
     "order by a.orgsifra;"};
 
-const QString objectKind = QStringLiteral(
-    "select vrsta from magacini where klijent=$KLIJENT and sifra=$SIFRA;");
+// Firm, object.
+const QString objectKind =
+    QStringLiteral("select vrsta from magacini where klijent=$1 and sifra=$2");
 
 } // namespace zpv::partneri::sql

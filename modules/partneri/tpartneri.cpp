@@ -1,6 +1,5 @@
 #include "modules/partneri/tpartneri.h"
 
-#include "db/pgquery.h"
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/calldeliverable.h"
@@ -111,7 +110,7 @@ void TPartneri::buildPartnerBar()
             parTrazi();
     });
     int searchX = 276;
-    if (!PGGET(nullptr, Value(sql::kindTableExists)).isEmpty()) {
+    if (hasKindTable()) {
         m_lstTip = gui::named(new TDsListBox(m_lblPartneri), "LstTip");
         gui::placeChild(m_lstTip, {276, 0}, {200, 24});
         m_lstTip->setFont(gui::platformFont(u"8.MS Sans Serif"));

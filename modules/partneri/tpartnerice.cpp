@@ -5,7 +5,7 @@
 #include "gui/message.h"
 #include "gui/ticon.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/tquery.h"
@@ -123,12 +123,11 @@ int TPartneriCe::copy()
 {
     int count = 0;
     const int here = m_ds->recNo();
-    TQuery kind(sql::objectKind);
-    kind.setParam(u"Klijent", Value(currentFirm()));
-    kind.setParam(u"Sifra", queryParam(m_qry, u"Magacin"));
+    const Result<Value> kind = shownValue(
+        nullptr, sql::objectKind, {currentFirm(), boundText(queryParam(m_qry, u"Magacin"))});
     QString text = exportLine(Value::list("DATA", currentFirm(), queryParam(m_qry, u"Magacin"),
                                           queryParam(m_qry, u"Maska"), member(inpParam, u"Vd"),
-                                          PGGET(nullptr, Value(kind.result())), "000000"));
+                                          kind ? kind.value() : Value(), "000000"));
     text += exportLine(Value::list("rbroj", "id", "sifra", "naziv", "jm", "par_cena", "rabat",
                                    "valuta"));
     for (int row = 1; row <= m_ds->rowCount(); ++row) {

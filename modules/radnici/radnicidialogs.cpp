@@ -1,6 +1,6 @@
 #include "modules/radnici/radnicidialogs.h"
 
-#include "db/tpostgre.h"
+#include "db/shownquery.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
@@ -25,13 +25,6 @@ namespace zpv::radnici {
 using namespace sifarnik;
 
 namespace {
-
-Value queryOf(const QString &text)
-{
-    Value q = TQuery::newObject();
-    TQuery::from(q)->setQuery(text);
-    return q;
-}
 
 QString keyText(const Value &v)
 {
@@ -73,10 +66,10 @@ Value accountDialog(std::span<const Value> args)
     };
     EditField csd = textField(u"qryCsd"_qs, u"Valuta"_qs, 3);
     csd.insertValue = u"RSD"_qs;
-    csd.source = queryOf(sql::currencies);
+    csd.source = newQuery({sql::currencies});
     csd.result = u"Csd"_qs;
     EditField ban = textField(u"qryBan"_qs, u"Banka"_qs, 3);
-    ban.source = queryOf(sql::banks);
+    ban.source = newQuery({sql::banks});
     ban.column = u"banka"_qs;
     ban.result = u"Banka"_qs;
     ban.onLeave = leaveBank;
@@ -121,9 +114,8 @@ Value employeeDialog(std::span<const Value> args)
         return {};
     const bool insert = *m == EditMode::Insert;
     const QString firm = currentFirm();
-    const Value row = insert ? Value()
-                             : readRow(sql::employeeByCode.join(u"\r\n"),
-                                       {{"Klijent", Value(firm)}, {"Sifra", Value(keyText(arg(args, 3)))}});
+    const Value row =
+        insert ? Value() : firstRow(sql::employeeByCode, {firm, keyText(arg(args, 3))});
     RecordForm f(arg(args, 0), arg(args, 1), QString(), insert);
     f.dialog()->setTitle(insert ? u"Radnici:[UNOS]"_qs : u"Radnici:[ISPRAVKA]"_qs);
     const QDate today = QDate::currentDate();
@@ -147,7 +139,7 @@ Value employeeDialog(std::span<const Value> args)
     // shows in the invalid colours and does not stop the user.
     const Value jmbgValid = makeBlock([](std::span<const Value> a) {
         const Value v = a.empty() ? Value() : callMethod(a[0], u"GetData", {});
-        const auto r = defaultConnection()->query(sql::jmbgCheck, {v.text()});
+        const auto r = shownQuery(nullptr, sql::jmbgCheck, {v.text()});
         return Value(r && r.value() && r.value()->rows() == 1 && r.value()->cell(0, 0).logical());
     });
     const Value pol = Value::array({Value::list(u"M - Muski"_qs, u"M"_qs), Value::list(u"Z - Zenski"_qs, u"Z"_qs)});

@@ -43,25 +43,26 @@ const QStringList groupList = {
     u"where klijent=$KLIJENT"_qs,
     u"order by sifra;"_qs};
 
-const QStringList detail = {
-    u"select r.sifra, r.ime, r.prezime, r.pol, r.jmbg, r.rodjen, r.roditelj,"_qs,
-    u"nd.sifra||' '||nd.naziv as drzavljanstvo,"_qs,
-    u"nn.sifra||' '||nn.naziv as nacionalnost,"_qs,
-    u"nj.sifra||' '||nj.naziv as matjezik,"_qs,
-    u"ni.sifra||' '||ni.naziv as veroispovest,"_qs,
-    u"r.lk_broj as lk_broj, r.lk_vazi as lk_vazido,"_qs,
-    u"pd.sifra||' '||pd.naziv as preb_drzava, po.sifra||' '||po.naziv as preb_opstina, "
-    u"pm.sifra||' '||pm.naziv as preb_mesto, r.pre_adresa as preb_adresa,"_qs,
-    u"r.kon_telefon as kont_tel, r.kon_mail as kont_mail,"_qs,
-    u"case when r.status then 'Aktivan' else 'Neaktivan' end as status"_qs,
-    u"from (select * from radnici where klijent=$KLIJENT and sifra=$SIFRA) r"_qs,
-    u"left outer join adr_drzave         nd on nd.sifra=r.nac_drzavljanin"_qs,
-    u"left outer join nac_nacije         nn on nn.sifra=r.nac_nacia"_qs,
-    u"left outer join nac_jezici         nj on nj.sifra=r.nac_jezik"_qs,
-    u"left outer join religije_ispovesti ni on ni.sifra=r.nac_ispovest"_qs,
-    u"left outer join adr_drzave         pd on pd.sifra=r.pre_drzava"_qs,
-    u"left outer join adr_opstine        po on po.drzava=r.pre_drzava and po.sifra=r.pre_opstina"_qs,
-    u"left outer join adr_mesta          pm on pm.drzava=r.pre_drzava and pm.sifra=r.pre_mesto;"_qs};
+// Firm, employee.
+const QString detail = QStringLiteral(
+    "select r.sifra, r.ime, r.prezime, r.pol, r.jmbg, r.rodjen, r.roditelj, "
+    "nd.sifra||' '||nd.naziv as drzavljanstvo, "
+    "nn.sifra||' '||nn.naziv as nacionalnost, "
+    "nj.sifra||' '||nj.naziv as matjezik, "
+    "ni.sifra||' '||ni.naziv as veroispovest, "
+    "r.lk_broj as lk_broj, r.lk_vazi as lk_vazido, "
+    "pd.sifra||' '||pd.naziv as preb_drzava, po.sifra||' '||po.naziv as preb_opstina, "
+    "pm.sifra||' '||pm.naziv as preb_mesto, r.pre_adresa as preb_adresa, "
+    "r.kon_telefon as kont_tel, r.kon_mail as kont_mail, "
+    "case when r.status then 'Aktivan' else 'Neaktivan' end as status "
+    "from (select * from radnici where klijent=$1 and sifra=$2) r "
+    "left outer join adr_drzave         nd on nd.sifra=r.nac_drzavljanin "
+    "left outer join nac_nacije         nn on nn.sifra=r.nac_nacia "
+    "left outer join nac_jezici         nj on nj.sifra=r.nac_jezik "
+    "left outer join religije_ispovesti ni on ni.sifra=r.nac_ispovest "
+    "left outer join adr_drzave         pd on pd.sifra=r.pre_drzava "
+    "left outer join adr_opstine        po on po.drzava=r.pre_drzava and po.sifra=r.pre_opstina "
+    "left outer join adr_mesta          pm on pm.drzava=r.pre_drzava and pm.sifra=r.pre_mesto");
 
 const QStringList groupChoice = {
     u"select '*** Nedefinisano ***' as naziv, '---'::char(3) as sifra"_qs,
@@ -71,19 +72,15 @@ const QStringList groupChoice = {
     u"where klijent=$KLIJENT"_qs,
     u"order by sifra;"_qs};
 
-// The marked codes go as one array literal, never as text joined into the statement.
-const QStringList groupChange = {
-    u"update radnici set grupa=case when $GRUPA='---' then null else $GRUPA end"_qs,
-    u"where klijent=$KLIJENT and sifra = any ($LISTA::text[]);"_qs};
+// The group ('---' none), the firm and the marked codes as one array parameter, never as text
+// joined into the statement.
+const QString groupChange =
+    u"update radnici set grupa=case when $1::text='---' then null else $1::text end "
+    u"where klijent=$2 and sifra = any ($3::text[])"_qs;
 
-const QStringList clearDefaultAccount = {
-    u"update tekuci set aktivan=false"_qs,
-    u"where entitet='R' and id=$ID and sifra<>$SIFRA and aktivan;"_qs};
-
-const QStringList employeeRow = {
-    u"select *"_qs,
-    u"from radnici"_qs,
-    u"where klijent=$KLIJENT and sifra=$SIFRA;"_qs};
+// The owner, the account that keeps its mark.
+const QString clearDefaultAccount =
+    u"update tekuci set aktivan=false where entitet='R' and id=$1 and sifra<>$2 and aktivan"_qs;
 
 const QStringList identKinds = {
     u"select sifra||' '||naziv as naziv, sifra"_qs,
@@ -131,8 +128,8 @@ const QString currencies =
     u"select sifra||' '||naziv as naziv, sifra from valute where status=true order by sifra;"_qs;
 const QString banks = u"select sifra||' '||naziv as naziv, sifra from banke order by sifra;"_qs;
 
-const QStringList employeeByCode = {
-    u"select * from radnici where klijent=$KLIJENT and sifra=$SIFRA;"_qs};
+// Firm, employee.
+const QString employeeByCode = u"select * from radnici where klijent=$1 and sifra=$2"_qs;
 
 const QStringList units = {
     u"select sifra||' '||naziv as naziv, sifra from oj where entitet='I' and id=$KLIJENT order by sifra;"_qs};

@@ -12,13 +12,12 @@ extern const QStringList employeeList;
 extern const QStringList accountList;
 extern const QStringList contractList;
 extern const QStringList groupList;
-extern const QStringList detail;
+extern const QString detail;
 extern const QStringList groupChoice;
-extern const QStringList groupChange;
-extern const QStringList clearDefaultAccount;
+extern const QString groupChange;
+extern const QString clearDefaultAccount;
 
 // The personnel file.
-extern const QStringList employeeRow;
 extern const QStringList identKinds;
 extern const QStringList places;
 extern const QStringList nationalities;
@@ -32,7 +31,7 @@ extern const QString photoWrite;
 extern const QStringList accountRow;
 extern const QString currencies;
 extern const QString banks;
-extern const QStringList employeeByCode;
+extern const QString employeeByCode;
 extern const QStringList units;
 extern const QString states;
 extern const QString nationalitiesPlain;

@@ -258,8 +258,7 @@ void TRadDosije::onFormLoad()
     else if (!stored.value().isEmpty())
         m_imgFoto->setImage(QImage::fromData(stored.value()));
 
-    const Value row = readRow(sql::employeeRow.join(u"\r\n"),
-                              {{"Klijent", Value(firm)}, {"Sifra", Value(code)}});
+    const Value row = firstRow(sql::employeeByCode, {firm, code});
     const auto col = [&row](const char16_t *name) { return member(row, name); };
     m_edtIme->setData(col(u"ime"));
     m_edtPrezime->setData(col(u"prezime"));

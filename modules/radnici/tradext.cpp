@@ -40,9 +40,9 @@ constexpr int kGroupPicture = 505;
 constexpr int kManPicture = 506;
 constexpr int kWomanPicture = 507;
 
-ResultPtr rowsOf(const QStringList &query, Params params)
+ResultPtr rowsOf(const QString &query, const QStringList &params)
 {
-    const Result<ResultPtr> r = shownQuery(nullptr, expand(query, params));
+    const Result<ResultPtr> r = shownQuery(nullptr, query, params);
     return r ? r.value() : ResultPtr();
 }
 
@@ -203,9 +203,10 @@ void TRadExt::subLoad(QTreeWidgetItem *node, const QString &sifra, const QString
     addGroups(parent, sql::childGroups, sifra);
 }
 
-void TRadExt::addGroups(QTreeWidgetItem *parent, const QStringList &query, const QString &pripada)
+void TRadExt::addGroups(QTreeWidgetItem *parent, const QString &query, const QString &pripada)
 {
-    const ResultPtr r = rowsOf(query, {{"Klijent", Value(m_firm)}, {"Pripada", Value(pripada)}});
+    const ResultPtr r =
+        rowsOf(query, pripada.isEmpty() ? QStringList{m_firm} : QStringList{m_firm, pripada});
     if (!r)
         return;
     for (int row = 0; row < r->rows(); ++row) {
@@ -222,9 +223,10 @@ void TRadExt::addGroups(QTreeWidgetItem *parent, const QStringList &query, const
     }
 }
 
-void TRadExt::addEmployees(QTreeWidgetItem *parent, const QStringList &query, const QString &grupa)
+void TRadExt::addEmployees(QTreeWidgetItem *parent, const QString &query, const QString &grupa)
 {
-    const ResultPtr r = rowsOf(query, {{"Klijent", Value(m_firm)}, {"Grupa", Value(grupa)}});
+    const ResultPtr r =
+        rowsOf(query, grupa.isEmpty() ? QStringList{m_firm} : QStringList{m_firm, grupa});
     if (!r)
         return;
     for (int row = 0; row < r->rows(); ++row) {
@@ -264,7 +266,7 @@ void TRadExt::odaberi(QTreeWidgetItem *item)
     const QString code = item ? item->data(0, Qt::UserRole).toString() : QString();
     if (code.isEmpty())
         return;
-    const ResultPtr r = rowsOf(sql::employeeInfo, {{"Klijent", Value(m_firm)}, {"Sifra", Value(code)}});
+    const ResultPtr r = rowsOf(sql::employeeInfo, {m_firm, code});
     const auto f = [&r](const char *column) {
         return r && r->exist() ? textAt(*r, 0, column).trimmed() : QString();
     };

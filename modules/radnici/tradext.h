@@ -65,8 +65,8 @@ public:
 
 private:
     void build();
-    void addGroups(QTreeWidgetItem *parent, const QStringList &query, const QString &pripada);
-    void addEmployees(QTreeWidgetItem *parent, const QStringList &query, const QString &grupa);
+    void addGroups(QTreeWidgetItem *parent, const QString &query, const QString &pripada);
+    void addEmployees(QTreeWidgetItem *parent, const QString &query, const QString &grupa);
     void singleExpand(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     static const DynTable<TRadExt> &names();
 

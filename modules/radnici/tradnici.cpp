@@ -1,6 +1,5 @@
 #include "modules/radnici/tradnici.h"
 
-#include "db/pgquery.h"
 #include "db/pgwrite.h"
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
@@ -270,15 +269,11 @@ void TRadnici::odaberi()
 
 Value TRadnici::translate(const QString &code) const
 {
-    TQuery q;
-    for (const QString &line : sql::detail)
-        q.addLine(line);
-    q.setParam(u"Klijent", Value(m_firm));
-    q.setParam(u"Sifra", Value(code));
     ValueList pairs;
-    const ResultPtr r = PGUSE(nullptr, Value(q.result()));
-    if (!r)
-        return Value::array(); // the database layer has shown why
+    const Result<ResultPtr> read = shownQuery(nullptr, sql::detail, {m_firm, code});
+    if (!read)
+        return Value::array();
+    const ResultPtr &r = read.value();
     // A result without rows reads every column as its type's empty value.
     const bool found = r->exist();
     for (const QString &column : detailColumns()) {
@@ -288,7 +283,6 @@ Value TRadnici::translate(const QString &code) const
         if (const auto pair = detailPair(column, v))
             pairs.push_back(Value::list(pair->first, pair->second));
     }
-    PGCLOSE(r);
     return Value::array(std::move(pairs));
 }
 
@@ -337,10 +331,10 @@ void TRadnici::cfg(const QString &kind)
         return;
     const int sel = m_ds->colPos(u"sel"_qs);
     const int code = m_ds->colPos(u"sifra"_qs);
-    ValueList marked;
+    QStringList marked;
     for (int row = 1; row <= m_ds->rowCount(); ++row)
         if (m_ds->cell(row, sel).logical())
-            marked.push_back(Value(m_ds->cell(row, code).text()));
+            marked << m_ds->cell(row, code).text();
     if (marked.empty()) {
         gui::warning(u"Nema selektovanog/ih radnika"_qs, u"Upozorenje"_qs);
         return;
@@ -359,10 +353,8 @@ void TRadnici::cfg(const QString &kind)
     // A dialog confirmed without a chosen group changes nothing.
     if (group.isNil())
         return;
-    // One statement over the marked codes, bound as one array literal.
-    if (PGEXEC(nullptr, Value(expand(sql::groupChange, {{"Grupa", group},
-                                                        {"Klijent", Value(m_firm)},
-                                                        {"Lista", Value::array(std::move(marked))}}))))
+    // One statement over the marked codes, bound as one array.
+    if (shownQuery(nullptr, sql::groupChange, {group.text(), m_firm, boundArray(marked)}))
         m_ds->refresh();
 }
 
@@ -412,9 +404,9 @@ void TRadnici::add()
     // code the database gave him either way.
     if (!m_ds->appendRead(oid))
         m_ds->sendEvent(int(TableChange::Append));
-    TQuery q(u"select sifra from radnici where oid=$OID;"_qs);
-    q.setParam(u"Oid", Value(double(oid)));
-    const QString code = PGGET(nullptr, Value(q.result())).text().trimmed();
+    const Result<Value> read =
+        shownValue(nullptr, u"select sifra from radnici where oid=$1"_qs, {QString::number(oid)});
+    const QString code = read ? read.value().text().trimmed() : QString();
     // A picture chosen and removed again in the dialog leaves the new employee without one.
     if (!code.isEmpty() && !member(dlg.outParam(), u"FotoFile").text().isEmpty())
         storePhoto(code, dlg.outParam());
@@ -469,12 +461,7 @@ bool TRadnici::saveAccount(const Value &record, bool insert)
         } else {
             bool ok = true;
             if (isDefault) {
-                TQuery q;
-                for (const QString &line : sql::clearDefaultAccount)
-                    q.addLine(line);
-                q.setParam(u"Id", Value(owner));
-                q.setParam(u"Sifra", Value(own));
-                const auto r = tx.exec(q.result());
+                const auto r = tx.exec(sql::clearDefaultAccount, {owner, own});
                 if (!r) {
                     ok = false;
                     failure = r.error();

@@ -99,8 +99,8 @@ void TRadniciUgovorRTF::onFormLoad()
     m_rtf->setMember(u"Appearance", Value(1));
     m_rtf->setReadOnly(false);
     const Value contract = member(m_inpParam, u"Ugovor");
-    const Params keys = {{u"Klijent"_qs, Value(currentFirm())}, {u"Ugovor"_qs, contract}};
-    const Result<ResultPtr> doc = shownQuery(nullptr, expand(sql::contractDocument, keys));
+    const QStringList keys = {currentFirm(), boundText(contract)};
+    const Result<ResultPtr> doc = shownQuery(nullptr, sql::contractDocument, keys);
     // A failed read has been shown; a contract whose model has no row has neither text.
     QString saved, klise;
     if (doc && doc.value()->exist()) {
@@ -113,16 +113,15 @@ void TRadniciUgovorRTF::onFormLoad()
         m_rtf->setTextRtf(saved);
         return;
     }
-    const Result<ResultPtr> fields = shownQuery(nullptr, expand(sql::contractFields, keys));
+    const Result<ResultPtr> fields = shownQuery(nullptr, sql::contractFields.join(u"\r\n"), keys);
     m_rtf->setTextRtf(fields ? fillContractTemplate(klise, *fields.value()) : klise);
 }
 
 void TRadniciUgovorRTF::save()
 {
-    const QString statement = expand(sql::contractSave, {{u"Klijent"_qs, Value(currentFirm())},
-                                                         {u"Broj"_qs, member(m_inpParam, u"Ugovor")}});
-    // The document travels as a bound parameter; a refusal shows the server's words only.
-    if (!shownWrite(nullptr, statement, {m_rtf->textRtf()})) {
+    // A refusal shows the server's words only.
+    if (!shownWrite(nullptr, sql::contractSave,
+                    {m_rtf->textRtf(), currentFirm(), boundText(member(m_inpParam, u"Ugovor"))})) {
         gui::warning(u"Neuspelo snimanje ugovora"_qs, u"Greska"_qs);
         return;
     }

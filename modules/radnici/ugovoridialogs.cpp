@@ -1,5 +1,6 @@
 #include "modules/radnici/ugovoridialogs.h"
 
+#include "db/shownquery.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
@@ -35,8 +36,7 @@ Value plainQuery(const QString &text, Params params = {})
 
 Value firstCode(const QString &sql)
 {
-    const Value row = firstRow(sql);
-    return Value(rowText(row, u"sifra"));
+    return Value(rowText(firstRow(sql), u"sifra"));
 }
 
 // A stored column, or the start value of an entry.
@@ -129,9 +129,7 @@ Value contractDialog(std::span<const Value> args)
     if (!m)
         return {};
     const bool insert = *m == EditMode::Insert;
-    const Value row = readRow(sql::contractRow.join(u"\r\n"), {{"Klijent", Value(firm)},
-                                                              {"Radnik", Value(employee)},
-                                                              {"Broj", Value(number)}});
+    const Value row = firstRow(sql::contractRow.join(u"\r\n"), {firm, employee, number});
     if (!insert) {
         setQueryParam(osnovi, u"Grupa", member(row, u"osngrupa"));
         setQueryParam(zanVrste, u"Grupa", member(row, u"zangrupa"));
@@ -151,9 +149,7 @@ Value contractDialog(std::span<const Value> args)
         const Value now = d->valueOf(d->idByItem(Value(QString::fromUtf16(field))));
         if (!insert && now.isDate() && was.isDate() && now.date() == was.date())
             return;
-        const Value prev = readRow(sql::previousService.join(u"\r\n"),
-                                   {{"Klijent", Value(firm)}, {"Radnik", Value(employee)},
-                                    {"Broj", Value(number)}});
+        const Value prev = firstRow(sql::previousService.join(u"\r\n"), {firm, employee, number});
         d->setData(Value(u"mrdMinuli"_qs), Value(rowText(prev, u"mrad")));
     };
     const Value onDatum = leaving([d, proposeService, storedDatum] {
@@ -236,9 +232,10 @@ Value contractDialog(std::span<const Value> args)
         rasDatum = f.value(u"datRaskid"_qs);
         rasOsnov = raskid;
         // The establishment moved back by the previous service: the whole service up to the end.
-        const Value staz = readRow(sql::serviceAtTermination.join(u"\r\n"),
-                                   {{"ZasDatum", zasDatum}, {"RasDatum", rasDatum}, {"God", Value(god)},
-                                    {"Mes", Value(mes)}, {"Dan", Value(dan)}});
+        const Value staz =
+            firstRow(sql::serviceAtTermination.join(u"\r\n"),
+                     {boundText(zasDatum), boundText(rasDatum), boundText(Value(god)),
+                      boundText(Value(mes)), boundText(Value(dan))});
         if (TType::from(staz) && TType::from(staz)->count() > 0) {
             rasGod = Value(member(staz, u"god").number());
             rasMes = Value(member(staz, u"mes").number());
@@ -295,7 +292,7 @@ Value deductionDialog(std::span<const Value> args)
     modina2::TDialogEdit *d = f.dialog();
     d->setTitle(insert ? u"Obustave:[UNOS]"_qs : u"Obustave:[ISPRAVKA]"_qs);
     // Found by firm and number alone: the employee is no part of the key.
-    const Value row = readRow(sql::deductionRow.join(u"\r\n"), {{"Klijent", Value(firm)}, {"Broj", Value(number)}});
+    const Value row = firstRow(sql::deductionRow, {firm, number});
     if (!insert) {
         setQueryParam(accounts, u"Entitet", Value(rowText(row, u"ent_klasa")));
         setQueryParam(accounts, u"Sifra", Value(rowText(row, u"ent_sifra")));

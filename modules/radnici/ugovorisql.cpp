@@ -9,42 +9,42 @@ const QStringList deductionList = {
     u"where klijent=$KLIJENT and radnik=$RADNIK #OID"_qs,
     u"order by broj desc;"_qs};
 
-const QStringList ungroupedEmployees = {
-    u"select ime||' ('||roditelj||') '||prezime as naziv, sifra, pol"_qs,
-    u"from radnici"_qs,
-    u"where klijent=$KLIJENT and grupa is null"_qs,
-    u"order by sifra;"_qs};
+// The tree's reads take bound parameters: the firm, then the group above or the group, or the
+// employee.
+const QString ungroupedEmployees =
+    u"select ime||' ('||roditelj||') '||prezime as naziv, sifra, pol "
+    u"from radnici where klijent=$1 and grupa is null order by sifra"_qs;
 
-const QStringList topGroups = {
-    u"select g.*, case when r.brrad is not null and r.brrad>0 then true else false end as brrad, "
-    u"case when s.submeni is not null then true else false end as submeni"_qs,
-    u"from (select * from radnici_grupe where klijent=$KLIJENT and pripada is null) g"_qs,
-    u"left outer join (select pripada, count(*) as submeni from radnici_grupe where klijent=$KLIJENT "
-    u"group by pripada) s on s.pripada=g.sifra"_qs,
-    u"left outer join (select grupa, count(*) as brrad from radnici where klijent=$KLIJENT group by grupa) r "
-    u"on r.grupa=g.sifra"_qs,
-    u"order by poredak;"_qs};
+// The groups under one (none: the top level), whether each has employees and groups of its own.
+static QString groups(const QString &where)
+{
+    return u"select g.*, case when r.brrad is not null and r.brrad>0 then true else false end as "
+           u"brrad, "
+           u"case when s.submeni is not null then true else false end as submeni "
+           u"from (select * from radnici_grupe where klijent=$1 and "_qs +
+           where +
+           u") g "
+           u"left outer join (select pripada, count(*) as submeni from radnici_grupe where "
+           u"klijent=$1 "
+           u"group by pripada) s on s.pripada=g.sifra "
+           u"left outer join (select grupa, count(*) as brrad from radnici where klijent=$1 group "
+           u"by grupa) r "
+           u"on r.grupa=g.sifra "
+           u"order by poredak"_qs;
+}
+const QString topGroups = groups(u"pripada is null"_qs);
+const QString childGroups = groups(u"pripada=$2"_qs);
 
-const QStringList childGroups = {
-    topGroups.at(0),
-    u"from (select * from radnici_grupe where klijent=$KLIJENT and pripada=$PRIPADA) g"_qs,
-    topGroups.at(2),
-    topGroups.at(3),
-    topGroups.at(4)};
+const QString groupEmployees =
+    u"select ime||' ('||roditelj||') '||prezime as naziv, sifra, pol "
+    u"from radnici where klijent=$1 and grupa=$2 order by oem2ansi(ime||' '||prezime)"_qs;
 
-const QStringList groupEmployees = {
-    u"select ime||' ('||roditelj||') '||prezime as naziv, sifra, pol"_qs,
-    u"from radnici"_qs,
-    u"where klijent=$KLIJENT and grupa=$GRUPA"_qs,
-    u"order by oem2ansi(ime||' '||prezime);"_qs};
-
-const QStringList employeeInfo = {
-    u"select r.sifra, r.ime, r.prezime, r.roditelj, r.jmbg, r.pre_adresa as adresa, m.naziv as mesto, "
-    u"r.kon_telefon as telefon, r.kon_mail as mail"_qs,
-    u"from (select *"_qs,
-    u"from radnici"_qs,
-    u"where klijent=$KLIJENT and sifra=$SIFRA) r"_qs,
-    u"left outer join adr_mesta m on m.drzava=r.pre_drzava and m.sifra=pre_mesto;"_qs};
+const QString employeeInfo =
+    u"select r.sifra, r.ime, r.prezime, r.roditelj, r.jmbg, r.pre_adresa as adresa, m.naziv as "
+    u"mesto, "
+    u"r.kon_telefon as telefon, r.kon_mail as mail "
+    u"from (select * from radnici where klijent=$1 and sifra=$2) r "
+    u"left outer join adr_mesta m on m.drzava=r.pre_drzava and m.sifra=pre_mesto"_qs;
 
 const QString contractModels =
     u"select sifra||' ('||prihod||') '||naziv as naziv, sifra, prihod from zarade_dok where tip='0' order by sifra;"_qs;
@@ -86,30 +86,33 @@ const QStringList contractRow = {
     u"u.ras_datum as rasdatum, case when u.ras_osnov is null then '-1' else u.ras_osnov end as rasosnov,"_qs,
     u"zv.grupa as zangrupa, zv.sifra as zanvrsta, u.zas_sprm as zansprema, u.zas_zprm as zansifra,"_qs,
     u"u.zas_cas as zascas, u.zas_vpos as zasvpos, u.zas_uang as zasuang,"_qs,
-    u"(lPad(u.mr_zas_god::text,2,'0')||lPad(u.mr_zas_mes::text,2,'0')||lPad(u.mr_zas_dan::text,2,'0'))::char(6) "
+    u"(lPad(u.mr_zas_god::text,2,'0')||lPad(u.mr_zas_mes::text,2,'0')||lPad(u.mr_zas_dan::text,2,'"
+    u"0'))::char(6) "
     u"as mrad,"_qs,
-    u"u.mod_koef as koef, u.mod_karnet as karnet, u.mod_obracun as obracun, u.mod_primaoc as primaoc, "
+    u"u.mod_koef as koef, u.mod_karnet as karnet, u.mod_obracun as obracun, u.mod_primaoc as "
+    u"primaoc, "
     u"u.mod_olaksica as olaksica, u.mod_benef as beneficija,"_qs,
     u"u.fix_neto_tip, u.fix_neto_vid, u.fix_neto_csd, u.fix_neto_iznos,"_qs,
     u"u.info"_qs,
-    u"from (select * from radnici_ugovori where klijent=$KLIJENT and radnik=$RADNIK and broj=$BROJ) u"_qs,
+    u"from (select * from radnici_ugovori where klijent=$1 and radnik=$2 and broj=$3) u"_qs,
     u"left outer join osig_osnov       oo on oo.sifra=u.zas_osnov"_qs,
     u"left outer join osig_prestanak   op on op.sifra=u.ras_osnov"_qs,
     u"left outer join zanimanja        zs on zs.sifra=u.zas_zprm"_qs,
-    u"left outer join zanimanja_vrste  zv on zv.sifra=zs.vrsta;"_qs};
+    u"left outer join zanimanja_vrste  zv on zv.sifra=zs.vrsta"_qs};
 
 // The contract being corrected is left out: its own service at termination is no previous one.
-const QStringList previousService = {
-    u"select (lPad(mr_ras_god::text,2,'0')||lPad(mr_ras_mes::text,2,'0')||lPad(mr_ras_dan::text,2,'0'))::char(6) "
-    u"as mrad"_qs,
-    u"from radnici_ugovori"_qs,
-    u"where klijent=$KLIJENT and radnik=$RADNIK and broj<>$BROJ"_qs,
-    u"order by zas_datum desc limit 1;"_qs};
+const QStringList previousService = {u"select "
+                                     u"(lPad(mr_ras_god::text,2,'0')||lPad(mr_ras_mes::text,2,'0')|"
+                                     u"|lPad(mr_ras_dan::text,2,'0'))::char(6) "
+                                     u"as mrad"_qs,
+                                     u"from radnici_ugovori"_qs,
+                                     u"where klijent=$1 and radnik=$2 and broj<>$3"_qs,
+                                     u"order by zas_datum desc limit 1"_qs};
 
 // Service at termination: this contract's own time by the calendar added to the service before it.
 const QStringList serviceAtTermination = {
     u"select staz[1] as god, staz[2] as mes, staz[3] as dan"_qs,
-    u"from (select zar_staz($ZASDATUM::date::text,$RASDATUM::text,$GOD::int,$MES::int,$DAN::int) as staz) s;"_qs};
+    u"from (select zar_staz(nullif($1,'')::date::text,nullif($2,''),$3::int,$4::int,$5::int) as staz) s"_qs};
 
 const QStringList entityClasses = {
     u"select sifra||' '||naziv as naziv, sifra"_qs,
@@ -123,13 +126,14 @@ const QStringList creditorAccounts = {
     u"where entitet=$ENTITET and id=$SIFRA and tip='0' and csd='RSD' and aktivan=true and status=true"_qs,
     u"order by rn_banka, rn_racun, rn_kb;"_qs};
 
-const QStringList deductionRow = {u"select * from radnici_obustave where klijent=$KLIJENT and broj=$BROJ;"_qs};
+// Firm, number.
+const QString deductionRow = u"select * from radnici_obustave where klijent=$1 and broj=$2"_qs;
 
-const QStringList contractDocument = {
-    u"select sadrzaj as klise, (select zas_ugovor_txt from radnici_ugovori where klijent=$KLIJENT and "
-    u"broj=$UGOVOR) as ugovor"_qs,
-    u"from zarade_dok"_qs,
-    u"where sifra=(select zas_ugovor from radnici_ugovori where klijent=$KLIJENT and broj=$UGOVOR);"_qs};
+// Firm, contract.
+const QString contractDocument =
+    u"select sadrzaj as klise, (select zas_ugovor_txt from radnici_ugovori where klijent=$1 and "
+    u"broj=$2) as ugovor "
+    u"from zarade_dok where sifra=(select zas_ugovor from radnici_ugovori where klijent=$1 and broj=$2)"_qs;
 
 const QStringList contractFields = {
     u"select case when (k.naziv1||k.naziv2)='' then k.naziv else k.naziv1||k.naziv2 end as posl_naziv,"_qs,
@@ -151,7 +155,8 @@ const QStringList contractFields = {
     u"u.broj as ugo_broj,"_qs,
     u"case when u.zas_ugovor_tip='N' then 'neodređeno' else 'određeno' end as ugo_tip,"_qs,
     u"to_char(u.datum,'dd.mm.yyyy') as ugo_datum,"_qs,
-    u"case when u.zas_ugovor_tip='N' then 'počev od ' else 'u trajanju od ' end||to_char(u.zas_stupa,'dd.mm.yyyy') "
+    u"case when u.zas_ugovor_tip='N' then 'počev od ' else 'u trajanju od ' "
+    u"end||to_char(u.zas_stupa,'dd.mm.yyyy') "
     u"as ugo_od,"_qs,
     u"case when u.zas_ugovor_tip='N' then '' else 'do '||to_char(u.ras_datum,'dd.mm.yyyy') end as ugo_do,"_qs,
     u"case when u.zas_cas=40 then 'punim' else 'nepunim' end as ugo_vreme,"_qs,
@@ -160,18 +165,20 @@ const QStringList contractFields = {
     u"5 as ugo_danned,"_qs,
     u"'('||u.zas_zprm||') '||z.naziv as ugo_zanimanje,"_qs,
     u"s.naziv as ugo_sprema,"_qs,
-    u"case u.fix_neto_tip when 'K' then 'cene rada za pripadajuci mesec' when 'C' then 'od '||u.fix_neto_iznos::text"
-    u"||' ('||u.fix_neto_csd||') po casu' when 'M' then 'od '||u.fix_neto_iznos::text||' ('||u.fix_neto_csd||')  "
+    u"case u.fix_neto_tip when 'K' then 'cene rada za pripadajuci mesec' when 'C' then 'od "
+    u"'||u.fix_neto_iznos::text"
+    u"||' ('||u.fix_neto_csd||') po casu' when 'M' then 'od '||u.fix_neto_iznos::text||' "
+    u"('||u.fix_neto_csd||')  "
     u"za mesec' else '' end as ugo_cena"_qs,
-    u"from (select * from radnici_ugovori where klijent=$KLIJENT and broj=$UGOVOR) u"_qs,
+    u"from (select * from radnici_ugovori where klijent=$1 and broj=$2) u"_qs,
     u"left outer join klijenti  k on k.sifra=u.klijent"_qs,
     u"left outer join radnici   r on r.klijent=u.klijent and r.sifra=u.radnik"_qs,
     u"left outer join zanimanja z on z.sifra=u.zas_zprm"_qs,
     u"left outer join skole_spreme s on s.sifra=z.sprema"_qs,
-    u"left outer join adr_mesta m on m.drzava=r.pre_drzava and m.sifra=r.pre_mesto;"_qs};
+    u"left outer join adr_mesta m on m.drzava=r.pre_drzava and m.sifra=r.pre_mesto"_qs};
 
-// The document goes as the statement's one bound parameter ($1), never into its text.
-const QStringList contractSave = {u"update radnici_ugovori set zas_ugovor_txt=$1"_qs,
-                                  u"where klijent=$KLIJENT and broj=$BROJ;"_qs};
+// The document (never in the statement's text), firm, contract.
+const QString contractSave =
+    u"update radnici_ugovori set zas_ugovor_txt=$1 where klijent=$2 and broj=$3"_qs;
 
 } // namespace zpv::radnici::sql

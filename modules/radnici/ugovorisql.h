@@ -11,11 +11,11 @@ namespace zpv::radnici::sql {
 
 // The contracts window.
 extern const QStringList deductionList;
-extern const QStringList ungroupedEmployees;
-extern const QStringList topGroups;
-extern const QStringList childGroups;
-extern const QStringList groupEmployees;
-extern const QStringList employeeInfo;
+extern const QString ungroupedEmployees;
+extern const QString topGroups;
+extern const QString childGroups;
+extern const QString groupEmployees;
+extern const QString employeeInfo;
 
 // The contract dialog.
 extern const QString contractModels;
@@ -44,11 +44,11 @@ RADNICI_EXPORT extern const QStringList serviceAtTermination;
 // The deduction dialog.
 extern const QStringList entityClasses;
 extern const QStringList creditorAccounts;
-extern const QStringList deductionRow;
+extern const QString deductionRow;
 
 // The contract document.
-extern const QStringList contractDocument;
+extern const QString contractDocument;
 RADNICI_EXPORT extern const QStringList contractFields;
-extern const QStringList contractSave;
+extern const QString contractSave;
 
 } // namespace zpv::radnici::sql

@@ -30,14 +30,15 @@ namespace {
 
 const QString kErrorTitle = QStringLiteral("Greška");
 
-const char *const kDefinitionQuery[] = {"select sadrzaj, skript", "from vd_report", "where sifra=$SIFRA;"};
+const QString kDefinitionQuery =
+    QStringLiteral("select sadrzaj, skript from vd_report where sifra=$1;");
 
 // The row's number is the server's, taken under a lock of the user (two workstations of one
 // user never take the same one).
-const char *const kLogInsert[] = {
-    "insert into korisnik_act_print (korisnik,hid,sifra,naziv,vd,vid,param,tip,info,vreme)",
-    "values ($KORISNIK, $HID, $SIFRA, $NAZIV, $VD, $VID, $PLIST, $TIP, $INFO, now()::timestamp);",
-};
+// A session without a user is refused (NOT NULL), a workstation without a name logged without one.
+const QString kLogInsert = QStringLiteral(
+    "insert into korisnik_act_print (korisnik,hid,sifra,naziv,vd,vid,param,tip,info,vreme)"
+    " values (nullif($1, ''), nullif($2, ''), $3, $4, $5, $6, $7, $8, $9, now()::timestamp);");
 
 // A path as the log keeps it: backslashes doubled, then in single quotes with quotes doubled.
 // It is a text of the log row, not SQL: the row gets it as a value.
@@ -69,12 +70,9 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
 {
     QByteArray definition;
     QString script;
-    TQuery query;
-    for (const char *line : kDefinitionQuery)
-        query.addLine(QString::fromUtf8(line));
-    query.setParam(u"Sifra", Value(sifra));
     // A refused read is no empty definition: the action stops with the server's words.
-    const auto read = shownQuery(nullptr, query.result(), {}, QStringLiteral("Definicija izveštaja nije pročitana."));
+    const auto read = shownQuery(nullptr, kDefinitionQuery, {sifra},
+                                 QStringLiteral("Definicija izveštaja nije pročitana."));
     if (!read)
         return Value();
     if (read.value()->rows() == 0) {
@@ -147,20 +145,11 @@ QString TReportDlg::makeParam(const Value &pairs) const
 bool TReportDlg::logAction(const Chosen &chosen, const QString &tip, const QString &info, const Value &pairs)
 {
     const Session session = currentSession();
-    TQuery query;
-    for (const char *line : kLogInsert)
-        query.addLine(QString::fromUtf8(line));
-    query.setParam(u"Korisnik", session.korisnik);
-    query.setParam(u"Hid", session.hid);
-    query.setParam(u"Sifra", Value(chosen.sifra));
-    query.setParam(u"Naziv", Value(chosen.naziv));
-    query.setParam(u"Vd", Value(vd));
-    query.setParam(u"Vid", Value(vid));
-    query.setParam(u"PList", Value(makeParam(pairs)));
-    query.setParam(u"Tip", Value(tip));
-    query.setParam(u"Info", Value(info));
     // The log is the record of what left the program: no row, no output.
-    return shownWrite(nullptr, query.result(), {}, QStringLiteral("Akcija nije upisana u dnevnik štampe."))
+    return shownWrite(nullptr, kLogInsert,
+                      {boundText(session.korisnik), boundText(session.hid), chosen.sifra,
+                       chosen.naziv, vd, vid, makeParam(pairs), tip, info},
+                      QStringLiteral("Akcija nije upisana u dnevnik štampe."))
         .ok();
 }
 

@@ -61,13 +61,9 @@ const QStringList cenOstali = {
     QStringLiteral("order by p.sifra;"),
 };
 
-const QStringList cenPartner = {
-    QStringLiteral("select sifra, pib, naziv"),
-    QStringLiteral("from partneri"),
-    QStringLiteral("where sifra=$BUFFER or pib=$BUFFER or mb=$BUFFER or to_ascii(naziv) ilike "
-                   "to_ascii('%@BUFFER%')"),
-    QStringLiteral("order by naziv;"),
-};
+const QString cenPartner =
+    QStringLiteral("select sifra, pib, naziv from partneri where sifra=$1 or pib=$1 or mb=$1"
+                   " or to_ascii(naziv) ilike to_ascii('%' || $2::text || '%') order by naziv;");
 
 const QString cenUnos = QStringLiteral(
     "insert into cenovnik (kid,tip,vrsta,entitet,id,objekat,sifra,cena,rabat,marza,valuta,cena_stamp) "

@@ -12,8 +12,9 @@ namespace zpv::robno::sql {
 extern const QStringList cenPrazno;
 extern const QStringList cenTrazi;
 extern const QStringList cenOstali;
-// The supplier look-up by code, tax number, registration number or name.
-extern const QStringList cenPartner;
+// The supplier look-up by code, tax number, registration number or name: $1 the typed text, $2
+// the same as a LIKE pattern (likeEscaped).
+extern const QString cenPartner;
 // One supplier's terms of one item: entered, corrected, deleted (bound values $1...).
 extern const QString cenUnos;
 extern const QString cenIspravka;

@@ -6,6 +6,8 @@
 #include "platform/sqltext.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace zpv::robno {
@@ -60,15 +62,14 @@ const QStringList &labelListQuery()
     return q;
 }
 
-const QStringList &labelScanQuery()
+const QString &labelScanQuery()
 {
-    static const QStringList q = {
-        QStringLiteral("select a.sifra as id, l.cena"),
-        QStringLiteral("from (select distinct column1 as id, column2 as cena"),
-        QStringLiteral("from (values @LISTA ) r) r"),
-        QStringLiteral("left outer join artikli a on a.maska=$MASKA and (a.orgsifra=r.id or a.barkod=r.id)"),
-        QStringLiteral("left outer join lager   l on l.kid=$KLIJENT and l.magacin=$MAGACIN and l.sifra=a.sifra;"),
-    };
+    static const QString q = QStringLiteral(
+        "select a.sifra as id, l.cena"
+        " from (select distinct r->>0 as id, (r->>1)::numeric as cena from "
+        "json_array_elements($4::json) r) r"
+        " left outer join artikli a on a.maska=$1 and (a.orgsifra=r.id or a.barkod=r.id)"
+        " left outer join lager   l on l.kid=$2 and l.magacin=$3 and l.sifra=a.sifra;");
     return q;
 }
 
@@ -296,13 +297,22 @@ LabelPaste readLabelPaste(const QString &text, const QString &firm, const QStrin
 
 QString scanList(const QList<std::pair<QString, double>> &scans)
 {
-    QStringList entries;
+    QJsonArray entries;
     for (const auto &[code, value] : scans)
-        entries += u'(' + sql::literal(Value(code)) + u',' + sqlNumber(value) + u')';
-    return entries.join(u',');
+        entries.append(QJsonArray{code, value});
+    return QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact));
 }
 
-QString labelUpsert(const QString &firm, const QString &object, const QList<std::pair<QString, Value>> &rows)
+const QString &labelUpsert()
+{
+    static const QString q = QStringLiteral(
+        "insert into etikete (kid,magacin,sifra,cena)"
+        " select $1, $2, r->>0, (r->>1)::numeric from json_array_elements($3::json) r"
+        " on conflict (kid,magacin,sifra) do update set cena=excluded.cena;");
+    return q;
+}
+
+QString labelRows(const QList<std::pair<QString, Value>> &rows)
 {
     QHash<QString, qsizetype> seen;
     QList<std::pair<QString, Value>> kept;
@@ -318,12 +328,14 @@ QString labelUpsert(const QString &firm, const QString &object, const QList<std:
     }
     if (kept.isEmpty())
         return {};
-    QStringList values;
-    for (const auto &[key, price] : kept)
-        values += u'(' + sql::literal(Value(key)) + u',' + sql::literal(price) + QStringLiteral("::numeric)");
-    return QStringLiteral("insert into etikete (kid,magacin,sifra,cena)\r\nselect %1,%2,r.sifra,r.cena from (values %3) r(sifra,cena)\r\n"
-                          "on conflict (kid,magacin,sifra) do update set cena=excluded.cena;")
-        .arg(sql::literal(Value(firm)), sql::literal(Value(object)), values.join(u','));
+    QJsonArray values;
+    for (const auto &[key, price] : kept) {
+        const QJsonValue cena = price.isNumber() ? QJsonValue(price.number())
+                                : price.isNil()  ? QJsonValue()
+                                                 : QJsonValue(price.text().trimmed());
+        values.append(QJsonArray{key, cena});
+    }
+    return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
 }
 
 } // namespace zpv::robno

@@ -19,8 +19,9 @@ namespace zpv::robno {
 ROBNO_EXPORT const QStringList &stockListPlaceholder();
 ROBNO_EXPORT const QStringList &stockListQuery();
 ROBNO_EXPORT const QStringList &labelListQuery();
-// The terminal layout's look-up of scanned codes (@LISTA: "(code,value)" pairs).
-ROBNO_EXPORT const QStringList &labelScanQuery();
+// The terminal layout's look-up of scanned codes: $1 the catalogue's mask, $2 the firm, $3 the
+// warehouse, $4 the scans (scanList).
+ROBNO_EXPORT const QString &labelScanQuery();
 
 // What the search reads from the filter panel.
 struct StockFilter
@@ -96,12 +97,14 @@ struct LabelPaste
 };
 ROBNO_EXPORT LabelPaste readLabelPaste(const QString &text, const QString &firm, const QString &object,
                                        const QString &catalogue);
-// The terminal layout's "@LISTA": ('code',value) pairs joined by ",".
+// The terminal layout's scans as labelScanQuery's $4: a JSON array of [code, value] pairs.
 ROBNO_EXPORT QString scanList(const QList<std::pair<QString, double>> &scans);
 
-// Label rows (item key, price) as one statement that writes each row or replaces its price;
-// a key given twice keeps its last price. Empty when no row has a key.
-ROBNO_EXPORT QString labelUpsert(const QString &firm, const QString &object,
-                                 const QList<std::pair<QString, Value>> &rows);
+// Label rows (item key, price) written in one statement, each row written or its price replaced:
+// $1 the firm, $2 the object, $3 labelRows.
+ROBNO_EXPORT const QString &labelUpsert();
+// The rows as labelUpsert's $3, a JSON array of [key, price]; a key given twice keeps its last
+// price. Empty when no row has a key.
+ROBNO_EXPORT QString labelRows(const QList<std::pair<QString, Value>> &rows);
 
 } // namespace zpv::robno

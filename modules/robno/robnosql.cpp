@@ -67,9 +67,8 @@ const QStringList karticaSume = {
 };
 
 // The names of the card's kinds (codes separated by commas), as the movements show them.
-const QStringList karticaVrste = {
-    QStringLiteral("select sifra, naziv from vd where sifra::text = any(string_to_array($VRSTE, ','));"),
-};
+const QString karticaVrste = QStringLiteral(
+    "select sifra, naziv from vd where sifra::text = any(string_to_array($1, ','));");
 
 const QStringList kasaDan = {
     QStringLiteral("select dokid, broj, vreme, kasa, kasir, t, kol, cena, iznos, dizn, dgot, dcek, "

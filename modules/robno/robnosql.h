@@ -10,7 +10,8 @@ namespace zpv::robno::sql {
 extern const QStringList kartica;
 extern const QStringList karticaSume;
 extern const QStringList karticaKraj;
-extern const QStringList karticaVrste;
+// The names of the kinds listed in $1 (codes joined by ",").
+extern const QString karticaVrste;
 // The cash-register day: the item's receipt rows of one day, and one receipt's lines.
 extern const QStringList kasaDan;
 extern const QStringList kasaRacun;

@@ -11,6 +11,7 @@
 #include "modules/sifarnik/formkit.h"
 
 #include "db/pgquery.h"
+#include "platform/sqltext.h"
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/transaction.h"
@@ -181,8 +182,11 @@ bool TRobCen::pPartner(const QString &text)
         m_infDob->clear();
         return true;
     }
-    const Value q = newQuery(sql::cenPartner, {{QStringLiteral("Buffer"), Value(buffer)}});
-    const ResultPtr rows = PGUSE(nullptr, q);
+    const auto found =
+        shownQuery(nullptr, sql::cenPartner, {buffer, zpv::sql::likeEscaped(buffer)});
+    if (!found)
+        return false;
+    const ResultPtr rows = *found;
     const Value picked = PSELECT(windowValue(this), windowValue(m_edtDob), rows ? Value(ObjectPtr(rows)) : Value());
     PGCLOSE(rows);
     if (member(picked, u"Ok").logical()) {

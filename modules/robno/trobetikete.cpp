@@ -6,7 +6,8 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
+#include "db/tresult.h"
 #include "db/tpgtable.h"
 #include "gui/calldeliverable.h"
 #include "gui/arkon/clipboard.h"
@@ -29,17 +30,6 @@
 namespace zpv::robno {
 
 using namespace sifarnik;
-
-namespace {
-
-// A cell of a look-up's row by its column's name; NIL when there is no such column.
-Value cellOf(const modina2::QueryRows &rows, size_t row, const QString &name)
-{
-    const qsizetype col = rows.names.indexOf(name);
-    return col < 0 ? Value() : rows.rows[row][size_t(col)];
-}
-
-} // namespace
 
 TRobEtikete::TRobEtikete(QWidget *owner, QPoint lowerLeft, QSize outer)
     : gui::TDialog(owner, lowerLeft, outer)
@@ -146,15 +136,17 @@ void TRobEtikete::delAll()
 bool TRobEtikete::write(const QList<std::pair<QString, Value>> &rows)
 {
     const TType &in = *TType::from(m_inpParam);
-    const QString statement = labelUpsert(currentFirm(), in.get(u"Magacin").toDisplayString(), rows);
-    if (statement.isEmpty())
+    const QString labels = labelRows(rows);
+    if (labels.isEmpty())
         return false;
     m_progBar->setMinimum(0);
     m_progBar->setMaximum(int(rows.size()));
     m_progBar->setData(Value(0.0));
     m_progBar->show();
     QCoreApplication::processEvents();
-    const bool ok = PGEXEC(nullptr, Value(statement), true);
+    const bool ok = shownQuery(nullptr, labelUpsert(),
+                               {currentFirm(), in.get(u"Magacin").toDisplayString(), labels})
+                        .ok();
     m_progBar->setData(Value(double(rows.size())));
     m_progBar->hide();
     if (!ok)
@@ -190,20 +182,18 @@ bool TRobEtikete::paste()
     int unknown = 0;
     if (p.kind == LabelPaste::Terminal) {
         // The scanned codes and their stock prices in one look-up.
-        TQuery q;
-        for (const QString &line : labelScanQuery())
-            q.addLine(line);
-        q.setParam(u"Klijent", Value(currentFirm()));
-        q.setParam(u"Maska", in.get(u"Maska"));
-        q.setParam(u"Magacin", in.get(u"Magacin"));
-        q.setParam(u"Lista", Value(scanList(p.scans)));
-        const modina2::QueryRows found = modina2::runQuery(q);
-        for (int r = 0; r < int(found.rows.size()); ++r) {
-            const QString id = cellOf(found, size_t(r), QStringLiteral("id")).toDisplayString();
+        const auto found = shownQuery(nullptr, labelScanQuery(),
+                                      {in.get(u"Maska").toDisplayString(), currentFirm(),
+                                       in.get(u"Magacin").toDisplayString(), scanList(p.scans)});
+        if (!found)
+            return false;
+        const TResult &t = **found;
+        for (int r = 0; r < t.rows(); ++r) {
+            const QString id = t.cell(r, 0).toDisplayString();
             if (id.trimmed().isEmpty())
                 ++unknown;
             else
-                rows.append({id, Value(cellOf(found, size_t(r), QStringLiteral("cena")).number())});
+                rows.append({id, Value(t.cell(r, 1).number())});
         }
     } else {
         for (const auto &[key, price] : p.rows)

@@ -170,11 +170,11 @@ bool TRobIzbor::odaberi(QTreeWidgetItem *item)
         w->setFocus();
         m_opened = w;
     } else if (izbor == u"T") {
-        const Value version = PGGET(nullptr, Value(
-            QStringLiteral("select sadrzaj from postavke where sifra=%1 and pripada=%2;")
-                .arg(sql::literal(Value(QStringLiteral("trebovanje.") + currentFirm())),
-                     sql::literal(Value(QStringLiteral("trebovanje"))))));
-        const QString text = version.isText() ? version.text().trimmed() : QString();
+        const auto version = shownValue(
+            nullptr,
+            QStringLiteral("select sadrzaj from postavke where sifra=$1 and pripada='trebovanje';"),
+            {QStringLiteral("trebovanje.") + currentFirm()});
+        const QString text = version && version->isText() ? version->text().trimmed() : QString();
         auto *w = gui::openWindow<TRobTreb>({}, [&](TRobTreb &w) {
             w.verzija = text.isEmpty() ? QStringLiteral("Ver.1") : text;
             copyObject(record, w.inpParam());

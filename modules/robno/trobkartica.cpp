@@ -8,6 +8,7 @@
 #include "modules/sifarnik/formkit.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui/calldeliverable.h"
@@ -313,16 +314,20 @@ void TRobKartica::sumarize()
 
     const TQuery &q = *TQuery::from(m_qry);
     const Period p = sumsPeriod(m_chkPeriod->isChecked(), od, doo, year(), QDate::currentDate());
-    const ResultPtr r = PGUSE(nullptr, Value(expand(
-        sql::karticaSume,
-        {{QStringLiteral("Klijent"), Value(currentFirm())},
-         {QStringLiteral("Magacin"), in.get(u"Magacin")},
-         {QStringLiteral("Sifra"), in.get(u"Id")},
-         {QStringLiteral("DatumOd"), Value(p.od)},
-         {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
-         {QStringLiteral("SumeDo"), Value(p.doo)},
-         {QStringLiteral("Vd"), Value(kindCondition(m_chkVd->isChecked(), m_lstVd->getData().text()))},
-         {QStringLiteral("Status"), Value(status())}})));
+    // The sums share the list's kind and status conditions (@VD, @STATUS), so they are filled as
+    // its template is.
+    const auto read = shownQuery(
+        nullptr, expand(sql::karticaSume,
+                        {{QStringLiteral("Klijent"), Value(currentFirm())},
+                         {QStringLiteral("Magacin"), in.get(u"Magacin")},
+                         {QStringLiteral("Sifra"), in.get(u"Id")},
+                         {QStringLiteral("DatumOd"), Value(p.od)},
+                         {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
+                         {QStringLiteral("SumeDo"), Value(p.doo)},
+                         {QStringLiteral("Vd"),
+                          Value(kindCondition(m_chkVd->isChecked(), m_lstVd->getData().text()))},
+                         {QStringLiteral("Status"), Value(status())}}));
+    const ResultPtr r = read ? *read : nullptr;
     // Columns pulaz to tpot (before, within), then the rows' own change of quantity and value.
     double v[10] = {};
     m_sums = Sums();
@@ -334,11 +339,12 @@ void TRobKartica::sumarize()
         m_sums.last = r->cell(0, 12).date();
         const QString codes = r->cell(0, 13).text().trimmed();
         if (!codes.isEmpty()) {
-            const ResultPtr names = PGUSE(nullptr, Value(expand(sql::karticaVrste,
-                                                              {{QStringLiteral("Vrste"), Value(codes)}})));
-            for (int row = 0; names && row < names->rows(); ++row)
-                m_sums.kinds.append({names->cell(row, 0).text(), names->cell(row, 1).text()});
-            PGCLOSE(names);
+            if (const auto names = shownQuery(nullptr, sql::karticaVrste, {codes})) {
+                for (int row = 0; row < (*names)->rows(); ++row)
+                    m_sums.kinds.append(
+                        {(*names)->cell(row, 0).text(), (*names)->cell(row, 1).text()});
+                PGCLOSE(*names);
+            }
         }
     }
     PGCLOSE(r);
@@ -370,17 +376,17 @@ void TRobKartica::loadRows()
     for (;;) {
         const QDate from = m_sums.last.isValid() ? std::max(od, m_sums.last.addDays(1 - days)) : od;
         PGCLOSE(r);
-        r = PGUSE(nullptr, Value(expand(
-            sql::karticaKraj,
-            {{QStringLiteral("Klijent"), q.param(u"Klijent")},
-             {QStringLiteral("Magacin"), q.param(u"Magacin")},
-             {QStringLiteral("Sifra"), q.param(u"Sifra")},
-             {QStringLiteral("DatumOd"), Value(od)},
-             {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
-             {QStringLiteral("Od"), Value(from)},
-             {QStringLiteral("Vd"), q.param(u"Vd")},
-             {QStringLiteral("Status"), q.param(u"Status")},
-             {QStringLiteral("Redova"), Value(tail)}})));
+        const auto read = shownQuery(
+            nullptr, expand(sql::karticaKraj, {{QStringLiteral("Klijent"), q.param(u"Klijent")},
+                                               {QStringLiteral("Magacin"), q.param(u"Magacin")},
+                                               {QStringLiteral("Sifra"), q.param(u"Sifra")},
+                                               {QStringLiteral("DatumOd"), Value(od)},
+                                               {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
+                                               {QStringLiteral("Od"), Value(from)},
+                                               {QStringLiteral("Vd"), q.param(u"Vd")},
+                                               {QStringLiteral("Status"), q.param(u"Status")},
+                                               {QStringLiteral("Redova"), Value(tail)}}));
+        r = read ? *read : nullptr;
         if (!r || r->rows() >= tail || from <= od)
             break;
         days *= 4;

@@ -391,10 +391,11 @@ bool TRobLista::writeLabels(const QList<int> &rows)
     for (int r : rows)
         labels.append({m_ds->cell(r, id).toDisplayString(), m_ds->cell(r, cena)});
     const TType &in = *TType::from(m_inpParam);
-    const QString statement = labelUpsert(currentFirm(), in.get(u"Sifra").toDisplayString(), labels);
-    if (statement.isEmpty())
+    const QString written = labelRows(labels);
+    if (written.isEmpty())
         return false;
-    if (!PGEXEC(nullptr, Value(statement), true)) {
+    if (!shownQuery(nullptr, labelUpsert(),
+                    {currentFirm(), in.get(u"Sifra").toDisplayString(), written})) {
         gui::warning(QStringLiteral("Neuspeo upis artikla u etikete."));
         return false;
     }
@@ -432,8 +433,12 @@ void TRobLista::kopiraj()
     const TType &in = *TType::from(m_inpParam);
     const QString firm = currentFirm();
     const QString object = in.get(u"Sifra").toDisplayString();
-    const Value kind = PGGET(nullptr, Value(QStringLiteral("select vrsta from magacini where klijent=%1 and sifra=%2;")
-                                                .arg(zpv::sql::literal(Value(firm)), zpv::sql::literal(Value(object)))));
+    const auto kindRead = shownValue(
+        nullptr, QStringLiteral("select vrsta from magacini where klijent=$1 and sifra=$2;"),
+        {firm, object});
+    if (!kindRead)
+        return;
+    const Value kind = *kindRead;
     RowListHeader h;
     h.klijent = firm;
     h.objekat = object;

@@ -7,6 +7,7 @@
 #include "modules/sifarnik/formkit.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tresult.h"
 #include "gui/calldeliverable.h"
 #include "gui/arkon/ttype.h"
@@ -168,11 +169,8 @@ void TKomObrStampa::odaberiMesec()
     gui::TBusyBox busy(this);
     busy.showBusy(QStringLiteral("Priprema podataka ..."));
     m_tree->clear();
-    const Value q = newQuery(sql::trazMesta, {{QStringLiteral("Kid"), Value(m_klijent)},
-                                              {QStringLiteral("Magacin"), m_lstMb->getData()},
-                                              {QStringLiteral("Vd"), Value(m_vd)},
-                                              {QStringLiteral("Mesec"), mesec}});
-    if (const ResultPtr r = PGUSE(nullptr, q)) {
+    if (const auto found = shownQuery(nullptr, sql::trazMesta, racuniParams(mesec))) {
+        const ResultPtr &r = *found;
         for (int row = 0; row < r->rows(); ++row)
             addUlice(m_tree->invisibleRootItem(), mesec, kod(r, row, "sifra"), kod(r, row, "naziv"));
         PGCLOSE(r);
@@ -181,15 +179,17 @@ void TKomObrStampa::odaberiMesec()
     m_tree->show();
 }
 
+QStringList TKomObrStampa::racuniParams(const Value &mesec) const
+{
+    return {m_klijent, m_lstMb->getData().text(), m_vd,
+            mesec.isNumber() ? formatNumber(mesec.number()) : mesec.text().trimmed()};
+}
+
 void TKomObrStampa::addUlice(QTreeWidgetItem *root, const Value &mesec, const QString &mesto, const QString &naziv)
 {
     QTreeWidgetItem *item = dodaj(root, naziv, {mesto, QString(), QString()}, 0);
-    const Value q = newQuery(sql::trazUlice, {{QStringLiteral("Kid"), Value(m_klijent)},
-                                              {QStringLiteral("Magacin"), m_lstMb->getData()},
-                                              {QStringLiteral("Vd"), Value(m_vd)},
-                                              {QStringLiteral("Mesec"), mesec},
-                                              {QStringLiteral("Mesto"), mesto.isEmpty() ? Value() : Value(mesto)}});
-    if (const ResultPtr r = PGUSE(nullptr, q)) {
+    if (const auto found = shownQuery(nullptr, sql::trazUlice, racuniParams(mesec) << mesto)) {
+        const ResultPtr &r = *found;
         for (int row = 0; row < r->rows(); ++row)
             addKomitent(item, mesec, mesto, kod(r, row, "sifra"), kod(r, row, "naziv"));
         PGCLOSE(r);
@@ -200,14 +200,9 @@ void TKomObrStampa::addKomitent(QTreeWidgetItem *mesto, const Value &mesec, cons
                                 const QString &ulica, const QString &naziv)
 {
     QTreeWidgetItem *item = dodaj(mesto, naziv, {sifraMesta, ulica, QString()}, 1);
-    const Value q = newQuery(sql::trazKomitenti,
-                             {{QStringLiteral("Kid"), Value(m_klijent)},
-                              {QStringLiteral("Magacin"), m_lstMb->getData()},
-                              {QStringLiteral("Vd"), Value(m_vd)},
-                              {QStringLiteral("Mesec"), mesec},
-                              {QStringLiteral("Mesto"), sifraMesta.isEmpty() ? Value() : Value(sifraMesta)},
-                              {QStringLiteral("Ulica"), ulica.isEmpty() ? Value() : Value(ulica)}});
-    if (const ResultPtr r = PGUSE(nullptr, q)) {
+    if (const auto found =
+            shownQuery(nullptr, sql::trazKomitenti, racuniParams(mesec) << sifraMesta << ulica)) {
+        const ResultPtr &r = *found;
         for (int row = 0; row < r->rows(); ++row)
             dodaj(item, kod(r, row, "naziv"), {sifraMesta, ulica, kod(r, row, "sifra")}, 2);
         PGCLOSE(r);
@@ -246,21 +241,12 @@ QString TKomObrStampa::lista()
         return QString();
     const QStringList k = kodovi(item);
     const int nivo = item->data(0, kNivo).toInt();
-    const auto filter = [](const char *column, const QString &code) -> QString {
-        return QStringLiteral("and k.%1").arg(QString::fromLatin1(column))
-               + (code.isEmpty() ? QStringLiteral(" is null") : u'=' + ::zpv::sql::literal(Value(code)));
-    };
-    const Value q = newQuery(sql::stampa, {{QStringLiteral("Kid"), Value(m_klijent)},
-                                           {QStringLiteral("Magacin"), m_lstMb->getData()},
-                                           {QStringLiteral("Vd"), Value(m_vd)},
-                                           {QStringLiteral("Mesec"), m_lstMesec->getData()},
-                                           {QStringLiteral("FltMesto"), Value(filter("mesto", k.value(0)))},
-                                           {QStringLiteral("FltUlica"),
-                                            Value(nivo >= 1 ? filter("ulica", k.value(1)) : QString())},
-                                           {QStringLiteral("FltSifra"),
-                                            Value(nivo >= 2 ? filter("sifra", k.value(2)) : QString())}});
     QStringList brojevi;
-    if (const ResultPtr r = PGUSE(nullptr, q)) {
+    if (const auto found =
+            shownQuery(nullptr, sql::stampa,
+                       racuniParams(m_lstMesec->getData())
+                           << k.value(0) << k.value(1) << k.value(2) << QString::number(nivo))) {
+        const ResultPtr &r = *found;
         for (int row = 0; row < r->rows(); ++row)
             brojevi << ::zpv::sql::literal(Value(r->cell(row, 0).text()));
         PGCLOSE(r);

@@ -30,6 +30,8 @@ public:
     void onFormLoad();
     void odaberiMb();
     void odaberiMesec();
+    // The firm, place, kind and month of the bills (sql::racuni's $1 to $4).
+    QStringList racuniParams(const Value &mesec) const;
     void addUlice(QTreeWidgetItem *root, const Value &mesec, const QString &mesto, const QString &naziv);
     void addKomitent(QTreeWidgetItem *mesto, const Value &mesec, const QString &sifraMesta,
                      const QString &ulica, const QString &naziv);

@@ -17,42 +17,36 @@ const QStringList meseci = {
     QStringLiteral("order by mesec desc;"),
 };
 
-const QStringList racuni = {
-    QStringLiteral("from (select *"),
-    QStringLiteral("from dokument"),
-    QStringLiteral("where kid=$KID"),
-    QStringLiteral("and objekat=$MAGACIN"),
-    QStringLiteral("and vd=$VD"),
-    QStringLiteral("and extract(month from rac_datum)=$MESEC) d"),
-    QStringLiteral("left outer join komitenti k on k.klijent=d.kid and k.sifra=d.sifra"),
-};
+const QString racuni =
+    QStringLiteral(" from (select * from dokument where kid=$1 and objekat=$2 and vd=$3"
+                   " and extract(month from rac_datum)=nullif($4, '')::numeric) d"
+                   " left outer join komitenti k on k.klijent=d.kid and k.sifra=d.sifra");
 
-const QStringList trazMesta = QStringList{QStringLiteral("select distinct k.mesto as sifra, m.naziv as naziv")}
-                              + racuni
-                              + QStringList{QStringLiteral("left outer join adr_mesta m on m.drzava=k.drzava and "
-                                                           "m.sifra=k.mesto"),
-                                            QStringLiteral("order by m.naziv;")};
+const QString trazMesta =
+    QStringLiteral("select distinct k.mesto as sifra, m.naziv as naziv") + racuni +
+    QStringLiteral(" left outer join adr_mesta m on m.drzava=k.drzava and m.sifra=k.mesto"
+                   " order by m.naziv;");
 
-const QStringList trazUlice = QStringList{QStringLiteral("select distinct k.ulica as sifra, u.naziv as naziv")}
-                              + racuni
-                              + QStringList{QStringLiteral("left outer join adr_ulice u on u.drzava=k.drzava and "
-                                                           "u.mesto=k.mesto and u.sifra=k.ulica"),
-                                            QStringLiteral("where k.mesto=$MESTO"),
-                                            QStringLiteral("order by u.naziv;")};
+const QString trazUlice =
+    QStringLiteral("select distinct k.ulica as sifra, u.naziv as naziv") + racuni +
+    QStringLiteral(" left outer join adr_ulice u on u.drzava=k.drzava and u.mesto=k.mesto"
+                   " and u.sifra=k.ulica where k.mesto=nullif($5, '') order by u.naziv;");
 
-const QStringList trazKomitenti = QStringList{QStringLiteral("select k.sifra, k.naziv")}
-                                  + racuni
-                                  + QStringList{QStringLiteral("where k.mesto=$MESTO and k.ulica=$ULICA"),
-                                                QStringLiteral("order by k.naziv;")};
+const QString trazKomitenti =
+    QStringLiteral("select k.sifra, k.naziv") + racuni +
+    QStringLiteral(" where k.mesto=nullif($5, '') and k.ulica=nullif($6, '')"
+                   " order by k.naziv;");
 
-const QStringList stampa = QStringList{QStringLiteral("select d.broj")}
-                           + racuni
-                           + QStringList{QStringLiteral("left outer join adr_mesta m on m.drzava=k.drzava and "
-                                                        "m.sifra=k.mesto"),
-                                         QStringLiteral("left outer join adr_ulice u on u.drzava=k.drzava and "
-                                                        "u.mesto=k.mesto and u.sifra=k.ulica"),
-                                         QStringLiteral("where true @FLTMESTO @FLTULICA @FLTSIFRA"),
-                                         QStringLiteral("order by m.naziv, u.naziv, k.naziv;")};
+// A code not set (customers without a place or street) filters for the missing value.
+const QString stampa =
+    QStringLiteral("select d.broj") + racuni +
+    QStringLiteral(" left outer join adr_mesta m on m.drzava=k.drzava and m.sifra=k.mesto"
+                   " left outer join adr_ulice u on u.drzava=k.drzava and u.mesto=k.mesto"
+                   " and u.sifra=k.ulica"
+                   " where k.mesto is not distinct from nullif($5, '')"
+                   " and ($8::integer < 1 or k.ulica is not distinct from nullif($6, ''))"
+                   " and ($8::integer < 2 or k.sifra is not distinct from nullif($7, ''))"
+                   " order by m.naziv, u.naziv, k.naziv;");
 
 const QString artShema = QStringLiteral("select maska from magacini where klijent=$KLIJENT and sifra=$SIFRA;");
 

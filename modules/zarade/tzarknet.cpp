@@ -10,9 +10,9 @@
 #include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/recordeditor.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
-#include "db/tpostgre.h"
+#include "db/transaction.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -147,8 +147,7 @@ void TZarKnet::followMonth()
 void TZarKnet::add()
 {
     const QString shownYear = queryParam(m_qryKar, u"Godina").text().trimmed();
-    const Value highest = readRow(sql::highestMonth.join(u"\r\n") + u"\r\n",
-                                  {{u"Klijent"_qs, Value(m_firm)}, {u"Godina"_qs, Value(shownYear)}});
+    const Value highest = firstRow(sql::highestMonth, {m_firm, shownYear});
     const int proposal = proposedMonth(rowText(highest, u"mesec"));
 
     modina2::TDialogEdit dlg(this);
@@ -160,8 +159,9 @@ void TZarKnet::add()
         const QDate first(year.text().trimmed().toInt(), month.isNil() ? 0 : int(month.number()), 1);
         double days = 0;
         if (first.isValid())
-            days = member(readRow(sql::periodDays.join(u"\r\n") + u"\r\n",
-                                  {{u"DatumOd"_qs, Value(first)}, {u"DatumDo"_qs, Value(first.addMonths(1).addDays(-1))}}),
+            days = member(firstRow(sql::periodDays,
+                                   {boundText(Value(first)),
+                                    boundText(Value(first.addMonths(1).addDays(-1)))}),
                           u"rdana")
                        .number();
         dlg.setData(Value(u"numRDana"_qs), Value(days));
@@ -201,20 +201,17 @@ void TZarKnet::add()
         gui::warning(u"Godina i mesec obračuna moraju biti odabrani."_qs);
         return;
     }
-    const QString text = expand(sql::openMonth,
-                                {{u"Klijent"_qs, Value(m_firm)},
-                                 {u"Godina"_qs, Value(year.text().trimmed())},
-                                 {u"Mesec"_qs, Value(QStringLiteral("%1").arg(int(month.number()), 2, 10, QChar(u'0')))},
-                                 {u"Cena"_qs, member(data, u"numCena")},
-                                 {u"MinC"_qs, member(data, u"numMinCena")},
-                                 {u"TObrok"_qs, member(data, u"numTObrok")},
-                                 {u"Regres"_qs, member(data, u"numRegres")}});
-    if (PGEXEC(nullptr, Value(text))) {
-        m_dsKar->refresh();
-        followMonth();
+    const QStringList params = {m_firm,
+                                year.text().trimmed(),
+                                QStringLiteral("%1").arg(int(month.number()), 2, 10, QChar(u'0')),
+                                boundText(member(data, u"numCena")),
+                                boundText(member(data, u"numMinCena")),
+                                boundText(member(data, u"numTObrok")),
+                                boundText(member(data, u"numRegres"))};
+    if (!shownQuery(nullptr, sql::openMonth, params, u"Nespeo pokusaj unosa Karneta."_qs))
         return;
-    }
-    gui::warning(u"Nespeo pokusaj unosa Karneta.\r\n"_qs + lastServerError());
+    m_dsKar->refresh();
+    followMonth();
 }
 
 void TZarKnet::upd(const QString &mode)
@@ -238,12 +235,8 @@ void TZarKnet::upd(const QString &mode)
     const Value employee = chosenCode(member(dlg.getData(), u"qryRad"));
     if (employee.isNil())
         return;
-    const QString text = expand(sql::openEmployee,
-                                {{u"Klijent"_qs, Value(m_firm)},
-                                 {u"Godina"_qs, Value(markedYear())},
-                                 {u"Mesec"_qs, Value(markedMonth())},
-                                 {u"Radnik"_qs, Value(employee.text().trimmed())}});
-    if (PGEXEC(nullptr, Value(text)))
+    if (shownQuery(nullptr, sql::openEmployee,
+                   {m_firm, markedYear(), markedMonth(), employee.text().trimmed()}))
         gui::inform(u"Akcija izvrsena"_qs, u"Obavestenje"_qs);
 }
 
@@ -263,11 +256,16 @@ void TZarKnet::del()
         return;
     // The header goes in the same transaction; the server refuses it (and so everything) while
     // the month has payouts, also ones another workstation made after this list was read.
-    const QString text = expand(sql::deleteMonth, {{u"Klijent"_qs, Value(m_firm)},
-                                                   {u"Godina"_qs, Value(year)},
-                                                   {u"Mesec"_qs, Value(month)}});
-    if (!PGEXEC(nullptr, Value(text)))
+    const Result<void> done = writeTogether([&](Transaction &tx) -> Result<void> {
+        for (const QString &statement : sql::deleteMonth)
+            if (const auto r = tx.exec(statement, {m_firm, year, month}); !r)
+                return r.error();
+        return {};
+    });
+    if (!done) {
+        showFailure(done.error());
         return;
+    }
     m_dsKar->refresh();
     followMonth();
 }

@@ -10,7 +10,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/icons.h"
@@ -235,20 +235,20 @@ QTreeWidgetItem *TZarKnetObr::groupNode(QTreeWidgetItem *parent, const QString &
 }
 
 // The month's employees of one group (or, with no group, those without one) under `parent`.
-void TZarKnetObr::addEmployees(QTreeWidgetItem *parent, const QStringList &query, const QString &group)
+void TZarKnetObr::addEmployees(QTreeWidgetItem *parent, const QString &query, const QString &group)
 {
-    const TType &in = *TType::from(m_inpParam);
-    const auto rows = newCursor(newQuery(query, {{u"Klijent"_qs, Value(m_firm)},
-                                                 {u"Godina"_qs, in.get(u"Godina")},
-                                                 {u"Mesec"_qs, in.get(u"Mesec")},
-                                                 {u"Grupa"_qs, Value(group)}}));
-    rows->load();
-    for (int r = 1; r <= rows->rowCount(); ++r) {
-        rows->goTo(r);
-        const QString code = cursorText(*rows, u"sifra"_qs);
-        const QString name = rows->get(Value(u"naziv"_qs)).text();
+    QStringList params = keys(3);
+    if (!group.isEmpty())
+        params << group;
+    const Result<ResultPtr> read = shownQuery(nullptr, query, params);
+    if (!read)
+        return;
+    const TResult &rows = *read.value();
+    for (int r = 1; r <= rows.rows(); ++r) {
+        const QString code = rows.fieldGet(Value(u"sifra"_qs), r).text().trimmed();
+        const QString name = rows.fieldGet(Value(u"naziv"_qs), r).text();
         auto *node = new QTreeWidgetItem(parent, {group.isEmpty() ? name : code + u' ' + name.trimmed()});
-        const int icon = cursorText(*rows, u"pol"_qs) == u"M" ? 506 : 507;
+        const int icon = rows.fieldGet(Value(u"pol"_qs), r).text().trimmed() == u"M" ? 506 : 507;
         node->setIcon(0, gui::icon(icon));
         node->setData(0, kIcon, icon);
         node->setData(0, kCode, code);
@@ -267,20 +267,23 @@ void TZarKnetObr::subLoad(QTreeWidgetItem *parent, const QString &code, const QS
     QTreeWidgetItem *node = parent ? parent : m_tree->invisibleRootItem();
     if (parent && !hasEmployees)
         node = groupNode(parent, u'[' + code + u"] "_qs + name.trimmed());
-    const auto groups = newCursor(newQuery(code.isEmpty() && !parent ? sql::groupsTop : sql::groupsUnder,
-                                           {{u"Klijent"_qs, Value(m_firm)}, {u"Pripada"_qs, Value(code)}}));
-    groups->load();
-    for (int g = 1; g <= groups->rowCount(); ++g) {
-        groups->goTo(g);
-        const QString gCode = cursorText(*groups, u"sifra"_qs);
-        const QString gName = cursorText(*groups, u"naziv"_qs);
-        const bool employees = groups->get(Value(u"brrad"_qs)).logical();
+    const bool top = code.isEmpty() && !parent;
+    const Result<ResultPtr> read =
+        shownQuery(nullptr, top ? sql::groupsTop : sql::groupsUnder,
+                   top ? QStringList{m_firm} : QStringList{m_firm, code});
+    if (!read)
+        return;
+    const TResult &groups = *read.value();
+    for (int g = 1; g <= groups.rows(); ++g) {
+        const QString gCode = groups.fieldGet(Value(u"sifra"_qs), g).text().trimmed();
+        const QString gName = groups.fieldGet(Value(u"naziv"_qs), g).text().trimmed();
+        const bool employees = groups.fieldGet(Value(u"brrad"_qs), g).logical();
         QTreeWidgetItem *own = nullptr;
         if (employees) {
             own = groupNode(node, u'[' + gCode + u"] "_qs + gName);
             addEmployees(own, sql::groupEmployees, gCode);
         }
-        if (groups->get(Value(u"submeni"_qs)).logical())
+        if (groups.fieldGet(Value(u"submeni"_qs), g).logical())
             subLoad(employees ? own : node, gCode, gName, employees);
     }
 }
@@ -336,12 +339,10 @@ void TZarKnetObr::odaberi(QTreeWidgetItem *item)
     if (!item || !item->data(0, kCode).isValid())
         return;
     const QString code = item->data(0, kCode).toString();
-    const TType &in = *TType::from(m_inpParam);
     showPhoto(code, item->data(0, kIcon).toInt());
 
-    const Value row = readRow(sql::employeeMonth.join(u"\r\n") + u"\r\n",
-                              {{u"Klijent"_qs, Value(m_firm)}, {u"Godina"_qs, in.get(u"Godina")},
-                               {u"Mesec"_qs, in.get(u"Mesec")}, {u"Radnik"_qs, Value(code)}});
+    const QStringList params = keys(3) << code;
+    const Value row = firstRow(sql::employeeMonth, params);
     const auto num = [&row](QStringView c) { return numberText(member(row, c)); };
     setInfo("InfSifra", rowText(row, u"sifra"));
     setInfo("InfIme", rowText(row, u"naziv"));
@@ -369,11 +370,8 @@ void TZarKnetObr::odaberi(QTreeWidgetItem *item)
     o.set(u"PrsNtd", Value(member(row, u"prsntd").number()));
     o.set(u"Prosek", Value(member(row, u"prosek").number()));
     o.set(u"MinCena", Value(member(row, u"mincena").number()));
-    const Value obu = PGGET(nullptr, Value(expand(sql::deductionTotal, {{u"Klijent"_qs, Value(m_firm)},
-                                                                         {u"Godina"_qs, in.get(u"Godina")},
-                                                                         {u"Mesec"_qs, in.get(u"Mesec")},
-                                                                         {u"Radnik"_qs, Value(code)}})));
-    o.set(u"Obu", Value(obu.number()));
+    const Result<Value> obu = shownValue(nullptr, sql::deductionTotal, params);
+    o.set(u"Obu", Value(obu ? obu.value().number() : 0.0));
     totals(false, true);
 }
 
@@ -431,14 +429,22 @@ QTreeWidgetItem *TZarKnetObr::subTrazi(QTreeWidgetItem *parent, const QStringLis
     return nullptr;
 }
 
-Value TZarKnetObr::keys(bool withEmployee) const
+QStringList TZarKnetObr::keys(int count) const
 {
     const TType &in = *TType::from(m_inpParam);
-    return makeRecord({{u"Klijent"_qs, Value(m_firm)},
-                       {u"Godina"_qs, in.get(u"Godina")},
-                       {u"Mesec"_qs, in.get(u"Mesec")},
-                       {u"Radnik"_qs, Value(withEmployee ? own(u"Radnik") : QString())},
-                       {u"Karnet"_qs, Value(own(u"Karnet"))}});
+    return QStringList{m_firm, boundText(in.get(u"Godina")), boundText(in.get(u"Mesec")),
+                       own(u"Radnik"), own(u"Karnet")}
+        .first(count);
+}
+
+Value TZarKnetObr::lineOffer(const QStringList &lines) const
+{
+    const TType &in = *TType::from(m_inpParam);
+    return newQuery(lines, {{u"Klijent"_qs, Value(m_firm)},
+                            {u"Godina"_qs, in.get(u"Godina")},
+                            {u"Mesec"_qs, in.get(u"Mesec")},
+                            {u"Radnik"_qs, Value(own(u"Radnik"))},
+                            {u"Karnet"_qs, Value(own(u"Karnet"))}});
 }
 
 bool TZarKnetObr::getMember(QStringView name, Value &out) const

@@ -83,7 +83,7 @@ private:
     void buildPanel();
     void buildLists();
     void buildTotals();
-    void addEmployees(QTreeWidgetItem *parent, const QStringList &query, const QString &group);
+    void addEmployees(QTreeWidgetItem *parent, const QString &query, const QString &group);
     QTreeWidgetItem *groupNode(QTreeWidgetItem *parent, const QString &caption);
     void showPhoto(const QString &code, int icon);
     void setInfo(const char *member, const QString &text);
@@ -92,9 +92,11 @@ private:
     bool hasEmployee() const;
     QString own(QStringView name) const;
     double ownNumber(QStringView name) const;
-    Value keys(bool withEmployee = true) const;
-    // A line's dialog of one number ("Casovi" or the allowance's three); false on cancel.
-    bool recalc(const QStringList &statement, bool withChain);
+    // The employee's month as bound parameters: the first `count` of firm, year, month, employee
+    // and model.
+    QStringList keys(int count = 5) const;
+    // A dialog's list of the line kinds the model offers (hourOffer, allowanceOffer).
+    Value lineOffer(const QStringList &lines) const;
 
     QString m_firm;
     Value m_inpParam, m_ownParam;

@@ -8,7 +8,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
@@ -106,11 +106,9 @@ void TZarKnetObu::obuCfg()
     if (!gui::ask(u"Rekalkulisati obustave ?"_qs, QStringLiteral("Paznja"), this))
         return;
     const TType &p = *TType::from(m_inpParam);
-    const QString text = expand(sql::deductionSum, {{u"Klijent"_qs, Value(m_firm)},
-                                                    {u"Godina"_qs, p.get(u"Godina")},
-                                                    {u"Mesec"_qs, p.get(u"Mesec")},
-                                                    {u"Radnik"_qs, p.get(u"Radnik")}});
-    if (!PGEXEC(nullptr, Value(text)))
+    if (!shownQuery(nullptr, sql::deductionSum,
+                    {m_firm, boundText(p.get(u"Godina")), boundText(p.get(u"Mesec")),
+                     boundText(p.get(u"Radnik"))}))
         return;
     m_dsObu->refresh();
     double total = 0;

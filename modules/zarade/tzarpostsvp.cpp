@@ -14,7 +14,6 @@
 #include "gui/ticon.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
-#include "platform/sqltext.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -29,19 +28,25 @@ struct Filter
 {
     const char *label, *caption, *list;
     const QStringList *query;
-    const char16_t *all, *param, *column;
+    const char16_t *all, *param;
     QPoint labelAt;
     int labelWidth;
 };
 
-// In the order the conditions join: income type, calculation kind, relief, benefit.
+// Income type, calculation kind, relief, benefit; each list's "all" entry and the parameter it
+// sets.
 const Filter kFilters[] = {
-    {"LblPrihod", "Prihod", "LstPrihod", &sql::incomeTypes, u"***", u"Vp", u"vp", {4, 32}, 80},
-    {"LblObracun", "Obračun", "LstObracun", &sql::calculationKinds, u"**", u"Obracun", u"obracun",
-     {292, 32}, 84},
-    {"LblOlak", "Olakšica", "LstOlak", &sql::reliefs, u"**", u"Olaksica", u"olaksica", {4, 8}, 80},
-    {"LblBenef", "Beneficija", "LstBenef", &sql::benefits, u"*", u"Beneficija", u"beneficija",
-     {292, 8}, 84},
+    {"LblPrihod", "Prihod", "LstPrihod", &sql::incomeTypes, u"***", u"Vp", {4, 32}, 80},
+    {"LblObracun",
+     "Obračun",
+     "LstObracun",
+     &sql::calculationKinds,
+     u"**",
+     u"Obracun",
+     {292, 32},
+     84},
+    {"LblOlak", "Olakšica", "LstOlak", &sql::reliefs, u"**", u"Olaksica", {4, 8}, 80},
+    {"LblBenef", "Beneficija", "LstBenef", &sql::benefits, u"*", u"Beneficija", {292, 8}, 84},
 };
 
 } // namespace
@@ -74,10 +79,12 @@ void TZarPostSVP::create()
     }
     gui::named(newIcon(band, 653, {584, 14}, [this] { trazi(); }, {32, 32}), "IcoTrazi");
 
-    m_qry = newQuery(sql::incomeCodes, {{u"Vp"_qs, Value(u"***"_qs)}, {u"Obracun"_qs, Value(u"**"_qs)},
-                                        {u"Olaksica"_qs, Value(u"**"_qs)}, {u"Beneficija"_qs, Value(u"*"_qs)}});
     // The grid stays empty until the first search.
-    setQueryParam(m_qry, u"Filter", Value(u"false"_qs));
+    m_qry = newQuery(sql::incomeCodes, {{u"Trazi"_qs, Value(false)},
+                                        {u"Vp"_qs, Value(u"***"_qs)},
+                                        {u"Obracun"_qs, Value(u"**"_qs)},
+                                        {u"Olaksica"_qs, Value(u"**"_qs)},
+                                        {u"Beneficija"_qs, Value(u"*"_qs)}});
     m_ds = newCursor(m_qry, u"zarade_svp"_qs);
     m_brw = gui::named(newGrid(this, m_ds, {u"GRAY"_qs, {u"sifra"_qs, u"svp"_qs, u"opis"_qs}, {3, 15, 100}},
                                {4, 40}, {588, 340}),
@@ -108,17 +115,10 @@ void TZarPostSVP::onFormLoad()
 
 void TZarPostSVP::trazi()
 {
-    QStringList conditions;
-    for (int i = 0; i < 4; ++i) {
-        const QString code = m_lists[i]->getData().text();
-        setQueryParam(m_qry, kFilters[i].param, Value(code));
-        if (code != QString::fromUtf16(kFilters[i].all))
-            conditions << QString::fromUtf16(kFilters[i].column) + u'=' + zpv::sql::textLiteral(code);
-    }
-    // The placed filter text is not expanded again, so the chosen codes enter it as literals
-    // of the one literal layer; a code with a quote still gives a sound statement.
-    setQueryParam(m_qry, u"Filter",
-                  Value(conditions.isEmpty() ? u"true"_qs : u'(' + conditions.join(u" and "_qs) + u')'));
+    // A list left at its "all" entry keeps every code of its column (the template says so).
+    for (int i = 0; i < 4; ++i)
+        setQueryParam(m_qry, kFilters[i].param, Value(m_lists[i]->getData().text()));
+    setQueryParam(m_qry, u"Trazi", Value(true));
     m_ds->refresh();
 }
 

@@ -4,7 +4,6 @@
 #include "modules/sifarnik/formkit.h"
 
 #include "db/tpgtable.h"
-#include "db/tpostgre.h"
 #include "gui/membername.h"
 #include "gui2/tdialogedit.h"
 #include "platform/codeblock.h"
@@ -77,12 +76,6 @@ LineTotals lineTotals(TPgTable &hours, TPgTable &allowances)
             t.allowances = roundMoney(t.allowances + allowances.cell(r, aAmount).number());
     }
     return t;
-}
-
-QString lastServerError()
-{
-    const auto pg = defaultConnection();
-    return pg ? pg->lastError().value(1) : QString();
 }
 
 } // namespace zpv::zarade

@@ -19,7 +19,7 @@ class TDialogEdit;
 } // namespace zpv
 
 // What the payroll windows share: their bars, buttons and total lines, the fields of their
-// small dialogs, the sums of the line lists and the server's last words.
+// small dialogs, and the sums of the line lists.
 namespace zpv::zarade {
 
 // Light green: the dialogs that enter or correct.
@@ -52,8 +52,5 @@ struct LineTotals
     double allowances = 0;
 };
 LineTotals lineTotals(TPgTable &hours, TPgTable &allowances);
-
-// The second text of the connection's last error: the server's own words.
-QString lastServerError();
 
 } // namespace zpv::zarade

@@ -25,11 +25,9 @@ const QStringList payouts = {
     QStringLiteral("order by d.dokid;"),
 };
 
-const QStringList highestMonth = {
-    QStringLiteral("select max(mesec) as mesec"),
-    QStringLiteral("from karnet"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA;"),
-};
+// Firm, year.
+const QString highestMonth =
+    QStringLiteral("select max(mesec) as mesec from karnet where klijent=$1 and godina=$2");
 
 const QStringList yearChoice = {
     QStringLiteral("select godina as naziv, godina as sifra from godina order by godina desc;"),
@@ -43,9 +41,8 @@ const QStringList monthChoice = {
     QStringLiteral("order by s;"),
 };
 
-const QStringList openMonth = {
-    QStringLiteral("select zar_karnet($KLIJENT,$GODINA,$MESEC,$CENA,$MINC,$TOBROK,$REGRES);"),
-};
+// Firm, year, month, hour price, minimum price, daily meal, holiday pay.
+const QString openMonth = QStringLiteral("select zar_karnet($1,$2,$3,$4,$5,$6,$7)");
 
 const QStringList employeesOut = {
     QStringLiteral("select (sifra||' '||ime||' '||prezime)::char(60) as naziv, sifra"),
@@ -67,36 +64,18 @@ const QStringList employeesIn = {
     QStringLiteral("order by oem2ansi(ime||prezime);"),
 };
 
-const QStringList openEmployee = {
-    QStringLiteral("select zar_karnet_pojed($KLIJENT,$GODINA,$MESEC,$RADNIK);"),
-};
+// Firm, year, month, employee.
+const QString openEmployee = QStringLiteral("select zar_karnet_pojed($1,$2,$3,$4)");
 
-// The month's lines, its employees and its header in one transaction; the header's server
-// check refuses a month with payouts and so keeps all of it.
+// The month's lines, its employees and its header, each statement of firm, year and month, written
+// together; the header's server check refuses a month with payouts and so keeps all of it.
 const QStringList deleteMonth = {
-    QStringLiteral("delete"),
-    QStringLiteral("from karnet_dok_vreme"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC;"),
-    QStringLiteral(""),
-    QStringLiteral("delete"),
-    QStringLiteral("from karnet_dok_dodatak"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC;"),
-    QStringLiteral(""),
-    QStringLiteral("delete"),
-    QStringLiteral("from karnet_dok_obustave"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC;"),
-    QStringLiteral(""),
-    QStringLiteral("delete"),
-    QStringLiteral("from karnet_dok_stav"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC;"),
-    QStringLiteral(""),
-    QStringLiteral("delete"),
-    QStringLiteral("from karnet_dok"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC;"),
-    QStringLiteral(""),
-    QStringLiteral("delete"),
-    QStringLiteral("from karnet"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC;"),
+    QStringLiteral("delete from karnet_dok_vreme where klijent=$1 and godina=$2 and mesec=$3"),
+    QStringLiteral("delete from karnet_dok_dodatak where klijent=$1 and godina=$2 and mesec=$3"),
+    QStringLiteral("delete from karnet_dok_obustave where klijent=$1 and godina=$2 and mesec=$3"),
+    QStringLiteral("delete from karnet_dok_stav where klijent=$1 and godina=$2 and mesec=$3"),
+    QStringLiteral("delete from karnet_dok where klijent=$1 and godina=$2 and mesec=$3"),
+    QStringLiteral("delete from karnet where klijent=$1 and godina=$2 and mesec=$3"),
 };
 
 const QStringList hourLines = {
@@ -119,111 +98,102 @@ const QStringList allowanceLines = {
     QStringLiteral("order by s.sifra;"),
 };
 
-const QStringList withoutGroup = {
-    QStringLiteral("select r.sifra||' '||r.ime||' '||r.prezime as naziv, r.sifra, r.pol"),
-    QStringLiteral("from (select *"),
-    QStringLiteral("from karnet_dok"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC) d"),
-    QStringLiteral("left outer join radnici r on r.klijent=d.klijent and r.sifra=d.radnik"),
-    QStringLiteral("where r.grupa is null"),
-    QStringLiteral("order by r.sifra;"),
-};
+// Firm, year, month.
+const QString withoutGroup =
+    QStringLiteral("select r.sifra||' '||r.ime||' '||r.prezime as naziv, r.sifra, r.pol "
+                   "from (select * from karnet_dok where klijent=$1 and godina=$2 and mesec=$3) d "
+                   "left outer join radnici r on r.klijent=d.klijent and r.sifra=d.radnik "
+                   "where r.grupa is null "
+                   "order by r.sifra");
 
-const QStringList groupsTop = {
-    QStringLiteral("select g.*, case when r.brrad is not null and r.brrad>0 then true else false end as brrad, case when s.submeni is not null then true else false end as submeni"),
-    QStringLiteral("from (select * from radnici_grupe where klijent=$KLIJENT and pripada is null) g"),
-    QStringLiteral("left outer join (select pripada, count(*) as submeni from radnici_grupe where klijent=$KLIJENT group by pripada) s on s.pripada=g.sifra"),
-    QStringLiteral("left outer join (select grupa, count(*) as brrad from radnici where klijent=$KLIJENT group by grupa) r on r.grupa=g.sifra"),
-    QStringLiteral("order by poredak;"),
-};
+// Firm.
+const QString groupsTop = QStringLiteral(
+    "select g.*, case when r.brrad is not null and r.brrad>0 then true else false end as brrad, "
+    "case when s.submeni is not null then true else false end as submeni "
+    "from (select * from radnici_grupe where klijent=$1 and pripada is null) g "
+    "left outer join (select pripada, count(*) as submeni from radnici_grupe where klijent=$1 "
+    "group by pripada) s on s.pripada=g.sifra "
+    "left outer join (select grupa, count(*) as brrad from radnici where klijent=$1 group by "
+    "grupa) r on r.grupa=g.sifra "
+    "order by poredak");
 
-const QStringList groupsUnder = {
-    QStringLiteral("select g.*, case when r.brrad is not null and r.brrad>0 then true else false end as brrad, case when s.submeni is not null then true else false end as submeni"),
-    QStringLiteral("from (select * from radnici_grupe where klijent=$KLIJENT and pripada=$PRIPADA) g"),
-    QStringLiteral("left outer join (select pripada, count(*) as submeni from radnici_grupe where klijent=$KLIJENT group by pripada) s on s.pripada=g.sifra"),
-    QStringLiteral("left outer join (select grupa, count(*) as brrad from radnici where klijent=$KLIJENT group by grupa) r on r.grupa=g.sifra"),
-    QStringLiteral("order by poredak;"),
-};
+// Firm, the group above.
+const QString groupsUnder = QStringLiteral(
+    "select g.*, case when r.brrad is not null and r.brrad>0 then true else false end as brrad, "
+    "case when s.submeni is not null then true else false end as submeni "
+    "from (select * from radnici_grupe where klijent=$1 and pripada=$2) g "
+    "left outer join (select pripada, count(*) as submeni from radnici_grupe where klijent=$1 "
+    "group by pripada) s on s.pripada=g.sifra "
+    "left outer join (select grupa, count(*) as brrad from radnici where klijent=$1 group by "
+    "grupa) r on r.grupa=g.sifra "
+    "order by poredak");
 
-const QStringList groupEmployees = {
-    QStringLiteral("select r.ime||' ('||r.roditelj||') '||r.prezime as naziv, r.sifra, r.pol"),
-    QStringLiteral("from (select *"),
-    QStringLiteral("from karnet_dok"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC) d"),
-    QStringLiteral("left outer join radnici r on r.klijent=d.klijent and r.sifra=d.radnik"),
-    QStringLiteral("where r.grupa=$GRUPA"),
-    QStringLiteral("order by oem2ansi(r.ime||' '||r.prezime);"),
-};
+// Firm, year, month, group.
+const QString groupEmployees =
+    QStringLiteral("select r.ime||' ('||r.roditelj||') '||r.prezime as naziv, r.sifra, r.pol "
+                   "from (select * from karnet_dok where klijent=$1 and godina=$2 and mesec=$3) d "
+                   "left outer join radnici r on r.klijent=d.klijent and r.sifra=d.radnik "
+                   "where r.grupa=$4 "
+                   "order by oem2ansi(r.ime||' '||r.prezime)");
 
-const QStringList employeeMonth = {
-    QStringLiteral("select r.sifra, r.ime||' '||r.prezime as naziv, d.mod_karnet as karnet, d.ugovor, d.ugovor_od, d.ugovor_do, d.obracun_od, d.obracun_do, d.obracun_dana, d.obracun_rdana, d.obracun_rsati, d.angazovanje, d.norma_dana, d.norma_sati, d.minuli_rad_godina as minuli, d.mod_koef_stopa as koef, d.sat_cena as cena, d.sat_prosek as prosek, sat_prosek_ntd as prsntd, d.mod_olaksica as olak, d.mod_benef as benef, (select min_cena_rada from karnet where klijent=d.klijent and godina=d.godina and mesec=d.mesec) as mincena"),
-    QStringLiteral("from (select *"),
-    QStringLiteral("from karnet_dok"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC and radnik=$RADNIK) d"),
-    QStringLiteral("left outer join radnici r on r.klijent=d.klijent and r.sifra=d.radnik;"),
-};
+// Firm, year, month, employee.
+const QString employeeMonth = QStringLiteral(
+    "select r.sifra, r.ime||' '||r.prezime as naziv, d.mod_karnet as karnet, d.ugovor, "
+    "d.ugovor_od, d.ugovor_do, d.obracun_od, d.obracun_do, d.obracun_dana, d.obracun_rdana, "
+    "d.obracun_rsati, d.angazovanje, d.norma_dana, d.norma_sati, d.minuli_rad_godina as minuli, "
+    "d.mod_koef_stopa as koef, d.sat_cena as cena, d.sat_prosek as prosek, sat_prosek_ntd as "
+    "prsntd, d.mod_olaksica as olak, d.mod_benef as benef, (select min_cena_rada from karnet where "
+    "klijent=d.klijent and godina=d.godina and mesec=d.mesec) as mincena "
+    "from (select * from karnet_dok where klijent=$1 and godina=$2 and mesec=$3 and radnik=$4) d "
+    "left outer join radnici r on r.klijent=d.klijent and r.sifra=d.radnik");
 
-const QStringList deductionTotal = {
-    QStringLiteral("select sum(iznos)"),
-    QStringLiteral("from karnet_dok_obustave"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC and radnik=$RADNIK;"),
-};
+// Firm, year, month, employee.
+const QString deductionTotal =
+    QStringLiteral("select sum(iznos) from karnet_dok_obustave where klijent=$1 and godina=$2 and "
+                   "mesec=$3 and radnik=$4");
 
-const QStringList monthHeader = {
-    QStringLiteral("select period_dana as udana, period_rdana as rdana, period_rsati as rsati, topli_obrok as tobrok, regres"),
-    QStringLiteral("from karnet"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC;"),
-};
+// Firm, year, month.
+const QString monthHeader =
+    QStringLiteral("select period_dana as udana, period_rdana as rdana, period_rsati as rsati, "
+                   "topli_obrok as tobrok, regres "
+                   "from karnet where klijent=$1 and godina=$2 and mesec=$3");
 
-const QStringList employeeRow = {
-    QStringLiteral("select *"),
-    QStringLiteral("from karnet_dok"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC and radnik=$RADNIK;"),
-};
+// Firm, year, month, employee.
+const QString employeeRow = QStringLiteral(
+    "select * from karnet_dok where klijent=$1 and godina=$2 and mesec=$3 and radnik=$4");
 
-const QStringList periodDays = {
-    QStringLiteral("select r[1] as udana, r[2] as rdana"),
-    QStringLiteral("from zar_rdana($DATUMOD,$DATUMDO) r;"),
-};
+// First and last day (an empty one is NULL).
+const QString periodDays = QStringLiteral("select r[1] as udana, r[2] as rdana from "
+                                          "zar_rdana(nullif($1,'')::date,nullif($2,'')::date) r");
 
-const QStringList normUpdate = {
-    QStringLiteral("update karnet_dok"),
-    QStringLiteral("set ugovor_od=$UGOVOROD, ugovor_do=$UGOVORDO,"),
-    QStringLiteral("obracun_od=$OBRACUNOD, obracun_do=$OBRACUNDO,"),
-    QStringLiteral("obracun_dana=$DANA, obracun_rdana=$RDANA, obracun_rsati=$RDANA*8,"),
-    QStringLiteral("angazovanje=$ANGAZ,"),
-    QStringLiteral("norma_dana=Trunc($RDANA*$ANGAZ/100), norma_sati=Trunc($RDANA*8*$ANGAZ/100),"),
-    QStringLiteral("tobrok=$TOBROK, regres=$REGRES"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC and radnik=$RADNIK;"),
-    QStringLiteral(""),
-};
+// Firm, year, month, employee; contract from, to; calculation from, to (empty dates are NULL);
+// engagement %, days, working days, daily meal, holiday pay.
+const QString normUpdate =
+    QStringLiteral("update karnet_dok "
+                   "set ugovor_od=nullif($5,'')::date, ugovor_do=nullif($6,'')::date, "
+                   "obracun_od=nullif($7,'')::date, obracun_do=nullif($8,'')::date, "
+                   "obracun_dana=$10, obracun_rdana=$11::numeric, obracun_rsati=$11::numeric*8, "
+                   "angazovanje=$9::numeric, "
+                   "norma_dana=trunc($11::numeric*$9::numeric/100), "
+                   "norma_sati=trunc($11::numeric*8*$9::numeric/100), "
+                   "tobrok=$12, regres=$13 "
+                   "where klijent=$1 and godina=$2 and mesec=$3 and radnik=$4");
 
-const QStringList averages = {
-    QStringLiteral("select zar_prosek($KLIJENT,$GODINA,$MESEC,$RADNIK,$KARNET,'$PROSEK') as prosek, zar_prosek($KLIJENT,$GODINA,$MESEC,$RADNIK,$KARNET,'$PRSNTD') as prsntd;"),
-};
+// Firm, year, month, employee, model.
+const QString averages = QStringLiteral("select zar_prosek($1,$2,$3,$4,$5,'$PROSEK') as prosek, "
+                                        "zar_prosek($1,$2,$3,$4,$5,'$PRSNTD') as prsntd");
 
-const QStringList priceUpdate = {
-    QStringLiteral("update karnet_dok set sat_cena=$NCENA, sat_prosek=$NPROSEK, sat_prosek_ntd=$NPRSNTD"),
-    QStringLiteral("where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC and radnik=$RADNIK;"),
-    QStringLiteral(""),
-    QStringLiteral("update karnet_dok_stav s set cena=$NCENA, iznos=Round(casova*$NCENA*stopa/100,2)"),
-    QStringLiteral("from (select sifra, izraz"),
-    QStringLiteral("from klijenti_karnet_stav"),
-    QStringLiteral("where klijent='DEF' and karnet=$KARNET and tip='C' and izraz='$CENA') k"),
-    QStringLiteral("where s.klijent=$KLIJENT and s.godina=$GODINA and s.mesec=$MESEC and s.radnik=$RADNIK and s.sifra=k.sifra;"),
-    QStringLiteral(""),
-    QStringLiteral("update karnet_dok_stav s set cena=$NPROSEK, iznos=Round(casova*$NPROSEK*stopa/100,2)"),
-    QStringLiteral("from (select sifra, izraz"),
-    QStringLiteral("from klijenti_karnet_stav"),
-    QStringLiteral("where klijent='DEF' and karnet=$KARNET and tip='C' and izraz='$PROSEK') k"),
-    QStringLiteral("where s.klijent=$KLIJENT and s.godina=$GODINA and s.mesec=$MESEC and s.radnik=$RADNIK and s.sifra=k.sifra;"),
-    QStringLiteral(""),
-    QStringLiteral("update karnet_dok_stav s set cena=$NPRSNTD, iznos=Round(casova*$NPRSNTD*stopa/100,2)"),
-    QStringLiteral("from (select sifra, izraz"),
-    QStringLiteral("from klijenti_karnet_stav"),
-    QStringLiteral("where klijent='DEF' and karnet=$KARNET and tip='C' and izraz='$PRSNTD') k"),
-    QStringLiteral("where s.klijent=$KLIJENT and s.godina=$GODINA and s.mesec=$MESEC and s.radnik=$RADNIK and s.sifra=k.sifra;"),
-};
+// Firm, year, month, employee; hour price, 12-month and 3-month average.
+const QString priceUpdate =
+    QStringLiteral("update karnet_dok set sat_cena=$5, sat_prosek=$6, sat_prosek_ntd=$7 "
+                   "where klijent=$1 and godina=$2 and mesec=$3 and radnik=$4");
+// Firm, year, month, employee, model; the price and the rule ('$CENA', '$PROSEK', '$PRSNTD') of
+// the hour lines it prices.
+const QString priceLines = QStringLiteral(
+    "update karnet_dok_stav s set cena=$6::numeric, iznos=round(casova*$6::numeric*stopa/100,2) "
+    "from (select sifra from klijenti_karnet_stav where klijent='DEF' and karnet=$5 and tip='C' "
+    "and izraz=$7) k "
+    "where s.klijent=$1 and s.godina=$2 and s.mesec=$3 and s.radnik=$4 and s.sifra=k.sifra");
 
 const QStringList hourOffer = {
     QStringLiteral("select (sifra||' '||naziv)::char(45) as naziv, sifra, tip, case vp when '$VP' then (select mod_prihod from karnet_dok where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC and radnik=$RADNIK) else vp end as vp , stopa, izraz"),
@@ -237,21 +207,16 @@ const QStringList hourOffer = {
     QStringLiteral("order by sifra;"),
 };
 
-const QStringList hourLine = {
-    QStringLiteral("select cena, iznos from zar_stavka_casa($OSNOVA,$STOPA,$MINIMUM,$CASOVA);"),
-};
+// Base, rate, minimum, hours.
+const QString hourLine = QStringLiteral("select cena, iznos from zar_stavka_casa($1,$2,$3,$4)");
 
-const QStringList recalculation = {
-    QStringLiteral("select zar_karnet_sum($KLIJENT,$GODINA,$MESEC,$RADNIK,$KARNET);"),
-    QStringLiteral(""),
-    QStringLiteral("select zar_tobrok($KLIJENT,$GODINA,$MESEC,$RADNIK);"),
-    QStringLiteral(""),
-    QStringLiteral("select zar_regres($KLIJENT,$GODINA,$MESEC,$RADNIK);"),
-    QStringLiteral(""),
-    QStringLiteral("select zar_minuli($KLIJENT,$GODINA,$MESEC,$RADNIK,$KARNET,$UGOVOR,$DATUM);"),
-    QStringLiteral(""),
-    QStringLiteral("select zar_dodatak_sum($KLIJENT,$GODINA,$MESEC,$RADNIK,$KARNET);"),
-};
+// Each of firm, year, month, employee and, where named, the model, the contract and the
+// calculation's last day (empty is NULL); written together.
+const QString lineSums = QStringLiteral("select zar_karnet_sum($1,$2,$3,$4,$5)");
+const QString mealSum = QStringLiteral("select zar_tobrok($1,$2,$3,$4)");
+const QString holidaySum = QStringLiteral("select zar_regres($1,$2,$3,$4)");
+const QString pastService =
+    QStringLiteral("select zar_minuli($1,$2,$3,$4,$5,$6,nullif($7,'')::date)");
 
 const QStringList allowanceOffer = {
     QStringLiteral("select (sifra||' '||naziv)::char(45) as naziv, sifra, tip, case vp when '$VP' then (select mod_prihod from karnet_dok where klijent=$KLIJENT and godina=$GODINA and mesec=$MESEC and radnik=$RADNIK) else vp end as vp"),
@@ -266,9 +231,8 @@ const QStringList allowanceOffer = {
     QStringLiteral("order by sifra;"),
 };
 
-const QStringList allowanceSum = {
-    QStringLiteral("select zar_dodatak_sum($KLIJENT,$GODINA,$MESEC,$RADNIK,$KARNET);"),
-};
+// Firm, year, month, employee, model.
+const QString allowanceSum = QStringLiteral("select zar_dodatak_sum($1,$2,$3,$4,$5)");
 
 const QStringList deductionLines = {
     QStringLiteral("select r.broj as id, r.naziv::char(32), r.tip as t, r.vrsta as v, o.osnovica, o.iznos, o.oid"),
@@ -279,9 +243,8 @@ const QStringList deductionLines = {
     QStringLiteral("order by r.broj;"),
 };
 
-const QStringList deductionSum = {
-    QStringLiteral("select zar_obustave_sum($KLIJENT,$GODINA,$MESEC,$RADNIK);"),
-};
+// Firm, year, month, employee.
+const QString deductionSum = QStringLiteral("select zar_obustave_sum($1,$2,$3,$4)");
 
 const QStringList incomeTypes = {
     QStringLiteral("select 'Svi prihodi' as naziv, '***' as sifra"),
@@ -316,10 +279,16 @@ const QStringList benefits = {
 };
 
 const QStringList incomeCodes = {
-    QStringLiteral("select s.sifra, ('('||s.obr||') '||s.vp||'.'||s.olk||'.'||s.bnf)::char(15) as svp, ('('||r.naziv||') '||p.naziv||', '||o.naziv||', '||b.naziv)::char(100) as opis, s.oid"),
-    QStringLiteral("from (select sifra, naziv, vp, olaksica as olk, beneficija as bnf, obracun as obr, oid"),
+    QStringLiteral(
+        "select s.sifra, ('('||s.obr||') '||s.vp||'.'||s.olk||'.'||s.bnf)::char(15) as svp, "
+        "('('||r.naziv||') '||p.naziv||', '||o.naziv||', '||b.naziv)::char(100) as opis, s.oid"),
+    QStringLiteral(
+        "from (select sifra, naziv, vp, olaksica as olk, beneficija as bnf, obracun as obr, oid"),
     QStringLiteral("from zarade_svp"),
-    QStringLiteral("where @FILTER #OID) s"),
+    QStringLiteral(
+        "where $TRAZI and ($VP='***' or vp=$VP) and ($OBRACUN='**' or obracun=$OBRACUN)"),
+    QStringLiteral("and ($OLAKSICA='**' or olaksica=$OLAKSICA) and ($BENEFICIJA='*' or "
+                   "beneficija=$BENEFICIJA) #OID) s"),
     QStringLiteral("left outer join zarade_prihodi    p on p.sifra=s.vp"),
     QStringLiteral("left outer join zarade_olaksice   o on o.sifra=s.olk"),
     QStringLiteral("left outer join zarade_beneficije b on b.sifra=s.bnf"),

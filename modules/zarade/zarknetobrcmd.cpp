@@ -11,9 +11,9 @@
 #include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/recordeditor.h"
 
-#include "db/pgquery.h"
+#include "db/shownquery.h"
+#include "db/transaction.h"
 #include "db/tpgtable.h"
-#include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/tdsbrowse.h"
@@ -30,28 +30,6 @@ namespace zpv::zarade {
 using namespace sifarnik;
 
 namespace {
-
-// The keys and values of a record as the statement templates take them.
-QString statement(const QStringList &lines, const Value &keys,
-                  std::initializer_list<std::pair<QString, Value>> more = {})
-{
-    Value q = newQuery(lines);
-    const TType &k = *TType::from(keys);
-    for (int i = 0; i < k.count(); ++i)
-        setQueryParam(q, k.nameAt(i), k.get(k.nameAt(i)));
-    for (const auto &[name, value] : more)
-        setQueryParam(q, name, value);
-    return TQuery::from(q)->result();
-}
-
-Value queryOf(const QStringList &lines, const Value &keys)
-{
-    Value q = newQuery(lines);
-    const TType &k = *TType::from(keys);
-    for (int i = 0; i < k.count(); ++i)
-        setQueryParam(q, k.nameAt(i), k.get(k.nameAt(i)));
-    return q;
-}
 
 Value textList(std::initializer_list<const char16_t *> names)
 {
@@ -72,10 +50,8 @@ void prepare(modina2::TDialogEdit &dlg, const QString &title)
 // refused (its box has shown why).
 Value pricedLine(double base, double rate, double minimum, double hours)
 {
-    return readRow(sql::hourLine.join(u"\r\n") + u"\r\n", {{u"Osnova"_qs, Value(base)},
-                                                           {u"Stopa"_qs, Value(rate)},
-                                                           {u"Minimum"_qs, Value(minimum)},
-                                                           {u"Casova"_qs, Value(hours)}});
+    return firstRow(sql::hourLine, {formatNumber(base), formatNumber(rate), formatNumber(minimum),
+                                    formatNumber(hours)});
 }
 
 bool run(modina2::TDialogEdit &dlg, QWidget *owner)
@@ -91,9 +67,8 @@ void TZarKnetObr::normativ()
 {
     if (!hasEmployee())
         return;
-    const Value k = keys();
-    const Value month = firstRow(statement(sql::monthHeader, k));
-    const Value row = firstRow(statement(sql::employeeRow, k));
+    const Value month = firstRow(sql::monthHeader, keys(3));
+    const Value row = firstRow(sql::employeeRow, keys(4));
     modina2::TDialogEdit dlg(this);
     prepare(dlg, u"Normativ [ISPR]"_qs);
     addField(dlg, u"datUgovorOd"_qs, member(row, u"ugovor_od"), {}, u"Ugovor od"_qs);
@@ -105,27 +80,23 @@ void TZarKnetObr::normativ()
     if (!run(dlg, this))
         return;
     const Value data = dlg.getData();
-    const Value period = readRow(sql::periodDays.join(u"\r\n") + u"\r\n",
-                                 {{u"DatumOd"_qs, member(data, u"datObracunOd")},
-                                  {u"DatumDo"_qs, member(data, u"datObracunDo")}});
+    const Value period = firstRow(sql::periodDays, {boundText(member(data, u"datObracunOd")),
+                                                    boundText(member(data, u"datObracunDo"))});
     const double workingDays = member(period, u"rdana").number();
-    const QString text = statement(
-        sql::normUpdate, k,
-        {{u"UgovorOd"_qs, member(data, u"datUgovorOd")},
-         {u"UgovorDo"_qs, member(data, u"datUgovorDo")},
-         {u"ObracunOd"_qs, member(data, u"datObracunOd")},
-         {u"ObracunDo"_qs, member(data, u"datObracunDo")},
-         {u"Angaz"_qs, Value(member(data, u"numAngaz").number())},
-         {u"Dana"_qs, Value(member(period, u"udana").number())},
-         {u"rDana"_qs, Value(workingDays)},
-         {u"TObrok"_qs, Value(roundMoney(member(month, u"tobrok").number() * workingDays, 4))},
-         // A month without days gives no holiday pay rather than a division by zero.
-         {u"Regres"_qs, Value(holidayShare(member(month, u"regres").number(), member(period, u"udana").number(),
-                                           member(month, u"udana").number()))}});
-    if (!PGEXEC(nullptr, Value(text))) {
-        gui::warning(u"Akcija izmene nije uspela"_qs, u"Upozorenje"_qs);
+    const QStringList params =
+        keys(4) << boundText(member(data, u"datUgovorOd"))
+                << boundText(member(data, u"datUgovorDo"))
+                << boundText(member(data, u"datObracunOd"))
+                << boundText(member(data, u"datObracunDo"))
+                << formatNumber(member(data, u"numAngaz").number())
+                << formatNumber(member(period, u"udana").number()) << formatNumber(workingDays)
+                << formatNumber(roundMoney(member(month, u"tobrok").number() * workingDays, 4))
+                // A month without days gives no holiday pay rather than a division by zero.
+                << formatNumber(holidayShare(member(month, u"regres").number(),
+                                             member(period, u"udana").number(),
+                                             member(month, u"udana").number()));
+    if (!shownWrite(nullptr, sql::normUpdate, params, u"Akcija izmene nije uspela"_qs))
         return;
-    }
     odaberi(m_tree->currentItem());
     gui::inform(u"Izmena uspesna"_qs, u"Obavestenje"_qs);
 }
@@ -134,7 +105,7 @@ void TZarKnetObr::prosek()
 {
     if (!hasEmployee() || !gui::ask(u"Rekalkulisi prosek ?"_qs, QStringLiteral("Paznja"), this))
         return;
-    const Value row = firstRow(statement(sql::averages, keys()));
+    const Value row = firstRow(sql::averages, keys());
     m_edtPrsNtd->setData(Value(member(row, u"prsntd").number()));
     m_edtProsek->setData(Value(member(row, u"prosek").number()));
 }
@@ -146,12 +117,25 @@ void TZarKnetObr::izmeni()
     const double price = roundMoney(m_edtCena->getData().number(), 6);
     const double average3 = roundMoney(m_edtPrsNtd->getData().number(), 6);
     const double average12 = roundMoney(m_edtProsek->getData().number(), 6);
-    const QString text = statement(sql::priceUpdate, keys(),
-                                   {{u"nCena"_qs, Value(price)},
-                                    {u"nPrsNtd"_qs, Value(average3)},
-                                    {u"nProsek"_qs, Value(average12)}});
-    if (!PGEXEC(nullptr, Value(text)))
+    // The month's prices and every hour line priced by one of them, all or nothing.
+    const Result<void> done = writeTogether([&](Transaction &tx) -> Result<void> {
+        const QStringList header = keys(4) << formatNumber(price) << formatNumber(average12)
+                                           << formatNumber(average3);
+        if (const auto r = expectRows(tx.exec(sql::priceUpdate, header)); !r)
+            return r.error();
+        const std::pair<const char *, double> rules[] = {
+            {"$CENA", price}, {"$PROSEK", average12}, {"$PRSNTD", average3}};
+        for (const auto &[rule, value] : rules)
+            if (const auto r = tx.exec(sql::priceLines,
+                                       keys() << formatNumber(value) << QString::fromLatin1(rule));
+                !r)
+                return r.error();
+        return {};
+    });
+    if (!done) {
+        showFailure(done.error());
         return;
+    }
     casCfg();
     TType &o = *TType::from(m_ownParam);
     o.set(u"Cena", Value(price));
@@ -185,7 +169,7 @@ void TZarKnetObr::casAdd()
         return;
     modina2::TDialogEdit dlg(this);
     prepare(dlg, u"Cas [UNOS]"_qs);
-    addField(dlg, u"qryKrn"_qs, Value(blanks(3)), queryOf(sql::hourOffer, keys()), u"Vrsta promene"_qs);
+    addField(dlg, u"qryKrn"_qs, Value(blanks(3)), lineOffer(sql::hourOffer), u"Vrsta promene"_qs);
     addField(dlg, u"numCas"_qs, Value(0.0), {}, u"Casovi"_qs, u"999"_qs);
     if (!run(dlg, this))
         return;
@@ -252,11 +236,21 @@ void TZarKnetObr::casCfg()
 {
     if (!hasEmployee())
         return;
-    const QString text = statement(sql::recalculation, keys(),
-                                   {{u"Ugovor"_qs, Value(own(u"Ugovor"))},
-                                    {u"Datum"_qs, TType::from(m_ownParam)->get(u"ObracunDo")}});
-    if (!PGEXEC(nullptr, Value(text))) {
-        gui::warning(lastServerError(), u"Greska"_qs);
+    const QStringList service = keys() << own(u"Ugovor")
+                                       << boundText(TType::from(m_ownParam)->get(u"ObracunDo"));
+    const Result<void> done = writeTogether([&](Transaction &tx) -> Result<void> {
+        const std::pair<const QString *, QStringList> steps[] = {{&sql::lineSums, keys()},
+                                                                 {&sql::mealSum, keys(4)},
+                                                                 {&sql::holidaySum, keys(4)},
+                                                                 {&sql::pastService, service},
+                                                                 {&sql::allowanceSum, keys()}};
+        for (const auto &[statement, params] : steps)
+            if (const auto r = tx.exec(*statement, params); !r)
+                return r.error();
+        return {};
+    });
+    if (!done) {
+        showFailure(done.error());
         return;
     }
     totals(false, false);
@@ -268,7 +262,8 @@ void TZarKnetObr::dodAdd()
         return;
     modina2::TDialogEdit dlg(this);
     prepare(dlg, u"Dod.[UNOS]"_qs);
-    addField(dlg, u"qryDod"_qs, Value(blanks(3)), queryOf(sql::allowanceOffer, keys()), u"Vrsta promene"_qs);
+    addField(dlg, u"qryDod"_qs, Value(blanks(3)), lineOffer(sql::allowanceOffer),
+             u"Vrsta promene"_qs);
     addField(dlg, u"numKol"_qs, Value(0.0), {}, u"Kolicina"_qs, u"999.99"_qs);
     addField(dlg, u"numCen"_qs, Value(0.0), {}, u"Cena"_qs, u"9,999.99"_qs);
     addField(dlg, u"numIzn"_qs, Value(0.0), {}, u"Iznos"_qs, u"999,999.99"_qs);
@@ -319,7 +314,7 @@ void TZarKnetObr::dodCfg()
 {
     if (!hasEmployee())
         return;
-    if (PGEXEC(nullptr, Value(statement(sql::allowanceSum, keys()))))
+    if (shownQuery(nullptr, sql::allowanceSum, keys()))
         totals(true, false);
 }
 

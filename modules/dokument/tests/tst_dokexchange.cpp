@@ -344,8 +344,7 @@ end $$)"_qs));
         QCOMPARE(marks(dlg->ds()), marked);
         dlg->close();
     });
-    m_modal.answer(1); // the database layer's box
-    m_modal.answer(1); // "Akcija neuspešno izvedena."
+    m_modal.answer(1); // "Akcija neuspešno izvedena." with the server's words, the only box
     Value tdlg = TType::newObject();
     TType::from(tdlg)->set(u"strPartner"_qs, QString());
     QVERIFY(call(w, "InpDok", {Value(u"100"_qs), tdlg, Value()}).toInt() != 1);
@@ -353,7 +352,9 @@ end $$)"_qs));
     exec(u"drop function public.tst_uvoz_pad()"_qs);
 
     const QList<ModalRequest> &boxes = m_modal.seen();
-    QVERIFY(boxes.size() >= 3);
+    QVERIFY(boxes.size() >= 2);
+    QVERIFY2(!boxes.at(boxes.size() - 2).text.contains(u"probni prekid uvoza"_qs),
+             qPrintable(boxes.at(boxes.size() - 2).text));
     QVERIFY2(boxes.last().text.startsWith(u"Akcija neuspešno izvedena.\r\n"_qs), qPrintable(boxes.last().text));
     QVERIFY2(boxes.last().text.contains(u"probni prekid uvoza"_qs), qPrintable(boxes.last().text));
     QCOMPARE(scalar(u"select count(*) from rpromet where kid='001' and dokid='"_qs + kInvoice + u'\''), before);

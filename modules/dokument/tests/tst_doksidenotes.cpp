@@ -372,18 +372,17 @@ void tst_DokSideNotes::triggersListedAndRun()
     });
     m_modal.answer(1); // KONTIRANJE done
     m_modal.answer(1); // PRETRAGA done
-    m_modal.answer(1); // the server's refusal of SERIJE
-    m_modal.answer(1); // the window's error box
+    m_modal.answer(1); // the window's error box with the server's refusal of SERIJE
     const int before = int(m_modal.seen().size());
     call(w, "Trigger");
     const QList<ModalRequest> seen = m_modal.seen().mid(before + 1);
-    QCOMPARE(seen.size(), 4);
+    QCOMPARE(seen.size(), 3);
     QCOMPARE(seen.at(0).text, u"Trigger KONTIRANJE uspešno izveden."_qs);
     QCOMPARE(seen.at(1).text, u"Trigger PRETRAGA uspešno izveden."_qs);
     // The error box carries the database layer's text of the failure.
-    QVERIFY2(seen.at(3).text.startsWith(u"Greška prilikom izvršenja Trigger-a SERIJE.\r\n\r\n"_qs),
-             qPrintable(seen.at(3).text));
-    QVERIFY(seen.at(3).text.contains(
+    QVERIFY2(seen.at(2).text.startsWith(u"Greška prilikom izvršenja Trigger-a SERIJE.\r\n\r\n"_qs),
+             qPrintable(seen.at(2).text));
+    QVERIFY(seen.at(2).text.contains(
         u"Stavka 1: količina serija 5.000 nije jednaka količini stavke 60.000."_qs));
     // The first trigger's work stays although a later one failed.
     QCOMPARE(scalar(u"select (count(*) > 0 and sum(dug) = sum(pot))::text from gknjiga "
@@ -424,7 +423,6 @@ void tst_DokSideNotes::kindWithoutTriggers()
         dlg->btnIzvrsi()->click();
         dlg->close();
     });
-    m_modal.answer(1);
     m_modal.answer(1);
     call(w, "Trigger");
     QVERIFY(

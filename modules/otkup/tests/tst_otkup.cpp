@@ -91,6 +91,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+        // Two cases put triggers of their own on the year's tables.
+        QVERIFY(m_db.allowScratchTables());
         prepareSession(QStringLiteral("001"));
         Value app = TType::newObject();
         TType::from(app)->set(u"Godina", u"2025"_qs);
@@ -351,7 +353,6 @@ void tst_Otkup::severalProducersArePicked()
 // the list stays as typed for another try.
 void tst_Otkup::refusedLineKeepsTheEntries()
 {
-    QVERIFY(m_db.allowScratchTables());
     QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
         "create function public.otkup_kvar() returns trigger language plpgsql as $$ begin "
         "if new.ulaz = 777 then raise exception 'Ambalaža odbijena.'; end if; return new; end $$; "
@@ -519,6 +520,32 @@ void tst_Otkup::documents()
     m_modal.answer(1);
     w->fltStorno();
     QCOMPARE(scalar(QStringLiteral("select stt||oblik from dokument where lnk_dokid='001104000002'")), QStringLiteral("KS"));
+    // a status step the server refuses takes the reversal back with it, said in one box
+    QVERIFY(PGEXEC(
+        nullptr,
+        Value(QStringLiteral(
+            "create function public.otkup_stt() returns trigger language plpgsql as $$ begin "
+            "if new.stt = 'K' and new.lnk_dokid is not null then raise exception 'Korak statusa "
+            "odbijen.'; end if; "
+            "return new; end $$; "
+            "create trigger otkup_stt before update on posl2025.dokument for each row execute "
+            "function public.otkup_stt();"))));
+    w->dokumenti()->goTo(3);
+    QCOMPARE(cursorText(*w->dokumenti(), QStringLiteral("dokid")), QStringLiteral("001104000001"));
+    const qsizetype before = m_modal.seen().size();
+    const QString documents = scalar(QStringLiteral("select count(*) from dokument"));
+    m_modal.answer(1);
+    m_modal.answer(1);
+    w->fltStorno();
+    QCOMPARE(m_modal.seen().size(), before + 2);
+    QVERIFY2(m_modal.seen().last().text.contains(QStringLiteral("Korak statusa odbijen.")),
+             qPrintable(m_modal.seen().last().text));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from dokument")), documents);
+    QCOMPARE(scalar(QStringLiteral("select count(*) from dokument where lnk_dokid='001104000001'")),
+             QStringLiteral("0"));
+    QVERIFY(PGEXEC(nullptr,
+                   Value(QStringLiteral(
+                       "select zpv_test_ddl('drop trigger otkup_stt on posl2025.dokument')"))));
     shot(w, QStringLiteral("otkup-dokumenta"));
 }
 

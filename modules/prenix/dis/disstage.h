@@ -2,8 +2,8 @@
 
 #include "modules/prenix/dis/disformat.h"
 
-// Staging the partner's lines: the old documents removed, the lines inserted in one statement
-// and the headers summed from them by the database, all in one transaction.
+// Staging the partner's lines: the old documents removed, the lines inserted and the headers
+// summed from them by the database, all in one transaction.
 namespace zpv::prenix {
 
 // A day from the service: replaces the firm's invoices of that day and any staged document of

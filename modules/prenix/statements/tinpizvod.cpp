@@ -328,8 +328,12 @@ void TInpIzvod::konto()
         return;
     const QString dokid = markedDokId();
     const Value dokstav = m_dsBdy->get(Value(u"rbroj"_qs));
-    const ResultPtr rows = PGUSE(nullptr, Value(QStringLiteral(
-                                              "select sifra, naziv from ravnik where entitet='N' and length(btrim(sifra))=5 order by sifra;")));
+    const auto read =
+        shownQuery(nullptr, QStringLiteral("select sifra, naziv from ravnik where entitet='N' and "
+                                           "length(btrim(sifra))=5 order by sifra;"));
+    if (!read)
+        return;
+    const ResultPtr rows = *read;
     const Value picked = PSELECT(windowValue(this), windowValue(m_brwBdy), rows ? Value(ObjectPtr(rows)) : Value());
     PGCLOSE(rows);
     if (!member(picked, u"Ok").logical())

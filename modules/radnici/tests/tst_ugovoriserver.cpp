@@ -103,15 +103,10 @@ private Q_SLOTS:
         QFETCH(QDate, to);
         QFETCH(QString, before);
         QFETCH(QString, service);
-        TQuery q;
-        for (const QString &line : radnici::sql::serviceAtTermination)
-            q.addLine(line);
-        q.setParam(u"ZasDatum", Value(from));
-        q.setParam(u"RasDatum", Value(to));
-        q.setParam(u"God", Value(before.section(u'/', 0, 0).toInt()));
-        q.setParam(u"Mes", Value(before.section(u'/', 1, 1).toInt()));
-        q.setParam(u"Dan", Value(before.section(u'/', 2, 2).toInt()));
-        const auto r = run(q.result());
+        const auto r = m_db.connection()->query(
+            radnici::sql::serviceAtTermination.join(u"\r\n"),
+            {from.toString(Qt::ISODate), to.toString(Qt::ISODate), before.section(u'/', 0, 0),
+             before.section(u'/', 1, 1), before.section(u'/', 2, 2)});
         QVERIFY2(r, qPrintable(r ? QString() : r.error().message));
         QCOMPARE((*r)->rawText(0, 0) + u'/' + (*r)->rawText(0, 1) + u'/' + (*r)->rawText(0, 2), service);
     }
@@ -169,18 +164,13 @@ private Q_SLOTS:
         QFETCH(QString, fields);
         QVERIFY(run(u"update radnici_ugovori set zas_stupa='2020-03-01', "_qs + change
                     + u" where klijent='001' and broj='000001'"_qs).ok());
-        TQuery q;
-        for (const QString &line : radnici::sql::contractFields)
-            q.addLine(line);
-        q.setParam(u"Klijent", Value(u"001"_qs));
-        q.setParam(u"Ugovor", Value(u"000001"_qs));
-        QString fill = q.result().trimmed();
-        fill.chop(1);
-        QCOMPARE(m_db.scalar(u"select concat_ws('|', ugo_tip, ugo_od, coalesce(ugo_do, ''), "
-                             u"ugo_vreme, ugo_casdan, "
-                             u"ugo_cena) from ("_qs +
-                             fill + u") f"_qs),
-                 fields);
+        const auto r = m_db.connection()->query(
+            u"select concat_ws('|', ugo_tip, ugo_od, coalesce(ugo_do, ''), "
+            u"ugo_vreme, ugo_casdan, ugo_cena) from ("_qs +
+                radnici::sql::contractFields.join(u"\r\n") + u") f"_qs,
+            {u"001"_qs, u"000001"_qs});
+        QVERIFY2(r, qPrintable(r ? QString() : r.error().message));
+        QCOMPARE(r.value()->rawText(0, 0), fields);
     }
 
     // Characters of the document's code page as \'hh, others as \uN?, RTF's own marks escaped.

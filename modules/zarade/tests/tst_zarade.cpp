@@ -178,19 +178,20 @@ void tst_Zarade::monthOpened()
     QCOMPARE(m_modal.take(), QStringList{u"Paznja|Godina i mesec obračuna moraju biti odabrani."_qs});
     QCOMPARE(scalar(u"select count(*) from karnet where klijent='001' and godina='2024'"_qs), u"1"_qs);
 
-    // March again: the server refuses it, and the window says so after the server's own box.
+    // March again: the server refuses it, and one box says so in the window's words and the
+    // server's.
     m_modal.act([](ModalRequest &r) {
         auto *dlg = editDialog(r);
         choose(dlg, "qryMesec", Value(3.0));
         fillAndConfirm(dlg, {{u"numCena"_qs, u"1"_qs}});
     });
     m_modal.answer(1);
-    m_modal.answer(1);
     w->add();
     const QStringList boxes = m_modal.take();
-    QCOMPARE(boxes.size(), 2);
-    QVERIFY2(boxes.at(1).startsWith(u"Paznja|Nespeo pokusaj unosa Karneta.\r\n"_qs), qPrintable(boxes.at(1)));
-    QVERIFY2(boxes.at(1).contains(u"već postoji"_qs), qPrintable(boxes.at(1)));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.at(0).startsWith(u"Greška|Nespeo pokusaj unosa Karneta.\r\n"_qs),
+             qPrintable(boxes.at(0)));
+    QVERIFY2(boxes.at(0).contains(u"već postoji"_qs), qPrintable(boxes.at(0)));
     QCOMPARE(scalar(u"select cena_rada::text from karnet where klijent='001' and godina='2024' and mesec='03'"_qs),
              u"500.00"_qs);
 }
@@ -347,15 +348,15 @@ void tst_Zarade::employeeWindow()
                                   u"where klijent='001' and godina='2024' and mesec='03' and radnik='09101'"_qs);
     const QString shownBefore = w.shown("InfUku");
     m_modal.answer(1);
-    m_modal.answer(1);
     w.casCfg();
     QVERIFY(m_super->exec(u"update root.klijenti_karnet_stav set izraz='201,202,203,204' where klijent='DEF' "
                           u"and karnet='001' and sifra='310'"_qs,
                           false)
                 .ok);
     const QStringList boxes = m_modal.take();
-    QCOMPARE(boxes.size(), 2);
-    QVERIFY2(boxes.at(1).startsWith(u"Greska|"_qs) && boxes.at(1).contains(u"dva puta"_qs), qPrintable(boxes.at(1)));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.at(0).startsWith(u"Greška|"_qs) && boxes.at(0).contains(u"dva puta"_qs),
+             qPrintable(boxes.at(0)));
     QCOMPARE(scalar(u"select string_agg(sifra||tip||iznos, ',' order by sifra, tip) from karnet_dok_stav "
                     u"where klijent='001' and godina='2024' and mesec='03' and radnik='09101'"_qs),
              before);
