@@ -5,6 +5,8 @@
 #include "db/rowmemory_p.h"
 #include "db/tresult.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <atomic>
 
@@ -18,6 +20,15 @@ QString cursorName()
     return QStringLiteral("zpv_stranice_%1").arg(++next);
 }
 
+// The query as the inner part of another statement.
+QString innerStatement(const Value &query)
+{
+    QString text = statementText(query).trimmed();
+    while (text.endsWith(u';'))
+        text = text.chopped(1).trimmed();
+    return text;
+}
+
 } // namespace
 
 TPgTable::~TPgTable()
@@ -27,6 +38,9 @@ TPgTable::~TPgTable()
 
 int TPgTable::fetchedRows() const
 {
+    if (keysWaiting())
+        return int(
+            std::count_if(m_order.begin(), m_order.end(), [](const Value *row) { return row; }));
     if (m_fetched.empty())
         return m_rows;
     int rows = 0;
@@ -42,9 +56,7 @@ bool TPgTable::declarePages(int &rows)
 {
     closePages();
     m_declareLater = false;
-    QString text = statementText(m_query).trimmed();
-    while (text.endsWith(u';'))
-        text = text.chopped(1).trimmed();
+    const QString text = innerStatement(m_query);
     const QString name = cursorName();
     if (!PGEXEC(db(), Value(QStringLiteral("declare ") + name
                             + QStringLiteral(" scroll cursor with hold for ") + text)))
@@ -170,6 +182,13 @@ void TPgTable::fetchRows(int first, int count)
 // are not part of its state.
 void TPgTable::needRow(int n) const
 {
+    if (keysWaiting()) {
+        if (n >= 0 && n < m_rows && !m_order[size_t(n)]) {
+            const int first = n - n % m_pageRows;
+            const_cast<TPgTable *>(this)->fetchKeyed(first, std::min(m_pageRows, m_rows - first));
+        }
+        return;
+    }
     if (m_fetched.empty() || n < 0 || n >= m_rows || m_fetched[size_t(n / m_pageRows)])
         return;
     const int page = n / m_pageRows;
@@ -180,6 +199,11 @@ void TPgTable::needRow(int n) const
 void TPgTable::needAllRows() const
 {
     auto *self = const_cast<TPgTable *>(this);
+    if (keysWaiting()) {
+        self->fetchKeyed(0, m_rows); // in one statement
+        self->m_keys.clear();
+        return;
+    }
     for (size_t p = 0; p < m_fetched.size();) {
         if (m_fetched[p]) {
             ++p;
@@ -193,6 +217,125 @@ void TPgTable::needAllRows() const
         p = end;
     }
     self->m_fetched.clear(); // everything is here: the cursor reads as an unpaged one
+}
+
+// The keyed mode. The oids come from the query itself, so the order and the rows are the
+// query's whatever it joins; the planner drops the joins that add no row (left joins by a
+// unique key whose columns the oid does not need).
+std::shared_ptr<TResult> TPgTable::openKeys(std::vector<qint64> &keys)
+{
+    closePages();
+    keys.clear();
+    const QString text = innerStatement(m_query);
+    const ResultPtr r = PGUSE(
+        db(), Value(QStringLiteral("select oid from (") + text + QStringLiteral(") zpv_kljucevi")));
+    if (!r)
+        return nullptr;
+    keys.reserve(size_t(r->rows()));
+    for (int i = 0; i < r->rows(); ++i)
+        keys.push_back(qint64(r->cell(i, 0).number()));
+    PGCLOSE(r);
+    m_rows = int(keys.size());
+    const int first = std::min(m_pageRows, m_rows);
+    return keyedRows(std::span<const qint64>(keys.data(), size_t(first)));
+}
+
+// The query's rows of these oids (in the query's order, though they are placed by oid).
+std::shared_ptr<TResult> TPgTable::keyedRows(std::span<const qint64> oids) const
+{
+    QString list;
+    list.reserve(qsizetype(oids.size()) * 8 + 2);
+    for (const qint64 oid : oids) {
+        if (!list.isEmpty())
+            list += u',';
+        list += QString::number(oid);
+    }
+    return PGUSE(db(), Value(QStringLiteral("select * from (") + innerStatement(m_query) +
+                             QStringLiteral(") zpv_stranica where zpv_stranica.oid = any ('{") +
+                             list + QStringLiteral("}'::bigint[])")));
+}
+
+void TPgTable::placeKeyedFirstPage(const TResult &r, std::vector<qint64> &keys)
+{
+    clearRows();
+    m_keys = std::move(keys);
+    m_order.assign(m_keys.size(), nullptr);
+    std::vector<int> wanted(size_t(std::min(m_pageRows, m_rows)));
+    for (size_t i = 0; i < wanted.size(); ++i)
+        wanted[i] = int(i);
+    placeKeyed(&r, wanted);
+}
+
+// The rows of first to first + count - 1 (from 0) that are not here yet, in one statement.
+void TPgTable::fetchKeyed(int first, int count)
+{
+    std::vector<int> wanted;
+    std::vector<qint64> oids;
+    for (int n = first; n < first + count; ++n) {
+        if (!m_order[size_t(n)]) {
+            wanted.push_back(n);
+            oids.push_back(m_keys[size_t(n)]);
+        }
+    }
+    if (wanted.empty())
+        return;
+    const ResultPtr r = keyedRows(oids);
+    placeKeyed(r.get(), wanted);
+    PGCLOSE(r);
+}
+
+// The result's rows go to the wanted places by their oid; a wanted row the result lacks (gone
+// from the server, or a failed read whose error the user has seen) is blank but for its oid.
+void TPgTable::placeKeyed(const TResult *r, const std::vector<int> &wanted)
+{
+    const int oidCol = colPos(QStringLiteral("oid")) - 1;
+    QHash<qint64, int> place;
+    place.reserve(qsizetype(wanted.size()));
+    for (const int n : wanted)
+        place.insert(m_keys[size_t(n)], n);
+    if (r && r->rows() > 0 && oidCol >= 0) {
+        m_blocks.push_back(
+            detail::newRowBlock(size_t(r->rows()) * m_stride, false)); // appendRows makes them
+        Value *values = m_blocks.back().get();
+        r->appendRows(sourcesIn(*r),
+                      [values, this](int row) { return values + size_t(row) * m_stride; });
+        for (int i = 0; i < r->rows(); ++i) {
+            Value *row = values + size_t(i) * m_stride;
+            const auto it = place.find(qint64(row[oidCol].number()));
+            if (it == place.end() || m_order[size_t(it.value())]) {
+                std::fill_n(row, m_stride, Value()); // not asked for: its texts are let go
+                continue;
+            }
+            row[m_stride - 1] = Value(it.value() + 1); // RecId
+            m_order[size_t(it.value())] = row;
+        }
+    }
+    int missing = 0;
+    for (const int n : wanted)
+        missing += m_order[size_t(n)] ? 0 : 1;
+    if (missing == 0)
+        return;
+    m_blocks.push_back(detail::newRowBlock(size_t(missing) * m_stride));
+    Value *blank = m_blocks.back().get();
+    for (const int n : wanted) {
+        if (m_order[size_t(n)])
+            continue;
+        std::copy(m_blank.begin(), m_blank.end(), blank);
+        if (oidCol >= 0)
+            blank[oidCol] = Value(double(m_keys[size_t(n)]));
+        blank[m_stride - 1] = Value(n + 1);
+        m_order[size_t(n)] = blank;
+        blank += m_stride;
+    }
+}
+
+// One row of a writing cursor read again by its oid: in the keyed mode through the query
+// itself, so a query without "#OID" is read for that row alone too.
+std::shared_ptr<TResult> TPgTable::reread(qint64 oid)
+{
+    if (!isKeyed())
+        return requery(oid);
+    return keyedRows(std::span<const qint64>(&oid, 1));
 }
 
 } // namespace zpv

@@ -147,10 +147,11 @@ TPgTable &TPgTable::load()
         m_eof = m_bof = true;
         showMessage(detail::titleAttention(), QStringLiteral("Zadati upit nije ispravan !"));
     } else {
-        const bool paged = isPaged();
+        const bool paged = isPaged(), keyed = isKeyed();
         if (!paged)
             closePages();
-        const ResultPtr r = paged ? openPages() : PGUSE(db(), m_query);
+        std::vector<qint64> keys;
+        const ResultPtr r = paged ? openPages() : keyed ? openKeys(keys) : PGUSE(db(), m_query);
         const int cols = r ? r->cols() : 0;
         const bool hasRows = r && r->exist();
         m_column = r ? r->fieldNames() : QStringList();
@@ -174,11 +175,13 @@ TPgTable &TPgTable::load()
         m_struct->push_back(Value::list(QStringLiteral("RecId"), QStringLiteral("N"), 10, 0));
         m_blank.push_back(Value(0));
         m_stride = m_blank.size();
-        if (!hasRows || (paged && m_rows == 0)) {
+        if (keyed ? !r || m_rows == 0 : !hasRows || (paged && m_rows == 0)) {
             makeEmpty();
         } else {
             if (paged)
                 placeFirstPage(*r);
+            else if (keyed)
+                placeKeyedFirstPage(*r, keys);
             else
                 loadRows(*r);
             m_curTuple = 1;
@@ -236,6 +239,7 @@ void TPgTable::replaceRow(int n, const TResult &r, int resultRow)
 void TPgTable::clearRows()
 {
     m_fetched.clear();
+    m_keys.clear();
     m_order.clear();
     m_blocks.clear();
 }
@@ -517,7 +521,7 @@ bool TPgTable::update(const Value &fields, const Value &values)
     const qint64 oid = currentOid();
     if (!PGUPDATE(db(), m_table, oid, names, vals))
         return false;
-    const ResultPtr r = requery(oid);
+    const ResultPtr r = reread(oid);
     const int found = r ? findOidRow(*r, oid) : -1;
     if (found >= 0) {
         replaceRow(at - 1, *r, found);
@@ -545,6 +549,8 @@ bool TPgTable::remove()
     } else {
         std::fill_n(rowAt(m_curTuple - 1), m_stride, Value()); // its texts are let go
         m_order.erase(m_order.begin() + (m_curTuple - 1));
+        if (keysWaiting())
+            m_keys.erase(m_keys.begin() + (m_curTuple - 1));
         --m_rows;
         goTo(std::min(m_curTuple, m_rows));
     }
@@ -556,6 +562,7 @@ bool TPgTable::zap()
 {
     if (refuseInViewMode() || m_rows == 0)
         return false;
+    needAllRows();
     const int oidPos = colPos(QStringLiteral("oid"));
     if (oidPos == 0)
         return false;
@@ -579,10 +586,15 @@ bool TPgTable::zap()
 
 void TPgTable::refresh()
 {
-    const bool paged = isPaged();
-    const ResultPtr r = paged ? openPages() : PGUSE(db(), m_query);
+    const bool paged = isPaged(), keyed = isKeyed();
+    std::vector<qint64> keys;
+    const ResultPtr r = paged ? openPages() : keyed ? openKeys(keys) : PGUSE(db(), m_query);
     if (paged && r && m_rows > 0) {
         placeFirstPage(*r);
+    } else if (keyed && r && m_rows > 0) {
+        placeKeyedFirstPage(*r, keys);
+    } else if (keyed) {
+        makeEmpty();
     } else if (!paged && r && r->exist()) {
         loadRows(*r);
     } else {
@@ -597,8 +609,9 @@ bool TPgTable::appendRead(qint64 oid)
 {
     if (oid <= 0)
         return false;
-    needAllRows();
-    const ResultPtr r = requery(oid);
+    if (!keysWaiting())
+        needAllRows(); // a held cursor's rows: the new one goes after all of them
+    const ResultPtr r = reread(oid);
     const int found = r ? findOidRow(*r, oid) : -1;
     if (found >= 0) {
         if (m_rows == 0)
@@ -606,6 +619,8 @@ bool TPgTable::appendRead(qint64 oid)
         const ArrayPtr fresh = rowFrom(*r, found, m_rows + 1);
         addRows(1);
         std::move(fresh->begin(), fresh->end(), m_order.back());
+        if (keysWaiting())
+            m_keys.push_back(oid);
         ++m_rows;
         goBottom();
     }
@@ -624,7 +639,7 @@ bool TPgTable::refreshCurrent()
     const qint64 oid = currentOid();
     if (oid <= 0)
         return false;
-    const ResultPtr r = requery(oid);
+    const ResultPtr r = reread(oid);
     const int found = r ? findOidRow(*r, oid) : -1;
     if (found >= 0)
         replaceRow(at - 1, *r, found);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QObject;
@@ -43,10 +44,17 @@ public:
     static std::shared_ptr<TPgTable> create(std::shared_ptr<TPostGre> db, const Value &query,
                                             const QString &table = {});
     ~TPgTable() override;
-    // Paged reading of a view-mode cursor (no table): the query's rows stay on the server in a
-    // cursor held past its statement, counted at once and fetched rows at a time as they are
-    // read; whatever needs every row (IndexOn, Seek, Sum, Data) fetches the rest first. Set
-    // before Create; 0, the default, copies all rows at once.
+    // Paged reading: rows come rows at a time as they are read; whatever needs every row
+    // (IndexOn, Seek, Sum, Data, Zap) fetches the rest first. Set before Create; 0, the default,
+    // copies all rows at once.
+    // - A view-mode cursor (no table): the query's rows stay on the server in a cursor held past
+    //   its statement, counted at once (the server runs the whole query then).
+    // - A writing cursor (a table; its query selects the rows' "oid"): the query's oids are read
+    //   first, in its order ("select oid from (query)", which the planner can serve from the
+    //   ordering index alone when the joins add no rows), and a page is the query's rows of
+    //   those oids. A write re-reads its row by oid in place, an added row joins the end, a
+    //   deleted one leaves the order; a row gone from the server before its page came is blank
+    //   but for its oid, so a write on it is refused.
     void setPageRows(int rows) { m_pageRows = rows > 0 ? rows : 0; }
     int pageRows() const { return m_pageRows; }
     // How many rows have come from the server so far (all of them when not paged).
@@ -129,6 +137,16 @@ private:
     // The paged mode (tpgpages.cpp): the first rows of a freshly declared cursor (the count in
     // m_rows), the row slots of the count, the fetch of the pages a row or all rows need.
     bool isPaged() const { return m_pageRows > 0 && m_table.isEmpty(); }
+    // The keyed paged mode of a writing cursor (tpgpages.cpp); m_keys holds the oids of the
+    // rows in the cursor's order while some have not come yet.
+    bool isKeyed() const { return m_pageRows > 0 && !m_table.isEmpty(); }
+    bool keysWaiting() const { return !m_keys.empty(); }
+    std::shared_ptr<TResult> openKeys(std::vector<qint64> &keys);
+    std::shared_ptr<TResult> keyedRows(std::span<const qint64> oids) const;
+    void placeKeyedFirstPage(const TResult &r, std::vector<qint64> &keys);
+    void fetchKeyed(int first, int count);
+    void placeKeyed(const TResult *r, const std::vector<int> &wanted);
+    std::shared_ptr<TResult> reread(qint64 oid);
     std::shared_ptr<TResult> openPages();
     bool declarePages(int &rows);
     void placeFirstPage(const TResult &r);
@@ -179,6 +197,7 @@ private:
     QString m_cursor;            // the server-side cursor of the paged mode, when declared
     bool m_declareLater = false; // loadTail: the cursor is declared when a row needs it
     std::vector<bool> m_fetched; // per page of the paged mode: its rows are here
+    std::vector<qint64> m_keys;  // keyed mode: the oid of each row of m_order (null: not here)
     ArrayPtr m_listeners = std::make_shared<ValueList>();
 };
 

@@ -72,6 +72,9 @@ private Q_SLOTS:
     void sumAndCount();
     void pagedCursorFetchesWhatIsRead();
     void pagedCursorAfterTheCallersTail();
+    void pagedWritingCursor_data();
+    void pagedWritingCursor();
+    void pagedWritingCursorRowGoneBeforeItsPage();
 
 private:
     std::shared_ptr<TPgTable> open(const QString &where = QStringLiteral("true"),
@@ -575,6 +578,143 @@ void tst_Table::pagedCursorAfterTheCallersTail()
     QCOMPARE(ds->fetchedRows(), 334);
     ds.reset();
     QCOMPARE(heldCursors(), 0);
+}
+
+namespace {
+
+// Customers 1 to 25 of t_art, each priced at its number; read four rows a page.
+std::shared_ptr<TPgTable> pagedWriter(bool plainText)
+{
+    if (!PGEXEC(nullptr,
+                Value("delete from root.t_art; insert into root.t_art (sifra, naziv, cena) "
+                      "select g, 'n' || g, g from generate_series(1, 25) g;")))
+        return nullptr;
+    const QString base =
+        QStringLiteral("select sifra, naziv, cena, oid from root.t_art where true");
+    const Value query = plainText ? Value(base + QStringLiteral(" order by sifra;"))
+                                  : Value(ObjectPtr(std::make_shared<OidQuery>(base)));
+    auto ds = TPgTable::create(nullptr, query, QStringLiteral("t_art"));
+    ds->setPageRows(4);
+    ds->load();
+    return ds;
+}
+
+QString serverRows()
+{
+    return PGGET(nullptr, Value("select string_agg(sifra || ':' || rtrim(naziv) || ':' || cena, "
+                                "',' order by sifra) "
+                                "from root.t_art;"))
+        .text();
+}
+
+QString heldCodes(const TPgTable &ds)
+{
+    QStringList values;
+    for (int row = 1; row <= ds.rowCount(); ++row)
+        values << QString::number(ds.cell(row, 1).number());
+    return values.join(u',');
+}
+
+} // namespace
+
+void tst_Table::pagedWritingCursor_data()
+{
+    // With a query object a row is read again through its "#OID"; a plain text has none.
+    QTest::addColumn<bool>("plainText");
+    QTest::newRow("query object") << false;
+    QTest::newRow("plain text") << true;
+}
+
+// A correction, a deletion and an addition on page 3 (rows 9 to 12) while most pages have not
+// come: each row written is the server's, and the rows after it keep their places.
+void tst_Table::pagedWritingCursor()
+{
+    QFETCH(bool, plainText);
+    auto ds = pagedWriter(plainText);
+    QVERIFY(ds);
+    QCOMPARE(ds->rowCount(), 25);
+    QCOMPARE(ds->fetchedRows(), 4);
+    ds->goTo(10);
+    QCOMPARE(ds->get(Value("sifra")).number(), 10.0);
+    QCOMPARE(ds->fetchedRows(), 8);
+
+    QVERIFY(ds->update(Value::list("naziv", "cena"), Value::list("ispra", 99)));
+    QCOMPARE(ds->recNo(), 10);
+    QCOMPARE(ds->get(Value("naziv")).text().trimmed(), QStringLiteral("ispra"));
+    QCOMPARE(ds->get(Value("cena")).number(), 99.0);
+    QCOMPARE(ds->cell(9, 1).number(), 9.0);
+    QCOMPARE(ds->cell(11, 1).number(), 11.0);
+    QCOMPARE(ds->fetchedRows(), 8);
+    QCOMPARE(PGGET(nullptr, Value("select naziv || cena from root.t_art where sifra = 10")).text(),
+             QStringLiteral("ispra99.00"));
+
+    QVERIFY(ds->remove());
+    QCOMPARE(ds->rowCount(), 24);
+    QCOMPARE(ds->recNo(), 10);
+    QCOMPARE(ds->get(Value("sifra")).number(), 11.0);
+    QCOMPARE(ds->fetchedRows(), 7);
+    // Row 20 was never fetched; it is the 21st of the server's order now.
+    QCOMPARE(ds->cell(20, 1).number(), 21.0);
+    QCOMPARE(ds->cell(17, 2).toDisplayString().trimmed(), QStringLiteral("n18"));
+    QCOMPARE(ds->fetchedRows(), 11);
+
+    // An added row joins the end, as in a cursor that holds all its rows.
+    QVERIFY(ds->append(Value::list("sifra", "naziv", "cena"), Value::list(0, "novi", 7)));
+    QCOMPARE(ds->rowCount(), 25);
+    QCOMPARE(ds->recNo(), 25);
+    QCOMPARE(ds->get(Value("sifra")).number(), 0.0);
+    QCOMPARE(ds->fetchedRows(), 12);
+    QCOMPARE(ds->cell(24, 1).number(), 25.0);
+    QCOMPARE(ds->cell(24, ds->colPos(QStringLiteral("RecId"))).number(), 24.0);
+
+    // Totals take every row: 1 + ... + 25 less the deleted 10, and the added 7.
+    QCOMPARE(ds->sum(Value("::cena")).at(0).at(1).number(), 325.0 - 10 + 7);
+    QCOMPARE(ds->fetchedRows(), 25);
+    QStringList expected;
+    for (int n = 1; n <= 25; ++n)
+        if (n != 10)
+            expected << QStringLiteral("%1:n%1:%1.00").arg(n);
+    expected << QStringLiteral("0:novi:7.00");
+    QStringList held;
+    for (int row = 1; row <= ds->rowCount(); ++row)
+        held << QStringLiteral("%1:%2:%3")
+                    .arg(QString::number(ds->cell(row, 1).number()),
+                         ds->cell(row, 2).text().trimmed(),
+                         QString::number(ds->cell(row, 3).number(), 'f', 2));
+    QCOMPARE(held.join(u','), expected.join(u','));
+    expected.move(24, 0);
+    QCOMPARE(serverRows(), expected.join(u','));
+
+    // Read again: the added row takes its place in the query's order.
+    ds->refresh();
+    QCOMPARE(ds->rowCount(), 25);
+    QCOMPARE(ds->fetchedRows(), 4);
+    QCOMPARE(heldCodes(*ds),
+             QStringLiteral("0,1,2,3,4,5,6,7,8,9,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25"));
+}
+
+// A row deleted by another session before its page came reads blank but for its oid: writing
+// it is refused with the server's answer, and the other rows keep their places.
+void tst_Table::pagedWritingCursorRowGoneBeforeItsPage()
+{
+    auto ds = pagedWriter(false);
+    QVERIFY(ds);
+    QVERIFY(PGEXEC(nullptr, Value("delete from root.t_art where sifra in (14, 22);")));
+    QCOMPARE(ds->rowCount(), 25);
+    ds->goTo(14);
+    QCOMPARE(ds->get(Value("sifra")).number(), 0.0);
+    QVERIFY(ds->get(Value("oid")).number() > 0);
+    QCOMPARE(ds->cell(13, 1).number(), 13.0);
+    QCOMPARE(ds->cell(15, 1).number(), 15.0);
+    m_modal.answer(1);
+    QVERIFY(!ds->update(Value::list("naziv"), Value::list("x")));
+    QCOMPARE(m_modal.seen().size(), 1);
+    QCOMPARE(PGGET(nullptr, Value("select count(*) from root.t_art where naziv = 'x'")).number(),
+             0.0);
+    // Every row at once, as a sort needs them: the gone one stays blank in its place.
+    ds->indexOn(Value("RecId"));
+    QCOMPARE(heldCodes(*ds),
+             QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,0,15,16,17,18,19,20,21,0,23,24,25"));
 }
 
 QTEST_GUILESS_MAIN(tst_Table)

@@ -127,6 +127,9 @@ const QStringList filterStreets = streets;
 // takes the row-id condition of a re-read, which beside the joined tables' oid columns would
 // name no column in particular. The posting model may hold a row per zone: the receivable is
 // the first zone's, as the account dialog proposes, so each customer is listed once.
+// The list is read a page at a time after its oids: every join is by a key of the joined
+// rows in their own types (the model's type as text, the street code as a code), so the
+// planner sees that none adds a row and reads the oids from the customers' key alone.
 const QStringList customerList = {
     u"select k.status as stt,"_qs,
     u"k.tip,"_qs,
@@ -143,11 +146,11 @@ const QStringList customerList = {
     u"l.konto,"_qs,
     u"k.oid"_qs,
     u"from (select * from komitenti where klijent=$KLIJENT and case $STATUS when 0 then status=false when 1 then status=true else true end #OID) k"_qs,
-    u"left outer join (select distinct on (tip) tip, entitet, konto from ktomodel where entitet='K' and vrsta='R' order by tip, zona) l on l.tip=k.tip"_qs,
+    u"left outer join (select distinct on (tip::text) tip::text as tip, entitet, konto from ktomodel where entitet='K' and vrsta='R' order by tip::text, zona) l on l.tip=k.tip"_qs,
     u"left outer join komitenti_saldo s on s.kid=k.klijent and s.sifra=k.sifra and s.konto=l.konto"_qs,
     u"left outer join adr_drzave d on d.sifra=k.drzava"_qs,
     u"left outer join adr_mesta  m on m.drzava=k.drzava and m.sifra=k.mesto"_qs,
-    u"left outer join adr_ulice  u on u.drzava=k.drzava and u.mesto=k.mesto and u.sifra=k.ulica"_qs,
+    u"left outer join adr_ulice  u on u.drzava=k.drzava and u.mesto=k.mesto and u.sifra=k.ulica::bpchar"_qs,
     u"where @FILTER"_qs,
     u"order by k.sifra;"_qs,
 };

@@ -44,6 +44,7 @@ using namespace sifarnik;
 namespace {
 
 constexpr QSize kIcon{24, 24};
+constexpr int kCustomerPage = 100;
 const LabelLook kBand{"10.MS Sans Serif Bold Italic", -2, -1, Qt::AlignLeft | Qt::AlignVCenter};
 
 QFrame *newLine(QWidget *parent, QPoint at, QSize size)
@@ -243,6 +244,9 @@ void TKomitenti::buildList()
                                          {"Mesto", Value(QString())},
                                          {"Ulica", Value(QString())}});
     m_ds = newCursor(m_qry, u"komitenti"_qs);
+    // A firm's every customer is listed at a search with nothing typed: the rows come a page
+    // at a time as the list shows them.
+    m_ds->setPageRows(kCustomerPage);
     TDsBrowse *brw = gui::named(newGrid(this, m_ds,
                                         {u"DEFAULT"_qs,
                                          {u"stt"_qs, u"tip"_qs, u"sifra"_qs, u"pib_jmbg"_qs, u"naziv"_qs,

@@ -78,9 +78,10 @@ begin
         return next;
     end loop;
 
-    -- the goods lines read once: their amounts per document, object, tariff and rate
+    -- the goods lines read once: their amounts per document, object, tariff and rate, and in
+    -- a shop per item type, which its book keeps apart (only a shop's line looks its item up)
     create temp table kv_rp on commit drop as
-    select r.dokid, r.magacin, r.tarifa, r.stopa,
+    select r.dokid, r.magacin, r.tarifa, r.stopa, r.mp, r.atip,
            sum(round(r.ulaz * (r.ncena - r.rabizn), 2)) as nabavna,
            sum(r.izlaz * r.osnovica) as izl_osnovica,
            sum(r.izlaz * r.porez) as izl_porez,
@@ -89,9 +90,14 @@ begin
            sum(round((round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) * r.stopa
                      / (100 + r.stopa), 2)) as p,
            sum(round(r.izlaz * r.pcena, 2)) as bruto
-    from kv_dok d join rpromet r on r.kid = d.kid and r.dokid = d.dokid
-    where d.klasa = 'R'
-    group by r.dokid, r.magacin, r.tarifa, r.stopa;
+    from (select r.*, m.sifra is not null as mp,
+                 case when m.sifra is not null
+                      then (select coalesce(nullif(min(x.tip), ''), 'R') from root.artikli x
+                            where x.maska = m.maska and x.sifra = r.sifra) end as atip
+          from kv_dok d join rpromet r on r.kid = d.kid and r.dokid = d.dokid
+          left join root.magacini m on m.klijent = d.kid and m.sifra = r.magacin and m.vrsta = '1'
+          where d.klasa = 'R') r
+    group by r.dokid, r.magacin, r.tarifa, r.stopa, r.mp, r.atip;
     -- the VAT per document and tariff by pdv_robe's rule, from the lines' sums above (not by
     -- reading the lines again); pdv tells the rows that go to pdvnalog
     analyze kv_rp;
@@ -365,8 +371,9 @@ begin
     where x.kid = s.kid and x.dokid = s.dokid and (x.dug, x.pot, x.saldo) is distinct from (s.dug, s.pot, s.dug - s.pot);
 
     return query select d.dokid::text, true from kv_dok d order by d.dokid;
-    drop table pg_temp.kv_dok, pg_temp.kv_red, pg_temp.kv_pdv, pg_temp.kv_model, pg_temp.kv_rp,
-               pg_temp.kv_gk, pg_temp.kv_pn, pg_temp.kv_nove, pg_temp.kv_fu;
+    -- kv_dok, kv_rp, kv_gk and kv_pn stay to the end of the transaction: the books of these
+    -- documents are written from them (funkcije.knjige_obnovi_vise)
+    drop table pg_temp.kv_red, pg_temp.kv_pdv, pg_temp.kv_model, pg_temp.kv_nove, pg_temp.kv_fu;
 end;
 $function$;
 revoke all on function zastita.kontiranje_vise_opste(text,text[]) from public;

@@ -5,6 +5,7 @@
 // gknjiga and the turnover window.
 #include "modules/komitenti/tkomitenti.h"
 #include "modules/komitenti/tkomstanje.h"
+#include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/testsupport/dialogdriver.h"
 
 #include "db/testsupport/testdatabase.h"
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void turnoverWindow();
     void monthlyBillUnderItsPlace();
     void printsItsReports();
+    void longListCorrectedAndDeletedOnItsThirdPage();
     void screenshots();
 
 private:
@@ -689,6 +691,66 @@ void tst_KomitentiRegister::printsItsReports()
 }
 
 // The register on a customer with rows on every page, one picture per tab.
+// 250 customers more than the demo's three: the list reads its pages as they are shown, and a
+// correction and a deletion on the third page (rows 201 to 300) are the server's, the rows
+// after them in their places, a balance on a page not read before is the ledger's.
+void tst_KomitentiRegister::longListCorrectedAndDeletedOnItsThirdPage()
+{
+    QVERIFY(PGEXEC(
+        nullptr,
+        Value(u"insert into komitenti (klijent, sifra, tip, naziv, drzava, mesto, ulica, broj)"
+              " select '001', (5000 + n)::text, 'F', 'Spisak ' || n, '688', '32000', '00003', '1'"
+              " from generate_series(0, 249) n;"_qs)));
+    ledger(
+        u"('001', '000400000077', 1, '2025-05-31', '400', '1', '20400', 'K', '5240', 'R-77', '2025-05-31', '2025-06-15', '05-25-080-005240-001', 123.45, 0)"_qs);
+    TKomitenti *w = openRegister();
+    find(w, QString());
+    TPgTable *t = w->customers();
+    QCOMPARE(t->rowCount(), 253);
+    QVERIFY(t->fetchedRows() < 253);
+    // Row 210 is customer 5000 + 210 - 4, after 1, 2 and 3.
+    TDsBrowse *grid = w->grid("Brw");
+    grid->view()->setFocus();
+    grid->view()->setCurrentIndex(grid->model()->index(209, 2));
+    QCOMPARE(t->recNo(), 210);
+    QCOMPARE(sifarnik::cursorText(*t, u"sifra"_qs), u"5206"_qs);
+    m_modal.act([](ModalRequest &r) {
+        TDialogEdit *dlg = activeDialog(r);
+        QCOMPARE(dlg->windowTitle(), u"Komitenti:[ISPRAVKA]"_qs);
+        type(dlg, "strNaziv", u"Ispravljen Đorđe"_qs);
+        dlg->okButton()->click();
+    });
+    w->komUpd();
+    QCOMPARE(t->recNo(), 210);
+    QCOMPARE(sifarnik::cursorText(*t, u"naziv"_qs), u"Ispravljen Đorđe"_qs);
+    QCOMPARE(test::scalar(u"select naziv from komitenti where klijent='001' and sifra='5206'"_qs),
+             u"Ispravljen Đorđe"_qs);
+    QCOMPARE(t->cell(209, t->colPos(u"sifra"_qs)).text().trimmed(), u"5205"_qs);
+    QCOMPARE(t->cell(211, t->colPos(u"sifra"_qs)).text().trimmed(), u"5207"_qs);
+    QVERIFY(t->fetchedRows() < 253);
+
+    m_modal.answer(2);
+    w->komDel();
+    QCOMPARE(m_modal.take(),
+             QStringList{u"Paznja|Obrisati komitenta [5206   ] Ispravljen Đorđe ?"_qs});
+    QCOMPARE(
+        test::scalar(u"select count(*) from komitenti where klijent='001' and sifra='5206'"_qs),
+        u"0"_qs);
+    QCOMPARE(t->rowCount(), 252);
+    QCOMPARE(t->cell(210, t->colPos(u"sifra"_qs)).text().trimmed(), u"5207"_qs);
+    // Customer 5240 is row 5240 - 5000 + 4 less the one deleted before him.
+    QCOMPARE(t->cell(243, t->colPos(u"sifra"_qs)).text().trimmed(), u"5240"_qs);
+    QCOMPARE(t->cell(243, t->colPos(u"stanje"_qs)).number(), 123.45);
+    QCOMPARE(t->cell(252, t->colPos(u"sifra"_qs)).text().trimmed(), u"5249"_qs);
+    QCOMPARE(t->cell(4, t->colPos(u"sifra"_qs)).text().trimmed(), u"5000"_qs);
+
+    const auto su = m_db.connectAsSuperuser();
+    QVERIFY(PGEXEC(
+        su.get(),
+        Value(u"delete from posl2025.gknjiga where sifra='5240';"
+              "delete from root.komitenti where klijent='001' and sifra ~ '^5[0-9]{3}$';"_qs)));
+}
+
 void tst_KomitentiRegister::screenshots()
 {
     const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
