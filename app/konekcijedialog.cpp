@@ -9,7 +9,6 @@
 #include "gui/frames.h"
 #include "gui/icons.h"
 #include "gui/message.h"
-#include "gui/talert.h"
 #include "gui/tarlistbox.h"
 #include "gui/ticon.h"
 #include "platform/codeblock.h"
@@ -206,7 +205,8 @@ void TKonekcije::upd()
     const QString entry = readFields(&ok);
     if (!ok)
         return;
-    if (!gui::myMsgAlert(this, QStringLiteral("Ispraviti konekciju;") + m_list->item(n)->text()))
+    if (!gui::ask(QStringLiteral("Ispraviti konekciju;") + m_list->item(n)->text(), gui::YesFirst,
+                  this))
         return;
     m_list->item(n)->setText(entry);
     mark(n);
@@ -217,7 +217,8 @@ void TKonekcije::del()
     const int n = marked();
     if (n < 0)
         return;
-    if (gui::myMsgAlert(this, QStringLiteral("Obrisati konekciju;") + m_list->item(n)->text()))
+    if (gui::ask(QStringLiteral("Obrisati konekciju;") + m_list->item(n)->text(), gui::YesFirst,
+                 this))
         delete m_list->takeItem(n);
 }
 
@@ -266,7 +267,7 @@ QString workstationId()
 
 void TKonekcije::save()
 {
-    if (!gui::myMsgAlert(this, QStringLiteral("Snimiti listu konekcija na Cloud server")))
+    if (!gui::ask(QStringLiteral("Snimiti listu konekcija na Cloud server"), gui::YesFirst, this))
         return;
     QStringList parts{workstationId()};
     for (int i = 0; i < m_list->count(); ++i)
@@ -285,7 +286,7 @@ void TKonekcije::save()
 
 void TKonekcije::load()
 {
-    if (!gui::myMsgAlert(this, QStringLiteral("Učitati listu konekcija sa Cloud servera")))
+    if (!gui::ask(QStringLiteral("Učitati listu konekcija sa Cloud servera"), gui::YesFirst, this))
         return;
     const Value args[] = {Value(serviceAddress(QStringLiteral("ConnLoad.php"))), webCopyKey(), Value(workstationId())};
     const auto reply = callByName(QStringLiteral("UPDATE"), QStringLiteral("CONNWEBLOAD"), args);

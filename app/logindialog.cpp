@@ -11,7 +11,6 @@
 #include "gui/frames.h"
 #include "gui/icons.h"
 #include "gui/message.h"
-#include "gui/talert.h"
 #include "gui/tarlistbox.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
@@ -299,7 +298,8 @@ void TLogIn::godina()
         showFailure(QStringLiteral("Nema poslovne godine koja bi poslužila kao uzor za novu."));
         return;
     }
-    if (!gui::myMsgAlert(this, QStringLiteral("Otvoriti Novu ") + next + QStringLiteral(", poslovnu godinu")))
+    if (!gui::ask(QStringLiteral("Otvoriti Novu ") + next + QStringLiteral(", poslovnu godinu"),
+                  gui::YesFirst, this))
         return;
     // The server opens a year for an administrator's session only: the name and password log
     // in first (held to the login's limits on guessing), then the server checks the group and

@@ -12,7 +12,7 @@
 #include "gui/icons.h"
 #include "gui/kalkulator.h"
 #include "gui/menubuilder.h"
-#include "gui/talert.h"
+#include "gui/message.h"
 #include "gui/tbusybox.h"
 #include "gui/timagemenu.h"
 #include "gui/widgetpart.h"
@@ -134,7 +134,7 @@ void TMain::closeEvent(QCloseEvent *event)
 
 void TMain::izlaz()
 {
-    if (gui::myMsgAlert(this, QStringLiteral("Izlaz iz programa")))
+    if (gui::ask(QStringLiteral("Izlaz iz programa"), gui::YesFirst, this))
         setModalResult(2);
 }
 

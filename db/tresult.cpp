@@ -29,7 +29,7 @@ QString fromClient(const char *text)
 
 } // namespace
 
-TResult::TResult(std::shared_ptr<TPostGre> connection, pg_result *res, const ArrayPtr &types)
+TResult::TResult(const std::shared_ptr<TPostGre> &connection, pg_result *res, const ArrayPtr &types)
     : m_connection(connection)
     , m_res(res)
 {

@@ -27,7 +27,7 @@ public:
     // Takes ownership of res (released by destroy() or the destructor). types is the
     // connection's Types list at the time. The connection is only referred to, not kept: it
     // holds its last result (Result), so owning it back would keep both alive for ever.
-    TResult(std::shared_ptr<TPostGre> connection, pg_result *res, const ArrayPtr &types);
+    TResult(const std::shared_ptr<TPostGre> &connection, pg_result *res, const ArrayPtr &types);
     ~TResult() override;
     TResult(const TResult &) = delete;
     TResult &operator=(const TResult &) = delete;

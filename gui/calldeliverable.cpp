@@ -5,10 +5,16 @@
 
 namespace zpv::gui {
 
+Result<Value> callDeliverable(PassErrorForm, const QString &library, const QString &function,
+                              std::span<const Value> args)
+{
+    return callByName(library, function, args);
+}
+
 std::optional<Value> callDeliverable(QWidget *, const QString &library, const QString &function,
                                      std::span<const Value> args)
 {
-    Result<Value> r = callByName(library, function, args);
+    Result<Value> r = callDeliverable(PassError, library, function, args);
     if (!r) {
         showFailure(r.error().message);
         return std::nullopt;

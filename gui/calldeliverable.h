@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/modina_export.h"
+#include "platform/result.h"
 #include "platform/value.h"
 
 #include <QString>
@@ -26,5 +27,14 @@ inline std::optional<Value> callDeliverable(QWidget *owner, const QString &libra
     return callDeliverable(owner, library, function,
                            std::span<const Value>(args.begin(), args.size()));
 }
+
+// The same call for a caller that shows a failure in its own error flow: the answer or the
+// loader's error, and no box here, so the user sees the error once.
+struct PassErrorForm
+{
+};
+inline constexpr PassErrorForm PassError{};
+MODINA_EXPORT Result<Value> callDeliverable(PassErrorForm, const QString &library,
+                                            const QString &function, std::span<const Value> args);
 
 } // namespace zpv::gui

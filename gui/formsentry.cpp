@@ -7,6 +7,7 @@
 #include "gui/frames.h"
 #include "gui/gradient.h"
 #include "gui/kalkulator.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tarlistbox.h"
 #include "gui/tbusybox.h"
@@ -164,7 +165,7 @@ ZPV_FUNCTION(MYMSGBOX)
 
 ZPV_FUNCTION(MYMSGALERT)
 {
-    result = myMsgAlert(widgetOf(args[0]), args[1].text());
+    result = ask(args[1].text(), YesFirst, widgetOf(args[0]));
 }
 
 ZPV_FUNCTION(KALKULATOR)

@@ -39,4 +39,16 @@ bool ask(const QString &text, const QString &title, QWidget *owner)
     return alertBox(owner, title, text, {QStringLiteral("Ne"), QStringLiteral("Da")}, 12) == 2;
 }
 
+bool ask(const QString &text, YesFirstForm, QWidget *owner)
+{
+    ModalRequest request;
+    request.kind = ModalRequest::Kind::MessageBox;
+    request.title = QStringLiteral("Upitnik");
+    request.text = QString(text).replace(u';', QLatin1String("\r\n"));
+    request.buttons = QStringList{QStringLiteral("Da"), QStringLiteral("Ne")};
+    request.payload = int(BoxIcon::Question);
+    request.defaultResult = 2;
+    return modalService().run(request, [&] { return showMessageBox(request, owner); }) == 1;
+}
+
 } // namespace zpv::gui

@@ -20,8 +20,12 @@ namespace zpv::gui {
 // - Information: something was done, found or not found; nothing is wrong. `inform`.
 // - A question before an act: `ask`, "Ne" and "Da", true only for "Da". A question with buttons
 //   of its own is `alertBox` (gui/talert.h), which answers the number of the button.
+// - The program's "Upitnik" question (leave the program, post or re-post a document, change a
+//   connection; the script function MYMSGALERT): `ask(text, YesFirst)`, the question icon, "Da"
+//   before "Ne", ";" breaks lines. Users answer it by that order, so it keeps it; closed, it
+//   answers "Ne".
 //
-// The script functions MYMSGBOX, ALERTBOX and MYMSGALERT keep their own forms (gui/talert.h).
+// The script functions MYMSGBOX and ALERTBOX keep their own forms (gui/talert.h).
 
 MODINA_EXPORT void warning(const QString &text, const QString &title = QStringLiteral("Paznja"),
                            QWidget *owner = nullptr);
@@ -29,5 +33,11 @@ MODINA_EXPORT void inform(const QString &text, const QString &title = QStringLit
                           QWidget *owner = nullptr);
 MODINA_EXPORT bool ask(const QString &text, const QString &title = QStringLiteral("Paznja"),
                        QWidget *owner = nullptr);
+
+struct YesFirstForm
+{
+};
+inline constexpr YesFirstForm YesFirst{};
+MODINA_EXPORT bool ask(const QString &text, YesFirstForm, QWidget *owner = nullptr);
 
 } // namespace zpv::gui

@@ -119,7 +119,7 @@ void TAlert::adjustPos(QPointF pos, QSizeF size)
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         Line &l = m_lines[i];
         const qreal x = m_sysIcon < 0 ? pos.x() + (size.width() - l.width) / 2 : pos.x();
-        const qreal y = pos.y() + size.height() - (i + 1) * (l.height + 2);
+        const qreal y = pos.y() + size.height() - qreal(i + 1) * (l.height + 2);
         l.pos = QPointF(x, y);
     }
 }
@@ -142,8 +142,8 @@ void TAlert::layout(const QString &text)
     const QString measured = m_captions.at(longest);
     const qreal bw = 1.5 * bfm.horizontalAdvance(measured);
     const qreal bh = 2.0 * bfm.height();
-    const qreal gap = bw / std::max<qsizetype>(1, measured.size());
-    const qreal rowWidth = m_captions.size() * (bw + gap);
+    const qreal gap = bw / qreal(std::max<qsizetype>(1, measured.size()));
+    const qreal rowWidth = qreal(m_captions.size()) * (bw + gap);
 
     const QSizeF block = prepareText(text);
     const qreal width = std::max(rowWidth + 20, block.width() + 20) + 1.5 * iconSize.width();
@@ -394,18 +394,5 @@ void myMsgBox(QWidget *owner, double kind, const QString &text)
     request.defaultResult = 1;
     modalService().run(request, [&] { return showMessageBox(request, owner); });
 }
-
-bool myMsgAlert(QWidget *owner, const QString &text)
-{
-    ModalRequest request;
-    request.kind = ModalRequest::Kind::MessageBox;
-    request.title = QStringLiteral("Upitnik");
-    request.text = QString(text).replace(u';', QLatin1String("\r\n"));
-    request.buttons = QStringList{QStringLiteral("Da"), QStringLiteral("Ne")};
-    request.payload = int(BoxIcon::Question);
-    request.defaultResult = 2;
-    return modalService().run(request, [&] { return showMessageBox(request, owner); }) == 1;
-}
-
 
 } // namespace zpv::gui

@@ -92,7 +92,5 @@ constexpr int Error = 152;
 // MYMSGBOX: information, warning or error box with one OK button; warnings and errors are
 // written to the event log first ("title" CR LF CR LF text). Any other kind does nothing.
 MODINA_EXPORT void myMsgBox(QWidget *owner, double kind, const QString &text);
-// MYMSGALERT: a Yes/No question titled "Upitnik"; ";" breaks lines; true only for Yes.
-MODINA_EXPORT bool myMsgAlert(QWidget *owner, const QString &text);
 
 } // namespace zpv::gui

@@ -5,6 +5,8 @@
 
 #include <QChartView>
 
+#include <array>
+
 class QPrinter;
 
 namespace zpv::gui {
@@ -32,7 +34,7 @@ public:
         int tickCount = 0;
         double minValue = 0;
         double maxValue = 0;
-        QStringList seriesData[2];
+        std::array<QStringList, 2> seriesData;
     };
     Settings settings;
 

@@ -13,6 +13,8 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <cmath>
+
 namespace zpv::gui {
 
 namespace {
@@ -29,7 +31,7 @@ QList<int> fadeAlphas(int steps)
     if (steps <= 0)
         return alphas;
     for (int i = 1; i <= steps; ++i)
-        alphas << int(255.0 * i / steps + 0.5);
+        alphas << int(std::lround(255.0 * i / steps));
     alphas << 255;
     return alphas;
 }

@@ -186,8 +186,8 @@ void TDsBrowse::buildColumns()
                                                               : QHeaderView::Fixed);
     const int charWidth = QFontMetrics(m_view->font()).averageCharWidth();
     for (int i = 0; i < columns.size(); ++i) {
-        const int chars = columns[i].width.value_or(
-            std::max<int>(columns[i].caption.size(), 10));
+        const int chars =
+            columns[i].width.value_or(int(std::max<qsizetype>(columns[i].caption.size(), 10)));
         m_view->setColumnWidth(i, std::max(chars * charWidth + 8,
                                            m_view->horizontalHeader()->sectionSizeHint(i)));
     }

@@ -216,7 +216,7 @@ void ThreePartField::partFilled(int index)
 {
     if (index >= 2)
         return;
-    m_parts[size_t(index + 1)]->setFocus(Qt::OtherFocusReason);
+    m_parts[size_t(index) + 1]->setFocus(Qt::OtherFocusReason);
     m_handedOn = index + 1;
 }
 

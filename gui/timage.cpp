@@ -38,7 +38,7 @@ double round6(double v)
 }
 
 // Pictures larger than this are refused before decoding.
-constexpr qint64 maxPictureBytes = 20 * 1024 * 1024;
+constexpr qint64 maxPictureBytes = qint64(20) * 1024 * 1024;
 
 } // namespace
 

@@ -23,7 +23,7 @@ constexpr QStringView kPdfViewer = u"mhjfbmdgcfjbbpaeojofohoefgiehjai";
 class FolderOnly final : public QWebEngineUrlRequestInterceptor
 {
 public:
-    FolderOnly(QString folder, QObject *parent)
+    FolderOnly(const QString &folder, QObject *parent)
         : QWebEngineUrlRequestInterceptor(parent)
         , m_folder(folder.isEmpty() ? QString() : QDir(folder).canonicalPath())
     {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace zpv::modina2 {
 
@@ -50,7 +51,7 @@ DialogGeometry layoutEditDialog(const std::vector<LayoutInput> &rows, int charWi
         switch (in.kind) {
         case FieldKind::Select:
         case FieldKind::Entity:
-            c = charWidth > 0 ? double(in.width / charWidth) : 0;
+            c = charWidth > 0 ? std::trunc(double(in.width) / charWidth) : 0; // whole characters
             r.controlSize = {in.width, 20};
             break;
         case FieldKind::Logical:

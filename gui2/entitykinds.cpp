@@ -115,9 +115,10 @@ const std::map<QString, EntityKindTexts> &kinds()
                  "left outer join sredstva_grupa g on g.sifra=s.grupa",
                  "left outer join sredstva_stope t on t.sifra=s.portar;"})}},
         {"V",
-         {lines({"select naziv, (grupa||sifra) as sifra, ('ID:'||grupa||sifra) as id",
-                 "from dabor", "where ('ID:'||grupa||sifra)=$BUFFER", "or (grupa||sifra)=$BUFFER",
+         {lines({"select naziv, (grupa||sifra) as sifra, ('ID:'||grupa||sifra) as id", "from dabor",
+                 "where ('ID:'||grupa||sifra)=$BUFFER", "or (grupa||sifra)=$BUFFER",
                  "or to_ascii(naziv) ilike to_ascii('%@BUFFER%')",
+                 // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one SQL line split for width
                  "or (grupa||sifra) in (select id from tekuci where entitet='V' and tip='0' and "
                  "(rn_banka||'-'||rn_racun||'-'||rn_kb) like '%@BUFFER%')",
                  "order by oem2ansi(naziv);"}),

@@ -25,7 +25,8 @@ Value classOf(const char *name)
 {
     static const Value cls = zpv::gui::classValue(QString::fromLatin1(name), [](QWidget *parent, std::span<const Value> a) {
         auto *field = new T(parent);
-        std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 6));
+        const std::span<const Value> head = a.first(std::min<size_t>(a.size(), 6));
+        std::vector<Value> args(head.begin(), head.end());
         if constexpr (std::is_base_of_v<zpv::modina2::TSelSelect, T>) {
             if (args.size() > 3)
                 args[3] = Value();

@@ -36,7 +36,9 @@ void TQrySelect::load()
     for (const ValueList &row : rows.rows) {
         const QString text = row.empty() ? QString() : row[0].text().trimmed();
         addItem(text);
-        ValueList extras(row.begin() + std::min<size_t>(1, row.size()), row.end());
+        ValueList extras;
+        if (row.size() > 1)
+            extras.assign(std::next(row.begin()), row.end());
         const Value value = row.size() > 1 ? row[1] : Value();
         m_data.arrayPtr()->push_back(Value::list(text, value, Value::array(std::move(extras))));
     }

@@ -142,17 +142,17 @@ Result<ReportDefinition> parseDefinition(const QByteArray &text)
     const QJsonObject params = root.value(QLatin1String("params")).toObject();
     for (auto it = params.begin(); it != params.end(); ++it)
         def.params.emplace_back(it.key(), jsonValue(it.value()));
-    for (const QJsonValue &v : root.value(QLatin1String("datasets")).toArray()) {
+    for (const auto &v : root.value(QLatin1String("datasets")).toArray()) {
         const QJsonObject o = v.toObject();
         def.datasets.push_back({o.value(QLatin1String("name")).toString(), o.value(QLatin1String("sql")).toString()});
         if (def.datasets.back().name.isEmpty() || def.datasets.back().sql.isEmpty())
             return reportError(kOperation, QStringLiteral("Skup podataka bez imena ili upita"));
     }
-    for (const QJsonValue &v : root.value(QLatin1String("groups")).toArray()) {
+    for (const auto &v : root.value(QLatin1String("groups")).toArray()) {
         const QJsonObject o = v.toObject();
         def.groups.push_back({o.value(QLatin1String("name")).toString(), o.value(QLatin1String("by")).toString()});
     }
-    for (const QJsonValue &v : root.value(QLatin1String("totals")).toArray()) {
+    for (const auto &v : root.value(QLatin1String("totals")).toArray()) {
         const QJsonObject o = v.toObject();
         TotalDef t;
         t.name = o.value(QLatin1String("name")).toString();
@@ -161,7 +161,7 @@ Result<ReportDefinition> parseDefinition(const QByteArray &text)
         t.count = o.value(QLatin1String("kind")).toString() == QLatin1String("count");
         def.totals.push_back(t);
     }
-    for (const QJsonValue &v : root.value(QLatin1String("bands")).toArray()) {
+    for (const auto &v : root.value(QLatin1String("bands")).toArray()) {
         const QJsonObject o = v.toObject();
         BandDef band;
         const QString type = o.value(QLatin1String("type")).toString();
@@ -172,7 +172,7 @@ Result<ReportDefinition> parseDefinition(const QByteArray &text)
         band.group = o.value(QLatin1String("group")).toString();
         band.height = o.value(QLatin1String("height")).toDouble(14);
         band.visible = o.value(QLatin1String("visible")).toString();
-        for (const QJsonValue &iv : o.value(QLatin1String("items")).toArray()) {
+        for (const auto &iv : o.value(QLatin1String("items")).toArray()) {
             auto item = readItem(iv.toObject(), def.font);
             if (!item)
                 return item.error();

@@ -25,10 +25,10 @@ QString cloneName()
 
 const TestDatabase *g_current = nullptr;
 
-void failHere(const QString &sql, const Error &e, const std::source_location &where)
+void failHere(const QString &sql, const Error &e, const CallerLine &where)
 {
     const QString text = QStringLiteral("refused: %1 %2\n  %3").arg(e.message, e.detail, sql);
-    QTest::qFail(qPrintable(text), where.file_name(), int(where.line()));
+    QTest::qFail(qPrintable(text), where.file, where.line);
 }
 
 QString textOf(const Value &v)
@@ -48,10 +48,10 @@ QString textOf(const TResult &t)
 
 // The first value as PGGET gives it to a script: a value of a column without a row is that
 // type's empty value.
-QString scalarOn(TPostGre *conn, const QString &sql, const std::source_location &where)
+QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
 {
     if (!conn) {
-        QTest::qFail("no database session", where.file_name(), int(where.line()));
+        QTest::qFail("no database session", where.file, where.line);
         return QStringLiteral("<refused: no session>");
     }
     const auto r = conn->query(sql);
@@ -224,15 +224,15 @@ bool TestDatabase::execAsOwner(const QString &sql) const
     return out.ok;
 }
 
-QString TestDatabase::scalar(const QString &sql, std::source_location where) const
+QString TestDatabase::scalar(const QString &sql, CallerLine where) const
 {
     return scalarOn(m_connection.get(), sql, where);
 }
 
-bool TestDatabase::exec(const QString &sql, std::source_location where) const
+bool TestDatabase::exec(const QString &sql, CallerLine where) const
 {
     if (!m_connection) {
-        QTest::qFail("no database session", where.file_name(), int(where.line()));
+        QTest::qFail("no database session", where.file, where.line);
         return false;
     }
     const auto r = m_connection->query(sql);
@@ -249,7 +249,7 @@ QString TestDatabase::refused(const QString &sql) const
     return r ? QString() : r.error().message;
 }
 
-QString scalar(const QString &sql, std::source_location where)
+QString scalar(const QString &sql, CallerLine where)
 {
     return scalarOn(defaultConnection().get(), sql, where);
 }

@@ -3,13 +3,25 @@
 #include <QString>
 
 #include <memory>
-#include <source_location>
 
 namespace zpv {
 class TPostGre;
 }
 
 namespace zpv::test {
+
+// The test line that called a helper, where the helper reports its failure: the defaults are
+// taken at the call, as in a default argument. Not std::source_location, which the clang of
+// clang-tidy cannot parse in this standard library.
+struct CallerLine
+{
+    explicit CallerLine(const char *file = __builtin_FILE(), int line = __builtin_LINE())
+        : file(file)
+        , line(line)
+    {}
+    const char *file;
+    int line;
+};
 
 // A database of its own for one test program: a clone of the run's template database
 // (t_<program>_<pid>), dropped again when the object goes away. open() connects oPg to it as the
@@ -55,10 +67,8 @@ public:
     // scalar: the first value of the answer as the program reads it: a number in its shortest
     // form, a text without trailing blanks, a truth value or a date as the server writes it
     // ("t", "31/12/2024"), "" for NULL; a number column without a row reads 0.
-    QString scalar(const QString &sql,
-                   std::source_location where = std::source_location::current()) const;
-    bool exec(const QString &sql,
-              std::source_location where = std::source_location::current()) const;
+    QString scalar(const QString &sql, CallerLine where = CallerLine()) const;
+    bool exec(const QString &sql, CallerLine where = CallerLine()) const;
     // The server's words for a statement it refuses, "" when it ran.
     QString refused(const QString &sql) const;
 
@@ -86,7 +96,7 @@ bool execAsOwner(const QString &sql);
 
 // TestDatabase::scalar on the session the program uses now (defaultConnection()), for window
 // tests that read what a window wrote.
-QString scalar(const QString &sql, std::source_location where = std::source_location::current());
+QString scalar(const QString &sql, CallerLine where = CallerLine());
 
 // A probe of runServerAttacks and of a case's before-and-after: the digest of every row of the
 // table (those `where` selects), the same while no row of it changes.

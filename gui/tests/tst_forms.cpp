@@ -4,6 +4,7 @@
 #include "gui/gradient.h"
 #include "gui/icons.h"
 #include "gui/kalkulator.h"
+#include "gui/message.h"
 #include "gui/talert.h"
 #include "gui/tarlistbox.h"
 #include "gui/tbusybox.h"
@@ -327,7 +328,7 @@ void tst_Forms::questionBox()
         else
             QTest::mouseClick(box->buttons().at(button), Qt::LeftButton);
     });
-    QCOMPARE(myMsgAlert(nullptr, QStringLiteral("Prvo;Drugo")), expected);
+    QCOMPARE(ask(QStringLiteral("Prvo;Drugo"), YesFirst), expected);
     QCOMPARE(script.seen().first().text, QStringLiteral("Prvo\r\nDrugo"));
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
 }

@@ -205,6 +205,28 @@ private Q_SLOTS:
                      qPrintable(shown[0]));
         }
     }
+
+    // The form for a caller with an error flow of its own: the same answer, or the loader's
+    // error handed back, and never a box of its own.
+    void callDeliverablePassingTheErrorShowsNothing_data()
+    {
+        callDeliverableAnswersOrShowsTheLoadersMessage_data();
+    }
+    void callDeliverablePassingTheErrorShowsNothing()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, function);
+        QFETCH(bool, found);
+        test::BoxRecorder boxes;
+        setModalService(&boxes);
+        const Result<Value> answer = gui::callDeliverable(gui::PassError, library, function, {});
+        QCOMPARE(answer.ok(), found);
+        if (found)
+            QCOMPARE(callMethod(answer.value(), u"ClassName").text(), QStringLiteral("TDialog"));
+        else
+            QCOMPARE(answer.error().message, callByName(library, function, {}).error().message);
+        QVERIFY(boxes.take().isEmpty());
+    }
 };
 
 QTEST_MAIN(tst_WindowKit)

@@ -11,7 +11,6 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
-#include "gui/talert.h"
 #include "platform/sqltext.h"
 
 #include <functional>
@@ -103,7 +102,7 @@ void reKont(TDokDokument &w)
                      QStringLiteral("Upozorenje"), &w);
         return;
     }
-    if (!gui::myMsgAlert(&w, QStringLiteral("ReKontirati dokument ?")))
+    if (!gui::ask(QStringLiteral("ReKontirati dokument ?"), gui::YesFirst, &w))
         return;
     QString server;
     if (post(w, {column(w, "Broj")}, server) > 0)
@@ -128,7 +127,7 @@ void reKontMass(TDokDokument &w)
                      QStringLiteral("Upozorenje"), &w);
         return;
     }
-    if (!gui::myMsgAlert(&w, QStringLiteral("ReKontirati odabrana dokumenta ?")))
+    if (!gui::ask(QStringLiteral("ReKontirati odabrana dokumenta ?"), gui::YesFirst, &w))
         return;
     QString server;
     const int rows = post(w, numbers, server);

@@ -41,8 +41,9 @@ void TDokDokument::stt()
                      QStringLiteral("Upozorenje"), this);
         return;
     }
-    if (!gui::myMsgAlert(this, QStringLiteral("Promena statusa dokumenta\r\n\r\nIz statusa <") + from
-                                   + QStringLiteral("> u status <") + to + QStringLiteral("> ?")))
+    if (!gui::ask(QStringLiteral("Promena statusa dokumenta\r\n\r\nIz statusa <") + from +
+                      QStringLiteral("> u status <") + to + QStringLiteral("> ?"),
+                  gui::YesFirst, this))
         return;
     const auto r = shownQuery(
         nullptr, QStringLiteral("select promenjen, stt from funkcije.dokument_stt($1, $2, $3);"),

@@ -178,9 +178,9 @@ void TDokDokument::makeGrids()
 {
     TType &vd = tvd();
     TType &mb = tmb();
-    const auto grid = [this](QWidget *panel, const char *name, QPoint at, QSize size,
-                             const std::shared_ptr<TPgTable> &ds, const char *scheme,
-                             const Value &columns, bool footer) {
+    const auto grid = [](QWidget *panel, const char *name, QPoint at, QSize size,
+                         const std::shared_ptr<TPgTable> &ds, const char *scheme,
+                         const Value &columns, bool footer) {
         auto *b = new TDsBrowse(panel);
         gui::setMemberName(b, QString::fromLatin1(name));
         gui::placeChild(b, at, size);

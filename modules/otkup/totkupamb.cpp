@@ -9,7 +9,7 @@
 
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
-#include "gui/talert.h"
+#include "gui/message.h"
 #include "gui/tdate.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditnumber.h"
@@ -87,7 +87,7 @@ void TOtkup::ambKnjizenje()
         showFailure(QStringLiteral("Ambalazni list nije kompletiran !"));
         return;
     }
-    if (!gui::myMsgAlert(this, QStringLiteral("Proknjiziti ambalazni list")))
+    if (!gui::ask(QStringLiteral("Proknjiziti ambalazni list"), gui::YesFirst, this))
         return;
     Lista l = novaLista(m_parAmb, m_edtAmbDatum->getData().date());
     for (int k = 0; k < 3; ++k) {

@@ -8,7 +8,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 
 #include "gui/arkon/ttype.h"
-#include "gui/talert.h"
+#include "gui/message.h"
 #include "gui/tdate.h"
 #include "gui/teditnumber.h"
 #include "gui/teditstring.h"
@@ -78,7 +78,7 @@ void TOtkup::blgKnjizenje()
         showFailure(QStringLiteral("Datum isplate mora biti u poslovnoj godini %1 !").arg(godina));
         return;
     }
-    if (!gui::myMsgAlert(this, QStringLiteral("Proknjiziti blagajnu")))
+    if (!gui::ask(QStringLiteral("Proknjiziti blagajnu"), gui::YesFirst, this))
         return;
     Isplata i;
     i.klijent = m_klijent;

@@ -16,7 +16,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
-#include "gui/talert.h"
+#include "gui/message.h"
 #include "gui/tdate.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
@@ -151,7 +151,9 @@ void TOtkup::fltStorno()
 {
     if (m_dsDok->rowCount() == 0)
         return;
-    if (!gui::myMsgAlert(this, QStringLiteral("Stornirati dokument ") + cursorText(*m_dsDok, QStringLiteral("broj"))))
+    if (!gui::ask(QStringLiteral("Stornirati dokument ") +
+                      cursorText(*m_dsDok, QStringLiteral("broj")),
+                  gui::YesFirst, this))
         return;
     const QString firma = currentFirm();
     const QString izvor = cursorText(*m_dsDok, QStringLiteral("dokid"));

@@ -13,7 +13,7 @@
 #include "db/pgquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
-#include "gui/talert.h"
+#include "gui/message.h"
 #include "gui/tbrwselect.h"
 #include "gui/tdate.h"
 #include "gui/tdslistbox.h"
@@ -206,7 +206,7 @@ void TOtkup::knjizenje()
         showFailure(QStringLiteral("Otkupni list nije kompletiran !"));
         return;
     }
-    if (!gui::myMsgAlert(this, QStringLiteral("Proknjiziti otkupni list")))
+    if (!gui::ask(QStringLiteral("Proknjiziti otkupni list"), gui::YesFirst, this))
         return;
     Lista l = novaLista(m_parUnos, m_edtDatum->getData().date());
     l.valuta = m_edtValuta->getData().date();

@@ -15,7 +15,6 @@
 #include "gui/gridview.h"
 #include "platform/errorhandler.h"
 #include "platform/folders.h"
-#include "platform/functionregistry.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
 #include "report/reportengine.h"
@@ -255,7 +254,9 @@ void TReportDlg::runAction(Kind kind, const QString &formatKey)
                 const Value args[] = {objectValue(this), Value(QString()),
                                       Value(chosen.sifra + QLatin1Char(':') + chosen.naziv),
                                       Value(QStringLiteral("Prilog: PDF dokument")), Value(output)};
-                if (auto sent = callByName(QStringLiteral("MAIL"), QStringLiteral("SENDMAIL"), args); !sent)
+                if (auto sent = gui::callDeliverable(gui::PassError, QStringLiteral("MAIL"),
+                                                     QStringLiteral("SENDMAIL"), args);
+                    !sent)
                     done = report::reportError(QStringLiteral("SENDMAIL"), sent.error().message);
             }
         }

@@ -186,7 +186,7 @@ bool TRobCen::pPartner(const QString &text)
         shownQuery(nullptr, sql::cenPartner, {buffer, zpv::sql::likeEscaped(buffer)});
     if (!found)
         return false;
-    const ResultPtr rows = *found;
+    const ResultPtr &rows = *found;
     const Value picked = PSELECT(windowValue(this), windowValue(m_edtDob), rows ? Value(ObjectPtr(rows)) : Value());
     PGCLOSE(rows);
     if (member(picked, u"Ok").logical()) {

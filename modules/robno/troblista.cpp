@@ -438,7 +438,7 @@ void TRobLista::kopiraj()
         {firm, object});
     if (!kindRead)
         return;
-    const Value kind = *kindRead;
+    const Value &kind = *kindRead;
     RowListHeader h;
     h.klijent = firm;
     h.objekat = object;

@@ -119,7 +119,7 @@ private:
                 while (m_i < m_text.size() && m_text[m_i] != u'\n')
                     ++m_i;
             } else if (c == u'/' && peek(1) == u'*') {
-                const int end = m_text.indexOf(QLatin1StringView("*/"), m_i + 2);
+                const int end = int(m_text.indexOf(QLatin1StringView("*/"), m_i + 2));
                 if (end < 0)
                     throw Failure{QStringLiteral("komentar nije zatvoren"), m_i + 1};
                 m_i = end + 2;
@@ -146,7 +146,7 @@ private:
 
     Token string(Token &t, QChar quote)
     {
-        const int end = m_text.indexOf(quote, m_i + 1);
+        const int end = int(m_text.indexOf(quote, m_i + 1));
         if (end < 0)
             throw Failure{QStringLiteral("tekst nije zatvoren navodnikom"), t.pos};
         t.kind = Tok::String;
@@ -286,7 +286,7 @@ private:
     static std::unique_ptr<Node> nil(int pos) { return make(Op::Const, pos); }
 
     // Expressions separated by "," up to `close` (not consumed); at least one expression.
-    std::unique_ptr<Node> parseList(Tok endKind, QString close)
+    std::unique_ptr<Node> parseList(Tok endKind, const QString &close)
     {
         auto list = make(Op::List, m_tok.pos);
         if ((endKind == Tok::End && m_tok.kind == Tok::End)

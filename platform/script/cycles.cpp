@@ -48,7 +48,7 @@ public:
             visit(i);
         markLive();
         const int freed = release();
-        t_collector.lastWork = (long long)(m_nodes.size() + m_edges.size());
+        t_collector.lastWork = (long long)m_nodes.size() + (long long)m_edges.size();
         return freed;
     }
 

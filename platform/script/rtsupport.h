@@ -9,9 +9,9 @@ namespace zpv::script::detail {
 
 // The longest text a library function builds; beyond it the call is an argument error, not an
 // exhausted memory.
-constexpr qint64 kMaxTextLength = 64 * 1024 * 1024;
+constexpr qint64 kMaxTextLength = qint64(64) * 1024 * 1024;
 // The most elements ASize gives an array (each element is a value of 32 bytes).
-constexpr qint64 kMaxArrayLength = 4 * 1024 * 1024;
+constexpr qint64 kMaxArrayLength = qint64(4) * 1024 * 1024;
 
 // Ends a library function with an argument error naming the function and its arguments.
 [[noreturn]] inline void failArgs(const char *function, const Args &args,

@@ -85,7 +85,7 @@ ZPV_FUNCTION(SUBSTR)
     else if (start == 0)
         start = 1;
     const double count = numberArg("SUBSTR", args, 2, double(s.size()));
-    if (start > s.size() || count <= 0) {
+    if (start > double(s.size()) || count <= 0) {
         result = Value(QString());
         return;
     }

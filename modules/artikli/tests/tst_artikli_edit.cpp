@@ -225,7 +225,7 @@ private Q_SLOTS:
     // level and its texts change together.
     void correctionWritesItemUnitAndTexts()
     {
-        m_modal.act([this](ModalRequest &r) {
+        m_modal.act([](ModalRequest &r) {
             auto *dlg = qobject_cast<TArtEditNew *>(r.dialog.data());
             QVERIFY(dlg);
             const auto closeOnFailure = qScopeGuard([dlg] { if (QTest::currentTestFailed()) dlg->close(); });
@@ -718,7 +718,7 @@ private Q_SLOTS:
         QCOMPARE(m_db.scalar("select count(*) from artikli_pak where maska='000001' and sifra='" + empty + "'"), QString("0"));
 
         const QString kept = add("150092");
-        QVERIFY(!runOptions("I", kept, [this](TArtEdit *dlg) {
+        QVERIFY(!runOptions("I", kept, [](TArtEdit *dlg) {
             dlg->tabs()->setCurrentIndex(TArtEdit::Mod);
             retype(dlg->mod().naziv, "Ljuto");
             QTest::mouseClick(dlg->mod().add, Qt::LeftButton);

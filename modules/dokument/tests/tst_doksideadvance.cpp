@@ -485,9 +485,11 @@ void tst_DokSideAdvance::costsFailureLeavesEverything()
                  u"create trigger test_odbij before update on posl2025.rpromet"
                  u" for each row execute function posl2025.test_odbij();"_qs));
     TDokDokument *w = openDocument(u"100"_qs, u"2"_qs, u"001"_qs, kReceipt);
-    answerCosts([this](TDokTroskovi *dlg) {
-        QTest::keyClick(dlg->brw()->view(), Qt::Key_A, Qt::ControlModifier);
-    }, true, true); // the server's refusal
+    answerCosts(
+        [](TDokTroskovi *dlg) {
+            QTest::keyClick(dlg->brw()->view(), Qt::Key_A, Qt::ControlModifier);
+        },
+        true, true); // the server's refusal
     call(w, "Troskovi");
     QVERIFY(exec(u"select zpv_test_ddl('drop trigger test_odbij on posl2025.rpromet'); drop function posl2025.test_odbij();"_qs));
     QVERIFY(m_modal.seen().last().text.contains(u"Test: cena odbijena"_qs));

@@ -537,9 +537,9 @@ void tst_DokSideNotes::batchStockAndOutgoing()
         QVERIFY(dlg);
         QCOMPARE(dlg->ds()->rowCount(), 2);
         QCOMPARE(dlg->infRazlika()->text(), u"0.000"_qs);
-        for (const auto &[serija, stanje] :
+        for (const auto &row :
              {std::pair{u"L-2501"_qs, u"100.000"_qs}, std::pair{u"NOVA"_qs, u"0.000"_qs}}) {
-            modal.act([serija, stanje](ModalRequest &e) {
+            modal.act([serija = row.first, stanje = row.second](ModalRequest &e) {
                 auto *edit = editDialog(e);
                 QVERIFY(edit);
                 typeInto(edit, {{u"strSerija"_qs, serija}});

@@ -438,7 +438,9 @@ Result<StatementItems> readHalCom(const QString &text, const QString &godina)
     for (const auto &[n, line] : itemLines(text)) {
         if (line.size() < 280)
             return refused(lineError(n, QStringLiteral("red ima %1 znakova, a stavka 280.").arg(line.size())));
-        const auto field = [&line](int from, int width) { return line.mid(from - 1, width); };
+        const auto field = [&item = line](int from, int width) {
+            return item.mid(from - 1, width);
+        };
         StatementItem it;
         it.tip = QStringLiteral("ibank");
         const QString mark = field(19, 2);

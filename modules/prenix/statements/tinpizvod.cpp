@@ -333,7 +333,7 @@ void TInpIzvod::konto()
                                            "length(btrim(sifra))=5 order by sifra;"));
     if (!read)
         return;
-    const ResultPtr rows = *read;
+    const ResultPtr &rows = *read;
     const Value picked = PSELECT(windowValue(this), windowValue(m_brwBdy), rows ? Value(ObjectPtr(rows)) : Value());
     PGCLOSE(rows);
     if (!member(picked, u"Ok").logical())

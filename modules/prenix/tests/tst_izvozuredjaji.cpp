@@ -163,7 +163,7 @@ void tst_IzvozUredjaji::itemListForSp1Terminals()
     answerFields(m_modal, u"Izvoz artikala"_qs, {{u"qryUredjaj"_qs, Value(u"001"_qs)},
                                                 {u"qryObjekat"_qs, Value(u"001"_qs)},
                                                 {u"logStanje"_qs, Value(moved)}});
-    m_modal.act([this, dir, typed](ModalRequest &r) {
+    m_modal.act([dir, typed](ModalRequest &r) {
         auto *save = qobject_cast<QFileDialog *>(r.dialog.data());
         QVERIFY(save);
         QCOMPARE(save->windowTitle(), u"Snimi fajl"_qs);

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void emptyListSaysThereIsNoReport();
     void failedEngineRunKeepsItsLogRow();
     void previewShowsTheDocumentWithStamp();
+    void mailWithoutMailShowsTheReportsErrorOnce();
     void mailOpensTheMailDialogWithTheReport();
     void scriptWithoutInterpreterStopsTheAction();
     void refusedStepStopsTheAction_data();
@@ -352,6 +354,32 @@ void TestReportDialog::previewShowsTheDocumentWithStamp()
                                   "where sifra='PRIMER_DOKUMENT' order by id desc limit 1;")),
              QStringLiteral("VIEW||false"));
     QVERIFY(stampShown);
+}
+
+// Without MAIL in the modules folder the loader's words reach the user once, in the report's
+// own error box; the attachment does not outlive the action.
+void TestReportDialog::mailWithoutMailShowsTheReportsErrorOnce()
+{
+    if (FunctionRegistry::find(u"MAIL", u"SENDMAIL"))
+        QSKIP("MAIL was loaded before");
+    QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"));
+    QVERIFY(dialog);
+    const qsizetype before = m_modal.seen().size();
+    {
+        QTemporaryDir noModules;
+        setModulesDirForTest(noModules.path());
+        const auto restore = qScopeGuard([] { setModulesDirForTest(QString()); });
+        m_modal.answer(1);
+        trigger(dialog, "Mail");
+    }
+    QCOMPARE(m_modal.seen().size(), before + 1);
+    QCOMPARE(m_modal.seen().last().text,
+             QStringLiteral("Greška pri izvršavanju reporta\r\nSENDMAIL\r\n"
+                            "Biblioteka \"MAIL\" nije pronađena ili se ne može učitati."));
+    const QString info = query(QStringLiteral(
+        "select info from korisnik_act_print where tip='MAIL' order by id desc limit 1;"));
+    QVERIFY2(info.endsWith(QStringLiteral("/Report.pdf'")), qPrintable(info));
+    QVERIFY(!QFile::exists(info.mid(12).chopped(1)));
 }
 
 void TestReportDialog::mailOpensTheMailDialogWithTheReport()
