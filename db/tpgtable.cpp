@@ -593,9 +593,7 @@ void TPgTable::refresh()
         placeFirstPage(*r);
     } else if (keyed && r && m_rows > 0) {
         placeKeyedFirstPage(*r, keys);
-    } else if (keyed) {
-        makeEmpty();
-    } else if (!paged && r && r->exist()) {
+    } else if (!keyed && !paged && r && r->exist()) {
         loadRows(*r);
     } else {
         makeEmpty();
