@@ -352,7 +352,9 @@ void GridView::placeFrozen()
     m_frozen->horizontalHeader()->setFixedHeight(m_header->height());
     m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     const QRect vp = viewport()->geometry();
-    const int top = m_header->isVisible() ? m_header->geometry().top() : vp.top();
+    // isHidden, not isVisible: before its window first shows nothing is visible, and the kept
+    // columns placed then would stand a heading lower than the rows they belong to.
+    const int top = !m_header->isHidden() ? m_header->geometry().top() : vp.top();
     m_frozen->setGeometry(vp.left(), top, std::min(width, vp.width()), vp.bottom() - top + 1);
     m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }

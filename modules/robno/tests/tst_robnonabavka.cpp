@@ -601,6 +601,19 @@ void tst_RobnoNabavka::requisitionFirstVersion()
     TPgTable *ds = w->ds();
     QCOMPARE(ds->rowCount(), 3);
     QCOMPARE(labelText(w->filter(), "InfBs"), u"3"_qs);
+    // The kept columns stand over the grid's own rows: an item's code beside its own figures.
+    {
+        gui::GridView *v = w->brw()->view();
+        QTableView *f = v->frozenView();
+        QVERIFY(f);
+        const auto rowTop = [w](QAbstractItemView *view, int row) {
+            return view->viewport()
+                ->mapTo(w, view->visualRect(view->model()->index(row, 0)).topLeft())
+                .y();
+        };
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(rowTop(f, row), rowTop(v, row));
+    }
     // The item without a stock row first: its proposal is empty.
     ds->goTop();
     QCOMPARE(col(ds, "id"), m_idle);
