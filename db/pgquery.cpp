@@ -18,12 +18,6 @@ TPostGre *resolve(TPostGre *connection, std::shared_ptr<TPostGre> &holder)
     return holder.get();
 }
 
-// PGGET's empty values differ from the result set's: a timestamp column gives NIL.
-Value emptyForGet(PgTypeGroup group)
-{
-    return group == PgTypeGroup::Timestamp ? Value() : emptyValueOf(group);
-}
-
 } // namespace
 
 QString statementText(const Value &statement)

@@ -221,6 +221,11 @@ Value emptyValueOf(PgTypeGroup group)
     return Value();
 }
 
+Value emptyForGet(PgTypeGroup group)
+{
+    return group == PgTypeGroup::Timestamp ? Value() : emptyValueOf(group);
+}
+
 QString PGDATA(const Value &value)
 {
     return sql::literal(value);

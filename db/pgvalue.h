@@ -18,6 +18,8 @@ POSTGRESQL_EXPORT Value cellValue(const char *text, int length, PgTypeGroup grou
 
 // A result set's value for a column when it has no rows.
 POSTGRESQL_EXPORT Value emptyValueOf(PgTypeGroup group);
+// A one-value read's value when there are no rows: the same, but NIL for a timestamp.
+POSTGRESQL_EXPORT Value emptyForGet(PgTypeGroup group);
 
 // The SQL literal of a value, as the SQL text layer writes it (platform/sqltext.h).
 POSTGRESQL_EXPORT QString PGDATA(const Value &value);

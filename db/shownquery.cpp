@@ -91,10 +91,7 @@ Result<Value> shownValue(TPostGre *connection, const QString &sql, const QString
     const ResultPtr &rows = r.value();
     if (!rows || rows->cols() == 0)
         return Value();
-    if (rows->exist())
-        return rows->cell(0, 0);
-    const PgTypeGroup group = rows->group(0);
-    return group == PgTypeGroup::Timestamp ? Value() : emptyValueOf(group);
+    return rows->exist() ? rows->cell(0, 0) : emptyForGet(rows->group(0));
 }
 
 QString boundText(const Value &value)
