@@ -1,6 +1,5 @@
 #include "modules/artikli/tarteditnew.h"
 
-#include "db/pgquery.h"
 #include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/transaction.h"
