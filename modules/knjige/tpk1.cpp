@@ -58,10 +58,16 @@ TPk1::TPk1(QWidget *owner, QPoint lowerLeft, QSize outer)
     icon(grp, "IcoTrazi", 653, {600, 4}, [this] { primeni(); });
     auto *prn = icon(this, "IcoStampa", 652, {width() - 44, top - 46}, [this] { report(); });
 
-    const QDate today = QDate::currentDate();
-    m_qry = newQuery(sql::pk1Book, {{u"Klijent"_qs, Value(currentFirm())}, {u"ChkVd"_qs, Value(false)},
-                                    {u"Vd"_qs, Value(u""_qs)}, {u"Vid"_qs, Value(u""_qs)},
-                                    {u"DatumOd"_qs, Value(today)}, {u"DatumDo"_qs, Value(today)}});
+    // The grid's first load only gives it its columns: on the day before the business year the
+    // statement finds no row, where on today it would sum the year's rows before it.
+    const QDate first(businessYear(), 1, 1);
+    const QDate day = first.isValid() ? first.addDays(-1) : QDate::currentDate();
+    m_qry = newQuery(sql::pk1Book, {{u"Klijent"_qs, Value(currentFirm())},
+                                    {u"ChkVd"_qs, Value(false)},
+                                    {u"Vd"_qs, Value(u""_qs)},
+                                    {u"Vid"_qs, Value(u""_qs)},
+                                    {u"DatumOd"_qs, Value(day)},
+                                    {u"DatumDo"_qs, Value(day)}});
     m_ds = newCursor(m_qry);
     m_ds->setPageRows(kPageRows);
     QStringList columns{u"datum"_qs, u"dokid"_qs, u"naziv"_qs};
