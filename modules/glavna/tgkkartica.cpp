@@ -38,13 +38,13 @@ namespace {
 // The lines of the card. The organisational unit the opener chose holds here too, so the
 // card's totals agree with the turnover it was opened from; a line without an analytic belongs
 // to the empty one, as the turnover lists it; lines of one date and document come in the order
-// they were posted. The few kind names are read once into a list the lines are hashed against:
-// joined directly, the firm policy's low estimate of the lines makes the server look each
-// line's name up on its own.
+// they were posted. The index of the card gives the lines in that order and the kind names are
+// joined by their key, each kind looked up once, so the order holds without a sort (a large
+// card's sort spilled to disk).
 const QStringList kLines = {
-    QStringLiteral("with v as materialized (select sifra, vid, naziv from vd_vid)"),
     QStringLiteral("select g.datum, g.dokid,"),
-    QStringLiteral("(substr(dokid,1,3)||'.'||substr(dokid,4,3)||'.'||substr(dokid,7,6))::char(14) as dokument, "),
+    QStringLiteral("(substr(dokid,1,3)||'.'||substr(dokid,4,3)||'.'||substr(dokid,7,6))::char(14) "
+                   "as dokument, "),
     QStringLiteral("v.naziv::char(20) as naziv,"),
     QStringLiteral("g.rac_broj, g.rac_poziv, g.rac_datum, g.rac_valuta,"),
     QStringLiteral("g.dug as rsd_dug, g.pot as rsd_pot, 0 as rsd_sld,"),
@@ -59,8 +59,9 @@ const QStringList kLines = {
     QStringLiteral("and (case when sifra is null then '' else sifra end)=$SIFRA"),
     QStringLiteral("and case when $OJ<>'***' then oj=$OJ else true end"),
     QStringLiteral("and (@POLJE>=$DATUMOD and @POLJE<=$DATUMDO)"),
-    QStringLiteral("and case when $VD<>'' then (vd=$VD and vid=$VID) else true end and @FILTER ) g"),
-    QStringLiteral("left outer join v on v.sifra=g.vd and v.vid=g.vid"),
+    QStringLiteral(
+        "and case when $VD<>'' then (vd=$VD and vid=$VID) else true end and @FILTER ) g"),
+    QStringLiteral("left outer join vd_vid v on v.sifra=g.vd and v.vid=g.vid"),
     QStringLiteral("order by g.@POLJE, g.dokid, g.dokstav, g.oid;"),
 };
 
