@@ -29,23 +29,34 @@ const QString producerSearch = "select sifra, pib, naziv, adresa, mesto from par
 // $1 the producer's code.
 const QString producerByCode =
     "select sifra, pib, naziv, adresa, mesto from partneri where sifra=$1";
-const QStringList insertItem = {
-    "insert into artikli (maska,orgsifra,naziv,barkod,jm,tarifa,tip,proizvodjac,tez_bruto,tez_neto,zap_x_dim,"
-    "zap_y_dim,zap_z_dim,status)",
-    "values ($MASKA,$ORGSIFRA,$NAZIV,$BARKOD,$JM,$TARIFA,$TIP,$PROIZV,$BRUTO,$NETO,$SIRINA,$VISINA,$DUBINA,$STATUS)",
-    "returning sifra;"};
-const QStringList updateInfo = {"update artikli_inf", "set deklaracija=$DEKL, info=$INFO",
-                                "where maska=$MASKA and sifra=$SIFRA;"};
-const QStringList updateItem = {
-    "update artikli",
-    "set org_grp=$OGRP, org_sif=$OSIF, orgsifra=$ORGSIFRA, naziv=$NAZIV, barkod=$BARKOD, jm=$JM, tarifa=$TARIFA, "
-    "tip=$TIP, proizvodjac=$PROIZV, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$SIRINA, zap_y_dim=$VISINA, "
-    "zap_z_dim=$DUBINA, status=$STATUS",
-    "where maska=$MASKA and sifra=$SIFRA;"};
-const QStringList updateItemPak = {
-    "update artikli_pak",
-    "set jm=$JM, komada=1, tez_bruto=$BRUTO, tez_neto=$NETO, zap_x_dim=$SIRINA, zap_y_dim=$VISINA, zap_z_dim=$DUBINA",
-    "where maska=$MASKA and sifra=$SIFRA and pakovanje='JP';"};
+// The save: a list left unchosen goes as "" and is stored as NULL (nullif); the numbers too,
+// should a field give none. $1 the catalogue, $2 orgsifra, $3 name, $4 barcode, $5 unit,
+// $6 tariff, $7 type, $8 producer, $9-$13 gross, net, width, height, depth, $14 status.
+const QString insertItem =
+    "insert into artikli (maska, orgsifra, naziv, barkod, jm, tarifa, tip, proizvodjac, tez_bruto, "
+    "tez_neto, zap_x_dim, zap_y_dim, zap_z_dim, status) "
+    "values ($1, $2, $3, $4, nullif($5, ''), nullif($6, '')::int, nullif($7, ''), $8, "
+    "nullif($9, '')::numeric, nullif($10, '')::numeric, nullif($11, '')::numeric, "
+    "nullif($12, '')::numeric, nullif($13, '')::numeric, $14::boolean) "
+    "returning sifra";
+// $1 the catalogue, $2 the item, $3 declaration, $4 info ("" for none: NULL).
+const QString updateInfo =
+    "update artikli_inf set deklaracija = nullif($3, ''), info = nullif($4, '') "
+    "where maska = $1 and sifra = $2";
+// $1 the catalogue, $2 the item, $3 org_grp, $4 org_sif, then $5-$17 as $2-$14 of insertItem.
+const QString updateItem =
+    "update artikli set org_grp = $3, org_sif = $4, orgsifra = $5, naziv = $6, barkod = $7, "
+    "jm = nullif($8, ''), tarifa = nullif($9, '')::int, tip = nullif($10, ''), proizvodjac = $11, "
+    "tez_bruto = nullif($12, '')::numeric, tez_neto = nullif($13, '')::numeric, "
+    "zap_x_dim = nullif($14, '')::numeric, zap_y_dim = nullif($15, '')::numeric, "
+    "zap_z_dim = nullif($16, '')::numeric, status = $17::boolean "
+    "where maska = $1 and sifra = $2";
+// $1 the catalogue, $2 the item, $3 unit, $4-$8 gross, net, width, height, depth.
+const QString updateItemPak =
+    "update artikli_pak set jm = nullif($3, ''), komada = 1, tez_bruto = nullif($4, '')::numeric, "
+    "tez_neto = nullif($5, '')::numeric, zap_x_dim = nullif($6, '')::numeric, "
+    "zap_y_dim = nullif($7, '')::numeric, zap_z_dim = nullif($8, '')::numeric "
+    "where maska = $1 and sifra = $2 and pakovanje = 'JP'";
 
 const QStringList otherCatalogues = {"select sifra||' '||naziv as naziv, sifra", "from artikli_msk",
                                      "where sifra<>$MASKA", "order by sifra;"};

@@ -14,10 +14,10 @@ extern const QString orgGroups;
 extern const QString itemForEdit;
 extern const QString producerSearch;
 extern const QString producerByCode;
-extern const QStringList insertItem;
-extern const QStringList updateInfo;
-extern const QStringList updateItem;
-extern const QStringList updateItemPak;
+extern const QString insertItem;
+extern const QString updateInfo;
+extern const QString updateItem;
+extern const QString updateItemPak;
 
 // Options dialog: frame.
 extern const QStringList otherCatalogues;

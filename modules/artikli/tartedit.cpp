@@ -1,6 +1,5 @@
 #include "modules/artikli/tartedit.h"
 
-#include "db/pgquery.h"
 #include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/transaction.h"
@@ -114,14 +113,6 @@ void TArtEdit::setInp(QStringView column, const Value &value)
     TType::from(m_inpParam)->set(column, value);
 }
 
-Value TArtEdit::itemQuery(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params) const
-{
-    Value q = newQuery(lines, params);
-    setQueryParam(q, u"Maska", Value(maska));
-    setQueryParam(q, u"Sifra", Value(m_sifra.isEmpty() ? inpSifra : m_sifra));
-    return q;
-}
-
 QStringList TArtEdit::itemKey(const QStringList &more) const
 {
     return QStringList{maska, m_sifra.isEmpty() ? inpSifra : m_sifra} + more;
@@ -133,20 +124,6 @@ bool TArtEdit::write(const QString &sql, const QStringList &params, bool changes
         return false;
     m_wrote = true;
     return true;
-}
-
-bool TArtEdit::write(const Value &query, bool changesRow)
-{
-    return write(statementText(query), {}, changesRow);
-}
-
-bool TArtEdit::writeAll(const QStringList &statements)
-{
-    QList<std::pair<QString, QStringList>> unbound;
-    unbound.reserve(statements.size());
-    for (const QString &statement : statements)
-        unbound.append({statement, {}});
-    return writeAll(unbound);
 }
 
 bool TArtEdit::writeAll(const QList<std::pair<QString, QStringList>> &statements)

@@ -148,16 +148,12 @@ private:
     void onFormLoad();
     static const DynTable<TArtEdit> &names();
     void setInp(QStringView column, const Value &value);
-    // A statement over the item's keys (Maska, Sifra) and the given values.
-    Value itemQuery(const QStringList &lines, std::initializer_list<std::pair<QString, Value>> params = {}) const;
-    // Writes one statement; a refusal is shown, and so is a row another workstation deleted
-    // meanwhile when the statement must change one (`changesRow`). Counts as a write on success.
-    bool write(const Value &query, bool changesRow = true);
     // The item's key as a statement's first parameters ($1 catalogue, $2 item), then `more`.
     QStringList itemKey(const QStringList &more = {}) const;
-    // A write with its bound values; it must change a row unless changesRow is false.
+    // Writes one statement with its bound values; a refusal is shown, and so is a row another
+    // workstation deleted meanwhile when the statement must change one (`changesRow`). Counts
+    // as a write on success.
     bool write(const QString &sql, const QStringList &params, bool changesRow = true);
-    bool writeAll(const QStringList &statements);
     // Statements with their bound values, written together.
     bool writeAll(const QList<std::pair<QString, QStringList>> &statements);
     void fillBkd(const QString &level);

@@ -1,6 +1,5 @@
 #include "modules/artikli/tarteditnew.h"
 
-#include "db/pgquery.h"
 #include "db/shownquery.h"
 #include "db/tpostgre.h"
 #include "db/transaction.h"
@@ -460,36 +459,35 @@ bool TArtEditNew::zavrsi()
     if (!producerKnown(producer))
         return false;
     const QString ogrp = m_sifra1->text().trimmed();
-    auto fill = [&](const QStringList &lines) {
-        return newQuery(lines, {{QStringLiteral("Sifra"), Value(inpSifra)},
-                                {QStringLiteral("Maska"), Value(inpMaska)},
-                                {QStringLiteral("OGrp"), Value(ogrp)},
-                                {QStringLiteral("OSif"), Value(osif)},
-                                {QStringLiteral("OrgSifra"), Value(ogrp + osif)},
-                                {QStringLiteral("Naziv"), m_naziv->getData()},
-                                {QStringLiteral("Barkod"), m_barkod->getData()},
-                                {QStringLiteral("Jm"), m_jm->getData()},
-                                {QStringLiteral("Tarifa"), m_tarifa->getData()},
-                                {QStringLiteral("Tip"), m_tip->getData()},
-                                {QStringLiteral("Proizv"), Value(producer)},
-                                {QStringLiteral("Bruto"), m_bruto->getData()},
-                                {QStringLiteral("Neto"), m_neto->getData()},
-                                {QStringLiteral("Sirina"), m_sirina->getData()},
-                                {QStringLiteral("Visina"), m_visina->getData()},
-                                {QStringLiteral("Dubina"), m_dubina->getData()},
-                                {QStringLiteral("Dekl"), m_chkDekl->isChecked() ? Value(m_dekl->toPlainText()) : Value()},
-                                {QStringLiteral("Info"), m_chkInfo->isChecked() ? Value(m_info->toPlainText()) : Value()},
-                                {QStringLiteral("Status"), Value(m_status->isChecked())}});
-    };
+    // Each value as its parameter's text; the statements' comments give the order.
+    const QStringList item = {ogrp + osif,
+                              boundText(m_naziv->getData()),
+                              boundText(m_barkod->getData()),
+                              boundText(m_jm->getData()),
+                              boundText(m_tarifa->getData()),
+                              boundText(m_tip->getData()),
+                              producer,
+                              boundText(m_bruto->getData()),
+                              boundText(m_neto->getData()),
+                              boundText(m_sirina->getData()),
+                              boundText(m_visina->getData()),
+                              boundText(m_dubina->getData()),
+                              boundText(Value(m_status->isChecked()))};
+    const QString dekl = m_chkDekl->isChecked() ? m_dekl->toPlainText() : QString();
+    const QString info = m_chkInfo->isChecked() ? m_info->toPlainText() : QString();
     if (!adding()) {
         // An item deleted meanwhile changes no row: never reported as saved.
         const Result<void> saved = writeTogether([&](Transaction &tx) -> Result<void> {
-            if (auto r = expectRows(tx.exec(statementText(fill(stmt::updateItem)))); !r)
+            if (auto r = expectRows(
+                    tx.exec(stmt::updateItem, QStringList{inpMaska, inpSifra, ogrp, osif} + item));
+                !r)
                 return r.error();
-            for (const QString &text :
-                 {statementText(fill(stmt::updateItemPak)), statementText(fill(stmt::updateInfo))})
-                if (auto r = tx.exec(text); !r)
-                    return r.error();
+            const QStringList unit = {inpMaska, inpSifra, item[3],  item[7],
+                                      item[8],  item[9],  item[10], item[11]};
+            if (auto r = tx.exec(stmt::updateItemPak, unit); !r)
+                return r.error();
+            if (auto r = tx.exec(stmt::updateInfo, {inpMaska, inpSifra, dekl, info}); !r)
+                return r.error();
             return {};
         });
         if (!saved) {
@@ -505,15 +503,13 @@ bool TArtEditNew::zavrsi()
     Error failure = tx.error();
     QString code;
     if (tx.isOpen()) {
-        auto r = tx.exec(statementText(fill(stmt::insertItem)));
+        auto r = tx.exec(stmt::insertItem, QStringList{inpMaska} + item);
         if (!r)
             failure = r.error();
         else if ((*r)->exist())
             code = (*r)->fieldGet(Value("sifra")).toDisplayString();
         if (!code.isEmpty() && (m_chkDekl->isChecked() || m_chkInfo->isChecked())) {
-            const Value q = fill(stmt::updateInfo);
-            setQueryParam(q, u"Sifra", Value(code));
-            if (auto i = tx.exec(statementText(q)); !i) {
+            if (auto i = tx.exec(stmt::updateInfo, {inpMaska, code, dekl, info}); !i) {
                 failure = i.error();
                 code.clear();
             }

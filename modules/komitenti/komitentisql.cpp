@@ -228,22 +228,23 @@ const QStringList stateCard = {
     u"order by g.rac_valuta, g.poziv;"_qs,
 };
 
-const QStringList detailCounts = {
-    u"select (select count(*)"_qs,
-    u"from komitenti_fakture"_qs,
-    u"where klijent=$KLIJENT and komitent=$KOMITENT) as nFkt,"_qs,
-    u"(select count(*)"_qs,
-    u"from komitenti_objekti"_qs,
-    u"where klijent=$KLIJENT and komitent=$KOMITENT) as nObj;"_qs,
-};
+// $1 the firm, $2 the customer.
+const QString detailCounts =
+    u"select (select count(*) from komitenti_fakture where klijent=$1 and komitent=$2) as nFkt,"
+    u" (select count(*) from komitenti_objekti where klijent=$1 and komitent=$2) as nObj"_qs;
 
-const QStringList addressCarryOver = {
-    u"update komitenti_fakture set drzava=$DRZAVA ,opstina=$OPSTINA, mesto=$MESTO, ulica=$ULICA, broj=$BROJ, stan=$STAN, ptt_broj=$PTT_BROJ, ptt_reon=$PTT_REON, ptt_pak=$PTT_PAK"_qs,
-    u"where klijent=$KLIJENT and komitent=$KOMITENT;"_qs,
-    u""_qs,
-    u"update komitenti_objekti set drzava=$DRZAVA ,opstina=$OPSTINA, mesto=$MESTO, ulica=$ULICA, broj=$BROJ, stan=$STAN, ptt_broj=$PTT_BROJ, ptt_reon=$PTT_REON, ptt_pak=$PTT_PAK"_qs,
-    u"where klijent=$KLIJENT and komitent=$KOMITENT;"_qs,
-};
+// The customer's address as his row holds it once saved, into his delivery places and his
+// locations; $1 the firm, $2 the customer.
+const QString addressToDeliveryPlaces =
+    u"update komitenti_fakture f set drzava=k.drzava, opstina=k.opstina, mesto=k.mesto,"
+    u" ulica=k.ulica, broj=k.broj, stan=k.stan, ptt_broj=k.ptt_broj, ptt_reon=k.ptt_reon,"
+    u" ptt_pak=k.ptt_pak from komitenti k"
+    u" where k.klijent=$1 and k.sifra=$2 and f.klijent=$1 and f.komitent=$2"_qs;
+const QString addressToLocations =
+    u"update komitenti_objekti o set drzava=k.drzava, opstina=k.opstina, mesto=k.mesto,"
+    u" ulica=k.ulica, broj=k.broj, stan=k.stan, ptt_broj=k.ptt_broj, ptt_reon=k.ptt_reon,"
+    u" ptt_pak=k.ptt_pak from komitenti k"
+    u" where k.klijent=$1 and k.sifra=$2 and o.klijent=$1 and o.komitent=$2"_qs;
 
 const QStringList turnover = {
     u"select k.sifra, k.naziv::char(30) as naziv, g.dug, g.pot, g.saldo"_qs,

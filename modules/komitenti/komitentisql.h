@@ -40,8 +40,12 @@ extern const QStringList locationList;
 extern const QStringList serviceList;
 extern const QStringList stateList;
 extern const QStringList stateCard;
-extern const QStringList detailCounts;
-extern const QStringList addressCarryOver;
 extern const QStringList turnover;
+
+// The correction of a customer: how many delivery places and locations he has, and his
+// address carried into both.
+extern const QString detailCounts;
+extern const QString addressToDeliveryPlaces;
+extern const QString addressToLocations;
 
 } // namespace zpv::komitenti::sql

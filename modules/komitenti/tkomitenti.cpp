@@ -1,6 +1,8 @@
 #include "modules/komitenti/tkomitenti.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
+#include "db/transaction.h"
 #include "db/tpgtable.h"
 #include "gui/calldeliverable.h"
 #include "gui/arkon/tquery.h"
@@ -582,7 +584,7 @@ void TKomitenti::komUpd()
     if (!hasCustomer())
         return;
     const QString code = customerCode();
-    const Value counts = firstRow(expand(sql::detailCounts, {{"Klijent", Value(m_firm)}, {"Komitent", Value(code)}}));
+    const Value counts = firstRow(sql::detailCounts, {m_firm, code});
     const double nFkt = member(counts, u"nfkt").number(), nObj = member(counts, u"nobj").number();
     const Value rec = callDialog("KOMITENTIEDIT", {Value(u"U"_qs), Value(code)});
     if (!TType::from(rec))
@@ -593,19 +595,20 @@ void TKomitenti::komUpd()
     }
     if (nFkt != 1 || nObj != 1)
         return;
-    const auto field = [&rec](const char16_t *name) { return member(rec, name); };
-    const QString command = expand(sql::addressCarryOver,
-                                   {{"Drzava", field(u"Drzava")}, {"Opstina", field(u"Opstina")},
-                                    {"Mesto", field(u"Mesto")}, {"Ulica", field(u"Ulica")},
-                                    {"Broj", field(u"Broj")}, {"Stan", field(u"Stan")},
-                                    {"Ptt_Broj", field(u"Ptt_Broj")}, {"Ptt_Reon", field(u"Ptt_Reon")},
-                                    {"Ptt_Pak", field(u"Ptt_Pak")}, {"Klijent", Value(m_firm)},
-                                    {"Komitent", Value(code)}});
-    if (gui::ask(
+    if (!gui::ask(
             u"Komitent poseduje samo jedno;Mesto dostave racuna kao i jedno Mesto vrsenja usluga;;"
             u"Zelite li da upisete adresne podatke Prebivalista/Sedista;u obe lokacije ?"_qs,
             QStringLiteral("Paznja"), this))
-        PGEXEC(nullptr, Value(command));
+        return;
+    // Both places or neither.
+    const Result<void> copied = writeTogether([&](Transaction &tx) -> Result<void> {
+        for (const QString &statement : {sql::addressToDeliveryPlaces, sql::addressToLocations})
+            if (auto r = tx.exec(statement, {m_firm, code}); !r)
+                return r.error();
+        return {};
+    });
+    if (!copied)
+        showFailure(copied.error());
 }
 
 void TKomitenti::komDel()

@@ -103,13 +103,9 @@ Value editAccount(const QString &ownerKind, QWidget *parent, QWidget *owner, con
     spec.fields[4].result = u"Rn_Kb"_qs;
     spec.check = controlNumberRefusal;
 
-    TQuery row;
-    row.addLine(u"select * from tekuci where entitet=$ENTITET and id=$ID and sifra=$SIFRA"
-                u" and tip='0';");
-    row.setParam(u"Entitet", ownerKind);
-    row.setParam(u"Id", ownerId.text());
-    row.setParam(u"Sifra", sifra.text());
-    return editRecord(spec, *m, &row, parent, owner);
+    return editRecord(
+        spec, *m, u"select * from tekuci where entitet=$1 and id=$2 and sifra=$3 and tip='0'"_qs,
+        {ownerKind, ownerId.text(), sifra.text()}, parent, owner);
 }
 
 } // namespace zpv::sifarnik

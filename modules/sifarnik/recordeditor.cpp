@@ -1,11 +1,12 @@
 #include "modules/sifarnik/recordeditor.h"
 
+#include "db/shownquery.h"
+#include "db/tresult.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
 #include "gui/message.h"
-#include "gui2/lookupdb.h"
 #include "gui2/tdialogedit.h"
 #include "platform/codeblock.h"
 #include "platform/gui/colors.h"
@@ -73,16 +74,27 @@ Value chosenCode(const Value &fieldValue)
 Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row, QWidget *parent,
                  QWidget *owner)
 {
+    return editRecord(spec, mode, row ? row->result() : QString(), {}, parent, owner);
+}
+
+Value editRecord(const RecordSpec &spec, EditMode mode, const QString &rowSql,
+                 const QStringList &rowParams, QWidget *parent, QWidget *owner)
+{
     const bool insert = mode == EditMode::Insert;
     ValueList start;
-    if (insert || !row) {
+    if (insert || rowSql.isEmpty()) {
         for (const EditField &f : spec.fields)
             start.push_back(f.insertValue);
     } else {
-        const modina2::QueryRows stored = modina2::runQuery(*row);
+        // A refused read opens no dialog: one over blanks would save them over the row.
+        const Result<ResultPtr> read = shownQuery(nullptr, rowSql, rowParams);
+        if (!read)
+            return {};
+        const TResult *stored = read.value().get();
+        const bool found = stored && stored->rows() > 0;
         for (const EditField &f : spec.fields) {
-            const qsizetype col = stored.names.indexOf(f.column.toLower());
-            const Value v = stored.rows.empty() || col < 0 ? Value() : stored.rows[0][size_t(col)];
+            const qsizetype col = found ? stored->fieldNames().indexOf(f.column.toLower()) : -1;
+            const Value v = col < 0 ? Value() : stored->cell(0, int(col));
             Value shown = v.isNil() ? f.insertValue : v;
             // A column stored empty still takes what the field takes on insert.
             if (shown.isText() && f.insertValue.isText() &&

@@ -68,6 +68,11 @@ SIFARNIK_EXPORT EditField textField(const QString &name, const QString &caption,
 // The record edit function of the codebooks: shows the modal dialog over the row `row` reads
 // (correction) or the insert values, and returns a TType with one member per field, or NIL
 // when the user cancelled. It never writes.
+// The row is read by `rowSql` with its values bound ($1, ...); no statement reads none. A
+// refused read is shown and gives NIL without the dialog.
+SIFARNIK_EXPORT Value editRecord(const RecordSpec &spec, EditMode mode, const QString &rowSql,
+                                 const QStringList &rowParams, QWidget *parent, QWidget *owner);
+// The same over a row template filled with literals (being replaced by the form above).
 SIFARNIK_EXPORT Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row,
                                  QWidget *parent, QWidget *owner);
 

@@ -396,6 +396,13 @@ private Q_SLOTS:
         QCOMPARE(ds->get(Value("naziv")).toDisplayString().trimmed(), QString("Test Čačak „x“"));
         QCOMPARE(m_db.scalar("select org_grp||'/'||org_sif||'/'||jm||'/'||tip from artikli where maska='000001' and sifra='" + code + "'"),
                  QString("12/9901/Kom/R"));
+        // No tariff in this firm's list: the list left unchosen is stored as NULL, never as a
+        // blank the integer column refuses; the blank number fields read 0.
+        const QString blanks =
+            "select coalesce(tarifa::text, 'null')||'/'||tez_bruto||'/'||zap_x_dim from artikli "
+            "where maska='000001' and sifra='" +
+            code + "'";
+        QCOMPARE(m_db.scalar(blanks), QString("null/0.000/0"));
         QCOMPARE(m_db.scalar("select count(*) from artikli_inf where maska='000001' and sifra='" + code + "'"), QString("1"));
         QCOMPARE(m_db.scalar("select count(*) from artikli_pak where maska='000001' and sifra='" + code + "' and pakovanje='JP'"),
                  QString("1"));
@@ -412,6 +419,7 @@ private Q_SLOTS:
         });
         QTest::keyClick(view, Qt::Key_Insert);
         QCOMPARE(ds->get(Value("naziv")).toDisplayString().trimmed(), QString("Ispravljen; O'Brien"));
+        QCOMPARE(m_db.scalar(blanks), QString("null/0.000/0"));
 
         QVERIFY(m_db.exec("create table if not exists posl2025.lager (kid char(3) not null, magacin char(3) not null, "
                           "sifra char(6) not null)"));

@@ -23,6 +23,7 @@
 #include "platform/testsupport/modaltest.h"
 
 #include <QAbstractItemModelTester>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void balancesAgreeWithTheLedger();
     void listedOnceWhateverTheZones();
     void customerEnteredCorrectedDeleted();
+    void addressCarriedIntoBothOrNeither();
     void rowsEnteredFromEachTab();
     void unchangedLocationKeepsItsPlace();
     void lookupAddresses();
@@ -421,6 +423,77 @@ void tst_KomitentiRegister::customerEnteredCorrectedDeleted()
     // The tabs follow the empty list.
     QCOMPARE(w->deliveryPlaces()->rowCount(), 0);
     QCOMPARE(w->locations()->rowCount(), 0);
+}
+
+// The carry-over writes the delivery place and the location together: a refusal of the second
+// is shown once and leaves the first as it was; the number goes over with its quote.
+void tst_KomitentiRegister::addressCarriedIntoBothOrNeither()
+{
+    QVERIFY(PGEXEC(
+        nullptr,
+        Value(u"insert into komitenti (klijent, sifra, naziv, tip, mesto, ulica, broj) values "
+              "('001','8','Đokić Ana','F','32000','00003','5');"
+              "insert into komitenti_fakture (klijent, komitent, sifra, mbroj, broj) values "
+              "('001','8','','080','1');"
+              "insert into komitenti_objekti (klijent, komitent, sifra, mfakt, naziv, broj) values "
+              "('001','8','','001','Stan','1');"_qs)));
+    // A fault on the locations only, made by the owner (the workstation may not).
+    const auto su = m_db.connectAsSuperuser();
+    QVERIFY(su);
+    QVERIFY(
+        PGEXEC(su.get(),
+               Value(u"create function public.kvar() returns trigger language plpgsql as $$ begin "
+                     "raise exception 'kvar u lokacijama'; end $$;"
+                     "create trigger kvar before update on root.komitenti_objekti for each row "
+                     "execute function public.kvar();"_qs)));
+    const auto dropFault = qScopeGuard([&su] {
+        PGEXEC(su.get(),
+               Value(u"drop trigger if exists kvar on root.komitenti_objekti;"
+                     "drop function if exists public.kvar();"
+                     "delete from root.komitenti_objekti where klijent='001' and komitent='8';"
+                     "delete from root.komitenti_fakture where klijent='001' and komitent='8';"
+                     "delete from root.komitenti where klijent='001' and sifra='8';"_qs));
+    });
+    const auto places = [] {
+        return test::scalar(
+            u"select string_agg(coalesce(mesto,'-')||'/'||coalesce(ulica,'-')||'/'||btrim(broj), "
+            u"',') from"
+            " (select 1 as n, mesto, ulica, broj from komitenti_fakture where klijent='001' and "
+            "komitent='8'"
+            " union all select 2, mesto, ulica, broj from komitenti_objekti where klijent='001' "
+            "and komitent='8'"
+            " order by 1) x"_qs);
+    };
+    TKomitenti *w = openRegister();
+    find(w, u"Đokić"_qs);
+    QVERIFY(goToCode(w, u"8"_qs));
+    const auto correct = [this, w](const QString &number, bool refused) {
+        m_modal.act([number](ModalRequest &r) {
+            TDialogEdit *dlg = activeDialog(r);
+            type(dlg, "strBroj", number);
+            dlg->okButton()->click();
+        });
+        m_modal.answer(2);
+        if (refused)
+            m_modal.answer(1);
+        w->komUpd();
+        return m_modal.take();
+    };
+    QStringList boxes = correct(u"7'A"_qs, true);
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY(boxes.first().startsWith(u"Paznja|Komitent poseduje samo jedno"_qs));
+    QVERIFY2(boxes.last().startsWith(u"Greška|"_qs) &&
+                 boxes.last().contains(u"kvar u lokacijama"_qs),
+             qPrintable(boxes.join(u'\n')));
+    QCOMPARE(places(), u"-/-/1,-/-/1"_qs);
+    QCOMPARE(
+        test::scalar(u"select btrim(broj) from komitenti where klijent='001' and sifra='8'"_qs),
+        u"7'A"_qs);
+
+    QVERIFY(PGEXEC(su.get(), Value(u"drop trigger kvar on root.komitenti_objekti;"_qs)));
+    boxes = correct(u"9'B"_qs, false);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(places(), u"32000/00003/9'B,32000/00003/9'B"_qs);
 }
 
 void tst_KomitentiRegister::rowsEnteredFromEachTab()

@@ -152,7 +152,7 @@ void expScanPalML2()
         return;
     }
     const QString commandTemplate = rowText(
-        readRow(QStringLiteral("select cmd_write from uredjaj_model where sifra=$SIFRA;"), {{u"Sifra"_qs, Value(model)}}),
+        firstRow(QStringLiteral("select cmd_write from uredjaj_model where sifra=$1"), {model}),
         u"cmd_write");
     const QString folder = transferFolder(model);
     const QString firmFolder = QDir(folder).filePath(currentFirm());

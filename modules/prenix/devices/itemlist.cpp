@@ -2,22 +2,23 @@
 
 #include "db/shownquery.h"
 #include "gui/arkon/codepage.h"
-#include "modules/sifarnik/formkit.h"
 #include "platform/moneyround.h"
 
 namespace zpv::prenix {
 
 namespace {
 
-const QStringList kItems = {
-    QStringLiteral("select case when length(trim(a.barkod))>=8 then a.barkod else a.orgsifra end as id, a.naziv, l.cena"),
-    QStringLiteral("from (select *, (select maska from magacini where klijent=l.kid and sifra=l.magacin) as maska"),
-    QStringLiteral("from lager l"),
-    QStringLiteral("where l.kid=$KLIJENT and l.magacin=$MAGACIN and case when $STANJE then l.stt_ulaz and l.stt_izlaz and "
-                   "l.stt else true end) l"),
-    QStringLiteral("left outer join artikli a on a.maska=l.maska and a.sifra=l.sifra"),
-    QStringLiteral("order by 1;"),
-};
+// $1 firm, $2 object, $3 only the rows whose three stock flags are set.
+const QString kItems = QStringLiteral(
+    "select case when length(trim(a.barkod))>=8 then a.barkod else a.orgsifra end as id, a.naziv, "
+    "l.cena\n"
+    "from (select *, (select maska from magacini where klijent=l.kid and sifra=l.magacin) as "
+    "maska\n"
+    "from lager l\n"
+    "where l.kid=$1 and l.magacin=$2 and case when $3::boolean then l.stt_ulaz and l.stt_izlaz and "
+    "l.stt else true end) l\n"
+    "left outer join artikli a on a.maska=l.maska and a.sifra=l.sifra\n"
+    "order by 1");
 
 } // namespace
 
@@ -30,9 +31,9 @@ QString itemListLine(const QString &code, const QString &name, double price)
 
 Result<QString> itemListText(const QString &firm, const QString &object, bool active)
 {
-    const QString sql = sifarnik::expand(kItems, {{u"Klijent"_qs, Value(firm)}, {u"Magacin"_qs, Value(object)},
-                                                  {u"Stanje"_qs, Value(active)}});
-    const Result<ResultPtr> r = shownQuery(nullptr, sql, {}, QStringLiteral("Lista artikala nije napravljena."));
+    const Result<ResultPtr> r =
+        shownQuery(nullptr, kItems, {firm, object, boundText(Value(active))},
+                   QStringLiteral("Lista artikala nije napravljena."));
     if (!r)
         return r.error();
     const TResult &rows = **r;

@@ -1,5 +1,6 @@
 #include "modules/prenix/devices/tinpscanpaldl1.h"
 
+#include "db/shownquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
 #include "gui/button.h"
@@ -122,10 +123,10 @@ void TInpScanPalDL1::create()
 
 void TInpScanPalDL1::onFormLoad()
 {
-    const Value top = readRow(QStringLiteral("select max(broj) as broj from inp_scanpal where kid=$KLIJENT and "
-                                             "objekat=$MODEL and vd=$DEVICE;"),
-                              {{u"Klijent"_qs, Value(currentFirm())}, {u"Model"_qs, Value(param(u"Model"))},
-                               {u"Device"_qs, Value(param(u"Device"))}});
+    const Value top =
+        firstRow(QStringLiteral("select max(broj) as broj from inp_scanpal where kid=$1 and "
+                                "objekat=$2 and vd=$3"),
+                 {currentFirm(), param(u"Model"), param(u"Device")});
     const qint64 next = rowText(top, u"broj").trimmed().toLongLong() + 1;
     m_edtBroj->setData(Value(QString::number(next).rightJustified(6, u'0')));
     const QDateTime now = QDateTime::currentDateTime();
@@ -167,10 +168,13 @@ void TInpScanPalDL1::okClick()
     header.datum = QDateTime(m_edtDatum->getData().date(),
                              QTime::fromString(m_edtVreme->getData().text(), u"HH:mm:ss"_qs));
     header.info = m_edtOpis->getData().text().trimmed();
-    const Value taken = readRow(QStringLiteral("select true as zauzet\r\nfrom inp_scanpal\r\n"
-                                               "where kid=$KLIJENT and dokid=$DOKID;\r\n"),
-                                {{u"Klijent"_qs, Value(header.kid)}, {u"DokId"_qs, Value(header.dokid())}});
-    if (member(taken, u"zauzet").logical()) {
+    // A refused check stops here: the import would go on as if the number were free.
+    const Result<ResultPtr> taken = shownQuery(
+        nullptr, QStringLiteral("select true from inp_scanpal where kid=$1 and dokid=$2"),
+        {header.kid, header.dokid()});
+    if (!taken)
+        return;
+    if ((*taken)->exist()) {
         gui::warning(QStringLiteral("Broj naloga zauzet."));
         return;
     }

@@ -41,10 +41,9 @@ void TInpScanPalML2::downLoad()
     }
     // Remembered before the transfer: a failed transfer is tried again on the same port.
     rememberPort(key, port);
-    const QString commandTemplate =
-        rowText(readRow(QStringLiteral("select cmd_read from uredjaj_model where sifra=$SIFRA;"),
-                        {{u"Sifra"_qs, Value(model)}}),
-                u"cmd_read");
+    const QString commandTemplate = rowText(
+        firstRow(QStringLiteral("select cmd_read from uredjaj_model where sifra=$1"), {model}),
+        u"cmd_read");
     const QString folder = transferFolder(model);
     const QString firm = currentFirm();
     const QString fileName = u"Data_"_qs + QDateTime::currentDateTime().toString(u"yyyyMMdd_HHmmss"_qs) + u".dat"_qs;

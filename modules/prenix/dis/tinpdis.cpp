@@ -53,10 +53,8 @@ const QStringList kLines = {
     QStringLiteral("order by r.rbroj;"),
 };
 
-const QStringList kDeleteDay = {
-    QStringLiteral("delete from inp_dis"),
-    QStringLiteral("where kid=$KLIJENT and datum=$DATUM;"),
-};
+// $1 firm, $2 day.
+const QString kDeleteDay = QStringLiteral("delete from inp_dis where kid=$1 and datum=$2::date");
 
 const QString kMoney = QStringLiteral("9,999,999.99");
 const QString kPrice = QStringLiteral("999,999.99");
@@ -250,12 +248,9 @@ void TInpDis::del()
         if (!gui::ask(u"Obrisati dokumenta na dan "_qs + day.toString(u"dd.MM.yyyy"_qs) + u" ?"_qs,
                       QStringLiteral("Paznja"), this))
             return;
-        const Result<ResultPtr> r =
-            shownQuery(nullptr, expand(kDeleteDay, {{u"Klijent"_qs, Value(currentFirm())}, {u"Datum"_qs, Value(day)}}));
-        if (!r) {
-            gui::warning(u"Operacija brisanja dokumenata nije uspela."_qs, u"Upozorenje"_qs);
+        if (!shownQuery(nullptr, kDeleteDay, {currentFirm(), boundText(Value(day))},
+                        u"Operacija brisanja dokumenata nije uspela."_qs))
             return;
-        }
         m_dsHdr->refresh();
     } else {
         if (!gui::ask(u"Obrisati dokument "_qs + m_dsHdr->get(Value(u"vd"_qs)).text() + u'.' +

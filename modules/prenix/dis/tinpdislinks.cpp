@@ -21,32 +21,30 @@ using namespace sifarnik;
 
 namespace {
 
-const QStringList kInsert = {
-    QStringLiteral("insert into partneri_art_link (art_maska,art_sifra,par_partner,par_sifra)"),
-    QStringLiteral("values ($MASKA,$ID,$PARTNER,$SIFRA);"),
-};
-const QStringList kUpdate = {
-    QStringLiteral("update partneri_art_link"),
-    QStringLiteral("set art_sifra=$ID"),
-    QStringLiteral("where art_maska=$MASKA and par_partner=$PARTNER and par_sifra=$SIFRA;"),
-};
+// kInsert, kUpdate: $1 mask, $2 own item, $3 partner, $4 partner's item.
+const QString kInsert =
+    QStringLiteral("insert into partneri_art_link (art_maska,art_sifra,par_partner,par_sifra)\n"
+                   "values ($1,$2,$3,$4)");
+const QString kUpdate = QStringLiteral("update partneri_art_link\n"
+                                       "set art_sifra=$2\n"
+                                       "where art_maska=$1 and par_partner=$3 and par_sifra=$4");
 // Every own item whose barcode is a line's, once, unless exactly that link exists.
-const QStringList kAuto = {
-    QStringLiteral("insert into partneri_art_link (art_maska,art_sifra,par_partner,par_sifra)"),
-    QStringLiteral("select distinct $MASKA, b.sifra, $SIFRA, r.sifra"),
-    QStringLiteral("from (select sifra, barkod from inp_dis_stav where kid=$KLIJENT and dokid=$DOKID) r"),
-    QStringLiteral("join artikli_bkd b on b.maska=$MASKA and b.barkod=r.barkod"),
-    QStringLiteral("where not exists (select 1 from partneri_art_link l where l.art_maska=b.maska and "
-                   "l.art_sifra=b.sifra and l.par_partner=$SIFRA and l.par_sifra=r.sifra);"),
-};
-const QStringList kDelete = {
-    QStringLiteral("delete from partneri_art_link"),
-    QStringLiteral("where art_maska=$MASKA and art_sifra=$SIFRA and par_partner=$PARTNER and par_sifra=$ARTIKAL;"),
-};
+// $1 mask, $2 partner, $3 firm, $4 document.
+const QString kAuto = QStringLiteral(
+    "insert into partneri_art_link (art_maska,art_sifra,par_partner,par_sifra)\n"
+    "select distinct $1::bpchar, b.sifra, $2::bpchar, r.sifra\n"
+    "from (select sifra, barkod from inp_dis_stav where kid=$3 and dokid=$4) r\n"
+    "join artikli_bkd b on b.maska=$1 and b.barkod=r.barkod\n"
+    "where not exists (select 1 from partneri_art_link l where l.art_maska=b.maska and "
+    "l.art_sifra=b.sifra and l.par_partner=$2 and l.par_sifra=r.sifra)");
+// $1 mask, $2 own item, $3 partner, $4 partner's item.
+const QString kDelete =
+    QStringLiteral("delete from partneri_art_link\n"
+                   "where art_maska=$1 and art_sifra=$2 and par_partner=$3 and par_sifra=$4");
 
-bool run(const QStringList &statement, Params params)
+bool run(const QString &statement, const QStringList &params)
 {
-    return bool(shownQuery(nullptr, expand(statement, params)));
+    return bool(shownQuery(nullptr, statement, params));
 }
 
 } // namespace
@@ -87,9 +85,8 @@ void TInpDis::lnkUpd()
     // Without an own item there is nothing to link to.
     if (item.trimmed().isEmpty())
         return;
-    const Params params = {{u"Maska"_qs, Value(maska)}, {u"Id"_qs, Value(item)},
-                           {u"Partner"_qs, Value(cfg.get(u"Sifra").text())}, {u"Sifra"_qs, Value(lineText("dis_sif"))}};
-    if (!run(id.isEmpty() ? kInsert : kUpdate, params))
+    if (!run(id.isEmpty() ? kInsert : kUpdate,
+             {maska, item, cfg.get(u"Sifra").text(), lineText("dis_sif")}))
         return;
     // Another link row of the same partner item can change what the line shows: the list is
     // read again, the cursor kept on the same line.
@@ -108,10 +105,8 @@ void TInpDis::lnkLnk()
                   QStringLiteral("Paznja"), this))
         return;
     const TType &cfg = *TType::from(m_cfg);
-    if (!run(kAuto, {{u"Klijent"_qs, Value(currentFirm())},
-                     {u"DokId"_qs, m_dsHdr->get(Value(u"dokid"_qs))},
-                     {u"Maska"_qs, Value(cfg.get(u"Maska").text())},
-                     {u"Sifra"_qs, Value(cfg.get(u"Sifra").text())}}))
+    if (!run(kAuto, {cfg.get(u"Maska").text(), cfg.get(u"Sifra").text(), currentFirm(),
+                     boundText(m_dsHdr->get(Value(u"dokid"_qs)))}))
         return;
     m_dsBdy->refresh();
     m_brwBdy->refreshAll();
@@ -125,10 +120,8 @@ void TInpDis::lnkDel()
     if (!gui::ask(u"Ukloniti povezani artikal ?"_qs, QStringLiteral("Paznja"), this))
         return;
     const TType &cfg = *TType::from(m_cfg);
-    if (!run(kDelete, {{u"Maska"_qs, Value(cfg.get(u"Maska").text())},
-                       {u"Sifra"_qs, Value(lineText("id"))},
-                       {u"Partner"_qs, Value(cfg.get(u"Sifra").text())},
-                       {u"Artikal"_qs, Value(lineText("dis_sif"))}}))
+    if (!run(kDelete, {cfg.get(u"Maska").text(), lineText("id"), cfg.get(u"Sifra").text(),
+                       lineText("dis_sif")}))
         return;
     const int row = m_dsBdy->recNo();
     m_dsBdy->refresh();

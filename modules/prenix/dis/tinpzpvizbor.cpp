@@ -33,14 +33,14 @@ const QStringList kConfigurations = {
     QStringLiteral("where pripada=$PRIPADA #OID"),
     QStringLiteral("order by sifra;"),
 };
-const QStringList kFirmValues = {
-    QStringLiteral("select s.vrednost[1] as url, p.vrednost[1] as query, p.vrednost[2] as klijent, p.vrednost[3] as "
-                   "partner, p.vrednost[4] as maska"),
-    QStringLiteral("from (select *"),
-    QStringLiteral("from postavke"),
-    QStringLiteral("where sifra=$SERVIS) s"),
-    QStringLiteral("left outer join postavke p on p.sifra=$POSTAVKA;"),
-};
+// $1 service, $2 the firm's row of it.
+const QString kFirmValues = QStringLiteral("select s.vrednost[1] as url, p.vrednost[1] as query, "
+                                           "p.vrednost[2] as klijent, p.vrednost[3] as "
+                                           "partner, p.vrednost[4] as maska\n"
+                                           "from (select *\n"
+                                           "from postavke\n"
+                                           "where sifra=$1) s\n"
+                                           "left outer join postavke p on p.sifra=$2");
 
 template <void (TInpZpvIzbor::*run)()> Value method(TInpZpvIzbor &w, std::span<const Value>)
 {
@@ -178,8 +178,7 @@ QString TInpZpvIzbor::firmValues(const QString &service) const
         shownQuery(nullptr, u"select sifra from postavke where sifra=$1 and pripada=$2;"_qs, {row, service});
     if (!present || !present.value()->exist())
         return {};
-    const Result<ResultPtr> r = shownQuery(
-        nullptr, expand(kFirmValues, {{u"Servis"_qs, Value(service)}, {u"Postavka"_qs, Value(row)}}));
+    const Result<ResultPtr> r = shownQuery(nullptr, kFirmValues, {service, row});
     if (!r || !r.value()->exist())
         return {};
     QStringList pairs;

@@ -42,21 +42,21 @@ const QStringList kDevices = {
     QStringLiteral("order by m.sifra, k.sifra;"),
 };
 
-const QStringList kTurnover = {
-    QStringLiteral("select a.sifra::integer as art_id,"),
-    QStringLiteral("case length(a.barkod) when 8 then a.barkod when 13 then a.barkod else '' end as eancode,"),
-    QStringLiteral("d.kol as sum_qty,"),
-    QStringLiteral("d.iznos as sum_value,"),
-    QStringLiteral("a.naziv as art_desc"),
-    QStringLiteral("from (select s.sifra, sum(s.kol) as kol, sum(s.kol*s.cena) as iznos"),
-    QStringLiteral("from (select kid, dokid"),
-    QStringLiteral("from kasa_dok"),
-    QStringLiteral("where kid=$KLIJENT and datum::date=$DATUM and objekat=$SIFRA and vd='255' and tip<>'P') d"),
-    QStringLiteral("left outer join kasa_stav s on s.kid=d.kid and s.dokid=d.dokid"),
-    QStringLiteral("group by s.sifra) d"),
-    QStringLiteral("left outer join artikli a on a.maska=$MASKA and a.sifra=d.sifra"),
-    QStringLiteral("order by a.sifra;"),
-};
+// $1 firm, $2 day, $3 register, $4 item mask.
+const QString kTurnover = QStringLiteral(
+    "select a.sifra::integer as art_id,\n"
+    "case length(a.barkod) when 8 then a.barkod when 13 then a.barkod else '' end as eancode,\n"
+    "d.kol as sum_qty,\n"
+    "d.iznos as sum_value,\n"
+    "a.naziv as art_desc\n"
+    "from (select s.sifra, sum(s.kol) as kol, sum(s.kol*s.cena) as iznos\n"
+    "from (select kid, dokid\n"
+    "from kasa_dok\n"
+    "where kid=$1 and datum::date=$2::date and objekat=$3 and vd='255' and tip<>'P') d\n"
+    "left outer join kasa_stav s on s.kid=d.kid and s.dokid=d.dokid\n"
+    "group by s.sifra) d\n"
+    "left outer join artikli a on a.maska=$4 and a.sifra=d.sifra\n"
+    "order by a.sifra");
 
 const QString kDate = QStringLiteral("dd.MM.yyyy");
 
@@ -243,10 +243,8 @@ void TExpMetaData::salji()
             m_inf2->setText(d.shop + u' ' + d.shopName.trimmed() + u" / "_qs + d.id + u' ' + d.name.trimmed() + u' '
                             + d.serial.trimmed());
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            const Result<ResultPtr> r = shownQuery(nullptr, expand(kTurnover, {{u"Klijent"_qs, Value(firm)},
-                                                                                {u"Datum"_qs, Value(day)},
-                                                                                {u"Sifra"_qs, Value(d.id)},
-                                                                                {u"Maska"_qs, Value(d.maska)}}));
+            const Result<ResultPtr> r =
+                shownQuery(nullptr, kTurnover, {firm, boundText(Value(day)), d.id, d.maska});
             if (!r || r.value()->rows() == 0)
                 continue;
             QList<TurnoverItem> items;

@@ -257,8 +257,9 @@ void TExpVirman::onFormLoad()
     // A posted document's window shows its orders, made first for what it still owes (a
     // document not posted owes nothing yet: the command says so when asked).
     if (!m_dokId.isEmpty()) {
-        const Value doc = readRow(QStringLiteral("select stt from dokument where kid=$KLIJENT and dokid=$DOKID;"),
-                                  {{u"Klijent"_qs, Value(currentFirm())}, {u"DokId"_qs, Value(m_dokId)}});
+        const Value doc =
+            firstRow(QStringLiteral("select stt from dokument where kid=$1 and dokid=$2"),
+                     {currentFirm(), m_dokId});
         if (const QString stt = rowText(doc, u"stt"); stt == u"N" || stt == u"K")
             napravi(m_dokId, {});
     }

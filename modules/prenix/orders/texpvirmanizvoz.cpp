@@ -9,7 +9,6 @@
 #include "db/tpgtable.h"
 #include "db/transaction.h"
 #include "gui/arkon/filefuncs.h"
-#include "gui/arkon/tquery.h"
 #include "gui/browserservices.h"
 #include "gui/membername.h"
 #include "gui/tdslistbox.h"
@@ -41,10 +40,12 @@ const QString kSeme = QStringLiteral("select naziv::bpchar as naziv, cmd_write::
                                      "order by sifra;\r\n");
 
 // The orders of the export, a file's worth: both updates or neither.
-const QString kTekuci = QStringLiteral("update virmani set kli_tekuci=$TEKUCI\r\n"
-                                       "where kid=$KLIJENT and oid in (@LISTA);\r\n");
-const QString kZavrsi = QStringLiteral("update virmani set stt='Z', sttz_owner=log(), sttz_stamp=now()\r\n"
-                                       "where kid=$KLIJENT and oid in (@LISTA);\r\n");
+// $1 firm, $2 the exported orders' keys; kTekuci: $3 own account.
+const QString kTekuci =
+    QStringLiteral("update virmani set kli_tekuci=$3 where kid=$1 and oid = any($2::bigint[])");
+const QString kZavrsi =
+    QStringLiteral("update virmani set stt='Z', sttz_owner=log(), sttz_stamp=now() "
+                   "where kid=$1 and oid = any($2::bigint[])");
 
 TDsListBox *exportList(QWidget *parent, const char *name, const QString &query, QPoint at)
 {
@@ -111,10 +112,15 @@ void TExpVirman::izvezi()
     firm.naziv = sysMember(u"SysKli", u"Naziv").text();
     firm.mesto = sysMember(u"SysKli", u"Mesto").text();
     firm.mb = sysMember(u"SysKli", u"Mb").text();
-    if (schema == u"SoGeBank")
-        firm.soge = rowText(readRow(QStringLiteral("select sadrzaj from postavke where sifra=$SIFRA;"),
-                                    {{u"Sifra"_qs, Value(u"soge."_qs + currentFirm())}}),
-                            u"sadrzaj");
+    if (schema == u"SoGeBank") {
+        // A refused read stops the export: the file would go without the bank's number.
+        const Result<Value> soge =
+            shownValue(nullptr, QStringLiteral("select sadrzaj from postavke where sifra=$1"),
+                       {u"soge."_qs + currentFirm()});
+        if (!soge)
+            return;
+        firm.soge = soge->text();
+    }
     QList<Virman> orders;
     const TPgTable &ds = *m_ds;
     const auto col = [&ds](const char16_t *name) { return ds.colPos(QString::fromUtf16(name)); };
@@ -167,18 +173,16 @@ void TExpVirman::izvezi()
         QStringList ids;
         for (const qint64 oid : file->oids)
             ids << QString::number(oid);
-        TQuery q;
-        q.setParam(u"Tekuci", own);
-        q.setParam(u"Klijent", Value(currentFirm()));
-        q.setParam(u"Lista", Value(ids.join(u',')));
+        const QStringList keys = {currentFirm(), boundArray(ids)};
         Error failed;
         {
             Transaction tx;
-            Result<ResultPtr> r = tx.isOpen() ? tx.exec(q.expand(kTekuci)) : Result<ResultPtr>(tx.error());
+            Result<ResultPtr> r = tx.isOpen() ? tx.exec(kTekuci, keys + QStringList{own.text()})
+                                              : Result<ResultPtr>(tx.error());
             if (r && (*r)->cmdTuples().toLongLong() != ids.size())
                 r = makeError(u"Neki od izvezenih naloga je u međuvremenu promenjen na drugom mestu."_qs);
             if (r && m_chkZStatus->isChecked())
-                r = tx.exec(q.expand(kZavrsi));
+                r = tx.exec(kZavrsi, keys);
             const Result<void> c = r ? tx.commit() : Result<void>(r.error());
             if (!c)
                 failed = c.error();

@@ -2,6 +2,7 @@
 // this order or for every loaded prepared order of the same payee.
 #include "modules/prenix/orders/texpvirman.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/membername.h"
 #include "gui/message.h"
@@ -119,9 +120,13 @@ void TExpVirman::nalog()
         return;
     }
     m_nalogOid = qint64(m_ds->get(Value(u"oid"_qs)).number());
-    const Value row = readRow(QStringLiteral("select entitet from virmani where kid=$KLIJENT and oid=$OID;"),
-                              {{u"Klijent"_qs, Value(currentFirm())}, {u"Oid"_qs, Value(double(m_nalogOid))}});
-    m_nalogEntitet = rowText(row, u"entitet").trimmed();
+    // A refused read stops here: without the payee's kind the account list would be another's.
+    const Result<Value> entitet =
+        shownValue(nullptr, QStringLiteral("select entitet from virmani where kid=$1 and oid=$2"),
+                   {currentFirm(), QString::number(m_nalogOid)});
+    if (!entitet)
+        return;
+    m_nalogEntitet = entitet->text().trimmed();
     m_nalogSifra = m_ds->get(Value(u"par_sifra"_qs)).text();
     m_edtSvrha->setData(Value(u"Racun:"_qs + m_ds->get(Value(u"rac_broj"_qs)).text()));
     m_edtPrimNaziv->setData(m_ds->get(Value(u"par_naziv"_qs)));
@@ -157,13 +162,12 @@ void TExpVirman::nalogOk()
                  Value::list(m_edtPoziv->getData(), m_edtIznos->getData(), Value(account)));
     if (m_chkPrimeniTr->isChecked()) {
         // The same payee is the same kind and code: the list's rows carry no kind, the server does.
-        const Value same = m_ds->rowCount() == 0
-                               ? Value()
-                               : readRow(QStringLiteral("select string_agg(oid::text, ',') as lista from virmani "
-                                                        "where kid=$KLIJENT and entitet=$ENTITET and par_sifra=$SIFRA;"),
-                                         {{u"Klijent"_qs, Value(currentFirm())},
-                                          {u"Entitet"_qs, Value(m_nalogEntitet)},
-                                          {u"Sifra"_qs, Value(m_nalogSifra)}});
+        const Value same =
+            m_ds->rowCount() == 0
+                ? Value()
+                : firstRow(QStringLiteral("select string_agg(oid::text, ',') as lista from virmani "
+                                          "where kid=$1 and entitet=$2 and par_sifra=$3"),
+                           {currentFirm(), m_nalogEntitet, m_nalogSifra});
         const QStringList oids = rowText(same, u"lista").split(u',', Qt::SkipEmptyParts);
         const int stt = m_ds->colPos(u"stt"_qs), oid = m_ds->colPos(u"oid"_qs);
         for (int r = 1; r <= m_ds->rowCount(); ++r) {

@@ -5,7 +5,6 @@
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/transaction.h"
-#include "gui/arkon/tquery.h"
 #include "gui/membername.h"
 #include "gui/message.h"
 #include "gui/tdslistbox.h"
@@ -25,13 +24,17 @@ namespace {
 
 // Each move names its source state as well: an order another workstation moved meanwhile is
 // not moved again from a state it has left.
-const QString kUP = QStringLiteral("update virmani set kli_tekuci=$SIFRA, stt='P', sttp_owner=log(), sttp_stamp=now()\r\n"
-                                   "where kid=$KLIJENT and oid in (@LISTA) and stt='U';\r\n");
-const QString kPU = QStringLiteral("update virmani set kli_tekuci=null,stt='U', sttu_owner=log(), sttu_stamp=now(), "
-                                   "sttp_owner=null, sttp_stamp=null\r\n"
-                                   "where kid=$KLIJENT and oid in (@LISTA) and stt='P';\r\n");
-const QString kPZ = QStringLiteral("update virmani set kli_tekuci=$SIFRA,stt='Z', sttz_owner=log(), sttz_stamp=now()\r\n"
-                                   "where kid=$KLIJENT and oid in (@LISTA) and stt='P';\r\n");
+// $1 firm, $2 the ticked orders' keys; kUP, kPZ: $3 the paying account.
+const QString kUP =
+    QStringLiteral("update virmani set kli_tekuci=$3, stt='P', sttp_owner=log(), sttp_stamp=now() "
+                   "where kid=$1 and oid = any($2::bigint[]) and stt='U'");
+const QString kPU = QStringLiteral(
+    "update virmani set kli_tekuci=null,stt='U', sttu_owner=log(), sttu_stamp=now(), "
+    "sttp_owner=null, sttp_stamp=null "
+    "where kid=$1 and oid = any($2::bigint[]) and stt='P'");
+const QString kPZ =
+    QStringLiteral("update virmani set kli_tekuci=$3,stt='Z', sttz_owner=log(), sttz_stamp=now() "
+                   "where kid=$1 and oid = any($2::bigint[]) and stt='P'");
 
 } // namespace
 
@@ -68,16 +71,16 @@ void TExpVirman::move(const QString &from, const QString &statement, bool accoun
         gui::warning(u"Nevalidan tekuci racun Komitenta."_qs);
         return;
     }
-    TQuery q(statement);
-    q.setParam(u"Klijent", Value(currentFirm()));
-    q.setParam(u"Sifra", own);
-    q.setParam(u"Lista", Value(lista));
+    QStringList params = {currentFirm(), boundArray(lista.split(u','))};
+    if (account)
+        params << own.text();
     // All ticked orders move or none: one another workstation moved meanwhile stops the move.
     const qsizetype count = lista.count(u',') + 1;
     Error failed;
     {
         Transaction tx;
-        Result<ResultPtr> r = tx.isOpen() ? tx.exec(q.result()) : Result<ResultPtr>(tx.error());
+        Result<ResultPtr> r =
+            tx.isOpen() ? tx.exec(statement, params) : Result<ResultPtr>(tx.error());
         if (r && (*r)->cmdTuples().toLongLong() != count)
             r = makeError(u"Neki od odabranih naloga je u međuvremenu promenjen na drugom mestu."_qs);
         const Result<void> c = r ? tx.commit() : Result<void>(r.error());

@@ -3,7 +3,6 @@
 #include "db/transaction.h"
 #include "gui/arkon/codepage.h"
 #include "gui/arkon/tquery.h"
-#include "modules/sifarnik/formkit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,23 +32,25 @@ const QString kItemsInsert = QStringLiteral(
 
 // The matching: the counterparts' current accounts in the items' account form. Of two
 // accounts with one text the first by owner kind, owner and code is taken.
-const QStringList kMatch = {
-    QStringLiteral("update inp_izvod_stav i"),
-    QStringLiteral("set entitet=t.entitet,"),
-    QStringLiteral("ent_sifra=t.ent_sifra,"),
-    QStringLiteral("ent_tekuci=t.sifra,"),
-    QStringLiteral("ent_konto=case when strana='debit' then t.dkonto else t.pkonto end"),
-    QStringLiteral("from (select distinct on (tekuci) * from (select entitet, case when entitet='R' then substr(id,5) "
+// $1 firm, $2 statement.
+const QString kMatch =
+    QStringLiteral("update inp_izvod_stav i\n"
+                   "set entitet=t.entitet,\n"
+                   "ent_sifra=t.ent_sifra,\n"
+                   "ent_tekuci=t.sifra,\n"
+                   "ent_konto=case when strana='debit' then t.dkonto else t.pkonto end\n"
+                   "from (select distinct on (tekuci) * from (select entitet, case when "
+                   "entitet='R' then substr(id,5) "
                    "else id end::char(12) as ent_sifra, sifra, dkonto, pkonto, "
-                   "(rn_banka||'-'||lpad(rn_racun,13,'0')||'-'||rn_kb)::char(20) as tekuci"),
-    QStringLiteral("from tekuci "),
-    QStringLiteral("where (entitet='P' and tip='0')"),
-    QStringLiteral("or (entitet='K' and tip='0') "),
-    QStringLiteral("or (entitet='B' and tip='0') "),
-    QStringLiteral("or (entitet='V' and tip='0') "),
-    QStringLiteral("or (entitet='R' and tip='0' and left(id,3)=$KLIJENT) ) a order by tekuci, entitet, ent_sifra, sifra) t"),
-    QStringLiteral("where i.kid=$KLIJENT and i.dokid=$DOKID and i.tekuci=t.tekuci;"),
-};
+                   "(rn_banka||'-'||lpad(rn_racun,13,'0')||'-'||rn_kb)::char(20) as tekuci\n"
+                   "from tekuci\n"
+                   "where (entitet='P' and tip='0')\n"
+                   "or (entitet='K' and tip='0')\n"
+                   "or (entitet='B' and tip='0')\n"
+                   "or (entitet='V' and tip='0')\n"
+                   "or (entitet='R' and tip='0' and left(id,3)=$1::bpchar) ) a order by tekuci, "
+                   "entitet, ent_sifra, sifra) t\n"
+                   "where i.kid=$1 and i.dokid=$2 and i.tekuci=t.tekuci");
 
 QJsonValue dateValue(const QDate &d)
 {
@@ -159,7 +160,7 @@ Result<void> matchStatement(const QString &kid, const QString &dokid)
     Transaction tx;
     if (!tx.isOpen())
         return tx.error();
-    if (auto r = tx.exec(sifarnik::expand(kMatch, {{u"Klijent"_qs, Value(kid)}, {u"DokId"_qs, Value(dokid)}})); !r)
+    if (auto r = tx.exec(kMatch, {kid, dokid}); !r)
         return r.error();
     if (auto r = tx.exec(QStringLiteral("select funkcije.izvod_racuni($1, $2);"), {kid, dokid}); !r)
         return r.error();

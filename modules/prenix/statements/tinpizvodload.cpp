@@ -1,5 +1,6 @@
 #include "modules/prenix/statements/tinpizvodload.h"
 
+#include "db/shownquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/browserservices.h"
 #include "gui/membername.h"
@@ -160,18 +161,19 @@ void TInpIzvodLoad::onFormLoad()
 {
     // The account's schema chosen, when the list has it (none is chosen otherwise).
     m_lstSema->setData(Value(param(u"Provajder").trimmed()));
-    const Value top = readRow(QStringLiteral("select max(broj) as broj from inp_izvod where kid=$KLIJENT and "
-                                             "objekat=$OBJEKAT and vd=$VD;"),
-                              {{u"Klijent"_qs, Value(currentFirm())}, {u"Objekat"_qs, Value(param(u"Objekat"))},
-                               {u"Vd"_qs, Value(param(u"Vd"))}});
+    const Value top = firstRow(
+        QStringLiteral(
+            "select max(broj) as broj from inp_izvod where kid=$1 and objekat=$2 and vd=$3"),
+        {currentFirm(), param(u"Objekat"), param(u"Vd")});
     const qint64 next = rowText(top, u"broj").trimmed().toLongLong() + 1;
     m_edtBroj->setData(Value(QString::number(next).rightJustified(6, u'0')));
 }
 
 void TInpIzvodLoad::fileSelect()
 {
-    const Value row = readRow(QStringLiteral("select cmd_read::bpchar as filter from uredjaj_model where sifra=$SIFRA;"),
-                              {{u"Sifra"_qs, Value(m_lstSema->getExtra(1).text())}});
+    const Value row = firstRow(
+        QStringLiteral("select cmd_read::bpchar as filter from uredjaj_model where sifra=$1"),
+        {m_lstSema->getExtra(1).text()});
     QFileDialog dlg(this, QStringLiteral("Ucitaj podatke iz"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
@@ -190,11 +192,15 @@ void TInpIzvodLoad::okClick()
         return;
     }
     const QString schema = m_lstSema->getData().text().trimmed();
-    const Value taken = readRow(QStringLiteral("select 'D'::text as zauzet\r\nfrom inp_izvod\r\nwhere kid=$KLIJENT and "
-                                               "objekat=$OBJEKAT and vd=$VD and broj=$BROJ;\r\n"),
-                                {{u"Klijent"_qs, Value(currentFirm())}, {u"Objekat"_qs, Value(param(u"Objekat"))},
-                                 {u"Vd"_qs, Value(param(u"Vd"))}, {u"Broj"_qs, Value(*broj)}});
-    if (!rowText(taken, u"zauzet").isEmpty()) {
+    // A refused check stops here: the load would go on as if the number were free.
+    const Result<ResultPtr> taken = shownQuery(
+        nullptr,
+        QStringLiteral(
+            "select true from inp_izvod where kid=$1 and objekat=$2 and vd=$3 and broj=$4"),
+        {currentFirm(), param(u"Objekat"), param(u"Vd"), *broj});
+    if (!taken)
+        return;
+    if ((*taken)->exist()) {
         gui::warning(QStringLiteral("Broj naloga zauzet."));
         return;
     }

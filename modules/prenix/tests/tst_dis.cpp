@@ -571,6 +571,10 @@ void tst_Dis::deletions()
                                   "('001', '001', '250', '000001', '250001000001', '2014-02-03'),"
                                   "('001', '001', '604', '000123', '604001000123', '2014-02-03'),"
                                   "('001', '001', '604', '000124', '604001000124', '2014-02-03');")));
+    // The day with day and month swapped: deleting 03.02.2014 must leave it.
+    QVERIFY(
+        PGEXEC(nullptr, Value("insert into inp_dis (kid, objekat, vd, broj, dokid, datum) values "
+                              "('001', '001', '250', '000002', '250001000002', '2014-03-02');")));
     TInpDis *w = open();
     QVERIFY(w);
     // Nothing listed: nothing asked.
@@ -590,11 +594,13 @@ void tst_Dis::deletions()
     m_modal.answer(1);
     w->del();
     QCOMPARE(m_modal.take(), QStringList({u"Paznja|Obrisati dokumenta na dan 03.02.2014 ?"_qs}));
-    QCOMPARE(scalar(u"select count(*) from inp_dis"_qs), u"2"_qs);
+    QCOMPARE(scalar(u"select count(*) from inp_dis"_qs), u"3"_qs);
     m_modal.answer(2);
     w->del();
     m_modal.take();
-    QCOMPARE(scalar(u"select count(*) from inp_dis"_qs), u"0"_qs);
+    QCOMPARE(
+        scalar(u"select string_agg(dokid||' '||to_char(datum, 'YYYY-MM-DD'), ',') from inp_dis"_qs),
+        u"250001000002 2014-03-02"_qs);
     QCOMPARE(scalar(u"select count(*) from inp_dis_stav"_qs), u"0"_qs);
     QCOMPARE(w->headers()->rowCount(), 0);
 }
