@@ -913,16 +913,24 @@ void tst_Glavna::centsBackToAmounts()
 void tst_Glavna::cardPagesReadLaterCarryTheBalances()
 {
     const int n = 1203;
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
-        "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra, dug, pot, csd,"
-        " kurs, devdug, devpot, stt)"
-        " select '001', '001998' || lpad(i::text, 6, '0'), 1, date '2025-01-01' + i / 10, '999', '1', '001',"
-        " '99980', 'P', '99902', case when i % 2 = 1 then 1.00 else 0 end, case when i % 2 = 0 then 0.25 else 0 end,"
-        " case when i % 2 = 1 then 'EUR' else 'USD' end, 1, case when i % 2 = 1 then 0.10 else 0 end,"
-        " case when i % 2 = 0 then 0.01 else 0 end, 'K' from generate_series(1, %1) i;"
-        "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra, dug, pot, csd, stt)"
-        " values ('001', '001998999999', 1, '2025-06-30', '999', '1', '001', '99991', 'N', '', 150.25, 602, 'RSD', 'K');")
-        .arg(n))));
+    QVERIFY(PGEXEC(
+        nullptr,
+        Value(QStringLiteral(
+                  "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, "
+                  "sifra, dug, pot, csd,"
+                  " kurs, devdug, devpot, stt)"
+                  " select '001', '001998' || lpad(i::text, 6, '0'), 1, date '2025-01-01' + i / "
+                  "10, '999', '1', '001',"
+                  " '99980', 'P', '99902', case when i % 2 = 1 then 1.00 else 0 end, case when i % "
+                  "2 = 0 then 0.25 else 0 end,"
+                  " case when i % 2 = 1 then 'EUR' else 'USD' end, 1, case when i % 2 = 1 then "
+                  "0.10 else 0 end,"
+                  " case when i % 2 = 0 then 0.01 else 0 end, 'K' from generate_series(1, %1) i;"
+                  "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, "
+                  "sifra, dug, pot, csd, stt)"
+                  " values ('001', '001998999999', 1, '2025-06-30', '999', '1', '001', '99991', "
+                  "'N', '', 150.25, 602, 'RSD', 'K');")
+                  .arg(n))));
     TGkKartica *c = card(u"99980"_qs, u"P"_qs, u"99902"_qs);
     TPgTable &ds = c->cursor();
     QCOMPARE(ds.rowCount(), n);
@@ -937,8 +945,11 @@ void tst_Glavna::cardPagesReadLaterCarryTheBalances()
     {
         int row;
         qint64 home, foreign;
-    } spots[] = {{1203, 45175, 6020}, {703, 26425, 3520}, {501, 18850, 2510},
-                 {500, 18750, -250},  {1, 100, 10}};
+    } spots[] = {{1203, 45175, 6020},
+                 {703, 26425, 3520},
+                 {501, 18850, 2510},
+                 {500, 18750, -250},
+                 {1, 100, 10}};
     for (const auto &s : spots) {
         QCOMPARE(qint64(cents(ds.cell(s.row, sld))), s.home);
         QCOMPARE(qint64(cents(ds.cell(s.row, dev))), s.foreign);
