@@ -29,6 +29,12 @@ qint64 cents(const Value &amount)
 
 double fromCents(qint64 c)
 {
+    // Whole cents below 10^15 are exact in a double and so is their division by 100 (correctly
+    // rounded), which is what rounding the quotient's text gives; the text road, slow for
+    // balances past ten million, is left for the rest.
+    constexpr qint64 exact = 1000000000000000;
+    if (c > -exact && c < exact)
+        return c == 0 ? 0.0 : double(c) / 100.0;
     return fromMinorUnits(c);
 }
 

@@ -1,6 +1,9 @@
 #include "modules/glavna/tgkkartica.h"
 
+#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
+#include "db/tresult.h"
 #include "gui/calldeliverable.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/rowlist.h"
@@ -38,19 +41,9 @@ namespace {
 // The lines of the card. The organisational unit the opener chose holds here too, so the
 // card's totals agree with the turnover it was opened from; a line without an analytic belongs
 // to the empty one, as the turnover lists it; lines of one date and document come in the order
-// they were posted. The few kind names are read once into a list the lines are hashed against:
-// joined directly, the firm policy's low estimate of the lines makes the server look each
-// line's name up on its own.
-const QStringList kLines = {
-    QStringLiteral("with v as materialized (select sifra, vid, naziv from vd_vid)"),
-    QStringLiteral("select g.datum, g.dokid,"),
-    QStringLiteral("(substr(dokid,1,3)||'.'||substr(dokid,4,3)||'.'||substr(dokid,7,6))::char(14) as dokument, "),
-    QStringLiteral("v.naziv::char(20) as naziv,"),
-    QStringLiteral("g.rac_broj, g.rac_poziv, g.rac_datum, g.rac_valuta,"),
-    QStringLiteral("g.dug as rsd_dug, g.pot as rsd_pot, 0 as rsd_sld,"),
-    QStringLiteral("g.csd, g.kurs,"),
-    QStringLiteral("g.devdug as dev_dug, g.devpot as dev_pot, 0 as dev_sld,"),
-    QStringLiteral("g.poziv as dok_poziv"),
+// they were posted. The index of the card gives the lines in that order and the kind names are
+// joined by their key, each kind looked up once, so the order holds without a sort.
+const QStringList kLineFrom = {
     QStringLiteral("from (select *"),
     QStringLiteral("from gknjiga"),
     QStringLiteral("where kid=$KLIJENT"),
@@ -59,10 +52,54 @@ const QStringList kLines = {
     QStringLiteral("and (case when sifra is null then '' else sifra end)=$SIFRA"),
     QStringLiteral("and case when $OJ<>'***' then oj=$OJ else true end"),
     QStringLiteral("and (@POLJE>=$DATUMOD and @POLJE<=$DATUMDO)"),
-    QStringLiteral("and case when $VD<>'' then (vd=$VD and vid=$VID) else true end and @FILTER ) g"),
-    QStringLiteral("left outer join v on v.sifra=g.vd and v.vid=g.vid"),
-    QStringLiteral("order by g.@POLJE, g.dokid, g.dokstav, g.oid;"),
+    QStringLiteral(
+        "and case when $VD<>'' then (vd=$VD and vid=$VID) else true end and @FILTER ) g"),
 };
+
+QStringList lineStatement(const QString &saldo, const QString &devSaldo, const QString &order)
+{
+    QStringList lines{
+        QStringLiteral("select g.datum, g.dokid,"),
+        QStringLiteral(
+            "(substr(dokid,1,3)||'.'||substr(dokid,4,3)||'.'||substr(dokid,7,6))::char(14) "
+            "as dokument, "),
+        QStringLiteral("v.naziv::char(20) as naziv,"),
+        QStringLiteral("g.rac_broj, g.rac_poziv, g.rac_datum, g.rac_valuta,"),
+        QStringLiteral("g.dug as rsd_dug, g.pot as rsd_pot, ") + saldo +
+            QStringLiteral(" as rsd_sld,"),
+        QStringLiteral("g.csd, g.kurs,"),
+        QStringLiteral("g.devdug as dev_dug, g.devpot as dev_pot, ") + devSaldo +
+            QStringLiteral(" as dev_sld,"),
+        QStringLiteral("g.poziv as dok_poziv")};
+    lines << kLineFrom << QStringLiteral("left outer join vd_vid v on v.sifra=g.vd and v.vid=g.vid")
+          << order;
+    return lines;
+}
+
+// The card opens on its last lines and the sums of all of them, so the server sends a page,
+// not the whole card. The lines before come from the cursor's own statement when first read;
+// it carries the running balances as the window works them out for the last lines: the home
+// one over all lines, the foreign one per currency.
+const QString kOrder = QStringLiteral("g.@POLJE, g.dokid, g.dokstav, g.oid");
+const QStringList kLines = lineStatement(
+    QStringLiteral("sum(coalesce(g.dug,0)-coalesce(g.pot,0)) over (order by ") + kOrder + u')',
+    QStringLiteral("sum(coalesce(g.devdug,0)-coalesce(g.devpot,0)) over "
+                   "(partition by coalesce(g.csd,'') order by ") +
+        kOrder + u')',
+    QStringLiteral("order by ") + kOrder + u';');
+const QStringList kTail =
+    lineStatement(QStringLiteral("0::numeric"), QStringLiteral("0::numeric"),
+                  QStringLiteral("order by g.@POLJE desc, g.dokid desc, g.dokstav desc, g.oid desc "
+                                 "limit $REDOVA;"));
+// The lines' count and sums per currency (the kind names add no line).
+const QStringList kSums =
+    QStringList{QStringLiteral("select coalesce(g.csd,'')::text as csd, count(*) as redova, "
+                               "sum(g.dug) as dug, sum(g.pot) as pot, sum(g.devdug) as devdug, "
+                               "sum(g.devpot) as devpot")}
+    << kLineFrom << QStringLiteral("group by 1;");
+
+// Rows fetched at a time as the grid scrolls up from the card's end.
+constexpr int kPageRows = 500;
 
 const QStringList kKinds = {
     QStringLiteral("select (g.vd||'.'||g.vid||' '||v.naziv)::char(40) as naziv, (g.vd||'.'||g.vid)::char(5) as sifra"),
@@ -125,6 +162,7 @@ TGkKartica::TGkKartica(QWidget *owner)
                               {QStringLiteral("Filter"), Value("true")},
                               {QStringLiteral("Buffer"), Value("")}});
     m_ds = newCursor(m_qry);
+    m_ds->setPageRows(kPageRows);
 }
 
 TGkKartica::~TGkKartica() = default;
@@ -224,37 +262,62 @@ void TGkKartica::onFormLoad()
 
 void TGkKartica::load()
 {
-    m_ds->refresh();
-    const int n = m_ds->rowCount();
-    const int cDug = m_ds->colPos(QStringLiteral("rsd_dug")), cPot = m_ds->colPos(QStringLiteral("rsd_pot"));
-    const int cDevDug = m_ds->colPos(QStringLiteral("dev_dug")), cDevPot = m_ds->colPos(QStringLiteral("dev_pot"));
-    const int cCsd = m_ds->colPos(QStringLiteral("csd"));
-    std::vector<CardLine> lines;
-    lines.reserve(size_t(n));
+    TQuery &q = query();
+    int rows = 0;
     qint64 dug = 0, pot = 0, devDug = 0, devPot = 0;
-    QString currency;
-    bool oneCurrency = true;
-    for (int row = 1; row <= n; ++row) {
-        CardLine l{cents(m_ds->cell(row, cDug)), cents(m_ds->cell(row, cPot)),
-                   cents(m_ds->cell(row, cDevDug)), cents(m_ds->cell(row, cDevPot)),
-                   m_ds->cell(row, cCsd).toDisplayString().trimmed()};
-        dug += l.dug;
-        pot += l.pot;
-        devDug += l.devDug;
-        devPot += l.devPot;
-        if (row == 1)
-            currency = l.csd;
-        else if (l.csd != currency)
-            oneCurrency = false;
-        lines.push_back(std::move(l));
+    QHash<QString, qint64> devSaldo; // per currency, after its last line
+    const auto sums = shownQuery(nullptr, q.expand(kSums.join(u"\r\n")));
+    if (sums) {
+        const TResult &r = **sums;
+        for (int i = 0; i < r.rows(); ++i) {
+            rows += int(r.cell(i, 1).number());
+            dug += cents(r.cell(i, 2));
+            pot += cents(r.cell(i, 3));
+            const qint64 d = cents(r.cell(i, 4)), p = cents(r.cell(i, 5));
+            devDug += d;
+            devPot += p;
+            devSaldo[r.cell(i, 0).toDisplayString().trimmed()] += d - p;
+        }
+        PGCLOSE(*sums);
     }
-    const std::vector<CardBalance> balances = runningBalances(lines);
-    const int cSld = m_ds->colPos(QStringLiteral("rsd_sld")), cDevSld = m_ds->colPos(QStringLiteral("dev_sld"));
-    for (int row = 1; row <= n; ++row) {
-        m_ds->setCell(row, cSld, fromCents(balances[size_t(row - 1)].saldo));
-        m_ds->setCell(row, cDevSld, fromCents(balances[size_t(row - 1)].devSaldo));
+    const bool oneCurrency = devSaldo.size() <= 1;
+    const int rest = rows % kPageRows;
+    q.setParam(u"Redova", Value(std::min(rows, (rest == 0 ? kPageRows : rest) + kPageRows)));
+    const auto tail = sums ? shownQuery(nullptr, q.expand(kTail.join(u"\r\n"))) : sums;
+    if (!tail) {
+        m_ds->refresh(); // the balances as the cursor's statement gives them
+    } else {
+        const int placed = m_ds->loadTail(rows, **tail);
+        PGCLOSE(*tail);
+        // The placed lines' balances: what the sums leave before them, then line by line.
+        const int cDug = m_ds->colPos(QStringLiteral("rsd_dug")),
+                  cPot = m_ds->colPos(QStringLiteral("rsd_pot"));
+        const int cDevDug = m_ds->colPos(QStringLiteral("dev_dug")),
+                  cDevPot = m_ds->colPos(QStringLiteral("dev_pot"));
+        const int cCsd = m_ds->colPos(QStringLiteral("csd"));
+        const int first = m_ds->rowCount() - placed + 1;
+        std::vector<CardLine> lines;
+        lines.reserve(size_t(std::max(placed, 0)));
+        qint64 before = dug - pot;
+        QHash<QString, qint64> devBefore = devSaldo;
+        for (int row = first; row <= m_ds->rowCount(); ++row) {
+            CardLine l{cents(m_ds->cell(row, cDug)), cents(m_ds->cell(row, cPot)),
+                       cents(m_ds->cell(row, cDevDug)), cents(m_ds->cell(row, cDevPot)),
+                       m_ds->cell(row, cCsd).toDisplayString().trimmed()};
+            before -= l.dug - l.pot;
+            devBefore[l.csd] -= l.devDug - l.devPot;
+            lines.push_back(std::move(l));
+        }
+        const std::vector<CardBalance> balances = runningBalances(lines);
+        const int cSld = m_ds->colPos(QStringLiteral("rsd_sld")),
+                  cDevSld = m_ds->colPos(QStringLiteral("dev_sld"));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const int row = first + int(i);
+            m_ds->setCell(row, cSld, fromCents(before + balances[i].saldo));
+            m_ds->setCell(row, cDevSld,
+                          fromCents(devBefore.value(lines[i].csd) + balances[i].devSaldo));
+        }
     }
-    m_ds->goTop();
     m_totals = {dug, pot, dug - pot, devDug, devPot, devDug - devPot};
     m_brw->refreshAll();
     m_brw->setCaption(QStringLiteral("F"), QStringLiteral("rsd_dug"), fromCents(dug));

@@ -112,6 +112,9 @@ private Q_SLOTS:
     void attacksAreRefused();
     void dailyBalance_data();
     void dailyBalance();
+    void centsBackToAmounts_data();
+    void centsBackToAmounts();
+    void cardPagesReadLaterCarryTheBalances();
 
 private:
     TGkKartica *card(const QString &konto, const QString &entitet, const QString &sifra,
@@ -881,4 +884,81 @@ void tst_Glavna::dailyBalance()
 }
 
 QTEST_MAIN(tst_Glavna)
+void tst_Glavna::centsBackToAmounts_data()
+{
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("one cent") << qint64(1) << 0.01;
+    QTest::newRow("zero is not negative") << qint64(-0) << 0.0;
+    QTest::newRow("a balance past ten million") << qint64(123456789012) << 1234567890.12;
+    QTest::newRow("a negative one") << qint64(-250000000001) << -2500000000.01;
+    QTest::newRow("the largest of the short road") << qint64(999999999999999) << 9999999999999.99;
+    QTest::newRow("past it") << qint64(1000000000000000) << 10000000000000.0;
+}
+
+void tst_Glavna::centsBackToAmounts()
+{
+    QFETCH(qint64, cents);
+    QFETCH(double, amount);
+    QCOMPARE(fromCents(cents), amount);
+    QVERIFY(!std::signbit(fromCents(cents)) || cents < 0);
+    QCOMPARE(glavna::cents(Value(fromCents(cents))), cents);
+}
+
+// A card longer than the page the window opens on: its last lines are balanced from the sums,
+// the lines before come from the server when read. Line i (from 1): an odd one debits 1.00 and
+// 0.10 EUR, an even one credits 0.25 and 0.01 USD; so after line k the home balance is
+// ceil(k/2) * 100 - floor(k/2) * 25 cents, the euro one ceil(k/2) * 10 on an odd line and the
+// dollar one -k/2 on an even line.
+void tst_Glavna::cardPagesReadLaterCarryTheBalances()
+{
+    const int n = 1203;
+    QVERIFY(PGEXEC(
+        nullptr,
+        Value(QStringLiteral(
+                  "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, "
+                  "sifra, dug, pot, csd,"
+                  " kurs, devdug, devpot, stt)"
+                  " select '001', '001998' || lpad(i::text, 6, '0'), 1, date '2025-01-01' + i / "
+                  "10, '999', '1', '001',"
+                  " '99980', 'P', '99902', case when i % 2 = 1 then 1.00 else 0 end, case when i % "
+                  "2 = 0 then 0.25 else 0 end,"
+                  " case when i % 2 = 1 then 'EUR' else 'USD' end, 1, case when i % 2 = 1 then "
+                  "0.10 else 0 end,"
+                  " case when i % 2 = 0 then 0.01 else 0 end, 'K' from generate_series(1, %1) i;"
+                  "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, "
+                  "sifra, dug, pot, csd, stt)"
+                  " values ('001', '001998999999', 1, '2025-06-30', '999', '1', '001', '99991', "
+                  "'N', '', 150.25, 602, 'RSD', 'K');")
+                  .arg(n))));
+    TGkKartica *c = card(u"99980"_qs, u"P"_qs, u"99902"_qs);
+    TPgTable &ds = c->cursor();
+    QCOMPARE(ds.rowCount(), n);
+    QCOMPARE(ds.recNo(), n); // on the last line
+    QVERIFY(ds.fetchedRows() < n);
+    QCOMPARE(c->totals(), (std::vector<qint64>{60200, 15025, 45175, 6020, 601, 5419}));
+    const int sld = ds.colPos(u"rsd_sld"_qs), dev = ds.colPos(u"dev_sld"_qs);
+    const auto home = [](qint64 k) { return (k + 1) / 2 * 100 - k / 2 * 25; };
+    const auto foreign = [](qint64 k) { return k % 2 == 1 ? (k + 1) / 2 * 10 : -(k / 2); };
+    // Spot figures first: the last line, each side of the page edges, the first line.
+    const struct
+    {
+        int row;
+        qint64 home, foreign;
+    } spots[] = {{1203, 45175, 6020},
+                 {703, 26425, 3520},
+                 {501, 18850, 2510},
+                 {500, 18750, -250},
+                 {1, 100, 10}};
+    for (const auto &s : spots) {
+        QCOMPARE(qint64(cents(ds.cell(s.row, sld))), s.home);
+        QCOMPARE(qint64(cents(ds.cell(s.row, dev))), s.foreign);
+    }
+    for (int k = 1; k <= n; ++k) {
+        QCOMPARE(qint64(cents(ds.cell(k, sld))), home(k));
+        QCOMPARE(qint64(cents(ds.cell(k, dev))), foreign(k));
+    }
+    QCOMPARE(ds.fetchedRows(), n);
+}
+
 #include "tst_glavna.moc"
