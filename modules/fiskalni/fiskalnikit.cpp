@@ -50,6 +50,13 @@ TQuery &Lista::query() const
     return *TQuery::from(qry);
 }
 
+void Lista::setLines(const QStringList &lines) const
+{
+    query().setQuery(QString());
+    for (const QString &line : lines)
+        query().addLine(line);
+}
+
 void Lista::setParam(QStringView name, const Value &value) const
 {
     query().setParam(name, value);

@@ -36,6 +36,8 @@ struct Lista
     TDsBrowse *brw = nullptr;
 
     TQuery &query() const;
+    // The grid's template anew from its lines (each ended by CR LF); the parameters stay.
+    void setLines(const QStringList &lines) const;
     void setParam(QStringView name, const Value &value) const;
     Value param(QStringView name) const;
     // Reads the rows again; the grid follows the cursor.

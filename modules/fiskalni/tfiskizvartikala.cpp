@@ -269,8 +269,8 @@ void TFiskIzvArtikala::objekat()
 
 void TFiskIzvArtikala::trazi()
 {
+    m_lista.setLines(kReport);
     TQuery &q = m_lista.query();
-    q.setQuery(sifarnik::expand(kReport, {}));
     const auto chosen = [this](const char *caption, bool trim) {
         const Value v = list(QString::fromUtf8(caption))->getData();
         const QString t = v.isNil() ? QString() : v.toDisplayString();

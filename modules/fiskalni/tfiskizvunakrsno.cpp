@@ -338,7 +338,7 @@ void TFiskIzvUnakrsno::trazi()
 {
     const QString code = m_lstGrp1->getData().text();
     if (code.size() == 1 && QStringLiteral("OAPGT").contains(code))
-        m_l1.query().setQuery(sifarnik::expand(crossSalesQuery(code[0], false), {}));
+        m_l1.setLines(crossSalesQuery(code[0], false));
     m_l1.setParam(u"Klijent", sifarnik::currentFirm());
     m_l1.setParam(u"DatumOd", m_edtOd->getData());
     m_l1.setParam(u"DatumDo", m_edtDo->getData());
@@ -357,7 +357,7 @@ void TFiskIzvUnakrsno::odaberi()
         return;
     const QString code = m_lstGrp2->getData().text();
     if (code.size() == 1 && QStringLiteral("OAPGT").contains(code))
-        m_l2.query().setQuery(sifarnik::expand(crossSalesQuery(code[0], true), {}));
+        m_l2.setLines(crossSalesQuery(code[0], true));
     const QString tip = m_l1.text(QStringLiteral("tip"));
     const QString sifra = m_l1.text(QStringLiteral("sifra"));
     for (const char16_t *n : {u"Klijent", u"DatumOd", u"DatumDo"})

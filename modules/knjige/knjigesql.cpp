@@ -199,43 +199,103 @@ const char *const kPk1Columns[] = {"kol_4a", "kol_4b", "kol_5", "kol_6a1", "kol_
                                    "kol_13", "kol_14", "kol_15", "kol_16", "kol_17", "kol_18",
                                    "kol_19", "kol_20", "kol_21a", "kol_21b"};
 
-// The 60 lines: the previous turnover, then every row of the period. The two parts are joined
-// with "union all": two rows equal in every column are two entries of the book, both counted.
-QStringList pk1Lines()
+// The 22 sums of the book's columns as the previous turnover's amounts.
+void previousSums(QStringList &out)
 {
-    QStringList out{QStringLiteral("with p as (select *"), QStringLiteral("from pk1"),
-                    QStringLiteral("where kid=$KLIJENT"),
-                    QStringLiteral("and case when $CHKVD then vd=$VD and vid=$VID else true end"),
-                    QStringLiteral("and (datum>=$DATUMOD and datum<=$DATUMDO) ),"),
-                    analyticNames(QStringLiteral("p")),
-                    QStringLiteral("select * from ("),
-                    QStringLiteral("select $DATUMOD::date-1 as datum, 'XXXXXXXXXXXX'::char(12) as dokid, 'Prethodni promet'::char(20) as naziv, ''::char(20) as partner, ''::char(20) as racun,")};
     for (int i = 0; i < 22; ++i) {
         const QString col = QString::fromLatin1(kPk1Columns[i]);
         out << (u"sum(" + col + u")" + QString(8 - col.size(), u' ') + u"as " + pk1Amounts[i] +
                 (i < 21 ? u"," : u""));
     }
-    out << QStringLiteral("from pk1") << QStringLiteral("where kid=$KLIJENT")
-        << QStringLiteral("and case when $CHKVD then vd=$VD and vid=$VID else true end")
-        << QStringLiteral("and datum<$DATUMOD") << QString() << QStringLiteral("union all")
-        << QString()
-        << QStringLiteral("select p.datum, p.dokid, v.naziv::char(20) as naziv, ") + analyticName(QStringLiteral("p"))
-               + QStringLiteral(" as partner, p.racun, ");
+}
+
+// A period's row with the names of the window's columns.
+void periodRow(QStringList &out)
+{
+    out << QStringLiteral("select p.datum, p.dokid, v.naziv::char(20) as naziv, ") +
+               analyticName(QStringLiteral("p")) + QStringLiteral(" as partner, p.racun, ");
     for (int i = 0; i < 22; ++i) {
         const QString col = QString::fromLatin1(kPk1Columns[i]);
         out << (u"p." + col + QString(8 - col.size(), u' ') + u"as " + pk1Amounts[i] +
                 (i < 21 ? u"," : u""));
     }
     out << QStringLiteral("from p")
-        << QStringLiteral("left outer join vd_vid v on v.sifra=p.vd and v.vid=p.vid")
-        << QStringLiteral(") b")
-        << QStringLiteral("order by datum, dokid collate \"C\", naziv;");
+        << QStringLiteral("left outer join vd_vid v on v.sifra=p.vd and v.vid=p.vid");
+}
+
+const QString kPreviousHead =
+    QStringLiteral("select %1::date-1 as datum, 'XXXXXXXXXXXX'::char(12) as dokid, 'Prethodni "
+                   "promet'::char(20) as naziv, ''::char(20) as partner, ''::char(20) as racun,");
+
+// The 60 lines: the previous turnover, then every row of the period. The two parts are joined
+// with "union all": two rows equal in every column are two entries of the book, both counted.
+QStringList pk1Lines()
+{
+    QStringList out{QStringLiteral("with p as (select *"),
+                    QStringLiteral("from pk1"),
+                    QStringLiteral("where kid=$KLIJENT"),
+                    QStringLiteral("and case when $CHKVD then vd=$VD and vid=$VID else true end"),
+                    QStringLiteral("and (datum>=$DATUMOD and datum<=$DATUMDO) ),"),
+                    analyticNames(QStringLiteral("p")),
+                    QStringLiteral("select * from ("),
+                    kPreviousHead.arg(QStringLiteral("$DATUMOD"))};
+    previousSums(out);
+    out << QStringLiteral("from pk1") << QStringLiteral("where kid=$KLIJENT")
+        << QStringLiteral("and case when $CHKVD then vd=$VD and vid=$VID else true end")
+        << QStringLiteral("and datum<$DATUMOD") << QString() << QStringLiteral("union all")
+        << QString();
+    periodRow(out);
+    out << QStringLiteral(") b") << QStringLiteral("order by datum, dokid collate \"C\", naziv;");
     return out;
+}
+
+const QString kBookRows = QStringLiteral(
+    "from pk1 where kid=$1 and case when $2::boolean then vd=$3 and vid=$4 else true end");
+
+// The book's last rows, newest first, with whole documents only: k is the day and document of
+// the row $7 places before the end, and only what sorts after it is read, so the rows of one
+// document never lie partly here and partly on a page read later (the book's order leaves
+// their own order open). The previous turnover is here when every row is.
+QStringList pk1TailLines()
+{
+    QStringList out{
+        QStringLiteral("with k as (select datum, dokid collate \"C\" as dokid ") + kBookRows,
+        QStringLiteral("and (datum>=$5::date and datum<=$6::date)"),
+        QStringLiteral("order by datum desc, dokid collate \"C\" desc offset $7 limit 1),"),
+        QStringLiteral("p as (select * ") + kBookRows,
+        QStringLiteral("and (datum>=$5::date and datum<=$6::date)"),
+        QStringLiteral("and datum>=coalesce((select datum from k), $5::date)"),
+        QStringLiteral("and not exists (select 1 from k where (k.datum, k.dokid)>=(pk1.datum, "
+                       "pk1.dokid collate \"C\")) ),"),
+        analyticNames(QStringLiteral("p")),
+        QStringLiteral("select * from ("),
+        kPreviousHead.arg(QStringLiteral("$5"))};
+    previousSums(out);
+    out << kBookRows << QStringLiteral("and datum<$5::date")
+        << QStringLiteral("having not exists (select 1 from k)") << QStringLiteral("union all");
+    periodRow(out);
+    out << QStringLiteral(") b")
+        << QStringLiteral("order by datum desc, dokid collate \"C\" desc, naziv desc;");
+    return out;
+}
+
+// The count of the book's rows (the previous turnover one of them) and the totals of its columns.
+QString pk1TotalsText()
+{
+    QString out = QStringLiteral(
+        "select count(*) filter (where datum>=$5::date and datum<=$6::date) + 1 as redova");
+    for (int i = 0; i < 22; ++i)
+        out += QStringLiteral(", coalesce(sum(") + QString::fromLatin1(kPk1Columns[i]) +
+               QStringLiteral("), 0) as ") + pk1Amounts[i];
+    return out + QStringLiteral(" ") + kBookRows +
+           QStringLiteral(" and (datum<$5::date or datum<=$6::date)");
 }
 
 } // namespace
 
 const QStringList pk1Book = pk1Lines();
+const QString pk1Tail = pk1TailLines().join(QStringLiteral("\r\n"));
+const QString pk1Totals = pk1TotalsText();
 
 const QStringList vatPlaces = {
     QStringLiteral("select (tip||' '||sifra||' '||naziv)::char(30) as naziv, tip||sifra as sifra"),

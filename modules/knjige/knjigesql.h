@@ -29,6 +29,11 @@ extern const QStringList kepuBook;
 // PK-1 book.
 extern const QStringList pk1Kinds;
 extern const QStringList pk1Book;
+// The book's last rows (about $7 of them, newest first) with the bound parameters $1 the
+// firm, $2 one kind only, $3 and $4 that kind, $5 and $6 the period.
+extern const QString pk1Tail;
+// The number of the book's rows and the totals of its amount columns ($1 to $6 as above).
+extern const QString pk1Totals;
 // The 22 amount columns in the order of the book.
 extern const QStringList pk1Amounts;
 

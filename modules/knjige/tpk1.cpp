@@ -1,6 +1,9 @@
 #include "modules/knjige/tpk1.h"
 
+#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
+#include "db/tresult.h"
 #include "gui/membername.h"
 #include "gui/tdate.h"
 #include "gui/tdsbrowse.h"
@@ -28,6 +31,9 @@ namespace {
 
 const QString kAmount = QStringLiteral("9,999,999,999.99");
 
+// Rows read at a time as the grid scrolls up from the book's end.
+constexpr int kPageRows = 500;
+
 } // namespace
 
 TPk1::TPk1(QWidget *owner, QPoint lowerLeft, QSize outer)
@@ -52,11 +58,18 @@ TPk1::TPk1(QWidget *owner, QPoint lowerLeft, QSize outer)
     icon(grp, "IcoTrazi", 653, {600, 4}, [this] { primeni(); });
     auto *prn = icon(this, "IcoStampa", 652, {width() - 44, top - 46}, [this] { report(); });
 
-    const QDate today = QDate::currentDate();
-    m_qry = newQuery(sql::pk1Book, {{u"Klijent"_qs, Value(currentFirm())}, {u"ChkVd"_qs, Value(false)},
-                                    {u"Vd"_qs, Value(u""_qs)}, {u"Vid"_qs, Value(u""_qs)},
-                                    {u"DatumOd"_qs, Value(today)}, {u"DatumDo"_qs, Value(today)}});
+    // The grid's first load only gives it its columns: on the day before the business year the
+    // statement finds no row, where on today it would sum the year's rows before it.
+    const QDate first(businessYear(), 1, 1);
+    const QDate day = first.isValid() ? first.addDays(-1) : QDate::currentDate();
+    m_qry = newQuery(sql::pk1Book, {{u"Klijent"_qs, Value(currentFirm())},
+                                    {u"ChkVd"_qs, Value(false)},
+                                    {u"Vd"_qs, Value(u""_qs)},
+                                    {u"Vid"_qs, Value(u""_qs)},
+                                    {u"DatumOd"_qs, Value(day)},
+                                    {u"DatumDo"_qs, Value(day)}});
     m_ds = newCursor(m_qry);
+    m_ds->setPageRows(kPageRows);
     QStringList columns{u"datum"_qs, u"dokid"_qs, u"naziv"_qs};
     ValueList pictures{Value(), 12, 20};
     for (const QString &c : sql::pk1Amounts) {
@@ -108,13 +121,34 @@ void TPk1::primeni()
     setQueryParam(m_qry, u"Vid", sub.isNil() ? Value(u""_qs) : sub);
     setQueryParam(m_qry, u"DatumOd", m_edtOd->getData());
     setQueryParam(m_qry, u"DatumDo", m_edtDo->getData());
-    m_ds->refresh();
+    // The window opens on the book's end: its last rows and its totals are read apart, the
+    // rows before them a page at a time from the whole statement when the grid reaches them.
+    QStringList params;
+    for (const char16_t *name : {u"Klijent", u"ChkVd", u"Vd", u"Vid", u"DatumOd", u"DatumDo"})
+        params << boundText(queryParam(m_qry, name));
+    ResultPtr totals;
+    if (const auto read = shownQuery(nullptr, sql::pk1Totals, params))
+        totals = *read;
+    ResultPtr tail;
+    if (totals && totals->exist())
+        if (const auto read =
+                shownQuery(nullptr, sql::pk1Tail, params << QString::number(kPageRows)))
+            tail = *read;
+    if (tail)
+        m_ds->loadTail(totals->cell(0, 0).toInt(), *tail);
+    else
+        m_ds->refresh(); // the paged cursor reads the book from its start instead
     m_brw->refreshAll();
     m_brw->setCaption(u"F"_qs, u"datum"_qs, Value(u"Svega:"_qs));
     m_brw->setCaption(u"F"_qs, u"naziv"_qs,
                       Value(u"Sa danom:" + queryParam(m_qry, u"DatumDo").date().toString(u"dd.MM.yyyy")));
-    for (const QString &c : sql::pk1Amounts)
-        m_brw->setCaption(u"F"_qs, c, Value(columnSum(*m_ds, c)));
+    for (int i = 0; i < sql::pk1Amounts.size(); ++i) {
+        const QString &c = sql::pk1Amounts[i];
+        m_brw->setCaption(u"F"_qs, c,
+                          Value(tail ? totals->cell(0, 1 + i).number() : columnSum(*m_ds, c)));
+    }
+    PGCLOSE(tail);
+    PGCLOSE(totals);
     m_ds->goBottom();
     m_brw->refreshAll();
     showPanel();

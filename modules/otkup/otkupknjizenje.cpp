@@ -4,18 +4,22 @@
 
 #include "modules/sifarnik/formkit.h"
 
+#include "db/shownquery.h"
 #include "db/transaction.h"
 #include "db/tresult.h"
 
 namespace zpv::otkup {
 
-using sifarnik::expand;
-
 namespace {
 
-Value datum(const QDate &d)
+QString dan(const QDate &d)
 {
-    return Value(d);
+    return boundText(Value(d));
+}
+
+QString broj(double v)
+{
+    return boundText(Value(v));
 }
 
 Result<QString> odbij(const Error &e, bool zaglavlje, Odbijeno *odbijeno)
@@ -26,15 +30,30 @@ Result<QString> odbij(const Error &e, bool zaglavlje, Odbijeno *odbijeno)
 }
 
 // The header's insert answers the new id; no row is a refusal of its own.
-Result<QString> zaglavlje(Transaction &tx, const QString &text)
+Result<QString> zaglavlje(Transaction &tx, const QString &sql, const QStringList &params)
 {
-    const Result<ResultPtr> r = tx.exec(text);
+    const Result<ResultPtr> r = tx.exec(sql, params);
     if (!r)
         return r.error();
     const QString dokid = *r && (*r)->rows() > 0 ? (*r)->rawText(0, 0).trimmed() : QString();
     if (dokid.isEmpty())
         return makeError(QStringLiteral("Zaglavlje dokumenta nije upisano."));
     return dokid;
+}
+
+// The lines, the info row and the status steps of a new document, each its own statement in
+// the posting's transaction: the first refusal ends it.
+Result<void> upisi(Transaction &tx, const QList<std::pair<QString, QStringList>> &statements)
+{
+    for (const auto &[sql, params] : statements)
+        if (const Result<ResultPtr> r = tx.exec(sql, params); !r)
+            return r.error();
+    return {};
+}
+
+QList<std::pair<QString, QStringList>> knjizenje(const QString &klijent, const QString &dokid)
+{
+    return {{sql::knjizenje[0], {klijent, dokid}}, {sql::knjizenje[1], {klijent, dokid}}};
 }
 
 } // namespace
@@ -45,50 +64,29 @@ Result<QString> proknjizi(const Lista &l, Odbijeno *odbijeno)
     Transaction tx;
     if (!tx.isOpen())
         return odbij(tx.error(), true, odbijeno);
-    const Result<QString> dokid = zaglavlje(
-        tx, expand(otkup ? sql::otkupZaglavlje : sql::ambZaglavlje,
-                   {{QStringLiteral("Klijent"), Value(l.klijent)},
-                    {QStringLiteral("Objekat"), Value(l.objekat)},
-                    {QStringLiteral("Vd"), Value(l.vd)},
-                    {QStringLiteral("Vid"), Value(l.vid)},
-                    {QStringLiteral("Partner"), Value(l.partner)},
-                    {QStringLiteral("Datum"), datum(l.datum)},
-                    {QStringLiteral("Valuta"), datum(l.valuta)},
-                    {QStringLiteral("DataNiz"),
-                     Value::list(Value(l.mase[0]), Value(l.mase[1]), Value(l.mase[2]))}}));
+    QStringList glava = {l.klijent, l.objekat, l.vd, l.vid, l.partner, dan(l.datum)};
+    if (otkup)
+        glava << dan(l.valuta) << boundArray({broj(l.mase[0]), broj(l.mase[1]), broj(l.mase[2])});
+    const Result<QString> dokid =
+        zaglavlje(tx, otkup ? sql::otkupZaglavlje : sql::ambZaglavlje, glava);
     if (!dokid)
         return odbij(dokid.error(), true, odbijeno);
-    const auto common = [&](const QStringList &lines, sifarnik::Params extra) {
-        QString text = expand(lines, extra);
-        return expand({text}, {{QStringLiteral("Klijent"), Value(l.klijent)},
-                               {QStringLiteral("DokId"), Value(*dokid)},
-                               {QStringLiteral("Tip"), Value(l.tip)},
-                               {QStringLiteral("Vd"), Value(l.vd)},
-                               {QStringLiteral("Magacin"), Value(l.objekat)},
-                               {QStringLiteral("Datum"), datum(l.datum)},
-                               {QStringLiteral("EntKlasa"), Value(l.entitet)},
-                               {QStringLiteral("EntSifra"), Value(l.partner)}});
-    };
-    QString batch;
+    const QStringList stavka = {l.klijent, *dokid,       l.tip,     l.vd,
+                                l.objekat, dan(l.datum), l.entitet, l.partner};
+    QList<std::pair<QString, QStringList>> statements;
     if (otkup) {
-        batch += common(sql::otkupStavka, {{QStringLiteral("Sifra"), Value(l.artikal)},
-                                           {QStringLiteral("Tarifa"), Value(double(l.tarifa))},
-                                           {QStringLiteral("Stopa"), Value(l.stopa)},
-                                           {QStringLiteral("Kol"), Value(l.kolicina)},
-                                           {QStringLiteral("nCena"), Value(l.cene.nCena)},
-                                           {QStringLiteral("Prenet"), Value(l.cene.prenet)},
-                                           {QStringLiteral("dCena"), Value(l.cene.dCena)},
-                                           {QStringLiteral("MarPrc"), Value(l.cene.marPrc)},
-                                           {QStringLiteral("MarIzn"), Value(l.cene.marIzn)},
-                                           {QStringLiteral("Osnovica"), Value(l.cene.osnovica)},
-                                           {QStringLiteral("Porez"), Value(l.cene.porez)},
-                                           {QStringLiteral("pCena"), Value(l.cene.pCena)}});
+        const Stavka &c = l.cene;
+        statements.append({sql::otkupStavka,
+                           stavka + QStringList{l.artikal, QString::number(l.tarifa), broj(l.stopa),
+                                                broj(l.kolicina), broj(c.nCena), broj(c.prenet),
+                                                broj(c.dCena), broj(c.marPrc), broj(c.marIzn),
+                                                broj(c.osnovica), broj(c.porez), broj(c.pCena)}});
     }
     for (const auto &[sifra, kol] : l.ambalaza)
-        batch += common(sql::ambStavka, {{QStringLiteral("AmbSif"), Value(sifra)}, {QStringLiteral("AmbKol"), Value(kol)}});
-    batch += common(sql::dokInfo, {});
-    batch += common(sql::status, {});
-    if (const Result<ResultPtr> r = tx.exec(batch); !r)
+        statements.append({sql::ambStavka, stavka + QStringList{sifra, broj(kol)}});
+    statements.append({sql::dokInfo, {l.klijent, *dokid, l.objekat, l.partner}});
+    statements += knjizenje(l.klijent, *dokid);
+    if (const Result<void> r = upisi(tx, statements); !r)
         return odbij(r.error(), false, odbijeno);
     if (const Result<void> c = tx.commit(); !c)
         return odbij(c.error(), false, odbijeno);
@@ -100,27 +98,16 @@ Result<QString> isplati(const Isplata &i, Odbijeno *odbijeno)
     Transaction tx;
     if (!tx.isOpen())
         return odbij(tx.error(), true, odbijeno);
-    const Result<QString> dokid = zaglavlje(tx, expand(sql::isplataZaglavlje,
-                                                       {{QStringLiteral("Klijent"), Value(i.klijent)},
-                                                        {QStringLiteral("Objekat"), Value(i.blagajna)},
-                                                        {QStringLiteral("Vd"), Value(i.vd)},
-                                                        {QStringLiteral("Vid"), Value(i.vid)},
-                                                        {QStringLiteral("Datum"), datum(i.datum)}}));
+    const Result<QString> dokid =
+        zaglavlje(tx, sql::isplataZaglavlje, {i.klijent, i.blagajna, i.vd, i.vid, dan(i.datum)});
     if (!dokid)
         return odbij(dokid.error(), true, odbijeno);
-    const sifarnik::Params params = {{QStringLiteral("Klijent"), Value(i.klijent)},
-                                     {QStringLiteral("DokId"), Value(*dokid)},
-                                     {QStringLiteral("Objekat"), Value(i.blagajna)},
-                                     {QStringLiteral("Tip"), Value(i.tip)},
-                                     {QStringLiteral("KTip"), Value(i.kTip)},
-                                     {QStringLiteral("Vd"), Value(i.vd)},
-                                     {QStringLiteral("Vrsta"), Value(QStringLiteral("O"))},
-                                     {QStringLiteral("Entitet"), Value(i.entitet)},
-                                     {QStringLiteral("Partner"), Value(i.partner)},
-                                     {QStringLiteral("Racun"), Value(sifarnik::fitted(i.svrha.trimmed(), 40))},
-                                     {QStringLiteral("Iznos"), Value(i.iznos)}};
-    const QString batch = expand(sql::isplataStavka, params) + expand(sql::status, params);
-    if (const Result<ResultPtr> r = tx.exec(batch); !r)
+    QList<std::pair<QString, QStringList>> statements = {
+        {sql::isplataStavka,
+         {i.klijent, *dokid, i.tip, i.kTip, i.vd, QStringLiteral("O"), i.entitet, i.partner,
+          sifarnik::fitted(i.svrha.trimmed(), 40), broj(i.iznos)}}};
+    statements += knjizenje(i.klijent, *dokid);
+    if (const Result<void> r = upisi(tx, statements); !r)
         return odbij(r.error(), false, odbijeno);
     if (const Result<void> c = tx.commit(); !c)
         return odbij(c.error(), false, odbijeno);

@@ -74,11 +74,9 @@ const QString partnerTrazi =
                    " where tip='R' and (sifra=$1 or pib=$1 or pp_gazdinstvo=$1"
                    " or to_ascii(naziv) ilike to_ascii('%' || $2::text || '%')) order by naziv;");
 
-const QStringList partner = {
-    QStringLiteral("select sifra, pib, naziv, adresa, mesto, pdv_obv as obv, pp_gazdinstvo as gazdinstvo"),
-    QStringLiteral("from partneri"),
-    QStringLiteral("where sifra=$SIFRA;"),
-};
+const QString partner = QStringLiteral(
+    "select sifra, pib, naziv, adresa, mesto, pdv_obv as obv, pp_gazdinstvo as gazdinstvo"
+    " from partneri where sifra=$1;");
 
 const QString artikalTrazi = QStringLiteral(
     "select a.orgsifra as sifra, a.naziv, a.jm, l.nabavna as cena, a.sifra as id"
@@ -86,112 +84,104 @@ const QString artikalTrazi = QStringLiteral(
     " or to_ascii(naziv) ilike to_ascii('%' || $2::text || '%'))) a"
     " left outer join lager l on l.kid=$4 and magacin=$5 and l.sifra=a.sifra order by a.naziv;");
 
-const QStringList artikal = {
-    QStringLiteral("select a.orgsifra as sifra, a.naziv, a.jm, l.nabavna as ncena, l.cena as pcena, a.tarifa, "
-                   "t.stopa, a.sifra as id"),
-    QStringLiteral("from (select *"),
-    QStringLiteral("from artikli"),
-    QStringLiteral("where maska=$MASKA and sifra=$SIFRA) a"),
-    QStringLiteral("left outer join lager  l on l.kid=$KLIJENT and magacin=$MAGACIN and l.sifra=a.sifra"),
-    QStringLiteral("left outer join tarife t on t.sifra=a.tarifa"),
-    QStringLiteral("order by a.naziv;"),
-};
+const QString artikal =
+    QStringLiteral("select a.orgsifra as sifra, a.naziv, a.jm, l.nabavna as ncena,"
+                   " l.cena as pcena, a.tarifa, t.stopa, a.sifra as id"
+                   " from (select * from artikli where maska=$1 and sifra=$2) a"
+                   " left outer join lager  l on l.kid=$3 and magacin=$4 and l.sifra=a.sifra"
+                   " left outer join tarife t on t.sifra=a.tarifa"
+                   " order by a.naziv;");
 
 namespace {
-// The header's sources, shared by both lists.
-const QStringList zaglavljeIzvori = {
-    QStringLiteral("from (select $KLIJENT::char(3) as kid, $OBJEKAT::char(3) as objekat, $VD::char(3) as vd, "
-                   "$VID::char(1) as vid, $PARTNER::char(5) as partner) d"),
-    QStringLiteral("left outer join partneri p on p.sifra=d.partner"),
-    QStringLiteral("left outer join magacini m on m.klijent=d.kid and m.sifra=d.objekat"),
-    QStringLiteral("left outer join vd_vid   v on v.sifra=d.vd and v.vid=d.vid"),
-    QStringLiteral("left outer join ktomodel k on k.entitet=v.entitet and k.tip=v.tip and k.zona=p.pdv_zona "
-                   "and k.vrsta=v.vrsta"),
-    QStringLiteral("returning dokid;"),
-};
+// The header's sources, shared by both lists: $1 firm, $2 object, $3 kind, $4 sub-kind,
+// $5 producer.
+const QString zaglavljeIzvori = QStringLiteral(
+    " from (select $1::char(3) as kid, $2::char(3) as objekat, $3::char(3) as vd,"
+    " $4::char(1) as vid, $5::char(5) as partner) d"
+    " left outer join partneri p on p.sifra=d.partner"
+    " left outer join magacini m on m.klijent=d.kid and m.sifra=d.objekat"
+    " left outer join vd_vid   v on v.sifra=d.vd and v.vid=d.vid"
+    " left outer join ktomodel k on k.entitet=v.entitet and k.tip=v.tip and k.zona=p.pdv_zona"
+    " and k.vrsta=v.vrsta"
+    " returning dokid;");
+
+// The lines' first values: $1 firm, $2 document, $3 direction, $4 kind, $5 object, $6 day,
+// $7 entity letter, $8 producer.
+const QString stavkaPocetak = QStringLiteral(
+    "insert into rpromet (kid,dokid,tip,vd,magacin,datum,otp_datum,ent_klasa,ent_sifra,sifra,");
+const QString stavkaVrednosti =
+    QStringLiteral(" values ($1,$2,$3,$4,$5,nullif($6,'')::date,nullif($6,'')::date,$7,$8,");
 } // namespace
 
-const QStringList otkupZaglavlje = QStringList{
-    QStringLiteral("insert into dokument (kid,objekat,vd,datum,dok_tip,dok_zona,dok_obv,dok_vrsta,dok_osnov,"
-                   "dok_klasa,vid,rac_broj,rac_datum,rac_valuta,otp_datum,oj,konto,entitet,sifra,placanje,prevoz,"
-                   "valuta,dataniz)"),
-    QStringLiteral("select d.kid, d.objekat, d.vd, $DATUM as datum, v.tip, p.pdv_zona, p.pdv_obv, v.vrsta, "
-                   "v.osnov, v.klasa, d.vid, 'OTKUPNI LIST' as rac_broj, $DATUM as rac_datum, $VALUTA as "
-                   "rac_valuta, $DATUM as otp_datum, m.oj, k.konto, v.entitet, p.sifra, v.placanje, v.prevoz, "
-                   "v.valuta, $DATANIZ"),
-} + zaglavljeIzvori;
+const QString otkupZaglavlje =
+    QStringLiteral(
+        "insert into dokument (kid,objekat,vd,datum,dok_tip,dok_zona,dok_obv,dok_vrsta,dok_osnov,"
+        "dok_klasa,vid,rac_broj,rac_datum,rac_valuta,otp_datum,oj,konto,entitet,sifra,placanje,"
+        "prevoz,valuta,dataniz)"
+        " select d.kid, d.objekat, d.vd, nullif($6,'')::date as datum, v.tip, p.pdv_zona,"
+        " p.pdv_obv, v.vrsta, v.osnov, v.klasa, d.vid, 'OTKUPNI LIST' as rac_broj,"
+        " nullif($6,'')::date as rac_datum, nullif($7,'')::date as rac_valuta,"
+        " nullif($6,'')::date as otp_datum, m.oj, k.konto, v.entitet, p.sifra, v.placanje,"
+        " v.prevoz, v.valuta, $8::numeric[]") +
+    zaglavljeIzvori;
 
-const QStringList ambZaglavlje = QStringList{
-    QStringLiteral("insert into dokument (kid,objekat,vd,datum,dok_tip,dok_zona,dok_obv,dok_vrsta,dok_osnov,"
-                   "dok_klasa,vid,rac_broj,rac_datum,rac_valuta,otp_datum,oj,konto,entitet,sifra,placanje,prevoz,"
-                   "valuta)"),
-    QStringLiteral("select d.kid, d.objekat, d.vd, $DATUM as datum, v.tip, p.pdv_zona, p.pdv_obv, v.vrsta, "
-                   "v.osnov, v.klasa, d.vid, 'AMBALAZNI LIST' as rac_broj, $DATUM as rac_datum, $DATUM as "
-                   "rac_valuta, $DATUM as otp_datum, m.oj, k.konto, v.entitet, p.sifra, v.placanje, v.prevoz, "
-                   "v.valuta"),
-} + zaglavljeIzvori;
+const QString ambZaglavlje =
+    QStringLiteral(
+        "insert into dokument (kid,objekat,vd,datum,dok_tip,dok_zona,dok_obv,dok_vrsta,dok_osnov,"
+        "dok_klasa,vid,rac_broj,rac_datum,rac_valuta,otp_datum,oj,konto,entitet,sifra,placanje,"
+        "prevoz,valuta)"
+        " select d.kid, d.objekat, d.vd, nullif($6,'')::date as datum, v.tip, p.pdv_zona,"
+        " p.pdv_obv, v.vrsta, v.osnov, v.klasa, d.vid, 'AMBALAZNI LIST' as rac_broj,"
+        " nullif($6,'')::date as rac_datum, nullif($6,'')::date as rac_valuta,"
+        " nullif($6,'')::date as otp_datum, m.oj, k.konto, v.entitet, p.sifra, v.placanje,"
+        " v.prevoz, v.valuta") +
+    zaglavljeIzvori;
 
 // The lines carry the document's date as their delivery date, which the state tab selects by.
-const QStringList otkupStavka = {
-    QStringLiteral("insert into rpromet (kid,dokid,tip,vd,magacin,sifra,datum,otp_datum,ent_klasa,ent_sifra,"
-                   "tarifa,stopa,ulaz,ncena,prenet,dcena,marprc,marizn,osnovica,porez,pcena)"),
-    QStringLiteral("values ($KLIJENT,$DOKID,$TIP,$VD,$MAGACIN,$SIFRA,$DATUM,$DATUM,$ENTKLASA,$ENTSIFRA,$TARIFA,"
-                   "$STOPA,$KOL,$NCENA,$PRENET,$DCENA,$MARPRC,$MARIZN,$OSNOVICA,$POREZ,$PCENA);"),
-};
+const QString otkupStavka =
+    stavkaPocetak +
+    QStringLiteral("tarifa,stopa,ulaz,ncena,prenet,dcena,marprc,marizn,osnovica,porez,pcena)") +
+    stavkaVrednosti + QStringLiteral("$9,$10,$11,$12,$13,$14,$15,$16,$17,$18,$19,$20);");
 
 // Crates handed out leave at the object's average; returned ones come in at the cost the
 // farmer's crates left at (the server's rule), so a round trip nets to zero.
-const QStringList ambStavka = {
-    QStringLiteral("insert into rpromet (kid,dokid,tip,vd,magacin,sifra,datum,otp_datum,ent_klasa,ent_sifra,"
-                   "tarifa,stopa,ulaz,izlaz,ncena)"),
-    QStringLiteral("values ($KLIJENT,$DOKID,$TIP,$VD,$MAGACIN,$AMBSIF,$DATUM,$DATUM,$ENTKLASA,$ENTSIFRA,0,0,"
-                   "case when $AMBKOL<0 then -($AMBKOL) else 0 end,case when $AMBKOL>0 then $AMBKOL else 0 end,"
-                   "case when $AMBKOL<0 then funkcije.otkup_ambalaza_cena($KLIJENT,$MAGACIN,$AMBSIF,$ENTSIFRA,"
-                   "-($AMBKOL)) else 0 end);"),
-};
+const QString ambStavka =
+    stavkaPocetak + QStringLiteral("tarifa,stopa,ulaz,izlaz,ncena)") + stavkaVrednosti +
+    QStringLiteral(
+        "$9,0,0,case when $10::numeric<0 then -($10::numeric) else 0 end,"
+        "case when $10::numeric>0 then $10::numeric else 0 end,"
+        "case when $10::numeric<0 then funkcije.otkup_ambalaza_cena($1::bpchar,$5::bpchar,"
+        "$9::bpchar,$8::bpchar,-($10::numeric)) else 0 end);");
 
-const QStringList dokInfo = {
-    QStringLiteral("update dok_info set magacin=$MAGACIN, partner=$ENTSIFRA"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
-};
+const QString dokInfo =
+    QStringLiteral("update dok_info set magacin=$3, partner=$4 where kid=$1 and dokid=$2;");
 
-const QStringList status = {
-    QStringLiteral("update dokument set stt='N'"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID and stt='U';"),
-    QString(),
-    QStringLiteral("update dokument set stt='K'"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID and stt='N';"),
-};
+const QString isplataZaglavlje = QStringLiteral(
+    "insert into dokument (kid,objekat,vd,datum,oj,vid,dok_tip,dok_zona,dok_obv,dok_vrsta,"
+    "dok_osnov,dok_klasa,konto,entitet,sifra,rac_datum,rac_valuta,otp_datum,placanje,prevoz,valuta)"
+    " select $1::char(3) as kid, $2::char(3) as objekat, v.sifra as vd, x.dan as datum, t.oj as oj,"
+    " v.vid as vid, v.tip as dok_tip, '0' as dok_zona, k.pdv_obv as dok_obv, v.vrsta, v.osnov,"
+    " v.klasa, t.konto, v.entitet, t.sifra, x.dan as rac_datum, x.dan as rac_valuta,"
+    " x.dan as otp_datum, v.placanje, v.prevoz, v.valuta"
+    " from (select pdv_obv from klijenti where sifra=$1::char(3)) k"
+    " cross join (select coalesce(nullif($5,'')::date, current_date) as dan) x"
+    " left outer join tekuci t on t.entitet='I' and t.id=$1::char(3) and t.sifra=$2::char(3)"
+    " left outer join vd_vid v on v.sifra=$3::char(3) and v.vid=$4::char(1)"
+    " returning dokid;");
 
-const QStringList isplataZaglavlje = {
-    QStringLiteral("insert into dokument (kid,objekat,vd,datum,oj,vid,dok_tip,dok_zona,dok_obv,dok_vrsta,"
-                   "dok_osnov,dok_klasa,konto,entitet,sifra,rac_datum,rac_valuta,otp_datum,placanje,prevoz,"
-                   "valuta)"),
-    QStringLiteral("select $KLIJENT as kid, $OBJEKAT as objekat, v.sifra as vd, x.dan as datum, t.oj as oj, "
-                   "v.vid as vid, v.tip as dok_tip, '0' as dok_zona, k.pdv_obv as dok_obv, v.vrsta, v.osnov, "
-                   "v.klasa, t.konto, v.entitet, t.sifra, x.dan as rac_datum, x.dan as rac_valuta, "
-                   "x.dan as otp_datum, v.placanje, v.prevoz, v.valuta"),
-    QStringLiteral("from (select pdv_obv from klijenti where sifra=$KLIJENT) k"),
-    QStringLiteral("cross join (select coalesce($DATUM::date, current_date) as dan) x"),
-    QStringLiteral("left outer join tekuci t on t.entitet='I' and t.id=$KLIJENT and t.sifra=$OBJEKAT"),
-    QStringLiteral("left outer join vd_vid v on v.sifra=$VD and v.vid=$VID"),
-    QStringLiteral("returning dokid;"),
-};
-
-const QStringList isplataStavka = {
-    QStringLiteral("insert into fpromet (kid,dokid,datum,tip,vd,rac_broj,rac_datum,rac_valuta,konto,entitet,sifra,"
-                   "dug)"),
-    QStringLiteral("select d.kid, d.dokid, h.datum, $KTIP as tip, d.vd, $RACUN as rac_broj, "
-                   "h.datum as rac_datum, h.datum as rac_valuta, k.konto, d.entitet, d.partner as sifra, "
-                   "$IZNOS as dug"),
-    QStringLiteral("from (select $KLIJENT::char(3) as kid, $DOKID::char(12) as dokid, $OBJEKAT::char(3) as "
-                   "objekat, $TIP::char(1) as tip, $VD::char(3) as vd, $VRSTA::char(1) as vrsta, "
-                   "$ENTITET::char(1) as entitet, $PARTNER::char(5) as partner) d"),
-    QStringLiteral("join dokument h on h.kid=d.kid and h.dokid=d.dokid"),
-    QStringLiteral("left outer join partneri p on p.sifra=d.partner"),
-    QStringLiteral("left outer join ktomodel k on k.entitet=d.entitet and k.tip=d.tip and k.zona=p.pdv_zona and "
-                   "k.vrsta=d.vrsta;"),
-};
+const QString isplataStavka = QStringLiteral(
+    "insert into fpromet (kid,dokid,datum,tip,vd,rac_broj,rac_datum,rac_valuta,konto,entitet,"
+    "sifra,dug)"
+    " select d.kid, d.dokid, h.datum, d.ktip as tip, d.vd, $9::text as rac_broj,"
+    " h.datum as rac_datum, h.datum as rac_valuta, k.konto, d.entitet, d.partner as sifra,"
+    " $10::numeric as dug"
+    " from (select $1::char(3) as kid, $2::char(12) as dokid, $3::char(1) as tip,"
+    " $4::char(1) as ktip, $5::char(3) as vd, $6::char(1) as vrsta, $7::char(1) as entitet,"
+    " $8::char(5) as partner) d"
+    " join dokument h on h.kid=d.kid and h.dokid=d.dokid"
+    " left outer join partneri p on p.sifra=d.partner"
+    " left outer join ktomodel k on k.entitet=d.entitet and k.tip=d.tip and k.zona=p.pdv_zona and"
+    " k.vrsta=d.vrsta;");
 
 const QStringList dokumenti = {
     QStringLiteral("select false as sel, d.stt, d.dokid, d.broj, d.rac_datum as datum, p.sifra as sifra, p.naziv "
@@ -216,7 +206,7 @@ const QStringList stavke = {
 };
 
 const QString storno = QStringLiteral("select dokument_storno($1, $2, '');");
-const QString stornoKnjizen[] = {
+const QString knjizenje[] = {
     QStringLiteral("update dokument set stt='N' where kid=$1 and dokid=$2 and stt='U';"),
     QStringLiteral("update dokument set stt='K' where kid=$1 and dokid=$2 and stt='N';"),
 };

@@ -144,9 +144,7 @@ Value TOtkup::trazi(gui::TEditString *edt, QLabel *inf)
         }
         PGCLOSE(rows);
     }
-    Value row = sifra.isEmpty()
-                    ? TType::newObject()
-                    : readRow(expand(sql::partner, {}), {{QStringLiteral("Sifra"), Value(sifra)}});
+    Value row = sifra.isEmpty() ? TType::newObject() : firstRow(sql::partner, {sifra});
     if (rowText(row, u"sifra").isEmpty()) {
         inf->clear();
         gui::setBackground(inf, kPink);

@@ -165,7 +165,7 @@ void TOtkup::fltStorno()
         const QString dokid = (*made)->exist() ? (*made)->cell(0, 0).text().trimmed() : QString();
         if (dokid.isEmpty())
             return {};
-        for (const QString &step : sql::stornoKnjizen)
+        for (const QString &step : sql::knjizenje)
             if (const auto r = tx.exec(step, {firma, dokid}); !r)
                 return r.error();
         return {};

@@ -138,11 +138,10 @@ void TOtkup::artTrazi()
         }
         PGCLOSE(rows);
     }
-    const Value row = id.isEmpty() ? TType::newObject()
-                                   : readRow(expand(sql::artikal, {}), {{QStringLiteral("Klijent"), klijent},
-                                                                        {QStringLiteral("Maska"), maska},
-                                                                        {QStringLiteral("Magacin"), magacin},
-                                                                        {QStringLiteral("Sifra"), Value(id)}});
+    const Value row =
+        id.isEmpty() ? TType::newObject()
+                     : firstRow(sql::artikal,
+                                {boundText(maska), id, boundText(klijent), boundText(magacin)});
     if (rowText(row, u"id").isEmpty()) {
         m_infArtikal->clear();
         m_artUnos = TType::newObject();

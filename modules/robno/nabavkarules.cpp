@@ -18,8 +18,10 @@ CodeList codeList(const QString &text)
     const QStringList parts = trimmed.split(u';');
     QStringList literals;
     for (const QString &p : parts)
-        if (!p.isEmpty())
+        if (!p.isEmpty()) {
             literals << sql::textLiteral(p);
+            out.codes << p;
+        }
     if (literals.isEmpty())
         return out;
     out.list = literals.join(u',');

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // The purchasing windows' rules without widgets: the code list of the filter panel, the signs
 // and numbers that reach a statement as text, the requisition's work key and the stock card's
@@ -18,6 +19,8 @@ struct CodeList
     bool sifra = false;
     bool org = false;
     QString list = QStringLiteral("'x'");
+    // The same parts unquoted, for a bound array.
+    QStringList codes;
 };
 ROBNO_EXPORT CodeList codeList(const QString &text);
 

@@ -1,5 +1,12 @@
 #include "modules/robno/nabavkasql.h"
 
+#include "modules/robno/nabavkarules.h"
+
+#include "db/shownquery.h"
+#include "platform/sqltext.h"
+
+#include <utility>
+
 namespace zpv::robno::sql {
 
 const QStringList cenPrazno = {
@@ -110,41 +117,148 @@ const QStringList trebRedovi2 = {
 
 namespace {
 
-// The catalogue's items with their commercial pack, kept by the panel's switched-on filters
-// (the item status only in the first version).
-QStringList items(bool status)
+// The values of one statement, each bound as the next $n.
+class Bound
 {
-    QStringList lines = {
-        QStringLiteral("from (select a.sifra, a.orgsifra, a.org_grp, a.naziv, a.jm, a.barkod, a.tarifa, "
-                       "a.proizvodjac, a.tip, case when p.pakovanje is not null then p.pakovanje else 'JP' "
-                       "end::char(2) as pakovanje, case when p.pakovanje is not null then p.jm else a.jm end as "
-                       "pjm, case when p.pakovanje is not null then p.komada else 1 end as pkom"),
-        QStringLiteral("from artikli a"),
-        QStringLiteral("left outer join artikli_pak p on p.maska=a.maska and p.sifra=a.sifra and p.pakovanje='KP'"),
-        QStringLiteral("where a.maska=$MASKA"),
-    };
-    if (status)
-        lines << QStringLiteral("and case $STTGEN when 0 then a.status=false when 1 then a.status=true else "
-                                "true end");
-    lines << QStringLiteral("and case when $CHKSIFRA  then a.orgsifra in (@SIFLISTA) else true end")
-          << QStringLiteral("and case when $CHKORG    then a.org_grp  in (@ORGLISTA) else true end")
-          << QStringLiteral("and case when $CHKNAZIV  then to_ascii(a.naziv) ilike to_ascii('%@NAZIV%') else "
-                            "true end")
-          << QStringLiteral("and case when $CHKDOBAV  then a.sifra in (select distinct sifra from rpromet where "
-                            "kid=$KLIJENT and magacin=$MAGACIN and ent_klasa='P' and ent_sifra=$DOBAV) else true end")
-          << QStringLiteral("and case when $CHKPROIZV then a.proizvodjac=$PROIZV else true end")
-          << QStringLiteral("and case when $CHKBARKOD then a.sifra in (select sifra from artikli_bkd where "
-                            "maska=$MASKA and barkod=$BARKOD) else true end")
-          << QStringLiteral("and case when $CHKGRUPA  then a.sifra in (select sifra from artikli_lnk where "
-                            "maska=$MASKA and grupa=$GRUPA) else true end")
-          << QStringLiteral("and case when $CHKTIP    then a.tip=$TIP else true end")
-          << QStringLiteral("and case when $CHKTARIFA then a.tarifa=$TARIFA else true end) a");
-    return lines;
+public:
+    QString operator()(const QString &value)
+    {
+        m_params << value;
+        return u'$' + QString::number(m_params.size());
+    }
+    QStringList take() { return std::exchange(m_params, {}); }
+
+private:
+    QStringList m_params;
+};
+
+// The catalogue's items with their commercial pack, kept by the panel's ticked filters (the
+// item status only in the first version).
+QString items(const RequisitionFilter &f, bool status, Bound &bind, const QString &kid,
+              const QString &maska)
+{
+    QString out =
+        QStringLiteral("from (select a.sifra, a.orgsifra, a.org_grp, a.naziv, a.jm, a.barkod, "
+                       "a.tarifa, a.proizvodjac, a.tip, "
+                       "case when p.pakovanje is not null then p.pakovanje else 'JP' end::char(2) "
+                       "as pakovanje, "
+                       "case when p.pakovanje is not null then p.jm else a.jm end as pjm, "
+                       "case when p.pakovanje is not null then p.komada else 1 end as pkom "
+                       "from artikli a "
+                       "left outer join artikli_pak p on p.maska=a.maska and p.sifra=a.sifra and "
+                       "p.pakovanje='KP' "
+                       "where a.maska=%1")
+            .arg(maska);
+    if (status && f.sttGen != 2)
+        out += f.sttGen == 1 ? QStringLiteral(" and a.status=true")
+                             : QStringLiteral(" and a.status=false");
+    if (f.byCode)
+        out +=
+            QStringLiteral(" and a.orgsifra = any (%1::bpchar[])").arg(bind(boundArray(f.codes)));
+    if (f.byGroup)
+        out += QStringLiteral(" and a.org_grp = any (%1::bpchar[])").arg(bind(boundArray(f.codes)));
+    if (!f.naziv.isEmpty())
+        out += QStringLiteral(" and to_ascii(a.naziv) ilike to_ascii('%' || %1::text || '%')")
+                   .arg(bind(zpv::sql::likeEscaped(f.naziv)));
+    if (!f.dobav.isEmpty())
+        out +=
+            QStringLiteral(
+                " and a.sifra in (select distinct sifra from rpromet where kid=%1 and magacin=%2 "
+                "and ent_klasa='P' and ent_sifra=%3)")
+                .arg(kid, bind(f.magacin), bind(f.dobav));
+    if (!f.proizv.isEmpty())
+        out += QStringLiteral(" and a.proizvodjac=%1").arg(bind(f.proizv));
+    if (!f.barkod.isEmpty())
+        out += QStringLiteral(
+                   " and a.sifra in (select sifra from artikli_bkd where maska=%1 and barkod=%2)")
+                   .arg(maska, bind(f.barkod));
+    if (!f.grupa.isEmpty())
+        out += QStringLiteral(
+                   " and a.sifra in (select sifra from artikli_lnk where maska=%1 and grupa=%2)")
+                   .arg(maska, bind(f.grupa));
+    if (f.byTip)
+        out += QStringLiteral(" and a.tip=%1").arg(bind(f.tip));
+    if (f.byTarifa)
+        out += QStringLiteral(" and a.tarifa=%1::int").arg(bind(f.tarifa));
+    return out + QStringLiteral(") a");
 }
 
-const QString kPackUp = QStringLiteral(
-    "trunc((($BRDANA::numeric*prosek)/7::numeric-stanje)/pkom)+case when mod(($BRDANA::numeric*prosek)/"
-    "7::numeric-stanje,pkom)>0 then 1 else 0 end");
+// A column compared with the panel's value: the sign is one of the panel's fixed list, the
+// value the stock row's alarm level or a bound number.
+QString compared(const QString &column, const RequisitionFilter::Compare &c, Bound &bind)
+{
+    const QString value = c.value == u"alarm" ? QStringLiteral("l.alarm")
+                                              : bind(c.value) + QStringLiteral("::numeric");
+    return QStringLiteral(" and %1 %2 %3").arg(column, sign(c.sign), value);
+}
+
+// The stock, receipt and issue comparisons the panel ticks, over the stock row's columns of
+// that prefix.
+QString comparisons(const RequisitionFilter &f, const char *prefix, Bound &bind)
+{
+    QString out;
+    const QString p = QString::fromLatin1(prefix);
+    if (f.zaliha.on)
+        out += compared(p + QStringLiteral("stanje"), f.zaliha, bind);
+    if (f.ulaz.on)
+        out += compared(p + QStringLiteral("ulaz"), f.ulaz, bind);
+    if (f.izlaz.on)
+        out += compared(p + QStringLiteral("izlaz"), f.izlaz, bind);
+    return out;
+}
+
+QString state(const char *column, int chosen)
+{
+    if (chosen == 2)
+        return {};
+    return QStringLiteral(" and %1=%2")
+        .arg(QString::fromLatin1(column),
+             chosen == 1 ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+// Packs up of the days' share of the weekly average above the stock.
+QString packUp(const QString &days)
+{
+    return QStringLiteral("trunc(((%1::numeric*prosek)/7::numeric-stanje)/pkom)+case when "
+                          "mod((%1::numeric*prosek)/"
+                          "7::numeric-stanje,pkom)>0 then 1 else 0 end")
+        .arg(days);
+}
+
+// The proposal from a row's own columns: up to the chosen level (the first version's alarm
+// level cut to whole packs; the second version's rows keep no alarm level, so "Alarm" proposes
+// nothing), or enough packs for the days asked.
+QString proposal(const RequisitionFilter &f, bool second, Bound &bind)
+{
+    if (f.brDana != 0)
+        return packUp(bind(QString::number(f.brDana)));
+    if (f.primKol == u"akol")
+        return second ? QStringLiteral("null::numeric")
+                      : QStringLiteral("trunc((alarm-stanje)/pkom)");
+    if (f.primKol == u"mkol")
+        return QStringLiteral("minkol");
+    if (f.primKol == u"okol")
+        return QStringLiteral("optkol");
+    if (f.primKol == u"xkol")
+        return QStringLiteral("maxkol");
+    return QStringLiteral("null::numeric");
+}
+
+// Weeks are calendar weeks of their own year (the week's Monday, in whole days from Monday
+// 3 January 2000), so the last days of December are not counted with the first days of
+// January; one pass over the object's posted lines gives both the weeks with issues and the
+// weeks with any line.
+const QString kWeeks =
+    QStringLiteral("left outer join (select sifra, case when bool_or(izdato) then count(nedelja) "
+                   "filter (where izdato) end as "
+                   "nedelja, avg(izlaz) filter (where izdato) as prosek, count(nedelja) as aktivne "
+                   "from (select r.sifra, d.otp_datum - ((d.otp_datum - date '2000-01-03') % 7 + "
+                   "7) % 7 as nedelja, "
+                   "sum(r.izlaz) filter (where r.tip='I') as izlaz, bool_or(r.tip='I') as izdato "
+                   "from (select * from rpromet where kid=%1 and magacin=%2 and stt='K') r "
+                   "left outer join dokument d on d.kid=r.kid and d.dokid=r.dokid "
+                   "group by 1, 2) r "
+                   "group by 1) p on p.sifra=a.sifra");
 
 // Packs up of the weeks' average issue above the posted stock, for one of the stock row's levels.
 QString weeks(const char *level, const char *as)
@@ -161,169 +275,123 @@ const QString kOcena = QStringLiteral(
     "case when l.koef is null or p.nedelja is null or p.aktivne is null then -1 else "
     "round(100::numeric*l.koef::numeric*(p.nedelja::numeric/p.aktivne::numeric),0) end");
 
-// The first version's proposal from a row's own columns: up to the chosen level, or enough
-// packs for the days asked.
-const QString kTrebovano1 =
-    QStringLiteral("case $BRDANA when 0 then case $PRIMKOL when 'akol' then trunc((alarm-stanje)/pkom) "
-                   "when 'mkol' then minkol when 'okol' then optkol when 'xkol' then maxkol end else ")
-    + kPackUp + QStringLiteral(" end");
+QString insertFirst(const RequisitionFilter &f, Bound &bind)
+{
+    const QString kid = bind(f.kid);
+    const QString dokid = bind(f.dokid);
+    const QString maska = bind(f.maska);
+    const QString magacin = bind(f.magacin);
+    // The stock figures the panel asks for: posted and booked together, or one of them.
+    const auto figure = [&f](const char *what) -> QString {
+        const QString w = QString::fromLatin1(what);
+        if (!f.chkStanje)
+            return QStringLiteral("knj_%1+rez_%1").arg(w);
+        return (f.stanje == u"K" ? QStringLiteral("knj_") : QStringLiteral("rez_")) + w;
+    };
+    const QString where = comparisons(f, "l.", bind);
+    const QString from = items(f, true, bind, kid, maska);
+    const QString trebovano = proposal(f, false, bind);
+    return QStringLiteral(
+               "insert into trebovanje "
+               "(kid,dokid,sifra,stanje,cena,alarm,ocena,prosek,pak,pjm,pkom,minkol,optkol,"
+               "maxkol,ulaz,ulaz_stamp,izlaz,izlaz_stamp,trebovano) "
+               "select x.*, %1 from ("
+               "select %2::char(3) as kid, %3::char(12) as dokid, a.sifra, l.stanje, l.cena, "
+               "l.alarm, 0 as ocena, "
+               "0 as prosek, a.pakovanje as pak, a.pjm, a.pkom, l.mkol as minkol, l.okol as "
+               "optkol, l.xkol as maxkol, "
+               "l.ulaz, l.ulaz_stamp, l.izlaz, l.izlaz_stamp ")
+               .arg(trebovano, kid, dokid) +
+           from +
+           QStringLiteral(
+               " left outer join (select sifra, %1 as ulaz, knj_ulaz_stamp as ulaz_stamp, %2 as "
+               "izlaz, "
+               "knj_izlaz_stamp as izlaz_stamp, %3 as stanje, minkol as mkol, optkol as okol, "
+               "maxkol as xkol, case when alarm>0 then alarm else null end::numeric as alarm, cena "
+               "from lager where kid=%4 and magacin=%5")
+               .arg(figure("ulaz"), figure("izlaz"), figure("stanje"), kid, magacin) +
+           state("stt_ulaz", f.sttUlaz) + state("stt_izlaz", f.sttIzlaz) + state("stt", f.sttObj) +
+           QStringLiteral(") l on l.sifra=a.sifra where true") + where + QStringLiteral(") x");
+}
 
-// The second version's proposal from a row's own columns: the chosen level's packs, or enough
-// packs for the days asked. Its rows keep no alarm level, so "Alarm" proposes nothing.
-const QString kTrebovano2 =
-    QStringLiteral(
-        "case $BRDANA when 0 then case $PRIMKOL when 'akol' then null when 'mkol' then minkol "
-        "when 'okol' then optkol when 'xkol' then maxkol end else ") +
-    kPackUp + QStringLiteral(" end");
-
-// The table emptied at once when it holds only this firm's and user's rows (the server says
-// whether it did); otherwise the delete under the row rule removes them.
-const QString kIsprazni = QStringLiteral("select funkcije.trebovanje_isprazni($KLIJENT, $DOKID);");
+// The rows in the order of the score, the weekly groups of a year's lines hashed in memory.
+// The stock row carries its alarm level too, so the stock comparison with "Alarm" reads as in
+// the first version; the comparisons apply to the posted figures, and only when the panel asks
+// for the posted or booked stock.
+QString insertSecond(const RequisitionFilter &f, Bound &bind)
+{
+    const QString kid = bind(f.kid);
+    const QString dokid = bind(f.dokid);
+    const QString maska = bind(f.maska);
+    const QString magacin = bind(f.magacin);
+    QString where =
+        QStringLiteral(" where (%1 between %2::int and %3::int)")
+            .arg(kOcena, bind(QString::number(f.ocenaOd)), bind(QString::number(f.ocenaDo)));
+    if (f.chkStanje)
+        where += comparisons(f, "l.knj_", bind);
+    // A range without -1 needs the item's history: said so, the planner starts from it.
+    if (f.ocenaOd > -1)
+        where += QStringLiteral(
+            " and p.nedelja is not null and p.aktivne is not null and l.sifra is not null");
+    const QString from = items(f, false, bind, kid, maska);
+    const QString trebovano = proposal(f, true, bind);
+    return QStringLiteral(
+               "insert into trebovanje "
+               "(kid,dokid,sifra,stanje,ocena,prosek,pak,pjm,pkom,minkol,optkol,maxkol,"
+               "ulaz,ulaz_stamp,izlaz,izlaz_stamp,trebovano) "
+               "select x.*, %1 from ("
+               "select %2::char(3) as kid, %3::char(12) as dokid, a.sifra, l.knj_stanje as stanje, "
+               "%4 as ocena, "
+               "case when p.prosek is null then -1 else round(p.prosek,0) end as prosek, "
+               "a.pakovanje as pak, "
+               "a.pjm, a.pkom, %5, %6, %7, l.knj_ulaz as ulaz, knj_ulaz_stamp as ulaz_stamp, "
+               "l.knj_izlaz as izlaz, knj_izlaz_stamp as izlaz_stamp ")
+               .arg(trebovano, kid, dokid, kOcena, weeks("mkol", "minkol"), weeks("okol", "optkol"),
+                    weeks("xkol", "maxkol")) +
+           from +
+           QStringLiteral(" left outer join (select sifra, knj_ulaz, knj_ulaz_stamp, knj_izlaz, "
+                          "knj_izlaz_stamp, "
+                          "knj_stanje, case when knj_izlaz=0 then 0 when knj_ulaz<knj_izlaz or "
+                          "knj_ulaz=0 then 1 "
+                          "else knj_izlaz/knj_ulaz end as koef, minkol as mkol, optkol as okol, "
+                          "maxkol as xkol, "
+                          "case when alarm>0 then alarm else null end::numeric as alarm "
+                          "from lager where kid=%1 and magacin=%2) l on l.sifra=a.sifra ")
+               .arg(kid, magacin) +
+           kWeeks.arg(kid, magacin) + where +
+           QStringLiteral(" order by %1 desc, case when p.prosek is null then -1 else "
+                          "round(p.prosek,0) end desc) x")
+               .arg(kOcena);
+}
 
 } // namespace
 
 // The proposal is written with the rows, from the columns the select gives them: updating
 // 200,000 rows just written would write them twice.
-const QStringList trebRacun1 =
-    QStringList{
-        // The catalogue, its packs and the stock are hashed for 200,000 items: in memory, not in
-        // batches on disk.
-        QStringLiteral("set local work_mem = '64MB';"),
-        kIsprazni,
-        QStringLiteral("delete from trebovanje"),
-        QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
-        QString(),
-        QStringLiteral("insert into trebovanje "
-                       "(kid,dokid,sifra,stanje,cena,alarm,ocena,prosek,pak,pjm,pkom,minkol,"
-                       "optkol,maxkol,ulaz,ulaz_stamp,izlaz,izlaz_stamp,trebovano)"),
-        QStringLiteral("select x.*, ") + kTrebovano1 + QStringLiteral(" from ("),
-        QStringLiteral("select $KLIJENT as kid,"),
-        QStringLiteral("$DOKID as dokid,"),
-        QStringLiteral("a.sifra,"),
-        QStringLiteral("l.stanje as stanje,"),
-        QStringLiteral("l.cena as cena, "),
-        QStringLiteral("l.alarm as alarm,"),
-        QStringLiteral("0 as ocena,"),
-        QStringLiteral("0 as prosek,"),
-        QStringLiteral("a.pakovanje as pak, a.pjm as pjm, a.pkom as pkom,"),
-        QStringLiteral("l.mkol as minkol,"),
-        QStringLiteral("l.okol as optkol,"),
-        QStringLiteral("l.xkol as maxkol,"),
-        QStringLiteral("l.ulaz as ulaz, ulaz_stamp as ulaz_stamp, "),
-        QStringLiteral("l.izlaz as izlaz, izlaz_stamp as izlaz_stamp"),
-    } +
-    items(true) +
-    QStringList{
-        QStringLiteral("left outer join (select sifra,"),
-        QStringLiteral("case when $CHKSTANJE=false then knj_ulaz+rez_ulaz else case $STANJE when "
-                       "'K' then knj_ulaz "
-                       "else rez_ulaz end end as ulaz,"),
-        QStringLiteral("knj_ulaz_stamp as ulaz_stamp,"),
-        QStringLiteral("case when $CHKSTANJE=false then knj_izlaz+rez_izlaz else case $STANJE when "
-                       "'K' then knj_izlaz "
-                       "else rez_izlaz end end as izlaz,"),
-        QStringLiteral("knj_izlaz_stamp as izlaz_stamp,"),
-        QStringLiteral(
-            "case when $CHKSTANJE=false then knj_stanje+rez_stanje else case $STANJE when 'K' then "
-            "knj_stanje else rez_stanje end end as stanje,"),
-        QStringLiteral("minkol as mkol, optkol as okol, maxkol as xkol, case when alarm>0 then "
-                       "alarm else null "
-                       "end::numeric as alarm,"),
-        QStringLiteral("cena"),
-        QStringLiteral("from lager"),
-        QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN"),
-        QStringLiteral("and case $STTULAZ  when 0 then stt_ulaz=false  when 1 then stt_ulaz=true  "
-                       "else true end"),
-        QStringLiteral("and case $STTIZLAZ when 0 then stt_izlaz=false when 1 then stt_izlaz=true "
-                       "else true end"),
-        QStringLiteral("and case $STTOBJ   when 0 then stt=false       when 1 then stt=true       "
-                       "else true end) l "
-                       "on l.sifra=a.sifra"),
-        QStringLiteral("where true"),
-        QStringLiteral("and case when $CHKZALIHA then (l.stanje @ZNAK  @VRED ) else true end"),
-        QStringLiteral("and case when $CHKULAZ   then (l.ulaz   @UZNAK @UVRED) else true end"),
-        QStringLiteral("and case when $CHKIZLAZ  then (l.izlaz  @IZNAK @IVRED) else true end) x;"),
-        QString(),
-        QStringLiteral("select funkcije.trebovanje_statistika();"),
-    };
+QList<Statement> trebRacun(bool second, const RequisitionFilter &f)
+{
+    Bound bind;
+    QList<Statement> out;
+    if (second) {
+        // A full year of an object's lines forms up to two million item weeks: hashed in
+        // memory, not spilled to disk. Under the firm's row policy the planner takes the
+        // year's item groups for a few hundred and joins them to the stock, items and packs
+        // one at a time; hashed, it is one pass each.
+        out << Statement{QStringLiteral("set local work_mem = '256MB'"), {}}
+            << Statement{QStringLiteral("set local enable_nestloop = off"), {}};
+    } else {
+        // The catalogue, its packs and the stock are hashed for 200,000 items: in memory, not
+        // in batches on disk.
+        out << Statement{QStringLiteral("set local work_mem = '64MB'"), {}};
+    }
+    out << Statement{trebIsprazni, {f.kid, f.dokid}} << Statement{trebBrisanje, {f.kid, f.dokid}};
+    const QString insert = second ? insertSecond(f, bind) : insertFirst(f, bind);
+    out << Statement{insert, bind.take()}
+        << Statement{QStringLiteral("select funkcije.trebovanje_statistika()"), {}};
+    return out;
+}
 
-// Weeks are calendar weeks of their own year (the week's Monday, in whole days from Monday
-// 3 January 2000), so the last days of December are not counted with the first days of
-// January; one pass over the object's posted lines
-// gives both the weeks with issues and the weeks with any line. The stock row carries its
-// alarm level too, so the stock comparison with "Alarm" reads as in the first version. The
-// weekly groups of a year's lines are hashed in memory.
-const QStringList trebRacun2 =
-    QStringList{
-        // A full year of an object's lines forms up to two million item weeks: hashed in memory,
-        // not spilled to disk.
-        QStringLiteral("set local work_mem = '256MB';"),
-        // Under the firm's row policy the planner takes the year's item groups for a few hundred
-        // and joins them to the stock, items and packs one at a time; hashed, it is one pass each.
-        QStringLiteral("set local enable_nestloop = off;"),
-        kIsprazni,
-        QStringLiteral("delete from trebovanje"),
-        QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
-        QString(),
-        QStringLiteral("insert into trebovanje "
-                       "(kid,dokid,sifra,stanje,ocena,prosek,pak,pjm,pkom,minkol,optkol,maxkol,"
-                       "ulaz,ulaz_stamp,izlaz,izlaz_stamp,trebovano)"),
-        QStringLiteral("select x.*, ") + kTrebovano2 + QStringLiteral(" from ("),
-        QStringLiteral("select $KLIJENT as kid, $DOKID as dokid, a.sifra,"),
-        QStringLiteral("l.knj_stanje as stanje, "),
-        kOcena + QStringLiteral(" as ocena,"),
-        QStringLiteral("case when p.prosek is null then -1 else round(p.prosek,0) end as prosek,"),
-        QStringLiteral("a.pakovanje as pak, a.pjm as pjm, a.pkom as pkom,"),
-        weeks("mkol", "minkol,"),
-        weeks("okol", "optkol,"),
-        weeks("xkol", "maxkol,"),
-        QStringLiteral("l.knj_ulaz as ulaz, knj_ulaz_stamp as ulaz_stamp, "),
-        QStringLiteral("l.knj_izlaz as izlaz, knj_izlaz_stamp as izlaz_stamp"),
-    } +
-    items(false) +
-    QStringList{
-        QStringLiteral(
-            "left outer join (select sifra, knj_ulaz, knj_ulaz_stamp, knj_izlaz, knj_izlaz_stamp, "
-            "knj_stanje, "
-            "case when knj_izlaz=0 then 0 when knj_ulaz<knj_izlaz or knj_ulaz=0 then 1 else "
-            "knj_izlaz/knj_ulaz end as koef, minkol as mkol, optkol as okol, maxkol as xkol, "
-            "case when alarm>0 then alarm else null end::numeric as alarm"),
-        QStringLiteral("from lager"),
-        QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN) l on l.sifra=a.sifra"),
-        QStringLiteral("left outer join (select sifra, case when bool_or(izdato) then "
-                       "count(nedelja) filter (where izdato) "
-                       "end as nedelja, avg(izlaz) filter (where izdato) as prosek, count(nedelja) "
-                       "as aktivne"),
-        QStringLiteral(
-            "from (select r.sifra, d.otp_datum - ((d.otp_datum - date '2000-01-03') % 7 + 7) % 7 "
-            "as nedelja, "
-            "sum(r.izlaz) filter (where r.tip='I') as izlaz, bool_or(r.tip='I') as izdato"),
-        QStringLiteral(
-            "from (select * from rpromet where kid=$KLIJENT and magacin=$MAGACIN and stt='K') r"),
-        QStringLiteral("left outer join dokument d on d.kid=r.kid and d.dokid=r.dokid"),
-        QStringLiteral("group by 1, 2) r"),
-        QStringLiteral("group by 1) p on p.sifra=a.sifra"),
-        QStringLiteral("where (") + kOcena + QStringLiteral(" between @OCENAOD and @OCENADO)"),
-        QStringLiteral(
-            "and case when $CHKSTANJE and $CHKZALIHA then l.knj_stanje @ZNAK @VRED  else true end"),
-        QStringLiteral(
-            "and case when $CHKSTANJE and $CHKULAZ   then l.knj_ulaz @UZNAK @UVRED  else true end"),
-        QStringLiteral(
-            "and case when $CHKSTANJE and $CHKIZLAZ  then l.knj_izlaz @IZNAK @IVRED else true end"),
-        // A range without -1 needs the item's history: said so, the planner starts from it.
-        QStringLiteral("and (@OCENAOD <= -1 or (p.nedelja is not null and p.aktivne is not null "
-                       "and l.sifra is not null))"),
-        QStringLiteral("order by ") + kOcena +
-            QStringLiteral(
-                " desc, case when p.prosek is null then -1 else round(p.prosek,0) end desc) x;"),
-        QString(),
-        QStringLiteral("select funkcije.trebovanje_statistika();"),
-    };
-
-const QStringList trebBrisanje = {
-    kIsprazni,
-    QStringLiteral("delete from trebovanje"),
-    QStringLiteral("where kid=$KLIJENT and dokid=$DOKID;"),
-};
+const QString trebIsprazni = QStringLiteral("select funkcije.trebovanje_isprazni($1, $2)");
+const QString trebBrisanje = QStringLiteral("delete from trebovanje where kid=$1 and dokid=$2");
 
 } // namespace zpv::robno::sql

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 // The purchasing windows' statements: the supplier price list and the requisition. Templates
@@ -28,11 +29,69 @@ extern const QString cenMarzaUnos;
 // The kind of an object.
 extern const QString objekatVrsta;
 
-// The requisition's rows of one version, its computation and the removal of the rows.
+// The requisition's rows of one version.
 extern const QStringList trebRedovi1;
 extern const QStringList trebRedovi2;
-extern const QStringList trebRacun1;
-extern const QStringList trebRacun2;
-extern const QStringList trebBrisanje;
+// The work rows of a firm ($1) and work key ($2): the table emptied at once when it holds only
+// them (the server says whether it did), then the delete under the row rule for what is left.
+extern const QString trebIsprazni;
+extern const QString trebBrisanje;
+
+// What a run of the requisition takes from its window. Empty texts set no condition.
+struct RequisitionFilter
+{
+    // A figure compared with the panel's value: a sign of the panel's fixed list, the value
+    // "alarm" (the stock row's alarm level) or a number.
+    struct Compare
+    {
+        bool on = false;
+        QString sign;
+        QString value;
+    };
+    QString kid;
+    QString dokid;
+    QString maska;
+    QString magacin;
+    // The code field: item codes or organisational groups.
+    bool byCode = false;
+    bool byGroup = false;
+    QStringList codes;
+    QString naziv;
+    QString dobav;
+    QString proizv;
+    QString barkod;
+    QString grupa;
+    bool byTip = false;
+    QString tip;
+    bool byTarifa = false;
+    QString tarifa;
+    // The three-state boxes: 0 off, 1 on, 2 either.
+    int sttUlaz = 2;
+    int sttIzlaz = 2;
+    int sttObj = 2;
+    int sttGen = 2;
+    // Posted ("K") or booked stock instead of the two together.
+    bool chkStanje = false;
+    QString stanje;
+    Compare zaliha;
+    Compare ulaz;
+    Compare izlaz;
+    // The second version's range of scores.
+    int ocenaOd = 0;
+    int ocenaDo = 100;
+    QString primKol = QStringLiteral("akol");
+    int brDana = 0;
+};
+
+// One statement and its bound values ($1 ...).
+struct Statement
+{
+    QString sql;
+    QStringList params;
+};
+
+// A run of one version, written together: the last run's rows removed, the rows written
+// again with their proposal, then their statistics.
+QList<Statement> trebRacun(bool second, const RequisitionFilter &filter);
 
 } // namespace zpv::robno::sql

@@ -1,6 +1,7 @@
 #include "modules/robno/trobizbor.h"
 
 #include "db/shownquery.h"
+#include "db/tresult.h"
 #include "gui/message.h"
 #include "modules/robno/trobetikete.h"
 #include "modules/robno/troblista.h"
@@ -11,8 +12,6 @@
 #include "modules/sifarnik/formkit.h"
 #include "gui/openwindow.h"
 
-#include "db/pgquery.h"
-#include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
@@ -20,12 +19,10 @@
 #include "gui/membername.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
-#include "gui2/lookupdb.h"
 #include "platform/dyntable.h"
 #include "platform/functionregistry.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
-#include "platform/sqltext.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -36,34 +33,32 @@ using namespace sifarnik;
 
 namespace {
 
-const QStringList kKinds = {
-    QStringLiteral("select vid,"),
-    QStringLiteral("case vid when '0' then 'US Objekti'"),
-    QStringLiteral("when '1' then 'MP Objekti'"),
-    QStringLiteral("when '2' then 'VP Objekti'"),
-    QStringLiteral("when '3' then 'RM Objekti'"),
-    QStringLiteral("when '4' then 'GP Objekti'"),
-    QStringLiteral("when '5' then 'DO Objekti'"),
-    QStringLiteral("when '8' then 'MU Objekti' end::char(30) as naziv"),
-    QStringLiteral("from (select distinct vid"),
-    QStringLiteral("from mbroj($KLIJENT)"),
-    QStringLiteral("where tip='M' and vid in ('0','1','2','3','4','5','8') ) m"),
-    QStringLiteral("order by vid;"),
-};
+// firm
+const QString kKinds = QStringLiteral("select vid,"
+                                      " case vid when '0' then 'US Objekti'"
+                                      " when '1' then 'MP Objekti'"
+                                      " when '2' then 'VP Objekti'"
+                                      " when '3' then 'RM Objekti'"
+                                      " when '4' then 'GP Objekti'"
+                                      " when '5' then 'DO Objekti'"
+                                      " when '8' then 'MU Objekti' end::char(30) as naziv"
+                                      " from (select distinct vid"
+                                      " from mbroj($1)"
+                                      " where tip='M' and vid in ('0','1','2','3','4','5','8') ) m"
+                                      " order by vid;");
 
-// The numbering places carry no address: it comes from the object's own row.
-const QStringList kObjects = {
-    QStringLiteral("select b.sifra, b.naziv, m.adresa, m.mesto, b.maska"),
-    QStringLiteral("from mbroj($KLIJENT) b left join magacini m on m.klijent=$KLIJENT and m.sifra=b.sifra"),
-    QStringLiteral("where b.tip='M' and b.vid=$VID"),
-    QStringLiteral("order by b.sifra;"),
-};
+// firm, kind. The numbering places carry no address: it comes from the object's own row.
+const QString kObjects =
+    QStringLiteral("select b.sifra, b.naziv, m.adresa, m.mesto, b.maska"
+                   " from mbroj($1) b left join magacini m on m.klijent=$1 and m.sifra=b.sifra"
+                   " where b.tip='M' and b.vid=$2"
+                   " order by b.sifra;");
 
-// A cell of a look-up's row by its column's name; NIL when there is no such column.
-Value cellOf(const modina2::QueryRows &rows, size_t row, const QString &name)
+// A read's text by row and column name; "" when there is no such column.
+QString cellOf(const TResult &rows, int row, const QString &name)
 {
-    const qsizetype col = rows.names.indexOf(name);
-    return col < 0 ? Value() : rows.rows[row][size_t(col)];
+    const int col = rows.fieldNumber(Value(name)) - 1;
+    return col < 0 ? QString() : rows.cell(row, col).text();
 }
 
 const char *const kFields[] = {"Sifra", "Naziv", "Adresa", "Mesto", "Maska"};
@@ -139,17 +134,21 @@ void TRobIzbor::onFormLoad()
 {
     const QString firm = currentFirm();
     m_tree->clear();
-    const modina2::QueryRows kinds = modina2::runQuery(TQuery(expand(kKinds, {{QStringLiteral("Klijent"), Value(firm)}})));
-    for (size_t k = 0; k < kinds.rows.size(); ++k) {
+    // A refused read leaves the tree as far as it came, with one box.
+    const Result<ResultPtr> kinds = shownQuery(nullptr, kKinds, {firm});
+    if (!kinds || !*kinds)
+        return;
+    for (int k = 0; k < (*kinds)->rows(); ++k) {
         auto *kind = new QTreeWidgetItem(m_tree->invisibleRootItem(),
-                                         {fitted(cellOf(kinds, k, QStringLiteral("naziv")).text(), 30)});
-        const modina2::QueryRows objects = modina2::runQuery(TQuery(
-            expand(kObjects, {{QStringLiteral("Klijent"), Value(firm)},
-                              {QStringLiteral("Vid"), cellOf(kinds, k, QStringLiteral("vid"))}})));
-        for (size_t o = 0; o < objects.rows.size(); ++o) {
+                                         {fitted(cellOf(**kinds, k, QStringLiteral("naziv")), 30)});
+        const Result<ResultPtr> objects =
+            shownQuery(nullptr, kObjects, {firm, cellOf(**kinds, k, QStringLiteral("vid"))});
+        if (!objects || !*objects)
+            return;
+        for (int o = 0; o < (*objects)->rows(); ++o) {
             QStringList record;
             for (const char *f : kFields)
-                record << cellOf(objects, o, QString::fromLatin1(f).toLower()).text();
+                record << cellOf(**objects, o, QString::fromLatin1(f).toLower());
             auto *leaf = new QTreeWidgetItem(kind, {record[0] + u' ' + fitted(record[1], 30)});
             leaf->setData(0, Qt::UserRole, record);
         }

@@ -18,6 +18,7 @@
 #include "db/shownquery.h"
 #include "db/tresult.h"
 #include "db/tpgtable.h"
+#include "db/transaction.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/rowlist.h"
 #include "gui/arkon/tquery.h"
@@ -273,8 +274,9 @@ void TRobTreb::removeRows()
         return;
     m_removed = true;
     const TQuery &grid = *TQuery::from(m_qry);
-    PGEXEC(nullptr, newQuery(sql::trebBrisanje, {{QStringLiteral("Klijent"), grid.param(u"Klijent")},
-                                                 {QStringLiteral("DokId"), grid.param(u"DokId")}}));
+    const QStringList key{grid.param(u"Klijent").toDisplayString(),
+                          grid.param(u"DokId").toDisplayString()};
+    runStatements({{sql::trebIsprazni, key}, {sql::trebBrisanje, key}});
 }
 
 void TRobTreb::closeEvent(QCloseEvent *event)
@@ -292,45 +294,79 @@ void TRobTreb::resizeEvent(QResizeEvent *event)
         zpv::onResize(m_anchor);
 }
 
-void TRobTreb::trazi()
+sql::RequisitionFilter TRobTreb::runFilter() const
 {
     const TQuery &grid = *TQuery::from(m_qry);
-    const Value qv = newQuery(second() ? sql::trebRacun2 : sql::trebRacun1);
-    TQuery &q = *TQuery::from(qv);
-    const QString dokid = grid.param(u"DokId").toDisplayString();
-    q.setParam(u"Klijent", grid.param(u"Klijent"));
-    q.setParam(u"DokId", Value(dokid));
-    q.setParam(u"Maska", grid.param(u"Maska"));
-    q.setParam(u"Magacin", Value(dokid.left(3)));
-    panel::setItemParams(q, m_filter);
-    const QString dobav = panel::listText(m_filter, "LstDobav");
-    const bool chkDobav = panel::ticked(m_filter, "ChkDobav") && !dobav.isEmpty();
-    q.setParam(u"ChkDobav", Value(chkDobav));
-    q.setParam(u"Dobav", Value(chkDobav ? dobav : QString()));
-    q.setParam(u"ChkStanje", Value(panel::ticked(m_filter, "ChkStanje")));
-    q.setParam(u"Stanje", Value(panel::listText(m_filter, "LstStanje")));
-    // Signs and values reach the statement as text: only the lists' signs, "0", "alarm" and
-    // numbers written here.
+    sql::RequisitionFilter f;
+    f.kid = grid.param(u"Klijent").toDisplayString();
+    f.dokid = grid.param(u"DokId").toDisplayString();
+    f.maska = grid.param(u"Maska").toDisplayString();
+    f.magacin = f.dokid.left(3);
+    // The item conditions as the price list reads them from the same panel.
+    TQuery items;
+    panel::setItemParams(items, m_filter);
+    const auto on = [&items](const char16_t *name) { return items.param(name).logical(); };
+    const auto text = [&items](const char16_t *name) {
+        return items.param(name).toDisplayString();
+    };
+    f.byCode = on(u"ChkSifra");
+    f.byGroup = on(u"ChkOrg");
+    if (f.byCode || f.byGroup)
+        f.codes = codeList(panel::text(m_filter, "EdtSifra")).codes;
+    f.naziv = text(u"Naziv");
+    f.barkod = text(u"Barkod");
+    f.grupa = text(u"Grupa");
+    f.proizv = text(u"Proizv");
+    f.byTip = on(u"ChkTip");
+    f.tip = text(u"Tip");
+    f.byTarifa = on(u"ChkTarifa");
+    f.tarifa = boundText(items.param(u"Tarifa"));
+    f.sttUlaz = items.param(u"SttUlaz").toInt();
+    f.sttIzlaz = items.param(u"SttIzlaz").toInt();
+    f.sttObj = items.param(u"SttObj").toInt();
+    f.sttGen = items.param(u"SttGen").toInt();
+    if (panel::ticked(m_filter, "ChkDobav"))
+        f.dobav = panel::listText(m_filter, "LstDobav");
+    f.chkStanje = panel::ticked(m_filter, "ChkStanje");
+    f.stanje = panel::listText(m_filter, "LstStanje");
+    // The stock compared with the alarm level, a number written in, or 0.
     const QString vred = panel::listText(m_filter, "LstZalihaVred");
-    q.setParam(u"ChkZaliha", Value(panel::ticked(m_filter, "ChkZaliha")));
-    q.setParam(u"Znak", Value(sign(panel::listText(m_filter, "LstZalihaZnak"))));
-    q.setParam(u"Vred", Value(vred == u"alarm" ? vred
-                              : vred == u"def" ? sqlNumber(panel::number(m_filter, "EdtZaliha"))
-                                               : QStringLiteral("0")));
-    q.setParam(u"ChkUlaz", Value(panel::ticked(m_filter, "ChkUlaz")));
-    q.setParam(u"UZnak", Value(sign(panel::listText(m_filter, "LstUlazZnak"))));
-    q.setParam(u"UVred", Value(sqlNumber(panel::number(m_filter, "EdtUlaz"))));
-    q.setParam(u"ChkIzlaz", Value(panel::ticked(m_filter, "ChkIzlaz")));
-    q.setParam(u"IZnak", Value(sign(panel::listText(m_filter, "LstIzlazZnak"))));
-    q.setParam(u"IVred", Value(sqlNumber(panel::number(m_filter, "EdtIzlaz"))));
-    q.setParam(u"OcenaOd", Value(QString::number(m_opsegOd->value())));
-    q.setParam(u"OcenaDo", Value(QString::number(m_opsegDo->value())));
+    f.zaliha = {panel::ticked(m_filter, "ChkZaliha"),
+                sign(panel::listText(m_filter, "LstZalihaZnak")),
+                vred == u"alarm" ? vred
+                : vred == u"def" ? sqlNumber(panel::number(m_filter, "EdtZaliha"))
+                                 : QStringLiteral("0")};
+    f.ulaz = {panel::ticked(m_filter, "ChkUlaz"), sign(panel::listText(m_filter, "LstUlazZnak")),
+              sqlNumber(panel::number(m_filter, "EdtUlaz"))};
+    f.izlaz = {panel::ticked(m_filter, "ChkIzlaz"), sign(panel::listText(m_filter, "LstIzlazZnak")),
+               sqlNumber(panel::number(m_filter, "EdtIzlaz"))};
+    f.ocenaOd = m_opsegOd->value();
+    f.ocenaDo = m_opsegDo->value();
     const QString primKol = m_lstVred->getData().toDisplayString();
-    q.setParam(u"PrimKol", Value(primKol.isEmpty() ? QStringLiteral("akol") : primKol));
-    q.setParam(u"BrDana", Value(qRound(m_edtDana->getData().number())));
+    f.primKol = primKol.isEmpty() ? QStringLiteral("akol") : primKol;
+    f.brDana = qRound(m_edtDana->getData().number());
+    return f;
+}
 
+// The run's statements in one transaction: a refused one leaves the last run's rows as they
+// were, and its failure is shown once.
+bool TRobTreb::runStatements(const QList<sql::Statement> &statements)
+{
+    const Result<void> done = writeTogether([&statements](Transaction &tx) -> Result<void> {
+        for (const sql::Statement &s : statements)
+            if (const auto r = tx.exec(s.sql, s.params); !r)
+                return r.error();
+        return {};
+    });
+    if (!done)
+        showFailure(done.error());
+    return bool(done);
+}
+
+void TRobTreb::trazi()
+{
     const double start = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-    if (PGEXEC(nullptr, qv)) {
+    if (runStatements(sql::trebRacun(second(), runFilter()))) {
         m_ds->refresh();
         m_brw->refreshAll();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/robno/nabavkasql.h"
 #include "modules/robno/robno_export.h"
 
 #include "gui/tdialog.h"
@@ -72,6 +73,8 @@ protected:
 
 private:
     bool second() const { return verzija == u"Ver.2"; }
+    sql::RequisitionFilter runFilter() const;
+    bool runStatements(const QList<sql::Statement> &statements);
     void addAnchor(QWidget *w, const char *x, const char *y, const char *wr, const char *hr);
     void writeMark(int row, bool on);
     Value cardInput() const;

@@ -266,9 +266,11 @@ void TKomObrStampa::stampa()
         return;
     }
     const QString objekat = m_lstMb->getData().text();
-    const QString maska = rowText(readRow(sql::artShema, {{QStringLiteral("Klijent"), Value(m_klijent)},
-                                                          {QStringLiteral("Sifra"), Value(objekat)}}),
-                                  u"maska");
+    // A refused read stops the print rather than print against no catalogue.
+    const auto shema = shownValue(nullptr, sql::artShema, {m_klijent, objekat});
+    if (!shema)
+        return;
+    const QString maska = shema->isNil() ? QString() : shema->text();
     const Value params = makeRecord({{QStringLiteral("ArtShema"), Value(maska)},
                                      {QStringLiteral("Objekat"), Value(objekat)},
                                      {QStringLiteral("Tabela"), Value(QStringLiteral("kpromet"))},

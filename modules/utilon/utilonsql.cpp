@@ -48,6 +48,8 @@ const QString stampa =
                    " and ($8::integer < 2 or k.sifra is not distinct from nullif($7, ''))"
                    " order by m.naziv, u.naziv, k.naziv;");
 
-const QString artShema = QStringLiteral("select maska from magacini where klijent=$KLIJENT and sifra=$SIFRA;");
+// firm, object
+const QString artShema =
+    QStringLiteral("select maska from magacini where klijent=$1 and sifra=$2;");
 
 } // namespace zpv::utilon::sql

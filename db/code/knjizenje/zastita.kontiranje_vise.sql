@@ -13,10 +13,14 @@ begin
     if not zastita.dokumenti_dozvoljeni(p_klijent, array(
            select distinct d.vd from dokument d
            where d.kid = p_klijent::bpchar and d.dokid = any (p_dokids::bpchar[])))
-       or exists (select 1 from dokument d
-                  where d.kid = p_klijent::bpchar and d.dokid = any (p_dokids::bpchar[])
-                    and (not zastita.mesto_dozvoljeno(p_klijent, d.dokid)
-                         or not zastita.oj_dozvoljena(p_klijent, d.oj))) then
+       -- the place is the id's first six characters: asked once per place and unit (the
+       -- offset keeps the planner from asking it on every document again)
+       or exists (select 1
+                  from (select distinct pg_catalog.substr(d.dokid, 1, 6) as mesto, d.oj from dokument d
+                        where d.kid = p_klijent::bpchar and d.dokid = any (p_dokids::bpchar[])
+                        offset 0) d
+                  where not zastita.mesto_dozvoljeno(p_klijent, d.mesto)
+                        or not zastita.oj_dozvoljena(p_klijent, d.oj)) then
         -- the first document he may not see is named, as posting it alone names it
         select min(d.dokid) into x from dokument d
         where d.kid = p_klijent::bpchar and d.dokid = any (p_dokids::bpchar[])

@@ -143,24 +143,26 @@ begin
                                case when m.vrsta = '1' then '1' else '0' end as zona,
                                case when d.tip = 'U' or d.tip = 'N' and a.magacin <> d.objekat
                                     then 1 else 0 end as v_d) x
-    cross join lateral (values
-        (1, true,
-         coalesce(nullif(btrim(m.konto), ''), case when d.tip = 'U' then d.kto_vd end,
-                  case when x.zona = '1' then m_zal1 else m_zal0 end),
-         ''::text, ''::text,
-         case when x.mp then x.v_d * a.rv else x.v_d * a.c end,
-         case when x.mp then -(1 - x.v_d) * a.rv else -(1 - x.v_d) * a.c end),
-        (2, x.mp,
-         coalesce(nullif(btrim(m.kto_razlike), ''), m_raz),
-         '', '', -(1 - x.v_d) * (a.rv - a.p - a.c), x.v_d * (a.rv - a.p - a.c)),
-        (3, x.mp,
-         coalesce(nullif(btrim(m.kto_poreza), ''), m_por),
-         '', '', -(1 - x.v_d) * a.p, x.v_d * a.p),
-        (4, d.tip = 'I',
-         coalesce(nullif(btrim(m.kto_rashoda), ''), case when x.zona = '1' then m_ras1 else m_ras0 end),
-         '', '', -a.c, 0::numeric)
-    ) u (pod, ima, konto, ent, sif, dug, pot)
-    where u.ima;
+    -- only the rows a document has are worked out (a list of values would work out all four)
+    cross join lateral (
+        select 1,
+               coalesce(nullif(btrim(m.konto), ''), case when d.tip = 'U' then d.kto_vd end,
+                        case when x.zona = '1' then m_zal1 else m_zal0 end),
+               ''::text, ''::text,
+               case when x.mp then x.v_d * a.rv else x.v_d * a.c end,
+               case when x.mp then -(1 - x.v_d) * a.rv else -(1 - x.v_d) * a.c end
+        union all
+        select 2, coalesce(nullif(btrim(m.kto_razlike), ''), m_raz),
+               '', '', -(1 - x.v_d) * (a.rv - a.p - a.c), x.v_d * (a.rv - a.p - a.c)
+        where x.mp
+        union all
+        select 3, coalesce(nullif(btrim(m.kto_poreza), ''), m_por), '', '', -(1 - x.v_d) * a.p, x.v_d * a.p
+        where x.mp
+        union all
+        select 4, coalesce(nullif(btrim(m.kto_rashoda), ''), case when x.zona = '1' then m_ras1 else m_ras0 end),
+               '', '', -a.c, 0::numeric
+        where d.tip = 'I'
+    ) u (pod, konto, ent, sif, dug, pot);
     analyze kv_red;
     -- goods: the counterpart, revenue and VAT, or what a transfer does not bring anywhere
     insert into kv_red
@@ -191,7 +193,7 @@ begin
     select d.dokid, 2, '', 0, case when d.klasa = 'R' and coalesce(d.tip not in ('U', 'N'), true) then 3 else 1 end,
            d.kto_pdv, case when p.tarifa is null then '' else 'F' end, coalesce(p.tarifa::text, ''),
            case when d.tip = 'U' then p.porez else 0 end, case when d.tip = 'U' then 0 else p.porez end, 0,
-           row_number() over (partition by p.dokid order by p.tarifa, p.stopa)
+           row_number() over (partition by p.dokid collate "C" order by p.tarifa, p.stopa)
     from kv_pdv p join kv_dok d on d.dokid = p.dokid
     where case when p.tip = 'F' then p.osnovica <> 0 or p.porez <> 0
                else p.porez <> 0 or not p.bez_protiv and p.osnovica <> 0 end;
@@ -249,20 +251,20 @@ begin
     -- there as written keeps them, and a re-post of unchanged documents writes nothing
     drop table if exists pg_temp.kv_gk, pg_temp.kv_pn, pg_temp.kv_nove;
     create temp table kv_gk (like gknjiga) on commit drop;
+    -- with what the table gives a row written so: the columns' defaults, a customer's row the
+    -- document's payment reference (gknjiga_poziv)
     insert into kv_gk (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra,
-                       rac_broj, rac_datum, rac_valuta, rac_poziv, dug, pot, csd, stt, oid)
+                       rac_broj, rac_datum, rac_valuta, rac_poziv, poziv, dug, pot, csd, kurs,
+                       devdug, devpot, stt, oid)
     select d.kid, d.dokid,
            row_number() over (partition by r.dokid collate "C"
                               order by r.blok, r.kljuc, r.stav, r.pod, r.t),
            d.datum, d.vd, d.vid, d.oj, r.konto, nullif(r.ent, ''), nullif(btrim(r.sif), ''),
-           d.rac_broj, d.racd, coalesce(r.valuta, d.racv), d.rac_poziv, r.dug, r.pot, coalesce(d.csd, 'RSD'),
-           d.stt, 0
+           d.rac_broj, d.racd, coalesce(r.valuta, d.racv), d.rac_poziv,
+           case when nullif(r.ent, '')::char(1) = 'K' then d.rac_poziv end,
+           r.dug, r.pot, coalesce(d.csd, 'RSD'), 1, 0, 0, d.stt, 0
     from kv_red r join kv_dok d on d.dokid = r.dokid
     where r.dug <> 0 or r.pot <> 0;
-    -- what the table gives a row written so: the columns' defaults, a customer's row the
-    -- document's payment reference (gknjiga_poziv)
-    update kv_gk set kurs = 1, devdug = 0, devpot = 0,
-                     poziv = case when entitet = 'K' then rac_poziv end;
     create temp table kv_pn (like pdvnalog) on commit drop;
     insert into kv_pn (kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet,
                        sifra, vd, vid, tip, zona, obveznik, vrsta, osnov, tarifa, stopa, konto,
@@ -276,58 +278,43 @@ begin
                else t.porez <> 0 or not t.bez_protiv and t.osnovica <> 0 end;
     analyze kv_gk;
     analyze kv_pn;
-    -- the documents to write again: a row there that is not written again, or is there twice,
-    -- or a row to write that is not there
+    -- the documents to write again: those whose rows there and rows to write differ as
+    -- multisets (a row on one side only, or there twice); one grouping over both sides,
+    -- grouping matching values as "is not distinct from" does
     create temp table kv_nove on commit drop as
-    select k.dokid
-    from kv_dok d join gknjiga k on k.kid = d.kid and k.dokid = d.dokid
-    left join kv_gk n
-      on n.dokid = k.dokid and n.dokstav = k.dokstav
-     and (n.datum, n.vd, n.vid, n.oj, n.konto, n.entitet, n.sifra, n.rac_broj,
-        n.rac_datum, n.rac_valuta, n.rac_poziv, n.poziv, n.dug, n.pot,
-        n.csd, n.kurs, n.devdug, n.devpot, n.stt)
-         is not distinct from
-         (k.datum, k.vd, k.vid, k.oj, k.konto, k.entitet, k.sifra, k.rac_broj,
-        k.rac_datum, k.rac_valuta, k.rac_poziv, k.poziv, k.dug, k.pot,
-        k.csd, k.kurs, k.devdug, k.devpot, k.stt)
-    group by k.dokid, k.dokstav having count(*) > 1 or bool_or(n.dokid is null)
+    select x.dokid
+    from (select y.dokid
+          from (select k.kid, k.dokid, k.dokstav, k.datum, k.vd, k.vid, k.oj, k.konto,
+                       k.entitet, k.sifra, k.rac_broj, k.rac_datum, k.rac_valuta, k.rac_poziv,
+                       k.poziv, k.dug, k.pot, k.csd, k.kurs, k.devdug, k.devpot, k.stt, 1 as n
+                from kv_dok d join gknjiga k on k.kid = d.kid and k.dokid = d.dokid
+                union all
+                select n.kid, n.dokid, n.dokstav, n.datum, n.vd, n.vid, n.oj, n.konto,
+                       n.entitet, n.sifra, n.rac_broj, n.rac_datum, n.rac_valuta, n.rac_poziv,
+                       n.poziv, n.dug, n.pot, n.csd, n.kurs, n.devdug, n.devpot, n.stt, -1
+                from kv_gk n) y
+          group by y.kid, y.dokid, y.dokstav, y.datum, y.vd, y.vid, y.oj, y.konto, y.entitet, y.sifra, y.rac_broj,
+                   y.rac_datum, y.rac_valuta, y.rac_poziv, y.poziv, y.dug, y.pot, y.csd, y.kurs, y.devdug, y.devpot,
+                   y.stt
+          having sum(y.n) <> 0) x
     union
-    select n.dokid from kv_gk n
-    where not exists (
-        select 1 from gknjiga k
-        where k.kid = n.kid and k.dokid = n.dokid and k.dokstav = n.dokstav
-          and (n.datum, n.vd, n.vid, n.oj, n.konto, n.entitet, n.sifra, n.rac_broj,
-             n.rac_datum, n.rac_valuta, n.rac_poziv, n.poziv, n.dug, n.pot,
-             n.csd, n.kurs, n.devdug, n.devpot, n.stt)
-              is not distinct from
-              (k.datum, k.vd, k.vid, k.oj, k.konto, k.entitet, k.sifra, k.rac_broj,
-             k.rac_datum, k.rac_valuta, k.rac_poziv, k.poziv, k.dug, k.pot,
-             k.csd, k.kurs, k.devdug, k.devpot, k.stt))
-    union
-    select k.dokid
-    from kv_dok d join pdvnalog k on k.kid = d.kid and k.dokid = d.dokid
-    left join kv_pn n
-      on n.dokid = k.dokid and n.tarifa = k.tarifa and n.stopa = k.stopa
-     and (n.oj, n.mbroj, n.objekat, n.datum, n.rac_datum, n.rac_broj, n.entitet, n.sifra,
-        n.vd, n.vid, n.tip, n.zona, n.obveznik, n.vrsta, n.osnov, n.konto,
-        n.osnovica, n.porez, n.priznat, n.stt)
-         is not distinct from
-         (k.oj, k.mbroj, k.objekat, k.datum, k.rac_datum, k.rac_broj, k.entitet, k.sifra,
-        k.vd, k.vid, k.tip, k.zona, k.obveznik, k.vrsta, k.osnov, k.konto,
-        k.osnovica, k.porez, k.priznat, k.stt)
-    group by k.dokid, k.tarifa, k.stopa having count(*) > 1 or bool_or(n.dokid is null)
-    union
-    select n.dokid from kv_pn n
-    where not exists (
-        select 1 from pdvnalog k
-        where k.kid = n.kid and k.dokid = n.dokid and k.tarifa = n.tarifa and k.stopa = n.stopa
-          and (n.oj, n.mbroj, n.objekat, n.datum, n.rac_datum, n.rac_broj, n.entitet, n.sifra,
-             n.vd, n.vid, n.tip, n.zona, n.obveznik, n.vrsta, n.osnov, n.konto,
-             n.osnovica, n.porez, n.priznat, n.stt)
-              is not distinct from
-              (k.oj, k.mbroj, k.objekat, k.datum, k.rac_datum, k.rac_broj, k.entitet, k.sifra,
-             k.vd, k.vid, k.tip, k.zona, k.obveznik, k.vrsta, k.osnov, k.konto,
-             k.osnovica, k.porez, k.priznat, k.stt));
+    select x.dokid
+    from (select y.dokid
+          from (select k.kid, k.dokid, k.tarifa, k.stopa, k.oj, k.mbroj, k.objekat, k.datum,
+                       k.rac_datum, k.rac_broj, k.entitet, k.sifra, k.vd, k.vid, k.tip, k.zona,
+                       k.obveznik, k.vrsta, k.osnov, k.konto, k.osnovica, k.porez, k.priznat,
+                       k.stt, 1 as n
+                from kv_dok d join pdvnalog k on k.kid = d.kid and k.dokid = d.dokid
+                union all
+                select n.kid, n.dokid, n.tarifa, n.stopa, n.oj, n.mbroj, n.objekat, n.datum,
+                       n.rac_datum, n.rac_broj, n.entitet, n.sifra, n.vd, n.vid, n.tip, n.zona,
+                       n.obveznik, n.vrsta, n.osnov, n.konto, n.osnovica, n.porez, n.priznat,
+                       n.stt, -1
+                from kv_pn n) y
+          group by y.kid, y.dokid, y.tarifa, y.stopa, y.oj, y.mbroj, y.objekat, y.datum, y.rac_datum, y.rac_broj,
+                   y.entitet, y.sifra, y.vd, y.vid, y.tip, y.zona, y.obveznik, y.vrsta, y.osnov, y.konto, y.osnovica,
+                   y.porez, y.priznat, y.stt
+          having sum(y.n) <> 0) x;
     analyze kv_nove;
 
     -- the others' rows written again, in the order posting writes them

@@ -8,6 +8,7 @@
 #include "modules/knjige/tknjizenje.h"
 #include "modules/knjige/tpdvknjige.h"
 #include "modules/knjige/tpk1.h"
+#include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/testsupport/testdatabase.h"
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void kepuBookIsTheShopsStock();
     void kepuCorrectionAndDeletionAudited();
     void pk1BookKeepsEqualRows();
+    void pk1BookReadsEarlierPagesWhole();
     void vatBookAgreesWithVatRows();
     void bulkStatusChangeRacingAnotherWorkstation();
     void bulkStatusChangeRefusals();
@@ -329,6 +331,70 @@ void tst_Knjige::pk1BookKeepsEqualRows()
     QCOMPARE(pairs[0].second.size(), 20);
     QCOMPARE(w->panel()->rowCount(), 27);
     PGEXEC(su.get(), Value(u"delete from posl2025.pk1 where dokid='002252000009'"_qs));
+}
+
+// A month of 400 documents of three rows each: the window opens on the book's end and reads
+// the rows before it when the grid goes up. Every row is there once, in the book's order, a
+// document cut by the end's page included, and the totals are the whole book's.
+void tst_Knjige::pk1BookReadsEarlierPagesWhole()
+{
+    auto su = m_db.connectAsSuperuser();
+    QVERIFY(su);
+    QCOMPARE(
+        scalar(
+            u"select count(*) from pk1 where kid='001' and datum>='2025-08-01' and datum<'2025-09-01'"_qs),
+        u"0"_qs);
+    // Document g (1 to 400) on day 1 + (g - 1) / 13 of August; its rows r = 1, 2, 3 carry
+    // kol_4a = g and kol_8 = r.
+    QVERIFY(PGEXEC(
+        su.get(),
+        Value(
+            u"insert into posl2025.pk1 (kid, datum, dokid, vd, vid, racun, kol_4a, kol_8) "
+            "select '001', date '2025-08-01' + (g - 1) / 13, '002252' || (800000 + g), '252', '1', "
+            "'R-' || g, g, r from generate_series(1, 400) g, generate_series(1, 3) r"_qs)));
+    auto *w = openByName<TPk1>(u"KNJIGE"_qs, u"KNJIGAPK1"_qs, u"TPk1"_qs);
+    QVERIFY(w);
+    w->from()->setData(Value(QDate(2025, 8, 1)));
+    w->to()->setData(Value(QDate(2025, 8, 31)));
+    clickIcon(w, "IcoTrazi");
+    TPgTable &book = w->book();
+    QCOMPARE(book.rowCount(), 1201); // the previous turnover and 400 x 3
+    QCOMPARE(book.recNo(), 1201);
+    QVERIFY(book.fetchedRows() < 1201);
+    QCOMPARE(sifarnik::cursorText(book, u"dokid"_qs), u"002252800400"_qs);
+
+    // Up to the first row, through the window, as the user goes: a click on the grid, then
+    // ctrl home.
+    QWidget *view = w->bookGrid()->view()->viewport();
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, view->mapTo(w, QPoint(40, 8)));
+    QVERIFY(book.recNo() > 1100);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(book.recNo(), 1);
+    QCOMPARE(book.get(Value(u"datum"_qs)).date(), QDate(2025, 7, 31));
+    QCOMPARE(sifarnik::cursorText(book, u"naziv"_qs), u"Prethodni promet"_qs);
+    const double before4a = book.get(Value(u"pr_dob_ops"_qs)).number();
+    const double before8 = book.get(Value(u"pr_ukupni"_qs)).number();
+
+    // Row 2 + 3(g - 1) + i is row i of document g; each document's kol_8 are 1, 2, 3 in some order.
+    const int dokid = book.colPos(u"dokid"_qs);
+    const int kol4a = book.colPos(u"pr_dob_ops"_qs);
+    const int kol8 = book.colPos(u"pr_ukupni"_qs);
+    for (int g = 1; g <= 400; ++g) {
+        int seen = 0;
+        for (int i = 0; i < 3; ++i) {
+            const int row = 2 + 3 * (g - 1) + i;
+            QCOMPARE(book.cell(row, dokid).text(), u"002252"_qs + QString::number(800000 + g));
+            QCOMPARE(book.cell(row, kol4a).number(), double(g));
+            seen |= 1 << int(book.cell(row, kol8).number());
+        }
+        QVERIFY2(seen == 0b1110, qPrintable(QString::number(g)));
+    }
+    // kol_4a: 3 x (1 + ... + 400) = 3 x 80,200; kol_8: 400 x (1 + 2 + 3).
+    QCOMPARE(footer(w->bookGrid(), u"pr_dob_ops"_qs),
+             QLocale(QLocale::English).toString(before4a + 240600, 'f', 2));
+    QCOMPARE(footer(w->bookGrid(), u"pr_ukupni"_qs),
+             QLocale(QLocale::English).toString(before8 + 2400, 'f', 2));
+    PGEXEC(su.get(), Value(u"delete from posl2025.pk1 where dokid like '0022528%'"_qs));
 }
 
 // The book of issued invoices over the year: its totals are the posted VAT rows', and the

@@ -11,6 +11,7 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "platform/moneyround.h"
+#include "platform/sqltext.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void randomListsCreditTheirAmount();
     void crateRoundTripNetsToZero();
     void payout();
+    void daysAndPurposeAsGiven();
     void producerBalanceIsTheLedger();
     void refusedLineLeavesNothing();
     void reversalNetsToZero();
@@ -389,6 +391,52 @@ void tst_OtkupServer::payout()
     QCOMPARE(value(QStringLiteral("select string_agg(konto||':'||dug||':'||pot, ' ' order by dokstav) from gknjiga "
                                   "where dokid='%1'").arg(*dokid)),
              QStringLiteral("43510:12345.67:0.00 24300:0.00:12345.67"));
+}
+
+// Days are the days given whatever the session's day order (4 March, not 3 April), and the
+// payout's purpose is written as typed, quotes and backslash included.
+void tst_OtkupServer::daysAndPurposeAsGiven()
+{
+    const QString style = value(QStringLiteral("show datestyle"));
+    QVERIFY(m_db.connection()->exec(QStringLiteral("set datestyle to 'SQL, MDY'"), false).ok);
+    Lista l = lista(QStringLiteral("00113"), 50, 300, 8, {{m_gajbica, 2}});
+    l.artikal = m_malina;
+    l.datum = QDate(2025, 3, 4);
+    l.valuta = QDate(2025, 5, 6);
+    const Result<QString> list = proknjizi(l);
+    const QString svrha = QStringLiteral("Avans \"O'Brien\" 50% \\ 2");
+    const Result<QString> payout =
+        isplati({QStringLiteral("001"), QStringLiteral("003"), QStringLiteral("340"),
+                 QStringLiteral("9"), QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("P"),
+                 QStringLiteral("00113"), svrha, 100, QDate(2025, 3, 4)});
+    QVERIFY(m_db.connection()->exec(QStringLiteral("set datestyle to '%1'").arg(style), false).ok);
+    QVERIFY2(list.ok(), qPrintable(list.error().message + u' ' + list.error().detail));
+    QVERIFY2(payout.ok(), qPrintable(payout.error().message + u' ' + payout.error().detail));
+    const QString day = QStringLiteral("'YYYY-MM-DD'");
+    QCOMPARE(
+        value(QStringLiteral(
+                  "select concat_ws('|', to_char(datum, %1), to_char(rac_datum, %1), "
+                  "to_char(rac_valuta, %1), to_char(otp_datum, %1)) from dokument where dokid='%2'")
+                  .arg(day, *list)),
+        QStringLiteral("2025-03-04|2025-03-04|2025-05-06|2025-03-04"));
+    QCOMPARE(
+        value(
+            QStringLiteral(
+                "select string_agg(distinct to_char(datum, %1)||'|'||to_char(otp_datum, %1), ' ') "
+                "from rpromet where dokid='%2'")
+                .arg(day, *list)),
+        QStringLiteral("2025-03-04|2025-03-04"));
+    QCOMPARE(value(QStringLiteral("select count(*) from rpromet where dokid='%1'").arg(*list)),
+             QStringLiteral("2"));
+    QCOMPARE(value(QStringLiteral("select to_char(datum, %1) from dokument where dokid='%2'")
+                       .arg(day, *payout)),
+             QStringLiteral("2025-03-04"));
+    QCOMPARE(
+        value(QStringLiteral(
+                  "select to_char(datum, %1)||'|'||length(rac_broj)||'|'||(rtrim(rac_broj)=%3) "
+                  "from fpromet where dokid='%2'")
+                  .arg(day, *payout, zpv::sql::literal(Value(svrha)))),
+        QStringLiteral("2025-03-04|40|true"));
 }
 
 // What a producer is owed is read from the ledger: his purchases less his payouts, each to

@@ -27,6 +27,8 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace zpv;
 using namespace zpv::test;
 using zpv::dokument::TDokDokument;
@@ -112,6 +114,8 @@ private Q_SLOTS:
     void requisitionFirstVersion();
     void requisitionSecondVersion();
     void requisitionOfAMillionUnits();
+    void requisitionPanelConditions_data();
+    void requisitionPanelConditions();
     void requisitionMarksCopyAndCorrection();
     void requisitionsOfTwoUsersApart();
     void requisitionRowsEmptiedWhenAllOwn_data();
@@ -666,6 +670,89 @@ void tst_RobnoNabavka::requisitionOfAMillionUnits()
     QCOMPARE(ds->get(Value(u"kol"_qs)).number(), 100000.0);
     // The run left the work rows' statistics: the planner counts the one row there is.
     QCOMPARE(scalar(u"select reltuples from pg_class where oid='root.trebovanje'::regclass"_qs), u"1"_qs);
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+void tst_RobnoNabavka::requisitionPanelConditions_data()
+{
+    QTest::addColumn<QString>("stock");  // sign and value of the stock condition, "" for none
+    QTest::addColumn<QString>("issued"); // sign and value of the issue condition, "" for none
+    QTest::addColumn<QString>("name");   // the name condition, "" for none; "@pack" the pack's name
+    QTest::addColumn<QString>("expected"); // the items listed
+    // Stock (posted and booked) 50 with alarm 60 and 10 issued for the pack, 3 with alarm 10
+    // and 7 issued for the single pieces; the idle item has no stock row, so a condition on
+    // its figures leaves it out. No item name holds "_", which unescaped matches any name.
+    const struct
+    {
+        const char *row, *stock, *issued, *name, *expected;
+    } rows[] = {
+        {"stock under its alarm level", "< alarm", "", "", "pack piece"},
+        {"stock over a number", "> 20", "", "", "pack"},
+        {"stock at zero or less", "<= 0", "", "", ""},
+        {"issued up to a number", "", "<= 7", "", "piece"},
+        {"issued and stock together", ">= 3", "> 7", "", "pack"},
+        {"the name in capitals", "", "", "@pack", "pack"},
+        {"a quote in the name is text", "", "", "x' or 'a'='a", ""},
+        {"a wildcard in the name is text", "", "", "_", ""},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.row) << QString::fromUtf8(r.stock) << QString::fromUtf8(r.issued)
+                             << QString::fromUtf8(r.name) << QString::fromUtf8(r.expected);
+}
+
+// Each condition the panel ticks reaches the run as a bound value, read as the user wrote it.
+void tst_RobnoNabavka::requisitionPanelConditions()
+{
+    QFETCH(QString, stock);
+    QFETCH(QString, issued);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    requisitionFixture();
+    TRobTreb *w = requisition(kStore);
+    QVERIFY(w);
+    robno::TRobFilter *f = w->filter();
+    codes(f, {m_packOrg, m_pieceOrg, m_idleOrg});
+    const auto condition = [f](const char *stem, const QString &spec) {
+        const QString s = QString::fromLatin1(stem);
+        panelControl<QCheckBox>(f, qPrintable(u"Chk"_qs + s))->setChecked(!spec.isEmpty());
+        if (spec.isEmpty())
+            return;
+        const QStringList parts = spec.split(u' ');
+        panelControl<gui::TArListBox>(f, qPrintable(u"Lst"_qs + s + u"Znak"_qs))
+            ->setData(Value(parts[0]));
+        if (s == u"Zaliha")
+            panelControl<gui::TArListBox>(f, "LstZalihaVred")
+                ->setData(Value(parts[1] == u"alarm" ? u"alarm"_qs
+                                : parts[1] == u"0"   ? u"0"_qs
+                                                     : u"def"_qs));
+        if (parts[1] != u"alarm")
+            panelControl<gui::TEditNumber>(f, qPrintable(u"Edt"_qs + s))
+                ->setData(Value(parts[1].toDouble()));
+    };
+    condition("Zaliha", stock);
+    condition("Izlaz", issued);
+    const QString packName = scalar(
+        u"select rtrim(naziv) from artikli where maska='000001' and sifra='%1'"_qs.arg(m_pack));
+    panelControl<QCheckBox>(f, "ChkNaziv")->setChecked(!name.isEmpty());
+    panelControl<gui::TEditString>(f, "EdtNaziv")
+        ->setData(Value(name == u"@pack" ? packName.toUpper() : name));
+    f->btnTrazi()->click();
+    QCOMPARE(m_modal.seen().size(), 0);
+    QStringList listed;
+    TPgTable *ds = w->ds();
+    for (int r = 1; r <= ds->rowCount(); ++r) {
+        ds->goTo(r);
+        const QString id = col(ds, "id");
+        listed << (id == m_pack    ? u"pack"_qs
+                   : id == m_piece ? u"piece"_qs
+                   : id == m_idle  ? u"idle"_qs
+                                   : id);
+    }
+    std::sort(listed.begin(), listed.end());
+    QStringList want = expected.split(u' ', Qt::SkipEmptyParts);
+    std::sort(want.begin(), want.end());
+    QCOMPARE(listed, want);
     w->close();
     QCoreApplication::processEvents();
 }

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void nothingToPrint();
     void billPrinted_data();
     void billPrinted();
+    void printOpensTheBills();
     void otherPrintsAreNotAvailable();
 
 private:
@@ -277,6 +278,27 @@ void tst_Utilon::billPrinted()
                              "Grejanje po m2", "7,347.00", "734.70", "Ukupno za uplatu", "8,081.70",
                              "10-25-080-000001-001", "15.11.2025", "080 Toplana"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + u'\n' + text));
+}
+
+// The bills go to the report with the chosen object's own catalogue: Toplana (080) of the
+// firm 002 keeps its items under "000004".
+void tst_Utilon::printOpensTheBills()
+{
+    TKomObrStampa *w = withMonth(10);
+    w->treeLista()->setCurrentItem(entry(w->treeLista(), {QStringLiteral("Beograd")}));
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    w->stampa();
+    QWidget *report = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (!before.contains(t) && t->isVisible() &&
+            QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
+            report = t;
+    QVERIFY2(report, qPrintable(m_modal.failures().join(u'\n')));
+    const Value inp = member(objectValue(report, dynamic_cast<Dyn *>(report)), u"InpType");
+    QCOMPARE(member(inp, u"ArtShema").text(), QStringLiteral("000004"));
+    QCOMPARE(member(inp, u"Objekat").text(), QStringLiteral("080"));
+    QCOMPARE(member(inp, u"Lista").text(), w->lista());
+    report->close();
 }
 
 void tst_Utilon::otherPrintsAreNotAvailable()
