@@ -6,7 +6,7 @@
 #include "modules/sifarnik/recordeditor.h"
 
 #include "db/tpgtable.h"
-#include "gui/arkon/tquery.h"
+#include "db/shownquery.h"
 #include "gui/thtml.h"
 
 namespace zpv::banke {
@@ -21,7 +21,7 @@ const QStringList kListQuery = {
 };
 const QString kSearch =
     QStringLiteral("(sifra=$SEARCH) or (to_ascii(naziv) ilike to_ascii('%@SEARCH%'))");
-const QString kRow = QStringLiteral("select * from banke where sifra=$SIFRA;");
+const QString kRow = QStringLiteral("select * from banke where sifra=$1");
 
 void onAction(sifarnik::CodebookWindow &w, const QString &code)
 {
@@ -77,9 +77,7 @@ Value editBanka(QWidget *parent, QWidget *owner, const Value &mode, const Value 
                    textField(u"strTelefon"_qs, u"Telefon"_qs, 12),
                    textField(u"strFax"_qs, u"Fax"_qs, 12),
                    textField(u"strWeb"_qs, u"Web"_qs, 50)};
-    TQuery row(kRow);
-    row.setParam(u"Sifra", sifra.text());
-    return sifarnik::editRecord(spec, *m, &row, parent, owner);
+    return sifarnik::editRecord(spec, *m, kRow, {boundText(sifra)}, parent, owner);
 }
 
 const sifarnik::AccountsSpec &bankeTrSpec()

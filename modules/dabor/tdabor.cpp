@@ -6,7 +6,7 @@
 #include "modules/sifarnik/recordeditor.h"
 
 #include "db/tpgtable.h"
-#include "gui/arkon/tquery.h"
+#include "db/shownquery.h"
 
 namespace zpv::dabor {
 
@@ -28,7 +28,7 @@ const QStringList kListQuery = {
     QStringLiteral("where entitet='V' and tip='0') t on t.id=j.sifra"),
     QStringLiteral("order by j.sifra;"),
 };
-const QString kRow = QStringLiteral("select * from dabor where (grupa||sifra)::bpchar=$KEY;");
+const QString kRow = QStringLiteral("select * from dabor where (grupa||sifra)::bpchar=$1");
 
 } // namespace
 
@@ -68,9 +68,7 @@ Value editDabor(QWidget *parent, QWidget *owner, const Value &mode, const Value 
     spec.fields = {textField(u"strGrupa"_qs, u"Grupa"_qs, 3, u"@N"_qs),
                    textField(u"strSifra"_qs, u"Sifra"_qs, 2, u"@N"_qs),
                    textField(u"strNaziv"_qs, u"Naziv"_qs, 40)};
-    TQuery row(kRow);
-    row.setParam(u"Key", key.text());
-    return sifarnik::editRecord(spec, *m, &row, parent, owner);
+    return sifarnik::editRecord(spec, *m, kRow, {boundText(key)}, parent, owner);
 }
 
 const sifarnik::AccountsSpec &daborTrSpec()

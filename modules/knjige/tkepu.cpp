@@ -162,7 +162,7 @@ void TKepu::upd()
     spec.fields = {field(u"numZad"_qs, u"Zaduzenje"_qs, u"zaduzenje"_qs),
                    field(u"numRaz"_qs, u"Razduzenje"_qs, u"razduzenje"_qs),
                    field(u"numUpl"_qs, u"Uplata"_qs, u"uplata"_qs)};
-    const Value record = editRecord(spec, EditMode::Correct, nullptr, desktop(), this);
+    const Value record = editRecord(spec, EditMode::Correct, {}, {}, desktop(), this);
     if (record.isNil())
         return;
     const int row = m_ds->recNo();

@@ -217,7 +217,7 @@ void TLokacije::add(Kind kind)
     spec.titleInsert = l.title + u" - Unos";
     spec.fields = {sifarnik::textField(u"strNaziv"_qs, u"Naziv"_qs, 40)};
     const Value record =
-        sifarnik::editRecord(spec, sifarnik::EditMode::Insert, nullptr, sifarnik::desktop(), this);
+        sifarnik::editRecord(spec, sifarnik::EditMode::Insert, {}, {}, sifarnik::desktop(), this);
     if (record.isNil())
         return;
     TType *t = TType::from(record);
@@ -237,7 +237,7 @@ void TLokacije::upd(Kind kind)
     naziv.insertValue = l.ds->get(Value(QStringLiteral("naziv")));
     spec.fields = {naziv};
     const Value record =
-        sifarnik::editRecord(spec, sifarnik::EditMode::Correct, nullptr, sifarnik::desktop(), this);
+        sifarnik::editRecord(spec, sifarnik::EditMode::Correct, {}, {}, sifarnik::desktop(), this);
     if (!record.isNil())
         l.ds->update(record);
 }

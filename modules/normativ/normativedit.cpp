@@ -1,7 +1,6 @@
 #include "modules/normativ/normativedit.h"
 #include "modules/normativ/tehnedit.h"
 
-#include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
 #include "modules/sifarnik/codebookcontext.h"
@@ -80,15 +79,13 @@ Value normLineDialog(std::span<const Value> args)
     spec.fields = {obj, item, kol};
 
     // The line is read by its five keys; the item travels through the selector as "ID:" + code.
-    TQuery row(expand({u"select norm_magacin, 'ID:'||norm_sifra as norm_sifra, norm_kol from normativ"_qs,
-                       u"where klijent=$KLIJENT and magacin=$MAGACIN and sifra=$SIFRA and "
-                       "norm_magacin=$NORMMAGACIN and norm_sifra=$NORMSIFRA;"_qs},
-                      {{u"Klijent"_qs, Value(firm)}, {u"Magacin"_qs, Value(magacin)},
-                       {u"Sifra"_qs, Value(sifra)}, {u"NormMagacin"_qs, Value(normMagacin)},
-                       {u"NormSifra"_qs, Value(normSifra)}}));
     QWidget *parent = parentOrDesktop(args.empty() ? Value() : args[0]);
     QWidget *owner = args.size() > 1 ? widgetOf(args[1]) : nullptr;
-    Value record = editRecord(spec, *m, &row, parent, owner);
+    Value record = editRecord(spec, *m,
+                              u"select norm_magacin, 'ID:'||norm_sifra as norm_sifra, norm_kol "
+                              "from normativ where klijent=$1 and magacin=$2 and sifra=$3 and "
+                              "norm_magacin=$4 and norm_sifra=$5"_qs,
+                              {firm, magacin, sifra, normMagacin, normSifra}, parent, owner);
     if (record.isNil())
         return {};
     TType *out = TType::from(record);

@@ -73,12 +73,11 @@ void takeItemCode(const Value &record)
     out->set(u"Sifra", code.isEmpty() ? Value() : Value(code));
 }
 
+// The item travels through the selector as "ID:" + code.
 Value run(std::span<const Value> args, const RecordSpec &spec, EditMode mode, const QString &read,
-          Params keys)
+          const QStringList &keys)
 {
-    // The item travels through the selector as "ID:" + code.
-    TQuery row(expand({read}, keys));
-    return editRecord(spec, mode, &row, parentOrDesktop(args.empty() ? Value() : args[0]),
+    return editRecord(spec, mode, read, keys, parentOrDesktop(args.empty() ? Value() : args[0]),
                       args.size() > 1 ? widgetOf(args[1]) : nullptr);
 }
 
@@ -111,11 +110,11 @@ Value listDialog(std::span<const Value> args)
     spec.titleCorrect = u"Tehnoloska lista - Ispravka"_qs;
     spec.fields = {textField(u"strNaziv"_qs, u"Naziv"_qs, 40), itemField(maska),
                    textField(u"strInfo"_qs, u"Info"_qs, 100)};
-    Value rec = run(
-        args, spec, *m,
-        u"select naziv, 'ID:'||sifra as sifra, info from tehn where klijent=$KLIJENT "
-        "and objekat=$OBJEKAT and broj=$BROJ;"_qs,
-        {{u"Klijent"_qs, Value(firm)}, {u"Objekat"_qs, Value(objekat)}, {u"Broj"_qs, Value(broj)}});
+    Value rec =
+        run(args, spec, *m,
+            u"select naziv, 'ID:'||sifra as sifra, info from tehn where klijent=$1 and objekat=$2 "
+            "and broj=$3"_qs,
+            {firm, objekat, broj});
     if (!rec.isNil())
         takeItemCode(rec);
     return rec;
@@ -218,9 +217,8 @@ Value operationDialog(std::span<const Value> args)
         }
     };
     return run(args, spec, *m,
-               u"select * from tehn_op where klijent=$KLIJENT and objekat=$OBJEKAT and broj=$BROJ and id=$ID;"_qs,
-               {{u"Klijent"_qs, Value(firm)}, {u"Objekat"_qs, Value(objekat)}, {u"Broj"_qs, Value(broj)},
-                {u"Id"_qs, Value(id)}});
+               u"select * from tehn_op where klijent=$1 and objekat=$2 and broj=$3 and id=$4"_qs,
+               {firm, objekat, broj, id});
 }
 
 Value componentDialog(std::span<const Value> args)
@@ -237,16 +235,10 @@ Value componentDialog(std::span<const Value> args)
     spec.titleCorrect = lead + u"Ispravka";
     spec.fields = {itemField(maska), numberField(u"numKom"_qs, u"Komada"_qs, u"kom"_qs, u"9999999"_qs),
                    numberField(u"numKol"_qs, u"Masa"_qs, u"kol"_qs, u"9,999,999.999"_qs)};
-    Value rec =
-        run(args, spec, *m,
-            u"select 'ID:'||sifra as sifra, kom, kol from tehn_op_ui where klijent=$KLIJENT and "
-            "objekat=$OBJEKAT and broj=$BROJ and id=$ID and tip=$TIP and sifra=$SIFRA;"_qs,
-            {{u"Klijent"_qs, Value(firm)},
-             {u"Objekat"_qs, Value(objekat)},
-             {u"Broj"_qs, Value(broj)},
-             {u"Id"_qs, Value(id)},
-             {u"Tip"_qs, Value(tip)},
-             {u"Sifra"_qs, Value(sifra)}});
+    Value rec = run(args, spec, *m,
+                    u"select 'ID:'||sifra as sifra, kom, kol from tehn_op_ui where klijent=$1 and "
+                    "objekat=$2 and broj=$3 and id=$4 and tip=$5 and sifra=$6"_qs,
+                    {firm, objekat, broj, id, tip, sifra});
     if (!rec.isNil())
         takeItemCode(rec);
     return rec;

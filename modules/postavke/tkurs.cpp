@@ -209,7 +209,7 @@ void TKurs::edit(bool insert)
     // Only the rate changes in a correction.
     spec.fixedInCorrection = {u"qryValuta"_qs, u"datDatum"_qs};
     const Value record = sifarnik::editRecord(
-        spec, insert ? sifarnik::EditMode::Insert : sifarnik::EditMode::Correct, nullptr,
+        spec, insert ? sifarnik::EditMode::Insert : sifarnik::EditMode::Correct, {}, {},
         sifarnik::desktop(), this);
     if (record.isNil())
         return;

@@ -199,7 +199,7 @@ void TLinije::linAdd()
                    textField(u"strVozac"_qs, u"Vozac"_qs, 30),
                    textField(u"strIsprava"_qs, u"Isprava"_qs, 10)};
     const Value record =
-        sifarnik::editRecord(spec, sifarnik::EditMode::Insert, nullptr, sifarnik::desktop(), this);
+        sifarnik::editRecord(spec, sifarnik::EditMode::Insert, {}, {}, sifarnik::desktop(), this);
     if (record.isNil())
         return;
     TType::from(record)->set(u"Klijent", m_firm);
@@ -223,7 +223,7 @@ void TLinije::linUpd()
         spec.fields << f;
     }
     const Value record =
-        sifarnik::editRecord(spec, sifarnik::EditMode::Correct, nullptr, sifarnik::desktop(), this);
+        sifarnik::editRecord(spec, sifarnik::EditMode::Correct, {}, {}, sifarnik::desktop(), this);
     if (!record.isNil())
         m_dsLin->update(record);
 }
@@ -272,7 +272,7 @@ Value TLinije::editRoute(bool insert)
     spec.titleCorrect = QStringLiteral("Ruta - Ispravka");
     spec.fields = {partner, oj, poredak};
     const Value out = sifarnik::editRecord(
-        spec, insert ? sifarnik::EditMode::Insert : sifarnik::EditMode::Correct, nullptr,
+        spec, insert ? sifarnik::EditMode::Insert : sifarnik::EditMode::Correct, {}, {},
         sifarnik::desktop(), this);
     if (out.isNil())
         return {};
@@ -317,7 +317,7 @@ void TLinije::rutRut()
     spec.titleCorrect = QStringLiteral("Ruta - Ispravka");
     spec.fields = {poredak};
     const Value record =
-        sifarnik::editRecord(spec, sifarnik::EditMode::Correct, nullptr, sifarnik::desktop(), this);
+        sifarnik::editRecord(spec, sifarnik::EditMode::Correct, {}, {}, sifarnik::desktop(), this);
     if (!record.isNil())
         m_dsRut->update(record);
 }

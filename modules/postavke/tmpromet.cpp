@@ -27,14 +27,13 @@ Value editGrupa(sifarnik::CodebookWindow &w, const QString &mode)
     sifarnik::EditField naziv = sifarnik::textField(u"strNaziv"_qs, u"Naziv"_qs, 30);
     if (mode == QLatin1String("I")) {
         spec.fields = {sifarnik::textField(u"strSifra"_qs, u"Sifra"_qs, 2, u"@N"_qs), naziv};
-        return sifarnik::editRecord(spec, sifarnik::EditMode::Insert, nullptr, sifarnik::desktop(),
+        return sifarnik::editRecord(spec, sifarnik::EditMode::Insert, {}, {}, sifarnik::desktop(),
                                     &w);
     }
     // Only the name is corrected; the code stays.
     naziv.insertValue = w.dataSet().get(Value(QStringLiteral("naziv")));
     spec.fields = {naziv};
-    return sifarnik::editRecord(spec, sifarnik::EditMode::Correct, nullptr, sifarnik::desktop(),
-                                &w);
+    return sifarnik::editRecord(spec, sifarnik::EditMode::Correct, {}, {}, sifarnik::desktop(), &w);
 }
 
 } // namespace

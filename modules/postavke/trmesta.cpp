@@ -106,7 +106,7 @@ Value addRadnoMesto(sifarnik::CodebookWindow &w)
                    : QString();
     };
     const Value out =
-        sifarnik::editRecord(spec, sifarnik::EditMode::Insert, nullptr, sifarnik::desktop(), &w);
+        sifarnik::editRecord(spec, sifarnik::EditMode::Insert, {}, {}, sifarnik::desktop(), &w);
     if (out.isNil())
         return {};
     // Only the firm's row is written: the chosen work place and the number of performers.
@@ -124,8 +124,7 @@ Value correctBroj(sifarnik::CodebookWindow &w)
     sifarnik::RecordSpec spec;
     spec.titleCorrect = QStringLiteral("Radna mesta - Ispravka");
     spec.fields = {broj};
-    return sifarnik::editRecord(spec, sifarnik::EditMode::Correct, nullptr, sifarnik::desktop(),
-                                &w);
+    return sifarnik::editRecord(spec, sifarnik::EditMode::Correct, {}, {}, sifarnik::desktop(), &w);
 }
 
 } // namespace

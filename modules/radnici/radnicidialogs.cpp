@@ -2,7 +2,6 @@
 
 #include "db/shownquery.h"
 #include "db/tresult.h"
-#include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui2/tdialogedit.h"
@@ -99,12 +98,8 @@ Value accountDialog(std::span<const Value> args)
                    status};
     spec.check = controlNumberRefusal;
 
-    TQuery row;
-    for (const QString &line : sql::accountRow)
-        row.addLine(line);
-    row.setParam(u"Id", ownerCode(currentFirm(), employee));
-    row.setParam(u"Sifra", keyText(arg(args, 4)));
-    return editRecord(spec, *m, &row, parent, owner);
+    return editRecord(spec, *m, sql::accountRow,
+                      {ownerCode(currentFirm(), employee), keyText(arg(args, 4))}, parent, owner);
 }
 
 Value employeeDialog(std::span<const Value> args)

@@ -121,8 +121,9 @@ const QString photoRead =
 const QString photoWrite =
     u"select funkcije.radnik_foto_upisi($1, $2, decode($3, 'hex'));"_qs;
 
-const QStringList accountRow = {
-    u"select * from tekuci where entitet='R' and id=$ID and sifra=$SIFRA and tip='0';"_qs};
+// Owner code, account code.
+const QString accountRow =
+    u"select * from tekuci where entitet='R' and id=$1 and sifra=$2 and tip='0';"_qs;
 
 const QString currencies =
     u"select sifra||' '||naziv as naziv, sifra from valute where status=true order by sifra;"_qs;

@@ -28,7 +28,7 @@ extern const QString photoRead;
 extern const QString photoWrite;
 
 // The record edit dialogs.
-extern const QStringList accountRow;
+extern const QString accountRow;
 extern const QString currencies;
 extern const QString banks;
 extern const QString employeeByCode;

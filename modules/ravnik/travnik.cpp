@@ -4,6 +4,7 @@
 #include "modules/sifarnik/codebookwindow.h"
 #include "modules/sifarnik/recordeditor.h"
 
+#include "db/shownquery.h"
 #include "gui/arkon/tquery.h"
 
 namespace zpv::ravnik {
@@ -19,7 +20,7 @@ const QStringList kListQuery = {
 // The code matches by its beginning, the name anywhere.
 const QString kSearch =
     QStringLiteral("(sifra like '@SEARCH%') or (to_ascii(naziv) ilike to_ascii('%@SEARCH%'))");
-const QString kRow = QStringLiteral("select * from ravnik where sifra=$SIFRA;");
+const QString kRow = QStringLiteral("select * from ravnik where sifra=$1");
 const QString kEntities =
     QStringLiteral("select sifra||' '||naziv as naziv, sifra from entitet order by sifra;");
 
@@ -64,9 +65,7 @@ Value editKonto(QWidget *parent, QWidget *owner, const Value &mode, const Value 
     spec.titleLead = QStringLiteral("Konto:[");
     spec.fields = {textField(u"strSifra"_qs, u"Sifra"_qs, 5, u"@N"_qs),
                    textField(u"strNaziv"_qs, u"Naziv"_qs, 60), tip, entitet};
-    TQuery row(kRow);
-    row.setParam(u"Sifra", sifra.text());
-    return sifarnik::editRecord(spec, *m, &row, parent, owner);
+    return sifarnik::editRecord(spec, *m, kRow, {boundText(sifra)}, parent, owner);
 }
 
 } // namespace zpv::ravnik

@@ -2,7 +2,6 @@
 
 #include "db/shownquery.h"
 #include "db/tresult.h"
-#include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/browserservices.h"
@@ -69,12 +68,6 @@ Value chosenCode(const Value &fieldValue)
             return v;
     }
     return {};
-}
-
-Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row, QWidget *parent,
-                 QWidget *owner)
-{
-    return editRecord(spec, mode, row ? row->result() : QString(), {}, parent, owner);
 }
 
 Value editRecord(const RecordSpec &spec, EditMode mode, const QString &rowSql,

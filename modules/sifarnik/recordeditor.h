@@ -12,12 +12,9 @@
 
 class QWidget;
 
-namespace zpv {
-class TQuery;
-namespace modina2 {
+namespace zpv::modina2 {
 class TDialogEdit;
-}
-} // namespace zpv
+} // namespace zpv::modina2
 
 namespace zpv::sifarnik {
 
@@ -65,16 +62,13 @@ struct RecordSpec
 SIFARNIK_EXPORT EditField textField(const QString &name, const QString &caption, int width,
                                     const QString &picture = {});
 
-// The record edit function of the codebooks: shows the modal dialog over the row `row` reads
-// (correction) or the insert values, and returns a TType with one member per field, or NIL
-// when the user cancelled. It never writes.
-// The row is read by `rowSql` with its values bound ($1, ...); no statement reads none. A
-// refused read is shown and gives NIL without the dialog.
+// The record edit function of the codebooks: shows the modal dialog over the row `rowSql` reads
+// with `rowParams` bound ($1, ...) on correction, or over the insert values (on insert, with an
+// empty statement, or when no row is found), and returns a TType with one member per field, or
+// NIL when the user cancelled. It never writes. A refused read is shown and gives NIL without
+// the dialog.
 SIFARNIK_EXPORT Value editRecord(const RecordSpec &spec, EditMode mode, const QString &rowSql,
                                  const QStringList &rowParams, QWidget *parent, QWidget *owner);
-// The same over a row template filled with literals (being replaced by the form above).
-SIFARNIK_EXPORT Value editRecord(const RecordSpec &spec, EditMode mode, const TQuery *row,
-                                 QWidget *parent, QWidget *owner);
 
 // The code a list field (qry or arr) holds after a run: the chosen row's code, NIL for none.
 SIFARNIK_EXPORT Value chosenCode(const Value &fieldValue);

@@ -4,6 +4,7 @@
 #include "modules/sifarnik/codebookwindow.h"
 #include "modules/sifarnik/recordeditor.h"
 
+#include "db/shownquery.h"
 #include "gui/arkon/tquery.h"
 
 namespace zpv::sredstva {
@@ -20,8 +21,8 @@ const QStringList kListQuery = {
 const QString kSearch = QStringLiteral(
     "((sifra=$SEARCH) or (to_ascii(naziv) ilike to_ascii('%@SEARCH%')) or (grupa=$SEARCH)"
     " or (oj=$SEARCH) or (invbroj=$SEARCH))");
-const QString kRow =
-    QStringLiteral("select * from sredstva where klijent=$KLIJENT and sifra=$SIFRA;");
+// Firm, code.
+const QString kRow = QStringLiteral("select * from sredstva where klijent=$1 and sifra=$2");
 const QString kUnits = QStringLiteral(
     "select sifra||' '||naziv as naziv, sifra from oj where entitet='I' and id=$KLIJENT"
     " order by sifra;");
@@ -114,10 +115,7 @@ Value editSredstvo(const QString &firm, QWidget *parent, QWidget *owner, const V
         status,
         info,
     };
-    TQuery row(kRow);
-    row.setParam(u"Klijent", firm);
-    row.setParam(u"Sifra", sifra.text());
-    return sifarnik::editRecord(spec, *m, &row, parent, owner);
+    return sifarnik::editRecord(spec, *m, kRow, {firm, boundText(sifra)}, parent, owner);
 }
 
 } // namespace zpv::sredstva

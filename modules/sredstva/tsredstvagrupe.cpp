@@ -4,7 +4,7 @@
 #include "modules/sifarnik/codebookwindow.h"
 #include "modules/sifarnik/recordeditor.h"
 
-#include "gui/arkon/tquery.h"
+#include "db/shownquery.h"
 
 namespace zpv::sredstva {
 
@@ -89,9 +89,9 @@ Value editGrupa(QWidget *parent, QWidget *owner, const Value &mode, const Value 
                    amort,
                    ispr,
                    info};
-    TQuery row(QStringLiteral("select * from sredstva_grupa where sifra=$SIFRA;"));
-    row.setParam(u"Sifra", sifra.text());
-    return sifarnik::editRecord(spec, *m, &row, parent, owner);
+    return sifarnik::editRecord(spec, *m,
+                                QStringLiteral("select * from sredstva_grupa where sifra=$1"),
+                                {boundText(sifra)}, parent, owner);
 }
 
 Value editStopa(QWidget *parent, QWidget *owner, const Value &mode, const Value &sifra)
@@ -112,9 +112,9 @@ Value editStopa(QWidget *parent, QWidget *owner, const Value &mode, const Value 
     spec.fields = {number(u"numSifra"_qs, u"Sifra"_qs, u"999"_qs),
                    textField(u"strNaziv"_qs, u"Naziv"_qs, 40),
                    number(u"numStopa"_qs, u"Stopa"_qs, u"99.99"_qs), info};
-    TQuery row(QStringLiteral("select * from sredstva_stope where sifra::text=$SIFRA;"));
-    row.setParam(u"Sifra", sifra.isNumber() ? QString::number(sifra.number()) : sifra.text());
-    return sifarnik::editRecord(spec, *m, &row, parent, owner);
+    return sifarnik::editRecord(spec, *m,
+                                QStringLiteral("select * from sredstva_stope where sifra::text=$1"),
+                                {boundText(sifra)}, parent, owner);
 }
 
 } // namespace zpv::sredstva

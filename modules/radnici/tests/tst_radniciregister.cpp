@@ -466,6 +466,9 @@ void tst_RadniciRegister::accountsKeepOneDefault()
     m_modal.act([](ModalRequest &r) {
         auto *dlg = test::editDialog(r);
         QCOMPARE(dlg->windowTitle(), u"Tekuci racun:[ISPRAVKA]"_qs);
+        // The row of the chosen account, not the insert values.
+        QCOMPARE(test::fieldText(dlg, u"strRnBanka"_qs), u"160"_qs);
+        QCOMPARE(test::fieldText(dlg, u"strRnRacun"_qs), u"0000000555123"_qs);
         test::typeInto(dlg, {});
         dlg->setData(Value(u"logAktivan"_qs), Value(true));
         QTest::keyClick(dlg->okButton(), Qt::Key_Return);

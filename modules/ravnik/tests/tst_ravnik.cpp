@@ -26,6 +26,8 @@ private Q_SLOTS:
     void search_data();
     void search();
     void addAndCorrect();
+    void shortCodeCorrectedWithOrWithoutBlanks_data();
+    void shortCodeCorrectedWithOrWithoutBlanks();
     void codeChangeReachesReferences();
     void namedAccountIsNotDeleted();
     void accountReachesModelsKindsAndYears_data();
@@ -100,10 +102,39 @@ void tst_Ravnik::addAndCorrect()
              u"Probni kontoPP"_qs);
     QCOMPARE(w->currentKey().text().trimmed(), u"99910"_qs);
 
-    answerDialog(m_modal, {{u"strNaziv"_qs, u"Probni konto 2"_qs}, {u"arrTip"_qs, u"D"_qs}});
+    answerDialog(m_modal, {{u"strNaziv"_qs, u"Probni konto 2"_qs}, {u"arrTip"_qs, u"D"_qs}}, true,
+                 [](modina2::TDialogEdit *d) {
+                     QCOMPARE(d->windowTitle(), u"Konto:[ISPRAVKA]"_qs);
+                     QCOMPARE(fieldText(d, u"strSifra"_qs), u"99910"_qs);
+                 });
     gridKey(w->grid()->view(), Qt::Key_Insert);
     QCOMPARE(scalar(u"select naziv||tip from ravnik where sifra='99910'"_qs),
              u"Probni konto 2D"_qs);
+}
+
+// A code shorter than its column is stored padded; the grid hands it padded, a script may hand
+// it bare. Both find the row: a key compared as text would open the dialog over blanks.
+void tst_Ravnik::shortCodeCorrectedWithOrWithoutBlanks_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("bare") << "47";
+    QTest::newRow("padded") << "47   ";
+}
+
+void tst_Ravnik::shortCodeCorrectedWithOrWithoutBlanks()
+{
+    QFETCH(QString, key);
+    QString code, name;
+    answerDialog(m_modal, {}, true, [&](modina2::TDialogEdit *d) {
+        code = fieldText(d, u"strSifra"_qs);
+        name = fieldText(d, u"strNaziv"_qs).trimmed();
+    });
+    const Result<Value> r =
+        callByName(u"RAVNIK"_qs, u"RAVNIKEDIT"_qs, ValueList{{}, {}, Value(u"U"_qs), Value(key)});
+    QVERIFY(r.ok());
+    QVERIFY(!r.value().isNil()); // the record as shown; the edit function writes nothing
+    QCOMPARE(code, u"47   "_qs);
+    QCOMPARE(name, u"Obaveze za PDV"_qs);
 }
 
 void tst_Ravnik::codeChangeReachesReferences()

@@ -155,7 +155,9 @@ void tst_Sredstva::groupCodeFollowsIntoAssets()
     gridKey(w->grid()->view(), Qt::Key_Return);
     PGEXEC(nullptr, Value(u"insert into sredstva (klijent, naziv, grupa) values"
                           u" ('001', 'Bušilica', '030');"_qs));
-    answerDialog(m_modal, {{u"strSifra"_qs, u"031"_qs}});
+    answerDialog(m_modal, {{u"strSifra"_qs, u"031"_qs}}, true, [](modina2::TDialogEdit *d) {
+        QCOMPARE(fieldText(d, u"strKto"_qs), u"02300"_qs); // the group's row, not blanks
+    });
     gridKey(w->grid()->view(), Qt::Key_Insert);
     QCOMPARE(scalar(u"select grupa from sredstva where naziv='Bušilica'"_qs), u"031"_qs);
 
