@@ -37,7 +37,7 @@ int documents()
 // Documents of three kinds, their lines written in the transaction that writes them, then
 // posted as the window's mass re-post posts them, in slices of 10,000, which writes their
 // books. The lines are written as not yet posted, so the stock triggers do not post each
-// document on its own first.
+// document on its own first; then the documents are closed, as a year's documents are.
 bool fill(bench::ServerBench &b)
 {
     const int n = documents();
@@ -63,6 +63,13 @@ bool fill(bench::ServerBench &b)
                         .arg(from)
                         .arg(std::min(n, from + 9999))))
             return false;
+    // The year's documents closed, as the journal lists only closed ones; without the row
+    // triggers, which would carry the status into every line one document at a time.
+    if (!b.execAsSuperuser(QStringLiteral(
+            "set session_replication_role = replica; "
+            "update posl2025.dokument set stt = 'K' where kid = '001' and broj >= '500001'; "
+            "reset session_replication_role;")))
+        return false;
     return b.exec(QStringLiteral("analyze;"));
 }
 

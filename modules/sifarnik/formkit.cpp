@@ -215,14 +215,6 @@ Value firstRow(const QString &sql, const QStringList &params)
     return row;
 }
 
-Value readRow(const QString &statement, Params params)
-{
-    TQuery q(statement);
-    for (const auto &[name, value] : params)
-        q.setParam(name, value);
-    return firstRow(q.result());
-}
-
 QString rowText(const Value &row, QStringView column)
 {
     return member(row, column).text();

@@ -123,8 +123,6 @@ SIFARNIK_EXPORT QString cursorText(const TPgTable &cursor, const QString &column
 // The first row of a statement as a record (members named like the columns), an empty record
 // when it gives no row (or was refused: the server's words are shown). Values go as $1, $2, ...
 SIFARNIK_EXPORT Value firstRow(const QString &sql, const QStringList &params = {});
-// The same for a template statement whose $NAME places are filled as literals.
-SIFARNIK_EXPORT Value readRow(const QString &statement, Params params);
 // A text column of such a record; "" for NIL.
 SIFARNIK_EXPORT QString rowText(const Value &row, QStringView column);
 
