@@ -102,10 +102,22 @@ void TPgTable::placeFirstPage(const TResult &r)
 
 int TPgTable::loadTail(int rows, const TResult &tail)
 {
+    return placeCallersRows(rows, tail, true);
+}
+
+int TPgTable::loadHead(int rows, const TResult &head)
+{
+    return placeCallersRows(rows, head, false);
+}
+
+// Only pages given whole count as fetched: a page given in part comes whole from the cursor,
+// its given rows kept.
+int TPgTable::placeCallersRows(int rows, const TResult &r, bool atEnd)
+{
     closePages();
     clearRows();
     if (m_pageRows == 0)
-        m_pageRows = std::max(tail.rows(), 1);
+        m_pageRows = std::max(r.rows(), 1);
     m_rows = std::max(rows, 0);
     if (m_rows == 0 || m_stride == 0) {
         makeEmpty();
@@ -116,19 +128,26 @@ int TPgTable::loadTail(int rows, const TResult &tail)
     m_declareLater = true;
     m_fetched.assign(size_t((m_rows + m_pageRows - 1) / m_pageRows), false);
     m_order.assign(size_t(m_rows), nullptr);
-    const int got = std::min(tail.rows(), m_rows);
-    m_blocks.push_back(detail::newRowBlock(size_t(std::max(tail.rows(), 1)) * m_stride, tail.rows() == 0));
+    const int got = std::min(r.rows(), m_rows);
+    m_blocks.push_back(
+        detail::newRowBlock(size_t(std::max(r.rows(), 1)) * m_stride, r.rows() == 0));
     Value *values = m_blocks.back().get();
-    tail.appendRows(sourcesIn(tail), [values, this](int row) { return values + size_t(row) * m_stride; });
+    r.appendRows(sourcesIn(r), [values, this](int row) { return values + size_t(row) * m_stride; });
     for (int i = 0; i < got; ++i) {
         Value *row = values + size_t(i) * m_stride;
-        row[m_stride - 1] = Value(m_rows - i); // RecId
-        m_order[size_t(m_rows - 1 - i)] = row;
+        const int n = atEnd ? m_rows - 1 - i : i;
+        row[m_stride - 1] = Value(n + 1); // RecId
+        m_order[size_t(n)] = row;
     }
-    const int firstHere = m_rows - got;
-    for (int p = (firstHere + m_pageRows - 1) / m_pageRows; p < int(m_fetched.size()); ++p)
+    const int pages = int(m_fetched.size());
+    const int from = atEnd ? (m_rows - got + m_pageRows - 1) / m_pageRows : 0;
+    const int to = atEnd || got == m_rows ? pages : got / m_pageRows;
+    for (int p = from; p < to; ++p)
         m_fetched[size_t(p)] = true;
-    goBottom();
+    if (atEnd)
+        goBottom();
+    else
+        goTop();
     sendEvent(int(TableChange::Refresh));
     return got;
 }

@@ -64,6 +64,9 @@ public:
     // this cursor's query, declared on the server when one of them is first read. The cursor
     // stands on its last row. The number of rows placed.
     int loadTail(int rows, const TResult &tail);
+    // The same with its first rows, in the query's order: the rows after them come from the
+    // query when one is first read. The cursor stands on its first row.
+    int loadHead(int rows, const TResult &head);
     // Create(): loads the rows. "Zadati upit nije ispravan !" for an empty query.
     TPgTable &load();
 
@@ -150,6 +153,7 @@ private:
     std::shared_ptr<TResult> openPages();
     bool declarePages(int &rows);
     void placeFirstPage(const TResult &r);
+    int placeCallersRows(int rows, const TResult &r, bool atEnd);
     void closePages();
     void fetchRows(int first, int count);
     void needRow(int n) const;

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void sumAndCount();
     void pagedCursorFetchesWhatIsRead();
     void pagedCursorAfterTheCallersTail();
+    void pagedCursorAfterTheCallersHead();
     void pagedWritingCursor_data();
     void pagedWritingCursor();
     void pagedWritingCursorRowGoneBeforeItsPage();
@@ -576,6 +577,48 @@ void tst_Table::pagedCursorAfterTheCallersTail()
     QCOMPARE(ds->cell(1084, 1).number(), 1084.0);
     QCOMPARE(ds->cell(1090, 2).number(), 2180.0);
     QCOMPARE(ds->fetchedRows(), 334);
+    ds.reset();
+    QCOMPARE(heldCursors(), 0);
+}
+
+// The caller's first 150 rows carry dvaput = -n, so a row read from the query shows where it
+// came from: rows 1 to 150 stay the caller's, the half-given page 2 is fetched for 151 to 200.
+void tst_Table::pagedCursorAfterTheCallersHead()
+{
+    auto ds = TPgTable::create(nullptr, Value(QString::fromLatin1(kSeries) + " order by g"));
+    ds->setPageRows(100);
+    ds->load();
+    ResultPtr head = PGUSE(
+        nullptr,
+        Value("select g as n, -g as dvaput from generate_series(1, 1234) g order by g limit 150"));
+    QVERIFY(head);
+    QCOMPARE(ds->loadHead(1234, *head), 150);
+    PGCLOSE(head);
+    QCOMPARE(ds->rowCount(), 1234);
+    QCOMPARE(ds->recNo(), 1);
+    QCOMPARE(ds->fetchedRows(), 100);
+    QCOMPARE(heldCursors(), 0);
+    QCOMPARE(ds->cell(100, 2).number(), -100.0);
+    QCOMPARE(ds->cell(100, ds->colPos(QStringLiteral("RecId"))).number(), 100.0);
+    QCOMPARE(heldCursors(), 0);
+    QCOMPARE(ds->cell(150, 2).number(), -150.0);
+    QCOMPARE(heldCursors(), 1);
+    QCOMPARE(ds->cell(151, 2).number(), 302.0);
+    QCOMPARE(ds->cell(200, ds->colPos(QStringLiteral("RecId"))).number(), 200.0);
+    QCOMPARE(ds->cell(1234, 1).number(), 1234.0);
+    QCOMPARE(ds->fetchedRows(), 234); // pages 1, 2 and the last one's 34 rows
+    ds->goTo(1000);
+    QCOMPARE(ds->get(Value("dvaput")).number(), 2000.0);
+
+    // A head that is every row: nothing is left to declare.
+    head = PGUSE(nullptr, Value("select g as n, -g as dvaput from generate_series(1, 40) g"));
+    QVERIFY(head);
+    QCOMPARE(ds->loadHead(40, *head), 40);
+    PGCLOSE(head);
+    QCOMPARE(heldCursors(), 0);
+    QCOMPARE(ds->cell(40, 2).number(), -40.0);
+    QCOMPARE(ds->fetchedRows(), 40);
+    QCOMPARE(heldCursors(), 0);
     ds.reset();
     QCOMPARE(heldCursors(), 0);
 }

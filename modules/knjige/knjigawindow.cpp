@@ -1,6 +1,9 @@
 #include "modules/knjige/knjigawindow.h"
 
+#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
+#include "db/tresult.h"
 #include "gui/calldeliverable.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/membername.h"
@@ -173,6 +176,31 @@ double columnSum(TPgTable &cursor, const QString &column)
         sum.add(cursor.cell(row, col).number());
     cursor.goTop();
     return sum.value();
+}
+
+std::shared_ptr<TResult> loadApart(TPgTable &cursor, const QString &totals, const QString &rows,
+                                   QStringList params, bool atEnd)
+{
+    ResultPtr sums;
+    if (const auto read = shownQuery(nullptr, totals, params))
+        sums = *read;
+    ResultPtr part;
+    if (sums && sums->exist())
+        if (const auto read =
+                shownQuery(nullptr, rows, params << QString::number(cursor.pageRows())))
+            part = *read;
+    if (!part) {
+        cursor.refresh();
+        PGCLOSE(sums);
+        return nullptr;
+    }
+    const int count = sums->cell(0, 0).toInt();
+    if (atEnd)
+        cursor.loadTail(count, *part);
+    else
+        cursor.loadHead(count, *part);
+    PGCLOSE(part);
+    return sums;
 }
 
 } // namespace zpv::knjige

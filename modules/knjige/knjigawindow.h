@@ -18,6 +18,7 @@ namespace zpv {
 class TDsBrowse;
 class TDsListBox;
 class TPgTable;
+class TResult;
 namespace gui {
 class TDate;
 class TIcon;
@@ -87,5 +88,13 @@ KNJIGE_EXPORT QString grouped(int n);
 // The sum of a numeric column over every row of a cursor, in whole cents; the cursor is
 // left on its first row.
 KNJIGE_EXPORT double columnSum(TPgTable &cursor, const QString &column);
+// A paged cursor loaded without running its whole statement: `totals` reads the number of its
+// rows (column 1) and the sums the window shows, `rows` its first rows or, `atEnd`, its last
+// ones newest first (the number of rows a page holds bound after `params`). The totals' row;
+// none after a refused read, whose words the user has seen: the cursor then reads from its
+// start.
+KNJIGE_EXPORT std::shared_ptr<TResult> loadApart(TPgTable &cursor, const QString &totals,
+                                                 const QString &rows, QStringList params,
+                                                 bool atEnd);
 
 } // namespace zpv::knjige

@@ -61,6 +61,28 @@ const QString statusChange = QStringLiteral(
     "with p as (update dokument set stt=$3 where kid=$1 and stt=$2 and dokid = any ($4::bpchar[]) "
     "returning 1) select count(*)::int from p");
 
+namespace {
+
+const QString kJournalRow =
+    QStringLiteral("select d.dokid, (d.objekat||'.'||d.vd||'.'||d.broj)::char(14) as dokument, "
+                   "i.naziv::char(20) as vrsta, ") +
+    analyticName(QStringLiteral("d")) +
+    QStringLiteral(" as partner, d.rac_datum, d.rac_broj, d.dug, d.pot, d.saldo, ('('||k.sifra||') "
+                   "'||k.ime||' '||k.prezime)::char(30) as operater, d.owner_stamp as vreme");
+const QString kJournalJoins =
+    QStringLiteral("left outer join vd_vid   i on i.sifra=d.vd and i.vid=d.vid");
+const QString kJournalUsers = QStringLiteral("left outer join korisnik k on k.sifra=d.owner_id");
+const QString kJournalOrder = QStringLiteral("order by d.rac_datum, d.dokid collate \"C\"");
+
+// The journal's documents with bound values: the join by the kind's key adds no row, so these
+// are the statement's rows.
+const QString kJournalDocuments = QStringLiteral(
+    "from dokument d join vd_vid i on i.sifra=d.vd and i.vid=d.vid where d.kid=$1 and case when "
+    "$2::boolean then (d.rac_datum>=nullif($3,'')::date and d.rac_datum<=nullif($4,'')::date) "
+    "else true end and d.stt='K' and i.model<>''");
+
+} // namespace
+
 // The year-long books order by document id (object, kind and number: digits and capitals)
 // under "C": the same order, without converting both ids of every comparison of a sort of
 // 100,000 rows.
@@ -68,17 +90,29 @@ const QStringList journal = {
     QStringLiteral("with d as (select *"),
     QStringLiteral("from dokument"),
     QStringLiteral("where kid=$KLIJENT"),
-    QStringLiteral("and case when $CHKPERIOD then (rac_datum>=$DATUMOD and rac_datum<=$DATUMDO) else true end"),
+    QStringLiteral("and case when $CHKPERIOD then (rac_datum>=$DATUMOD and rac_datum<=$DATUMDO) "
+                   "else true end"),
     QStringLiteral("and stt='K'),"),
     analyticNames(QStringLiteral("d")),
-    QStringLiteral("select d.dokid, (d.objekat||'.'||d.vd||'.'||d.broj)::char(14) as dokument, i.naziv::char(20) as vrsta, ")
-        + analyticName(QStringLiteral("d")) + QStringLiteral(" as partner, d.rac_datum, d.rac_broj, d.dug, d.pot, d.saldo, ('('||k.sifra||') '||k.ime||' '||k.prezime)::char(30) as operater, d.owner_stamp as vreme"),
+    kJournalRow,
     QStringLiteral("from d"),
-    QStringLiteral("left outer join vd_vid   i on i.sifra=d.vd and i.vid=d.vid"),
-    QStringLiteral("left outer join korisnik k on k.sifra=d.owner_id"),
+    kJournalJoins,
+    kJournalUsers,
     QStringLiteral("where i.model<>''"),
-    QStringLiteral("order by d.rac_datum, d.dokid collate \"C\";"),
+    kJournalOrder + u';',
 };
+
+// The names are looked up for the first rows only, after the limit.
+const QString journalHead =
+    QStringLiteral("with d as (select d.* ") + kJournalDocuments + u' ' + kJournalOrder +
+    QStringLiteral(" limit $5),\r\n") + analyticNames(QStringLiteral("d")) +
+    QStringLiteral("\r\n") + kJournalRow + QStringLiteral("\r\nfrom d\r\n") + kJournalJoins +
+    QStringLiteral("\r\n") + kJournalUsers + QStringLiteral("\r\n") + kJournalOrder;
+
+const QString journalTotals =
+    QStringLiteral("select count(*)::int as redova, coalesce(sum(d.dug), 0) as dug, "
+                   "coalesce(sum(d.pot), 0) as pot, coalesce(sum(d.saldo), 0) as saldo ") +
+    kJournalDocuments;
 
 const QStringList journalLines = {
     QStringLiteral("select dokstav as rbroj, konto, entitet as e, sifra as esifra, analitika(kid,entitet,sifra) as enaziv, rac_broj as racun, rac_datum, rac_valuta, rac_poziv, poziv, dug, pot, csd, kurs, devdug as dev_dug, devpot as dev_pot"),

@@ -14,6 +14,10 @@ extern const QString statusChange;
 
 // Posting journal.
 extern const QStringList journal;
+// Its first rows (at most $5 of them) with the bound parameters $1 the firm, $2 the period
+// only, $3 and $4 the period; the number of its rows and its debit, credit and balance totals.
+extern const QString journalHead;
+extern const QString journalTotals;
 extern const QStringList journalLines;
 
 // Advance book.

@@ -1,6 +1,9 @@
 #include "modules/knjige/tdnevnik.h"
 
+#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
+#include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
@@ -21,6 +24,13 @@
 namespace zpv::knjige {
 
 using namespace sifarnik;
+
+namespace {
+
+// Rows read at a time as the grid goes down from the first ones.
+constexpr int kPageRows = 500;
+
+} // namespace
 
 TDnevnik::TDnevnik(QWidget *owner, QPoint lowerLeft, QSize outer)
     : KnjigaWindow(owner, lowerLeft, outer, QStringLiteral("TDnevnik"),
@@ -52,6 +62,7 @@ TDnevnik::TDnevnik(QWidget *owner, QPoint lowerLeft, QSize outer)
                                     {u"DatumOd"_qs, Value(QDate())}, {u"DatumDo"_qs, Value(QDate())}});
     m_qryNal = newQuery(sql::journalLines, {{u"Klijent"_qs, firm}, {u"DokId"_qs, Value(u""_qs)}});
     m_ds = newCursor(m_qry);
+    m_ds->setPageRows(kPageRows);
     m_dsNal = newCursor(m_qryNal);
     m_brw = grid("Brw", m_ds, u"RED"_qs,
                  {u"dokument"_qs, u"vrsta"_qs, u"partner"_qs, u"rac_datum"_qs, u"rac_broj"_qs,
@@ -101,10 +112,16 @@ void TDnevnik::trazi()
     setQueryParam(m_qry, u"ChkPeriod", Value(m_chkPeriod->isChecked()));
     setQueryParam(m_qry, u"DatumOd", m_edtOd->getData());
     setQueryParam(m_qry, u"DatumDo", m_edtDo->getData());
-    m_ds->refresh();
-    const double dug = columnSum(*m_ds, u"dug"_qs);
-    const double pot = columnSum(*m_ds, u"pot"_qs);
-    const double saldo = columnSum(*m_ds, u"saldo"_qs);
+    // The first rows and the totals are read apart; the rows after them come a page at a time
+    // from the whole statement when the grid reaches them.
+    QStringList params;
+    for (const char16_t *name : {u"Klijent", u"ChkPeriod", u"DatumOd", u"DatumDo"})
+        params << boundText(queryParam(m_qry, name));
+    const ResultPtr totals = loadApart(*m_ds, sql::journalTotals, sql::journalHead, params, false);
+    const double dug = totals ? totals->cell(0, 1).number() : columnSum(*m_ds, u"dug"_qs);
+    const double pot = totals ? totals->cell(0, 2).number() : columnSum(*m_ds, u"pot"_qs);
+    const double saldo = totals ? totals->cell(0, 3).number() : columnSum(*m_ds, u"saldo"_qs);
+    PGCLOSE(totals);
     const bool period = m_chkPeriod->isChecked();
     const QString from = period ? m_edtOd->getData().date().toString(u"dd.MM.yyyy")
                                 : u"01.01." + QString::number(businessYear());

@@ -126,18 +126,7 @@ void TPk1::primeni()
     QStringList params;
     for (const char16_t *name : {u"Klijent", u"ChkVd", u"Vd", u"Vid", u"DatumOd", u"DatumDo"})
         params << boundText(queryParam(m_qry, name));
-    ResultPtr totals;
-    if (const auto read = shownQuery(nullptr, sql::pk1Totals, params))
-        totals = *read;
-    ResultPtr tail;
-    if (totals && totals->exist())
-        if (const auto read =
-                shownQuery(nullptr, sql::pk1Tail, params << QString::number(kPageRows)))
-            tail = *read;
-    if (tail)
-        m_ds->loadTail(totals->cell(0, 0).toInt(), *tail);
-    else
-        m_ds->refresh(); // the paged cursor reads the book from its start instead
+    const ResultPtr totals = loadApart(*m_ds, sql::pk1Totals, sql::pk1Tail, params, true);
     m_brw->refreshAll();
     m_brw->setCaption(u"F"_qs, u"datum"_qs, Value(u"Svega:"_qs));
     m_brw->setCaption(u"F"_qs, u"naziv"_qs,
@@ -145,9 +134,8 @@ void TPk1::primeni()
     for (int i = 0; i < sql::pk1Amounts.size(); ++i) {
         const QString &c = sql::pk1Amounts[i];
         m_brw->setCaption(u"F"_qs, c,
-                          Value(tail ? totals->cell(0, 1 + i).number() : columnSum(*m_ds, c)));
+                          Value(totals ? totals->cell(0, 1 + i).number() : columnSum(*m_ds, c)));
     }
-    PGCLOSE(tail);
     PGCLOSE(totals);
     m_ds->goBottom();
     m_brw->refreshAll();

@@ -27,7 +27,10 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void entriesFocusTheOpenWindow();
     void interfaceListAndMenu();
     void journalListsPostedDocuments();
+    void journalReadsLaterPagesInOrder();
     void advanceBookOneRowPerAdvance();
     void kepuBookIsTheShopsStock();
     void kepuCorrectionAndDeletionAudited();
@@ -207,6 +211,111 @@ void tst_Knjige::journalListsPostedDocuments()
              scalar(u"select count(*) from gknjiga where kid='001' and dokid='001200000001'"_qs).toInt());
     QCOMPARE(footer(w->lineGrid(), u"dug"_qs), footer(w->lineGrid(), u"pot"_qs));
     saveScreenshot(w, u"dnevnik_knjizenja"_qs);
+}
+
+// August of 1,234 posted documents (k on day 1 + k % 31, debit k, credit 2k, balance -k,
+// written from the highest k down), beside ones the journal leaves out: the window opens on
+// the first rows with the whole month's totals, and the rows after them come from pages read
+// as the grid goes down, each once, in order of day and document, across the page edges.
+void tst_Knjige::journalReadsLaterPagesInOrder()
+{
+    auto su = m_db.connectAsSuperuser();
+    QVERIFY(su);
+    QCOMPARE(scalar(u"select count(*) from dokument where kid='001' and rac_datum>='2025-08-01' "
+                    "and rac_datum<'2025-09-01'"_qs),
+             u"0"_qs);
+    const QString partner = scalar(u"select analitika('001', 'P', '00001')"_qs).trimmed();
+    QVERIFY(!partner.isEmpty());
+    // Closed as a year's documents are, without the row triggers. Left out: a kind without a
+    // model (100.1) and documents not closed.
+    QVERIFY(PGEXEC(
+        su.get(),
+        Value(
+            u"set session_replication_role = replica; "
+            "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, "
+            "rac_broj, entitet, sifra, dug, pot, saldo, owner_id, stt) "
+            "select '001', '002', '252', '1', 800000 + k, '002252' || (800000 + k), "
+            "date '2025-08-01' + k % 31, date '2025-08-01' + k % 31, 'J-' || k, 'P', "
+            "case when k % 2 = 0 then '00001' else '' end, k, 2 * k, -k, '01', "
+            "case when k <= 1234 then 'K' else 'N' end "
+            "from generate_series(1239, 1, -1) k; "
+            "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, "
+            "dug, pot, saldo, stt) select '001', '002', 'XXX', 'X', 810000 + k, "
+            "'002XXX' || (810000 + k), date '2025-08-10', date '2025-08-10', 1000, 0, 1000, 'K' "
+            "from generate_series(1, 7) k; "
+            "reset session_replication_role;"_qs)));
+    const auto removed = qScopeGuard([&su] {
+        PGEXEC(su.get(), Value(u"set session_replication_role = replica; delete from "
+                               "posl2025.dokument where kid='001' and rac_datum>='2025-08-01' and "
+                               "rac_datum<'2025-09-01'; reset session_replication_role;"_qs));
+    });
+    auto *w = openByName<TDnevnik>(u"KNJIGE"_qs, u"KNJIGADNEVNIK"_qs, u"TDnevnik"_qs);
+    QVERIFY(w);
+    QVERIFY(w->findChild<QCheckBox *>()->isChecked());
+    for (const auto &[member, day] : {std::pair{u"EdtOd", 1}, std::pair{u"EdtDo", 31}}) {
+        auto *field = qobject_cast<gui::TDate *>(gui::memberChild(w, member));
+        QVERIFY(field);
+        field->setData(Value(QDate(2025, 8, day)));
+    }
+    clickIcon(w, "IcoTrazi");
+    TPgTable &docs = w->documents();
+    QCOMPARE(docs.rowCount(), 1234);
+    QCOMPARE(w->hits()->text(), u"Broj pogodaka 1,234"_qs);
+    QVERIFY(docs.fetchedRows() < 1234);
+    // Day r of August (from 0) holds k = r, r + 31, ...: 39 documents on day 0 and on days 26
+    // to 30, 40 on the others. The first row is the first of day 0, the marked one.
+    QCOMPARE(docs.recNo(), 1);
+    QCOMPARE(sifarnik::cursorText(docs, u"dokid"_qs), u"002252800031"_qs);
+    // Sum of k over 1 to 1,234 = 761,995; the left-out documents add nothing.
+    QCOMPARE(footer(w->documentGrid(), u"dug"_qs), u"761,995.00"_qs);
+    QCOMPARE(footer(w->documentGrid(), u"pot"_qs), u"1,523,990.00"_qs);
+    QCOMPARE(footer(w->documentGrid(), u"saldo"_qs), u"-761,995.00"_qs);
+    QCOMPARE(footer(w->documentGrid(), u"vrsta"_qs), u"01.08.2025-31.08.2025"_qs);
+
+    // Down to the last row, through the window, as the user goes: a click, then ctrl end.
+    QWidget *view = w->documentGrid()->view()->viewport();
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, view->mapTo(w, QPoint(40, 8)));
+    QVERIFY(docs.recNo() < 20);
+    QTest::keyClick(w->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(docs.recNo(), 1234);
+    QCOMPARE(sifarnik::cursorText(docs, u"dokid"_qs),
+             u"002252801208"_qs); // day 30's last, 30 + 31 x 38
+
+    // Rows 1 to 39 are day 0, 40 opens day 1; days 0 to 11 end at row 39 + 11 x 40 = 479, so
+    // the page edge after row 500 falls inside day 12 (its 21st and 22nd); day 25 opens row 1,000.
+    const struct
+    {
+        int row;
+        int k;
+    } placed[] = {{1, 31},     {39, 1209}, {40, 1},    {500, 632},  {501, 663},
+                  {999, 1233}, {1000, 25}, {1001, 56}, {1234, 1208}};
+    const int dokid = docs.colPos(u"dokid"_qs);
+    const int date = docs.colPos(u"rac_datum"_qs);
+    const int name = docs.colPos(u"partner"_qs);
+    const int dug = docs.colPos(u"dug"_qs);
+    for (const auto &p : placed) {
+        QCOMPARE(docs.cell(p.row, dokid).text(), u"002252"_qs + QString::number(800000 + p.k));
+        QCOMPARE(docs.cell(p.row, date).date(), QDate(2025, 8, 1 + p.k % 31));
+        QCOMPARE(docs.cell(p.row, dug).number(), double(p.k));
+        QCOMPARE(docs.cell(p.row, name).text().trimmed(), p.k % 2 == 0 ? partner : QString());
+    }
+    // Every k once, in order of day, then k.
+    QSet<int> seen;
+    for (int row = 1; row <= 1234; ++row) {
+        const int k = docs.cell(row, dokid).text().right(4).toInt();
+        seen.insert(k);
+        if (row > 1) {
+            const int before = docs.cell(row - 1, dokid).text().right(4).toInt();
+            QVERIFY2(before % 31 < k % 31 || (before % 31 == k % 31 && before < k),
+                     qPrintable(QString::number(row)));
+        }
+    }
+    QCOMPARE(seen.size(), 1234);
+
+    // Copying the list takes every row.
+    m_modal.answer(1);
+    w->documentGrid()->actionsMenu()->actions()[0]->trigger();
+    QCOMPARE(m_modal.take(), QStringList{u"Obavestenje|Kopirano 1234 stavki."_qs});
 }
 
 // One row per advance, its use counted once; the remainders are what the advance accounts hold.
