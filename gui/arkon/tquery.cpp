@@ -50,6 +50,40 @@ bool beforeIs(QStringView t, qsizetype end)
            (end + 2 >= t.size() || !isWordChar(t[end + 2]));
 }
 
+// The filled text ends inside a type's modifier ("char(", "numeric(12, "), where the server
+// takes a constant only.
+bool inTypeModifier(QStringView out)
+{
+    qsizetype p = out.size();
+    const auto skipSpaces = [&] {
+        while (p > 0 && out[p - 1].isSpace())
+            --p;
+    };
+    skipSpaces();
+    if (p > 0 && out[p - 1] == u',') {
+        --p;
+        skipSpaces();
+        while (p > 0 && out[p - 1].isDigit())
+            --p;
+        skipSpaces();
+    }
+    if (p == 0 || out[p - 1] != u'(')
+        return false;
+    --p;
+    skipSpaces();
+    const qsizetype end = p;
+    while (p > 0 && isWordChar(out[p - 1]))
+        --p;
+    const QStringView word = out.mid(p, end - p);
+    for (const char16_t *type :
+         {u"char", u"character", u"varchar", u"varying", u"bpchar", u"numeric", u"decimal", u"bit",
+          u"varbit", u"time", u"timestamp", u"timestamptz", u"interval", u"float"}) {
+        if (word.compare(QStringView(type), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Fills $NAME, @NAME and #OID at the spots the template scanner asks about; with a binder the
 // values in code become parameters.
 class Filler
@@ -116,7 +150,7 @@ private:
         if (len == 0)
             return 0;
         const Value &v = m_params.valueAt(k);
-        if (m_toSql && m_binder)
+        if (m_toSql && m_binder && !inTypeModifier(out))
             bind(v, spot.pattern, beforeIs(t, i + 1 + len), out);
         else if (m_toSql)
             sql::appendLiteral(out, sql::literal(v, m_trimmed, spot.pattern));
@@ -134,7 +168,7 @@ private:
         // What a user typed or a row holds is never statement text, whoever wrote the
         // template (a stored script's query included): as code it goes in as a literal.
         if (m_toSql && spot.place == sql::Place::Code && sql::isRowValueName(m_params.nameAt(k))) {
-            if (m_binder)
+            if (m_binder && !inTypeModifier(out))
                 bind(m_params.valueAt(k), spot.pattern, beforeIs(t, i + 1 + len), out);
             else
                 sql::appendLiteral(out, sql::literal(m_params.valueAt(k), m_trimmed, spot.pattern));

@@ -106,6 +106,7 @@ void fillCursorParams(TQuery &q)
     q.setParam(u"DatumOd", Value(QDate(2025, 1, 1)));
     q.setParam(u"Datum", Value(QDate(2025, 1, 31)));
     q.setParam(u"PadNaz", Value("  Zec  "));
+    q.setParam(u"Duzina", Value(5));
 }
 
 } // namespace
@@ -257,6 +258,8 @@ void tst_ServerQueries::cursorBindsValues_data()
         "and id < 3 order by id",
         3, "1|2025-02-01;2|2025-02-01", "N D");
     row("trimmed", "select id from h where naziv = $PADNAZ", 1, "13", "N", true);
+    row("a type's modifier written", "select naziv::char($DUZINA) as n from h where id = $TRI + 10",
+        1, "Zec  ", "C");
     // The last statement's rows, as before; a declared cursor takes one statement only.
     row("several statements as filled text",
         "select 1 where false; select id, $NAZIV as n from h where id = $TRI", 0, "3|O'Brien",

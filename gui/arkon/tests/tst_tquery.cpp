@@ -219,6 +219,9 @@ void tst_TQuery::bound_data()
         "select 1 from d where dokid=@HDR.DOKID @FILTER #OID",
         "select 1 from d where dokid=$1 and broj=$BROJ  and oid=7", {"ABC"}, 7);
     row("trimmed", "select $PADDED", "select $1", {"abc"}, 0, true);
+    row("type modifiers written",
+        "select a::char($GODINA), b::numeric(12, $GODINA) where c = $KLIJENT",
+        "select a::char(2025), b::numeric(12, 2025) where c = $1", {"001"});
     // Where no parameter may stand the statement is the filled text.
     row("several statements", "set x = 1; select $KLIJENT", "set x = 1; select '001'", {});
     row("utility statement", "declare c cursor for select $KLIJENT",
