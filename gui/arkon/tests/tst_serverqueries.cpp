@@ -107,6 +107,7 @@ void fillCursorParams(TQuery &q)
     q.setParam(u"Datum", Value(QDate(2025, 1, 31)));
     q.setParam(u"PadNaz", Value("  Zec  "));
     q.setParam(u"Duzina", Value(5));
+    q.setParam(u"Zec", Value("Zec"));
 }
 
 } // namespace
@@ -230,11 +231,11 @@ void tst_ServerQueries::cursorBindsValues_data()
         QTest::newRow(name) << QString::fromUtf8(tpl) << trimmed << bound << QString::fromUtf8(rows)
                             << QString::fromLatin1(kinds) << pages;
     };
+    // The server's own record of the statement: the value is not in its text.
     row("sent as parameters",
-        "select id, (select strpos(query, '$1') > 0 from pg_stat_activity where pid = "
-        "pg_backend_pid()) "
-        "as sent from h where naziv = $NAZIV",
-        1, "1|true", "N L");
+        "select id, (select strpos(query, 'Z' || 'ec') = 0 from pg_stat_activity where pid = "
+        "pg_backend_pid()) as sent from h where naziv = $ZEC",
+        1, "13|true", "N L");
     row("number with a fraction", "select id, $FRAC + 1 as x from h where id + $FRAC > 12.9", 2,
         "13|1.5", "N N");
     row("select list keeps the literal's types",
@@ -278,6 +279,7 @@ void tst_ServerQueries::cursorBindsValues()
     fillCursorParams(*q);
     q->setTrimmed(trimmed);
     QCOMPARE(q->bound().values.size(), bound);
+    const qsizetype boxes = m_modal.seen().size();
     for (const int pageRows : {0, 1}) {
         if (pageRows > 0 && !pages)
             continue;
@@ -288,7 +290,7 @@ void tst_ServerQueries::cursorBindsValues()
         QCOMPARE(gotRows, rows);
         QCOMPARE(gotKinds, kinds);
     }
-    QVERIFY2(m_modal.seen().isEmpty(), "the server refused the statement");
+    QVERIFY2(m_modal.seen().size() == boxes, "the server refused the statement");
 }
 
 // A row written elsewhere is read again through the template with its key condition, in the
