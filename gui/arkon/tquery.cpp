@@ -41,13 +41,25 @@ QString numberType(const QString &digits)
     return QStringLiteral("numeric");
 }
 
-// "IS" follows the placeholder: there nothing types an untyped parameter ("$1 is null").
-bool beforeIs(QStringView t, qsizetype end)
+// "IS [NOT] NULL" follows the placeholder: there nothing types an untyped parameter ("$1 is
+// null" is refused), where IS DISTINCT FROM and IS TRUE type it as an operator does.
+bool beforeIsNull(QStringView t, qsizetype at)
 {
-    while (end < t.size() && t[end].isSpace())
-        ++end;
-    return t.mid(end, 2).compare(u"is", Qt::CaseInsensitive) == 0 &&
-           (end + 2 >= t.size() || !isWordChar(t[end + 2]));
+    const auto word = [&](QStringView w) {
+        while (at < t.size() && t[at].isSpace())
+            ++at;
+        if (t.mid(at, w.size()).compare(w, Qt::CaseInsensitive) != 0 ||
+            (at + w.size() < t.size() && isWordChar(t[at + w.size()])))
+            return false;
+        at += w.size();
+        return true;
+    };
+    if (!word(u"is"))
+        return false;
+    const qsizetype afterIs = at;
+    if (!word(u"not"))
+        at = afterIs;
+    return word(u"null");
 }
 
 // The filled text ends inside a type's modifier ("char(", "numeric(12, "), where the server
@@ -151,7 +163,7 @@ private:
             return 0;
         const Value &v = m_params.valueAt(k);
         if (m_toSql && m_binder && !inTypeModifier(out))
-            bind(v, spot.pattern, beforeIs(t, i + 1 + len), out);
+            bind(v, spot.pattern, beforeIsNull(t, i + 1 + len), out);
         else if (m_toSql)
             sql::appendLiteral(out, sql::literal(v, m_trimmed, spot.pattern));
         else
@@ -169,7 +181,7 @@ private:
         // template (a stored script's query included): as code it goes in as a literal.
         if (m_toSql && spot.place == sql::Place::Code && sql::isRowValueName(m_params.nameAt(k))) {
             if (m_binder && !inTypeModifier(out))
-                bind(m_params.valueAt(k), spot.pattern, beforeIs(t, i + 1 + len), out);
+                bind(m_params.valueAt(k), spot.pattern, beforeIsNull(t, i + 1 + len), out);
             else
                 sql::appendLiteral(out, sql::literal(m_params.valueAt(k), m_trimmed, spot.pattern));
             return 1 + len;

@@ -258,6 +258,9 @@ void tst_ServerQueries::cursorBindsValues_data()
         "$DATUM "
         "and id < 3 order by id",
         3, "1|2025-02-01;2|2025-02-01", "N D");
+    row("a day compared by IS DISTINCT FROM",
+        "select id from h where $DATUM is not distinct from date '2025-01-31' and id = 1", 1, "1",
+        "N");
     row("trimmed", "select id from h where naziv = $PADNAZ", 1, "13", "N", true);
     row("a type's modifier written", "select naziv::char($DUZINA) as n from h where id = $TRI + 10",
         1, "Zec  ", "C");

@@ -211,6 +211,10 @@ void tst_TQuery::bound_data()
         "select 1 where d between $1 and $2", {"2025-01-01", "2025-01-31"});
     row("text before IS typed", "select 1 where $KLIJENT is null or sifra=$KLIJENT",
         "select 1 where $1::text is null or sifra=$2", {"001", "001"});
+    row("IS NOT NULL typed, IS DISTINCT FROM and IS TRUE left to the operator",
+        "select 1 where $KLIJENT is  not null and $DATUM is distinct from d and $NAZIV is true",
+        "select 1 where $1::text is  not null and $2 is distinct from d and $3 is true",
+        {"001", "2025-01-31", "O'Brien"});
     row("array elements each bound, the empty array as written",
         "select 1 where a = any($NIZ) and b <> all($PRAZANNIZ)",
         "select 1 where a = any(array[$1::integer,$2::numeric,$3]) and b <> all('{}')",
