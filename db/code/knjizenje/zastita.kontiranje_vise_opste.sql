@@ -370,18 +370,19 @@ begin
     order by n.dokid collate "C", n.tarifa, n.stopa;
 
     perform zastita.analitika_proveri(p_klijent, array(select k.dokid::text from kv_dok k));
-    -- every document balances; its totals go to its header
+    -- every document balances; its totals go to its header (its ledger rows are those of kv_gk
+    -- now, written or kept as they were: no need to read the ledger again)
     select d.dokid, s.dug, s.pot into g
     from kv_dok d
-    join (select k.dokid, sum(k.dug) as dug, sum(k.pot) as pot from gknjiga k
-          join kv_dok d on k.kid = d.kid and k.dokid = d.dokid group by k.dokid) s on s.dokid = d.dokid
+    join (select k.dokid, sum(k.dug) as dug, sum(k.pot) as pot from kv_gk k group by k.dokid) s
+      on s.dokid = d.dokid
     where s.dug <> s.pot order by d.dokid limit 1;
     if found then
         raise exception 'Dokument %: duguje % i potražuje % se ne slažu.', g.dokid, g.dug, g.pot;
     end if;
     update dokument x set dug = s.dug, pot = s.pot, saldo = s.dug - s.pot
     from (select d.kid, d.dokid, coalesce(sum(k.dug), 0) as dug, coalesce(sum(k.pot), 0) as pot
-          from kv_dok d left join gknjiga k on k.kid = d.kid and k.dokid = d.dokid
+          from kv_dok d left join kv_gk k on k.dokid = d.dokid
           group by d.kid, d.dokid) s
     where x.kid = s.kid and x.dokid = s.dokid and (x.dug, x.pot, x.saldo) is distinct from (s.dug, s.pot, s.dug - s.pot);
 
