@@ -226,8 +226,8 @@ void tst_Knjige::journalReadsLaterPagesInOrder()
              u"0"_qs);
     const QString partner = scalar(u"select analitika('001', 'P', '00001')"_qs).trimmed();
     QVERIFY(!partner.isEmpty());
-    // Closed as a year's documents are, without the row triggers. Left out: a kind without a
-    // model (100.1) and documents not closed.
+    // Closed as a year's documents are, without the row triggers. Left out: documents of a
+    // kind with no definition, so no model, and documents not closed.
     QVERIFY(PGEXEC(
         su.get(),
         Value(
