@@ -970,7 +970,7 @@ void tst_RobnoNabavka::requisitionMarksAndKeyAcrossRuns()
     QFETCH(bool, beside);
     QFETCH(bool, refused);
     requisitionFixture();
-    const auto keys = [this] {
+    const auto keys = [] {
         return scalar(
             u"select count(*) from pg_constraint where conrelid='root.trebovanje'::regclass "
             "and contype='p'"_qs);
