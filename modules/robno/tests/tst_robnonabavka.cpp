@@ -955,8 +955,8 @@ void tst_RobnoNabavka::requisitionMarksAndKeyAcrossRuns_data()
 {
     QTest::addColumn<bool>("beside");
     QTest::addColumn<bool>("refused");
-    // Alone, the run empties the table and writes without the row id's key; beside another
-    // user's row it deletes its own and writes under the key; a refused run takes back both.
+    // Alone, the run empties the table; beside another user's row it deletes its own; a
+    // refused run takes back both. Marks reach their rows by the id, which stays the key.
     QTest::newRow("alone") << false << false;
     QTest::newRow("beside another user's row") << true << false;
     QTest::newRow("alone, second run refused") << false << true;
