@@ -118,6 +118,8 @@ private Q_SLOTS:
     void requisitionPanelConditions();
     void requisitionMarksCopyAndCorrection();
     void requisitionsOfTwoUsersApart();
+    void requisitionMarksAndKeyAcrossRuns_data();
+    void requisitionMarksAndKeyAcrossRuns();
     void requisitionRowsEmptiedWhenAllOwn_data();
     void requisitionRowsEmptiedWhenAllOwn();
     void attacksAreRefused();
@@ -947,6 +949,113 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
     admin->close();
     QCoreApplication::processEvents();
     QCOMPARE(scalar(u"select count(*) from trebovanje"_qs), u"0"_qs);
+}
+
+void tst_RobnoNabavka::requisitionMarksAndKeyAcrossRuns_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("refused");
+    // Alone, the run empties the table; beside another user's row it deletes its own; a
+    // refused run takes back both. Marks reach their rows by the id, which stays the key.
+    QTest::newRow("alone") << false << false;
+    QTest::newRow("beside another user's row") << true << false;
+    QTest::newRow("alone, second run refused") << false << true;
+    QTest::newRow("beside, second run refused") << true << true;
+}
+
+// Marks and corrections are written to the run's rows by their id and read back with them; the
+// rows keep the stock of their run until the next run computes them again.
+void tst_RobnoNabavka::requisitionMarksAndKeyAcrossRuns()
+{
+    QFETCH(bool, beside);
+    QFETCH(bool, refused);
+    requisitionFixture();
+    const auto keys = [] {
+        return scalar(
+            u"select count(*) from pg_constraint where conrelid='root.trebovanje'::regclass "
+            "and contype='p'"_qs);
+    };
+    if (beside)
+        QVERIFY(m_case.superExec(
+            u"insert into trebovanje (kid, dokid, sifra) values ('001', '001170000002', '%1')"_qs
+                .arg(m_pack)));
+    TRobTreb *w = requisition(kStore);
+    QVERIFY(w);
+    codes(w->filter(), {m_packOrg, m_pieceOrg, m_idleOrg});
+    qobject_cast<gui::TArListBox *>(gui::memberChild(w, u"LstVred"))->setData(Value(u"akol"_qs));
+    w->filter()->btnTrazi()->click();
+    TPgTable *ds = w->ds();
+    QCOMPARE(ds->rowCount(), 3);
+    QCOMPARE(keys(), u"1"_qs);
+    // Alarm 60 over stock 50 in packs of 12: 0 packs; alarm 10 over 3 single pieces: 7; the
+    // idle item has no proposal (the cursor shows it as 0) and comes first.
+    const auto order = [ds] {
+        QStringList out;
+        for (int r = 1; r <= ds->rowCount(); ++r) {
+            ds->goTo(r);
+            out << col(ds, "id") + u':' + col(ds, "kol") + u':' +
+                       (ds->get(Value(u"sel"_qs)).logical() ? u"x"_qs : u""_qs);
+        }
+        return out.join(u' ');
+    };
+    QCOMPARE(order(), u"%1:0: %2:7: %3:0:"_qs.arg(m_idle, m_piece, m_pack));
+
+    // The single pieces marked, the pack corrected to 8 packs (and so marked).
+    QVERIFY(goItem(ds, m_piece));
+    call(w, "BrwKey", {Value(32)});
+    QVERIFY(goItem(ds, m_pack));
+    answerDialog(m_modal, {{u"numKol"_qs, u"8"_qs}}, true);
+    call(w, "BrwKey", {Value(65581)});
+
+    // The stock moves after the run: the rows read again still hold the run's stock, the mark
+    // and the correction, ordered by the corrected quantity.
+    QVERIFY(m_case.superExec(
+        u"set session_replication_role = replica;"
+        "update lager set knj_stanje=9 where kid='001' and magacin='001' and sifra='%1';"
+        "set session_replication_role = origin;"_qs.arg(m_piece)));
+    ds->refresh();
+    QCOMPARE(order(), u"%1:0: %3:8:x %2:7:x"_qs.arg(m_idle, m_piece, m_pack));
+    QVERIFY(goItem(ds, m_piece));
+    QCOMPARE(ds->get(Value(u"stanje"_qs)).number(), 3.0);
+
+    if (refused) {
+        // A pack of no pieces for the single pieces: the server refuses, everything stays.
+        QVERIFY(m_case.superExec(
+            u"insert into artikli_pak (maska, sifra, pakovanje, jm, komada) values ('000001', "
+            "'%1', 'KP', 'Pak', 0)"_qs.arg(m_piece)));
+        m_modal.answer(1);
+        const qsizetype seen = m_modal.seen().size();
+        w->filter()->btnTrazi()->click();
+        QCOMPARE(m_modal.seen().size(), seen + 1);
+        QVERIFY(m_modal.seen().last().text.contains(u"division by zero"_qs));
+        QCOMPARE(order(), u"%1:0: %3:8:x %2:7:x"_qs.arg(m_idle, m_piece, m_pack));
+    } else {
+        // Computed again from the stock now: 9 single pieces against the alarm 10 need 1; the
+        // marks and the correction belonged to the last run.
+        w->filter()->btnTrazi()->click();
+        QCOMPARE(order(), u"%1:0: %2:1: %3:0:"_qs.arg(m_idle, m_piece, m_pack));
+        QVERIFY(goItem(ds, m_piece));
+        QCOMPARE(ds->get(Value(u"stanje"_qs)).number(), 9.0);
+    }
+    QCOMPARE(keys(), u"1"_qs);
+    // A mark still reaches one row by its id.
+    ds->goTo(1);
+    call(w, "BrwKey", {Value(32)});
+    QCOMPARE(
+        scalar(
+            u"select count(*) from trebovanje where dokid='001170000001' and sifra='%1' and sel"_qs
+                .arg(m_idle)),
+        u"1"_qs);
+    QCOMPARE(scalar(u"select count(*) from trebovanje where dokid='001170000001'"_qs), u"3"_qs);
+    w->close();
+    QCoreApplication::processEvents();
+    const auto super = m_case.db->connectAsSuperuser();
+    QVERIFY(super);
+    const ExecOutcome left =
+        super->exec(u"select count(*) from root.trebovanje where dokid='001170000002'"_qs, false);
+    QVERIFY2(left.ok && left.result, qPrintable(left.message));
+    QCOMPARE(left.result->cell(0, 0).text(), beside ? u"1"_qs : u"0"_qs);
+    QVERIFY(m_case.superExec(u"delete from trebovanje;"_qs));
 }
 
 void tst_RobnoNabavka::requisitionRowsEmptiedWhenAllOwn_data()
