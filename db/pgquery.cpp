@@ -27,13 +27,33 @@ QString statementText(const Value &statement)
     return statement.text();
 }
 
+BoundStatement boundStatement(const Value &statement)
+{
+    if (!statement.isObject())
+        return {statement.text(), {}};
+    bool found = false;
+    const Value bound = callMethod(statement, u"Bound", {}, &found);
+    if (!found || bound.size() != 2 || !bound.at(1).isArray())
+        return {statementText(statement), {}};
+    BoundStatement out{bound.at(0).text(), {}};
+    const Value values = bound.at(1);
+    for (int i = 0; i < values.size(); ++i)
+        out.params << values.at(i).text();
+    return out;
+}
+
 ResultPtr PGUSE(TPostGre *connection, const Value &statement)
+{
+    return PGUSE(connection, BoundStatement{statementText(statement), {}});
+}
+
+ResultPtr PGUSE(TPostGre *connection, const BoundStatement &statement)
 {
     std::shared_ptr<TPostGre> holder;
     TPostGre *conn = resolve(connection, holder);
     if (!conn)
         return nullptr;
-    return conn->exec(statementText(statement), true).result;
+    return conn->exec(statement.text, true, statement.params).result;
 }
 
 void PGCLOSE(const ResultPtr &result)
@@ -42,15 +62,29 @@ void PGCLOSE(const ResultPtr &result)
         result->destroy();
 }
 
-bool PGEXEC(TPostGre *connection, const Value &statement, bool showErrors)
+namespace {
+
+bool execClosed(TPostGre *connection, const BoundStatement &statement, bool showErrors)
 {
     std::shared_ptr<TPostGre> holder;
     TPostGre *conn = resolve(connection, holder);
     if (!conn)
         return false;
-    const ExecOutcome out = conn->exec(statementText(statement), showErrors);
+    const ExecOutcome out = conn->exec(statement.text, showErrors, statement.params);
     PGCLOSE(out.result);
     return out.ok;
+}
+
+} // namespace
+
+bool PGEXEC(TPostGre *connection, const Value &statement, bool showErrors)
+{
+    return execClosed(connection, BoundStatement{statementText(statement), {}}, showErrors);
+}
+
+bool PGEXEC(TPostGre *connection, const BoundStatement &statement)
+{
+    return execClosed(connection, statement, true);
 }
 
 Value PGGET(TPostGre *connection, const Value &statement)

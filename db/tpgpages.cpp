@@ -20,13 +20,20 @@ QString cursorName()
     return QStringLiteral("zpv_stranice_%1").arg(++next);
 }
 
-// The query as the inner part of another statement.
-QString innerStatement(const Value &query)
+// The query as the inner part of another statement; its parameters keep their numbers.
+BoundStatement innerStatement(const Value &query)
 {
-    QString text = statementText(query).trimmed();
-    while (text.endsWith(u';'))
-        text = text.chopped(1).trimmed();
-    return text;
+    BoundStatement inner = boundStatement(query);
+    inner.text = inner.text.trimmed();
+    while (inner.text.endsWith(u';'))
+        inner.text = inner.text.chopped(1).trimmed();
+    return inner;
+}
+
+BoundStatement wrapped(const QString &before, BoundStatement inner, const QString &after = {})
+{
+    inner.text = before + inner.text + after;
+    return inner;
 }
 
 } // namespace
@@ -56,10 +63,10 @@ bool TPgTable::declarePages(int &rows)
 {
     closePages();
     m_declareLater = false;
-    const QString text = innerStatement(m_query);
     const QString name = cursorName();
-    if (!PGEXEC(db(), Value(QStringLiteral("declare ") + name
-                            + QStringLiteral(" scroll cursor with hold for ") + text)))
+    if (!PGEXEC(db(), wrapped(QStringLiteral("declare ") + name +
+                                  QStringLiteral(" scroll cursor with hold for "),
+                              innerStatement(m_query))))
         return false;
     m_cursor = name;
     const ResultPtr moved = PGUSE(db(), Value(QStringLiteral("move forward all in ") + name));
@@ -226,9 +233,9 @@ std::shared_ptr<TResult> TPgTable::openKeys(std::vector<qint64> &keys)
 {
     closePages();
     keys.clear();
-    const QString text = innerStatement(m_query);
-    const ResultPtr r = PGUSE(
-        db(), Value(QStringLiteral("select oid from (") + text + QStringLiteral(") zpv_kljucevi")));
+    const ResultPtr r =
+        PGUSE(db(), wrapped(QStringLiteral("select oid from ("), innerStatement(m_query),
+                            QStringLiteral(") zpv_kljucevi")));
     if (!r)
         return nullptr;
     keys.reserve(size_t(r->rows()));
@@ -250,9 +257,9 @@ std::shared_ptr<TResult> TPgTable::keyedRows(std::span<const qint64> oids) const
             list += u',';
         list += QString::number(oid);
     }
-    return PGUSE(db(), Value(QStringLiteral("select * from (") + innerStatement(m_query) +
-                             QStringLiteral(") zpv_stranica where zpv_stranica.oid = any ('{") +
-                             list + QStringLiteral("}'::bigint[])")));
+    return PGUSE(db(), wrapped(QStringLiteral("select * from ("), innerStatement(m_query),
+                               QStringLiteral(") zpv_stranica where zpv_stranica.oid = any ('{") +
+                                   list + QStringLiteral("}'::bigint[])")));
 }
 
 void TPgTable::placeKeyedFirstPage(const TResult &r, std::vector<qint64> &keys)

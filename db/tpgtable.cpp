@@ -151,7 +151,9 @@ TPgTable &TPgTable::load()
         if (!paged)
             closePages();
         std::vector<qint64> keys;
-        const ResultPtr r = paged ? openPages() : keyed ? openKeys(keys) : PGUSE(db(), m_query);
+        const ResultPtr r = paged   ? openPages()
+                            : keyed ? openKeys(keys)
+                                    : PGUSE(db(), boundStatement(m_query));
         const int cols = r ? r->cols() : 0;
         const bool hasRows = r && r->exist();
         m_column = r ? r->fieldNames() : QStringList();
@@ -454,7 +456,7 @@ std::shared_ptr<TResult> TPgTable::requery(qint64 oid)
 {
     if (m_query.isObject())
         zpv::setMember(m_query, u"Oid", Value(double(oid)));
-    ResultPtr r = PGUSE(db(), m_query);
+    ResultPtr r = PGUSE(db(), boundStatement(m_query));
     if (m_query.isObject())
         zpv::setMember(m_query, u"Oid", Value(0));
     return r;
@@ -588,7 +590,9 @@ void TPgTable::refresh()
 {
     const bool paged = isPaged(), keyed = isKeyed();
     std::vector<qint64> keys;
-    const ResultPtr r = paged ? openPages() : keyed ? openKeys(keys) : PGUSE(db(), m_query);
+    const ResultPtr r = paged   ? openPages()
+                        : keyed ? openKeys(keys)
+                                : PGUSE(db(), boundStatement(m_query));
     if (paged && r && m_rows > 0) {
         placeFirstPage(*r);
     } else if (keyed && r && m_rows > 0) {

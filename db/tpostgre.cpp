@@ -413,9 +413,9 @@ QString TPostGre::parameter(const char *name) const
     return m_conn ? fromClient(pq::api()->PQparameterStatus(m_conn, name)) : QString();
 }
 
-ExecOutcome TPostGre::exec(const QString &sql, bool showErrors)
+ExecOutcome TPostGre::exec(const QString &sql, bool showErrors, const QStringList &params)
 {
-    ExecOutcome out = run(sql, nullptr, Wait::Block);
+    ExecOutcome out = run(sql, params.isEmpty() ? nullptr : &params, Wait::Block);
     recordOutcome(out);
     if (!out.ok && showErrors)
         showError(out.message); // after the statement's own claim: a box never blocks another

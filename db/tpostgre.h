@@ -66,7 +66,8 @@ public:
     bool isLost() const { return m_lost.load(); }
 
     // Runs SQL text (one or several statements); Result and LastError describe it afterwards.
-    ExecOutcome exec(const QString &sql, bool showErrors = false);
+    // With params it is one statement with $1, $2, ... bound.
+    ExecOutcome exec(const QString &sql, bool showErrors = false, const QStringList &params = {});
     // Runs one statement with text parameters bound ($1, $2, ...): for secrets such as a login.
     // Touches neither Result nor LastError.
     ExecOutcome execParams(const QString &sql, const QStringList &params, bool showErrors = false);

@@ -19,7 +19,7 @@ void TDsListBox::setData(const Value &code, bool reload)
     if (reload) {
         ValueList entries;
         // A failed statement (already reported by the database layer) leaves the list empty.
-        const ResultPtr r = m_qry.isObject() ? PGUSE(nullptr, m_qry) : nullptr;
+        const ResultPtr r = m_qry.isObject() ? PGUSE(nullptr, boundStatement(m_qry)) : nullptr;
         const int cols = r ? r->cols() : 0;
         for (int row = 0; r && cols >= 2 && row < r->rows(); ++row) {
             ValueList extras;

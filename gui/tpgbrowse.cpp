@@ -35,7 +35,7 @@ void TPgBrowse::reLoad()
     replaceModel(nullptr);
     if (auto held = std::dynamic_pointer_cast<TResult>(m_ds.object()))
         PGCLOSE(held);
-    const ResultPtr r = PGUSE(nullptr, query);
+    const ResultPtr r = PGUSE(nullptr, boundStatement(query));
     m_ds = r ? Value(ObjectPtr(r)) : Value();
 
     QList<GridColumn> columns;

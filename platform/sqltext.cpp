@@ -337,6 +337,20 @@ QString scanTemplate(QStringView t, const Filler &filler, bool sqlAware)
     return Scanner(t, filler).run(sqlAware);
 }
 
+bool severalStatements(QStringView text)
+{
+    bool ended = false;
+    bool more = false;
+    scanTemplate(text, [&](QStringView t, qsizetype i, Spot spot, QString &) -> qsizetype {
+        if (spot.place == Place::Code && t[i] == u';')
+            ended = true;
+        else if (ended && !t[i].isSpace())
+            more = true;
+        return 0;
+    });
+    return more;
+}
+
 QStringList rawPlaceholders(QStringView t, const QStringList &prefixes)
 {
     QStringList found;

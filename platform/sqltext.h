@@ -69,6 +69,10 @@ PLATFORM_EXPORT QStringList rawPlaceholders(QStringView t, const QStringList &pr
 PLATFORM_EXPORT const QStringList &rowValuePrefixes();
 PLATFORM_EXPORT bool isRowValueName(QStringView name);
 
+// Code after a semicolon that is not in a literal, a quoted name, a comment or a $$ body: the
+// text holds more than one statement.
+PLATFORM_EXPORT bool severalStatements(QStringView text);
+
 // Answers for a placeholder at t[i]: appends its text and returns the characters it used,
 // or 0 when none stands there.
 using Filler = std::function<qsizetype(QStringView t, qsizetype i, Spot spot, QString &out)>;

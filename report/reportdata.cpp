@@ -21,26 +21,6 @@ Result<bool> GeneratedSource::next(std::vector<Value> &row)
     return m_make(m_index++, row);
 }
 
-namespace {
-
-// True when the text holds more than one statement: code after a semicolon that is not in a
-// literal, a quoted name, a comment or a $$ body.
-bool severalStatements(const QString &text)
-{
-    bool ended = false;
-    bool more = false;
-    sql::scanTemplate(text, [&](QStringView t, qsizetype i, sql::Spot spot, QString &) -> qsizetype {
-        if (spot.place == sql::Place::Code && t[i] == u';')
-            ended = true;
-        else if (ended && !t[i].isSpace())
-            more = true;
-        return 0;
-    });
-    return more;
-}
-
-} // namespace
-
 Result<QString> bindParameters(const QString &sql, const TType &params, const QString &name)
 {
     static const QRegularExpression yearSchema(QStringLiteral("^posl[0-9]{4}$"));
@@ -56,7 +36,7 @@ Result<QString> bindParameters(const QString &sql, const TType &params, const QS
         text.chop(1);
     // The cursor is declared for one statement; the server would run a second one of the same
     // text outright.
-    if (severalStatements(text))
+    if (sql::severalStatements(text))
         return reportError(QString(QStringLiteral("SQL ") + name).trimmed(),
                            QStringLiteral("Upit skupa podataka sme da sadrži samo jednu SQL "
                                           "naredbu."));

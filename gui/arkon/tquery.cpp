@@ -6,6 +6,9 @@
 #include "platform/functionregistry.h"
 #include "platform/sqltext.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zpv {
 
 namespace {
@@ -15,12 +18,96 @@ bool isWordChar(QChar c)
     return c.isLetterOrNumber() || c == u'_';
 }
 
-// Fills $NAME, @NAME and #OID at the spots the template scanner asks about.
+// The values of one bound pass, and whether the statement can take them at all.
+struct Binder
+{
+    QStringList values;
+    bool literalOnly = false;
+};
+
+// The type a number's literal has: an integer constant is integer or bigint by its size,
+// anything else numeric.
+QString numberType(const QString &digits)
+{
+    if (digits.contains(u'.'))
+        return QStringLiteral("numeric");
+    bool ok = false;
+    const qulonglong magnitude =
+        QStringView(digits).mid(digits.startsWith(u'-') ? 1 : 0).toULongLong(&ok);
+    if (ok && magnitude <= qulonglong(std::numeric_limits<qint32>::max()))
+        return QStringLiteral("integer");
+    if (ok && magnitude <= qulonglong(std::numeric_limits<qint64>::max()))
+        return QStringLiteral("bigint");
+    return QStringLiteral("numeric");
+}
+
+// "IS [NOT] NULL" follows the placeholder: there nothing types an untyped parameter ("$1 is
+// null" is refused), where IS DISTINCT FROM and IS TRUE type it as an operator does.
+bool beforeIsNull(QStringView t, qsizetype at)
+{
+    const auto word = [&](QStringView w) {
+        while (at < t.size() && t[at].isSpace())
+            ++at;
+        if (t.mid(at, w.size()).compare(w, Qt::CaseInsensitive) != 0 ||
+            (at + w.size() < t.size() && isWordChar(t[at + w.size()])))
+            return false;
+        at += w.size();
+        return true;
+    };
+    if (!word(u"is"))
+        return false;
+    const qsizetype afterIs = at;
+    if (!word(u"not"))
+        at = afterIs;
+    return word(u"null");
+}
+
+// The filled text ends inside a type's modifier ("char(", "numeric(12, "), where the server
+// takes a constant only.
+bool inTypeModifier(QStringView out)
+{
+    qsizetype p = out.size();
+    const auto skipSpaces = [&] {
+        while (p > 0 && out[p - 1].isSpace())
+            --p;
+    };
+    skipSpaces();
+    if (p > 0 && out[p - 1] == u',') {
+        --p;
+        skipSpaces();
+        while (p > 0 && out[p - 1].isDigit())
+            --p;
+        skipSpaces();
+    }
+    if (p == 0 || out[p - 1] != u'(')
+        return false;
+    --p;
+    skipSpaces();
+    const qsizetype end = p;
+    while (p > 0 && isWordChar(out[p - 1]))
+        --p;
+    const QStringView word = out.mid(p, end - p);
+    for (const char16_t *type :
+         {u"char", u"character", u"varchar", u"varying", u"bpchar", u"numeric", u"decimal", u"bit",
+          u"varbit", u"time", u"timestamp", u"timestamptz", u"interval", u"float"}) {
+        if (word.compare(QStringView(type), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Fills $NAME, @NAME and #OID at the spots the template scanner asks about; with a binder the
+// values in code become parameters.
 class Filler
 {
 public:
-    Filler(const TType &params, const Value &oid, bool toSql, bool trimmed)
-        : m_params(params), m_oid(oid), m_toSql(toSql), m_trimmed(trimmed)
+    Filler(const TType &params, const Value &oid, bool toSql, bool trimmed,
+           Binder *binder = nullptr)
+        : m_params(params)
+        , m_oid(oid)
+        , m_toSql(toSql)
+        , m_trimmed(trimmed)
+        , m_binder(binder)
     {}
 
     qsizetype operator()(QStringView t, qsizetype i, sql::Spot spot, QString &out) const
@@ -65,6 +152,8 @@ private:
     {
         // "$1" (a bind parameter) and "$$" are the server's.
         if (i + 1 < t.size() && (t[i + 1].isDigit() || t[i + 1] == u'$')) {
+            if (m_binder && t[i + 1].isDigit())
+                m_binder->literalOnly = true; // the template's own parameter would clash
             out += t.mid(i, 2);
             return 2;
         }
@@ -73,7 +162,9 @@ private:
         if (len == 0)
             return 0;
         const Value &v = m_params.valueAt(k);
-        if (m_toSql)
+        if (m_toSql && m_binder && !inTypeModifier(out))
+            bind(v, spot.pattern, beforeIsNull(t, i + 1 + len), out);
+        else if (m_toSql)
             sql::appendLiteral(out, sql::literal(v, m_trimmed, spot.pattern));
         else
             out += sql::plainText(v, m_trimmed);
@@ -89,12 +180,87 @@ private:
         // What a user typed or a row holds is never statement text, whoever wrote the
         // template (a stored script's query included): as code it goes in as a literal.
         if (m_toSql && spot.place == sql::Place::Code && sql::isRowValueName(m_params.nameAt(k))) {
-            sql::appendLiteral(out, sql::literal(m_params.valueAt(k), m_trimmed, spot.pattern));
+            if (m_binder && !inTypeModifier(out))
+                bind(m_params.valueAt(k), spot.pattern, beforeIsNull(t, i + 1 + len), out);
+            else
+                sql::appendLiteral(out, sql::literal(m_params.valueAt(k), m_trimmed, spot.pattern));
             return 1 + len;
         }
         const QString text = sql::plainText(m_params.valueAt(k), m_trimmed);
+        if (m_binder && spot.place == sql::Place::Code && hasNumberedParameter(text))
+            m_binder->literalOnly = true;
         out += m_toSql ? sql::insertText(text, spot) : text;
         return 1 + len;
+    }
+
+    static bool hasNumberedParameter(QStringView text)
+    {
+        for (qsizetype p = text.indexOf(u'$'); p >= 0; p = text.indexOf(u'$', p + 1)) {
+            if (p + 1 < text.size() && text[p + 1].isDigit())
+                return true;
+        }
+        return false;
+    }
+
+    // A value as the next parameter; NULL and the empty array stay written, having no value
+    // to send, as they have no type of their own to keep either.
+    void bind(const Value &v, bool pattern, bool typedAsText, QString &out) const
+    {
+        QString text, type;
+        switch (v.kind()) {
+        case Value::Kind::Text:
+            text = m_trimmed ? v.text().trimmed() : v.text();
+            if (pattern)
+                text = sql::likeEscaped(text);
+            if (text.contains(QChar(0)))
+                m_binder->literalOnly = true; // libpq would cut it short; the literal is refused
+            break;
+        case Value::Kind::Date:
+            if (v.date().isNull())
+                return appendWord(out, QStringLiteral("NULL"));
+            text = v.date().toString(u"yyyy-MM-dd");
+            break;
+        case Value::Kind::Number:
+            if (!std::isfinite(v.number()))
+                return appendWord(out, QStringLiteral("NULL"));
+            text = formatNumber(v.number());
+            type = numberType(text);
+            break;
+        case Value::Kind::Logical:
+            text = v.logical() ? QStringLiteral("true") : QStringLiteral("false");
+            type = QStringLiteral("boolean");
+            break;
+        case Value::Kind::Bytes:
+            text = QStringLiteral("\\x") + QString::fromLatin1(v.byteData().toHex());
+            type = QStringLiteral("bytea");
+            break;
+        case Value::Kind::Array:
+            if (v.size() == 0)
+                return appendWord(out, QStringLiteral("'{}'"));
+            appendWord(out, QStringLiteral("array["));
+            for (int e = 0; e < v.size(); ++e) {
+                if (e > 0)
+                    out += u',';
+                bind(v.at(e), false, false, out);
+            }
+            out += u']';
+            return;
+        default:
+            return appendWord(out, QStringLiteral("NULL"));
+        }
+        if (type.isEmpty() && typedAsText)
+            type = QStringLiteral("text");
+        m_binder->values << text;
+        appendWord(out, u'$' + QString::number(m_binder->values.size()) +
+                            (type.isEmpty() ? QString() : QStringLiteral("::") + type));
+    }
+
+    // Kept apart from a word or a "$" just before it ("like$A" must not become one name).
+    static void appendWord(QString &out, const QString &word)
+    {
+        if (!out.isEmpty() && (isWordChar(out.back()) || out.back() == u'$'))
+            out += u' ';
+        out += word;
     }
 
     void oidCondition(QString &out) const
@@ -117,7 +283,37 @@ private:
     const Value &m_oid;
     bool m_toSql;
     bool m_trimmed;
+    Binder *m_binder;
 };
+
+// The statements that take parameters; a utility statement (set, create, declare, ...) does not.
+bool takesParameters(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i].isSpace() || text[i] == u'(') {
+            ++i;
+        } else if (text.mid(i, 2) == u"--") {
+            const qsizetype end = text.indexOf(u'\n', i);
+            i = end < 0 ? text.size() : end + 1;
+        } else if (text.mid(i, 2) == u"/*") {
+            const qsizetype end = text.indexOf(u"*/", i + 2);
+            i = end < 0 ? text.size() : end + 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype end = i;
+    while (end < text.size() && isWordChar(text[end]))
+        ++end;
+    const QStringView word = text.mid(i, end - i);
+    for (const char16_t *w :
+         {u"select", u"with", u"values", u"table", u"insert", u"update", u"delete"}) {
+        if (word.compare(QStringView(w), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -143,6 +339,19 @@ QString TQuery::expand(QStringView text) const
     return sql::scanTemplate(text, std::cref(filler), m_toSql);
 }
 
+TQuery::Bound TQuery::bound() const
+{
+    if (!m_toSql)
+        return {result(), {}};
+    Binder binder;
+    const Filler filler(m_params, m_oid, m_toSql, m_trimmed, &binder);
+    QString text = sql::scanTemplate(m_query, std::cref(filler), true);
+    if (binder.values.isEmpty() || binder.literalOnly || sql::severalStatements(text) ||
+        !takesParameters(text))
+        return {result(), {}};
+    return {std::move(text), std::move(binder.values)};
+}
+
 QString TQuery::className() const
 {
     return QStringLiteral("TQuery");
@@ -162,29 +371,44 @@ const DynTable<TQuery> &bindings()
 {
     static const DynTable<TQuery> table(
         {
-            {"Query", [](const TQuery &q) { return Value(q.query()); }, [](TQuery &q, const Value &v) { q.setQuery(v.text()); }},
+            {"Query", [](const TQuery &q) { return Value(q.query()); },
+             [](TQuery &q, const Value &v) { q.setQuery(v.text()); }},
             // Computed from the template.
             {"Result", [](const TQuery &q) { return Value(q.result()); }, nullptr},
             {"Oid", [](const TQuery &q) { return q.oid(); },
              [](TQuery &q, const Value &v) { q.setOid(v.isNumber() ? v : Value(0)); }},
-            {"ToSql", [](const TQuery &q) { return Value(q.toSql()); }, [](TQuery &q, const Value &v) { q.setToSql(v.logical()); }},
+            {"ToSql", [](const TQuery &q) { return Value(q.toSql()); },
+             [](TQuery &q, const Value &v) { q.setToSql(v.logical()); }},
             {"Trimmed", [](const TQuery &q) { return Value(q.trimmed()); },
              [](TQuery &q, const Value &v) { q.setTrimmed(v.logical()); }},
         },
         {
-            {"New", [](TQuery &q, std::span<const Value>) { return Value(ObjectPtr(q.shared_from_this())); }},
+            {"New", [](TQuery &q,
+                       std::span<const Value>) { return Value(ObjectPtr(q.shared_from_this())); }},
             {"ClassName", [](TQuery &q, std::span<const Value>) { return Value(q.className()); }},
-            {"SetNoIVar", [](TQuery &q, std::span<const Value> a) {
+            {"Bound",
+             [](TQuery &q, std::span<const Value>) {
+                 TQuery::Bound b = q.bound();
+                 ValueList values;
+                 for (const QString &v : b.values)
+                     values.emplace_back(v);
+                 return Value::list(std::move(b.text), Value::array(std::move(values)));
+             }},
+            {"SetNoIVar",
+             [](TQuery &q, std::span<const Value> a) {
                  q.setMember(arg(a, 0).text(), arg(a, 1));
                  return a.size() < 2 ? Value() : a[1];
              }},
-            {"GetNoIVar", [](TQuery &q, std::span<const Value> a) {
+            {"GetNoIVar",
+             [](TQuery &q, std::span<const Value> a) {
                  Value out;
                  q.getMember(arg(a, 0).text(), out);
                  return out;
              }},
-            {"GetData", [](TQuery &q, std::span<const Value> a) { return onParams(q, u"GetData", a); }},
-            {"SetData", [](TQuery &q, std::span<const Value> a) { return onParams(q, u"SetData", a); }},
+            {"GetData",
+             [](TQuery &q, std::span<const Value> a) { return onParams(q, u"GetData", a); }},
+            {"SetData",
+             [](TQuery &q, std::span<const Value> a) { return onParams(q, u"SetData", a); }},
             {"Exist", [](TQuery &q, std::span<const Value> a) { return onParams(q, u"Exist", a); }},
         });
     return table;

@@ -3,6 +3,8 @@
 #include "gui/arkon/arkon_export.h"
 #include "gui/arkon/ttype.h"
 
+#include <QStringList>
+
 namespace zpv {
 
 // An SQL text template with named parameters. `Query` holds the template (lines ending in
@@ -48,6 +50,21 @@ public:
 
     // The expanded template.
     QString result() const { return expand(m_query); }
+    // The template as the table cursor and the list boxes run it: every value filled in code
+    // as a bound parameter ($1, ...) with its text in values, and only NULL, the program's own
+    // #OID number and @ text written into the statement. A number is typed as its literal
+    // would be (integer, bigint or numeric), a logical boolean, bytes bytea; a text or a date
+    // goes untyped, so the server types it from the context as it types a quoted literal
+    // (::text before IS, where no context types it). Where a parameter cannot stand (ToSql
+    // off, several statements, a statement other than select, with, values, table, insert,
+    // update or delete, a "$1" of the template's own, a text with a NUL) it is the filled
+    // text with no values. Scripts call it as the method Bound: {text, {values}}.
+    struct Bound
+    {
+        QString text;
+        QStringList values;
+    };
+    Bound bound() const;
     // Any text expanded with this object's parameters by the same rules. A caller whose
     // "@" fragment carries placeholders of its own expands it here first, so text a user
     // typed is never expanded.

@@ -6,6 +6,7 @@ create or replace function zastita.kontiranje_vise_opste(p_klijent text, p_dokid
  set jit to 'off'
  set work_mem to '64MB'
  set default_statistics_target to '10'
+ set enable_sort to 'on'
 as $function$
 #variable_conflict use_column
 declare
@@ -38,18 +39,54 @@ begin
     where d.stt in ('N', 'K') and v.klasa in ('R', 'F');
     -- its statistics first, so the checks below join the documents' lines by hashing
     analyze kv_dok;
-    -- a line amount that is not a number leaves its document to kontiranje (one look per
-    -- document)
+    -- the goods lines read once: their amounts per document, object, tariff and rate, and in
+    -- a shop per item type, which its book keeps apart (only a shop's line looks its item up).
+    -- Each amount only where it is used: the purchase value in a receipt, the base of a sale
+    -- elsewhere, the selling value and its VAT in a shop; a line's two sides rounded apart
+    -- only when it has both. Grouped by hashing: sorting the lines by their document's id
+    -- under the collation cost more than the sums.
+    perform pg_catalog.set_config('enable_sort', 'off', true);
+    create temp table kv_rp on commit drop as
+    select r.dokid, r.magacin, r.tarifa, r.stopa, r.mp, r.atip,
+           sum(r.nabavna) as nabavna, sum(r.izl_osnovica) as izl_osnovica, sum(r.c) as c,
+           sum(r.rv) as rv, sum(round(r.rv * r.stopa / (100 + r.stopa), 2)) as p,
+           sum(r.bruto) as bruto, bool_or(r.los) as los
+    from (select r.dokid, r.magacin, r.tarifa, r.stopa, r.mp, r.atip, r.los,
+                 case when r.dtip = 'U' then round(r.ulaz * (r.ncena - r.rabizn), 2) end as nabavna,
+                 case when r.dtip is distinct from 'U' then r.izlaz * r.osnovica end as izl_osnovica,
+                 case when r.ulaz = 0 or r.izlaz = 0 then round((r.ulaz - r.izlaz) * r.lager_cena, 2)
+                      else round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2) end as c,
+                 case when not r.mp then null
+                      when r.ulaz = 0 or r.izlaz = 0 then round((r.ulaz - r.izlaz) * r.pcena, 2)
+                      else round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2) end as rv,
+                 case when r.izlaz = 0 then 0.00 else round(r.izlaz * r.pcena, 2) end as bruto
+          from (select r.*, d.tip as dtip, m.sifra is not null as mp,
+                       case when m.sifra is not null
+                            then (select coalesce(nullif(min(x.tip), ''), 'R') from root.artikli x
+                                  where x.maska = m.maska and x.sifra = r.sifra) end as atip,
+                       -- an amount that is not a number (or none)
+                       num_nulls(r.ulaz, r.izlaz, r.ncena, r.rabizn, r.osnovica, r.porez, r.pcena,
+                                 r.stopa, r.lager_cena) > 0
+                       or not (greatest(r.ulaz, r.izlaz, r.ncena, r.rabizn, r.osnovica, r.porez,
+                                        r.pcena, r.stopa, r.lager_cena) < 'Infinity'
+                               and least(r.ulaz, r.izlaz, r.ncena, r.rabizn, r.osnovica, r.porez,
+                                         r.pcena, r.stopa, r.lager_cena) > '-Infinity') as los
+                from kv_dok d join rpromet r on r.kid = d.kid and r.dokid = d.dokid
+                left join root.magacini m on m.klijent = d.kid and m.sifra = r.magacin and m.vrsta = '1'
+                where d.klasa = 'R'
+                offset 0) r
+          offset 0) r
+    group by r.dokid, r.magacin, r.tarifa, r.stopa, r.mp, r.atip;
+    perform pg_catalog.set_config('enable_sort', 'on', true);
+    -- a line amount that is not a number leaves its document to kontiranje
     delete from kv_dok d
     where d.klasa = 'R'
-          and exists (select 1 from rpromet r where r.kid = d.kid and r.dokid = d.dokid
-                        and coalesce(r.ulaz + r.izlaz + r.ncena + r.rabizn + r.osnovica + r.porez
-                                     + r.pcena + r.stopa + r.lager_cena, 'NaN')
-                            in ('NaN', 'Infinity', '-Infinity'))
+          and exists (select 1 from kv_rp r where r.dokid = d.dokid and r.los)
        or d.klasa = 'F'
           and exists (select 1 from fpromet f where f.kid = d.kid and f.dokid = d.dokid
                         and coalesce(f.dug + f.pdv + f.priznat + f.osnovica + f.stopa, 'NaN')
                             in ('NaN', 'Infinity', '-Infinity'));
+    delete from kv_rp r where r.los;
     -- the model's accounts once per combination, not per document
     create temp table kv_model on commit drop as
     select x.entitet, x.zona, x.tip, x.vrsta,
@@ -68,6 +105,7 @@ begin
     -- a document's id is matched, never ordered by a name: no collation to compare
     create unique index on kv_dok (dokid collate "C");
     analyze kv_dok;
+    analyze kv_rp;
 
     -- the others one by one, first, so that their faults are told as kontiranje tells them
     for x in select u.id from unnest(p_dokids) u (id)
@@ -78,29 +116,8 @@ begin
         return next;
     end loop;
 
-    -- the goods lines read once: their amounts per document, object, tariff and rate, and in
-    -- a shop per item type, which its book keeps apart (only a shop's line looks its item up)
-    create temp table kv_rp on commit drop as
-    select r.dokid, r.magacin, r.tarifa, r.stopa, r.mp, r.atip,
-           sum(round(r.ulaz * (r.ncena - r.rabizn), 2)) as nabavna,
-           sum(r.izlaz * r.osnovica) as izl_osnovica,
-           sum(r.izlaz * r.porez) as izl_porez,
-           sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)) as c,
-           sum(round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) as rv,
-           sum(round((round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2)) * r.stopa
-                     / (100 + r.stopa), 2)) as p,
-           sum(round(r.izlaz * r.pcena, 2)) as bruto
-    from (select r.*, m.sifra is not null as mp,
-                 case when m.sifra is not null
-                      then (select coalesce(nullif(min(x.tip), ''), 'R') from root.artikli x
-                            where x.maska = m.maska and x.sifra = r.sifra) end as atip
-          from kv_dok d join rpromet r on r.kid = d.kid and r.dokid = d.dokid
-          left join root.magacini m on m.klijent = d.kid and m.sifra = r.magacin and m.vrsta = '1'
-          where d.klasa = 'R') r
-    group by r.dokid, r.magacin, r.tarifa, r.stopa, r.mp, r.atip;
     -- the VAT per document and tariff by pdv_robe's rule, from the lines' sums above (not by
     -- reading the lines again); pdv tells the rows that go to pdvnalog
-    analyze kv_rp;
     create temp table kv_pdv on commit drop as
     select r.dokid, r.tarifa, r.stopa, x.osnovica, x.porez, x.porez as priznat,
            d.tip = 'U' and d.entitet = 'N' as bez_protiv, d.tip::text as tip
@@ -279,42 +296,53 @@ begin
     analyze kv_gk;
     analyze kv_pn;
     -- the documents to write again: those whose rows there and rows to write differ as
-    -- multisets (a row on one side only, or there twice); one grouping over both sides,
-    -- grouping matching values as "is not distinct from" does
+    -- multisets (a row on one side only, or there twice). The rows to write are distinct (a
+    -- document's row number, or tariff and rate, is its own), so they are the same as those
+    -- there when both count alike and each row to write has its equal there (matched as "is
+    -- not distinct from" matches): one hashed look-up per row instead of grouping both sides
+    -- by every column (hashed too: the planner cannot tell how many rows match)
+    perform pg_catalog.set_config('enable_sort', 'off', true);
     create temp table kv_nove on commit drop as
-    select x.dokid
-    from (select y.dokid
-          from (select k.kid, k.dokid, k.dokstav, k.datum, k.vd, k.vid, k.oj, k.konto,
-                       k.entitet, k.sifra, k.rac_broj, k.rac_datum, k.rac_valuta, k.rac_poziv,
-                       k.poziv, k.dug, k.pot, k.csd, k.kurs, k.devdug, k.devpot, k.stt, 1 as n
-                from kv_dok d join gknjiga k on k.kid = d.kid and k.dokid = d.dokid
-                union all
-                select n.kid, n.dokid, n.dokstav, n.datum, n.vd, n.vid, n.oj, n.konto,
-                       n.entitet, n.sifra, n.rac_broj, n.rac_datum, n.rac_valuta, n.rac_poziv,
-                       n.poziv, n.dug, n.pot, n.csd, n.kurs, n.devdug, n.devpot, n.stt, -1
-                from kv_gk n) y
-          group by y.kid, y.dokid, y.dokstav, y.datum, y.vd, y.vid, y.oj, y.konto, y.entitet, y.sifra, y.rac_broj,
-                   y.rac_datum, y.rac_valuta, y.rac_poziv, y.poziv, y.dug, y.pot, y.csd, y.kurs, y.devdug, y.devpot,
-                   y.stt
-          having sum(y.n) <> 0) x
+    select coalesce(e.dokid, n.dokid) as dokid
+    from (select k.dokid, count(*) as n
+          from kv_dok d join gknjiga k on k.kid = d.kid and k.dokid = d.dokid
+          group by k.dokid) e
+    full join (select n.dokid, count(*) as n from kv_gk n group by n.dokid) n on n.dokid = e.dokid
+    left join (select n.dokid, count(*) as n
+               from kv_gk n
+               where exists (select 1 from gknjiga k
+                             where k.kid = n.kid and k.dokid = n.dokid and k.dokstav = n.dokstav
+                               and (k.datum, k.vd, k.vid, k.oj, k.konto, k.entitet, k.sifra,
+                                    k.rac_broj, k.rac_datum, k.rac_valuta, k.rac_poziv, k.poziv,
+                                    k.dug, k.pot, k.csd, k.kurs, k.devdug, k.devpot, k.stt)
+                                   is not distinct from
+                                   (n.datum, n.vd, n.vid, n.oj, n.konto, n.entitet, n.sifra,
+                                    n.rac_broj, n.rac_datum, n.rac_valuta, n.rac_poziv, n.poziv,
+                                    n.dug, n.pot, n.csd, n.kurs, n.devdug, n.devpot, n.stt))
+               group by n.dokid) i on i.dokid = n.dokid
+    where e.n is distinct from n.n or i.n is distinct from n.n
     union
-    select x.dokid
-    from (select y.dokid
-          from (select k.kid, k.dokid, k.tarifa, k.stopa, k.oj, k.mbroj, k.objekat, k.datum,
-                       k.rac_datum, k.rac_broj, k.entitet, k.sifra, k.vd, k.vid, k.tip, k.zona,
-                       k.obveznik, k.vrsta, k.osnov, k.konto, k.osnovica, k.porez, k.priznat,
-                       k.stt, 1 as n
-                from kv_dok d join pdvnalog k on k.kid = d.kid and k.dokid = d.dokid
-                union all
-                select n.kid, n.dokid, n.tarifa, n.stopa, n.oj, n.mbroj, n.objekat, n.datum,
-                       n.rac_datum, n.rac_broj, n.entitet, n.sifra, n.vd, n.vid, n.tip, n.zona,
-                       n.obveznik, n.vrsta, n.osnov, n.konto, n.osnovica, n.porez, n.priznat,
-                       n.stt, -1
-                from kv_pn n) y
-          group by y.kid, y.dokid, y.tarifa, y.stopa, y.oj, y.mbroj, y.objekat, y.datum, y.rac_datum, y.rac_broj,
-                   y.entitet, y.sifra, y.vd, y.vid, y.tip, y.zona, y.obveznik, y.vrsta, y.osnov, y.konto, y.osnovica,
-                   y.porez, y.priznat, y.stt
-          having sum(y.n) <> 0) x;
+    select coalesce(e.dokid, n.dokid)
+    from (select k.dokid, count(*) as n
+          from kv_dok d join pdvnalog k on k.kid = d.kid and k.dokid = d.dokid
+          group by k.dokid) e
+    full join (select n.dokid, count(*) as n from kv_pn n group by n.dokid) n on n.dokid = e.dokid
+    left join (select n.dokid, count(*) as n
+               from kv_pn n
+               where exists (select 1 from pdvnalog k
+                             where k.kid = n.kid and k.dokid = n.dokid
+                               and (k.tarifa, k.stopa, k.oj, k.mbroj, k.objekat, k.datum,
+                                    k.rac_datum, k.rac_broj, k.entitet, k.sifra, k.vd, k.vid,
+                                    k.tip, k.zona, k.obveznik, k.vrsta, k.osnov, k.konto,
+                                    k.osnovica, k.porez, k.priznat, k.stt)
+                                   is not distinct from
+                                   (n.tarifa, n.stopa, n.oj, n.mbroj, n.objekat, n.datum,
+                                    n.rac_datum, n.rac_broj, n.entitet, n.sifra, n.vd, n.vid,
+                                    n.tip, n.zona, n.obveznik, n.vrsta, n.osnov, n.konto,
+                                    n.osnovica, n.porez, n.priznat, n.stt))
+               group by n.dokid) i on i.dokid = n.dokid
+    where e.n is distinct from n.n or i.n is distinct from n.n;
+    perform pg_catalog.set_config('enable_sort', 'on', true);
     analyze kv_nove;
 
     -- the others' rows written again, in the order posting writes them
@@ -342,18 +370,19 @@ begin
     order by n.dokid collate "C", n.tarifa, n.stopa;
 
     perform zastita.analitika_proveri(p_klijent, array(select k.dokid::text from kv_dok k));
-    -- every document balances; its totals go to its header
+    -- every document balances; its totals go to its header (its ledger rows are those of kv_gk
+    -- now, written or kept as they were: no need to read the ledger again)
     select d.dokid, s.dug, s.pot into g
     from kv_dok d
-    join (select k.dokid, sum(k.dug) as dug, sum(k.pot) as pot from gknjiga k
-          join kv_dok d on k.kid = d.kid and k.dokid = d.dokid group by k.dokid) s on s.dokid = d.dokid
+    join (select k.dokid, sum(k.dug) as dug, sum(k.pot) as pot from kv_gk k group by k.dokid) s
+      on s.dokid = d.dokid
     where s.dug <> s.pot order by d.dokid limit 1;
     if found then
         raise exception 'Dokument %: duguje % i potražuje % se ne slažu.', g.dokid, g.dug, g.pot;
     end if;
     update dokument x set dug = s.dug, pot = s.pot, saldo = s.dug - s.pot
     from (select d.kid, d.dokid, coalesce(sum(k.dug), 0) as dug, coalesce(sum(k.pot), 0) as pot
-          from kv_dok d left join gknjiga k on k.kid = d.kid and k.dokid = d.dokid
+          from kv_dok d left join kv_gk k on k.dokid = d.dokid
           group by d.kid, d.dokid) s
     where x.kid = s.kid and x.dokid = s.dokid and (x.dug, x.pot, x.saldo) is distinct from (s.dug, s.pot, s.dug - s.pot);
 

@@ -4,6 +4,7 @@
 #include "gui/arkon/tquery.h"
 
 #include "db/pgquery.h"
+#include "db/tpgtable.h"
 #include "db/testsupport/testdatabase.h"
 #include "platform/modalservice.h"
 
@@ -42,6 +43,73 @@ QString idsWhere(TQuery &q, const QString &condition)
     return PGGET(nullptr, Value(ObjectPtr(q.shared_from_this()))).text();
 }
 
+// The same through the table cursor, which sends the values bound.
+QString cursorIdsWhere(TQuery &q, const QString &condition)
+{
+    q.setQuery(QStringLiteral("select id from h where ") + condition +
+               QStringLiteral(" order by id"));
+    auto t = TPgTable::create(nullptr, Value(ObjectPtr(q.shared_from_this())));
+    t->load();
+    QStringList ids;
+    for (int r = 1; r <= t->rowCount(); ++r)
+        ids << formatNumber(t->cell(r, 1).number());
+    return ids.join(u' ');
+}
+
+QString cellText(const Value &v)
+{
+    switch (v.kind()) {
+    case Value::Kind::Number:
+        return formatNumber(v.number());
+    case Value::Kind::Date:
+        return v.date().toString(u"yyyy-MM-dd");
+    case Value::Kind::Logical:
+        return v.logical() ? QStringLiteral("true") : QStringLiteral("false");
+    case Value::Kind::Text:
+        return v.text();
+    default:
+        return QStringLiteral("NIL");
+    }
+}
+
+// A cursor's rows ("a|b" each, joined by ";") and its columns' kinds, RecId left out.
+std::pair<QString, QString> cursorRows(TPgTable &t)
+{
+    QStringList rows, kinds;
+    const int cols = t.colCount() - 1;
+    for (int r = 1; r <= t.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= cols; ++c)
+            cells << cellText(t.cell(r, c));
+        rows << cells.join(u'|');
+    }
+    for (int c = 0; c < cols; ++c)
+        kinds << t.structure()->at(size_t(c)).at(1).text();
+    return {rows.join(u';'), kinds.join(u' ')};
+}
+
+void fillCursorParams(TQuery &q)
+{
+    q.setParam(u"Frac", Value(0.5));
+    q.setParam(u"Godina", Value(2025));
+    q.setParam(u"Tri", Value(3));
+    q.setParam(u"Aktivan", Value(true));
+    q.setParam(u"Laz", Value(false));
+    q.setParam(u"Prazno", Value());
+    q.setParam(u"BezDatuma", Value::emptyDate());
+    q.setParam(u"Prazan", Value(QString()));
+    q.setParam(u"Klijent", Value("001"));
+    q.setParam(u"Naziv", Value("O'Brien"));
+    q.setParam(u"Search", Value(QString::fromUtf8(R"(50%_off\x')")));
+    q.setParam(u"PctU", Value("50%_"));
+    q.setParam(u"Und", Value("_"));
+    q.setParam(u"DatumOd", Value(QDate(2025, 1, 1)));
+    q.setParam(u"Datum", Value(QDate(2025, 1, 31)));
+    q.setParam(u"PadNaz", Value("  Zec  "));
+    q.setParam(u"Duzina", Value(5));
+    q.setParam(u"Zec", Value("Zec"));
+}
+
 } // namespace
 
 class tst_ServerQueries : public QObject
@@ -53,6 +121,9 @@ private Q_SLOTS:
     void hostileValues_data();
     void hostileValues();
     void rowCondition();
+    void cursorBindsValues_data();
+    void cursorBindsValues();
+    void cursorRereadsItsRow();
     void clipboardRowsComeBackUnchanged();
     void clipboardHeaderStaysNames();
 
@@ -126,6 +197,7 @@ void tst_ServerQueries::hostileValues()
     q->setParam(param, Value(value));
     q->setOid(Value(1013));
     QCOMPARE(idsWhere(*q, condition), ids);
+    QCOMPARE(cursorIdsWhere(*q, condition), ids);
     QVERIFY2(m_modal.seen().isEmpty(), "the server refused the statement");
     QCOMPARE(rowCount(), int(std::size(kRows)));
 }
@@ -140,6 +212,111 @@ void tst_ServerQueries::rowCondition()
     QCOMPARE(idsWhere(*q, QStringLiteral("naziv=$NAZIV #OID")), QString());
     q->setOid(Value(0));
     QCOMPARE(idsWhere(*q, QStringLiteral("true #OID")), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13"));
+    QVERIFY(m_modal.seen().isEmpty());
+}
+
+// A grid's template run by the cursor, plain and declared for pages: the same rows and column
+// kinds as its filled text gives (a text column is the cursor's M), each value a parameter.
+void tst_ServerQueries::cursorBindsValues_data()
+{
+    QTest::addColumn<QString>("tpl");
+    QTest::addColumn<bool>("trimmed");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<bool>("pages");
+
+    auto row = [](const char *name, const char *tpl, int bound, const char *rows, const char *kinds,
+                  bool trimmed = false, bool pages = true) {
+        QTest::newRow(name) << QString::fromUtf8(tpl) << trimmed << bound << QString::fromUtf8(rows)
+                            << QString::fromLatin1(kinds) << pages;
+    };
+    // The server's own record of the statement: the value is not in its text.
+    row("sent as parameters",
+        "select id, (select strpos(query, 'Z' || 'ec') = 0 from pg_stat_activity where pid = "
+        "pg_backend_pid()) as sent from h where naziv = $ZEC",
+        1, "13|true", "N L");
+    row("number with a fraction", "select id, $FRAC + 1 as x from h where id + $FRAC > 12.9", 2,
+        "13|1.5", "N N");
+    row("select list keeps the literal's types",
+        "select $DATUM as d, $NAZIV as n, $AKTIVAN as a, $GODINA as g from h where id = 1", 4,
+        "2025-01-31|O'Brien|true|2025", "M M L N");
+    row("logical", "select id from h where id < 4 and (id = 2) = $LAZ order by id", 1, "1;3", "N");
+    row("NIL, the empty date and the empty text",
+        "select id, coalesce($BEZDATUMA, date '2025-02-01') as d, $PRAZAN as p from h "
+        "where $PRAZNO is null and $KLIJENT is not null and id < 3 order by id",
+        2, "1|2025-02-01|;2|2025-02-01|", "N D M");
+    row("quote and backslash", "select id from h where naziv in ($NAZIV, $SEARCH) order by id", 2,
+        "1;2", "N");
+    row("pattern with % and _",
+        "select id from h where naziv like $PCTU || '%' or naziv like '%' || $UND || '%' and id > "
+        "8 "
+        "order by id",
+        2, "2;5;9", "N");
+    row("dates",
+        "select id, $DATUM::date + 1 as d from h where date '2025-01-15' between $DATUMOD and "
+        "$DATUM "
+        "and id < 3 order by id",
+        3, "1|2025-02-01;2|2025-02-01", "N D");
+    row("a day compared by IS DISTINCT FROM",
+        "select id from h where $DATUM is not distinct from date '2025-01-31' and id = 1", 1, "1",
+        "N");
+    row("trimmed", "select id from h where naziv = $PADNAZ", 1, "13", "N", true);
+    row("a type's modifier written", "select naziv::char($DUZINA) as n from h where id = $TRI + 10",
+        1, "Zec  ", "C");
+    // The last statement's rows, as before; a declared cursor takes one statement only.
+    row("several statements as filled text",
+        "select 1 where false; select id, $NAZIV as n from h where id = $TRI", 0, "3|O'Brien",
+        "N M", false, false);
+}
+
+void tst_ServerQueries::cursorBindsValues()
+{
+    QFETCH(QString, tpl);
+    QFETCH(bool, trimmed);
+    QFETCH(int, bound);
+    QFETCH(QString, rows);
+    QFETCH(QString, kinds);
+    QFETCH(bool, pages);
+    auto q = std::make_shared<TQuery>(tpl);
+    fillCursorParams(*q);
+    q->setTrimmed(trimmed);
+    QCOMPARE(q->bound().values.size(), bound);
+    const qsizetype boxes = m_modal.seen().size();
+    for (const int pageRows : {0, 1}) {
+        if (pageRows > 0 && !pages)
+            continue;
+        auto t = TPgTable::create(nullptr, Value(ObjectPtr(q)));
+        t->setPageRows(pageRows);
+        t->load();
+        const auto [gotRows, gotKinds] = cursorRows(*t);
+        QCOMPARE(gotRows, rows);
+        QCOMPARE(gotKinds, kinds);
+    }
+    QVERIFY2(m_modal.seen().size() == boxes, "the server refused the statement");
+}
+
+// A row written elsewhere is read again through the template with its key condition, in the
+// plain and the keyed mode.
+void tst_ServerQueries::cursorRereadsItsRow()
+{
+    auto q = std::make_shared<TQuery>(QStringLiteral(
+        "select id, naziv, oid from h where naziv <> $NAZIV and id <= $TRI #OID order by id"));
+    fillCursorParams(*q);
+    for (const int pageRows : {0, 1}) {
+        auto t = TPgTable::create(nullptr, Value(ObjectPtr(q)), QStringLiteral("h"));
+        t->setPageRows(pageRows);
+        t->load();
+        QCOMPARE(cursorRows(*t).first,
+                 QStringLiteral("2|50%_off\\x'|1002;3|50 percent_off\\x'|1003"));
+        t->goTo(2);
+        QVERIFY(PGEXEC(nullptr, Value("update h set naziv = 'Tri' where id = 3")));
+        QVERIFY(t->refreshCurrent());
+        QCOMPARE(cellText(t->get(Value("naziv"))), QStringLiteral("Tri"));
+        QCOMPARE(t->rowCount(), 2);
+        QVERIFY(
+            PGEXEC(nullptr, Value(R"(update h set naziv = '50 percent_off\x''' where id = 3)")));
+    }
     QVERIFY(m_modal.seen().isEmpty());
 }
 

@@ -55,6 +55,8 @@ class tst_TQuery : public QObject
 private Q_SLOTS:
     void expand_data();
     void expand();
+    void bound_data();
+    void bound();
     void members();
     void scriptFacing();
 };
@@ -176,6 +178,77 @@ void tst_TQuery::expand()
     q.setTrimmed(trimmed);
     QCOMPARE(q.result(), expected);
     QCOMPARE(q.query(), tpl);
+}
+
+// The bound form: each value in code a parameter typed as its literal is, or left untyped
+// where a quoted literal is untyped too.
+void tst_TQuery::bound_data()
+{
+    QTest::addColumn<QString>("tpl");
+    QTest::addColumn<double>("oid");
+    QTest::addColumn<bool>("trimmed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("values");
+
+    auto row = [](const char *name, const QString &tpl, const QString &text,
+                  const QStringList &values, double oid = 0, bool trimmed = false) {
+        QTest::newRow(name) << tpl << oid << trimmed << text << values;
+    };
+    row("numbers typed as their literals", "select $IZNOS + 1, $GODINA, $VELIKI, $GODINA-$MINUS",
+        "select $1::numeric + 1, $2::integer, $3::numeric, $4::integer-$5::integer",
+        {"0.29", "2025", "100000000000000000000", "2025", "-2"});
+    row("logical", "select 1 where aktivan = $AKTIVAN", "select 1 where aktivan = $1::boolean",
+        {"true"});
+    row("NIL and the empty date stay NULL", "select $KLIJENT, $PRAZNO, $BEZDATUMA, $NAN",
+        "select $1, NULL, NULL, NULL", {"001"});
+    row("quote and backslash as they are", "select 1 where naziv in ($NAZIV, $SEARCH)",
+        "select 1 where naziv in ($1, $2)", {"O'Brien", "50%_off\\x'"});
+    row("pattern wildcards escaped", "select 1 where a like $PCT || '%' and b ilike '%' || $SEARCH",
+        "select 1 where a like $1 || '%' and b ilike '%' || $2", {"50\\%", "50\\%\\_off\\\\x'"});
+    row("kept apart from a word", "select 1 where a like$PCT", "select 1 where a like $1",
+        {"50\\%"});
+    row("dates ISO and untyped", "select 1 where d between $DATUMOD and $DATUM",
+        "select 1 where d between $1 and $2", {"2025-01-01", "2025-01-31"});
+    row("text before IS typed", "select 1 where $KLIJENT is null or sifra=$KLIJENT",
+        "select 1 where $1::text is null or sifra=$2", {"001", "001"});
+    row("IS NOT NULL typed, IS DISTINCT FROM and IS TRUE left to the operator",
+        "select 1 where $KLIJENT is  not null and $DATUM is distinct from d and $NAZIV is true",
+        "select 1 where $1::text is  not null and $2 is distinct from d and $3 is true",
+        {"001", "2025-01-31", "O'Brien"});
+    row("array elements each bound, the empty array as written",
+        "select 1 where a = any($NIZ) and b <> all($PRAZANNIZ)",
+        "select 1 where a = any(array[$1::integer,$2::numeric,$3]) and b <> all('{}')",
+        {"1000", "24.5", "a'b"});
+    row("row value in code bound, raw text and the key condition written",
+        "select 1 from d where dokid=@HDR.DOKID @FILTER #OID",
+        "select 1 from d where dokid=$1 and broj=$BROJ  and oid=7", {"ABC"}, 7);
+    row("trimmed", "select $PADDED", "select $1", {"abc"}, 0, true);
+    row("type modifiers written",
+        "select a::char($GODINA), b::numeric(12, $GODINA) where c = $KLIJENT",
+        "select a::char(2025), b::numeric(12, 2025) where c = $1", {"001"});
+    // Where no parameter may stand the statement is the filled text.
+    row("several statements", "set x = 1; select $KLIJENT", "set x = 1; select '001'", {});
+    row("utility statement", "declare c cursor for select $KLIJENT",
+        "declare c cursor for select '001'", {});
+    row("the template's own parameter", "select $1, $KLIJENT", "select $1, '001'", {});
+    row("NUL in a text", "select $NUL", "select E'a\\000b'", {});
+    row("no value to bind", "select $PRAZNO", "select NULL", {});
+}
+
+void tst_TQuery::bound()
+{
+    QFETCH(QString, tpl);
+    QFETCH(double, oid);
+    QFETCH(bool, trimmed);
+    QFETCH(QString, text);
+    QFETCH(QStringList, values);
+    TQuery q(tpl);
+    fill(q);
+    q.setOid(Value(oid));
+    q.setTrimmed(trimmed);
+    const TQuery::Bound b = q.bound();
+    QCOMPARE(b.text, text);
+    QCOMPARE(b.values, values);
 }
 
 void tst_TQuery::members()

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void massRepostMendsTheBooks_data();
     void massRepostMendsTheBooks();
     void kepuCorrectionsAreAudited();
+    void massRepostKeepsRightBooksAndCorrections();
     void attacksAreRefused();
 
 private:
@@ -378,6 +379,43 @@ void tst_KnjigeServer::kepuCorrectionsAreAudited()
              u"3997.90|3900.00|true"_qs);
     // Only the three amounts may change.
     QVERIFY(!exec(u"update kepu set datum = datum + 1 where dokid='002253000001'"_qs));
+}
+
+// The mass re-post of documents whose books already hold what the posting gives leaves their rows
+// as they are (none deleted and written again); a document with a user's KEPU correction is
+// written again, and the correction, still starting from the amounts the posting gives, holds.
+void tst_KnjigeServer::massRepostKeepsRightBooksAndCorrections()
+{
+    const QString all =
+        u"select count(*) from kontiranje_vise('001', array(select dokid::text from dokument "
+        "where kid = '001' and stt in ('N', 'K')))"_qs;
+    // where each row lies: a row deleted and written again lies elsewhere (a price change and a
+    // purchase list get their books as posting them alone gives them, written again)
+    const QString places =
+        u"select string_agg(concat_ws(':', dokid, ctid), ',' order by dokid, ctid) from %1 k "
+        "where kid = '001' and dokid <> '%2' and not exists (select 1 from dokument d "
+        "join root.vd_vid v on v.sifra = d.vd and v.vid = d.vid "
+        "where d.kid = k.kid and d.dokid = k.dokid "
+        "and (v.klasa = 'C' or (v.klasa, v.tip, v.vrsta) = ('R', 'U', 'O')))"_qs;
+    const QString kepuRows = scalar(places.arg(u"kepu"_qs, QString()));
+    const QString pk1Rows = scalar(places.arg(u"pk1"_qs, QString()));
+    const QString books = scalar(kBooks);
+    QVERIFY(!kepuRows.isEmpty() && !pk1Rows.isEmpty());
+    QVERIFY(!scalar(all).isEmpty());
+    QCOMPARE(scalar(places.arg(u"kepu"_qs, QString())), kepuRows);
+    QCOMPARE(scalar(places.arg(u"pk1"_qs, QString())), pk1Rows);
+    QCOMPARE(scalar(kBooks), books);
+
+    const QString d = u"002252000001"_qs;
+    const QString others = scalar(places.arg(u"kepu"_qs, d));
+    QVERIFY(exec(u"update kepu set zaduzenje = 10, razduzenje = 4000 where dokid='%1'"_qs.arg(d)));
+    QVERIFY(!scalar(all).isEmpty());
+    QCOMPARE(scalar(places.arg(u"kepu"_qs, d)), others);
+    QCOMPARE(scalar(u"select zaduzenje || '/' || razduzenje from kepu where dokid='%1'"_qs.arg(d)),
+             u"10.00/4000.00"_qs);
+    QCOMPARE(scalar(u"select count(*) from kepu k join kepu_promena p on p.kepu_oid = k.oid "
+                    "where k.dokid='%1' and p.ponistena is null"_qs.arg(d)),
+             u"1"_qs);
 }
 
 void tst_KnjigeServer::attacksAreRefused()
