@@ -44,11 +44,13 @@ const QStringList kPlaces = {
 
 // Only the kinds the user's group may see are offered and found; the set of those kinds is
 // read once per statement (a right checked per row made the window wait on every document).
+// A kind is offered when one search row of it is the user's: one probe per kind stops at the
+// first, where reading the kinds off every row put each through the row rules.
 const QStringList kKinds = {
     QStringLiteral("select v.sifra||' '||v.naziv as naziv, v.sifra"),
-    QStringLiteral("from (select distinct vd from tts where klijent=$KLIJENT) t"),
+    QStringLiteral("from (select distinct p.vd from vd_prava() p (vd)"),
+    QStringLiteral("where exists (select 1 from tts where klijent=$KLIJENT and tts.vd=p.vd)) t"),
     QStringLiteral("left outer join vd v on v.sifra=t.vd"),
-    QStringLiteral("where t.vd in (select vd_prava())"),
     QStringLiteral("order by v.sifra;"),
 };
 

@@ -7,16 +7,22 @@ create or replace function zastita.pravilo_firme(p_tabela text, p_klijent text, 
  set search_path to 'pg_catalog', 'pg_temp'
 as $function$
 declare
-    -- Compared as text: a firm list on the leading index column would cost the index its order
-    -- (a list of the newest hundred would sort every document of the kind).
-    u text := pg_catalog.format('(zastita.uslov_sve_firme() or %I::text = any (zastita.uslov_firme()))',
-                                p_klijent);
+    -- The firm list against the column itself, so that its statistics say how many rows pass
+    -- (a cast column has none: the planner took the rule to keep a row in a hundred, and sorted
+    -- every document of the kind to show the newest hundred); "is true" keeps the list out of
+    -- the index conditions, where it would cost the index its order.
+    f text := pg_catalog.format('(%I = any (zastita.uslov_firme()::bpchar[])) is true', p_klijent);
+    u text := '(zastita.uslov_sve_firme() or ' || f || ')';
 begin
+    -- The kind rule as a case, which folds to the one test that applies when the statement is
+    -- planned (a coalesce stays and counts as keeping half the rows).
     if p_vrsta is not null then
-        u := pg_catalog.format('(zastita.uslov_sve() or (%I::text = any (zastita.uslov_firme()) and '
-                               'coalesce(zastita.uslov_sve_vrste(), ((%s)::bpchar = any '
-                               '(zastita.uslov_vrste_izuzete())) <> zastita.uslov_vrste_sve())))',
-                               p_klijent, p_vrsta);
+        u := pg_catalog.format('(zastita.uslov_sve() or (%s and '
+                               'case when zastita.uslov_sve_vrste() is not null then zastita.uslov_sve_vrste() '
+                               'when zastita.uslov_vrste_sve() then (%s)::bpchar <> all (zastita.uslov_vrste_izuzete()) '
+                               'when not zastita.uslov_vrste_sve() then (%s)::bpchar = any (zastita.uslov_vrste_izuzete()) '
+                               'end))',
+                               f, p_vrsta, p_vrsta);
     end if;
     -- Documents, their lines and search rows (the id begins with place and kind) also keep to
     -- the places.

@@ -8,6 +8,7 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace zpv;
@@ -501,6 +502,7 @@ private Q_SLOTS:
     void placeRightsFollowTheGroup();
     void moduleRightsFollowTheMenu();
     void unitRightsFollowTheGroup();
+    void rowRulesKeepEveryCase();
     void definerFunctionsIgnoreTemporaryObjects();
 
 private:
@@ -923,6 +925,90 @@ void tst_BezbednostAttacks::unitRightsFollowTheGroup()
     QCOMPARE(value(conn, seen), QStringLiteral("001201000903,067301000903"));
     QVERIFY(m_super->exec(unit.arg(u"false"), false).ok);
     QCOMPARE(value(conn, seen), QStringLiteral("-"));
+}
+
+// Documents and lines of each case the firm, kind, place and unit rules tell apart, read by every
+// kind of user, and by the two groups again with kind rights that make no exception: their rule
+// is then the group's "*" right alone, all kinds or none. Worked from the rights: KOMERC's group
+// is refused firm 002, place O 002 (kind 201 is numbered at units) and unit 003 and sees kinds
+// 201 and 301 only; PRODAJA's group every firm and kind but 340, refused unit 003.
+void tst_BezbednostAttacks::rowRulesKeepEveryCase()
+{
+    // a: kind 100 naming no unit; b: kind 340; c: firm 002; d: place O 002; e: kind 201 of unit
+    // 001; f: kind 301 whose header names unit 003. Each but f has a line.
+    const ExecOutcome fixture = m_super->exec(
+        QStringLiteral(
+            "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, stt, info, "
+            "oj) values "
+            "('001', '001', '100', '2', '000950', '001100000950', '2025-04-01', 'U', 'a', null),"
+            "('001', '001', '340', '0', '000950', '001340000950', '2025-04-01', 'U', 'b', null),"
+            "('002', '001', '100', '2', '000951', '001100000951', '2025-04-01', 'U', 'c', null),"
+            "('001', '002', '201', '2', '000950', '002201000950', '2025-04-01', 'U', 'd', null),"
+            "('001', '001', '201', '2', '000950', '001201000950', '2025-04-01', 'U', 'e', '001'),"
+            "('001', '001', '301', '0', '000950', '001301000950', '2025-04-01', 'U', 'f', '003');"
+            "insert into posl2025.rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, ulaz) "
+            "select d.kid, d.dokid, 1, '001', '000001', 'U', d.vd, 1 from posl2025.dokument d "
+            "where d.dokid like '%00095_' and d.info in ('a', 'b', 'c', 'd', 'e');"),
+        false);
+    QVERIFY2(fixture.ok, qPrintable(fixture.message));
+    const auto cleanUp = qScopeGuard([this] {
+        m_super->exec(QStringLiteral("delete from posl2025.rpromet where dokid like '%00095_';"
+                                     "delete from posl2025.dokument where dokid like '%00095_';"),
+                      false);
+    });
+    const QString seen = QStringLiteral(
+        "select coalesce((select string_agg(info, '' order by info) from posl2025.dokument "
+        "where dokid like '%00095_'), '-') || '/' || coalesce((select string_agg(d.info, '' order "
+        "by d.info) from posl2025.rpromet r join (values ('001100000950', 'a'), ('001340000950', "
+        "'b'), ('001100000951', 'c'), ('002201000950', 'd'), ('001201000950', 'e')) d (dokid, "
+        "info) on d.dokid = r.dokid::text), '-')");
+    // The fixture is what the cases assume: the first document names no unit.
+    QCOMPARE(value(m_super, seen), QStringLiteral("abcdef/abcde"));
+    QCOMPARE(value(m_super, QStringLiteral("select coalesce(oj, '-') from posl2025.dokument "
+                                           "where dokid = '001100000950'")),
+             QStringLiteral("-"));
+    struct Case
+    {
+        const char *change; // committed by the installer before the user reads
+        const char *user;   // empty: a session with no login
+        const char *seen;   // documents/lines
+    };
+    const Case cases[] = {
+        {"", "", "-/-"},
+        {"", "ADMIN", "abcdef/abcde"},
+        {"", "KOMERC", "e/e"},
+        {"", "PRODAJA", "acde/acde"},
+        // every kind but in a refused unit
+        {"delete from root.korisnik_grupa_vd where grupa = '015' and vd = '340';", "PRODAJA",
+         "abcde/abcde"},
+        // "*" refused and no kind of its own: nothing
+        {"update root.korisnik_grupa_vd set status = null where grupa = '002' and vd <> '*';",
+         "KOMERC", "-/-"},
+    };
+    const auto restore = qScopeGuard([this] {
+        m_super->exec(
+            QStringLiteral(
+                "insert into root.korisnik_grupa_vd (grupa, vd, ievent, uevent, devent, status) "
+                "values ('015', '340', '', '', '', false) on conflict (grupa, vd) do nothing;"
+                "update root.korisnik_grupa_vd set status = true where grupa = '002' and vd in "
+                "('201', '301');"),
+            false);
+    });
+    for (const Case &c : cases) {
+        if (*c.change)
+            QVERIFY(m_super->exec(QString::fromLatin1(c.change), false).ok);
+        const auto conn = m_db.connectAgain();
+        QVERIFY(conn);
+        const QString user = QString::fromLatin1(c.user);
+        QString login = QStringLiteral("select logout();");
+        if (!user.isEmpty())
+            login +=
+                QStringLiteral("select count(*) from login('%1', '%2');").arg(user, user.toLower());
+        QCOMPARE(value(conn, login), user.isEmpty() ? QString() : QStringLiteral("1"));
+        QVERIFY2(
+            value(conn, seen) == QString::fromLatin1(c.seen),
+            qPrintable(user + u' ' + QString::fromLatin1(c.change) + u": " + value(conn, seen)));
+    }
 }
 
 // The user's own account and his identity for a firm he may work in; nothing else.

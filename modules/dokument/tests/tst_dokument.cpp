@@ -13,12 +13,14 @@
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
+#include "db/tresult.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/tquery.h"
 #include "gui/gridmodel.h"
 #include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
+#include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
 #include "gui2/tarrselect.h"
 #include "gui2/tdialogedit.h"
@@ -151,6 +153,7 @@ private Q_SLOTS:
     void dokViewShowsOneDocument();
     void fullTextSearch_data();
     void fullTextSearch();
+    void searchOffersTheKindsOfTheUsersRows();
     void searchExpression_data();
     void searchExpression();
     void dokIdFormats_data();
@@ -666,6 +669,72 @@ void tst_Dokument::fullTextSearch()
     w->grid()->view()->setFocus();
     QTest::keyClick(w->grid()->view(), Qt::Key_Return);
     QCOMPARE(shown, w->dataSet().get(Value(u"dokid"_qs)).text());
+}
+
+// The search window offers a kind when a search row of it is the user's: the administrator every
+// kind of the firm's rows, the sales group none of the payouts (340), nor a kind whose only row
+// was numbered at a place the group is refused, until a row of it at another place comes.
+void tst_Dokument::searchOffersTheKindsOfTheUsersRows()
+{
+    const auto installer = m_db.connectAsSuperuser();
+    QVERIFY(installer);
+    const auto one = [&installer](const QString &sql) {
+        const ExecOutcome out = installer->exec(sql, false);
+        return out.ok && out.result && out.result->rows() > 0 ? out.result->rawText(0, 0)
+                                                              : QString();
+    };
+    // A kind with no search row of the firm yet and its kind of numbering place.
+    const QString kind = one(
+        u"select min(v.sifra) from root.vd v where v.sifra <> '340' and v.mbroj is not null "
+        "and not exists (select 1 from public.tts t where t.klijent = '001' and t.vd = v.sifra)"_qs);
+    QVERIFY(!kind.isEmpty());
+    const QString place = one(u"select mbroj from root.vd where sifra = '%1'"_qs.arg(kind));
+    const QString rows = u"select string_agg(distinct vd, ',' order by vd) from public.tts "
+                         "where klijent = '001'"_qs;
+    const QString before = one(rows);
+    QVERIFY(before.contains(u"340"_qs));
+    QVERIFY(
+        installer
+            ->exec(u"insert into root.korisnik_grupa_mbroj (grupa, klijent, tip, mbroj, status) "
+                   "values ('015', '001', '%1', '902', false);"
+                   "insert into public.tts (klijent, godina, dokid, objekat, vd, naslov) values "
+                   "('001', '2025', '902' || '%2' || '000001', '902', '%2', 'zabranjeno mesto');"_qs
+                       .arg(place, kind),
+                   false)
+            .ok);
+    const auto cleanUp = qScopeGuard([&installer] {
+        installer->exec(
+            u"delete from public.tts where naslov like '% mesto';"
+            "delete from root.korisnik_grupa_mbroj where grupa = '015' and mbroj = '902';"_qs,
+            false);
+    });
+    const auto offered = [this](const QString &user) {
+        loginAs(user, user.toLower());
+        auto *w = openByName<TDokPretraga>(u"DOKUMENT"_qs, u"DOKPRETRAGA"_qs, u"TDokPretraga"_qs);
+        QStringList codes;
+        if (auto *l = w ? w->findChild<TDsListBox *>(u"LstVd"_qs) : nullptr)
+            for (int i = 0; i < l->count(); ++i)
+                codes << l->itemText(i).section(u' ', 0, 0);
+        if (w)
+            w->close();
+        return codes.join(u',');
+    };
+    const QStringList all = one(rows).split(u',');
+    QVERIFY(all.contains(kind));
+    QStringList sales = all;
+    sales.removeAll(u"340"_qs);
+    QCOMPARE(offered(u"ADMIN"_qs), all.join(u','));
+    QStringList refused = sales;
+    refused.removeAll(kind);
+    QCOMPARE(offered(u"PRODAJA"_qs), refused.join(u','));
+    QVERIFY(
+        installer
+            ->exec(u"insert into public.tts (klijent, godina, dokid, objekat, vd, naslov) values "
+                   "('001', '2025', '001' || '%1' || '000001', '001', '%1', 'drugo mesto');"_qs.arg(
+                       kind),
+                   false)
+            .ok);
+    QCOMPARE(offered(u"PRODAJA"_qs), sales.join(u','));
 }
 
 void tst_Dokument::searchExpression_data()
