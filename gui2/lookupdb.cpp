@@ -45,7 +45,8 @@ ResultPtr useQuery(const TQuery &query)
     const std::shared_ptr<TPostGre> connection = defaultConnection();
     if (!connection)
         return nullptr;
-    return PGUSE(connection.get(), Value(query.result()));
+    TQuery::Bound bound = query.bound();
+    return PGUSE(connection.get(), BoundStatement{std::move(bound.text), std::move(bound.values)});
 }
 
 } // namespace

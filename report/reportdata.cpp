@@ -21,7 +21,7 @@ Result<bool> GeneratedSource::next(std::vector<Value> &row)
     return m_make(m_index++, row);
 }
 
-Result<QString> bindParameters(const QString &sql, const TType &params, const QString &name)
+Result<BoundStatement> bindParameters(const QString &sql, const TType &params, const QString &name)
 {
     static const QRegularExpression yearSchema(QStringLiteral("^posl[0-9]{4}$"));
     const Value schema = params.get(u"POSLSHEMA");
@@ -31,7 +31,8 @@ Result<QString> bindParameters(const QString &sql, const TType &params, const QS
                            QStringLiteral("Šema godine nije ispravna: \"%1\"").arg(schema.toDisplayString()));
     TQuery query(sql);
     query.params() = params;
-    QString text = query.result().trimmed();
+    TQuery::Bound bound = query.bound();
+    QString text = bound.text.trimmed();
     while (text.endsWith(QLatin1Char(';')))
         text.chop(1);
     // The cursor is declared for one statement; the server would run a second one of the same
@@ -40,7 +41,7 @@ Result<QString> bindParameters(const QString &sql, const TType &params, const QS
         return reportError(QString(QStringLiteral("SQL ") + name).trimmed(),
                            QStringLiteral("Upit skupa podataka sme da sadrži samo jednu SQL "
                                           "naredbu."));
-    return text;
+    return BoundStatement{std::move(text), std::move(bound.values)};
 }
 
 namespace {
@@ -130,15 +131,17 @@ public:
     {
         if (!m_db || !m_db->isConnected())
             return reportError(QStringLiteral("SQL ") + name, QStringLiteral("Veza sa bazom nije otvorena"));
-        auto text = bindParameters(sql, params, name);
-        if (!text)
-            return text.error();
+        const auto bound = bindParameters(sql, params, name);
+        if (!bound)
+            return bound.error();
         static int counter = 0;
         const QString cursor = QStringLiteral("zpv_report_%1").arg(++counter);
         // A cursor WITH HOLD needs no transaction of its own, so the report neither opens nor
         // ends one around a caller's work.
-        const ExecOutcome out = m_db->exec(
-            QStringLiteral("declare %1 no scroll cursor with hold for %2;").arg(cursor, *text), false);
+        const ExecOutcome out =
+            m_db->exec(QStringLiteral("declare %1 no scroll cursor with hold for %2;")
+                           .arg(cursor, bound->text),
+                       false, bound->params);
         if (!out.ok)
             return sqlError(name, out);
         auto source = std::make_unique<CursorSource>(m_db, name, cursor);

@@ -3,6 +3,7 @@
 #include "report/reportexport.h"
 #include "platform/result.h"
 #include "platform/value.h"
+#include "db/pgquery.h"
 
 #include <QImage>
 #include <QStringList>
@@ -61,10 +62,11 @@ public:
 // through a server cursor in slices, so a long report never holds its whole result.
 REPORT_EXPORT std::unique_ptr<DataProvider> makeDatabaseProvider(std::shared_ptr<TPostGre> connection);
 
-// The template with its parameters bound (the same text the server gets); an Error when the
-// year schema parameter is not "posl" and four digits, or when the text holds more than one
-// statement (a data set runs one; `name` names it in the error).
-REPORT_EXPORT Result<QString> bindParameters(const QString &sql, const TType &params,
-                                             const QString &name = {});
+// The template as the server gets it: each $NAME value a bound parameter ($1, ...) with its
+// text in params, "@" text written in (TQuery::bound); an Error when the year schema parameter
+// is not "posl" and four digits, or when the text holds more than one statement (a data set
+// runs one; `name` names it in the error).
+REPORT_EXPORT Result<BoundStatement> bindParameters(const QString &sql, const TType &params,
+                                                    const QString &name = {});
 
 } // namespace zpv::report

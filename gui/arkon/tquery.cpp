@@ -102,12 +102,13 @@ class Filler
 {
 public:
     Filler(const TType &params, const Value &oid, bool toSql, bool trimmed,
-           Binder *binder = nullptr)
+           Binder *binder = nullptr, int depth = 0)
         : m_params(params)
         , m_oid(oid)
         , m_toSql(toSql)
         , m_trimmed(trimmed)
         , m_binder(binder)
+        , m_depth(depth)
     {}
 
     qsizetype operator()(QStringView t, qsizetype i, sql::Spot spot, QString &out) const
@@ -177,6 +178,10 @@ private:
         const int len = match(t, i + 1, k);
         if (len == 0)
             return 0;
+        if (const TQuery *f = TQuery::from(m_params.valueAt(k))) {
+            fragment(*f, spot, out);
+            return 1 + len;
+        }
         // What a user typed or a row holds is never statement text, whoever wrote the
         // template (a stored script's query included): as code it goes in as a literal.
         if (m_toSql && spot.place == sql::Place::Code && sql::isRowValueName(m_params.nameAt(k))) {
@@ -191,6 +196,20 @@ private:
             m_binder->literalOnly = true;
         out += m_toSql ? sql::insertText(text, spot) : text;
         return 1 + len;
+    }
+
+    // A query object as a parameter is a fragment, filled with its own parameters in this same
+    // pass: in code its values join this statement's numbering; inside a quoted literal it goes
+    // in as its filled text, as an expanded fragment did. A fragment that holds itself stops.
+    void fragment(const TQuery &f, sql::Spot spot, QString &out) const
+    {
+        if (m_depth >= 8)
+            return;
+        const bool inCode = spot.place == sql::Place::Code;
+        Binder *binder = inCode && f.toSql() ? m_binder : nullptr;
+        const Filler inner(f.params(), f.oid(), f.toSql(), f.trimmed(), binder, m_depth + 1);
+        const QString text = sql::scanTemplate(f.query(), std::cref(inner), f.toSql());
+        out += m_toSql && !inCode ? sql::insertText(text, spot) : text;
     }
 
     static bool hasNumberedParameter(QStringView text)
@@ -284,6 +303,7 @@ private:
     bool m_toSql;
     bool m_trimmed;
     Binder *m_binder;
+    int m_depth;
 };
 
 // The statements that take parameters; a utility statement (set, create, declare, ...) does not.
@@ -337,6 +357,22 @@ QString TQuery::expand(QStringView text) const
 {
     const Filler filler(m_params, m_oid, m_toSql, m_trimmed);
     return sql::scanTemplate(text, std::cref(filler), m_toSql);
+}
+
+Value TQuery::fragment(QStringView text) const
+{
+    Value v = newObject();
+    TQuery *f = from(v);
+    f->m_query = text.toString();
+    // Fragments set before stay out, so a window's repeated searches do not chain them.
+    for (int k = 0; k < m_params.count(); ++k) {
+        if (!from(m_params.valueAt(k)))
+            f->m_params.set(m_params.nameAt(k), m_params.valueAt(k));
+    }
+    f->m_oid = m_oid;
+    f->m_toSql = m_toSql;
+    f->m_trimmed = m_trimmed;
+    return v;
 }
 
 TQuery::Bound TQuery::bound() const

@@ -13,7 +13,8 @@ namespace zpv {
 // expanded again:
 //   $NAME  the value as an SQL literal (plain text when ToSql is false); in the pattern of a
 //          LIKE/ILIKE (also "like '%' || $NAME || '%'") a text's wildcards are escaped;
-//   @NAME  the value's text as it is; inside a quoted literal of the template it gets that
+//   @NAME  the value's text as it is; a query object (a fragment) is filled with its own
+//          parameters in the same pass; inside a quoted literal of the template it gets that
 //          literal's quoting, and in a LIKE/ILIKE pattern its wildcards are escaped; a
 //          dotted parameter of a typed or row value (HDR., BDY., VD., MB., DLG., CLP.) is
 //          filled as a literal, as $ does, wherever it stands in code;
@@ -65,10 +66,13 @@ public:
         QStringList values;
     };
     Bound bound() const;
-    // Any text expanded with this object's parameters by the same rules. A caller whose
-    // "@" fragment carries placeholders of its own expands it here first, so text a user
-    // typed is never expanded.
+    // Any text expanded with this object's parameters by the same rules.
     QString expand(QStringView text) const;
+    // A fragment over text with a copy of this object's parameters, to set as the parameter
+    // of an "@" placeholder: its values then go bound in the statement's own numbering ($n
+    // after the values before it), where an expanded text would carry them as literals. Text
+    // a user typed stays a value; only the fragment's own template is scanned.
+    Value fragment(QStringView text) const;
 
     QString className() const override;
     bool getMember(QStringView name, Value &out) const override;

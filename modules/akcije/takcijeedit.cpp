@@ -553,8 +553,12 @@ void TAkcijeEdit::test()
             gui::warning(QStringLiteral("Popust mora biti broj veći od 0 i najviše 100."));
             return;
         }
-        const QString izbor = expand(sql::izborStavki, {{QStringLiteral("Tabela"), Value(lineTemplate())},
-                                                       {QStringLiteral("Uslov"), Value(uslovSql)}});
+        // The rule runs as one text in the server's sandbox function, which takes no parameters.
+        const QString izbor =
+            TQuery::from(
+                newQuery(sql::izborStavki, {{QStringLiteral("Tabela"), Value(lineTemplate())},
+                                            {QStringLiteral("Uslov"), Value(uslovSql)}}))
+                ->result();
         const auto chosen = runRule(izbor);
         if (!chosen)
             return;

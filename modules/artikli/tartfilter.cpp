@@ -381,8 +381,8 @@ void TArtFilter::search()
     setQueryParam(m_qry, u"Tip", listValue(f.lstTip));
     setQueryParam(m_qry, u"Tarifa", listValue(f.lstTarifa));
     setQueryParam(m_qry, u"Status", Value(f.aktivan->isChecked()));
-    // The conditions carry placeholders of their own: they are filled before they go in.
-    setQueryParam(m_qry, u"Filter", Value(TQuery::from(m_qry)->expand(filter)));
+    // The conditions carry placeholders of their own: their values go with the statement's.
+    setQueryParam(m_qry, u"Filter", TQuery::from(m_qry)->fragment(filter));
     m_listValues = TType::newObject();
     TType &printed = *TType::from(m_listValues);
     printed.set(u"Trazeno", Value(true));
@@ -475,7 +475,7 @@ void TArtFilter::artAdd()
         return;
     setQueryParam(m_qry, u"Maska", Value(maska));
     setQueryParam(m_qry, u"Id", code);
-    setQueryParam(m_qry, u"Filter", Value(TQuery::from(m_qry)->expand(stmt::oneItem)));
+    setQueryParam(m_qry, u"Filter", TQuery::from(m_qry)->fragment(stmt::oneItem));
     m_listValues = TType::newObject();
     TType::from(m_listValues)->set(u"Trazeno", Value(true));
     TType::from(m_listValues)->set(u"Id", code);

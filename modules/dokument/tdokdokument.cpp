@@ -541,8 +541,8 @@ void TDokDokument::setHeaderParams(const QString &dokId)
     q.setParam(u"Placanje", code(m_lstPlacanje));
     q.setParam(u"Prevoz", code(m_lstPrevoz));
     q.setParam(u"Linija", code(m_lstLinija));
-    // The fragments carry placeholders of their own: filled here, then inserted as they are.
-    q.setParam(u"Filter", q.expand(filterCondition(dokId)));
+    // The fragments carry placeholders of their own: their values go with the list's.
+    q.setParam(u"Filter", q.fragment(filterCondition(dokId)));
 }
 
 void TDokDokument::showFlt()

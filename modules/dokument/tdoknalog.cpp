@@ -113,8 +113,7 @@ void TDokNalog::onFormLoad()
     h.setParam(u"Broj", id.mid(6, 6));
     h.setParam(u"Entitet", QString());
     h.setParam(u"Limit", QString());
-    // The list's filter fragment is inserted as it stands: its number is bound here.
-    h.setParam(u"Filter", h.expand(u"and broj=$BROJ"));
+    h.setParam(u"Filter", h.fragment(u"and broj=$BROJ"));
     m_dsHdr = TPgTable::create(nullptr, m_qryHdr, QString());
     m_brwHdr->dataSet = Value(ObjectPtr(m_dsHdr));
     m_brwHdr->setMember(u"ColNames", inpParam().get(u"ColNames"));

@@ -266,7 +266,12 @@ void TGkKartica::load()
     int rows = 0;
     qint64 dug = 0, pot = 0, devDug = 0, devPot = 0;
     QHash<QString, qint64> devSaldo; // per currency, after its last line
-    const auto sums = shownQuery(nullptr, q.expand(kSums.join(u"\r\n")));
+    // The sums and the last lines read with the list's parameters, bound as its own are.
+    const auto run = [&q](const QStringList &lines) {
+        const TQuery::Bound b = TQuery::from(q.fragment(lines.join(u"\r\n")))->bound();
+        return shownQuery(nullptr, b.text, b.values);
+    };
+    const auto sums = run(kSums);
     if (sums) {
         const TResult &r = **sums;
         for (int i = 0; i < r.rows(); ++i) {
@@ -283,7 +288,7 @@ void TGkKartica::load()
     const bool oneCurrency = devSaldo.size() <= 1;
     const int rest = rows % kPageRows;
     q.setParam(u"Redova", Value(std::min(rows, (rest == 0 ? kPageRows : rest) + kPageRows)));
-    const auto tail = sums ? shownQuery(nullptr, q.expand(kTail.join(u"\r\n"))) : sums;
+    const auto tail = sums ? run(kTail) : sums;
     if (!tail) {
         m_ds->refresh(); // the balances as the cursor's statement gives them
     } else {

@@ -99,7 +99,7 @@ void TKlijenti::create()
 
     m_listSifra = Value(currentFirm().trimmed());
     m_qry = newQuery(kFirmList, {{"Search", m_listSifra}});
-    TQuery::from(m_qry)->setParam(u"Filter", Value(TQuery::from(m_qry)->expand(u"sifra=$SEARCH")));
+    TQuery::from(m_qry)->setParam(u"Filter", TQuery::from(m_qry)->fragment(u"sifra=$SEARCH"));
     m_ds = newCursor(m_qry, QStringLiteral("klijenti"));
     m_brw = gui::named(newGrid(this, m_ds,
                     {"GRAY", {"sifra", "naziv", "pib", "tel", "obveznik", "period", "mesto", "status"},
@@ -178,9 +178,9 @@ bool TKlijenti::kliTrazi()
     TQuery *q = TQuery::from(m_qry);
     const QString search = m_edtPretraga->getData().text().trimmed();
     q->setParam(u"Search", Value(search));
-    // The condition's placeholders are filled before it goes in raw: the typed text reaches
-    // the statement only as a literal.
-    q->setParam(u"Filter", Value(q->expand(searchFilter(search))));
+    // The condition's placeholders are the list's: the typed text reaches the statement only
+    // as a value.
+    q->setParam(u"Filter", q->fragment(searchFilter(search)));
     m_listSifra = Value();
     m_listSearch = search.isEmpty() ? Value() : Value(search);
     m_ds->refresh();

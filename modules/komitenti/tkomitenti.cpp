@@ -443,9 +443,9 @@ void TKomitenti::search()
     q->setParam(u"Ulica", list("LstUlica")->getData());
     const Qt::CheckState state = m_chkStatus->checkState();
     q->setParam(u"Status", Value(state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2));
-    // The condition's own placeholders are filled here, from the same parameters; the search
-    // text enters the LIKE pattern escaped and is never expanded again.
-    q->setParam(u"Filter", Value(q->expand(customerFilter(choice))));
+    // The condition's own placeholders take the same parameters; the search text enters the
+    // LIKE pattern escaped and is never expanded again.
+    q->setParam(u"Filter", q->fragment(customerFilter(choice)));
     m_ds->refresh();
     // Re-reading stands the list on its first customer: the tabs follow it.
     komOdaberi();

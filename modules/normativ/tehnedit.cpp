@@ -90,9 +90,11 @@ bool blank(const QString &s)
 
 void bindItemCatalogue(const Value &selector, const QString &maska)
 {
-    // "$BUFFER" and "@BUFFER" stay for the item selector: only the catalogue is bound here.
-    TType::from(selector)->set(u"QuerySearch", expand(kItemSearch, {{u"Maska"_qs, Value(maska)}}));
-    TType::from(selector)->set(u"QueryReturn", expand(kItemReturn, {{u"Maska"_qs, Value(maska)}}));
+    // The selector fills its templates with its other members, the catalogue among them.
+    TType &s = *TType::from(selector);
+    s.set(u"QuerySearch", Value(kItemSearch.join(u"\r\n")));
+    s.set(u"QueryReturn", Value(kItemReturn.join(u"\r\n")));
+    s.set(u"Maska", Value(maska));
 }
 
 Value listDialog(std::span<const Value> args)

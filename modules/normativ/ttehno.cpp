@@ -44,8 +44,9 @@ const QStringList kLists = {
 
 // The search text enters only as literals: equal to the number or the product's code, or
 // contained in the list's or the product's name without regard to case.
-const QString kSearch = QStringLiteral(
-    "(t.broj=$BUFFER or t.naziv ilike '%@BUFFER%' or a.orgsifra=$BUFFER or a.naziv ilike '%@BUFFER%')");
+const QString kSearch =
+    QStringLiteral("(t.broj=$BUFFER or t.naziv ilike '%' || $BUFFER || '%' or a.orgsifra=$BUFFER "
+                   "or a.naziv ilike '%' || $BUFFER || '%')");
 
 const QStringList kOperations = {
     QStringLiteral("select t.id as id, t.nivo as ni, t.poredak as po, r.sifra as rj, r.naziv as rj_naziv, "
@@ -254,7 +255,7 @@ bool TTehno::trazi()
         setQueryParam(m_qry[Lists], u"Buffer", Value(QString()));
     } else {
         // A quote or a wildcard in the text stays a character of the pattern.
-        setQueryParam(m_qry[Lists], u"Filter", Value(expand({kSearch}, {{u"Buffer"_qs, Value(text)}})));
+        setQueryParam(m_qry[Lists], u"Filter", newQuery({kSearch}, {{u"Buffer"_qs, Value(text)}}));
         setQueryParam(m_qry[Lists], u"Buffer", Value(text));
     }
     m_ds[Lists]->refresh();

@@ -244,9 +244,9 @@ bool TPartneri::parTrazi()
                                  : QStringLiteral("*");
     q->setParam(u"Search", Value(search));
     q->setParam(u"Tip", Value(tip));
-    // The condition's own placeholders are filled here, before it goes in raw: the typed text
-    // only ever reaches the statement as a parameter.
-    q->setParam(u"Filter", Value(q->expand(searchFilter(tip.isEmpty() ? "*" : tip, search))));
+    // The condition's own placeholders take the same parameters: the typed text only ever
+    // reaches the statement as a value.
+    q->setParam(u"Filter", q->fragment(searchFilter(tip.isEmpty() ? "*" : tip, search)));
     m_searched = true;
     m_listTip = tip.isEmpty() || tip == u"*" ? Value() : Value(tip);
     m_listSearch = search.isEmpty() ? Value() : Value(search);

@@ -148,7 +148,7 @@ sifarnik::CodebookWindow *makeRmesta(QWidget *owner)
     s.afterAppend = [](sifarnik::CodebookWindow &w, const Value &record) {
         TQuery &q = w.query();
         q.setParam(u"Search", member(record, u"Radmesto").text());
-        q.setParam(u"Filter", q.expand(u"r.sifra=$SEARCH"));
+        q.setParam(u"Filter", q.fragment(u"r.sifra=$SEARCH"));
         w.dataSet().refresh();
     };
     s.deletePrefix = QStringLiteral("Obrisati radno mesto [");

@@ -1,6 +1,7 @@
 #include "modules/robno/robnorules.h"
 
 #include "modules/dokument/dokservices.h"
+#include "gui/arkon/tquery.h"
 #include "platform/picture.h"
 #include "platform/sqltext.h"
 #include "platform/value.h"
@@ -40,11 +41,14 @@ QString reportStatuses(bool u, bool n, bool k)
     return letters.join(u',');
 }
 
-QString kindCondition(bool ticked, const QString &code)
+Value kindCondition(bool ticked, const QString &code)
 {
     if (!ticked || code.isEmpty())
-        return QStringLiteral("true");
-    return QStringLiteral("vd=") + sql::literal(Value(code));
+        return Value(QStringLiteral("true"));
+    Value fragment = TQuery::newObject();
+    TQuery::from(fragment)->setQuery(QStringLiteral("vd=$VD"));
+    TQuery::from(fragment)->setParam(u"Vd", Value(code));
+    return fragment;
 }
 
 Period rowsPeriod(bool ticked, QDate od, QDate doo, int year)

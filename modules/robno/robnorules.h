@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/robno/robno_export.h"
+#include "platform/value.h"
 
 #include <QDate>
 #include <QList>
@@ -15,9 +16,10 @@ namespace zpv::robno {
 ROBNO_EXPORT QString statusCondition(bool u, bool n, bool k);
 // The statuses the card's print gets: "'U','K'"; all three when none is ticked.
 ROBNO_EXPORT QString reportStatuses(bool u, bool n, bool k);
-// The kind condition: "vd=" and the code as a literal when the kind box is ticked and a kind
-// is chosen; "true" otherwise (also with the box ticked over an empty kind list).
-ROBNO_EXPORT QString kindCondition(bool ticked, const QString &code);
+// The kind condition, for the card's @VD: "vd=" and the code as a value (a query fragment)
+// when the kind box is ticked and a kind is chosen; the text "true" otherwise (also with the
+// box ticked over an empty kind list).
+ROBNO_EXPORT zpv::Value kindCondition(bool ticked, const QString &code);
 
 // The card's period: with "Period" ticked the two fields; otherwise the rows run through the
 // business year and the sums and the print to today.

@@ -290,7 +290,7 @@ void TRobKartica::trazi()
     const Period p = rowsPeriod(m_chkPeriod->isChecked(), dateOf(m_edtOd), dateOf(m_edtDo), year());
     q.setParam(u"DatumOd", Value(p.od));
     q.setParam(u"DatumDo", Value(p.doo));
-    q.setParam(u"Vd", Value(kindCondition(m_chkVd->isChecked(), m_lstVd->getData().text())));
+    q.setParam(u"Vd", kindCondition(m_chkVd->isChecked(), m_lstVd->getData().text()));
     q.setParam(u"Status", Value(status()));
     sumarize();
     loadRows();
@@ -316,17 +316,18 @@ void TRobKartica::sumarize()
     const Period p = sumsPeriod(m_chkPeriod->isChecked(), od, doo, year(), QDate::currentDate());
     // The sums share the list's kind and status conditions (@VD, @STATUS), so they are filled as
     // its template is.
-    const auto read = shownQuery(
-        nullptr, expand(sql::karticaSume,
-                        {{QStringLiteral("Klijent"), Value(currentFirm())},
-                         {QStringLiteral("Magacin"), in.get(u"Magacin")},
-                         {QStringLiteral("Sifra"), in.get(u"Id")},
-                         {QStringLiteral("DatumOd"), Value(p.od)},
-                         {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
-                         {QStringLiteral("SumeDo"), Value(p.doo)},
-                         {QStringLiteral("Vd"),
-                          Value(kindCondition(m_chkVd->isChecked(), m_lstVd->getData().text()))},
-                         {QStringLiteral("Status"), Value(status())}}));
+    const Value sums = newQuery(
+        sql::karticaSume,
+        {{QStringLiteral("Klijent"), Value(currentFirm())},
+         {QStringLiteral("Magacin"), in.get(u"Magacin")},
+         {QStringLiteral("Sifra"), in.get(u"Id")},
+         {QStringLiteral("DatumOd"), Value(p.od)},
+         {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
+         {QStringLiteral("SumeDo"), Value(p.doo)},
+         {QStringLiteral("Vd"), kindCondition(m_chkVd->isChecked(), m_lstVd->getData().text())},
+         {QStringLiteral("Status"), Value(status())}});
+    const TQuery::Bound sumsRead = TQuery::from(sums)->bound();
+    const auto read = shownQuery(nullptr, sumsRead.text, sumsRead.values);
     const ResultPtr r = read ? *read : nullptr;
     // Columns pulaz to tpot (before, within), then the rows' own change of quantity and value.
     double v[10] = {};
@@ -376,16 +377,18 @@ void TRobKartica::loadRows()
     for (;;) {
         const QDate from = m_sums.last.isValid() ? std::max(od, m_sums.last.addDays(1 - days)) : od;
         PGCLOSE(r);
-        const auto read = shownQuery(
-            nullptr, expand(sql::karticaKraj, {{QStringLiteral("Klijent"), q.param(u"Klijent")},
-                                               {QStringLiteral("Magacin"), q.param(u"Magacin")},
-                                               {QStringLiteral("Sifra"), q.param(u"Sifra")},
-                                               {QStringLiteral("DatumOd"), Value(od)},
-                                               {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
-                                               {QStringLiteral("Od"), Value(from)},
-                                               {QStringLiteral("Vd"), q.param(u"Vd")},
-                                               {QStringLiteral("Status"), q.param(u"Status")},
-                                               {QStringLiteral("Redova"), Value(tail)}}));
+        const Value last =
+            newQuery(sql::karticaKraj, {{QStringLiteral("Klijent"), q.param(u"Klijent")},
+                                        {QStringLiteral("Magacin"), q.param(u"Magacin")},
+                                        {QStringLiteral("Sifra"), q.param(u"Sifra")},
+                                        {QStringLiteral("DatumOd"), Value(od)},
+                                        {QStringLiteral("DatumDo"), q.param(u"DatumDo")},
+                                        {QStringLiteral("Od"), Value(from)},
+                                        {QStringLiteral("Vd"), q.param(u"Vd")},
+                                        {QStringLiteral("Status"), q.param(u"Status")},
+                                        {QStringLiteral("Redova"), Value(tail)}});
+        const TQuery::Bound lastRead = TQuery::from(last)->bound();
+        const auto read = shownQuery(nullptr, lastRead.text, lastRead.values);
         r = read ? *read : nullptr;
         if (!r || r->rows() >= tail || from <= od)
             break;

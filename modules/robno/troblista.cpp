@@ -263,8 +263,7 @@ void TRobLista::trazi()
     const StockSearch search = stockSearch(filterChoices());
     for (const auto &[name, value] : search.params)
         q.setParam(name, value);
-    // The fragment is expanded once with the query's members; the main text takes it as text.
-    q.setParam(u"Filter", Value(q.expand(search.fragment)));
+    q.setParam(u"Filter", q.fragment(search.fragment));
 
     gui::TBusyBox busy(this);
     busy.showBusy(QStringLiteral("Kreiranje liste artikala ..."));

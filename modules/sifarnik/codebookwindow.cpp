@@ -116,11 +116,11 @@ bool CodebookWindow::search()
         q.setParam(u"Buffer", text);
     } else {
         q.setParam(u"Search", text);
-        // The condition's own placeholders are filled here: the list's "@FILTER" inserts
-        // its text as it is and never expands it again. In parentheses, since "#OID" adds
-        // an "and" after it.
-        q.setParam(u"Filter", text.isEmpty() ? QStringLiteral("true")
-                                             : u'(' + q.expand(m_spec.searchCondition) + u')');
+        // The condition's own placeholders take the list's parameters. In parentheses, since
+        // "#OID" adds an "and" after it.
+        q.setParam(u"Filter", text.isEmpty()
+                                  ? Value(QStringLiteral("true"))
+                                  : q.fragment(QString(u'(' + m_spec.searchCondition + u')')));
     }
     m_ds->refresh();
     return true;

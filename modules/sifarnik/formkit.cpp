@@ -178,11 +178,6 @@ Value newQuery(const QStringList &lines, Params params)
     return q;
 }
 
-QString expand(const QStringList &lines, Params params)
-{
-    return TQuery::from(newQuery(lines, params))->result();
-}
-
 Value queryParam(const Value &query, QStringView name)
 {
     return TQuery::from(query)->param(name);

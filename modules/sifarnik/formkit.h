@@ -110,9 +110,9 @@ SIFARNIK_EXPORT int keyOf(std::span<const Value> args);
 SIFARNIK_EXPORT void editKey(int key, const std::function<void()> &add,
                              const std::function<void()> &upd, const std::function<void()> &del);
 
-// A TQuery over template lines (each ended by CR LF) with its parameters, and its text.
+// A TQuery over template lines (each ended by CR LF) with its parameters; set as an "@"
+// parameter it is a fragment whose values go bound with the statement's.
 SIFARNIK_EXPORT Value newQuery(const QStringList &lines, Params params = {});
-SIFARNIK_EXPORT QString expand(const QStringList &lines, Params params);
 SIFARNIK_EXPORT Value queryParam(const Value &query, QStringView name);
 SIFARNIK_EXPORT void setQueryParam(const Value &query, QStringView name, const Value &value);
 // A table cursor over a query on the shared connection; no table: read-only.

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void documentTotalsStampAndSignature();
     void textParametersSelectOnlyTheirRows_data();
     void textParametersSelectOnlyTheirRows();
+    void valuesReachTheServerBound();
     void longResultIsReadInSlices();
     void failingStatementLeavesConnectionUsable();
     void callersTransactionIsLeftAlone();
@@ -192,6 +193,26 @@ void TestReportDatabase::textParametersSelectOnlyTheirRows()
     QStringList lines = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines, found);
     QCOMPARE(query(QStringLiteral("select count(*) from partneri;")), partners); // nothing ran besides
+}
+
+// The server's own record of the data set's statement does not hold the value: it came as a
+// parameter. The rows are still the ones the value selects.
+void TestReportDatabase::valuesReachTheServerBound()
+{
+    const QByteArray def = R"({"datasets": [{"name": "main",
+        "sql": "select case when (select strpos(query, 'Alfa' || ' d.o.o.') from pg_stat_activity where pid = pg_backend_pid()) = 0 then 'vezano' else 'u tekstu' end || ':' || sifra as x from partneri where naziv=$NAZIV and $DANA > 0"}],
+        "bands": [{"type": "detail", "items": [{"type": "text", "x": 0, "y": 0, "w": 100, "h": 14, "expr": "Row:x"}]}]})";
+    auto e = engine(def);
+    e->setParamValue(QStringLiteral("Naziv"), QStringLiteral("Alfa d.o.o."));
+    e->setParamValue(QStringLiteral("Dana"), 3);
+    const QString csv = m_dir.filePath(QStringLiteral("b.csv"));
+    auto r = e->saveToCsv(csv);
+    QVERIFY2(r, qPrintable(r.error().message));
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF));
+    QCOMPARE(text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+             QStringList{QStringLiteral("vezano:00001")});
 }
 
 void TestReportDatabase::longResultIsReadInSlices()

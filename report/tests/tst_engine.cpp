@@ -387,9 +387,10 @@ void TestReportEngine::yearSchemaAndLiterals()
     params.set(u"Naziv", Value(QStringLiteral("x' or '1'='1")));
     auto sql = bindParameters(QStringLiteral("select * from @POSLSHEMA.dokument where naziv=$NAZIV;"), params);
     QCOMPARE(bool(sql), accepted);
-    if (accepted)
-        QCOMPARE(*sql, QStringLiteral("select * from posl2024.dokument where naziv='x'' or ''1''=''1'"));
-    else
+    if (accepted) {
+        QCOMPARE(sql->text, QStringLiteral("select * from posl2024.dokument where naziv=$1"));
+        QCOMPARE(sql->params, QStringList{QStringLiteral("x' or '1'='1")});
+    } else
         QCOMPARE(operationOf(sql.error()), QStringLiteral("Parametar POSLSHEMA"));
 }
 

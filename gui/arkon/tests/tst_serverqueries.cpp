@@ -225,11 +225,16 @@ void tst_ServerQueries::cursorBindsValues_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("kinds");
     QTest::addColumn<bool>("pages");
+    QTest::addColumn<QString>("fragment"); // set as @FRAG, with the template's parameters
 
     auto row = [](const char *name, const char *tpl, int bound, const char *rows, const char *kinds,
-                  bool trimmed = false, bool pages = true) {
+                  bool trimmed = false, bool pages = true, const char *fragment = "") {
         QTest::newRow(name) << QString::fromUtf8(tpl) << trimmed << bound << QString::fromUtf8(rows)
-                            << QString::fromLatin1(kinds) << pages;
+                            << QString::fromLatin1(kinds) << pages << QString::fromUtf8(fragment);
+    };
+    auto fragmentRow = [&row](const char *name, const char *tpl, const char *fragment, int bound,
+                              const char *rows, const char *kinds = "N") {
+        row(name, tpl, bound, rows, kinds, false, true, fragment);
     };
     // The server's own record of the statement: the value is not in its text.
     row("sent as parameters",
@@ -268,6 +273,22 @@ void tst_ServerQueries::cursorBindsValues_data()
     row("several statements as filled text",
         "select 1 where false; select id, $NAZIV as n from h where id = $TRI", 0, "3|O'Brien",
         "N M", false, false);
+    // A fragment's values go with the statement's own.
+    fragmentRow("a fragment's value sent as a parameter",
+                "select id, (select strpos(query, 'Z' || 'ec') = 0 from pg_stat_activity where "
+                "pid = pg_backend_pid()) as sent from h where id > $TRI @FRAG",
+                "and naziv = $ZEC", 2, "13|true", "N L");
+    fragmentRow(
+        "a fragment's pattern with % and _", "select id from h where id <> $TRI @FRAG order by id",
+        "and (naziv like $PCTU || '%' or naziv like '%' || $UND || '%' and id > 8)", 3, "2;5;9");
+    fragmentRow("a fragment twice, after the statement's own value",
+                "select id from h where id < $TRI @FRAG or id > $TRI + 8 @FRAG order by id",
+                "and naziv <> $NAZIV", 4, "2;12;13");
+    fragmentRow("NIL, the empty date and the empty text in a fragment",
+                "select id from h where id = $TRI @FRAG",
+                "and $PRAZNO is null and coalesce($BEZDATUMA, date '2025-02-01') > $DATUM "
+                "and $PRAZAN = ''",
+                3, "3");
 }
 
 void tst_ServerQueries::cursorBindsValues()
@@ -278,9 +299,12 @@ void tst_ServerQueries::cursorBindsValues()
     QFETCH(QString, rows);
     QFETCH(QString, kinds);
     QFETCH(bool, pages);
+    QFETCH(QString, fragment);
     auto q = std::make_shared<TQuery>(tpl);
     fillCursorParams(*q);
     q->setTrimmed(trimmed);
+    if (!fragment.isEmpty())
+        q->setParam(u"Frag", q->fragment(fragment));
     QCOMPARE(q->bound().values.size(), bound);
     const qsizetype boxes = m_modal.seen().size();
     for (const int pageRows : {0, 1}) {

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void expand();
     void bound_data();
     void bound();
+    void fragments_data();
+    void fragments();
     void members();
     void scriptFacing();
 };
@@ -246,6 +248,74 @@ void tst_TQuery::bound()
     fill(q);
     q.setOid(Value(oid));
     q.setTrimmed(trimmed);
+    const TQuery::Bound b = q.bound();
+    QCOMPARE(b.text, text);
+    QCOMPARE(b.values, values);
+}
+
+// A query object set as an "@" parameter: its values take the next numbers of the statement
+// they stand in, and the filled text reads as an expanded fragment did.
+void tst_TQuery::fragments_data()
+{
+    QTest::addColumn<QString>("tpl");
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<bool>("ownParams");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("values");
+
+    auto row = [](const char *name, const QString &tpl, const QString &fragment,
+                  const QString &result, const QString &text, const QStringList &values,
+                  bool ownParams = false) {
+        QTest::newRow(name) << tpl << fragment << ownParams << result << text << values;
+    };
+    row("numbered after the values before it, before those after",
+        "select 1 where a=$KLIJENT @FRAG and b=$GODINA", "and n=$NAZIV and s like $PCT || '%'",
+        "select 1 where a='001' and n='O''Brien' and s like E'50\\\\%' || '%' and b=2025",
+        "select 1 where a=$1 and n=$2 and s like $3 || '%' and b=$4::integer",
+        {"001", "O'Brien", "50\\%", "2025"});
+    row("used twice, bound twice", "select 1 where a in (@FRAG) or b in (@FRAG)", "$NAZIV, $GODINA",
+        "select 1 where a in ('O''Brien', 2025) or b in ('O''Brien', 2025)",
+        "select 1 where a in ($1, $2::integer) or b in ($3, $4::integer)",
+        {"O'Brien", "2025", "O'Brien", "2025"});
+    row("NULL written, the empty text bound", "select 1 where k=$KLIJENT @FRAG",
+        "and ($BEZDATUMA is null or d=$DATUM) and t=$PRAZAN",
+        "select 1 where k='001' and (NULL is null or d='2025-01-31') and t=''",
+        "select 1 where k=$1 and (NULL is null or d=$2) and t=$3", {"001", "2025-01-31", ""});
+    row("a value's placeholders never filled", "select 1 where k=$KLIJENT @FRAG", "and n=$HOSTILE",
+        "select 1 where k='001' and n=E'x''$KLIJENT @GODINA #OID Var2 \\\\'''",
+        "select 1 where k=$1 and n=$2", {"001", kHostile});
+    row("its own parameters", "select 1 where k=$KLIJENT @FRAG", "and naziv ilike $BUFFER || '%'",
+        "select 1 where k='001' and naziv ilike E'a''\\\\%' || '%'",
+        "select 1 where k=$1 and naziv ilike $2 || '%'", {"001", "a'\\%"}, true);
+    // Where the fragment leaves no room for parameters the statement is the filled text.
+    row("the fragment's own $1", "select 1 where k=$KLIJENT @FRAG", "and a=$1",
+        "select 1 where k='001' and a=$1", "select 1 where k='001' and a=$1", {});
+    row("inside a quoted literal", "select '@FRAG'", "$GODINA", "select '2025'", "select '2025'",
+        {});
+}
+
+void tst_TQuery::fragments()
+{
+    QFETCH(QString, tpl);
+    QFETCH(QString, fragment);
+    QFETCH(bool, ownParams);
+    QFETCH(QString, result);
+    QFETCH(QString, text);
+    QFETCH(QStringList, values);
+    TQuery q(tpl);
+    fill(q);
+    q.setParam(u"Prazan", Value(QString()));
+    Value frag;
+    if (ownParams) {
+        frag = TQuery::newObject();
+        TQuery::from(frag)->setQuery(fragment);
+        TQuery::from(frag)->setParam(u"Buffer", Value("a'%"));
+    } else {
+        frag = q.fragment(fragment);
+    }
+    q.setParam(u"Frag", frag);
+    QCOMPARE(q.result(), result);
     const TQuery::Bound b = q.bound();
     QCOMPARE(b.text, text);
     QCOMPARE(b.values, values);

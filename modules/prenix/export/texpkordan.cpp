@@ -214,14 +214,18 @@ QString TExpKordan::records(QStringList &written)
                                       [&vd](const Definition &d) { return d.kind == vd; });
         if (def == definitions.cend() || def->header.trimmed().isEmpty())
             continue;
-        // The filter holds the id as a literal: inserted text is not expanded again.
         TQuery header(def->header);
-        for (const auto &[name, value] :
-             {std::pair{u"Filter", Value(u"and dokid="_qs + sql::literal(Value(dokid)))}, {u"Entitet", Value(QString())},
-              {u"Limit", Value(QString())}, {u"Klijent", Value(firm)}, {u"Objekat", Value(obj)}, {u"Vd", Value(vd)},
-              {u"DokId", Value(dokid)}})
+        for (const auto &[name, value] : {std::pair{u"Entitet", Value(QString())},
+                                          {u"Limit", Value(QString())},
+                                          {u"Klijent", Value(firm)},
+                                          {u"Objekat", Value(obj)},
+                                          {u"Vd", Value(vd)},
+                                          {u"DokId", Value(dokid)}})
             header.setParam(name, value);
-        const Result<ResultPtr> hdr = shownQuery(nullptr, header.result());
+        // The filter takes the id as a value, as the header's own placeholders do.
+        header.setParam(u"Filter", header.fragment(u"and dokid=$DOKID"));
+        const TQuery::Bound headerRead = header.bound();
+        const Result<ResultPtr> hdr = shownQuery(nullptr, headerRead.text, headerRead.values);
         if (!hdr || hdr.value()->rows() == 0)
             continue;
         // A document goes into the file, and is marked, only with its whole block: a header
@@ -233,8 +237,10 @@ QString TExpKordan::records(QStringList &written)
             lines.setParam(u"Klijent", Value(firm));
             lines.setParam(u"Maska", cell("maska"));
             lines.setParam(u"DokId", Value(dokid));
-            const Result<ResultPtr> bdy = shownQuery(nullptr, lines.result(),
-                                                     {}, QStringLiteral("Dokument %1 nije izvezen.").arg(dokid));
+            const TQuery::Bound linesRead = lines.bound();
+            const Result<ResultPtr> bdy =
+                shownQuery(nullptr, linesRead.text, linesRead.values,
+                           QStringLiteral("Dokument %1 nije izvezen.").arg(dokid));
             if (!bdy)
                 continue;
             const int broj = hdr.value()->fieldNumber(Value(u"broj"_qs));

@@ -324,8 +324,8 @@ void TExpVirman::trazi()
     setQueryParam(m_qry, u"DatumDo", m_edtDatumDo->getData());
     setQueryParam(m_qry, u"Partner", m_lstPartner->getData());
     setQueryParam(m_qry, u"Radnik", m_lstRadnik->getData());
-    // The filter is the program's own text: its placeholders are filled before it goes in.
-    setQueryParam(m_qry, u"Filter", Value(TQuery::from(m_qry)->expand(filter)));
+    // The filter is the program's own text: its placeholders are the list's.
+    setQueryParam(m_qry, u"Filter", TQuery::from(m_qry)->fragment(filter));
     m_ds->refresh();
     m_brw->refreshAll();
     m_brw->setCaption(u"F"_qs, u"rac_iznos"_qs, Value(0));

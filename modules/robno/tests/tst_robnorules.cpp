@@ -3,6 +3,9 @@
 #include "modules/robno/robnorules.h"
 
 #include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
+#include "gui/arkon/tquery.h"
 
 #include <QTest>
 
@@ -65,12 +68,16 @@ private Q_SLOTS:
     {
         QFETCH(bool, ticked);
         QFETCH(QString, code);
-        QTEST(
-            m_db.scalar(
-                u"select coalesce(string_agg(vd, '|' order by n), '') from (values ('100', 1), "_qs
-                u"('200', 2), ('1', 3), ('1'' or ''1''=''1', 4)) r(vd, n) where "_qs +
-                kindCondition(ticked, code)),
-            "kinds");
+        // As the card runs it: the condition in @VD, its code a bound value.
+        zpv::TQuery q(u"select coalesce(string_agg(vd, '|' order by n), '') from (values "_qs
+                      u"('100', 1), ('200', 2), ('1', 3), ('1'' or ''1''=''1', 4)) r(vd, n) "_qs
+                      u"where @VD"_qs);
+        q.setParam(u"Vd", kindCondition(ticked, code));
+        const zpv::TQuery::Bound b = q.bound();
+        QCOMPARE(b.values, ticked && !code.isEmpty() ? QStringList{code} : QStringList{});
+        const auto rows = m_db.connection()->query(b.text, b.values);
+        QVERIFY2(rows, qPrintable(rows ? QString() : rows.error().message));
+        QTEST((*rows)->cell(0, 0).text(), "kinds");
     }
 
     void periods()
