@@ -14,6 +14,7 @@ create or replace function funkcije.knjige_obnovi_vise(p_shema text, p_kid chara
  set enable_sort to 'off'
  set jit to 'off'
  set work_mem to '64MB'
+ set default_statistics_target to '1'
 as $function$
 begin
     perform pg_catalog.set_config('search_path', 'pg_catalog, ' || pg_catalog.quote_ident(p_shema) || ', pg_temp', true);
@@ -39,49 +40,50 @@ dokv as materialized (
 -- a shop's goods per object and item type, on the side the ledger writes its stock:
 -- receipts and what a transfer brings in on the debit
 linije as (
-    select r.dokid, r.magacin as objekat, r.atip,
+    select r.dokid, d.n, r.magacin as objekat, r.atip,
            case when d.tip = 'U' or d.tip = 'N' and r.magacin <> d.objekat then 'D' else 'P' end as strana,
            sum(r.rv) as rv, sum(r.p) as p, sum(r.c) as c, sum(r.bruto) as promet
     from pg_temp.kv_rp r join dokv d on d.dokid = r.dokid
     where r.mp
-    group by r.dokid, r.magacin, r.atip, d.tip, d.objekat
+    group by r.dokid, d.n, r.magacin, r.atip, d.tip, d.objekat
 ),
--- every amount, summed per document (and per shop and item type, or account)
-iznosi (dokid, objekat, atip, izvor, strana, konto, iznos) as materialized (
-    select dokid, objekat, atip, 'ZALIHA', strana, '', case when strana = 'D' then rv else -rv end from linije
+-- every amount, summed per document (and per shop and item type, or account), with the
+-- number of its document's kind
+iznosi (dokid, n, objekat, atip, izvor, strana, konto, iznos) as materialized (
+    select dokid, n, objekat, atip, 'ZALIHA', strana, '', case when strana = 'D' then rv else -rv end from linije
     union all
-    select dokid, objekat, atip, 'RUC', case when strana = 'D' then 'P' else 'D' end, '',
+    select dokid, n, objekat, atip, 'RUC', case when strana = 'D' then 'P' else 'D' end, '',
            case when strana = 'D' then rv - p - c else -(rv - p - c) end from linije
     union all
-    select dokid, objekat, atip, 'PDVMP', case when strana = 'D' then 'P' else 'D' end, '',
+    select dokid, n, objekat, atip, 'PDVMP', case when strana = 'D' then 'P' else 'D' end, '',
            case when strana = 'D' then p else -p end from linije
     union all
-    select dokid, objekat, atip, 'PROMET', '*', '', promet from linije
+    select dokid, n, objekat, atip, 'PROMET', '*', '', promet from linije
     union all
-    select r.dokid, null, null, 'NABAVNA', '*', '', sum(r.c)
-    from pg_temp.kv_rp r join dok d on d.dokid = r.dokid
-    group by r.dokid
+    select r.dokid, d.n, null, null, 'NABAVNA', '*', '', sum(r.c)
+    from pg_temp.kv_rp r join dokv d on d.dokid = r.dokid
+    group by r.dokid, d.n
     union all
-    select n.dokid, null, null, x.izvor, '*', '', x.iznos
-    from (select n.dokid, sum(n.osnovica) as osnovica,
+    select n.dokid, n.n, null, null, x.izvor, '*', '', x.iznos
+    from (select n.dokid, d.n, sum(n.osnovica) as osnovica,
                  sum(n.osnovica) filter (where n.stopa >= 20) as ops,
                  sum(n.osnovica) filter (where n.stopa > 0 and n.stopa < 20) as sma,
                  sum(n.osnovica) filter (where n.stopa <= 0) as bez,
                  sum(n.porez) as porez, sum(n.priznat) as priznat
-          from pg_temp.kv_pn n join dok d on d.dokid = n.dokid
-          group by n.dokid) n
+          from pg_temp.kv_pn n join dokv d on d.dokid = n.dokid
+          group by n.dokid, d.n) n
     cross join lateral (values ('OSNOVICA', n.osnovica), ('OSNOVICA_OPS', n.ops), ('OSNOVICA_SMA', n.sma),
                                ('OSNOVICA_BEZ', n.bez), ('PDV', n.porez), ('PRIZNAT', n.priznat)) x (izvor, iznos)
     where x.iznos <> 0
     union all
-    select g.dokid, null, null, 'KONTO', x.strana, g.konto, sum(x.iznos)
-    from pg_temp.kv_gk g join dok d on d.dokid = g.dokid
+    select g.dokid, d.n, null, null, 'KONTO', x.strana, g.konto, sum(x.iznos)
+    from pg_temp.kv_gk g join dokv d on d.dokid = g.dokid
     cross join lateral (values ('D', g.dug), ('P', g.pot)) x (strana, iznos)
     where x.iznos <> 0
       and g.konto in (select k.konto from (select distinct k.konto from pg_temp.kv_gk k) k
                       where exists (select 1 from root.knjiga_pravilo p
                                     where p.izvor = 'KONTO' and k.konto like p.konto || '%'))
-    group by g.dokid, g.konto, x.strana
+    group by g.dokid, d.n, g.konto, x.strana
 ),
 -- what an amount can be: its source, side, account and whether it is a shop's
 kljucevi as (
@@ -109,9 +111,8 @@ pravila as materialized (
 stavke as materialized (
     select i.dokid, i.objekat, i.atip, p.knjiga, p.kolona, sum(p.predznak * i.iznos) as iznos
     from iznosi i
-    join dokv d on d.dokid = i.dokid
     join pravila p
-      on p.n = d.n and p.izvor = i.izvor and p.strana = i.strana and p.konto = i.konto
+      on p.n = i.n and p.izvor = i.izvor and p.strana = i.strana and p.konto = i.konto
      and p.mp = (i.objekat is not null)
     group by 1, 2, 3, 4, 5
 )

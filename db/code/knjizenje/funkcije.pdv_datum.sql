@@ -5,7 +5,9 @@ create or replace function funkcije.pdv_datum(p_rac_datum date, p_datum date)
  language sql
  immutable
 as $function$
+    -- extract, not date_trunc over a timestamp with time zone (stable): an immutable body is
+    -- inlined into the statement instead of being called once per row
     select case when p_rac_datum is null
-                  or date_trunc('year', p_rac_datum) <> date_trunc('year', p_datum)
+                  or extract(year from p_rac_datum) <> extract(year from p_datum)
                 then p_datum else p_rac_datum end;
 $function$;

@@ -5,7 +5,7 @@ create or replace function zastita.kontiranje_vise_opste(p_klijent text, p_dokid
  language plpgsql
  set jit to 'off'
  set work_mem to '64MB'
- set default_statistics_target to '10'
+ set default_statistics_target to '1'
  set enable_sort to 'on'
 as $function$
 #variable_conflict use_column
@@ -20,6 +20,9 @@ declare
     m_ras1 text := funkcije.ktomodel_tacno('M', '1', 'I', 'R');
     m_raz text := funkcije.ktomodel_tacno('M', '1', 'U', 'C');
     m_por text := funkcije.ktomodel_tacno('M', '1', 'U', 'P');
+    -- the firm's shops, so a line is not joined to the objects to learn whether it is a shop's
+    v_mp bpchar[] := array(select m.sifra from root.magacini m
+                           where m.klijent = p_klijent::bpchar and m.vrsta = '1');
 begin
     drop table if exists pg_temp.kv_dok, pg_temp.kv_red, pg_temp.kv_pdv, pg_temp.kv_model, pg_temp.kv_rp,
                          pg_temp.kv_fu;
@@ -60,19 +63,18 @@ begin
                       when r.ulaz = 0 or r.izlaz = 0 then round((r.ulaz - r.izlaz) * r.pcena, 2)
                       else round(r.ulaz * r.pcena, 2) - round(r.izlaz * r.pcena, 2) end as rv,
                  case when r.izlaz = 0 then 0.00 else round(r.izlaz * r.pcena, 2) end as bruto
-          from (select r.*, d.tip as dtip, m.sifra is not null as mp,
-                       case when m.sifra is not null
-                            then (select coalesce(nullif(min(x.tip), ''), 'R') from root.artikli x
-                                  where x.maska = m.maska and x.sifra = r.sifra) end as atip,
-                       -- an amount that is not a number (or none)
-                       num_nulls(r.ulaz, r.izlaz, r.ncena, r.rabizn, r.osnovica, r.porez, r.pcena,
-                                 r.stopa, r.lager_cena) > 0
-                       or not (greatest(r.ulaz, r.izlaz, r.ncena, r.rabizn, r.osnovica, r.porez,
-                                        r.pcena, r.stopa, r.lager_cena) < 'Infinity'
-                               and least(r.ulaz, r.izlaz, r.ncena, r.rabizn, r.osnovica, r.porez,
-                                         r.pcena, r.stopa, r.lager_cena) > '-Infinity') as los
+          from (select r.*, d.tip as dtip, r.magacin = any (v_mp) as mp,
+                       case when r.magacin = any (v_mp)
+                            then (select coalesce(nullif(min(x.tip), ''), 'R')
+                                  from root.magacini m join root.artikli x on x.maska = m.maska
+                                  where m.klijent = d.kid and m.sifra = r.magacin and m.vrsta = '1'
+                                    and x.sifra = r.sifra) end as atip,
+                       -- an amount that is not a number (or none): a NULL, NaN or an infinity
+                       -- carries into the sum (+inf and -inf make NaN), cheaper than comparing
+                       coalesce(r.ulaz + r.izlaz + r.ncena + r.rabizn + r.osnovica + r.porez
+                                + r.pcena + r.stopa + r.lager_cena, 'NaN')
+                           in ('NaN', 'Infinity', '-Infinity') as los
                 from kv_dok d join rpromet r on r.kid = d.kid and r.dokid = d.dokid
-                left join root.magacini m on m.klijent = d.kid and m.sifra = r.magacin and m.vrsta = '1'
                 where d.klasa = 'R'
                 offset 0) r
           offset 0) r

@@ -231,6 +231,10 @@ void tst_KnjizenjePravila::vatOfAnEmptyOrOtherYearInvoiceDate()
         QCOMPARE(scalar(u"select sum(porez)::text from pdvnalog where dokid='%1' and tip='U' "
                         "and rac_datum between '2025-03-01' and '2025-03-31'"_qs.arg(d)),
                  u"2000.00"_qs);
+        // the mass re-post writes the VAT row again with the same date
+        QVERIFY(exec(u"delete from pdvnalog where dokid='%1'"_qs.arg(d)));
+        QVERIFY(exec(u"select count(*) from kontiranje_vise('001', array['%1'])"_qs.arg(d)));
+        QCOMPARE(vatRows(d), u"1:10000.00:2000.00:2000.00:%1"_qs.arg(c.vatDate));
     }
 }
 
