@@ -88,7 +88,8 @@ Result<ResultPtr> documentLines(TDokDokument &w, const Value &dokId)
     q.setParam(u"Config", w.tvd().get(u"Config").text().trimmed());
     q.setParam(u"DokId", dokId);
     const auto pg = defaultConnection();
-    auto r = pg ? pg->query(q.result())
+    const TQuery::Bound b = q.bound();
+    auto r = pg ? pg->query(b.text, b.values)
                 : Result<ResultPtr>(makeError(QStringLiteral("Nema veze sa bazom podataka.")));
     if (!r) {
         Error e = r.error();

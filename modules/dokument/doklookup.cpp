@@ -48,9 +48,12 @@ Value column(const TPgTable &ds, std::initializer_list<const char *> names)
 bool editCounterpart(TDokDokument &w, const QString &letter, const QString &code)
 {
     const bool partner = letter == u"P";
-    TQuery q(partner ? QStringLiteral("select *\r\nfrom partneri\r\nwhere sifra=$SIFRA #OID;\r\n")
-                     : QStringLiteral("select *\r\nfrom komitenti\r\n"
-                                      "where klijent=$KLIJENT and sifra=$SIFRA #OID;\r\n"));
+    // Handed to the cursor as a query object, so its values go bound.
+    const Value query = TQuery::newObject();
+    TQuery &q = *TQuery::from(query);
+    q.setQuery(partner ? QStringLiteral("select *\r\nfrom partneri\r\nwhere sifra=$SIFRA #OID;\r\n")
+                       : QStringLiteral("select *\r\nfrom komitenti\r\n"
+                                        "where klijent=$KLIJENT and sifra=$SIFRA #OID;\r\n"));
     q.setParam(u"Sifra", code);
     q.setParam(u"Klijent", member(globalVariable(u"SysKli"), u"Sifra"));
     const Value args[] = {desktop(), objectValue(&w), Value(QStringLiteral("U")), Value(code)};
@@ -59,8 +62,8 @@ bool editCounterpart(TDokDokument &w, const QString &letter, const QString &code
                 : gui::callDeliverable(&w, "KOMITENTI", "KOMITENTIEDIT", args);
     if (!rec || rec->isNil())
         return false;
-    const auto ds = TPgTable::create(nullptr, Value(q.result()), partner ? QStringLiteral("partneri")
-                                                                         : QStringLiteral("komitenti"));
+    const auto ds = TPgTable::create(
+        nullptr, query, partner ? QStringLiteral("partneri") : QStringLiteral("komitenti"));
     ds->load();
     return ds->rowCount() > 0 && ds->update(*rec);
 }
