@@ -116,9 +116,10 @@ const QStringList kKinds = {
 };
 
 // The search: a line whose invoice number, invoice reference or own reference begins with the
-// text. Expanded on its own first, so the text enters each pattern escaped.
-const QString kSearch = QStringLiteral(
-    "((rac_broj ilike '@BUFFER%') or (rac_poziv ilike '@BUFFER%') or (poziv ilike '@BUFFER%'))");
+// text. A fragment of the list's statement: the text goes bound, escaped in each pattern.
+const QString kSearch =
+    QStringLiteral("((rac_broj ilike $BUFFER || '%') or (rac_poziv ilike $BUFFER || '%') "
+                   "or (poziv ilike $BUFFER || '%'))");
 
 const QStringList kColumns = {"datum",  "dokument", "naziv",   "rac_broj", "rac_poziv", "rac_datum",
                               "rac_valuta", "rsd_dug", "rsd_pot", "rsd_sld", "csd",      "kurs",
@@ -266,9 +267,13 @@ void TGkKartica::load()
     int rows = 0;
     qint64 dug = 0, pot = 0, devDug = 0, devPot = 0;
     QHash<QString, qint64> devSaldo; // per currency, after its last line
-    // The sums and the last lines read with the list's parameters, bound as its own are.
+    // The sums and the last lines read with every parameter of the list, bound as its own are;
+    // a fragment's copy would leave out the search, itself a fragment.
     const auto run = [&q](const QStringList &lines) {
-        const TQuery::Bound b = TQuery::from(q.fragment(lines.join(u"\r\n")))->bound();
+        TQuery read(lines.join(u"\r\n"));
+        read.params() = q.params();
+        read.setTrimmed(q.trimmed());
+        const TQuery::Bound b = read.bound();
         return shownQuery(nullptr, b.text, b.values);
     };
     const auto sums = run(kSums);
@@ -347,10 +352,8 @@ void TGkKartica::trazi()
     q.setParam(u"Vd", Value(byKind ? kind.left(3) : QString()));
     q.setParam(u"Vid", Value(byKind ? kind.trimmed().right(1) : QString()));
     if (m_chkPretraga->isChecked()) {
-        TQuery search(kSearch);
-        search.setParam(u"Buffer", Value(text));
-        q.setParam(u"Filter", Value(search.result()));
         q.setParam(u"Buffer", Value(text));
+        q.setParam(u"Filter", q.fragment(kSearch));
     } else {
         q.setParam(u"Filter", Value("true"));
         q.setParam(u"Buffer", Value(""));

@@ -73,9 +73,10 @@ const QStringList kTurnover = {
     QStringLiteral("order by g.konto;"),
 };
 
-// The reference filter, expanded on its own so the typed text is a literal prefix.
-const QString kReference = QStringLiteral(
-    "(rac_broj ilike '@BUFFER%' or rac_poziv ilike '@BUFFER%' or poziv ilike '@BUFFER%')");
+// The reference filter, a fragment of the list's statement: the typed text goes bound, a
+// prefix with its wildcards escaped.
+const QString kReference = QStringLiteral("(rac_broj ilike $BUFFER || '%' or rac_poziv ilike "
+                                          "$BUFFER || '%' or poziv ilike $BUFFER || '%')");
 
 const QString kAmount = QStringLiteral("9,999,999,999.99");
 
@@ -232,9 +233,8 @@ void TGkPromet::odaberi()
         if (filter.isEmpty()) {
             q.setParam(u"Filter", Value("True"));
         } else {
-            TQuery reference(kReference);
-            reference.setParam(u"Buffer", Value(filter));
-            q.setParam(u"Filter", Value(reference.result()));
+            q.setParam(u"Buffer", Value(filter));
+            q.setParam(u"Filter", q.fragment(kReference));
         }
     } else {
         m_sifra = m_naziv = Value();
