@@ -18,7 +18,13 @@ std::shared_ptr<TPostGre> db()
 
 bool forEachRow(const QString &sql, const std::function<void(const TResult &, int)> &row)
 {
-    const auto read = shownQuery(db().get(), sql);
+    return forEachRow(BoundStatement{sql, {}}, row);
+}
+
+bool forEachRow(const BoundStatement &statement,
+                const std::function<void(const TResult &, int)> &row)
+{
+    const auto read = shownQuery(db().get(), statement.text, statement.params);
     if (!read || !read.value())
         return false;
     const TResult &r = *read.value();
@@ -37,21 +43,21 @@ Value rowRecord(const TResult &result, int row)
     return record;
 }
 
-Value firstRecord(const QString &sql)
+Value firstRecord(const BoundStatement &statement)
 {
     Value record;
-    forEachRow(sql, [&](const TResult &r, int row) {
+    forEachRow(statement, [&](const TResult &r, int row) {
         if (record.isNil())
             record = rowRecord(r, row);
     });
     return record;
 }
 
-QString firstText(const QString &sql)
+QString firstText(const BoundStatement &statement)
 {
     QString text;
     bool first = true;
-    forEachRow(sql, [&](const TResult &r, int row) {
+    forEachRow(statement, [&](const TResult &r, int row) {
         if (first && !r.isNull(row, 0))
             text = r.rawText(row, 0);
         first = false;
@@ -64,9 +70,14 @@ bool writeRow(const QString &sql, const QString &action, const QStringList &para
     return shownWrite(db().get(), sql, params, action).ok();
 }
 
-Value writtenRecord(const QString &sql, const QString &action)
+bool writeRow(const BoundStatement &statement, const QString &action)
 {
-    const auto written = shownWrite(db().get(), sql, {}, action);
+    return writeRow(statement.text, action, statement.params);
+}
+
+Value writtenRecord(const BoundStatement &statement, const QString &action)
+{
+    const auto written = shownWrite(db().get(), statement.text, statement.params, action);
     if (!written || !written.value() || written.value()->rows() == 0)
         return {};
     Value record = rowRecord(*written.value(), 0);
@@ -74,21 +85,23 @@ Value writtenRecord(const QString &sql, const QString &action)
     return record;
 }
 
-QString queryText(std::initializer_list<QStringView> lines,
-                  std::initializer_list<std::pair<QStringView, Value>> params)
+BoundStatement queryText(std::initializer_list<QStringView> lines,
+                         std::initializer_list<std::pair<QStringView, Value>> params)
 {
     TQuery q;
     for (QStringView line : lines)
         q.addLine(line);
     for (const auto &[name, value] : params)
         q.setParam(name, value);
-    return q.result();
+    TQuery::Bound b = q.bound();
+    return {std::move(b.text), std::move(b.values)};
 }
 
 QString nextCode(const QString &table, int width)
 {
     // The table name is one of this module's own, never typed text.
-    const QString top = firstText(QStringLiteral("select max(sifra) as sifra from %1;").arg(table));
+    const QString top =
+        firstText({QStringLiteral("select max(sifra) as sifra from %1;").arg(table), {}});
     bool ok = false;
     const int next = (top.trimmed().isEmpty() ? 0 : top.trimmed().toInt(&ok)) + 1;
     if (!top.trimmed().isEmpty() && !ok)
@@ -110,7 +123,7 @@ bool hasRow(const TPgTable &ds, const QString &column, const QString &value)
 
 bool isAdministrator()
 {
-    return firstText(QStringLiteral("select funkcije.administrator()::text;")) == u"true";
+    return firstText({QStringLiteral("select funkcije.administrator()::text;"), {}}) == u"true";
 }
 
 bool Writes::failed(const QString &message)

@@ -117,12 +117,17 @@ void TBezbGroup::kraj()
         gui::warning(QStringLiteral("Šifra i naziv grupe su obavezni."), QStringLiteral("Paznja"));
         return;
     }
-    const QString sql = entering()
-        ? queryText({u"insert into korisnik_grupa (sifra,naziv,status)",
-                     u"values ($SIFRA,$NAZIV,$STATUS);"},
-                    {{u"SIFRA", sifra}, {u"NAZIV", naziv}, {u"STATUS", Value(m_chkStatus->isChecked())}})
-        : queryText({u"update korisnik_grupa", u"set naziv=$NAZIV, status=$STATUS", u"where sifra=$SIFRA;"},
-                    {{u"SIFRA", sifra}, {u"NAZIV", naziv}, {u"STATUS", Value(m_chkStatus->isChecked())}});
+    const BoundStatement sql =
+        entering() ? queryText({u"insert into korisnik_grupa (sifra,naziv,status)",
+                                u"values ($SIFRA,$NAZIV,$STATUS);"},
+                               {{u"SIFRA", sifra},
+                                {u"NAZIV", naziv},
+                                {u"STATUS", Value(m_chkStatus->isChecked())}})
+                   : queryText({u"update korisnik_grupa", u"set naziv=$NAZIV, status=$STATUS",
+                                u"where sifra=$SIFRA;"},
+                               {{u"SIFRA", sifra},
+                                {u"NAZIV", naziv},
+                                {u"STATUS", Value(m_chkStatus->isChecked())}});
     // The code's key refuses a code another workstation took first; a group deleted meanwhile
     // changes no row.
     if (!writeRow(sql, QStringLiteral("Grupa neuspesno upisana !")))

@@ -36,7 +36,7 @@ struct MenuRow
     bool submeni = false;
 };
 
-QList<MenuRow> readLevel(const QString &sql)
+QList<MenuRow> readLevel(const BoundStatement &sql)
 {
     QList<MenuRow> rows;
     forEachRow(sql, [&](const TResult &r, int row) {
@@ -162,11 +162,11 @@ bool TBezbMeni::callMethod(QStringView name, std::span<const Value> args, Value 
 
 void TBezbMeni::loadLevel(QTreeWidgetItem *parent, int pripada)
 {
-    const QString sql = queryText(
+    const BoundStatement sql = queryText(
         {u"select m.*, case when s.submeni is not null then true else false end as submeni",
          u"from (select * from meniji where pripada=$PRIPADA) m",
-         u"left outer join (select pripada, count(*) as submeni from meniji group by pripada) s on s.pripada=m.sifra",
-         u"order by poredak;"},
+         u"left outer join (select pripada, count(*) as submeni from meniji group by pripada) s",
+         u"on s.pripada=m.sifra", u"order by poredak;"},
         {{u"PRIPADA", Value(pripada)}});
     for (const MenuRow &row : readLevel(sql)) {
         if (row.submeni) {
@@ -237,12 +237,13 @@ void TBezbMeni::test()
 // everything below it along, since its children are never read.
 void TBezbMeni::fillPreview(QWidget *menu, int pripada, bool bar)
 {
-    const QString sql = queryText(
+    const BoundStatement sql = queryText(
         {u"select m.*, case when s.submeni is not null then true else false end as submeni",
          u"from (select * from meniji where pripada=$PRIPADA) m",
          u"left outer join korisnik_grupa_meni g on g.grupa=$GRUPA and g.meni=m.sifra",
-         u"left outer join (select pripada, count(*) as submeni from meniji group by pripada) s on s.pripada=m.sifra",
-         u"where m.status and (g.status is null or g.status)", u"order by m.poredak;"},
+         u"left outer join (select pripada, count(*) as submeni from meniji group by pripada) s",
+         u"on s.pripada=m.sifra", u"where m.status and (g.status is null or g.status)",
+         u"order by m.poredak;"},
         {{u"PRIPADA", Value(pripada)}, {u"GRUPA", m_grupa}});
     for (const MenuRow &row : readLevel(sql)) {
         if (row.submeni) {

@@ -211,13 +211,13 @@ void TBezbPolEdit::primeni(int step)
         const QString from = QStringLiteral("from ") + table;
         const QString update = QStringLiteral("update ") + table;
         const QStringView key(k.key);
-        const QString sql = status.isNil()
-            ? queryText({QStringLiteral("insert into %1 (%2)").arg(table, QString::fromUtf16(k.columns)),
-                         QString::fromUtf16(k.values)},
-                        params)
+        const BoundStatement sql =
+            status.isNil()   ? queryText({QStringLiteral("insert into %1 (%2)")
+                                              .arg(table, QString::fromUtf16(k.columns)),
+                                          QString::fromUtf16(k.values)},
+                                         params)
             : choice.isNil() ? queryText({u"delete", from, key}, params)
-                             : queryText({update, u"set status=$STATUS", key},
-                                         params);
+                             : queryText({update, u"set status=$STATUS", key}, params);
         if (writeRow(sql, QStringLiteral("Neuspesan upis postavke !")))
             m_scope.ds->refreshCurrent();
     }
@@ -229,7 +229,7 @@ void TBezbPolEdit::primeni(int step)
         m_scope.brw->refreshAll();
 }
 
-QString TBezbPolEdit::scopeDelete() const
+BoundStatement TBezbPolEdit::scopeDelete() const
 {
     const std::initializer_list<std::pair<QStringView, Value>> params = {
         {u"GRUPA", m_scope.grupa}, {u"KLIJENT", m_scope.klijent}, {u"OJ", m_scope.oj},
@@ -244,7 +244,7 @@ QString TBezbPolEdit::scopeDelete() const
                      params);
 }
 
-QString TBezbPolEdit::scopeInsert(const Value &status) const
+BoundStatement TBezbPolEdit::scopeInsert(const Value &status) const
 {
     const std::initializer_list<std::pair<QStringView, Value>> params = {
         {u"GRUPA", m_scope.grupa}, {u"KLIJENT", m_scope.klijent}, {u"OJ", m_scope.oj},

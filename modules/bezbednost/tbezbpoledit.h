@@ -2,6 +2,7 @@
 
 #include "modules/bezbednost/bezbednost_export.h"
 
+#include "db/pgquery.h"
 #include "gui/tdialog.h"
 #include "platform/value.h"
 
@@ -74,8 +75,8 @@ protected:
 
 private:
     Value current(const char16_t *column) const;
-    QString scopeDelete() const;
-    QString scopeInsert(const Value &status) const;
+    BoundStatement scopeDelete() const;
+    BoundStatement scopeInsert(const Value &status) const;
 
     Value m_inpParam;
     PolicyScope m_scope;
