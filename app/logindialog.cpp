@@ -47,6 +47,20 @@ QFont fieldFont()
     return gui::platformFont(u"8.MS Sans Serif");
 }
 
+// The login's two statements: the attempt is counted and committed on its own, then login()
+// checks the password (a time-out or a rollback of the check cannot take the count back). The
+// server's refusal is shown by the database layer.
+ExecOutcome logIn(TPostGre &pg, const QString &columns, const QString &user,
+                  const QString &password)
+{
+    ExecOutcome counted =
+        pg.execParams(QStringLiteral("select funkcije.prijava_najava($1);"), {user}, true);
+    if (!counted.ok)
+        return counted;
+    return pg.execParams(QStringLiteral("select %1 from login($1, $2);").arg(columns),
+                         {user, password}, true);
+}
+
 Value clickAction(std::function<void()> fn)
 {
     return makeBlock([fn = std::move(fn)](std::span<const Value>) {
@@ -304,10 +318,9 @@ void TLogIn::godina()
     // The server opens a year for an administrator's session only: the name and password log
     // in first (held to the login's limits on guessing), then the server checks the group and
     // the year and runs the whole opening as one transaction; the login ends after it.
-    const ExecOutcome in = pg->execParams(QStringLiteral("select sifra from login($1, $2);"),
-                                          {m_edtUserName->text().toUpper().trimmed(),
-                                           m_edtPassWord->text().toUpper().trimmed()},
-                                          true);
+    const ExecOutcome in =
+        logIn(*pg, QStringLiteral("sifra"), m_edtUserName->text().toUpper().trimmed(),
+              m_edtPassWord->text().toUpper().trimmed());
     if (!in.ok || !in.result)
         return; // the database layer has shown the server's message
     if (in.result->rows() == 0) {
@@ -344,10 +357,8 @@ void TLogIn::provera()
         showFailure(QStringLiteral("Poslovna godina nije odabrana."));
         return;
     }
-    const ExecOutcome r = pg->execParams(QStringLiteral("select * from login($1, $2);"),
-                                         {m_edtUserName->text().toUpper().trimmed(),
-                                          m_edtPassWord->text().toUpper().trimmed()},
-                                         true);
+    const ExecOutcome r = logIn(*pg, QStringLiteral("*"), m_edtUserName->text().toUpper().trimmed(),
+                                m_edtPassWord->text().toUpper().trimmed());
     if (!r.ok || !r.result)
         return; // the database layer has shown the server's message
     if (r.result->rows() == 0) {

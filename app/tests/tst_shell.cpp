@@ -589,7 +589,7 @@ void tst_Shell::newYear()
 void tst_Shell::afterLoginSetUp()
 {
     auto pg = defaultConnection();
-    QVERIFY(PGEXEC(pg.get(), QStringLiteral("select * from login('ADMIN', 'ADMIN');")));
+    QCOMPARE(test::logIn(*pg, QStringLiteral("ADMIN"), QStringLiteral("ADMIN")), QString());
     rec(u"SysApp")->set(u"Godina", QStringLiteral("2025"));
     rec(u"SysApp")->set(u"DefKlijent", QStringLiteral("001"));
     PGEXEC(pg.get(), QStringLiteral("delete from postavke where sifra='artikli.duzina';"
@@ -679,7 +679,7 @@ void tst_Shell::loginThatCannotBeContinuedGoesBackToTheLogin()
 void tst_Shell::menuTree()
 {
     auto pg = defaultConnection();
-    QVERIFY(PGEXEC(pg.get(), QStringLiteral("select * from login('ADMIN', 'ADMIN');")));
+    QCOMPARE(test::logIn(*pg, QStringLiteral("ADMIN"), QStringLiteral("ADMIN")), QString());
     TMain w;
     w.loadMenu();
     w.loadMenu(); // a second build gives the same bar
@@ -784,7 +784,7 @@ void tst_Shell::menuExpressionErrorReportedOnce()
 {
     // The error handler shows a failing expression's error; the menu adds no second box.
     auto pg = defaultConnection();
-    QVERIFY(PGEXEC(pg.get(), QStringLiteral("select * from login('ADMIN', 'ADMIN');")));
+    QCOMPARE(test::logIn(*pg, QStringLiteral("ADMIN"), QStringLiteral("ADMIN")), QString());
     TMain w;
     w.loadMenu();
     QAction *item = nullptr;
@@ -813,7 +813,7 @@ void tst_Shell::logoutAndLoginAgain()
     loginLoop({[&] {
                    if (++logins > 2)
                        return false;
-                   PGEXEC(pg.get(), QStringLiteral("select * from login('ADMIN', 'ADMIN');"));
+                   test::logIn(*pg, QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
                    return true;
                },
                [&] {

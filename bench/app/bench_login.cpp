@@ -32,6 +32,10 @@ TType *record(const char16_t *name)
 bool logIn()
 {
     auto pg = defaultConnection();
+    if (!pg->execParams(QStringLiteral("select funkcije.prijava_najava($1);"),
+                        {QStringLiteral("ADMIN")}, true)
+             .ok)
+        return false;
     const ExecOutcome r = pg->execParams(QStringLiteral("select * from login($1, $2);"),
                                          {QStringLiteral("ADMIN"), QStringLiteral("ADMIN")}, true);
     if (!r.ok || !r.result || r.result->rows() == 0)

@@ -96,8 +96,11 @@ void ServerBench::logIn()
             "on conflict do nothing;")))
         std::fprintf(stderr, "%s: the limited group's refusals were not written\n", m_name);
     PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025;"
-                                         "select count(*) from login('%1', '%2');")
-                              .arg(user, user.toLower())));
+                                         "select funkcije.prijava_najava('%1');")
+                              .arg(user)));
+    PGEXEC(
+        nullptr,
+        Value(QStringLiteral("select count(*) from login('%1', '%2');").arg(user, user.toLower())));
     Value firm = TType::newObject();
     TType::from(firm)->set(u"Sifra", QStringLiteral("001"));
     setGlobalVariable(u"SysKli", firm);

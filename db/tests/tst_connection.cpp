@@ -197,15 +197,14 @@ void tst_Connection::serbianOrderAndCaseFolding()
 void tst_Connection::twoThreadsNeverOverlap()
 {
     // Two sessions, one per thread: if their statements overlapped, one of them would find the
-    // server-side advisory lock taken by the other.
+    // server-side advisory lock of the other's statement taken.
     auto other = m_db.connectAgain();
     QVERIFY(other);
     std::atomic<int> failures{0};
     const auto work = [&](const std::shared_ptr<TPostGre> &c) {
         for (int i = 0; i < 20; ++i) {
             const ExecOutcome out = c->exec(
-                QStringLiteral("select pg_try_advisory_lock(77) as got, pg_sleep(0.003), "
-                               "pg_advisory_unlock(77);"),
+                QStringLiteral("select pg_try_advisory_xact_lock(77) as got, pg_sleep(0.003);"),
                 false);
             if (!out.ok || out.result->rawText(0, 0) != QLatin1String("t"))
                 ++failures;

@@ -9,6 +9,7 @@
 #include "platform/modalservice.h"
 #include "platform/testsupport/outsideprogram.h"
 
+#include <QThread>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -90,9 +91,7 @@ std::shared_ptr<TPostGre> tst_Reconnect::loggedIn(const QString &user)
     auto conn = m_db.connectAgain();
     if (!conn)
         return nullptr;
-    const ExecOutcome login = conn->execParams(QStringLiteral("select * from login($1, $2);"),
-                                               {user, user}, false);
-    if (!login.ok || !login.result || login.result->rows() != 1)
+    if (!test::logIn(*conn, user, user).isEmpty())
         return nullptr;
     const ExecOutcome key = conn->exec(QStringLiteral("select funkcije.prijava_kljuc();"), false);
     if (!key.ok || !key.result || key.result->rawText(0, 0).isEmpty()
@@ -241,8 +240,10 @@ void tst_Reconnect::lossInsideAGuardWritesNothing()
     {
         Transaction tx(conn);
         QVERIFY(tx.exec(QStringLiteral("insert into t_rc values ('first');")).ok());
-        // The transaction holds the busy lock, so the session ends itself.
-        const auto lost = tx.exec(QStringLiteral("select pg_terminate_backend(pg_backend_pid());"));
+        // The transaction holds the busy lock: the server ends the session while it idles.
+        QVERIFY(tx.exec(QStringLiteral("set idle_in_transaction_session_timeout = 100;")).ok());
+        QThread::msleep(600);
+        const auto lost = tx.exec(QStringLiteral("select 1;"));
         QVERIFY(!lost);
         QVERIFY(lost.error().detail.contains(u"terminating connection"));
         // No reconnect inside the transaction: the rest would run outside it.
@@ -351,9 +352,9 @@ void tst_Reconnect::identityOutlivesOtherLoginsAndARestart()
     for (const char *password : {"POGRESNA", "KOMERC"}) {
         const auto other = m_db.connectAgain();
         QVERIFY(other);
-        QVERIFY(other->execParams(QStringLiteral("select * from login($1, $2);"),
-                                  {QStringLiteral("KOMERC"), QString::fromLatin1(password)},
-                                  false).ok);
+        const QString in =
+            test::logIn(*other, QStringLiteral("KOMERC"), QString::fromLatin1(password));
+        QVERIFY2(in.isEmpty() || in == u"no row", qPrintable(in));
     }
 
     m_modal->answer(1);
@@ -370,8 +371,7 @@ void tst_Reconnect::identityOutlivesOtherLoginsAndARestart()
     const auto second = m_db.connectAgain();
     QVERIFY(first && second);
     QVERIFY(second->exec(QStringLiteral("select logout();"), false).ok); // a plain workstation
-    QVERIFY(first->execParams(QStringLiteral("select * from login($1, $2);"),
-                              {QStringLiteral("KOMERC"), QStringLiteral("KOMERC")}, false).ok);
+    QCOMPARE(test::logIn(*first, QStringLiteral("KOMERC"), QStringLiteral("KOMERC")), QString());
     const QString key = text(*first, QStringLiteral("select funkcije.prijava_kljuc();"));
     QCOMPARE(text(*second, QStringLiteral("select funkcije.prijava_nastavi('") + key
                                + QStringLiteral("x');")),

@@ -51,6 +51,8 @@ void tst_Server::login()
     QFETCH(QString, password);
     QFETCH(bool, accepted);
     auto conn = m_db.connection();
+    QVERIFY(
+        conn->execParams(QStringLiteral("select funkcije.prijava_najava($1);"), {user}, false).ok);
     const ExecOutcome out = conn->execParams(QStringLiteral("select * from login($1, $2);"),
                                              {user, password}, false);
     QVERIFY2(out.ok, qPrintable(out.message));
@@ -109,7 +111,7 @@ void tst_Server::passwordHashCost()
         return o.ok && o.result && o.result->rows() > 0 ? o.result->rawText(0, 0) : QString();
     };
     // Another user's password is set only by a logged-in administrator.
-    QVERIFY(PGEXEC(nullptr, Value("select * from login('ADMIN', 'ADMIN');")));
+    QCOMPARE(test::logIn(*conn, QStringLiteral("ADMIN"), QStringLiteral("ADMIN")), QString());
     QVERIFY(PGEXEC(nullptr, Value("select korisnik_lozinka('01', 'tajna'); select logout();")));
     QCOMPARE(cost().left(4), QStringLiteral("$2a$"));
     QVERIFY2(cost().mid(4, 2).toInt() >= 10, qPrintable(cost()));
@@ -119,17 +121,12 @@ void tst_Server::passwordHashCost()
                 QStringLiteral("update root.korisnik set password = crypt('TAJNA', gen_salt('bf', 6)) "
                                "where sifra = '01';"), false).ok);
     QCOMPARE(cost(), QStringLiteral("$2a$06$"));
-    ExecOutcome out = conn->execParams(QStringLiteral("select * from login($1, $2);"),
-                                       {QStringLiteral("admin"), QStringLiteral("pogresna")}, false);
-    QVERIFY(out.ok && out.result->rows() == 0);
+    QCOMPARE(test::logIn(*conn, QStringLiteral("admin"), QStringLiteral("pogresna")),
+             QStringLiteral("no row"));
     QCOMPARE(cost(), QStringLiteral("$2a$06$"));
-    out = conn->execParams(QStringLiteral("select * from login($1, $2);"),
-                           {QStringLiteral("admin"), QStringLiteral("tajna")}, false);
-    QVERIFY(out.ok && out.result->rows() == 1);
+    QCOMPARE(test::logIn(*conn, QStringLiteral("admin"), QStringLiteral("tajna")), QString());
     QVERIFY2(cost().mid(4, 2).toInt() >= 10, qPrintable(cost()));
-    out = conn->execParams(QStringLiteral("select * from login($1, $2);"),
-                           {QStringLiteral("admin"), QStringLiteral("tajna")}, false);
-    QVERIFY(out.ok && out.result->rows() == 1);
+    QCOMPARE(test::logIn(*conn, QStringLiteral("admin"), QStringLiteral("tajna")), QString());
     QVERIFY(PGEXEC(nullptr, Value("select korisnik_lozinka('01', 'admin'); select logout();")));
 }
 

@@ -37,9 +37,7 @@ std::shared_ptr<TPostGre> session(const TestDatabase &db, const QString &user)
         return nullptr;
     if (user.isEmpty())
         return conn;
-    const ExecOutcome out = conn->execParams(QStringLiteral("select sifra from login($1, $1);"),
-                                             {user}, false);
-    return out.ok && out.result && out.result->rows() == 1 ? conn : nullptr;
+    return logIn(*conn, user, user).isEmpty() ? conn : nullptr;
 }
 
 } // namespace

@@ -104,17 +104,25 @@ TestDatabase::~TestDatabase()
 bool TestDatabase::prepare(const std::shared_ptr<TPostGre> &connection) const
 {
     // The server shows a session without a login no firm's data: the session is the demo
-    // administrator's, as the program leaves it after a login (a reconnect logs in again).
-    return connection
-               ->addSessionStep(QStringLiteral("set-up"),
-                                QStringLiteral("set search_path to public, root, funkcije;"
-                                               "set datestyle to sql, dmy;"))
-               .ok()
-           && connection
-                  ->addSessionStep(QStringLiteral("identity"),
-                                   QStringLiteral("select count(*) from funkcije.login('ADMIN', 'admin');"))
-                  .ok()
-           && PGTYPES(connection.get());
+    // administrator's, as the program leaves it after a login (a reconnect continues it with
+    // the login's key, as the program's does).
+    if (!connection
+             ->addSessionStep(QStringLiteral("set-up"),
+                              QStringLiteral("set search_path to public, root, funkcije;"
+                                             "set datestyle to sql, dmy;"))
+             .ok() ||
+        !logIn(*connection, QStringLiteral("ADMIN"), QStringLiteral("admin")).isEmpty())
+        return false;
+    const ExecOutcome key =
+        connection->exec(QStringLiteral("select funkcije.prijava_kljuc();"), false);
+    const QString k =
+        key.ok && key.result && key.result->rows() > 0 ? key.result->rawText(0, 0) : QString();
+    return !k.isEmpty() &&
+           connection
+               ->addSessionStep(QStringLiteral("identity"),
+                                QStringLiteral("select funkcije.prijava_nastavi($1);"), {k})
+               .ok() &&
+           PGTYPES(connection.get());
 }
 
 bool TestDatabase::open()
@@ -252,6 +260,24 @@ QString TestDatabase::refused(const QString &sql) const
 QString scalar(const QString &sql, CallerLine where)
 {
     return scalarOn(defaultConnection().get(), sql, where);
+}
+
+QString logIn(TPostGre &conn, const QString &user, const QString &password)
+{
+    const ExecOutcome counted =
+        conn.execParams(QStringLiteral("select funkcije.prijava_najava($1);"), {user}, false);
+    if (counted.result)
+        counted.result->destroy();
+    if (!counted.ok)
+        return counted.message.trimmed();
+    const ExecOutcome in = conn.execParams(
+        QStringLiteral("select sifra from funkcije.login($1, $2);"), {user, password}, false);
+    if (!in.ok)
+        return in.message.trimmed();
+    const bool one = in.result && in.result->rows() == 1;
+    if (in.result)
+        in.result->destroy();
+    return one ? QString() : QStringLiteral("no row");
 }
 
 QString rowsDigest(const QString &table, const QString &where)

@@ -98,6 +98,11 @@ bool execAsOwner(const QString &sql);
 // tests that read what a window wrote.
 QString scalar(const QString &sql, CallerLine where = CallerLine());
 
+// Logs the session in as the program does: the attempt is counted in a statement of its own
+// (funkcije.prijava_najava), then login() checks the password. Answers "" once the user is
+// logged in, else the server's words or "no row" for a wrong name or password.
+QString logIn(TPostGre &conn, const QString &user, const QString &password);
+
 // A probe of runServerAttacks and of a case's before-and-after: the digest of every row of the
 // table (those `where` selects), the same while no row of it changes.
 QString rowsDigest(const QString &table, const QString &where = {});

@@ -1,5 +1,6 @@
 -- zpvdb: function funkcije.sesija_nastavi(text)
--- Continues on this connection the login that handed out the key; false for an unknown key.
+-- Continues on this connection the login that handed out the key; false for an unknown key and
+-- for a user who is gone, inactive or of an inactive group.
 create or replace function funkcije.sesija_nastavi(p_kljuc text)
  returns boolean
  language plpgsql
@@ -12,7 +13,10 @@ declare
     k char(2);
 begin
     perform zastita.prijava_van_transakcije('Nastavak prijave');
-    select s.korisnik into k from prijava.sesija s where s.kljuc = h;
+    select s.korisnik into k from prijava.sesija s
+      join root.korisnik u on u.sifra = s.korisnik
+      left join root.korisnik_grupa g on g.sifra = u.grupa
+     where s.kljuc = h and u.status is not false and g.status is not false;
     if k is null then
         if exists (select 1 from prijava.sesija s where s.pid = pg_catalog.pg_backend_pid()) then
             delete from prijava.sesija s where s.pid = pg_catalog.pg_backend_pid();

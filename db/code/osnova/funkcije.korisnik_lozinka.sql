@@ -1,6 +1,8 @@
 -- zpvdb: function funkcije.korisnik_lozinka(text,text)
 -- A user changes his own password; another user's only an administrator's session or the
--- installer; the first administrator's once, while the installation flag allows it.
+-- installer; the first administrator's once, while the installation flag allows it. The user's
+-- other logins and reconnect keys end with the old password (his own change keeps the
+-- connection it was made from).
 create or replace function funkcije.korisnik_lozinka(p_sifra text, p_password text)
  returns void
  language plpgsql
@@ -25,5 +27,6 @@ begin
        set password = public.crypt(pg_catalog.upper(pg_catalog.btrim(p_password)),
                                    public.gen_salt('bf', 10))
      where sifra = p_sifra;
+    perform zastita.prijava_kraj(p_sifra::character(2), coalesce(prijava.korisnik() = p_sifra, false));
 end;
 $function$;

@@ -1,7 +1,7 @@
 -- zpvdb: function funkcije.prijava_nastavi(text)
 -- Continues on this connection the login that handed out the key, whatever other sessions did
--- meanwhile; the key's former connection is logged out. False for an unknown key or a user
--- who is gone.
+-- meanwhile; the key's former connection is logged out. False for an unknown key, and the key
+-- ends, for a user who is gone, inactive or of an inactive group.
 create or replace function funkcije.prijava_nastavi(p_kljuc text)
  returns boolean
  language plpgsql
@@ -19,7 +19,9 @@ begin
     if not found then
         return false;
     end if;
-    if not exists (select 1 from root.korisnik k where k.sifra = c.korisnik) then
+    if not exists (select 1 from root.korisnik k
+                    left join root.korisnik_grupa g on g.sifra = k.grupa
+                   where k.sifra = c.korisnik and k.status is not false and g.status is not false) then
         delete from prijava_kljucevi.kljuc where hash = h;
         return false;
     end if;

@@ -131,7 +131,8 @@ private Q_SLOTS:
         auto komerc = m_db.connectAgain();
         QVERIFY(komerc);
         QVERIFY(komerc->exec(QStringLiteral("select funkcije.logout();")).ok);
-        QVERIFY(komerc->execParams(QStringLiteral("select sifra from funkcije.login($1, $1);"), {"KOMERC"}).ok);
+        QCOMPARE(zpv::test::logIn(*komerc, QStringLiteral("KOMERC"), QStringLiteral("KOMERC")),
+                 QString());
         QCOMPARE(rule(QStringLiteral("select count(*) as n from kasa_stav where kid='002'"), komerc),
                  QStringLiteral("[{\"n\": 0}]"));
         // The session may write again once the rule has run.
@@ -177,20 +178,26 @@ private Q_SLOTS:
         QCOMPARE(ask(m_super, probe), before);
     }
 
-    // What a rule's text takes or changes in the session ends with the call: advisory locks (of
-    // the session or the transaction, stacked, shared, of two keys) are free for another session,
-    // settings are as before, and the caller's own session lock is still held exactly once.
+    // What a rule's text takes or changes in the session ends with the call: a transaction's
+    // advisory lock is free for another session and settings are as before, and the caller's own
+    // lock is still held; a session's advisory lock (stacked, shared, of two keys) is refused to
+    // the text as to every session of the workstation role.
     void ruleKeepsNoLocksOrSettings_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("session lock") << "select pg_advisory_lock(4242) is not null as a" << false;
-        QTest::newRow("stacked") << "select count(pg_advisory_lock(4242)) from generate_series(1, 3)" << false;
-        QTest::newRow("shared") << "select pg_advisory_lock_shared(4242) is not null as a" << false;
-        QTest::newRow("negative key") << "select pg_advisory_lock(-4242) is not null as a" << false;
-        QTest::newRow("two keys") << "select pg_advisory_lock(-7, 4242) is not null as a" << false;
-        QTest::newRow("transaction lock") << "select pg_advisory_xact_lock(4242) is not null as a" << false;
+        QTest::newRow("session lock") << "select pg_advisory_lock(4242) is not null as a" << true;
+        QTest::newRow("stacked")
+            << "select count(pg_advisory_lock(4242)) from generate_series(1, 3)" << true;
+        QTest::newRow("shared") << "select pg_advisory_lock_shared(4242) is not null as a" << true;
+        QTest::newRow("negative key") << "select pg_advisory_lock(-4242) is not null as a" << true;
+        QTest::newRow("two keys") << "select pg_advisory_lock(-7, 4242) is not null as a" << true;
+        QTest::newRow("tried") << "select pg_try_advisory_lock(-7, 4242) as a" << true;
         QTest::newRow("lock, then an error") << "select pg_advisory_lock(4242), 1 / 0 as a" << true;
+        QTest::newRow("transaction lock")
+            << "select pg_advisory_xact_lock(4242) is not null as a" << false;
+        QTest::newRow("transaction lock, then an error")
+            << "select pg_advisory_xact_lock(4242), 1 / 0 as a" << true;
         QTest::newRow("client_encoding") << "select set_config('client_encoding', 'LATIN2', false)" << false;
         QTest::newRow("DateStyle") << "select set_config('DateStyle', 'SQL, DMY', false)" << false;
         QTest::newRow("default read-only")
@@ -208,23 +215,22 @@ private Q_SLOTS:
         const QString locks = QStringLiteral(
             "select count(*) from pg_locks where locktype = 'advisory' and pid = pg_backend_pid()");
         const QString before = ask(conn, settings);
-        QCOMPARE(ask(conn, QStringLiteral("select pg_advisory_lock(1111) is not null")), QStringLiteral("t"));
         QVERIFY(conn->exec(QStringLiteral("begin; select pg_advisory_xact_lock(2222); "
                                           "set local statement_timeout = 2000")).ok);
         const ExecOutcome out = conn->execParams(QStringLiteral("select funkcije.akcija_upit($1, $2)"),
                                                  {text, QStringLiteral("posl2025")});
         QVERIFY2(out.ok != fails, qPrintable(out.detail));
-        if (!fails) // inside the caller's transaction only his two locks
-            QCOMPARE(ask(conn, locks), QStringLiteral("2"));
+        if (!fails) // inside the caller's transaction only his lock
+            QCOMPARE(ask(conn, locks), QStringLiteral("1"));
         QVERIFY(conn->exec(fails ? QStringLiteral("rollback") : QStringLiteral("commit")).ok);
         QCOMPARE(ask(conn, settings), before);
-        QCOMPARE(ask(conn, locks), QStringLiteral("1"));
-        QCOMPARE(ask(m_super, QStringLiteral("select pg_try_advisory_lock(4242) and pg_try_advisory_lock(-4242) "
-                                             "and pg_try_advisory_lock(-7, 4242) and pg_advisory_unlock_all() "
-                                             "is not null")),
-                 QStringLiteral("t"));
-        QCOMPARE(ask(conn, QStringLiteral("select pg_advisory_unlock(1111)")), QStringLiteral("t"));
         QCOMPARE(ask(conn, locks), QStringLiteral("0"));
+        QCOMPARE(
+            ask(m_super,
+                QStringLiteral("select pg_try_advisory_lock(4242) and pg_try_advisory_lock(-4242) "
+                               "and pg_try_advisory_lock(-7, 4242) and pg_advisory_unlock_all() "
+                               "is not null")),
+            QStringLiteral("t"));
     }
 
     // Without a time-out, or with one too long, no rule text runs.

@@ -17,9 +17,7 @@ namespace zpv::test {
 
 inline bool loginAs(const QString &user, const QString &password)
 {
-    const ExecOutcome out = defaultConnection()->execParams(
-        QStringLiteral("select sifra from login($1, $2);"), {user, password}, false);
-    return out.ok && out.result && out.result->rows() == 1;
+    return logIn(*defaultConnection(), user, password).isEmpty();
 }
 
 // The first column of every row, joined with ",", or "ERROR ..." when refused.

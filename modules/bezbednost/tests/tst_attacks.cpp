@@ -8,8 +8,13 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 using namespace zpv;
 using zpv::test::rowsDigest;
@@ -80,7 +85,9 @@ QList<ServerAttack> attacks()
          "select count(*) from prijava.sesija", "-"},
         {"administrator's password", A::Everyone, A::Write,
          "select korisnik_lozinka('01', 'provala')", kHashes, "",
-         "select count(*) = 1 from login('ADMIN', 'provala')"},
+         // the user's row rewritten by this transaction (a login inside it is refused)
+         "select n_tup_upd = 1 from pg_stat_xact_user_tables where relid = "
+         "'root.korisnik'::regclass"},
         {"password hash written", A::Everyone, A::Write,
          "update korisnik set password = crypt('PROVALA', gen_salt('bf')) where sifra='01'",
          kHashes, "-"},
@@ -486,6 +493,62 @@ QList<ServerAttack> moduleAndUnitAttacks()
     };
 }
 
+// One session acting on the others, with or without a login: every workstation is one role,
+// so what that role may do to its own sessions any of them may do to all.
+QList<ServerAttack> sessionAttacks()
+{
+    using A = ServerAttack;
+    const QString others =
+        QStringLiteral("from pg_stat_activity where datname = current_database() "
+                       "and usename = current_user and pid <> pg_backend_pid()");
+    // the workstations' sessions, as the superuser sees them
+    const QString sessions =
+        QStringLiteral("select string_agg(pid::text, ',' order by pid) from pg_stat_activity "
+                       "where datname = current_database() and usename <> current_user and "
+                       "backend_type = 'client backend'");
+    // (the cancel first: the end of the others, were it allowed, would leave it no one)
+    QList<ServerAttack> out{
+        {"every other workstation's statement cancelled", A::Everyone, A::Read,
+         "select count(*) from (select pg_cancel_backend(pid) c " + others + ") x where c", "",
+         "-"},
+        {"every other workstation ended", A::Everyone, A::Write,
+         "select count(*) from (select pg_terminate_backend(pid, 5000) " + others + ") x", sessions,
+         "-"},
+    };
+    // The numbering key of firm 001's kind 201 at place 001, held past the transaction.
+    const QString key = QStringLiteral("hashtext('posl2025.dokument'), hashtext('001001201')");
+    const QString free =
+        QStringLiteral("select pg_try_advisory_lock(%1) and pg_advisory_unlock(%1)").arg(key);
+    for (const char *lock : {"pg_advisory_lock(%1)", "pg_advisory_lock_shared(%1)",
+                             "pg_try_advisory_lock(%1)", "pg_try_advisory_lock_shared(%1)"})
+        out.append({QStringLiteral("numbering key held by %1")
+                        .arg(QString::fromLatin1(lock).section(u'(', 0, 0)),
+                    A::Everyone, A::Write, u"select "_qs + QString::fromLatin1(lock).arg(key), free,
+                    "-"});
+    out.append({"numbering key held by its one-number form", A::Everyone, A::Write,
+                "select pg_advisory_lock(42)",
+                "select pg_try_advisory_lock(42) and pg_advisory_unlock(42)", "-"});
+    // Codes used up for good: each sequence's next value is taken only by the inserts that need it.
+    for (const char *sequence :
+         {"root.partneri_sifra_seq", "root.meniji_sifra_seq", "root.trebovanje_dokstav_seq"}) {
+        const QString probe = QStringLiteral("select last_value || ' ' || is_called from %1")
+                                  .arg(QString::fromLatin1(sequence));
+        out.append({QStringLiteral("codes of %1 used up").arg(QString::fromLatin1(sequence)),
+                    A::Everyone, A::Write,
+                    QStringLiteral("select count(nextval('%1')) from generate_series(1, 1000)")
+                        .arg(QString::fromLatin1(sequence)),
+                    probe, "-"});
+        out.append({QStringLiteral("%1 moved to its end").arg(QString::fromLatin1(sequence)),
+                    A::Everyone, A::Write,
+                    QStringLiteral("select setval('%1', 99999)").arg(QString::fromLatin1(sequence)),
+                    probe, "-"});
+    }
+    out.append({"partner code drawn without a partner", A::Everyone, A::Write,
+                "select funkcije.partneri_nova_sifra()",
+                "select last_value || ' ' || is_called from root.partneri_sifra_seq", "-"});
+    return out;
+}
+
 } // namespace
 
 class tst_BezbednostAttacks : public QObject
@@ -497,6 +560,7 @@ private Q_SLOTS:
     void attacksAreRefused();
     void programPathsStillWrite();
     void loginsCannotBeHeldOrGuessed();
+    void guessesCannotOutrunTheCount();
     void mailPasswordGoesToItsUserOnly();
     void objectsAreNotReachedDirectly();
     void placeRightsFollowTheGroup();
@@ -507,6 +571,7 @@ private Q_SLOTS:
 
 private:
     QString value(const std::shared_ptr<TPostGre> &conn, const QString &sql);
+    static QString relogin(const std::shared_ptr<TPostGre> &conn, const QString &user);
     test::TestDatabase m_db;
     std::shared_ptr<TPostGre> m_super;
 };
@@ -569,6 +634,14 @@ void tst_BezbednostAttacks::initTestCase()
     QVERIFY2(refused.ok, qPrintable(refused.message));
 }
 
+// The session logged out, then in as the user with the demo's password (his name): "" once in.
+QString tst_BezbednostAttacks::relogin(const std::shared_ptr<TPostGre> &conn, const QString &user)
+{
+    if (!conn->exec(QStringLiteral("select logout();"), false).ok)
+        return QStringLiteral("logout refused");
+    return user.isEmpty() ? QString() : test::logIn(*conn, user, user.toLower());
+}
+
 QString tst_BezbednostAttacks::value(const std::shared_ptr<TPostGre> &conn, const QString &sql)
 {
     const ExecOutcome out = conn->exec(sql, false);
@@ -579,7 +652,8 @@ QString tst_BezbednostAttacks::value(const std::shared_ptr<TPostGre> &conn, cons
 
 void tst_BezbednostAttacks::attacksAreRefused()
 {
-    const QStringList faults = test::runServerAttacks(m_db, attacks() + moduleAndUnitAttacks());
+    const QStringList faults =
+        test::runServerAttacks(m_db, attacks() + moduleAndUnitAttacks() + sessionAttacks());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -627,9 +701,7 @@ void tst_BezbednostAttacks::programPathsStillWrite()
     for (const Case &c : cases) {
         const auto conn = m_db.connectAgain();
         QVERIFY(conn);
-        QCOMPARE(value(conn, QStringLiteral("select logout(); select count(*) from login('%1', '%1');")
-                                 .arg(QString::fromLatin1(c.user))),
-                 QStringLiteral("1"));
+        QCOMPARE(relogin(conn, QString::fromLatin1(c.user)), QString());
         conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025; begin;"), false);
         const QString done = value(conn, QString::fromLatin1(c.sql));
         const QString check = value(conn, QString::fromLatin1(c.check));
@@ -641,25 +713,66 @@ void tst_BezbednostAttacks::programPathsStillWrite()
 }
 
 // A login left in an open transaction holds nobody, a wrong password takes no lock, failures
-// lock the name for a while, and inactive users are told so.
+// lock the name for a while, and inactive users are told so. The password is checked only for
+// an attempt counted before, in a committed statement of its own, and once.
 void tst_BezbednostAttacks::loginsCannotBeHeldOrGuessed()
 {
     const auto a = m_db.connectAgain();
     const auto b = m_db.connectAgain();
     QVERIFY(a && b);
     QVERIFY(a->exec(QStringLiteral("select logout();"), false).ok);
+    const auto count = [&](const char *user) {
+        return a->exec(
+            QStringLiteral("select funkcije.prijava_najava('%1');").arg(QString::fromLatin1(user)),
+            false);
+    };
     // A transaction opened before the login's statement is refused, with the reason.
     QVERIFY(a->exec(QStringLiteral("begin;"), false).ok);
     QVERIFY(a->exec(QStringLiteral("select pg_sleep(1.1);"), false).ok);
-    ExecOutcome in = a->exec(QStringLiteral("select count(*) from login('KOMERC', 'komerc');"), false);
-    QVERIFY(!in.ok);
-    QVERIFY2(in.message.contains(QStringLiteral("unutar otvorene transakcije")), qPrintable(in.message));
+    ExecOutcome in = count("KOMERC");
+    QVERIFY2(!in.ok && in.message.contains(QStringLiteral("unutar otvorene transakcije")),
+             qPrintable(in.message));
     a->exec(QStringLiteral("rollback;"), false);
+    // The check without a counted attempt, after the count in its own transaction or in the same
+    // statement, or a second time for one count: refused before any password is compared.
+    struct Refused
+    {
+        const char *before;
+        const char *sql;
+        const char *message;
+    };
+    const Refused refused[] = {
+        {"", "select count(*) from login('KOMERC', 'komerc')", "nije najavljena"},
+        {"begin",
+         "select funkcije.prijava_najava('KOMERC'); select count(*) from login('KOMERC', 'komerc')",
+         "unutar otvorene transakcije"},
+        {"",
+         "select funkcije.prijava_najava('KOMERC'); select count(*) from login('KOMERC', 'komerc')",
+         "unutar otvorene transakcije"},
+        {"select funkcije.prijava_najava('KOMERC')",
+         "select count(*) from login('PRODAJA', 'prodaja')", "nije najavljena"},
+        {"select funkcije.prijava_najava('KOMERC'); select count(*) from login('KOMERC', "
+         "'pogresna')",
+         "select count(*) from login('KOMERC', 'komerc')", "nije najavljena"},
+        {"select funkcije.prijava_najava('KOMERC'); discard all",
+         "select count(*) from funkcije.login('KOMERC', 'komerc')", "nije najavljena"},
+    };
+    for (const Refused &r : refused) {
+        for (const QString &step :
+             QString::fromLatin1(r.before).split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            a->exec(step, false);
+        in = a->exec(QString::fromLatin1(r.sql), false);
+        QVERIFY2(!in.ok && in.message.contains(QString::fromUtf8(r.message)),
+                 qPrintable(QString::fromLatin1(r.sql) + u": " + in.message));
+        a->exec(QStringLiteral("rollback; set search_path to public, root, funkcije;"), false);
+        QCOMPARE(value(a, QStringLiteral("select coalesce(log(), '--')")), QStringLiteral("--"));
+    }
+    QVERIFY(m_super->exec(QStringLiteral("delete from zastita.prijava_pokusaj;"), false).ok);
     // A wrong password in a transaction left open takes no lock: another login goes through.
+    QVERIFY(count("NOBODY").ok);
     QVERIFY(a->exec(QStringLiteral("begin; select count(*) from login('NOBODY', 'x');"), false).ok);
-    QCOMPARE(value(b, QStringLiteral("set statement_timeout = '3s'; select logout(); "
-                                     "select count(*) from login('KOMERC', 'komerc');")),
-             QStringLiteral("1"));
+    QVERIFY(b->exec(QStringLiteral("set statement_timeout = '3s'; select logout();"), false).ok);
+    QCOMPARE(test::logIn(*b, QStringLiteral("KOMERC"), QStringLiteral("komerc")), QString());
     a->exec(QStringLiteral("rollback;"), false);
     QCOMPARE(value(b, QStringLiteral("select logout(); select coalesce(log(), '--')")), QStringLiteral("--"));
 
@@ -668,17 +781,20 @@ void tst_BezbednostAttacks::loginsCannotBeHeldOrGuessed()
                                          "values ('PRODAJA', 3, now());"),
                           false)
                 .ok);
-    QCOMPARE(value(a, QStringLiteral("select count(*) from login('PRODAJA', 'pogresna');")), QStringLiteral("0"));
+    QCOMPARE(test::logIn(*a, QStringLiteral("PRODAJA"), QStringLiteral("pogresna")),
+             QStringLiteral("no row"));
     QCOMPARE(value(m_super, QStringLiteral("select broj from zastita.prijava_pokusaj where korisnik = 'PRODAJA'")),
              QStringLiteral("4"));
-    QCOMPARE(value(a, QStringLiteral("select count(*) from login('PRODAJA', 'pogresna');")), QStringLiteral("0"));
-    in = a->exec(QStringLiteral("select count(*) from login('PRODAJA', 'prodaja');"), false);
-    QVERIFY2(!in.ok && in.message.contains(QStringLiteral("privremeno zaključan")), qPrintable(in.message));
+    QCOMPARE(test::logIn(*a, QStringLiteral("PRODAJA"), QStringLiteral("pogresna")),
+             QStringLiteral("no row"));
+    QVERIFY2(test::logIn(*a, QStringLiteral("PRODAJA"), QStringLiteral("prodaja"))
+                 .contains(u"privremeno zaključan"),
+             qPrintable(test::logIn(*a, QStringLiteral("PRODAJA"), QStringLiteral("prodaja"))));
     // Once the lock is over the right password logs in and the count starts again.
     QVERIFY(m_super->exec(QStringLiteral("update zastita.prijava_pokusaj set zakljucan_do = now() - interval '1 s';"),
                           false)
                 .ok);
-    QCOMPARE(value(a, QStringLiteral("select count(*) from login('PRODAJA', 'prodaja');")), QStringLiteral("1"));
+    QCOMPARE(test::logIn(*a, QStringLiteral("PRODAJA"), QStringLiteral("prodaja")), QString());
     QCOMPARE(value(m_super, QStringLiteral("select count(*) from zastita.prijava_pokusaj where korisnik = 'PRODAJA'")),
              QStringLiteral("0"));
 
@@ -698,11 +814,95 @@ void tst_BezbednostAttacks::loginsCannotBeHeldOrGuessed()
     for (const Case &c : cases) {
         QVERIFY(m_super->exec(QString::fromLatin1(c.change), false).ok);
         QVERIFY(a->exec(QStringLiteral("select logout();"), false).ok);
-        in = a->exec(QStringLiteral("select count(*) from login('PRODAJA', 'prodaja');"), false);
-        QVERIFY2(!in.ok && in.message.contains(QString::fromLatin1(c.message)), qPrintable(in.message));
+        const QString said = test::logIn(*a, QStringLiteral("PRODAJA"), QStringLiteral("prodaja"));
+        QVERIFY2(said.contains(QString::fromLatin1(c.message)), qPrintable(said));
         QCOMPARE(value(a, QStringLiteral("select coalesce(log(), '--')")), QStringLiteral("--"));
         QVERIFY(m_super->exec(QString::fromLatin1(c.undo), false).ok);
     }
+    // A session with no login may still lock a table the login reads (the accounts, for the
+    // numbering places): the login waits five seconds, then says why, and the name's count is
+    // the attempt's only.
+    QVERIFY(a->exec(QStringLiteral(
+                        "select logout(); begin; lock table root.tekuci in access exclusive mode;"),
+                    false)
+                .ok);
+    QVERIFY(b->exec(QStringLiteral("reset statement_timeout; select logout();"), false).ok);
+    const QString held = test::logIn(*b, QStringLiteral("KOMERC"), QStringLiteral("komerc"));
+    QVERIFY2(held.contains(
+                 u"trenutno nije moguća: druga sesija drži zaključane podatke koje prijava čita"),
+             qPrintable(held));
+    QCOMPARE(value(b, QStringLiteral("select coalesce(log(), '--')")), QStringLiteral("--"));
+    a->exec(QStringLiteral("rollback;"), false);
+    QCOMPARE(test::logIn(*b, QStringLiteral("KOMERC"), QStringLiteral("komerc")), QString());
+    QVERIFY(m_super->exec(QStringLiteral("delete from zastita.prijava_pokusaj;"), false).ok);
+}
+
+// Guesses cut short by a statement time-out of 200 ms, and 40 guesses sent at once on
+// connections opened first: each is counted before its answer, so the name is locked after
+// five and the right password is refused until the lock ends.
+void tst_BezbednostAttacks::guessesCannotOutrunTheCount()
+{
+    const QString locked =
+        QStringLiteral("select broj || ' ' || (zakljucan_do > now() + interval '4 minutes')::text "
+                       "from zastita.prijava_pokusaj where korisnik = 'KOMERC'");
+    const auto rightPasswordRefused = [&] {
+        const auto conn = m_db.connectAgain();
+        QVERIFY(conn && conn->exec(QStringLiteral("select logout();"), false).ok);
+        const QString said = test::logIn(*conn, QStringLiteral("KOMERC"), QStringLiteral("komerc"));
+        QVERIFY2(said.contains(u"privremeno zaključan"), qPrintable(said));
+        QCOMPARE(value(conn, QStringLiteral("select coalesce(log(), '--')")), QStringLiteral("--"));
+    };
+    QVERIFY(m_super->exec(QStringLiteral("delete from zastita.prijava_pokusaj;"), false).ok);
+    {
+        const auto conn = m_db.connectAgain();
+        QVERIFY(
+            conn &&
+            conn->exec(QStringLiteral("select logout(); set statement_timeout = 200;"), false).ok);
+        int answered = 0;
+        for (int i = 0; i < 30; ++i) {
+            if (test::logIn(*conn, QStringLiteral("KOMERC"), QStringLiteral("pogresna%1").arg(i)) ==
+                u"no row")
+                ++answered;
+        }
+        // the first guess waits nothing; every later one waits longer than the time-out
+        QVERIFY(answered <= 1);
+    }
+    QCOMPARE(value(m_super, locked), QStringLiteral("5 true"));
+    rightPasswordRefused();
+
+    QVERIFY(m_super->exec(QStringLiteral("delete from zastita.prijava_pokusaj;"), false).ok);
+    const QString psql = QStandardPaths::findExecutable(QStringLiteral("psql"));
+    QVERIFY2(!psql.isEmpty(), "psql is not on the path");
+    // Every connection is open and waits for the same moment before it sends its guess.
+    const QString start =
+        value(m_super, QStringLiteral("select (clock_timestamp() + interval '4 s')::text"));
+    std::vector<std::unique_ptr<QProcess>> guessers;
+    for (int i = 0; i < 40; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(psql,
+                 {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-t"),
+                  QStringLiteral("-A"), QStringLiteral("-U"), m_db.role(), QStringLiteral("-d"),
+                  m_db.name(), QStringLiteral("-c"),
+                  QStringLiteral(
+                      "select pg_sleep(extract(epoch from '%1'::timestamptz - clock_timestamp()))")
+                      .arg(start),
+                  QStringLiteral("-c"), QStringLiteral("select funkcije.prijava_najava('KOMERC')"),
+                  QStringLiteral("-c"),
+                  QStringLiteral(
+                      "select 'checked ' || count(*) from funkcije.login('KOMERC', 'pogresna%1')")
+                      .arg(i)});
+        guessers.push_back(std::move(p));
+    }
+    int checked = 0;
+    for (const auto &p : guessers) {
+        QVERIFY(p->waitForFinished(60000));
+        if (QString::fromUtf8(p->readAllStandardOutput()).contains(u"checked 0"))
+            ++checked;
+    }
+    QCOMPARE(checked, 5);
+    QCOMPARE(value(m_super, locked), QStringLiteral("5 true"));
+    rightPasswordRefused();
+    QVERIFY(m_super->exec(QStringLiteral("delete from zastita.prijava_pokusaj;"), false).ok);
 }
 
 // Every large object (the demo's attachments, employees' photos and areas' pictures, the second
@@ -724,10 +924,7 @@ void tst_BezbednostAttacks::objectsAreNotReachedDirectly()
     for (const char *user : logins) {
         const auto conn = m_db.connectAgain();
         QVERIFY(conn);
-        QVERIFY(conn->exec(QStringLiteral("select logout();"), false).ok);
-        if (user)
-            QCOMPARE(value(conn, QStringLiteral("select count(*) from login('%1', '%1');").arg(QString::fromLatin1(user))),
-                     QStringLiteral("1"));
+        QCOMPARE(relogin(conn, QString::fromLatin1(user ? user : "")), QString());
         for (const QString &oid : oids)
             for (const char *attempt : attempts) {
                 const QString sql = QString::fromLatin1(attempt).arg(oid);
@@ -749,8 +946,7 @@ void tst_BezbednostAttacks::placeRightsFollowTheGroup()
 {
     const auto conn = m_db.connectAgain();
     QVERIFY(conn);
-    QCOMPARE(value(conn, QStringLiteral("select logout(); select count(*) from login('KOMERC', 'komerc');")),
-             QStringLiteral("1"));
+    QCOMPARE(relogin(conn, QStringLiteral("KOMERC")), QString());
     const QString seen = QStringLiteral("select string_agg(dokid, ',' order by dokid) from posl2025.dokument "
                                         "where dokid in ('001201000901', '002201000901')");
     QCOMPARE(value(conn, seen), QStringLiteral("001201000901"));
@@ -789,9 +985,7 @@ void tst_BezbednostAttacks::moduleRightsFollowTheMenu()
 {
     const auto conn = m_db.connectAgain();
     QVERIFY(conn);
-    QCOMPARE(value(conn, QStringLiteral(
-                             "select logout(); select count(*) from login('KOMERC', 'komerc');")),
-             QStringLiteral("1"));
+    QCOMPARE(relogin(conn, QStringLiteral("KOMERC")), QString());
     QVERIFY(
         conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false)
             .ok);
@@ -863,10 +1057,7 @@ void tst_BezbednostAttacks::moduleRightsFollowTheMenu()
                 .ok);
     const auto prodaja = m_db.connectAgain();
     QVERIFY(prodaja);
-    QCOMPARE(
-        value(prodaja,
-              QStringLiteral("select logout(); select count(*) from login('PRODAJA', 'prodaja');")),
-        QStringLiteral("1"));
+    QCOMPARE(relogin(prodaja, QStringLiteral("PRODAJA")), QString());
     const QString code =
         value(m_db.connectAgain(), QStringLiteral("select funkcije.dis_pristupni_kod('001')"));
     QVERIFY(!code.isEmpty());
@@ -889,9 +1080,7 @@ void tst_BezbednostAttacks::unitRightsFollowTheGroup()
 {
     const auto conn = m_db.connectAgain();
     QVERIFY(conn);
-    QCOMPARE(value(conn, QStringLiteral(
-                             "select logout(); select count(*) from login('KOMERC', 'komerc');")),
-             QStringLiteral("1"));
+    QCOMPARE(relogin(conn, QStringLiteral("KOMERC")), QString());
     QVERIFY(
         conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false)
             .ok);
@@ -1000,11 +1189,7 @@ void tst_BezbednostAttacks::rowRulesKeepEveryCase()
         const auto conn = m_db.connectAgain();
         QVERIFY(conn);
         const QString user = QString::fromLatin1(c.user);
-        QString login = QStringLiteral("select logout();");
-        if (!user.isEmpty())
-            login +=
-                QStringLiteral("select count(*) from login('%1', '%2');").arg(user, user.toLower());
-        QCOMPARE(value(conn, login), user.isEmpty() ? QString() : QStringLiteral("1"));
+        QCOMPARE(relogin(conn, user), QString());
         QVERIFY2(
             value(conn, seen) == QString::fromLatin1(c.seen),
             qPrintable(user + u' ' + QString::fromLatin1(c.change) + u": " + value(conn, seen)));
@@ -1016,8 +1201,7 @@ void tst_BezbednostAttacks::mailPasswordGoesToItsUserOnly()
 {
     const auto conn = m_db.connectAgain();
     QVERIFY(conn);
-    QCOMPARE(value(conn, QStringLiteral("select logout(); select count(*) from login('KOMERC', 'komerc');")),
-             QStringLiteral("1"));
+    QCOMPARE(relogin(conn, QStringLiteral("KOMERC")), QString());
     QCOMPARE(value(conn, QStringLiteral("select mail_lozinka('')")), QStringLiteral("demo-posta"));
     QCOMPARE(value(conn, QStringLiteral("select mail_lozinka('001')")), QStringLiteral("demo-identitet"));
     // The second firm is forbidden to his group.
@@ -1044,14 +1228,15 @@ void tst_BezbednostAttacks::definerFunctionsIgnoreTemporaryObjects()
 {
     const auto conn = m_db.connectAgain();
     QVERIFY(conn);
-    QCOMPARE(value(conn, QStringLiteral("select logout(); select count(*) from login('KOMERC', 'komerc');")),
-             QStringLiteral("1"));
+    QCOMPARE(relogin(conn, QStringLiteral("KOMERC")), QString());
     const QString fakes = QStringLiteral(
         "create temp view pg_roles as select rolname, true as rolsuper from pg_catalog.pg_roles;"
-        "create temp view pg_stat_activity as select pid, backend_start from pg_catalog.pg_stat_activity;"
+        "create temp view pg_stat_activity as select pid, backend_start from "
+        "pg_catalog.pg_stat_activity;"
         "create temp table sesija (pid int, pocetak timestamptz, korisnik char(2), kljuc text);"
         "insert into sesija select pg_backend_pid(), now(), '01', null;"
-        "create temp table korisnik (sifra char(2), grupa char(3), username char(10), password text);"
+        "create temp table korisnik (sifra char(2), grupa char(3), username char(10), password "
+        "text);"
         "insert into korisnik values ('02', '001', 'KOMERC', null);"
         "create temp table korisnik_grupa_klijent (grupa char(3), klijent char(3), status bool);"
         "create temp table korisnik_grupa_vd (grupa char(3), vd char(3), status bool, uevent text);"
@@ -1060,6 +1245,11 @@ void tst_BezbednostAttacks::definerFunctionsIgnoreTemporaryObjects()
         "create temp table instalacija (prvi_administrator bool);"
         "insert into instalacija values (true);"
         "create temp table kljuc (kljuc text);"
+        "create temp table prijava_pokusaj (korisnik text, broj int, poslednji timestamptz, "
+        "zakljucan_do timestamptz);"
+        "create temp table prijava_najava (pid int, pocetak timestamptz, korisnik text, karta "
+        "bigint);"
+        "create temp sequence prijava_karta;"
         "create temp table mail_lozinka (korisnik char(2), klijent char(3), sifra bytea);"
         "create temp table pravilo (tabela text, uslov text);"
         "create temp table godina (godina char(4));"
@@ -1087,6 +1277,7 @@ void tst_BezbednostAttacks::definerFunctionsIgnoreTemporaryObjects()
         {"select length(get_table_ddl('posl2025', null)) > 1000", "t"},
         {"update posl2025.dokument set stt='N' where dokid='001301000901'", "ERROR 42501"},
         // A wrong password or a key that continues nobody's login ends this one.
+        {"select funkcije.prijava_najava('ADMIN')", ""},
         {"select count(*) from login('ADMIN', 'pogresna')", "0"},
         {"select coalesce(log(), '--')", "--"},
         {"select sesija_nastavi('0123')::text", "false"},

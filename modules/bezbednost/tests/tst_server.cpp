@@ -21,6 +21,8 @@ private Q_SLOTS:
     void loginIsPerSession();
     void leftoverSessionRowServesNobody();
     void reconnectContinuesWithTheKeyOnly();
+    void keysAndSessionsEndWithTheUser_data();
+    void keysAndSessionsEndWithTheUser();
     void passwordChanges_data();
     void passwordChanges();
     void firstAdministratorPassword();
@@ -64,9 +66,7 @@ QString tst_BezbednostServer::text(const QString &sql, const std::shared_ptr<TPo
 
 bool tst_BezbednostServer::login(const QString &user, const QString &password)
 {
-    const ExecOutcome out = m_db.connection()->execParams(QStringLiteral("select sifra from login($1, $2);"),
-                                                          {user, password}, false);
-    return out.ok && out.result && out.result->rows() == 1;
+    return test::logIn(*m_db.connection(), user, password).isEmpty();
 }
 
 // Whatever a plain session writes, log() and the administrator check answer no one.
@@ -149,6 +149,88 @@ void tst_BezbednostServer::reconnectContinuesWithTheKeyOnly()
     QVERIFY(plain->exec(QStringLiteral("select logout();"), false).ok);
     QVERIFY(!resume(key));
     QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), plain), QStringLiteral("--"));
+}
+
+void tst_BezbednostServer::keysAndSessionsEndWithTheUser_data()
+{
+    QTest::addColumn<QString>("who"); // "admin", "self" (the user's first connection), "super"
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<bool>("keyContinues");
+    QTest::addColumn<bool>("firstStays");
+    QTest::addColumn<bool>("secondStays");
+    QTest::newRow("set inactive") << "admin"
+                                  << "update korisnik set status = false where sifra = '77'"
+                                  << "update korisnik set status = true where sifra = '77'" << false
+                                  << false << false;
+    QTest::newRow("group inactive")
+        << "super"
+        << "update root.korisnik_grupa set status = false where sifra = '002'"
+        << "update root.korisnik_grupa set status = true where sifra = '002'" << false << true
+        << true;
+    QTest::newRow("password set by the administrator") << "admin"
+                                                       << "select korisnik_lozinka('77', 'druga')"
+                                                       << "" << false << false << false;
+    QTest::newRow("password changed by himself") << "self"
+                                                 << "select korisnik_lozinka('77', 'druga')"
+                                                 << "" << true << true << false;
+    QTest::newRow("deleted") << "admin"
+                             << "select korisnik_brisi('77')"
+                             << "" << false << false << false;
+}
+
+// A user set inactive, given a new password or deleted is logged out on every connection and
+// no reconnect key of his continues (his own change keeps the connection he made it from); a
+// key of an inactive group's user continues nothing either.
+void tst_BezbednostServer::keysAndSessionsEndWithTheUser()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, change);
+    QFETCH(QString, undo);
+    QFETCH(bool, keyContinues);
+    QFETCH(bool, firstStays);
+    QFETCH(bool, secondStays);
+    const auto admin = m_db.connectAgain();
+    QVERIFY(admin);
+    QVERIFY(
+        admin
+            ->exec(QStringLiteral("select korisnik_brisi('77') from korisnik where sifra = '77';"
+                                  "select korisnik_dodaj('77', '002', 'PROBA');"
+                                  "select korisnik_lozinka('77', 'proba');"),
+                   false)
+            .ok);
+    const auto proba = [&] {
+        auto c = m_db.connectAgain();
+        return c && c->exec(QStringLiteral("select logout();"), false).ok &&
+                       test::logIn(*c, QStringLiteral("PROBA"), QStringLiteral("proba")).isEmpty()
+                   ? c
+                   : nullptr;
+    };
+    const auto first = proba();
+    const auto second = proba();
+    QVERIFY(first && second);
+    const QString key = text(QStringLiteral("select funkcije.prijava_kljuc();"), first);
+    QCOMPARE(key.size(), 64);
+
+    const auto by = who == u"admin" ? admin : who == u"self" ? first : m_super;
+    const ExecOutcome done = by->exec(change, false);
+    QVERIFY2(done.ok, qPrintable(done.message));
+    const QString logged = QStringLiteral("select coalesce(log(), '--');");
+    QCOMPARE(text(logged, first), firstStays ? QStringLiteral("77") : QStringLiteral("--"));
+    QCOMPARE(text(logged, second), secondStays ? QStringLiteral("77") : QStringLiteral("--"));
+    const auto later = m_db.connectAgain();
+    QVERIFY(later && later->exec(QStringLiteral("select logout();"), false).ok);
+    QCOMPARE(text(QStringLiteral("select funkcije.prijava_nastavi('%1')::text;").arg(key), later),
+             keyContinues ? QStringLiteral("true") : QStringLiteral("false"));
+    QCOMPARE(text(logged, later), keyContinues ? QStringLiteral("77") : QStringLiteral("--"));
+
+    if (!undo.isEmpty())
+        QVERIFY(by->exec(undo, false).ok);
+    QVERIFY(
+        admin
+            ->exec(QStringLiteral("select korisnik_brisi('77') from korisnik where sifra = '77';"),
+                   false)
+            .ok);
 }
 
 void tst_BezbednostServer::passwordChanges_data()

@@ -607,11 +607,15 @@ private Q_SLOTS:
         QVERIFY(!moved.ok && moved.sqlState == "42501");
         // A firm the user may not see: its attachment is not handed over.
         QVERIFY(asOwner(QStringLiteral("update arhiva set klijent = '002' where lo_oid = %1").arg(oid)));
-        QVERIFY(conn->exec(QStringLiteral("select logout(); select count(*) from login('KOMERC', 'komerc');"), false).ok);
+        QVERIFY(conn->exec(QStringLiteral("select logout();"), false).ok);
+        QCOMPARE(zpv::test::logIn(*conn, QStringLiteral("KOMERC"), QStringLiteral("komerc")),
+                 QString());
         bool ok = true;
         QCOMPARE(readAttachment(nullptr, oid, &ok), QByteArray());
         QVERIFY(!ok);
-        QVERIFY(conn->exec(QStringLiteral("select logout(); select count(*) from login('ADMIN', 'admin');"), false).ok);
+        QVERIFY(conn->exec(QStringLiteral("select logout();"), false).ok);
+        QCOMPARE(zpv::test::logIn(*conn, QStringLiteral("ADMIN"), QStringLiteral("admin")),
+                 QString());
         QCOMPARE(readAttachment(nullptr, oid), QByteArray("ugovor"));
     }
 

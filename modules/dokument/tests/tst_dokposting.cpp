@@ -113,7 +113,7 @@ void tst_DokPosting::init()
     QVERIFY2(m_db->allowScratchTables(), qPrintable(m_db->error())); // injected faults
     prepareSession();
     QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
+    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
     startScript(m_modal);
 }
 

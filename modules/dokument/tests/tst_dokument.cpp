@@ -200,7 +200,7 @@ void tst_Dokument::cleanup()
 
 void tst_Dokument::loginAs(const QString &user, const QString &password)
 {
-    QCOMPARE(scalar(u"select count(*) from login('%1','%2')"_qs.arg(user, password)), u"1"_qs);
+    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), user, password), QString());
 }
 
 // A group without the cash payouts that still reaches their window (a kept menu, a link) and

@@ -6,6 +6,7 @@
 
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
 
 using namespace zpv;
 using namespace zpv::test;
@@ -68,7 +69,7 @@ void tst_KnjizenjePravila::initTestCase()
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     prepareSession();
     QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
+    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
 }
 
 // Each case runs in a transaction that is rolled back: the demo rows stay as they were.

@@ -12,6 +12,7 @@
 
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
 #include "modules/glavna/tgk.h"
 #include "modules/glavna/upiti.h"
 
@@ -334,7 +335,7 @@ void tst_KnjizenjeStanje::initTestCase()
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // asOwner()
     prepareSession();
     QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
+    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
 }
 
 void tst_KnjizenjeStanje::init()

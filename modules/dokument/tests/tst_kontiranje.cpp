@@ -6,6 +6,7 @@
 
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
+#include "db/tpostgre.h"
 
 using namespace zpv;
 using namespace zpv::test;
@@ -73,7 +74,7 @@ void tst_Kontiranje::initTestCase()
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
     prepareSession();
     QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
+    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
 }
 
 // Every account the demo's ledgers carry, or its objects, kinds and accounts post to, is in the

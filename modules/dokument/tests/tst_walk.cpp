@@ -49,4 +49,4 @@ const zpv::test::WalkedClass kClasses[] = {
 
 } // namespace
 
-ZPV_CLASS_WALK_MAIN("DOKUMENT", "select login('ADMIN', 'admin');", kClasses)
+ZPV_CLASS_WALK_MAIN("DOKUMENT", nullptr, kClasses)

@@ -9,6 +9,7 @@
 
 #include "db/pgquery.h"
 #include "db/pgwrite.h"
+#include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
 #include "gui/timagemenu.h"
 #include "platform/globals.h"
@@ -34,7 +35,9 @@ inline bool prepareDocumentSession()
     Value sysApp = TType::newObject();
     TType::from(sysApp)->set(u"Godina", QStringLiteral("2025"));
     setGlobalVariable(u"SysApp", sysApp);
-    return scalar(QStringLiteral("select count(*) from login('ADMIN','admin')")) == u"1";
+    return zpv::test::logIn(*zpv::defaultConnection(), QStringLiteral("ADMIN"),
+                            QStringLiteral("admin"))
+        .isEmpty();
 }
 
 // The texts of the boxes shown so far, dialogs left out.

@@ -153,7 +153,7 @@ void tst_KlijentiWindows::initTestCase()
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     setModalService(&m_modal);
     auto pg = m_db.connection();
-    QVERIFY(pg->exec(QStringLiteral("select * from login('ADMIN', 'ADMIN');")).ok);
+    QCOMPARE(zpv::test::logIn(*pg, QStringLiteral("ADMIN"), QStringLiteral("ADMIN")), QString());
     QVERIFY(pg->addSessionStep(QStringLiteral("year"),
                                QStringLiteral("set search_path to public, root, funkcije, posl2025;")));
     QVERIFY(PGSCHEMAADD(pg.get(), QStringLiteral("root")));

@@ -610,7 +610,8 @@ void tst_Knjige::bulkStatusChangeHeldToKindRights()
     QVERIFY(PGEXEC(su.get(), Value(u"insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, "
                                    "entitet, sifra, stt) values ('001', '001', '301', '0', '000077', '001301000077', "
                                    "'2025-03-01', 'P', '00001', 'U')"_qs)));
-    QCOMPARE(scalar(u"select logout(); select count(*) from login('KOMERC', 'komerc')"_qs), u"1"_qs);
+    scalar(u"select logout()"_qs);
+    QCOMPARE(logIn(*defaultConnection(), u"KOMERC"_qs, u"komerc"_qs), QString());
     auto *w = openByName<TKnjizenje>(u"KNJIGE"_qs, u"KNJIZENJE"_qs, u"TKnjizenje"_qs);
     QVERIFY(w);
     w->status()->setData(Value(u"U"_qs));
@@ -631,7 +632,8 @@ void tst_Knjige::bulkStatusChangeHeldToKindRights()
     QCOMPARE(boxes.last(), u"Paznja|Greska pri promeni statusa, akcija nije uspela"_qs);
     QVERIFY(boxes.size() >= 4); // the database's own box before the window's
     QCOMPARE(scalar(u"select stt from dokument where dokid='001301000077'"_qs), u"U"_qs);
-    QCOMPARE(scalar(u"select logout(); select count(*) from login('ADMIN', 'admin')"_qs), u"1"_qs);
+    scalar(u"select logout()"_qs);
+    QCOMPARE(logIn(*defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
 }
 
 void tst_Knjige::printedBooksCarryPageTotals_data()

@@ -269,6 +269,8 @@ void tst_KnjigeServer::postingWritesTheBooks()
     // books written from nothing: no rows and no corrections of earlier rows
     const QString emptied = u"reset role; delete from kepu; delete from pk1; delete from kepu_promena; "
                             "select count(*) from kepu"_qs;
+    // Logged in before the transaction, which the login refuses once it has written.
+    QCOMPARE(logIn(*owner, u"ADMIN"_qs, u"admin"_qs), QString());
     ask(u"begin"_qs);
     ask(u"set search_path to public, root, funkcije, posl2025"_qs);
     const QString demo = ask(kBooks);
@@ -276,7 +278,6 @@ void tst_KnjigeServer::postingWritesTheBooks()
     QCOMPARE(ask(emptied), u"0"_qs);
     QVERIFY(ask(kBooks) != demo);
     ask(asUser);
-    QCOMPARE(ask(u"select count(*) from login('ADMIN', 'admin')"_qs), u"1"_qs);
     QVERIFY(!ask(u"select count(*) from (select kontiranje(kid, dokid) from dokument "
                   "where stt in ('N','K') order by datum, dokid) x"_qs)
                  .startsWith(u"fault"_qs));
@@ -327,6 +328,7 @@ void tst_KnjigeServer::massRepostMendsTheBooks()
             return u"fault: "_qs + out.message;
         return out.result && out.result->rows() > 0 ? out.result->cell(0, 0).text() : QString();
     };
+    QCOMPARE(logIn(*owner, u"ADMIN"_qs, u"admin"_qs), QString());
     ask(u"begin"_qs);
     ask(u"set search_path to public, root, funkcije, posl2025"_qs);
     const QString demo = ask(kBooks);
@@ -336,7 +338,6 @@ void tst_KnjigeServer::massRepostMendsTheBooks()
              .startsWith(u"fault"_qs));
     QVERIFY(ask(kBooks) != demo);
     ask(u"set role %1"_qs.arg(owner->quoteIdentifier(m_db.role())));
-    QCOMPARE(ask(u"select count(*) from login('ADMIN', 'admin')"_qs), u"1"_qs);
     const QString posted =
         ask(u"select count(*) from (select kontiranje_vise(kid, array_agg(dokid::text)) "
             "from dokument where stt in ('N','K') group by kid) x"_qs);

@@ -101,10 +101,10 @@ private Q_SLOTS:
             "insert into korisnik_identitet values ('91', '001', '127.0.0.1', 'petar@firma.rs', "
             "'petar', 'tajna', 25, false);"));
         // The server hands a mail password only to its own user.
-        const ExecOutcome login = m_db.connection()->exec(
-            QStringLiteral("select funkcije.logout(); select count(*) from funkcije.login('MAILTEST', 'mailtest');"),
-            false);
-        QVERIFY(login.ok && login.result && login.result->cell(0, 0).toInt() == 1);
+        QVERIFY(m_db.connection()->exec(QStringLiteral("select funkcije.logout();"), false).ok);
+        QCOMPARE(zpv::test::logIn(*m_db.connection(), QStringLiteral("MAILTEST"),
+                                  QStringLiteral("mailtest")),
+                 QString());
 
         m_cert = m_certDir.filePath(QStringLiteral("cert.pem"));
         m_key = m_certDir.filePath(QStringLiteral("key.pem"));

@@ -928,7 +928,7 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
     QCOMPARE(admin->ds()->rowCount(), 3);
 
     // Another user on the same object: his own rows, the administrator's unseen and untouched.
-    QCOMPARE(scalar(u"select count(*) from login('KOMERC','komerc')"_qs), u"1"_qs);
+    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"KOMERC"_qs, u"komerc"_qs), QString());
     setUser(u"02"_qs);
     TRobTreb *other = requisition(kStore);
     QVERIFY(other);
@@ -942,7 +942,7 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
     other->close();
     QCoreApplication::processEvents();
 
-    QCOMPARE(scalar(u"select count(*) from login('ADMIN','admin')"_qs), u"1"_qs);
+    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
     setUser(u"01"_qs);
     QCOMPARE(scalar(u"select count(*) from trebovanje where dokid='001170000001'"_qs), u"3"_qs);
     QCOMPARE(scalar(u"select count(*) from trebovanje where dokid='001170000002'"_qs), u"0"_qs);

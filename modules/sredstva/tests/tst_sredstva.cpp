@@ -129,6 +129,7 @@ void tst_Sredstva::concurrentAddsTakeDifferentCodes()
     QProcess other;
     other.start(psql, {u"-X"_qs, u"-q"_qs, u"-t"_qs, u"-A"_qs, u"-v"_qs, u"ON_ERROR_STOP=1"_qs,
                        u"-U"_qs, m_db.role(), u"-d"_qs, m_db.name(), u"-c"_qs,
+                       u"select funkcije.prijava_najava('ADMIN');"_qs, u"-c"_qs,
                        u"select from funkcije.login('ADMIN', 'admin');"_qs + insert});
     QVERIFY(other.waitForStarted());
     const bool waited = !other.waitForFinished(700); // for the first session's lock
