@@ -264,6 +264,7 @@ private Q_SLOTS:
     void earlierLandingUpgrades_data();
     void earlierLandingUpgrades();
     void codeChangesReachTheDatabase();
+    void dropsTakeNothingAlong();
     void everyObjectHasOneCodeFile();
     void demoIsMadeAgainWhenItsUpgradeIsRefused_data();
     void demoIsMadeAgainWhenItsUpgradeIsRefused();
@@ -553,6 +554,98 @@ void tst_Zpvdb::codeChangesReachTheDatabase()
     const QString made = rows(c, objects.arg(next)).value(0);
     QVERIFY(made.contains(u"vw_robno_kartica"));
     QCOMPARE(made, rows(c, objects.arg(QStringLiteral("posl"))).value(0).replace(QLatin1String("posl."), next + u'.'));
+}
+
+// A policy function whose return type changes is dropped and made again through the upgrade:
+// the policies the drop took along are made again, the function is the owner's and a limited
+// user's login still works under them. A change the policies cannot take, or a drop that would
+// take a view no code file makes, stops the upgrade with the objects named and changes nothing.
+void tst_Zpvdb::dropsTakeNothingAlong()
+{
+    QTemporaryDir tmp;
+    const QString root = copySql(tmp, [](const QString &) { return true; });
+    const QString db = dbName("drops");
+    m_databases << db;
+    Run r = createFrom(db, root, {QStringLiteral("--demo")});
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    auto c = superuser(db);
+    QVERIFY(c);
+    const QString file =
+        root + QStringLiteral("/code/bezbednost/zastita.uslov_moduli_zabranjeni.sql");
+    const auto returns = [&](const QString &from, const QString &to) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(f.readAll());
+        f.close();
+        QVERIFY(text.contains(u" returns " + from + u'\n'));
+        text.replace(u" returns " + from + u'\n', u" returns " + to + u'\n');
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    };
+    // Names, tables and kinds of every policy (a re-made expression may read a cast more).
+    const QString policies =
+        QStringLiteral("select count(*)::text || ' ' || md5(string_agg(schemaname || '.' || "
+                       "tablename || ' ' || policyname || ' ' "
+                       "|| permissive || ' ' || cmd || ' ' || roles::text, ',' order by "
+                       "schemaname, tablename, policyname)) "
+                       "from pg_policies;");
+    const QString onTheFunction = QStringLiteral(
+        "select count(*)::text from pg_policies where qual ~ 'uslov_moduli_zabranjeni' "
+        "and with_check ~ 'uslov_moduli_zabranjeni';");
+    const QString function = QStringLiteral(
+        "select pg_get_userbyid(proowner)::text || ' ' || prorettype::regtype::text from pg_proc "
+        "where oid = 'zastita.uslov_moduli_zabranjeni()'::regprocedure;");
+    const QStringList before = rows(c, policies);
+    const QStringList modular = rows(c, onTheFunction);
+    QVERIFY2(modular.value(0).toInt() > 30,
+             qPrintable(modular.join(u' '))); // every module table's rule
+
+    appendTo(root + QStringLiteral("/server/998_moduli.sql"),
+             "create domain zastita.moduli as text[];\n");
+    returns(QStringLiteral("text[]"), QStringLiteral("zastita.moduli"));
+    r = upgrade(db, root);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    QCOMPARE(rows(c, policies), before);
+    QCOMPARE(rows(c, onTheFunction), modular);
+    QCOMPARE(rows(c, function), QStringList{QStringLiteral("zpv_vlasnik zastita.moduli")});
+    // KOMERC, refused the employees' register, logs in and sees none of its rows.
+    auto komerc = TPostGre::create();
+    QVERIFY(komerc->connect(
+        {{QStringLiteral("dbname"), db}, {QStringLiteral("user"), QStringLiteral("zpv")}}));
+    QCOMPARE(rows(komerc, QStringLiteral("select funkcije.prijava_najava('KOMERC')::text;")),
+             QStringList{QString()});
+    QCOMPARE(rows(komerc,
+                  QStringLiteral("select count(*)::text from funkcije.login('KOMERC', 'komerc');")),
+             QStringList{QStringLiteral("1")});
+    QCOMPARE(rows(komerc, QStringLiteral("select count(*)::text from root.radnici;")),
+             QStringList{QStringLiteral("0")});
+    QVERIFY(rows(c, QStringLiteral("select count(*)::text from root.radnici;")).value(0).toInt() >
+            0);
+    komerc->disconnect();
+
+    // A type the policies' expressions cannot compare: named, and the database as it was.
+    returns(QStringLiteral("zastita.moduli"), QStringLiteral("boolean"));
+    r = upgrade(db, root);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.output.contains(u"policy zastita_modul on root.radnici") &&
+                 r.output.contains(u"cannot be made again"),
+             qPrintable(r.output));
+    QCOMPARE(rows(c, function), QStringList{QStringLiteral("zpv_vlasnik zastita.moduli")});
+    QCOMPARE(rows(c, policies), before);
+    // A view a versioned file made over the function is not made again by any file: named.
+    returns(QStringLiteral("boolean"), QStringLiteral("zastita.moduli"));
+    appendTo(root + QStringLiteral("/server/999_pogled.sql"),
+             "create view root.t_moduli as select zastita.uslov_moduli_zabranjeni() as m;\n");
+    r = upgrade(db, root);
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+    returns(QStringLiteral("zastita.moduli"), QStringLiteral("text[]"));
+    r = upgrade(db, root);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.output.contains(u"view root.t_moduli"), qPrintable(r.output));
+    QCOMPARE(rows(c, function), QStringList{QStringLiteral("zpv_vlasnik zastita.moduli")});
+    QCOMPARE(rows(c, QStringLiteral("select (to_regclass('root.t_moduli') is not null)::text;")),
+             QStringList{QStringLiteral("true")});
+    QCOMPARE(rows(c, policies), before);
 }
 
 // Every function, procedure, view and trigger of a new database is defined in exactly one

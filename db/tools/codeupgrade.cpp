@@ -137,13 +137,79 @@ QString existsSql(const QString &kind, const QString &identity)
     return QStringLiteral("pg_catalog.to_regprocedure(%1) is not null").arg(quoteLiteral(identity));
 }
 
+// Every object of the database that a drop with cascade can take, keyed by catalogue and oid:
+// its name, whether a code file makes it (then the run makes it again), and for a policy or a
+// trigger the statement that makes it again. $1, $2, $3: the code's functions, views and
+// triggers, one a line.
+const char *const takenSql = R"(
+with code_fn as (select pg_catalog.to_regprocedure(f)::oid as o
+                   from pg_catalog.unnest(pg_catalog.string_to_array($1, e'\n')) f),
+     code_view as (select pg_catalog.to_regclass(v)::oid as o
+                     from pg_catalog.unnest(pg_catalog.string_to_array($2, e'\n')) v),
+     code_trg as (select t.oid as o from pg_catalog.unnest(pg_catalog.string_to_array($3, e'\n')) x
+                    join pg_catalog.pg_trigger t
+                      on t.tgname = pg_catalog.split_part(x, ' on ', 1)
+                     and t.tgrelid = pg_catalog.to_regclass(pg_catalog.split_part(x, ' on ', 2))),
+     ns as (select oid from pg_catalog.pg_namespace
+             where nspname not in ('pg_catalog', 'information_schema') and nspname !~ '^pg_(toast|temp)')
+select 'pg_policy:' || p.oid, pg_catalog.format('policy %I on %s', p.polname, p.polrelid::regclass), false,
+       pg_catalog.format('create policy %I on %s as %s for %s to %s%s%s;', p.polname, p.polrelid::regclass,
+              case when p.polpermissive then 'permissive' else 'restrictive' end,
+              case p.polcmd when 'r' then 'select' when 'a' then 'insert' when 'w' then 'update'
+                            when 'd' then 'delete' else 'all' end,
+              case when p.polroles = '{0}' then 'public'
+                   else (select pg_catalog.string_agg(pg_catalog.quote_ident(r.rolname), ', ')
+                           from pg_catalog.pg_roles r where r.oid = any (p.polroles)) end,
+              coalesce(' using (' || pg_catalog.pg_get_expr(p.polqual, p.polrelid) || ')', ''),
+              coalesce(' with check (' || pg_catalog.pg_get_expr(p.polwithcheck, p.polrelid) || ')', ''))
+       || coalesce(pg_catalog.format(' comment on policy %I on %s is %L;', p.polname, p.polrelid::regclass,
+                                     pg_catalog.obj_description(p.oid, 'pg_policy')), '')
+  from pg_catalog.pg_policy p
+union all
+select 'pg_trigger:' || t.oid, pg_catalog.format('trigger %I on %s', t.tgname, t.tgrelid::regclass),
+       t.oid in (select o from code_trg), pg_catalog.pg_get_triggerdef(t.oid) || ';'
+       || case t.tgenabled when 'D' then pg_catalog.format(' alter table %s disable trigger %I;', t.tgrelid::regclass, t.tgname)
+                           when 'R' then pg_catalog.format(' alter table %s enable replica trigger %I;', t.tgrelid::regclass, t.tgname)
+                           when 'A' then pg_catalog.format(' alter table %s enable always trigger %I;', t.tgrelid::regclass, t.tgname)
+                           else '' end
+       || coalesce(pg_catalog.format(' comment on trigger %I on %s is %L;', t.tgname, t.tgrelid::regclass,
+                                     pg_catalog.obj_description(t.oid, 'pg_trigger')), '')
+  from pg_catalog.pg_trigger t where not t.tgisinternal
+union all
+select 'pg_proc:' || p.oid, 'function ' || p.oid::regprocedure::text, p.oid in (select o from code_fn), null
+  from pg_catalog.pg_proc p where p.pronamespace in (select oid from ns)
+union all
+select 'pg_class:' || c.oid, case c.relkind when 'v' then 'view ' when 'm' then 'materialized view '
+                                            when 'i' then 'index ' else 'relation ' end || c.oid::regclass::text,
+       c.oid in (select o from code_view), null
+  from pg_catalog.pg_class c where c.relnamespace in (select oid from ns)
+union all
+select 'pg_attrdef:' || d.oid, 'default of ' || d.adrelid::regclass::text || '.' || a.attname, false, null
+  from pg_catalog.pg_attrdef d
+  join pg_catalog.pg_attribute a on a.attrelid = d.adrelid and a.attnum = d.adnum
+union all
+select 'pg_constraint:' || k.oid,
+       pg_catalog.format('constraint %I on %s', k.conname,
+                         case when k.conrelid <> 0 then k.conrelid::regclass::text else k.contypid::regtype::text end),
+       false, null
+  from pg_catalog.pg_constraint k where k.connamespace in (select oid from ns)
+union all
+select 'pg_event_trigger:' || e.oid, 'event trigger ' || e.evtname, false, null from pg_catalog.pg_event_trigger e
+union all
+select 'pg_type:' || y.oid, 'type ' || y.oid::regtype::text, false, null
+  from pg_catalog.pg_type y where y.typnamespace in (select oid from ns) and y.typtype in ('d', 'c', 'r', 'm')
+   and not exists (select 1 from pg_catalog.pg_class c where c.oid = y.typrelid and c.relkind <> 'c');
+)";
+
 class CodeRun
 {
 public:
-    CodeRun(std::shared_ptr<TPostGre> conn, QString role, QString owner)
+    CodeRun(std::shared_ptr<TPostGre> conn, QString role, QString owner,
+            const QList<CodeFile> &every)
         : m_conn(std::move(conn))
         , m_role(std::move(role))
         , m_owner(std::move(owner))
+        , m_every(every)
     {}
 
     bool run(const QList<CodeFile> &files, bool all);
@@ -167,11 +233,28 @@ private:
     bool record(const CodeFile &file);
     bool keepYearTexts(const QList<const CodeFile *> &order);
 
+    // A drop with cascade takes along what depends on the object: what a code file makes, the
+    // run makes again; a policy or a trigger of a versioned file is made again from its
+    // definition at the end of the run; anything else stops the run, named.
+    struct Taken
+    {
+        QString name;
+        bool code = false;
+        QString sql;
+    };
+    bool takeable(QHash<QString, Taken> &out);
+    bool dropTaking(const QString &kind, const QString &identity, const QString &file);
+    bool makeTakenAgain();
+    // What the owner's files make belongs to the owner, whoever made the object before.
+    bool ownedByOwner(const QList<const CodeFile *> &files);
+
     std::shared_ptr<TPostGre> m_conn;
     QString m_role;
     QString m_owner;
+    const QList<CodeFile> &m_every;
     QStringList m_years;
     QHash<QString, std::pair<QString, QString>> m_recorded; // name -> (checksum, object)
+    QList<Taken> m_remake;
 };
 
 bool CodeRun::exec(const QString &sql, QString *error, QString *state)
@@ -295,11 +378,156 @@ bool CodeRun::applyOne(const CodeFile &file, QString &error)
         if (attempt > 0 || !replaceable)
             return false;
         if (!exec(QStringLiteral("savepoint kod;")) || !asOwner(file.superuser) ||
-            !dropObject(file.kind, file.identity) ||
+            !dropTaking(file.kind, file.identity, file.name) ||
             !exec(QStringLiteral("reset role; release savepoint kod;")))
             return false;
     }
     return false;
+}
+
+bool CodeRun::takeable(QHash<QString, Taken> &out)
+{
+    QStringList functions, views, triggers;
+    for (const CodeFile &f : m_every) {
+        QStringList &into = f.kind == u"view" ? views : f.kind == u"trigger" ? triggers : functions;
+        into << objectInstances(f.identity);
+    }
+    const ExecOutcome r =
+        m_conn->execParams(QString::fromLatin1(takenSql),
+                           {functions.join(u'\n'), views.join(u'\n'), triggers.join(u'\n')}, false);
+    if (!r.ok || !r.result) {
+        say(r.message.trimmed());
+        return false;
+    }
+    for (int i = 0; i < r.result->rows(); ++i)
+        out.insert(r.result->cell(i, 0).text(),
+                   {r.result->cell(i, 1).text(), r.result->cell(i, 2).text() == u"true",
+                    r.result->cell(i, 3).text()});
+    r.result->destroy();
+    return true;
+}
+
+bool CodeRun::dropTaking(const QString &kind, const QString &identity, const QString &file)
+{
+    // The object itself goes on purpose (its own keys are not counted as taken).
+    QStringList own;
+    for (const QString &id : objectInstances(identity)) {
+        if (kind == u"trigger") {
+            const auto [name, table] = triggerParts(id);
+            own << QStringLiteral("select 'pg_trigger:' || t.oid from pg_catalog.pg_trigger t "
+                                  "where t.tgname = %1 and t.tgrelid = pg_catalog.to_regclass(%2)")
+                       .arg(quoteLiteral(name), quoteLiteral(table));
+        } else if (kind == u"view") {
+            own << QStringLiteral("select 'pg_class:' || pg_catalog.to_regclass(%1)::oid")
+                       .arg(quoteLiteral(id));
+        } else {
+            own << QStringLiteral("select 'pg_proc:' || pg_catalog.to_regprocedure(%1)::oid")
+                       .arg(quoteLiteral(id));
+        }
+    }
+    QSet<QString> itself;
+    const ExecOutcome o = m_conn->exec(own.join(QLatin1String(" union all ")) + u';', false);
+    if (!o.ok || !o.result) {
+        say(o.message.trimmed());
+        return false;
+    }
+    for (int i = 0; i < o.result->rows(); ++i)
+        itself.insert(o.result->cell(i, 0).text());
+    o.result->destroy();
+
+    QHash<QString, Taken> before, after;
+    if (!takeable(before) || !dropObject(kind, identity) || !takeable(after))
+        return false;
+    QStringList lost;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.contains(it.key()) || itself.contains(it.key()) || it->code)
+            continue;
+        if (it->sql.isEmpty())
+            lost << it->name;
+        else
+            m_remake << *it;
+    }
+    if (lost.isEmpty())
+        return true;
+    lost.sort();
+    say(QStringLiteral("db/code/%1: dropping %2 %3 would take along what no file makes again: %4")
+            .arg(file, kind, identity, lost.join(QLatin1String(", "))));
+    return false;
+}
+
+// The policies and triggers a drop took, made again once the code is whole; each must be there.
+bool CodeRun::makeTakenAgain()
+{
+    if (m_remake.isEmpty())
+        return true;
+    std::sort(m_remake.begin(), m_remake.end(),
+              [](const Taken &a, const Taken &b) { return a.name < b.name; });
+    bool made = true;
+    for (const Taken &t : std::as_const(m_remake)) {
+        QString error;
+        if (!exec(QStringLiteral("savepoint taken;")) || !asOwner(false))
+            return false;
+        if (exec(t.sql, &error)) {
+            if (!exec(QStringLiteral("reset role; release savepoint taken;")))
+                return false;
+            continue;
+        }
+        say(QStringLiteral("%1 was taken along by a drop and cannot be made again: %2")
+                .arg(t.name, error));
+        made = false;
+        if (!exec(QStringLiteral("rollback to savepoint taken; reset role;")))
+            return false;
+    }
+    if (!made)
+        return false;
+    QHash<QString, Taken> now;
+    if (!takeable(now))
+        return false;
+    QSet<QString> names;
+    for (const Taken &t : std::as_const(now))
+        names.insert(t.name);
+    for (const Taken &t : std::as_const(m_remake)) {
+        if (!names.contains(t.name)) {
+            say(QStringLiteral("%1 was taken along by a drop and is missing").arg(t.name));
+            return false;
+        }
+    }
+    say(QStringLiteral("made again what the drops took along: %1 policies and triggers")
+            .arg(m_remake.size()));
+    m_remake.clear();
+    return true;
+}
+
+bool CodeRun::ownedByOwner(const QList<const CodeFile *> &files)
+{
+    QStringList routines, views;
+    for (const CodeFile *f : files) {
+        if (f->superuser || f->kind == u"trigger")
+            continue;
+        (f->kind == u"view" ? views : routines) << objectInstances(f->identity);
+    }
+    bool ok = false;
+    const QString sql = queryText(
+        m_conn,
+        QStringLiteral(
+            "select pg_catalog.string_agg(a, ' ') from ("
+            "select pg_catalog.format('alter routine %s owner to %I;', p.oid::regprocedure, "
+            "$3::text) a "
+            "from pg_catalog.unnest(pg_catalog.string_to_array($1, e'\\n')) f "
+            "join pg_catalog.pg_proc p on p.oid = pg_catalog.to_regprocedure(f) "
+            "where pg_catalog.pg_get_userbyid(p.proowner) <> $3::text "
+            "union all "
+            "select pg_catalog.format('alter view %s owner to %I;', c.oid::regclass, $3::text) "
+            "from pg_catalog.unnest(pg_catalog.string_to_array($2, e'\\n')) v "
+            "join pg_catalog.pg_class c on c.oid = pg_catalog.to_regclass(v) "
+            "where pg_catalog.pg_get_userbyid(c.relowner) <> $3::text) x;"),
+        {routines.join(u'\n'), views.join(u'\n'), m_owner}, &ok);
+    if (!ok)
+        return false;
+    if (sql.isEmpty())
+        return true;
+    say(QStringLiteral("giving the owner role what it did not own: %1").arg(sql));
+    return exec(sql);
 }
 
 bool CodeRun::record(const CodeFile &file)
@@ -411,7 +639,7 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
         const QString object = m_recorded.value(name).second;
         say(QStringLiteral("dropping %1 (%2 is gone)").arg(object, name));
         const qsizetype space = object.indexOf(u' ');
-        if (!asOwner(false) || !dropObject(object.left(space), object.mid(space + 1)) ||
+        if (!asOwner(false) || !dropTaking(object.left(space), object.mid(space + 1), name) ||
             !exec(QStringLiteral("reset role;")) ||
             !m_conn
                  ->execParams(QStringLiteral("delete from zpvdb.kod where ime = $1;"), {name},
@@ -425,10 +653,12 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
             continue;
         const qsizetype space = it->second.indexOf(u' ');
         if (!asOwner(f->superuser) ||
-            !dropObject(it->second.left(space), it->second.mid(space + 1)) ||
+            !dropTaking(it->second.left(space), it->second.mid(space + 1), f->name) ||
             !exec(QStringLiteral("reset role;")))
             return fail();
     }
+    if (!ownedByOwner(pending))
+        return fail();
 
     // Dependency order by trial: what fails for want of another object waits for a later pass.
     QList<const CodeFile *> order;
@@ -480,7 +710,7 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
         }
     }
     yearOrder << order;
-    if (!keepYearTexts(yearOrder))
+    if (!makeTakenAgain() || !keepYearTexts(yearOrder))
         return fail();
     if (!exec(QStringLiteral("commit;")))
         return fail();
@@ -494,6 +724,11 @@ bool CodeRun::applyNeeded(const QList<CodeFile> &files)
     if (!exec(QString::fromLatin1(recordTableSql)) || !readYears() ||
         !exec(QStringLiteral("set local check_function_bodies = off;")))
         return false;
+    QList<const CodeFile *> needed;
+    for (const CodeFile &f : files)
+        needed << &f;
+    if (!ownedByOwner(needed))
+        return false;
     for (const CodeFile &f : files) {
         QString error;
         if (!applyOne(f, error) || !record(f)) {
@@ -501,7 +736,7 @@ bool CodeRun::applyNeeded(const QList<CodeFile> &files)
             return false;
         }
     }
-    return exec(QStringLiteral("set local check_function_bodies = on;"));
+    return makeTakenAgain() && exec(QStringLiteral("set local check_function_bodies = on;"));
 }
 
 } // namespace
@@ -525,7 +760,7 @@ bool applyNeededCode(const std::shared_ptr<TPostGre> &conn, const QString &role,
         }
         needed << *it;
     }
-    return CodeRun(conn, role, owner).applyNeeded(needed);
+    return CodeRun(conn, role, owner, files).applyNeeded(needed);
 }
 
 bool upgradeCode(const std::shared_ptr<TPostGre> &conn, const QString &role, const QString &owner,
@@ -539,7 +774,7 @@ bool upgradeCode(const std::shared_ptr<TPostGre> &conn, const QString &role, con
     }
     if (files.isEmpty() && !QDir(codeRoot).exists())
         return true;
-    CodeRun run(conn, role, owner);
+    CodeRun run(conn, role, owner, files);
     const bool ok = run.run(files, all);
     execOk(conn, QStringLiteral("reset all;"));
     return ok;

@@ -4,8 +4,10 @@
 // object, edited in place. zpvdb records each file's checksum in zpvdb.kod and, after the
 // versioned files, applies in one transaction every file that is new or changed, drops the
 // object of a file that is gone, and makes a changed signature or view by dropping and creating
-// it again (with whatever depended on it). A file whose object is named "@SHEMA.x" is made in
-// the model year schema and in every business year, and kept for the years opened later.
+// it again: what the drop took along is made again (from its file, or a versioned file's policy
+// or trigger from its definition), and a drop that would take anything else stops the run. A file
+// whose object is named "@SHEMA.x" is made in the model year schema and in every business year, and
+// kept for the years opened later.
 
 #include "db/tpostgre.h"
 
