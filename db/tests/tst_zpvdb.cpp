@@ -791,6 +791,12 @@ void tst_Zpvdb::onlyTheOwnRoleConnects()
                                  {QStringLiteral("password"), m_rolePassword}}));
         QVERIFY2(other->lastError().value(1).contains(u"permission denied"),
                  qPrintable(other->lastError().value(1)));
+        // the role's settings in the database, a copy's too
+        QCOMPARE(
+            rows(own, QStringLiteral(
+                          "select current_setting('idle_in_transaction_session_timeout') || ' ' "
+                          "|| current_setting('log_parameter_max_length');")),
+            QStringList{QStringLiteral("30s 0")});
     }
     // The workstations' role owns nothing there and may make nothing: no schema object, no
     // temporary table; the owner role owns the database.

@@ -1,6 +1,7 @@
 #include "db/testsupport/testdatabase.h"
 
 #include "db/pgquery.h"
+#include "db/rolesettings.h"
 #include "db/pgvalue.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
@@ -160,6 +161,17 @@ bool TestDatabase::open()
             m_name.clear();
             return false;
         }
+    }
+    // The role's settings in the template (its time-outs) hold in the clone too.
+    const ExecOutcome settings =
+        m_admin->execParams(QString::fromLatin1(roleSettingsSql), {m_template, m_name}, false);
+    const QString copy = settings.ok && settings.result && settings.result->rows() > 0
+                             ? settings.result->rawText(0, 0)
+                             : QString();
+    if (!settings.ok || (!copy.isEmpty() && !m_admin->exec(copy, false).ok)) {
+        m_error = QStringLiteral("cannot give %1 the settings of %2: %3")
+                      .arg(m_name, m_template, settings.message);
+        return false;
     }
     m_connection = TPostGre::create();
     if (!m_connection->connect({{QStringLiteral("dbname"), m_name}, {QStringLiteral("user"), m_role}})

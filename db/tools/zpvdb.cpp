@@ -1,6 +1,7 @@
 // zpvdb: creates, upgrades, clones and drops the system's databases. Connects as the superuser
 // through the standard PG* variables and the password file; never prints a password.
 
+#include "db/rolesettings.h"
 #include "db/tools/schemaupgrade.h"
 #include "db/tools/toolsupport.h"
 #include "db/tpostgre.h"
@@ -72,6 +73,7 @@ private:
     bool storePassword(const QString &password);
     bool dropDatabase(const QString &db);
     bool limitConnect(const QString &db, const QString &role);
+    bool copyRoleSettings(const QString &from, const QString &to);
     bool allowFirstAdministrator(const std::shared_ptr<TPostGre> &db);
     bool create();
     int upgrade();
@@ -112,6 +114,16 @@ bool Tool::limitConnect(const QString &db, const QString &role)
     return execOk(m_admin, QStringLiteral("revoke all on database %1 from public;"
                                           "grant connect, temporary on database %1 to %2;")
                                .arg(q(db), q(role)));
+}
+
+// The roles' settings in a database (the workstation role's time-outs and log limits) belong to
+// that database alone: a copy is given the template's.
+bool Tool::copyRoleSettings(const QString &from, const QString &to)
+{
+    bool ok = false;
+    const QString sql =
+        tools::queryText(m_admin, QString::fromLatin1(roleSettingsSql), {from, to}, &ok);
+    return ok && (sql.isEmpty() || execOk(m_admin, sql));
 }
 
 // Through the password file only, as the workstations connect. A server that refuses the role
@@ -325,10 +337,10 @@ int Tool::run()
             m_admin,
             QStringLiteral("select pg_get_userbyid(datdba)::text from pg_database where datname = $1"),
             {m_o.from}, &ok);
-        return ok && !owner.isEmpty() && ensureRole()
-                       && execOk(m_admin, QStringLiteral("create database %1 template %2 owner %3;")
-                                              .arg(q(m_o.name), q(m_o.from), q(owner)))
-                       && limitConnect(m_o.name, m_o.user)
+        return ok && !owner.isEmpty() && ensureRole() &&
+                       execOk(m_admin, QStringLiteral("create database %1 template %2 owner %3;")
+                                           .arg(q(m_o.name), q(m_o.from), q(owner))) &&
+                       limitConnect(m_o.name, m_o.user) && copyRoleSettings(m_o.from, m_o.name)
                    ? 0
                    : 1;
     }

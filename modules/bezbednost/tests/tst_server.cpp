@@ -21,6 +21,7 @@ private Q_SLOTS:
     void loginIsPerSession();
     void leftoverSessionRowServesNobody();
     void reconnectContinuesWithTheKeyOnly();
+    void roleSettingsHoldInEveryCopy();
     void keysAndSessionsEndWithTheUser_data();
     void keysAndSessionsEndWithTheUser();
     void passwordChanges_data();
@@ -149,6 +150,18 @@ void tst_BezbednostServer::reconnectContinuesWithTheKeyOnly()
     QVERIFY(plain->exec(QStringLiteral("select logout();"), false).ok);
     QVERIFY(!resume(key));
     QCOMPARE(text(QStringLiteral("select coalesce(log(), '--');"), plain), QStringLiteral("--"));
+}
+
+// The workstation role's settings in the database hold in a copy of it too (this test's own
+// database is a clone of the template): bound parameters stay out of the server's log, and a
+// transaction left idle ends after 30 s.
+void tst_BezbednostServer::roleSettingsHoldInEveryCopy()
+{
+    QCOMPARE(text(QStringLiteral(
+                 "select current_setting('idle_in_transaction_session_timeout') || ' ' || "
+                 "current_setting('log_parameter_max_length') || ' ' || "
+                 "current_setting('log_parameter_max_length_on_error');")),
+             QStringLiteral("30s 0 0"));
 }
 
 void tst_BezbednostServer::keysAndSessionsEndWithTheUser_data()
