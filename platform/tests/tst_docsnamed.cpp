@@ -256,11 +256,11 @@ QMultiMap<QString, QString> liveFiles(const QDir &root)
                 object = QStringLiteral("function ") + object.mid(10);
             if (object.startsWith(QLatin1String("function ")))
                 object = object.left(object.indexOf(u'('));
-            const int space = object.indexOf(u' ');
+            const qsizetype space = object.indexOf(u' ');
             const QString kind = object.left(space);
             QString rest = object.mid(space + 1);
             if (kind == QLatin1String("trigger")) {
-                const int on = rest.indexOf(QLatin1String(" on "));
+                const qsizetype on = rest.indexOf(QLatin1String(" on "));
                 rest =
                     rest.left(on).toLower() + QStringLiteral(" on ") + normalName(rest.mid(on + 4));
             } else {
