@@ -870,6 +870,9 @@ void tst_Virmani::ordersFromPostedDocuments()
     const Dok faktura{u"001"_qs,          u"200"_qs,         u"2"_qs,
                       u"000901"_qs,       u"00903"_qs,       u"000901"_qs,
                       QDate(2025, 1, 15), QDate(2025, 1, 30)};
+    // Invoice U-7 (360.00) has no due date: it falls due on its invoice date, 14.2.
+    const Dok u7{u"000"_qs, u"120"_qs,          u"0"_qs, u"000904"_qs, u"00901"_qs,
+                 u"U-7"_qs, QDate(2025, 2, 14), QDate()};
     QVERIFY(enter(r1) && goodsLine(r1, 1, 10, 100));
     QVERIFY(enter(u2) && moneyLine(u2, 1, u"53900"_qs, 600));
     QVERIFY(enter(av3) && moneyLine(av3, 1, u"15000"_qs, 240));
@@ -878,12 +881,13 @@ void tst_Virmani::ordersFromPostedDocuments()
     QVERIFY(enter(u5) && moneyLine(u5, 1, u"53900"_qs, 300));
     QVERIFY(enter(r6) && goodsLine(r6, 1, 5, 100) && goodsLine(r6, 2, 3, 50));
     QVERIFY(enter(faktura) && saleLine(faktura, 1, 1000));
-    for (const Dok *d : {&r1, &u2, &av3, &odbitak, &odobrenje, &u5, &r6, &faktura})
+    QVERIFY(enter(u7) && moneyLine(u7, 1, u"53900"_qs, 360));
+    for (const Dok *d : {&r1, &u2, &av3, &odbitak, &odobrenje, &u5, &r6, &faktura, &u7})
         QVERIFY2(post(d->dokid()), qPrintable(d->dokid()));
     QCOMPARE(scalar(u"select sum(pot - dug)::numeric(15,2)::text from gknjiga where kid='001' and "
                     u"konto='43500' and entitet='P' "
                     "and sifra='00901'"_qs),
-             u"2760.00"_qs); // 1,200 + 600 + 240 - 240 - 120 + 300 + 780
+             u"3120.00"_qs); // 1,200 + 600 + 240 - 240 - 120 + 300 + 780 + 360
     for (const Dok *d : {&u5, &faktura})
         QVERIFY(!scalar(u"select funkcije.dokument_storno('001', '"_qs + d->dokid() + u"', '')"_qs)
                      .isEmpty());
@@ -989,30 +993,32 @@ void tst_Virmani::ordersFromPostedDocuments()
             "to_char(v.rac_valuta, 'YYYY-MM-DD'), v.pla_sifra, btrim(v.rac_poziv)), ' ' order by v.dokid, v.oid) from posl2025.virmani v where v.kid='001' and ("_qs +
             ours + u")"_qs);
     };
-    // Due by 15.2: R-1 alone, 1,200.00 less the deduction's 240.00, less the 100.00 that named
-    // no invoice (its oldest due first: AV-3 owes nothing); AV-3 and the reversed U-5 nothing.
+    // Due by 15.2: R-1, 1,200.00 less the deduction's 240.00, less the 100.00 that named no
+    // invoice (the oldest due first: AV-3 owes nothing); U-7 360.00 on its invoice date; AV-3
+    // and the reversed U-5 nothing.
     QCOMPARE(
         scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', null, '2025-02-15') > 0"_qs),
         u"t"_qs);
     const QString r1Order = r1.dokid() + u"|00901|860.00|2025-02-10|221|R-1"_qs;
-    QCOMPARE(made(), r1Order);
+    const QString u7Order = u7.dokid() + u"|00901|360.00|2025-02-14|221|U-7"_qs;
+    QCOMPARE(made(), u7Order + u' ' + r1Order); // by document
     // Due by 31.12: U-2, 600.00 less the credit note's 120.00 and the 200.00 paid; R-6 780.00;
     // the farmer the 1,500.00 the cash desk left of his second list (the first was paid
     // first); nobody else.
     QCOMPARE(
         scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', null, '2025-12-31') > 0"_qs),
         u"t"_qs);
-    const QString all =
-        scalar(u"select string_agg(x, ' ' order by x) from unnest(array['"_qs + r1Order +
-               u"', '"_qs + u2.dokid() + u"|00901|280.00|2025-02-20|221|U-2', '"_qs + r6.dokid() +
-               u"|00901|780.00|2025-03-01|221|R-6', '"_qs + *druga +
-               u"|00902|1500.00|2025-12-31|221|OTKUPNI LIST']) x"_qs);
+    const QString all = scalar(u"select string_agg(x, ' ' order by x) from unnest(array['"_qs +
+                               r1Order + u"', '"_qs + u7Order + u"', '"_qs + u2.dokid() +
+                               u"|00901|280.00|2025-02-20|221|U-2', '"_qs + r6.dokid() +
+                               u"|00901|780.00|2025-03-01|221|R-6', '"_qs + *druga +
+                               u"|00902|1500.00|2025-12-31|221|OTKUPNI LIST']) x"_qs);
     QCOMPARE(made(), all);
-    // Together the supplier's balance: 2,760.00 less the 300.00 reversed and the 540.00 paid.
+    // Together the supplier's balance: 3,120.00 less the 300.00 reversed and the 540.00 paid.
     QCOMPARE(
         scalar(
             u"select sum(rac_iznos)::text from posl2025.virmani v where v.kid='001' and v.par_sifra='00901'"_qs),
-        u"1920.00"_qs);
+        u"2280.00"_qs);
     // A second run makes nothing.
     QCOMPARE(scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', null, '2025-12-31')"_qs),
              u"0"_qs);
