@@ -108,28 +108,8 @@ begin
                    pg_catalog.sum(o.iznos) over (partition by o.sifra order by o.valuta, o.datum, o.dokid) as zbir
             from otvoreno o join saldo s on s.sifra = o.sifra
             where o.iznos > 0
-        ), nalog as (
-            select v.oid, v.dokid, pg_catalog.btrim(v.par_sifra) as sifra, v.rac_iznos,
-                   pg_catalog.upper(pg_catalog.regexp_replace(coalesce(v.rac_poziv, ''), '[^0-9A-Za-z]', '', 'g')) as kljuc
-            from %1$I.virmani v where v.kid = $1 and v.entitet = 'P' and v.rac_iznos > 0
-        ), uplata as (
-            select f.oid, pg_catalog.btrim(f.sifra) as sifra, f.dug as iznos,
-                   pg_catalog.upper(pg_catalog.regexp_replace(coalesce(f.rac_poziv, ''), '[^0-9A-Za-z]', '', 'g')) as kljuc
-            from %1$I.fpromet f
-            join %1$I.dokument x on x.kid = f.kid and x.dokid = f.dokid
-            join root.vd_vid v on v.sifra = x.vd and v.vid = x.vid
-            where f.kid = $1 and v.klasa = 'F' and v.vrsta = 'B' and x.stt in ('N', 'K') and f.entitet = 'P' and f.dug > 0
         ), neplaceno as (
-            -- an order is paid by a statement's payment of its amount with its reference entered
-            -- after the order was made (row ids grow), each payment paying one order
-            select n.dokid, n.sifra, pg_catalog.sum(n.rac_iznos) as iznos
-            from nalog n
-            where n.kljuc = ''
-               or (select pg_catalog.count(*) from nalog m
-                   where m.sifra = n.sifra and m.rac_iznos = n.rac_iznos and m.kljuc = n.kljuc and m.oid <= n.oid)
-                  > (select pg_catalog.count(*) from uplata u
-                     where u.sifra = n.sifra and u.iznos = n.rac_iznos and u.kljuc = n.kljuc and u.oid > n.oid)
-            group by 1, 2
+            select * from zastita.virmani_neplaceni(%1$L, $1, 'P')
         ), novo as (
             select r.dokid, r.sifra, r.valuta,
                    greatest(0, least(r.iznos, r.zbir - r.bez_racuna)) - coalesce(np.iznos, 0) as iznos
@@ -201,26 +181,8 @@ begin
             where f.kid = $1 and v.klasa = 'F' and v.vrsta in ('B', 'G') and x.stt in ('N', 'K')
               and f.entitet = 'R' and f.rac_broj <> ''
             group by 1, 2
-        ), nalog as (
-            select v.oid, v.dokid, pg_catalog.btrim(v.par_sifra) as sifra, v.rac_iznos,
-                   pg_catalog.regexp_replace(coalesce(v.rac_poziv, ''), '[^0-9]', '', 'g') as kljuc
-            from %1$I.virmani v where v.kid = $1 and v.entitet = 'R' and v.rac_iznos > 0
-        ), uplata as (
-            select f.oid, pg_catalog.btrim(f.sifra) as sifra, f.dug as iznos,
-                   pg_catalog.regexp_replace(coalesce(f.rac_poziv, ''), '[^0-9]', '', 'g') as kljuc
-            from %1$I.fpromet f
-            join %1$I.dokument x on x.kid = f.kid and x.dokid = f.dokid
-            join root.vd_vid v on v.sifra = x.vd and v.vid = x.vid
-            where f.kid = $1 and v.klasa = 'F' and v.vrsta = 'B' and x.stt in ('N', 'K') and f.entitet = 'R' and f.dug > 0
         ), neplaceno as (
-            select n.dokid, n.sifra, pg_catalog.sum(n.rac_iznos) as iznos
-            from nalog n
-            where n.kljuc = ''
-               or (select pg_catalog.count(*) from nalog m
-                   where m.sifra = n.sifra and m.rac_iznos = n.rac_iznos and m.kljuc = n.kljuc and m.oid <= n.oid)
-                  > (select pg_catalog.count(*) from uplata u
-                     where u.sifra = n.sifra and u.iznos = n.rac_iznos and u.kljuc = n.kljuc and u.oid > n.oid)
-            group by 1, 2
+            select * from zastita.virmani_neplaceni(%1$L, $1, 'R')
         ), racun as (
             select distinct on (t.id) t.id, t.sifra
             from root.tekuci t
@@ -275,29 +237,9 @@ begin
                 join root.vd_vid v on v.sifra = x.vd and v.vid = x.vid
                 where g.kid = $1 and g.konto like '47%%' and v.klasa = 'F' and v.vrsta in ('B', 'G')
                   and x.stt in ('N', 'K')
-            ), nalog as (
-                select v.oid, v.rac_iznos,
-                       pg_catalog.regexp_replace(coalesce(v.rac_poziv, ''), '[^0-9]', '', 'g') as kljuc
-                from %1$I.virmani v
-                where v.kid = $1 and v.entitet = 'V' and v.par_sifra = '71411' and v.dokid like '000PDV%%'
-                  and v.rac_iznos > 0
-            ), uplata as (
-                select f.oid, f.dug as iznos, pg_catalog.regexp_replace(coalesce(f.rac_poziv, ''), '[^0-9]', '', 'g') as kljuc
-                from %1$I.fpromet f
-                join %1$I.dokument x on x.kid = f.kid and x.dokid = f.dokid
-                join root.vd_vid v on v.sifra = x.vd and v.vid = x.vid
-                where f.kid = $1 and v.klasa = 'F' and v.vrsta = 'B' and x.stt in ('N', 'K')
-                  and f.konto like '47%%' and f.dug > 0
             ), neplaceno as (
-                -- a VAT order is paid by a statement's payment of its amount with its reference,
-                -- entered after the order was made; it counts once, as that payment
-                select coalesce(pg_catalog.sum(n.rac_iznos), 0) as iznos
-                from nalog n
-                where n.kljuc = ''
-                   or (select pg_catalog.count(*) from nalog m
-                       where m.rac_iznos = n.rac_iznos and m.kljuc = n.kljuc and m.oid <= n.oid)
-                      > (select pg_catalog.count(*) from uplata u
-                         where u.iznos = n.rac_iznos and u.kljuc = n.kljuc and u.oid > n.oid)
+                select coalesce(pg_catalog.sum(n.iznos), 0) as iznos
+                from zastita.virmani_neplaceni(%1$L, $1, 'V') n
             ), tok as (
                 select m.od, m.kraj, coalesce(k.izlazni, 0) as izlazni, coalesce(k.ulazni, 0) as ulazni,
                        coalesce(pg_catalog.sum(k.izlazni - k.ulazni) over (order by m.od), 0) as dug

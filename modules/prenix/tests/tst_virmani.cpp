@@ -229,6 +229,10 @@ private:
     QString order(const QString &invoice, const QString &columns);
     // The window of one document's orders, as the document window makes it.
     TExpVirman *openFor(const QString &dokid);
+    // The orders of these invoices ticked in a fresh search and written in the schema's file by
+    // a click on "Izvezi": the file's bytes, none when the window did not say it wrote them.
+    QByteArray exportTicked(TExpVirman *w, const QStringList &invoices, const QString &schema,
+                            const QString &name);
 
     TestDatabase m_db;
     std::shared_ptr<TPostGre> m_super;
@@ -309,6 +313,28 @@ TExpVirman *tst_Virmani::openFor(const QString &dokid)
     Value ignored;
     dynOf(dlg)->callMethod(u"Create", {}, ignored);
     return qobject_cast<TExpVirman *>(widgetOf(dlg));
+}
+
+QByteArray tst_Virmani::exportTicked(TExpVirman *w, const QStringList &invoices,
+                                     const QString &schema, const QString &name)
+{
+    w->trazi();
+    tick(w, invoices);
+    w->schemaList()->setData(Value(schema), false);
+    const QString path = m_dir.filePath(name + u'-' + schema);
+    chooseFile(m_modal, path);
+    m_modal.answer(1);
+    w->show();
+    QPushButton *b = w->exportButton();
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, b->mapTo(w, b->rect().center()));
+    const QStringList said = m_modal.take();
+    if (said !=
+        QStringList({u"Obavestenje|Nalozi uspesno izvezeni u program za elektronsko placanje "_qs +
+                     schema + u" !"_qs})) {
+        qWarning("%s", qPrintable(said.join(u'\n')));
+        return {};
+    }
+    return fileLoad(path + extension(schema));
 }
 
 void tst_Virmani::tick(TExpVirman *w, const QStringList &invoices)
@@ -1155,16 +1181,7 @@ void tst_Virmani::ordersFromTheWindow()
     QCOMPARE(order(u"UR-77/25"_qs, u"stt"_qs), u"P"_qs);
     w->stateBox(u'P')->setChecked(true);
     for (const QString &schema : prenix::virmanSeme()) {
-        w->trazi();
-        tick(w, {u"UR-77/25"_qs});
-        w->schemaList()->setData(Value(schema), false);
-        const QString path = m_dir.filePath(u"obaveze-"_qs + schema);
-        chooseFile(m_modal, path);
-        m_modal.answer(1);
-        press(w->exportButton());
-        QCOMPARE(m_modal.take(),
-                 QStringList({u"Obavestenje|Nalozi uspesno izvezeni u program za elektronsko placanje "_qs + schema + u" !"_qs}));
-        const QByteArray bytes = fileLoad(path + extension(schema));
+        const QByteArray bytes = exportTicked(w, {u"UR-77/25"_qs}, schema, u"obaveze"_qs);
         QVERIFY2(bytes.contains(inFile(schema, u"097725"_qs)), qPrintable(schema));
         QVERIFY2(bytes.contains(inFile(schema, schema == u"PostBank" ? u"840-0000001234567-81"_qs
                                                                      : u"840000000123456781"_qs)),
@@ -1330,15 +1347,7 @@ void tst_Virmani::payrollOrders()
     w->sttUP();
     w->stateBox(u'P')->setChecked(true);
     for (const QString &schema : prenix::virmanSeme()) {
-        w->trazi();
-        tick(w, {u"Z-01/25"_qs});
-        w->schemaList()->setData(Value(schema), false);
-        const QString path = m_dir.filePath(u"zarade-"_qs + schema);
-        chooseFile(m_modal, path);
-        m_modal.answer(1);
-        w->izvezi();
-        QCOMPARE(m_modal.take().size(), 1);
-        const QByteArray bytes = fileLoad(path + extension(schema));
+        const QByteArray bytes = exportTicked(w, {u"Z-01/25"_qs}, schema, u"zarade"_qs);
         QCOMPARE(bytes.count(inFile(schema, u"140125"_qs)), 2);
         QVERIFY2(bytes.contains(inFile(schema, schema == u"PostBank" ? u"model_pot=97"_qs
                                                : schema.startsWith(u"HalCom"_qs) ||
@@ -1386,18 +1395,9 @@ void tst_Virmani::demoWritesEveryFormat()
     QCOMPARE(listed(w),
              QStringList({u"2025-0341"_qs, u"F-0125/25"_qs, u"Putni nalog 4"_qs, u"R-55/2025"_qs}));
     for (const QString &schema : prenix::virmanSeme()) {
-        tick(w, {u"2025-0341"_qs, u"Putni nalog 4"_qs, u"R-55/2025"_qs});
         w->ownAccountList()->setData(Value(schema == u"HalCom" ? u"002"_qs : u"001"_qs), false);
-        w->schemaList()->setData(Value(schema), false);
-        const QString path = m_dir.filePath(u"demo-"_qs + schema);
-        chooseFile(m_modal, path);
-        m_modal.answer(1);
-        click(w->exportButton());
-        QCOMPARE(m_modal.take(),
-                 QStringList(
-                     {u"Obavestenje|Nalozi uspesno izvezeni u program za elektronsko placanje "_qs +
-                      schema + u" !"_qs}));
-        const QByteArray bytes = fileLoad(path + extension(schema));
+        const QByteArray bytes = exportTicked(
+            w, {u"2025-0341"_qs, u"Putni nalog 4"_qs, u"R-55/2025"_qs}, schema, u"demo"_qs);
         const QString own =
             schema == u"HalCom" ? u"205-0000000054321-85"_qs : u"160-0000000012345-95"_qs;
         QVERIFY2(
@@ -1406,7 +1406,6 @@ void tst_Virmani::demoWritesEveryFormat()
         QVERIFY2(bytes.contains(inFile(schema, u"07552025"_qs)) &&
                      bytes.contains(inFile(schema, u"864"_qs)),
                  qPrintable(schema));
-        w->brwKey(4); // Ctrl+D
     }
     saveScreenshot(w, u"prenix_virmani_demo"_qs);
 }
