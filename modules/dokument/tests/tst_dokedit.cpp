@@ -909,7 +909,15 @@ void tst_DokEdit::typedBankStatement()
          {u"strNapomena"_qs, u"Provizija"_qs},
          {u"numIznos"_qs, u"150"_qs}},
     };
-    for (const FieldValues &line : lines) {
+    // The customer's line as it is typed: the partner's name shown after the code.
+    m_modal.act([&lines](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        typeInto(dlg, lines[0]);
+        saveScreenshot(dlg, u"dokument_izvod_stavka"_qs);
+        fillAndConfirm(dlg, {}, true);
+    });
+    call(w, "BdyUnos");
+    for (const FieldValues &line : {lines[1], lines[2]}) {
         answerDialog(m_modal, line);
         call(w, "BdyUnos");
     }
