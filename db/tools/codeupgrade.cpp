@@ -381,8 +381,11 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
     if (!exec(QString::fromLatin1(recordTableSql)) || !readYears() || !readRecorded())
         return false;
     QHash<QString, const CodeFile *> byName;
-    for (const CodeFile &f : files)
+    QSet<QString> objects;
+    for (const CodeFile &f : files) {
         byName.insert(f.name, &f);
+        objects.insert(f.object());
+    }
 
     QList<const CodeFile *> pending;
     for (const CodeFile &f : files) {
@@ -406,13 +409,20 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
         return false;
     };
     // Removed files drop their objects; a file that now names another object (a changed
-    // signature) drops the one it named before.
+    // signature) drops the one it named before. An object another file still defines (a file
+    // renamed) is not dropped: it is replaced in place, and what depends on it stays.
+    const auto dropUnlessDefined = [&](const QString &object, bool superuser) {
+        if (objects.contains(object))
+            return true;
+        const qsizetype space = object.indexOf(u' ');
+        return asOwner(superuser) && dropObject(object.left(space), object.mid(space + 1)) &&
+               exec(QStringLiteral("reset role;"));
+    };
     for (const QString &name : std::as_const(gone)) {
         const QString object = m_recorded.value(name).second;
-        say(QStringLiteral("dropping %1 (%2 is gone)").arg(object, name));
-        const qsizetype space = object.indexOf(u' ');
-        if (!asOwner(false) || !dropObject(object.left(space), object.mid(space + 1)) ||
-            !exec(QStringLiteral("reset role;")) ||
+        if (!objects.contains(object))
+            say(QStringLiteral("dropping %1 (%2 is gone)").arg(object, name));
+        if (!dropUnlessDefined(object, false) ||
             !m_conn
                  ->execParams(QStringLiteral("delete from zpvdb.kod where ime = $1;"), {name},
                               false)
@@ -423,10 +433,7 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
         const auto it = m_recorded.constFind(f->name);
         if (it == m_recorded.cend() || it->second == f->object())
             continue;
-        const qsizetype space = it->second.indexOf(u' ');
-        if (!asOwner(f->superuser) ||
-            !dropObject(it->second.left(space), it->second.mid(space + 1)) ||
-            !exec(QStringLiteral("reset role;")))
+        if (!dropUnlessDefined(it->second, f->superuser))
             return fail();
     }
 
