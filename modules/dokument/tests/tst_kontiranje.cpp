@@ -116,8 +116,8 @@ void tst_Kontiranje::postingsOfEachKind_data()
     QTest::newRow("opening stock: no VAT") << u"001001000001"_qs << u"30900"_qs << u"0.00|37800.00"_qs << QString();
     QTest::newRow("invoice: customer") << u"001200000001"_qs << u"20400"_qs << u"69015.00|0.00"_qs
                                        << u"I|58250.00|10765.00"_qs;
-    QTest::newRow("invoice: revenue") << u"001200000001"_qs << u"61200"_qs << u"0.00|58250.00"_qs
-                                      << u"I|58250.00|10765.00"_qs;
+    QTest::newRow("invoice: the object's goods revenue")
+        << u"001200000001"_qs << u"60210"_qs << u"0.00|58250.00"_qs << u"I|58250.00|10765.00"_qs;
     QTest::newRow("shop day report: money") << u"002252000001"_qs << u"24300"_qs << u"4123.80|0.00"_qs
                                             << u"I|3569.67|554.13"_qs;
     QTest::newRow("incoming invoice: line account") << u"000120000001"_qs << u"53300"_qs << u"50000.00|0.00"_qs
@@ -324,8 +324,9 @@ void tst_Kontiranje::stockAndPriceHistory()
     // Item 000105 in object 001: a new receipt of 10 at 50 less 10% to sell at 99.
     const QString was = lager(u"001"_qs, u"000105"_qs, u"coalesce(knj_stanje, 0), coalesce(rez_stanje, 0)"_qs);
     QCOMPARE(was, u"0.000|40.000"_qs); // receipt 2 is not posted
-    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra) values "
-                 "('001', '001', '100', '2', '', '', 'P', '00001')"_qs));
+    QVERIFY(exec(
+        u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum) values "
+        "('001', '001', '100', '2', '', '', 'P', '00001', '2025-06-01')"_qs));
     const QString dokid = u"001100000004"_qs;
     QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, ncena, rabizn, pcena) values "
                  "('001', '%1', '001', '000105', 'U', 10, 50, 5, 99)"_qs.arg(dokid)));
@@ -350,8 +351,9 @@ void tst_Kontiranje::stockAndPriceHistory()
     QVERIFY(exec(u"delete from rpromet where dokid='001200000003' and sifra='000105'"_qs));
     QCOMPARE(lager(u"001"_qs, u"000105"_qs, u"rez_izlaz, stanje"_qs), u"0.000|50.000"_qs);
     // A price change takes effect when posted; its reversal gives the old price back.
-    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet) values "
-                 "('001', '001', '260', '2', '', '', 'N')"_qs));
+    QVERIFY(
+        exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, datum) values "
+             "('001', '001', '260', '2', '', '', 'N', '2025-06-02')"_qs));
     QVERIFY(exec(u"insert into cpromet (kid, dokid, tip, entitet, id, objekat, sifra, trzisna, planska) values "
                  "('001', '001260000001', 'N', 'M', '001', '001', '000105', 89, 99)"_qs));
     QCOMPARE(lager(u"001"_qs, u"000105"_qs, u"cena"_qs), u"99.00"_qs);
@@ -380,8 +382,9 @@ void tst_Kontiranje::deleteTakesPostings()
 
 void tst_Kontiranje::ownerFilled()
 {
-    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, owner_id, owner_stamp) values "
-                 "('001', '001', '100', '2', '', '', null, null)"_qs));
+    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, owner_id, "
+                 u"owner_stamp, datum) values "
+                 "('001', '001', '100', '2', '', '', null, null, '2025-06-01')"_qs));
     QCOMPARE(scalar(u"select (owner_id = log() and owner_stamp is not null)::text from dokument "
                     "where dokid='001100000004'"_qs),
              u"true"_qs);
