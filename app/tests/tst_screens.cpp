@@ -213,6 +213,10 @@ void tst_Screens::menuTreeOfTheLimitedUsers()
         };
     walk(w.menuBar()->actions(), QString());
     QCOMPARE(seen, items);
+    w.show();
+    w.placeAsStrip();
+    if (QTest::qWaitForWindowExposed(&w))
+        save(&w, QStringLiteral("main-") + user);
     logout();
 }
 

@@ -278,29 +278,37 @@ void tst_Blagajna::billPaidOrAlreadyPaid_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("bill");
+    QTest::addColumn<QString>("customer");
+    QTest::addColumn<QString>("amount");
     QTest::addColumn<bool>("owesMore"); // on his other bill, after this one is paid
     QTest::newRow("the bill's reference") << "11-25-080-000002-001"
-                                          << "11-25-080-000002-001" << true;
-    QTest::newRow("a slip of the older shape") << "10-25-080-000002"
-                                               << "10-25-080-000002-001" << false;
+                                          << "11-25-080-000002-001"
+                                          << "2"
+                                          << "20,790.00" << true;
+    QTest::newRow("a slip of the older shape") << "11-25-080-000001"
+                                               << "11-25-080-000001-001"
+                                               << "1"
+                                               << "8,081.70" << false;
 }
 
 void tst_Blagajna::billPaidOrAlreadyPaid()
 {
     QFETCH(QString, typed);
     QFETCH(QString, bill);
+    QFETCH(QString, customer);
+    QFETCH(QString, amount);
     QFETCH(bool, owesMore);
     TBlagKomTrazi *w = search();
     w->edtTrazi()->setData(Value(typed));
     w->trazi();
-    QCOMPARE(codes(w->ds()), QStringList{"2"});
+    QCOMPARE(codes(w->ds()), QStringList{customer});
     const QString count = QStringLiteral("select count(*) from priznanica where kid='002'");
     const QString n = scalar(count);
-    m_modal.act([&typed](ModalRequest &r) {
+    m_modal.act([&typed, &amount](ModalRequest &r) {
         auto *d = qobject_cast<TBlagKomNaplata *>(r.dialog.data());
         QCOMPARE(child<QLabel>(d, "InfDug")->text(),
-                 QStringLiteral("Dug po racunu ") + typed + QStringLiteral(" u iznosu 20,790.00"));
-        QCOMPARE(d->edtIznos()->getData().number(), 20790.0);
+                 QStringLiteral("Dug po racunu ") + typed + QStringLiteral(" u iznosu ") + amount);
+        QCOMPARE(d->edtIznos()->getData().number(), QString(amount).remove(u',').toDouble());
         d->keyBoard(27); // Esc: cancelled
     });
     w->odaberi();
@@ -315,8 +323,8 @@ void tst_Blagajna::billPaidOrAlreadyPaid()
                  "select p.iznos || '/' || s.poziv from priznanica p join priznanica_stav s "
                  "using (kid, dokid) where p.kid='002' and p.dokid=(select max(dokid) from "
                  "priznanica where kid='002')")),
-             QStringLiteral("20790.00/") + bill);
-    // This bill is paid; the customer still owes on his other one, or owes nothing once both are.
+             QString(amount).remove(u',') + u'/' + bill);
+    // This bill is paid; the customer still owes on his other one, or owes nothing once it is.
     QCOMPARE(w->ds()->get(Value(u"stanje"_qs)).number() > 0, owesMore);
     m_modal.answer(1);
     w->odaberi();

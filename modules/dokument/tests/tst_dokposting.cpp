@@ -383,12 +383,13 @@ void tst_DokPosting::priceChangeFromTheStockPrice()
     const QString id = w->dokId();
     QCOMPARE(id, u"009260000001"_qs);
     QString proposed;
-    answerDialog(m_modal, {}, true, [&proposed](modina2::TDialogEdit *dlg) {
+    answerDialog(m_modal, {}, true, [&proposed, w](modina2::TDialogEdit *dlg) {
         typeInto(dlg, {{u"selArtikal"_qs, u"000003"_qs}});
         // The next field takes the focus: the old price is the stock's.
         dlg->control(dlg->idByItem(Value(u"numProdajna"_qs)))->setFocus();
         QCoreApplication::processEvents();
         proposed = fieldText(dlg, u"numCena"_qs).trimmed();
+        saveOverWindow(w, dlg, u"nivelacija_stara_cena"_qs);
         typeInto(dlg, {{u"numProdajna"_qs, u"650"_qs}});
         dlg->setData(Value(u"numCena"_qs), Value(0.0)); // and left empty after all
     });
