@@ -50,6 +50,7 @@ private Q_SLOTS:
     void postingsOfEachKind_data();
     void postingsOfEachKind();
     void everyDocumentBalanced();
+    void demoMoneyStandsInDebit();
     void repostChangesNothing();
     void documentInEntryHasNoPostings();
     void massRepostAllOrNothing();
@@ -184,6 +185,20 @@ void tst_Kontiranje::everyDocumentBalanced()
     QCOMPARE(scalar(u"select string_agg(konto || ':' || (dug > 0)::text || (pot > 0)::text, ',' order by dokstav) "
                     "from gknjiga where dokid='002260000001'"_qs),
              u"13400:truefalse,13490:falsetrue,13440:falsetrue,13400:truefalse,13490:falsetrue,13440:falsetrue"_qs);
+}
+
+// The first firm's trial balance holds its bank and its cash desk in debit, as a firm's books
+// can: the opening statement brings 250,000.00 into the bank and takes 80,000.00 of it to the
+// cash desk; the year's statement pays out 48,350.00 and takes in 35,000.00, the payouts take
+// 60,500.00 in cash and the shop's takings bring 10,094.50. Bank 250,000 - 80,000 - 48,350 +
+// 35,000 = 156,650.00; cash 80,000 + 10,094.50 - 60,500 = 29,594.50.
+void tst_Kontiranje::demoMoneyStandsInDebit()
+{
+    QCOMPARE(
+        scalar(u"select string_agg(konto || ':' || s, ' ' order by konto) from (select konto, "
+               u"sum(dug - pot) as s "
+               "from gknjiga where kid='001' and konto in ('24100', '24300') group by konto) x"_qs),
+        u"24100:156650.00 24300:29594.50"_qs);
 }
 
 void tst_Kontiranje::repostChangesNothing()
