@@ -9,3 +9,11 @@ insert into posl2025.fpromet (kid, dokid, dokstav, datum, tip, vd, rac_broj, rac
                               entitet, sifra, dug) values
     ('001', '001300000002', 1, '2025-01-01', 'N', '300', 'Početno stanje', '2025-01-01', '30900', 'N', '', -250000.00),
     ('001', '001300000002', 2, '2025-01-01', 'N', '300', 'Podizanje gotovine za blagajnu', '2025-01-01', '24300', 'N', '', 80000.00);
+-- Posted here: a demo made before this file has had its last file's posting already.
+do $$
+begin
+    perform set_config('search_path', 'posl2025, public, root, funkcije', true);
+    perform funkcije.kontiranje('001', '001300000002');
+end;
+$$;
+reset search_path;
