@@ -21,6 +21,7 @@ private Q_SLOTS:
     void theIndexNamesTheCalls();
     void theIndexNamesTheServerFiles();
     void historyIsCurrent();
+    void liveCodeIsNotSentToHistory();
 
 private:
     QDir m_root;
@@ -432,6 +433,39 @@ void tst_DocsNamed::historyIsCurrent()
     QVERIFY2(readText(path) == expected,
              "db/server/HISTORY.md is stale: ZPV_WRITE_HISTORY=1 build/bin/tst_docs_named "
              "historyIsCurrent writes it again");
+}
+
+// A passage that names a live function or view and then, in its parentheses, the versioned file
+// that once defined it sends the reader to an old body: the live one is its db/code file.
+void tst_DocsNamed::liveCodeIsNotSentToHistory()
+{
+    const QMultiMap<QString, QString> live = liveFiles(m_root);
+    QSet<QString> historical; // "160_dokument.sql dokument_brisi"
+    for (const Definition &d : historicalDefinitions(m_root)) {
+        if (d.object.startsWith(QLatin1String("trigger ")) || !live.contains(d.object))
+            continue;
+        const QString file = d.where.section(u'/', 2).section(u':', 0, 0);
+        historical.insert(file + u' ' + d.object.section(u'.', -1));
+    }
+    QVERIFY(historical.size() > 100);
+    // "`funkcije.x(a, b)` (`160_dokument.sql`" or "(`zastita.x`, `db/server/380_prenix.sql`)"
+    static const QRegularExpression sent(
+        QStringLiteral("`(?:[\\w@]+\\.)*(\\w+)(?:\\([^`)]*\\))?`(?: \\(|, "
+                       ")`(?:db/server/)?(\\d{3}_[a-z0-9_]+\\.sql)`"));
+    QStringList wrong;
+    for (const QString &path : std::as_const(m_docFiles)) {
+        // A passage wraps anywhere: its lines read as one.
+        static const QRegularExpression lineBreak(QStringLiteral("\\s*\\n\\s*"));
+        const QString text =
+            readText(m_root.filePath(path)).replace(lineBreak, QStringLiteral(" "));
+        for (auto m = sent.globalMatch(text); m.hasNext();) {
+            const auto hit = m.next();
+            if (historical.contains(hit.captured(2) + u' ' + hit.captured(1)))
+                wrong << QStringLiteral("%1: `%2` sent to %3")
+                             .arg(path, hit.captured(1), hit.captured(2));
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_DocsNamed)
