@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -598,8 +599,8 @@ QString codeFileName(const QString &object, bool overloaded)
 } // namespace
 
 // Every function, procedure, view and trigger of a new database is defined in exactly one
-// file of db/code, every such file defines an object the database has, and each file is named
-// by its object.
+// file of db/code, every such file defines an object the database has, each file is named by
+// its object, and a function's file says why the function is there.
 void tst_Zpvdb::everyObjectHasOneCodeFile()
 {
     const QString db = dbName("objects");
@@ -626,6 +627,7 @@ void tst_Zpvdb::everyObjectHasOneCodeFile()
     QVERIFY(inDatabase.size() > 300);
     QStringList inFiles;
     QList<std::pair<QString, QString>> named; // file name, object
+    QStringList unexplained;
     QDirIterator it(fullSql + QStringLiteral("/code"), {QStringLiteral("*.sql")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -640,6 +642,17 @@ void tst_Zpvdb::everyObjectHasOneCodeFile()
         QVERIFY2(objects.size() == 1, qPrintable(f.fileName()));
         inFiles << objects.first();
         named.append({it.fileName(), objects.first()});
+        // A function's file says what it is for above its definition.
+        if (!objects.first().startsWith(QLatin1String("view ")) &&
+            !objects.first().startsWith(QLatin1String("trigger "))) {
+            const auto said = std::find_if(lines.cbegin(), lines.cend(), [](const QString &line) {
+                return line.startsWith(QLatin1String("create")) ||
+                       (line.startsWith(QLatin1String("--")) &&
+                        !line.startsWith(QLatin1String("-- zpvdb:")));
+            });
+            if (said == lines.cend() || !said->startsWith(QLatin1String("--")))
+                unexplained << it.fileName();
+        }
     }
     inDatabase.sort();
     inFiles.sort();
@@ -659,6 +672,8 @@ void tst_Zpvdb::everyObjectHasOneCodeFile()
             misnamed << QStringLiteral("%1 (%2) should be %3").arg(file, object, expected);
     }
     QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(u'\n')));
+    QVERIFY2(unexplained.isEmpty(), qPrintable(QStringLiteral("no comment above the definition: ") +
+                                               unexplained.join(QStringLiteral(", "))));
 }
 
 void tst_Zpvdb::demoIsMadeAgainWhenItsUpgradeIsRefused_data()

@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.virmani_zastita()
+-- Payment orders are made and removed with their documents, on the server's side only: a
+-- workstation changes only what the bank needs corrected before it sends them.
 create or replace function zastita.virmani_zastita()
  returns trigger
  language plpgsql
