@@ -394,9 +394,10 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
             pending << &f;
     }
     QStringList gone;
+    QStringList moved; // renamed or moved: another file names the object now
     for (auto it = m_recorded.cbegin(); it != m_recorded.cend(); ++it) {
         if (!byName.contains(it.key()))
-            gone << it.key();
+            (objects.contains(it->second) ? moved : gone) << it.key();
     }
     gone.sort();
     if (pending.isEmpty() && gone.isEmpty())
@@ -408,21 +409,23 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
         exec(QStringLiteral("rollback;"));
         return false;
     };
+    // A moved file's object is replaced in place by its new file, so what depends on it (a
+    // policy, a column default) stays: only the old record goes.
+    for (const QString &name : std::as_const(moved)) {
+        if (!m_conn
+                 ->execParams(QStringLiteral("delete from zpvdb.kod where ime = $1;"), {name},
+                              false)
+                 .ok)
+            return fail();
+    }
     // Removed files drop their objects; a file that now names another object (a changed
-    // signature) drops the one it named before. An object another file still defines (a file
-    // renamed) is not dropped: it is replaced in place, and what depends on it stays.
-    const auto dropUnlessDefined = [&](const QString &object, bool superuser) {
-        if (objects.contains(object))
-            return true;
-        const qsizetype space = object.indexOf(u' ');
-        return asOwner(superuser) && dropObject(object.left(space), object.mid(space + 1)) &&
-               exec(QStringLiteral("reset role;"));
-    };
+    // signature) drops the one it named before.
     for (const QString &name : std::as_const(gone)) {
         const QString object = m_recorded.value(name).second;
-        if (!objects.contains(object))
-            say(QStringLiteral("dropping %1 (%2 is gone)").arg(object, name));
-        if (!dropUnlessDefined(object, false) ||
+        say(QStringLiteral("dropping %1 (%2 is gone)").arg(object, name));
+        const qsizetype space = object.indexOf(u' ');
+        if (!asOwner(false) || !dropObject(object.left(space), object.mid(space + 1)) ||
+            !exec(QStringLiteral("reset role;")) ||
             !m_conn
                  ->execParams(QStringLiteral("delete from zpvdb.kod where ime = $1;"), {name},
                               false)
@@ -431,9 +434,12 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
     }
     for (const CodeFile *f : std::as_const(pending)) {
         const auto it = m_recorded.constFind(f->name);
-        if (it == m_recorded.cend() || it->second == f->object())
+        if (it == m_recorded.cend() || it->second == f->object() || objects.contains(it->second))
             continue;
-        if (!dropUnlessDefined(it->second, f->superuser))
+        const qsizetype space = it->second.indexOf(u' ');
+        if (!asOwner(f->superuser) ||
+            !dropObject(it->second.left(space), it->second.mid(space + 1)) ||
+            !exec(QStringLiteral("reset role;")))
             return fail();
     }
 
