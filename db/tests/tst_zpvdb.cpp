@@ -249,6 +249,30 @@ Run demoDatabase(const QString &db)
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
+// The file name a code file's object gives: "<schema>.<name>.sql" for a function, procedure or
+// view, "<schema>.<table>.<trigger>.sql" for a trigger (a year's schema as "posl"); the files
+// of an overloaded function add the argument types ("funkcije.zar_rdana.date_date.sql").
+QString codeFileName(const QString &object, bool overloaded)
+{
+    const qsizetype space = object.indexOf(u' ');
+    const QString kind = object.left(space);
+    QString rest = object.mid(space + 1).replace(QLatin1String("@SHEMA"), QLatin1String("posl"));
+    if (kind == u"trigger") {
+        const qsizetype on = rest.indexOf(QLatin1String(" on "));
+        return rest.mid(on + 4) + u'.' + rest.left(on) + QStringLiteral(".sql");
+    }
+    if (kind == u"view")
+        return rest + QStringLiteral(".sql");
+    const qsizetype open = rest.indexOf(u'(');
+    QString name = rest.left(open);
+    if (overloaded) {
+        QString types = rest.mid(open + 1).chopped(1);
+        name += u'.' + (types.isEmpty() ? QStringLiteral("void")
+                                        : types.replace(u',', u'_').replace(u' ', u'_'));
+    }
+    return name + QStringLiteral(".sql");
+}
+
 QString dbName(const char *what)
 {
     return QStringLiteral("t_zpvdb_%1_%2").arg(QLatin1String(what)).arg(QCoreApplication::applicationPid());
@@ -569,34 +593,6 @@ void tst_Zpvdb::codeChangesReachTheDatabase()
     QVERIFY(made.contains(u"vw_robno_kartica"));
     QCOMPARE(made, rows(c, objects.arg(QStringLiteral("posl"))).value(0).replace(QLatin1String("posl."), next + u'.'));
 }
-
-namespace {
-
-// The file name a code file's object gives: "<schema>.<name>.sql" for a function, procedure or
-// view, "<schema>.<table>.<trigger>.sql" for a trigger (a year's schema as "posl"); the files
-// of an overloaded function add the argument types ("funkcije.zar_rdana.date_date.sql").
-QString codeFileName(const QString &object, bool overloaded)
-{
-    const qsizetype space = object.indexOf(u' ');
-    const QString kind = object.left(space);
-    QString rest = object.mid(space + 1).replace(QLatin1String("@SHEMA"), QLatin1String("posl"));
-    if (kind == u"trigger") {
-        const qsizetype on = rest.indexOf(QLatin1String(" on "));
-        return rest.mid(on + 4) + u'.' + rest.left(on) + QStringLiteral(".sql");
-    }
-    if (kind == u"view")
-        return rest + QStringLiteral(".sql");
-    const qsizetype open = rest.indexOf(u'(');
-    QString name = rest.left(open);
-    if (overloaded) {
-        QString types = rest.mid(open + 1).chopped(1);
-        name += u'.' + (types.isEmpty() ? QStringLiteral("void")
-                                        : types.replace(u',', u'_').replace(u' ', u'_'));
-    }
-    return name + QStringLiteral(".sql");
-}
-
-} // namespace
 
 // Every function, procedure, view and trigger of a new database is defined in exactly one
 // file of db/code, every such file defines an object the database has, each file is named by
