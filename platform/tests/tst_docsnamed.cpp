@@ -8,7 +8,9 @@
 
 // The map and the READMEs beside the code are where a newcomer looks first: every module has
 // its README, every server file is named in some README or document, and every versioned file
-// or module a document names exists, so neither a new file nor a removed one goes unnoticed.
+// or module a document names exists, so neither a new file nor a removed one goes unnoticed;
+// the module index lists each module's own files, and the history of the versioned files is
+// named as history, never given as a live function's body.
 class tst_DocsNamed : public QObject
 {
     Q_OBJECT
