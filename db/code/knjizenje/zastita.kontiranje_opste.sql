@@ -27,6 +27,8 @@ declare
     e text[] := '{}';
     s text[] := '{}';
     vl date[] := '{}';   -- a money line's own due date (rows past the lines take the document's)
+    rb text[] := '{}';   -- a journal line's own invoice number and date (the same)
+    rd date[] := '{}';
     dg numeric[] := '{}';
     pt numeric[] := '{}';
     -- the VAT rows, one per tariff
@@ -256,6 +258,26 @@ begin
         s := s || ''::text;
         dg := dg || greatest(-v_osn, 0);
         pt := pt || greatest(v_osn, 0);
+    elsif v.klasa = 'F' and v.vrsta = 'N' then
+        -- a journal entry: each line is one ledger row as it was typed, nothing against them
+        for l in
+            select f.dokstav, nullif(btrim(f.konto), '') as konto, coalesce(f.entitet, '') as entitet,
+                   coalesce(btrim(f.sifra), '') as sifra, round(f.dug, 2) as iznos,
+                   nullif(btrim(f.rac_broj), '') as rac_broj, f.rac_datum, f.rac_valuta
+            from fpromet f where f.kid = d.kid and f.dokid = d.dokid order by f.dokstav
+        loop
+            if l.konto is null and l.iznos <> 0 then
+                raise exception 'Dokument %, stavka %: konto nije upisan.', p_dokid, l.dokstav;
+            end if;
+            k := k || l.konto::text;
+            e := e || case when l.entitet = 'N' then '' else l.entitet::text end;
+            s := s || l.sifra::text;
+            dg := dg || greatest(l.iznos, 0);
+            pt := pt || greatest(-l.iznos, 0);
+            vl := vl || l.rac_valuta;
+            rb := rb || l.rac_broj;
+            rd := rd || l.rac_datum;
+        end loop;
     elsif v.klasa = 'F' then
         -- invoices, costs and advances: the base on the lines' accounts (cost kinds always on
         -- the kind's), the VAT per tariff from its total on the direction's account, the whole
@@ -360,9 +382,10 @@ begin
     insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra,
                          rac_broj, rac_datum, rac_valuta, rac_poziv, dug, pot, csd, stt)
     select d.kid, d.dokid, row_number() over (order by u.n), d.datum, d.vd, d.vid, d.oj, u.konto,
-           nullif(u.ent, ''), nullif(btrim(u.sif), ''), d.rac_broj, v_racd,
-           coalesce(u.valuta, v_racv), d.rac_poziv, u.dug, u.pot, coalesce(d.csd, 'RSD'), d.stt
-    from unnest(k, e, s, dg, pt, vl) with ordinality u (konto, ent, sif, dug, pot, valuta, n)
+           nullif(u.ent, ''), nullif(btrim(u.sif), ''), coalesce(u.racun, d.rac_broj),
+           coalesce(u.racd, v_racd), coalesce(u.valuta, u.racd, v_racv), d.rac_poziv, u.dug, u.pot,
+           coalesce(d.csd, 'RSD'), d.stt
+    from unnest(k, e, s, dg, pt, vl, rb, rd) with ordinality u (konto, ent, sif, dug, pot, valuta, racun, racd, n)
     where u.dug <> 0 or u.pot <> 0;
     perform zastita.analitika_proveri(p_klijent, array[p_dokid]);
     insert into pdvnalog (kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet,
