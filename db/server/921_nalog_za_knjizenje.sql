@@ -17,7 +17,10 @@ on conflict (sifra, vid) do nothing;
 insert into root.qklase (class, name, init, lookup, caption, message, picture) values
     ('str', 'Sifra', 'Space(12)', null, 'Šifra analitike', 'Šifra partnera, radnika ili druge analitike', ''),
     ('num', 'Duguje', '0', null, 'Duguje', 'Iznos na dugovnoj strani', '999,999,999.99'),
-    ('num', 'Potrazuje', '0', null, 'Potražuje', 'Iznos na potražnoj strani', '999,999,999.99')
+    ('num', 'Potrazuje', '0', null, 'Potražuje', 'Iznos na potražnoj strani', '999,999,999.99'),
+    -- a journal line's invoice dates start empty: an empty one is the document's date
+    ('dat', 'NkRacun', 'CToD("")', null, 'Datum računa', 'Datum računa (prazno: datum naloga)', ''),
+    ('dat', 'NkValuta', 'CToD("")', null, 'Valuta', 'Rok plaćanja računa (prazno: datum računa)', '')
 on conflict (class, name) do nothing;
 
 -- The list of journal entries shows their debit and credit totals (the bank statement's list);
@@ -64,11 +67,11 @@ insert into root.qform (sifra, klasa, tip, naziv, dobefore, doafter, doinsert, d
  'PGEXEC(, "insert into " + bVd:Tabela + " (kid, dokid, datum, tip, vd, konto, entitet, sifra, rac_broj, rac_datum, rac_valuta, dug) values ("'
  || ' + PGDATA(bMb:Klijent) + "," + PGDATA(bDokId) + "," + PGDATA(bHdr:Datum) + "," + PGDATA(bVd:Tip) + "," + PGDATA(bVd:Sifra)'
  || ' + "," + PGDATA(AllTrim(bDlg:strKonto)) + "," + PGDATA(bDlg:qryEntitet:Sifra) + "," + PGDATA(AllTrim(bDlg:strSifra))'
- || ' + "," + PGDATA(AllTrim(bDlg:strRacun)) + "," + PGDATA(bDlg:datRacun) + "," + PGDATA(bDlg:datValuta)'
+ || ' + "," + PGDATA(AllTrim(bDlg:strRacun)) + "," + PGDATA(bDlg:datNkRacun) + "," + PGDATA(bDlg:datNkValuta)'
  || ' + "," + PGDATA(bDlg:numDuguje - bDlg:numPotrazuje) + ");")',
  'PGEXEC(, "update " + bVd:Tabela + " set konto=" + PGDATA(AllTrim(bDlg:strKonto)) + ", entitet=" + PGDATA(bDlg:qryEntitet:Sifra)'
  || ' + ", sifra=" + PGDATA(AllTrim(bDlg:strSifra)) + ", rac_broj=" + PGDATA(AllTrim(bDlg:strRacun))'
- || ' + ", rac_datum=" + PGDATA(bDlg:datRacun) + ", rac_valuta=" + PGDATA(bDlg:datValuta)'
+ || ' + ", rac_datum=" + PGDATA(bDlg:datNkRacun) + ", rac_valuta=" + PGDATA(bDlg:datNkValuta)'
  || ' + ", dug=" + PGDATA(bDlg:numDuguje - bDlg:numPotrazuje)'
  || ' + " where kid=" + PGDATA(bMb:Klijent) + " and dokid=" + PGDATA(bHdr:DokId) + " and dokstav=" + PGDATA(bBdy:RBroj) + ";")',
  'PGEXEC(, "delete from " + bVd:Tabela + " where kid=" + PGDATA(bMb:Klijent) + " and dokid=" + PGDATA(bHdr:DokId) + " and dokstav=" + PGDATA(bBdy:RBroj) + ";")',
@@ -80,8 +83,8 @@ insert into root.qformdef (form, id, class, name, value, caption, disabled) valu
     ('STV_NK', 2, 'qry', 'Entitet', 'iif(Empty(bDs:Entitet), "N", bDs:Entitet)', 'Vrsta analitike', false),
     ('STV_NK', 3, 'str', 'Sifra', 'PadR(bDs:Sifra, 12)', null, false),
     ('STV_NK', 4, 'str', 'Racun', 'PadR(bDs:Racun, 30)', 'Broj računa', false),
-    ('STV_NK', 5, 'dat', 'Racun', 'bDs:Rac_Datum', 'Datum računa', false),
-    ('STV_NK', 6, 'dat', 'Valuta', 'bDs:Rac_Valuta', 'Valuta', false),
+    ('STV_NK', 5, 'dat', 'NkRacun', 'bDs:Rac_Datum', null, false),
+    ('STV_NK', 6, 'dat', 'NkValuta', 'bDs:Rac_Valuta', null, false),
     ('STV_NK', 7, 'num', 'Duguje', 'bDs:Duguje', null, false),
     ('STV_NK', 8, 'num', 'Potrazuje', 'bDs:Potrazuje', null, false)
 on conflict (form, id) do nothing;

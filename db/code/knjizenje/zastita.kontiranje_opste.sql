@@ -259,7 +259,9 @@ begin
         dg := dg || greatest(-v_osn, 0);
         pt := pt || greatest(v_osn, 0);
     elsif v.klasa = 'F' and v.vrsta = 'N' then
-        -- a journal entry: each line is one ledger row as it was typed, nothing against them
+        -- a journal entry: each line is one ledger row as it was typed, nothing against them;
+        -- a reversal's lines (form "S", amounts negated) stay on the original's sides
+        v_d := case when d.oblik = 'S' then -1 else 1 end;
         for l in
             select f.dokstav, nullif(btrim(f.konto), '') as konto, coalesce(f.entitet, '') as entitet,
                    coalesce(btrim(f.sifra), '') as sifra, round(f.dug, 2) as iznos,
@@ -272,8 +274,8 @@ begin
             k := k || l.konto::text;
             e := e || case when l.entitet = 'N' then '' else l.entitet::text end;
             s := s || l.sifra::text;
-            dg := dg || greatest(l.iznos, 0);
-            pt := pt || greatest(-l.iznos, 0);
+            dg := dg || case when v_d * l.iznos > 0 then l.iznos else 0 end;
+            pt := pt || case when v_d * l.iznos < 0 then -l.iznos else 0 end;
             vl := vl || l.rac_valuta;
             rb := rb || l.rac_broj;
             rd := rd || l.rac_datum;
