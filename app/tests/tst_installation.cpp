@@ -334,6 +334,7 @@ void tst_Installation::line(TDokDokument *w, const FieldValues &values, const QD
             d->setData(Value(u"datNkRacun"_qs), Value(invoice));
         if (due.isValid())
             d->setData(Value(u"datNkValuta"_qs), Value(due));
+        shoot(d, u"stavka_naloga"_qs);
     });
     QVERIFY(choose(w, u"Stavke"_qs, u"Unesi"_qs));
 }
@@ -345,7 +346,8 @@ void tst_Installation::stepStatus(TDokDokument *w)
 }
 
 // The balances the firm brought: 150,000.00 in the bank, a supplier's invoice of last year still
-// owed (36,000.00) and the capital (114,000.00), one line each, posted at the step to "N".
+// owed (36,000.00) and the capital (114,000.00), one line each (a line starts without analytic
+// and with empty invoice dates), posted at the step to "N".
 void tst_Installation::openingBalancesAsAJournalEntry()
 {
     TDokDokument *w = openKind(u"900"_qs);
@@ -356,20 +358,16 @@ void tst_Installation::openingBalancesAsAJournalEntry()
     QVERIFY(choose(w, u"Dokument"_qs, u"Unesi"_qs));
     const QString dokId = u"000900000001"_qs;
     QCOMPARE(w->dokId(), dokId);
-    line(w, {{u"strKonto"_qs, u"24100"_qs},
-             {u"qryEntitet"_qs, u"N"_qs},
-             {u"numDuguje"_qs, u"150000"_qs}});
+    line(w, {{u"strKonto"_qs, u"24100"_qs}, {u"numDuguje"_qs, u"150000"_qs}});
     const QString last = QString::number(kYear - 1);
     line(w,
          {{u"strKonto"_qs, u"43500"_qs},
-          {u"qryEntitet"_qs, u"P"_qs},
+          {u"qryNkEntitet"_qs, u"P"_qs},
           {u"strSifra"_qs, u"00001"_qs},
           {u"strRacun"_qs, u"R-118/"_qs + last},
           {u"numPotrazuje"_qs, u"36000"_qs}},
          QDate(kYear - 1, 12, 20), QDate(kYear, 1, 19));
-    line(w, {{u"strKonto"_qs, u"30900"_qs},
-             {u"qryEntitet"_qs, u"N"_qs},
-             {u"numPotrazuje"_qs, u"114000"_qs}});
+    line(w, {{u"strKonto"_qs, u"30900"_qs}, {u"numPotrazuje"_qs, u"114000"_qs}});
     QCOMPARE(sql(u"select count(*) from posl%1.gknjiga"_qs.arg(kYear)),
              u"0"_qs); // "U" posts nothing
     stepStatus(w);

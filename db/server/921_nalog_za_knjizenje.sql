@@ -18,7 +18,10 @@ insert into root.qklase (class, name, init, lookup, caption, message, picture) v
     ('str', 'Sifra', 'Space(12)', null, 'Šifra analitike', 'Šifra partnera, radnika ili druge analitike', ''),
     ('num', 'Duguje', '0', null, 'Duguje', 'Iznos na dugovnoj strani', '999,999,999.99'),
     ('num', 'Potrazuje', '0', null, 'Potražuje', 'Iznos na potražnoj strani', '999,999,999.99'),
-    -- a journal line's invoice dates start empty: an empty one is the document's date
+    -- a journal line starts without an analytic, and its invoice dates empty (an empty one is
+    -- the document's date)
+    ('qry', 'NkEntitet', '"N"', (select k.lookup from root.qklase k where k.class = 'qry' and k.name = 'Entitet'),
+     'Vrsta analitike', 'Vrsta analitike (N: bez analitike)', ''),
     ('dat', 'NkRacun', 'CToD("")', null, 'Datum računa', 'Datum računa (prazno: datum naloga)', ''),
     ('dat', 'NkValuta', 'CToD("")', null, 'Valuta', 'Rok plaćanja računa (prazno: datum računa)', '')
 on conflict (class, name) do nothing;
@@ -66,10 +69,10 @@ insert into root.qform (sifra, klasa, tip, naziv, dobefore, doafter, doinsert, d
 ('STV_NK', 'B', 'F', 'Stavke naloga za knjiženje', '.T.', '.T.',
  'PGEXEC(, "insert into " + bVd:Tabela + " (kid, dokid, datum, tip, vd, konto, entitet, sifra, rac_broj, rac_datum, rac_valuta, dug) values ("'
  || ' + PGDATA(bMb:Klijent) + "," + PGDATA(bDokId) + "," + PGDATA(bHdr:Datum) + "," + PGDATA(bVd:Tip) + "," + PGDATA(bVd:Sifra)'
- || ' + "," + PGDATA(AllTrim(bDlg:strKonto)) + "," + PGDATA(bDlg:qryEntitet:Sifra) + "," + PGDATA(AllTrim(bDlg:strSifra))'
+ || ' + "," + PGDATA(AllTrim(bDlg:strKonto)) + "," + PGDATA(bDlg:qryNkEntitet:Sifra) + "," + PGDATA(AllTrim(bDlg:strSifra))'
  || ' + "," + PGDATA(AllTrim(bDlg:strRacun)) + "," + PGDATA(bDlg:datNkRacun) + "," + PGDATA(bDlg:datNkValuta)'
  || ' + "," + PGDATA(bDlg:numDuguje - bDlg:numPotrazuje) + ");")',
- 'PGEXEC(, "update " + bVd:Tabela + " set konto=" + PGDATA(AllTrim(bDlg:strKonto)) + ", entitet=" + PGDATA(bDlg:qryEntitet:Sifra)'
+ 'PGEXEC(, "update " + bVd:Tabela + " set konto=" + PGDATA(AllTrim(bDlg:strKonto)) + ", entitet=" + PGDATA(bDlg:qryNkEntitet:Sifra)'
  || ' + ", sifra=" + PGDATA(AllTrim(bDlg:strSifra)) + ", rac_broj=" + PGDATA(AllTrim(bDlg:strRacun))'
  || ' + ", rac_datum=" + PGDATA(bDlg:datNkRacun) + ", rac_valuta=" + PGDATA(bDlg:datNkValuta)'
  || ' + ", dug=" + PGDATA(bDlg:numDuguje - bDlg:numPotrazuje)'
@@ -80,7 +83,7 @@ on conflict (sifra) do nothing;
 
 insert into root.qformdef (form, id, class, name, value, caption, disabled) values
     ('STV_NK', 1, 'str', 'Konto', 'PadR(bDs:Konto, 5)', null, false),
-    ('STV_NK', 2, 'qry', 'Entitet', 'iif(Empty(bDs:Entitet), "N", bDs:Entitet)', 'Vrsta analitike', false),
+    ('STV_NK', 2, 'qry', 'NkEntitet', 'iif(Empty(bDs:Entitet), "N", bDs:Entitet)', null, false),
     ('STV_NK', 3, 'str', 'Sifra', 'PadR(bDs:Sifra, 12)', null, false),
     ('STV_NK', 4, 'str', 'Racun', 'PadR(bDs:Racun, 30)', 'Broj računa', false),
     ('STV_NK', 5, 'dat', 'NkRacun', 'bDs:Rac_Datum', null, false),

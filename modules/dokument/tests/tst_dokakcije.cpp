@@ -685,6 +685,8 @@ void tst_DokAkcije::statementsBuildFromTheirHeader()
             QCOMPARE(dlg->valueOf(dlg->idByItem(Value(u"datOd"_qs))).date(), QDate(2025, 1, 1));
             QVERIFY(dlg->windowTitle().contains(u"HDR_OB"_qs));
             dlg->setData(Value(u"datDatum"_qs), Value(QDate(2025, 6, 30)));
+            if (const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !dir.isEmpty())
+                dlg->grab().save(QDir(dir).filePath(u"dokument_obrazac_zaglavlje.png"_qs));
         });
     m_modal.answer(1); // the builder's closing message
     QVERIFY(choose(w, u"Dokument"_qs, u"Unesi"_qs));
