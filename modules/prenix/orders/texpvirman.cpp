@@ -82,16 +82,12 @@ const QStringList kNalozi = {
     QStringLiteral("and case when $DOKID<>'' then dokid=$DOKID else True end"),
     QStringLiteral("and rac_iznos>0 @FILTER #OID) v"),
     QStringLiteral("left outer join partneri  p  on p.sifra=v.par_sifra and v.entitet='P'"),
-    QStringLiteral("left outer join radnici   r  on r.klijent=v.kid and r.sifra=v.par_sifra and "
-                   "v.entitet='R'"),
+    QStringLiteral("left outer join radnici   r  on r.klijent=v.kid and r.sifra=v.par_sifra and v.entitet='R'"),
     QStringLiteral("left outer join dabor   j  on j.grupa||j.sifra=v.par_sifra and v.entitet='V'"),
     QStringLiteral("left outer join adr_mesta m  on m.drzava=r.pre_drzava and m.sifra=r.pre_mesto"),
-    QStringLiteral("left outer join tekuci    tp on tp.entitet='P' and tp.id=v.par_sifra and "
-                   "tp.sifra=v.par_tekuci"),
-    QStringLiteral("left outer join tekuci    tr on tr.entitet='R' and "
-                   "tr.id=v.kid||':'||v.par_sifra and tr.sifra=v.par_tekuci"),
-    QStringLiteral("left outer join tekuci    tj on tj.entitet='V' and tj.id=v.par_sifra and "
-                   "tj.sifra=v.par_tekuci"),
+    QStringLiteral("left outer join tekuci    tp on tp.entitet='P' and tp.id=v.par_sifra and tp.sifra=v.par_tekuci"),
+    QStringLiteral("left outer join tekuci    tr on tr.entitet='R' and tr.id=v.kid||':'||v.par_sifra and tr.sifra=v.par_tekuci"),
+    QStringLiteral("left outer join tekuci    tj on tj.entitet='V' and tj.id=v.par_sifra and tj.sifra=v.par_tekuci"),
     QStringLiteral("order by dokid;"),
 };
 
@@ -171,15 +167,14 @@ void TExpVirman::create()
         return;
     m_created = true;
     createFilter();
-    m_brw = gui::named(
-        newGrid(this, m_ds,
-                {u"RED"_qs,
-                 {u"sel"_qs, u"stt"_qs, u"rac_broj"_qs, u"rac_datum"_qs, u"rac_valuta"_qs,
-                  u"rac_iznos"_qs, u"par_sifra"_qs, u"par_naziv"_qs, u"par_racun"_qs,
-                  u"pla_sifra"_qs, u"pla_svrha"_qs, u"rac_poziv"_qs},
-                 {Value(), 1, 20, Value(), Value(), Value(kIznos), 5, 20, 20, 3, 30, 20}},
-                {4, 236}, {784, 276}),
-        "Brw");
+    m_brw = gui::named(newGrid(this, m_ds,
+                               {u"RED"_qs,
+                                {u"sel"_qs, u"stt"_qs, u"rac_broj"_qs, u"rac_datum"_qs, u"rac_valuta"_qs,
+                                 u"rac_iznos"_qs, u"par_sifra"_qs, u"par_naziv"_qs, u"par_racun"_qs, u"pla_sifra"_qs,
+                                 u"pla_svrha"_qs, u"rac_poziv"_qs},
+                                {Value(), 1, 20, Value(), Value(), Value(kIznos), 5, 20, 20, 3, 30, 20}},
+                               {4, 236}, {784, 276}),
+                       "Brw");
     m_brw->footter = true;
     m_brw->keyBoard = block([this](std::span<const Value> a) { brwKey(keyOf(a)); });
     m_brw->itemSelected = block([this](std::span<const Value>) { nalog(); });

@@ -453,10 +453,8 @@ void tst_Izvodi::numberChecks()
     QVERIFY(w);
     QVERIFY(markAccount(w, u"002"_qs));
     // The proposal follows the highest number of the account.
-    QVERIFY(
-        PGEXEC(nullptr,
-               Value("insert into inp_izvod (kid, objekat, vd, broj, dokid, datum, sema) values "
-                     "('001', '002', '300', '000041', '002300000041', '2025-03-01', 'HalCom');")));
+    QVERIFY(PGEXEC(nullptr, Value("insert into inp_izvod (kid, objekat, vd, broj, dokid, datum, sema) values "
+                                  "('001', '002', '300', '000041', '002300000041', '2025-03-01', 'HalCom');")));
     m_modal.act([](ModalRequest &r) {
         auto *d = qobject_cast<TInpIzvodLoad *>(r.dialog.data());
         QVERIFY(d);

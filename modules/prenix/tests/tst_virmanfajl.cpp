@@ -279,8 +279,7 @@ private Q_SLOTS:
                        "naziv_pot=Šumadija promet d.o.o. veleprodaja;mesto_pot=Kragujevac;"
                        "ziro_dug=160-0000000012345-95;ziro_pot=160-0000000123456-54;iznos=1234.56;sifosnpl=221;"
                        "model_dug=;poziv_dug=04-2025;model_pot=;poziv_pot=2025-0341;datval=03.05.2025;hitan=0;"_qs);
-        QVERIFY(l[1].contains(
-            u";iznos=0.29;sifosnpl=253;model_dug=;poziv_dug=;model_pot=97;poziv_pot=97 1234;datval=;"_qs));
+        QVERIFY(l[1].contains(u";iznos=0.29;sifosnpl=253;model_dug=;poziv_dug=;model_pot=97;poziv_pot=97 1234;datval=;"_qs));
         QVERIFY(l[1].contains(u";naziv_pot=Đorđe Čolić;mesto_pot=Čačak;"_qs));
         // A payee without a place gets the firm's.
         QVERIFY(l[2].contains(u";mesto_pot=Novi Sad;"_qs));

@@ -117,10 +117,8 @@ void tst_Virmani::initTestCase()
     QVERIFY(m_super);
     // The demo's accounts carry made-up control numbers, which the order files refuse: every
     // account gets the one of the MOD 97 rule (98 less the remainder of the 16 digits and 00).
-    QVERIFY(su(
-        u"update root.tekuci set rn_kb = lpad((98 - (rn_banka || lpad(btrim(rn_racun), 13, '0') || "
-        u"'00')::numeric "
-        "% 97)::text, 2, '0') where rn_banka ~ '^[0-9]{3}$' and btrim(rn_racun) ~ '^[0-9]{1,13}$';"_qs));
+    QVERIFY(su(u"update root.tekuci set rn_kb = lpad((98 - (rn_banka || lpad(btrim(rn_racun), 13, '0') || '00')::numeric "
+               "% 97)::text, 2, '0') where rn_banka ~ '^[0-9]{3}$' and btrim(rn_racun) ~ '^[0-9]{1,13}$';"_qs));
     // Another firm's order, and the demo's orders kept to start every case from.
     QVERIFY(su(u"insert into posl2025.virmani (kid, dokid, entitet, par_sifra, stt, rac_iznos) values "
                "('002', '002100000001', 'P', '00101', 'P', 700);"
@@ -673,35 +671,26 @@ void tst_Virmani::ordersFromPayables()
     // one (bank 840, so payment code 253 and a model 97 reference), 12,000.00 owed on 43500,
     // due 10.1.2025; F-88 of supplier 00101 (its first account 160-0000000123456-54), 5,000.00,
     // of which a posted statement paid 1,500.00. And one not posted.
-    QVERIFY(su(
-        u"insert into root.tekuci (entitet, id, tip, sifra, rn_banka, rn_racun, rn_kb, banka, csd) "
-        u"values "
-        "('P', '00002', '0', '001', '840', '0000001234567', '81', '840', 'RSD');"
-        "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, "
-        "rac_broj, "
-        "rac_datum, rac_valuta, stt) values "
-        "('001', '001', '120', '0', '000077', '001120000077', 'P', '00002', '2025-01-05', "
-        "'UR-77/25', "
-        "'2025-01-05', '2025-01-10', 'N'),"
-        "('001', '001', '120', '0', '000088', '001120000088', 'P', '00101', '2025-01-06', 'F-88', "
-        "'2025-01-06', '2025-03-20', 'K'),"
-        "('001', '001', '120', '0', '000089', '001120000089', 'P', '00101', '2025-01-06', 'F-89', "
-        "'2025-01-06', '2025-01-08', 'U'),"
-        "('001', '001', '300', '0', '000099', '001300000099', '', '', '2025-01-07', '99', "
-        "'2025-01-07', null, 'N');"
-        "insert into posl2025.gknjiga (kid, dokid, dokstav, datum, vd, konto, entitet, sifra, "
-        "rac_broj, dug, pot) values "
-        "('001', '001120000077', 1, '2025-01-05', '120', '43500', 'P', '00002', 'UR-77/25', 0, "
-        "12000),"
-        "('001', '001120000077', 2, '2025-01-05', '120', '13200', null, null, 'UR-77/25', 10000, "
-        "0),"
-        "('001', '001120000077', 3, '2025-01-05', '120', '27000', null, null, 'UR-77/25', 2000, 0),"
-        "('001', '001120000088', 1, '2025-01-06', '120', '43500', 'P', '00101', 'F-88', 0, 5000),"
-        "('001', '001120000088', 2, '2025-01-06', '120', '51100', null, null, 'F-88', 5000, 0),"
-        "('001', '001120000089', 1, '2025-01-06', '120', '43500', 'P', '00101', 'F-89', 0, 700);"
-        "insert into posl2025.fpromet (kid, dokid, dokstav, datum, vd, rac_broj, konto, entitet, "
-        "sifra, dug) values "
-        "('001', '001300000099', 1, '2025-01-07', '300', 'F-88', '43500', 'P', '00101', 1500);"_qs));
+    QVERIFY(su(u"insert into root.tekuci (entitet, id, tip, sifra, rn_banka, rn_racun, rn_kb, banka, csd) values "
+               "('P', '00002', '0', '001', '840', '0000001234567', '81', '840', 'RSD');"
+               "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, rac_broj, "
+               "rac_datum, rac_valuta, stt) values "
+               "('001', '001', '120', '0', '000077', '001120000077', 'P', '00002', '2025-01-05', 'UR-77/25', "
+               "'2025-01-05', '2025-01-10', 'N'),"
+               "('001', '001', '120', '0', '000088', '001120000088', 'P', '00101', '2025-01-06', 'F-88', "
+               "'2025-01-06', '2025-03-20', 'K'),"
+               "('001', '001', '120', '0', '000089', '001120000089', 'P', '00101', '2025-01-06', 'F-89', "
+               "'2025-01-06', '2025-01-08', 'U'),"
+               "('001', '001', '300', '0', '000099', '001300000099', '', '', '2025-01-07', '99', '2025-01-07', null, 'N');"
+               "insert into posl2025.gknjiga (kid, dokid, dokstav, datum, vd, konto, entitet, sifra, rac_broj, dug, pot) values "
+               "('001', '001120000077', 1, '2025-01-05', '120', '43500', 'P', '00002', 'UR-77/25', 0, 12000),"
+               "('001', '001120000077', 2, '2025-01-05', '120', '13200', null, null, 'UR-77/25', 10000, 0),"
+               "('001', '001120000077', 3, '2025-01-05', '120', '27000', null, null, 'UR-77/25', 2000, 0),"
+               "('001', '001120000088', 1, '2025-01-06', '120', '43500', 'P', '00101', 'F-88', 0, 5000),"
+               "('001', '001120000088', 2, '2025-01-06', '120', '51100', null, null, 'F-88', 5000, 0),"
+               "('001', '001120000089', 1, '2025-01-06', '120', '43500', 'P', '00101', 'F-89', 0, 700);"
+               "insert into posl2025.fpromet (kid, dokid, dokstav, datum, vd, rac_broj, konto, entitet, sifra, dug) values "
+               "('001', '001300000099', 1, '2025-01-07', '300', 'F-88', '43500', 'P', '00101', 1500);"_qs));
     const QString made = u"stt, par_sifra, rac_iznos, to_char(rac_valuta, 'YYYY-MM-DD'), pla_sifra, rtrim(rac_poziv), par_tekuci, sttu_owner"_qs;
 
     // Every document due by 15.1.2025: only UR-77/25 (the demo's payables fall due later).
@@ -726,8 +715,7 @@ void tst_Virmani::ordersFromPayables()
     m_modal.answer(1);
     press(w->payablesButton());
     QCOMPARE(m_modal.take().value(1), u"Obavestenje|Napravljeno naloga: 0."_qs);
-    QCOMPARE(scalar(u"select count(*) from posl2025.virmani where dokid='001120000077'"_qs),
-             u"1"_qs);
+    QCOMPARE(scalar(u"select count(*) from posl2025.virmani where dokid='001120000077'"_qs), u"1"_qs);
 
     // One document, as the document window opens its orders: what the statement left open.
     const Result<Value> cls = callByName(u"PRENIX"_qs, u"TEXPVIRMAN"_qs, {});
@@ -763,10 +751,8 @@ void tst_Virmani::ordersFromPayables()
     m_modal.answer(1);
     press(draft->payablesButton());
     const QStringList said = m_modal.take();
-    QVERIFY2(said.size() == 1 && said[0].contains(u"Dokument 001-120-000089 nije proknjižen"_qs),
-             qPrintable(said.join(u'\n')));
-    QCOMPARE(scalar(u"select count(*) from posl2025.virmani where dokid='001120000089'"_qs),
-             u"0"_qs);
+    QVERIFY2(said.size() == 1 && said[0].contains(u"Dokument 001-120-000089 nije proknjižen"_qs), qPrintable(said.join(u'\n')));
+    QCOMPARE(scalar(u"select count(*) from posl2025.virmani where dokid='001120000089'"_qs), u"0"_qs);
     draft->close();
 
     // Prepared, the new order goes into every format's file with its reference.
@@ -784,19 +770,14 @@ void tst_Virmani::ordersFromPayables()
         m_modal.answer(1);
         press(w->exportButton());
         QCOMPARE(m_modal.take(),
-                 QStringList(
-                     {u"Obavestenje|Nalozi uspesno izvezeni u program za elektronsko placanje "_qs +
-                      schema + u" !"_qs}));
-        const QByteArray bytes = fileLoad(
-            path + (schema == u"AikBank" || schema == u"SoGeBank" ? u".xml"_qs : u".txt"_qs));
+                 QStringList({u"Obavestenje|Nalozi uspesno izvezeni u program za elektronsko placanje "_qs + schema + u" !"_qs}));
+        const QByteArray bytes = fileLoad(path + (schema == u"AikBank" || schema == u"SoGeBank" ? u".xml"_qs : u".txt"_qs));
         const bool wide = schema == u"AikBank" || schema == u"SoGeBank" || schema == u"OfficeBank";
-        QVERIFY2(bytes.contains(wide ? QByteArray(reinterpret_cast<const char *>(u"097725"), 12)
-                                     : QByteArray("097725")),
+        QVERIFY2(bytes.contains(wide ? QByteArray(reinterpret_cast<const char *>(u"097725"), 12) : QByteArray("097725")),
                  qPrintable(schema));
-        QVERIFY2(bytes.contains(
-                     wide ? QByteArray(reinterpret_cast<const char *>(u"840000000123456781"), 36)
-                     : schema == u"PostBank" ? QByteArray("840-0000001234567-81")
-                                             : QByteArray("840000000123456781")),
+        QVERIFY2(bytes.contains(wide ? QByteArray(reinterpret_cast<const char *>(u"840000000123456781"), 36)
+                                     : schema == u"PostBank" ? QByteArray("840-0000001234567-81")
+                                                             : QByteArray("840000000123456781")),
                  qPrintable(schema));
     }
 }
@@ -808,62 +789,46 @@ void tst_Virmani::ordersFromPayrollAndVat()
     // 00001 has an active account at bank 160 and a closed one at 205; 00002 one at 265.
     // VAT: February's outgoing invoices leave 20,000.00 on 47000 and a credit note takes back
     // 3,000.00; a statement in March paid 4,000.00; a March invoice adds 5,000.00.
-    QVERIFY(su(
-        u"update root.klijenti set pib = '101234567' where sifra = '001';"
-        "delete from posl2025.gknjiga where kid = '001' and konto like '47%';"
-        "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, "
-        "rac_broj, "
-        "rac_datum, rac_valuta, stt, dataniz) values "
-        "('001', '000', '800', '0', '000001', '000800000001', '', '', '2025-02-05', 'Z-01/25', "
-        "'2025-02-05', '2025-02-10', 'N', '{2025,1}'),"
-        "('001', '000', '801', '0', '000002', '000801000002', '', '', '2025-02-05', 'Z-02/25', "
-        "'2025-02-05', '2025-02-10', 'U', '{2025,1}'),"
-        "('001', '001', '300', '0', '000098', '001300000098', '', '', '2025-02-12', '98', "
-        "'2025-02-12', null, 'N', null);"
-        "insert into posl2025.gknjiga (kid, dokid, dokstav, datum, vd, konto, entitet, sifra, "
-        "rac_broj, dug, pot) values "
-        "('001', '000800000001', 1, '2025-02-05', '800', '45000', 'R', '00001', 'Z-01/25', 0, "
-        "60000),"
-        "('001', '000800000001', 2, '2025-02-05', '800', '45000', 'R', '00002', 'Z-01/25', 0, "
-        "85000),"
-        "('001', '000800000001', 3, '2025-02-05', '800', '52000', null, null, 'Z-01/25', 145000, "
-        "0),"
-        "('001', '000801000002', 1, '2025-02-05', '801', '45000', 'R', '00001', 'Z-02/25', 0, 900),"
-        "('001', '001100000201', 1, '2025-02-10', '100', '47000', null, null, 'F-201', 0, 20000),"
-        "('001', '001100000202', 1, '2025-02-20', '100', '47000', null, null, 'K-202', 3000, 0),"
-        "('001', '001300000098', 1, '2025-03-03', '300', '47000', null, null, '', 4000, 0),"
-        "('001', '001100000203', 1, '2025-03-10', '100', '47000', null, null, 'F-203', 0, 5000);"
-        "insert into posl2025.fpromet (kid, dokid, dokstav, datum, vd, rac_broj, konto, entitet, "
-        "sifra, dug) values "
-        "('001', '001300000098', 1, '2025-02-12', '300', 'Z-01/25', '45000', 'R', '00002', 30000);"_qs));
+    QVERIFY(su(u"update root.klijenti set pib = '101234567' where sifra = '001';"
+               "delete from posl2025.gknjiga where kid = '001' and konto like '47%';"
+               "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, rac_broj, "
+               "rac_datum, rac_valuta, stt, dataniz) values "
+               "('001', '000', '800', '0', '000001', '000800000001', '', '', '2025-02-05', 'Z-01/25', "
+               "'2025-02-05', '2025-02-10', 'N', '{2025,1}'),"
+               "('001', '000', '801', '0', '000002', '000801000002', '', '', '2025-02-05', 'Z-02/25', "
+               "'2025-02-05', '2025-02-10', 'U', '{2025,1}'),"
+               "('001', '001', '300', '0', '000098', '001300000098', '', '', '2025-02-12', '98', '2025-02-12', null, 'N', null);"
+               "insert into posl2025.gknjiga (kid, dokid, dokstav, datum, vd, konto, entitet, sifra, rac_broj, dug, pot) values "
+               "('001', '000800000001', 1, '2025-02-05', '800', '45000', 'R', '00001', 'Z-01/25', 0, 60000),"
+               "('001', '000800000001', 2, '2025-02-05', '800', '45000', 'R', '00002', 'Z-01/25', 0, 85000),"
+               "('001', '000800000001', 3, '2025-02-05', '800', '52000', null, null, 'Z-01/25', 145000, 0),"
+               "('001', '000801000002', 1, '2025-02-05', '801', '45000', 'R', '00001', 'Z-02/25', 0, 900),"
+               "('001', '001100000201', 1, '2025-02-10', '100', '47000', null, null, 'F-201', 0, 20000),"
+               "('001', '001100000202', 1, '2025-02-20', '100', '47000', null, null, 'K-202', 3000, 0),"
+               "('001', '001300000098', 1, '2025-03-03', '300', '47000', null, null, '', 4000, 0),"
+               "('001', '001100000203', 1, '2025-03-10', '100', '47000', null, null, 'F-203', 0, 5000);"
+               "insert into posl2025.fpromet (kid, dokid, dokstav, datum, vd, rac_broj, konto, entitet, sifra, dug) values "
+               "('001', '001300000098', 1, '2025-02-12', '300', 'Z-01/25', '45000', 'R', '00002', 30000);"_qs));
     const auto make = [](const char *dokid, const char *due) {
-        return scalar(
-            u"select funkcije.virmani_iz_obaveza('2025', '001', "_qs +
-            (dokid ? u"'"_qs + QString::fromLatin1(dokid) + u"'"_qs : u"null"_qs) + u", "_qs +
-            (due ? u"'"_qs + QString::fromLatin1(due) + u"'::date"_qs : u"null"_qs) + u")"_qs);
+        return scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', "_qs
+                      + (dokid ? u"'"_qs + QString::fromLatin1(dokid) + u"'"_qs : u"null"_qs) + u", "_qs
+                      + (due ? u"'"_qs + QString::fromLatin1(due) + u"'::date"_qs : u"null"_qs) + u")"_qs);
     };
     const auto orders = [](const char *where) {
-        return scalar(
-            u"select string_agg(concat_ws('|', v.stt, v.dokid, btrim(v.par_sifra), v.rac_iznos, "
-            "t.rn_banka || '-' || btrim(t.rn_racun), v.pla_sifra, rtrim(v.rac_poziv), "
-            "to_char(v.rac_valuta, 'YYYY-MM-DD'), v.pla_svrha), ';' order by v.dokid, v.par_sifra, "
-            "v.oid) "
-            "from posl2025.virmani v left join root.tekuci t on t.entitet = v.entitet and t.sifra "
-            "= v.par_tekuci "
-            "and t.id = case v.entitet when 'R' then v.kid || ':' || v.par_sifra else v.par_sifra "
-            "end "
-            "where v.kid = '001' and "_qs +
-            QString::fromLatin1(where));
+        return scalar(u"select string_agg(concat_ws('|', v.stt, v.dokid, btrim(v.par_sifra), v.rac_iznos, "
+                      "t.rn_banka || '-' || btrim(t.rn_racun), v.pla_sifra, rtrim(v.rac_poziv), "
+                      "to_char(v.rac_valuta, 'YYYY-MM-DD'), v.pla_svrha), ';' order by v.dokid, v.par_sifra, v.oid) "
+                      "from posl2025.virmani v left join root.tekuci t on t.entitet = v.entitet and t.sifra = v.par_tekuci "
+                      "and t.id = case v.entitet when 'R' then v.kid || ':' || v.par_sifra else v.par_sifra end "
+                      "where v.kid = '001' and "_qs + QString::fromLatin1(where));
     };
 
     // The payout by its document: 60,000.00 to 160-...555123 (not the closed account), and
     // 85,000.00 less the 30,000.00 paid to 265; payment code 240, no model 97 to a person.
     QCOMPARE(make("000800000001", nullptr), u"2"_qs);
-    QCOMPARE(
-        orders("v.dokid = '000800000001'"),
-        u"U|000800000001|00001|60000.00|160-0000000555123|240|Z-01/25|2025-02-10|Isplata zarade za "
-        u"01/2025;"
-        "U|000800000001|00002|55000.00|265-0000001234567|240|Z-01/25|2025-02-10|Isplata zarade za 01/2025"_qs);
+    QCOMPARE(orders("v.dokid = '000800000001'"),
+             u"U|000800000001|00001|60000.00|160-0000000555123|240|Z-01/25|2025-02-10|Isplata zarade za 01/2025;"
+             "U|000800000001|00002|55000.00|265-0000001234567|240|Z-01/25|2025-02-10|Isplata zarade za 01/2025"_qs);
     QCOMPARE(make("000800000001", nullptr), u"0"_qs);
     // A payout not posted is refused, and nothing of it is ordered by the run for a date either.
     const auto draft = m_db.connection()->query(u"select funkcije.virmani_iz_obaveza('2025', '001', '000801000002', null)"_qs);
@@ -878,8 +843,7 @@ void tst_Virmani::ordersFromPayrollAndVat()
     // own supplier invoices may fall due in these runs too: only VAT and pay are counted.)
     const QString payout = orders("v.dokid = '000800000001'");
     const auto vat = [&orders]() { return orders("v.dokid like '000PDV%'"); };
-    const QString february =
-        u"U|000PDV202502|71411|13000.00|840-714111843|253|02101234567|2025-03-15|PDV za 02/2025"_qs;
+    const QString february = u"U|000PDV202502|71411|13000.00|840-714111843|253|02101234567|2025-03-15|PDV za 02/2025"_qs;
     make(nullptr, "2025-03-15");
     QCOMPARE(vat(), february);
     make(nullptr, "2025-03-15");
@@ -888,15 +852,12 @@ void tst_Virmani::ordersFromPayrollAndVat()
     QCOMPARE(orders("v.dokid = '000800000001'"), payout);
     // A month on, March's 5,000.00 is what is left of the balance; then nothing again.
     make(nullptr, "2025-04-15");
-    const QString both =
-        february +
-        u";U|000PDV202503|71411|5000.00|840-714111843|253|02101234567|2025-04-15|PDV za 03/2025"_qs;
+    const QString both = february + u";U|000PDV202503|71411|5000.00|840-714111843|253|02101234567|2025-04-15|PDV za 03/2025"_qs;
     QCOMPARE(vat(), both);
     make(nullptr, "2025-04-30");
     QCOMPARE(vat(), both);
     QCOMPARE(orders("v.dokid = '000800000001'"), payout);
-    QCOMPARE(scalar(u"select count(*) from posl2025.virmani where dokid = '000801000002'"_qs),
-             u"0"_qs);
+    QCOMPARE(scalar(u"select count(*) from posl2025.virmani where dokid = '000801000002'"_qs), u"0"_qs);
 }
 
 void tst_Virmani::attacksAreRefused()
