@@ -27,7 +27,7 @@ declare
     e text[] := '{}';
     s text[] := '{}';
     vl date[] := '{}';   -- a money line's own due date (rows past the lines take the document's)
-    rb text[] := '{}';   -- a journal line's own invoice number and date (the same)
+    rb text[] := '{}';   -- and the invoice it settles, with its date (a journal line's own)
     rd date[] := '{}';
     dg numeric[] := '{}';
     pt numeric[] := '{}';
@@ -242,11 +242,13 @@ begin
             select coalesce(nullif(btrim(f.konto), ''), kto_vd) as konto,
                    coalesce(nullif(f.entitet, ''), d.entitet) as entitet,
                    coalesce(nullif(btrim(f.sifra), ''), d.sifra) as sifra, round(f.dug, 2) as iznos,
-                   f.rac_valuta
+                   f.rac_valuta, nullif(btrim(f.rac_broj), '') as rac_broj, f.rac_datum
             from fpromet f where f.kid = d.kid and f.dokid = d.dokid order by f.dokstav
         loop
             k := k || l.konto::text;
             vl := vl || l.rac_valuta;
+            rb := rb || l.rac_broj;
+            rd := rd || case when l.rac_broj is not null then l.rac_datum end;
             e := e || l.entitet::text;
             s := s || l.sifra::text;
             dg := dg || greatest(l.iznos, 0);
@@ -276,7 +278,7 @@ begin
             s := s || l.sifra::text;
             dg := dg || case when v_d * l.iznos > 0 then l.iznos else 0 end;
             pt := pt || case when v_d * l.iznos < 0 then -l.iznos else 0 end;
-            vl := vl || l.rac_valuta;
+            vl := vl || coalesce(l.rac_valuta, l.rac_datum);
             rb := rb || l.rac_broj;
             rd := rd || l.rac_datum;
         end loop;
@@ -384,10 +386,9 @@ begin
     insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra,
                          rac_broj, rac_datum, rac_valuta, rac_poziv, dug, pot, csd, stt)
     select d.kid, d.dokid, row_number() over (order by u.n), d.datum, d.vd, d.vid, d.oj, u.konto,
-           nullif(u.ent, ''), nullif(btrim(u.sif), ''), coalesce(u.racun, d.rac_broj),
-           coalesce(u.racd, v_racd), coalesce(u.valuta, u.racd, v_racv), d.rac_poziv, u.dug, u.pot,
-           coalesce(d.csd, 'RSD'), d.stt
-    from unnest(k, e, s, dg, pt, vl, rb, rd) with ordinality u (konto, ent, sif, dug, pot, valuta, racun, racd, n)
+           nullif(u.ent, ''), nullif(btrim(u.sif), ''), coalesce(u.broj, d.rac_broj), coalesce(u.rdatum, v_racd),
+           coalesce(u.valuta, v_racv), d.rac_poziv, u.dug, u.pot, coalesce(d.csd, 'RSD'), d.stt
+    from unnest(k, e, s, dg, pt, vl, rb, rd) with ordinality u (konto, ent, sif, dug, pot, valuta, broj, rdatum, n)
     where u.dug <> 0 or u.pot <> 0;
     perform zastita.analitika_proveri(p_klijent, array[p_dokid]);
     insert into pdvnalog (kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet,
