@@ -225,7 +225,11 @@ begin
             e := e || ''::text;
             s := s || ''::text;
         else
-            k := k || protiv || kto_vd;
+            -- goods sold: the revenue account of the object the document is numbered at, else
+            -- the kind's
+            k := k || protiv || coalesce((select nullif(btrim(m.kto_prihoda), '') from root.magacini m
+                                          where v.mbroj = 'M' and m.klijent = d.kid and m.sifra = d.objekat),
+                                         kto_vd);
             dg := dg || (v_osn + v_pdv) || 0::numeric;
             pt := pt || 0::numeric || v_osn;
             e := e || d.entitet::text || ''::text;

@@ -204,7 +204,9 @@ begin
         union all
         select 1, d.protiv, d.entitet::text, d.sifra::text, t.osn + t.pdv, 0::numeric where coalesce(d.tip not in ('U', 'N'), true)
         union all
-        select 2, d.kto_vd, '', '', 0::numeric, t.osn where coalesce(d.tip not in ('U', 'N'), true)
+        select 2, coalesce((select nullif(btrim(m.kto_prihoda), '') from root.magacini m
+                            where d.mbroj = 'M' and m.klijent = d.kid and m.sifra = d.objekat), d.kto_vd),
+               '', '', 0::numeric, t.osn where coalesce(d.tip not in ('U', 'N'), true)
     ) u (pod, konto, ent, sif, dug, pot)
     where d.klasa = 'R';
     -- the VAT per tariff, its tariff the analytic: after the stock and before the counterpart

@@ -605,7 +605,8 @@ void tst_BezbednostWindows::menuRights()
     QStringList bar;
     for (QAction *a : w.menuBar()->actions())
         bar << a->text();
-    QCOMPARE(bar, QStringList{QStringLiteral("Pr~ogram")});
+    QCOMPARE(bar,
+             (QStringList{"Pr~ogram", "Po~moć", "Par~tneri", "A~rtikli", "~Dokumenta", "Ro~bno"}));
     QStringList items;
     for (QAction *a : w.menuBar()->actions().first()->menu()->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -841,7 +842,7 @@ void tst_BezbednostWindows::limitedUserSeesOnlyItsMenu()
     for (QAction *a : main.menuBar()->actions())
         shown << a->text().remove(u'&');
     QCOMPARE(shown, preview);
-    QCOMPARE(shown, QStringList{QStringLiteral("Program")});
+    QCOMPARE(shown, (QStringList{"Program", "Pomoć", "Partneri", "Artikli", "Dokumenta", "Robno"}));
 
     QVERIFY(loginAs(QStringLiteral("ADMIN"), QStringLiteral("ADMIN")));
     main.loadMenu();

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void statementFromTheWindow();
     void statementsBuildFromTheirHeader_data();
     void statementsBuildFromTheirHeader();
+    void wholesaleInvoiceIsGoodsRevenue();
     void unreadableActionRow_data();
     void unreadableActionRow();
     void rawRowValuesRefused();
@@ -721,6 +722,67 @@ void tst_DokAkcije::statementsBuildFromTheirHeader()
     QVERIFY(exec(
         u"delete from zpromet where kid='001' and dokid='%1'; delete from dokument where kid='001' and dokid='%1'"_qs
             .arg(dokId)));
+// Goods sold from the wholesale object are goods revenue: an invoice of 1,000 pieces at 2,500.00
+// (a base of 2,500,000.00) entered as a user does credits the object's goods revenue 60210, not
+// the kind's old 61200 of products and services, and the income statement built from its
+// document takes it at 1003, sale of goods (2,500 thousand more), none of it at 1006.
+void tst_DokAkcije::wholesaleInvoiceIsGoodsRevenue()
+{
+    const QString buDok = u"000902000009"_qs;
+    QVERIFY(exec(
+        u"insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, rac_datum, stt) "
+        u"values ('001','000','902','0','000009','%1','000','2025-12-31','2025-12-31','U')"_qs.arg(
+            buDok)));
+    const auto build = [&]() {
+        auto *s = new TDokDokument(nullptr);
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        s->create({u"F"_qs, u"000"_qs, u"902"_qs, u"0"_qs});
+        s->initMenu();
+        s->initFilter();
+        s->showFlt();
+        s->trazi(buDok);
+        s->anchoring();
+        s->show();
+        answerDialog(m_modal, {});
+        m_modal.answer(1);
+        QVERIFY(choose(s, {}, u"OBR Izrada bilansa uspeha"_qs, u"Skriptovi"_qs));
+        QCOMPARE(m_modal.seen().back().text,
+                 u"Bilans uspeha uspesno kreiran zakljucno sa 31.12.2025"_qs);
+        s->close();
+    };
+    const QString aop =
+        u"select coalesce(sum(tekuca), 0) from zpromet where kid='001' and dokid='%1' and grupa='%2'"_qs;
+    build();
+    const double goods = scalar(aop.arg(buDok, u"1003"_qs)).toDouble();
+    const double products = scalar(aop.arg(buDok, u"1006"_qs)).toDouble();
+
+    auto *w = new TDokDokument(nullptr);
+    open(w, u"200"_qs, u"2"_qs);
+    answerDialog(m_modal, {{u"strPartner"_qs, u"00012"_qs}});
+    call(w, "HdrUnos");
+    const QString id = w->dokId();
+    QVERIFY(id.startsWith(u"001200"_qs));
+    answerDialog(m_modal, {{u"selArtikal"_qs, u"000105"_qs},
+                           {u"numKolicina"_qs, u"1000"_qs},
+                           {u"numCena"_qs, u"2500"_qs}});
+    call(w, "BdyUnos");
+    m_modal.answer(1);
+    call(w, "Stt");
+    QCOMPARE(scalar(u"select stt from dokument where kid='001' and dokid='%1'"_qs.arg(id)),
+             u"N"_qs);
+    QCOMPARE(scalar(u"select string_agg(konto || ':' || pot, ',') from gknjiga where kid='001' and "
+                    u"dokid='%1' "
+                    u"and konto like '6%'"_qs.arg(id)),
+             u"60210:2500000.00"_qs);
+    w->close();
+    build();
+    QCOMPARE(scalar(aop.arg(buDok, u"1003"_qs)).toDouble(), goods + 2500);
+    QCOMPARE(scalar(aop.arg(buDok, u"1006"_qs)).toDouble(), products);
+    QCOMPARE(products, 0.0);
+    closeAllWindows();
+    QVERIFY(exec(u"delete from zpromet where kid='001' and dokid='%1'; delete from dokument where "
+                 u"kid='001' and "
+                 u"dokid in ('%1', '%2')"_qs.arg(buDok, id)));
 }
 
 void tst_DokAkcije::unreadableActionRow_data()

@@ -868,8 +868,10 @@ void tst_Dokument::numberingServices()
                   "values ('001','001100000001',1)"_qs,
                   false));
     // A header without a number takes the next one; deleting it takes its lines along.
-    QCOMPARE(scalar(u"insert into dokument (kid, objekat, vd, vid) values ('001','001','100','2') "
-                    "returning dokid"_qs), u"001100000004"_qs);
+    QCOMPARE(scalar(u"insert into dokument (kid, objekat, vd, vid, datum) values "
+                    u"('001','001','100','2','2025-06-01') "
+                    "returning dokid"_qs),
+             u"001100000004"_qs);
     QVERIFY(exec(u"insert into rpromet (kid, dokid, sifra) values "
                  "('001','001100000004','000101'),('001','001100000004','000102')"_qs));
     QCOMPARE(scalar(u"select max(dokstav) from rpromet where dokid='001100000004'"_qs), u"2"_qs);

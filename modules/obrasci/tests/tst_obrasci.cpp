@@ -541,10 +541,12 @@ void tst_Obrasci::previousYearAndRebuild()
     // to the position of the same form code and caption: a row of last year's older template
     // whose code now means something else (0410 was the loss), or that no longer exists
     // (0464), is skipped and named.
-    QVERIFY(exec(u"insert into posl2024.dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, stt) values "
-                 u"('001', '000', '901', '0', '000001', '000901000001', '2024-12-31', '2024-12-31', 'U'), "
-                 u"('001', '000', '901', '0', '000002', '000901000002', '2024-12-31', '2024-12-31', 'U'), "
-                 u"('001', '001', '901', '0', '000003', '001901000003', '2025-01-01', '2024-12-31', 'U')"_qs));
+    QVERIFY(exec(
+        u"insert into posl2024.dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, "
+        u"stt) values "
+        u"('001', '000', '901', '0', '000001', '000901000001', '2024-12-31', '2024-12-31', 'U'), "
+        u"('001', '000', '901', '0', '000002', '000901000002', '2024-12-31', '2024-12-31', 'U'), "
+        u"('001', '001', '901', '0', '000003', '001901000003', '2024-12-31', '2024-12-31', 'U')"_qs));
     QVERIFY(exec(u"insert into posl2024.zpromet (kid, dokid, datum, aop, grupa, naziv, prethodna, tekuca) values "
                  u"('001', '000901000001', '2024-12-31', 1, '0001', 'A. UPISANI A NEUPLAĆENI KAPITAL', 0, 999), "
                  u"('001', '000901000002', '2024-12-31', 34, '0034', '3. Roba', 0, 12), "

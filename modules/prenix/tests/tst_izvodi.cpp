@@ -260,6 +260,8 @@ QStringList tst_Izvodi::importThrough(TInpIzvod *w, const QString &path, const Q
         }
         if (!schema.isEmpty())
             d->schemaList()->setData(Value(schema), false);
+        // A statement of the business year (the server refuses a document dated outside it).
+        d->dateField()->setData(Value(QDate(2025, 3, 5)));
         chooseFile(m_modal, path);
         QTest::mouseClick(d->fileButton(), Qt::LeftButton);
         QCOMPARE(d->fileField()->getData().text().trimmed(), path);

@@ -992,7 +992,8 @@ void tst_Virmani::ordersFromPostedDocuments()
     };
     const auto payout = [](const char *partner, double amount) {
         return otkup::isplati({u"001"_qs, u"003"_qs, u"340"_qs, u"9"_qs, u"I"_qs, u"U"_qs, u"P"_qs,
-                               QString::fromLatin1(partner), u"Otkup maline"_qs, amount, QDate()});
+                               QString::fromLatin1(partner), u"Otkup maline"_qs, amount,
+                               QDate(2025, 8, 5)});
     };
     const Result<QString> prva = list("00902", 100), druga = list("00902", 40),
                           treca = list("00904", 20);
