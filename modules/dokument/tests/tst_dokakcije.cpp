@@ -722,6 +722,8 @@ void tst_DokAkcije::statementsBuildFromTheirHeader()
     QVERIFY(exec(
         u"delete from zpromet where kid='001' and dokid='%1'; delete from dokument where kid='001' and dokid='%1'"_qs
             .arg(dokId)));
+}
+
 // Goods sold from the wholesale object are goods revenue: an invoice of 1,000 pieces at 2,500.00
 // (a base of 2,500,000.00) entered as a user does credits the object's goods revenue 60210, not
 // the kind's old 61200 of products and services, and the income statement built from its
