@@ -27,7 +27,7 @@ declare
     e text[] := '{}';
     s text[] := '{}';
     vl date[] := '{}';   -- a money line's own due date (rows past the lines take the document's)
-    rb text[] := '{}';   -- and the invoice it settles, with its date
+    rb text[] := '{}';   -- and the invoice it settles, with its date (a journal line's own)
     rd date[] := '{}';
     dg numeric[] := '{}';
     pt numeric[] := '{}';
@@ -264,6 +264,28 @@ begin
         s := s || ''::text;
         dg := dg || greatest(-v_osn, 0);
         pt := pt || greatest(v_osn, 0);
+    elsif v.klasa = 'F' and v.vrsta = 'N' then
+        -- a journal entry: each line is one ledger row as it was typed, nothing against them;
+        -- a reversal's lines (form "S", amounts negated) stay on the original's sides
+        v_d := case when d.oblik = 'S' then -1 else 1 end;
+        for l in
+            select f.dokstav, nullif(btrim(f.konto), '') as konto, coalesce(f.entitet, '') as entitet,
+                   coalesce(btrim(f.sifra), '') as sifra, round(f.dug, 2) as iznos,
+                   nullif(btrim(f.rac_broj), '') as rac_broj, f.rac_datum, f.rac_valuta
+            from fpromet f where f.kid = d.kid and f.dokid = d.dokid order by f.dokstav
+        loop
+            if l.konto is null and l.iznos <> 0 then
+                raise exception 'Dokument %, stavka %: konto nije upisan.', p_dokid, l.dokstav;
+            end if;
+            k := k || l.konto::text;
+            e := e || case when l.entitet = 'N' then '' else l.entitet::text end;
+            s := s || l.sifra::text;
+            dg := dg || case when v_d * l.iznos > 0 then l.iznos else 0 end;
+            pt := pt || case when v_d * l.iznos < 0 then -l.iznos else 0 end;
+            vl := vl || coalesce(l.rac_valuta, l.rac_datum);
+            rb := rb || l.rac_broj;
+            rd := rd || l.rac_datum;
+        end loop;
     elsif v.klasa = 'F' then
         -- invoices, costs and advances: the base on the lines' accounts (cost kinds always on
         -- the kind's), the VAT per tariff from its total on the direction's account, the whole

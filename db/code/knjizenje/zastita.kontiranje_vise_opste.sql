@@ -39,7 +39,8 @@ begin
     join dokument d on d.kid = p_klijent::bpchar and d.dokid = u.dokid
     join root.vd_vid v on v.sifra = d.vd and v.vid = d.vid
     cross join lateral (select coalesce(nullif(btrim(d.dok_zona), ''), '0') as zona) z
-    where d.stt in ('N', 'K') and v.klasa in ('R', 'F');
+    -- a journal entry is posted line by line by kontiranje (few, and its rows are its lines)
+    where d.stt in ('N', 'K') and v.klasa in ('R', 'F') and not (v.klasa = 'F' and v.vrsta = 'N');
     -- its statistics first, so the checks below join the documents' lines by hashing
     analyze kv_dok;
     -- the goods lines read once: their amounts per document, object, tariff and rate, and in

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void scriptActionWithHostileText();
     void scriptActionRepostsWhenLeft();
     void statementFromTheWindow();
+    void statementsBuildFromTheirHeader_data();
+    void statementsBuildFromTheirHeader();
     void wholesaleInvoiceIsGoodsRevenue();
     void unreadableActionRow_data();
     void unreadableActionRow();
@@ -634,6 +636,92 @@ void tst_DokAkcije::statementFromTheWindow()
     QCOMPARE(scalar(total.arg(dokId, u"0059"_qs)), scalar(total.arg(dokId, u"0456"_qs)));
     closeAllWindows();
     QVERIFY(exec(u"delete from zpromet where kid='001' and dokid='%1'; delete from dokument where kid='001' and dokid='%1'"_qs.arg(dokId)));
+}
+
+// Each statement kind opens with its own header: the period from 1 January of the business
+// year, fixed, to the closing date typed; Ok stores it and builds the kind's statement up to
+// that date, whose box comes once the store has ended.
+void tst_DokAkcije::statementsBuildFromTheirHeader_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("first"); // the first and last AOP code the statement writes
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("balance sheet") << u"901"_qs << u"0001"_qs << u"0457"_qs
+                                   << u"Bilans stanja uspesno kreiran zakljucno sa 30.06.2025"_qs;
+    QTest::newRow("income statement")
+        << u"902"_qs << u"1001"_qs << u"1062"_qs
+        << u"Bilans uspeha uspesno kreiran zakljucno sa 30.06.2025"_qs;
+    QTest::newRow("annex")
+        << u"903"_qs << QString() << QString()
+        << u"Dodatni racunovodstveni aneks uspesno kreiran zakljucno sa 30.06.2025\r\n"
+           u"To je stariji obrazac statističkog aneksa, a ne tekući statistički izveštaj (9001-9136)."_qs;
+}
+
+void tst_DokAkcije::statementsBuildFromTheirHeader()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, said);
+    auto *w = new TDokDokument(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->create({u"F"_qs, u"000"_qs, kind, u"0"_qs});
+    QCOMPARE(w->definitionError(), 0);
+    w->initMenu();
+    w->initFilter();
+    w->showFlt();
+    w->trazi(QString());
+    w->anchoring();
+    w->show();
+    const QString before = scalar(
+        u"select coalesce(max(broj), '000000') from dokument where kid='001' and vd='%1'"_qs.arg(
+            kind));
+    const QString dokId =
+        u"000"_qs + kind + QString::number(before.toInt() + 1).rightJustified(6, u'0');
+    answerDialog(
+        m_modal, {{u"strNapomena"_qs, u"Polugodište"_qs}}, true, [](modina2::TDialogEdit *dlg) {
+            QWidget *od = dlg->control(dlg->idByItem(Value(u"datOd"_qs)));
+            QVERIFY(od && !od->isEnabled());
+            QCOMPARE(dlg->valueOf(dlg->idByItem(Value(u"datOd"_qs))).date(), QDate(2025, 1, 1));
+            QVERIFY(dlg->windowTitle().contains(u"HDR_OB"_qs));
+            dlg->setData(Value(u"datDatum"_qs), Value(QDate(2025, 6, 30)));
+            if (const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !dir.isEmpty())
+                dlg->grab().save(QDir(dir).filePath(u"dokument_obrazac_zaglavlje.png"_qs));
+        });
+    m_modal.answer(1); // the builder's closing message
+    QVERIFY(choose(w, u"Dokument"_qs, u"Unesi"_qs));
+    QCoreApplication::processEvents();
+    QCOMPARE(boxTexts(m_modal).value(0), said);
+    QCOMPARE(scalar(u"select to_char(datum, 'DD.MM.YYYY')||' '||to_char(rac_datum, "
+                    u"'DD.MM.YYYY')||' '||info "
+                    u"from dokument where kid='001' and dokid='%1'"_qs.arg(dokId)),
+             u"30.06.2025 30.06.2025 Polugodište"_qs);
+    // Every position of the kind's template, written with the closing date.
+    const QString template_ = kind == u"901" ? u"bs"_qs : kind == u"902" ? u"bu"_qs : u"aneks"_qs;
+    const QString positions =
+        scalar(u"select count(*) from regexp_matches((select sadrzaj from postavke "
+               u"where sifra='%1'), '^p[0-9]+=', 'gn')"_qs.arg(template_));
+    QCOMPARE(
+        scalar(
+            u"select count(*)||':'||to_char(min(datum), 'DD.MM.YYYY')||':'||to_char(max(datum), 'DD.MM.YYYY') from zpromet where kid='001' and dokid='%1'"_qs
+                .arg(dokId)),
+        positions + u":30.06.2025:30.06.2025"_qs);
+    if (!first.isEmpty())
+        QCOMPARE(
+            scalar(
+                u"select min(grupa)||':'||max(grupa) from zpromet where kid='001' and dokid='%1' and grupa<>''"_qs
+                    .arg(dokId)),
+            first + u':' + last);
+    // The list tells a built statement by its positions.
+    QVERIFY(goToDocument(w, dokId));
+    QCOMPARE(w->dsHdr()->get(Value(u"pozicije"_qs)).toInt(), positions.toInt());
+    if (const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !dir.isEmpty())
+        w->grab().save(QDir(dir).filePath(u"dokument_obrazac_"_qs + kind + u".png"_qs));
+    closeAllWindows();
+    QVERIFY(exec(
+        u"delete from zpromet where kid='001' and dokid='%1'; delete from dokument where kid='001' and dokid='%1'"_qs
+            .arg(dokId)));
 }
 
 // Goods sold from the wholesale object are goods revenue: an invoice of 1,000 pieces at 2,500.00

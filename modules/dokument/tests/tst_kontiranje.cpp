@@ -58,6 +58,9 @@ private Q_SLOTS:
     void reversal_data();
     void reversal();
     void reversalNegates();
+    void journalEntryPostsItsLines();
+    void journalEntryRefusals_data();
+    void journalEntryRefusals();
     void cloneInEveryStatus_data();
     void cloneInEveryStatus();
     void stockAndPriceHistory();
@@ -304,6 +307,70 @@ void tst_Kontiranje::reversalNegates()
         const QString accounts = u"select string_agg(distinct konto, ',') from gknjiga where dokid='%1'"_qs;
         QCOMPARE(scalar(accounts.arg(novi)), scalar(accounts.arg(dokid)));
     }
+}
+
+// The journal entry of firm 003 (its opening of 01.01.2025): each line is its ledger row with
+// its own analytic, invoice number and dates (an empty one the document's), posted alike one by
+// one and in a mass re-post, and reversed as any document, the invoice data kept.
+void tst_Kontiranje::journalEntryPostsItsLines()
+{
+    const QString id = u"000900000001"_qs;
+    const QString rows =
+        u"select string_agg(concat_ws(' ', konto, entitet, btrim(sifra), rac_broj, "
+        u"to_char(rac_datum, 'DD.MM.YYYY'), to_char(rac_valuta, 'DD.MM.YYYY'), dug, pot), "
+        u"' | ' order by dokstav) from gknjiga where kid='003' and dokid='%1'"_qs;
+    const QString opening = u"24100 T 001  01.01.2025 01.01.2025 150000.00 0.00 | "
+                            u"43500 P 00002 R-118/2024 20.12.2024 19.01.2025 0.00 36000.00 | "
+                            u"30900  01.01.2025 01.01.2025 0.00 114000.00"_qs;
+    QCOMPARE(scalar(rows.arg(id)), opening);
+    QVERIFY(exec(u"delete from gknjiga where kid='003' and dokid='%1'"_qs.arg(id)));
+    QCOMPARE(
+        scalar(
+            u"select string_agg(dokid||':'||knjizen, ',') from kontiranje_vise('003', array['%1'])"_qs
+                .arg(id)),
+        id + u":true"_qs);
+    QCOMPARE(scalar(rows.arg(id)), opening);
+    QCOMPARE(
+        scalar(
+            u"select concat_ws(' ', dug, pot, saldo) from dokument where kid='003' and dokid='%1'"_qs
+                .arg(id)),
+        u"150000.00 150000.00 0.00"_qs);
+    // Final, then reversed: the same rows with the amounts on their sides negated.
+    QCOMPARE(scalar(u"select promenjen::text from dokument_stt('003', '%1', 'N')"_qs.arg(id)),
+             u"true"_qs);
+    const QString storno = scalar(u"select dokument_storno('003', '%1', NULL)"_qs.arg(id));
+    QCOMPARE(storno, u"000900000002"_qs);
+    QCOMPARE(scalar(rows.arg(storno)),
+             u"24100 T 001  01.01.2025 01.01.2025 -150000.00 0.00 | "
+             u"43500 P 00002 R-118/2024 20.12.2024 19.01.2025 0.00 -36000.00 | "
+             u"30900  01.01.2025 01.01.2025 0.00 -114000.00"_qs);
+    QCOMPARE(
+        scalar(u"select sum(dug)||' '||sum(pot) from gknjiga where kid='003' and konto='43500'"_qs),
+        u"0.00 0.00"_qs);
+}
+
+// What a journal entry's lines must hold, said by the posting with the line it is about.
+void tst_Kontiranje::journalEntryRefusals_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("unbalanced")
+        << u"update fpromet set dug=-113000 where dokstav=3"_qs
+        << u"Dokument 000900000001: duguje 150000.00 i potražuje 149000.00 se ne slažu."_qs;
+    QTest::newRow("no account") << u"update fpromet set konto='' where dokstav=3"_qs
+                                << u"Dokument 000900000001, stavka 3: konto nije upisan."_qs;
+    QTest::newRow("partner without code")
+        << u"update fpromet set sifra='' where dokstav=2"_qs
+        << u"Dokument 000900000001, stavka 2: konto 43500 ima analitiku \"P\" bez šifre."_qs;
+}
+
+void tst_Kontiranje::journalEntryRefusals()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, said);
+    QVERIFY(exec(change + u" and kid='003' and dokid='000900000001'"_qs));
+    const QString refused = m_db.refused(u"select kontiranje('003', '000900000001')"_qs);
+    QVERIFY2(refused.contains(said), qPrintable(refused));
 }
 
 void tst_Kontiranje::cloneInEveryStatus_data()

@@ -512,8 +512,10 @@ void tst_Obrasci::incomeStatementIsTheResult()
 
 void tst_Obrasci::annexColumns()
 {
-    QCOMPARE(build(Vrsta::Aneks, kAn),
-             u"Paznja|Dodatni racunovodstveni aneks uspesno kreiran zakljucno sa 31.12.2025"_qs);
+    QCOMPARE(
+        build(Vrsta::Aneks, kAn),
+        u"Paznja|Dodatni racunovodstveni aneks uspesno kreiran zakljucno sa 31.12.2025\r\n"
+        u"To je stariji obrazac statističkog aneksa, a ne tekući statistički izveštaj (9001-9136)."_qs);
     QCOMPARE(scalar(u"select min(aop)||'-'||max(aop) from zpromet where dokid='%1'"_qs.arg(kAn)), u"601-626"_qs);
     // Goods: opening plus turnover, as a balance; the sum of the stock groups.
     const double roba = scalar(u"select round(sum(dug-pot)/1000) from gknjiga where kid='001' and left(konto,2)='13'"_qs).toDouble();
@@ -780,9 +782,12 @@ void tst_Obrasci::documentKinds()
         const char *vd, *report, *heading, *success;
         QString dokId;
     } kinds[] = {
-        {"901", "BILANS_STANJA", "BILANS STANJA na dan 31.12.2025", "Bilans stanja uspesno kreiran", kBs},
-        {"902", "BILANS_USPEHA", "BILANS USPEHA za period od 01.01. do 31.12.2025", "Bilans uspeha uspesno kreiran", kBu},
-        {"903", "STATISTICKI_ANEKS", "STATISTIČKI ANEKS za 2025. godinu", "Dodatni racunovodstveni aneks uspesno kreiran", kAn},
+        {"901", "BILANS_STANJA", "BILANS STANJA na dan 31.12.2025", "Bilans stanja uspesno kreiran",
+         kBs},
+        {"902", "BILANS_USPEHA", "BILANS USPEHA za period od 01.01. do 31.12.2025",
+         "Bilans uspeha uspesno kreiran", kBu},
+        {"903", "STATISTICKI_ANEKS", "STATISTIČKI ANEKS (STARIJI OBRAZAC) za 2025. godinu",
+         "Dodatni racunovodstveni aneks uspesno kreiran", kAn},
     };
     for (const auto &k : kinds) {
         const QString vd = QString::fromLatin1(k.vd);
@@ -821,6 +826,9 @@ void tst_Obrasci::documentKinds()
         QVERIFY(pdf.waitForFinished(30000));
         const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
         QVERIFY2(text.contains(QString::fromUtf8(k.heading)), qPrintable(text));
+        // The older annex says it is not the current statistical report; the others say nothing of
+        // it.
+        QCOMPARE(text.contains(u"nije tekući statistički izveštaj (9001-9136)"_qs), vd == u"903");
         const QString first = scalar(u"select grupa from zpromet where kid='001' and dokid='%1' order by aop limit 1"_qs.arg(k.dokId));
         QVERIFY2(text.contains(first), qPrintable(first));
     }
