@@ -17,6 +17,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimer>
+#include <QApplication>
 
 #include <cmath>
 #include <functional>
@@ -33,23 +35,22 @@ const QString kPrethodna =
                    "objekat=$2 and vd=$3"
                    " order by datum desc, broj desc limit 1) order by aop;");
 // Every account of the period at once: the classes of each list are taken from these rows. A
-// ledger row without an invoice date (an opening balance, a price change) is dated by its
-// document's date, so a balanced opening is not left out of the statements.
-const QString kPromet = QStringLiteral(
-    "select konto, sum(dug) as dug, sum(pot) as pot from gknjiga where kid=$1"
-    " and (coalesce(rac_datum,datum)>=$2::date and coalesce(rac_datum,datum)<=$3::date)"
-    " group by konto order by konto;");
+// row is placed by its posting date: the year's schema holds only the year's documents, and an
+// invoice of the year before entered this year (its invoice date then) is one of them.
+const QString kPromet =
+    QStringLiteral("select konto, sum(dug) as dug, sum(pot) as pot from gknjiga where kid=$1"
+                   " and (datum>=$2::date and datum<=$3::date)"
+                   " group by konto order by konto;");
 // The annex's accounts with their opening (dated on the first day) and turnover (after it)
 // sums, both sides; one pass over the period's rows.
-const QString kAneks = QStringLiteral(
-    "select konto,"
-    " sum(case when coalesce(rac_datum,datum)=$2::date then dug else 0 end) as pdug,"
-    " sum(case when coalesce(rac_datum,datum)=$2::date then pot else 0 end) as ppot,"
-    " sum(case when coalesce(rac_datum,datum)>$2::date then dug else 0 end) as tdug,"
-    " sum(case when coalesce(rac_datum,datum)>$2::date then pot else 0 end) as tpot"
-    " from gknjiga where kid=$1"
-    " and (coalesce(rac_datum,datum)>=$2::date and coalesce(rac_datum,datum)<=$3::date)"
-    " group by konto order by konto;");
+const QString kAneks = QStringLiteral("select konto,"
+                                      " sum(case when datum=$2::date then dug else 0 end) as pdug,"
+                                      " sum(case when datum=$2::date then pot else 0 end) as ppot,"
+                                      " sum(case when datum>$2::date then dug else 0 end) as tdug,"
+                                      " sum(case when datum>$2::date then pot else 0 end) as tpot"
+                                      " from gknjiga where kid=$1"
+                                      " and (datum>=$2::date and datum<=$3::date)"
+                                      " group by konto order by konto;");
 const QString kDelete = QStringLiteral("delete from zpromet where kid=$1 and dokid=$2;");
 // Every position in one statement: $4 a JSON array of [aop, grupa, naziv, prethodna, tekuca],
 // where a value the position does not have is null.
@@ -130,6 +131,22 @@ Result<ResultPtr> read(const QString &sql, const QStringList &params = {})
 void refuse(const QString &text)
 {
     showFailure(text);
+}
+
+// A build run by a document's store script is inside the store's transaction: its box waits
+// until the store has ended, so no box holds the transaction (and the busy lock) open.
+bool insideTransaction()
+{
+    Transaction probe;
+    return probe.level() > 1;
+}
+
+void say(bool later, const std::function<void()> &box)
+{
+    if (later)
+        QTimer::singleShot(0, qApp, box);
+    else
+        box();
 }
 
 Value &at(Value &position, int element)
@@ -728,29 +745,38 @@ void buildStatement(Vrsta v, const QString &firm, const QString &dokId)
 {
     script::PrivateScope scope;
     Build b{v, firm, dokId, {}, {}, {}, {}, 0};
-    auto doc = shownQuery(
-        nullptr,
+    const bool later = insideTransaction();
+    auto doc = read(
         QStringLiteral("select kid, dokid, rac_datum from dokument where kid=$1 and dokid=$2;"),
         {firm, dokId});
-    if (!doc)
+    if (!doc) {
+        const Error &e = doc.error();
+        say(later, [e] {
+            showFailure(e.message + (e.detail.isEmpty() ? QString() : u"\r\n" + e.detail));
+        });
         return;
+    }
     if ((*doc)->rows() == 0) {
-        gui::warning(QStringLiteral("Dokument ne postoji."));
+        say(later, [] { gui::warning(QStringLiteral("Dokument ne postoji.")); });
         return;
     }
     const QString year = sifarnik::sysMember(u"SysApp", u"Godina").text().trimmed();
     b.od = parseDate(QString(QStringLiteral("01.01.") + year));
     b.doDatuma = (*doc)->cell(0, 2).date();
     if (auto r = run(b, scope); !r) {
-        refuse(QStringLiteral("Obrazac nije kreiran: ") + r.error().message
-               + (r.error().detail.isEmpty() ? QString() : u"\r\n" + r.error().detail));
+        const QString text = QStringLiteral("Obrazac nije kreiran: ") + r.error().message +
+                             (r.error().detail.isEmpty() ? QString() : u"\r\n" + r.error().detail);
+        say(later, [text] { refuse(text); });
         return;
     }
     QString done = successText(v) + formatDate(b.doDatuma);
+    if (v == Vrsta::Aneks)
+        done += QStringLiteral("\r\nTo je stariji obrazac statističkog aneksa, a ne tekući "
+                               "statistički izveštaj (9001-9136).");
     if (!b.skipped.isEmpty())
         done += QStringLiteral("\r\nPozicije prethodne godine kojih nema u obrascu nisu prenete: ")
                 + b.skipped.join(QStringLiteral(", "));
-    gui::warning(done);
+    say(later, [done] { gui::warning(done); });
 }
 
 } // namespace zpv::obrasci

@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.cpromet_cena_unos()
+-- A price-change line written in a valued state ("N", "K") revalues its item's stock at the new
+-- price, once per statement.
 create or replace function funkcije.cpromet_cena_unos()
  returns trigger
  language plpgsql
@@ -8,7 +10,7 @@ as $function$
 declare
     p funkcije.lager_cena[] := array(
         select row(n.kid, n.objekat, n.sifra, n.dokid, n.dokstav, n.trzisna)::funkcije.lager_cena
-        from nova n where n.stt = 'K' and n.objekat is not null and n.sifra is not null);
+        from nova n where n.stt in ('N', 'K') and n.objekat is not null and n.sifra is not null);
 begin
     if p <> '{}' then
         perform funkcije.lager_cene(tg_table_schema, p);

@@ -1,7 +1,7 @@
 -- zpvdb: function funkcije.partneri_nova_sifra()
--- A new partner without a code gets the next five-digit one, skipping codes already taken (rows
--- brought in with codes of their own); the primary key guards the rest. The owner draws it, so
--- the workstation role has no right on the sequence.
+-- A new partner without a code gets the next number of the sequence not yet taken (codes typed
+-- by hand sit in the same range); the primary key guards the rest. The owner draws it, so the
+-- workstation role has no right on the sequence.
 create or replace function funkcije.partneri_nova_sifra()
  returns trigger
  language plpgsql

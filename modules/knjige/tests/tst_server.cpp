@@ -167,9 +167,11 @@ void tst_KnjigeServer::journalDocumentsBalance()
     QCOMPARE(scalar(u"select count(*) from dokument d where d.stt='K' and (d.dug <> d.pot or d.dug <> "
                     "(select coalesce(sum(dug), 0) from gknjiga g where g.kid=d.kid and g.dokid=d.dokid))"_qs),
              u"0"_qs);
-    QCOMPARE(scalar(u"select count(*) from dokument d join vd_vid v on v.sifra=d.vd and v.vid=d.vid "
-                    "where d.kid='001' and d.stt='K' and v.model<>''"_qs),
-             u"31"_qs); // the demo's 28 and Arilje's crate receipt, purchase list and packaging list
+    QCOMPARE(
+        scalar(u"select count(*) from dokument d join vd_vid v on v.sifra=d.vd and v.vid=d.vid "
+               "where d.kid='001' and d.stt='K' and v.model<>''"_qs),
+        u"32"_qs); // the demo's 28, Arilje's crate receipt, purchase list and packaging list, and
+                   // the opening bank statement
 }
 
 // What is left of each customer's advances is what the advance documents' own rows (the
