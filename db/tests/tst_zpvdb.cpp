@@ -185,6 +185,17 @@ QString copySql(const QTemporaryDir &tmp, const std::function<bool(const QString
     return root;
 }
 
+// The file's text as `change` makes it.
+void rewriteFile(const QString &file, const std::function<QString(QString)> &change)
+{
+    QFile f(file);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(file));
+    const QString text = change(QString::fromUtf8(f.readAll()));
+    f.close();
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
 void appendTo(const QString &file, const QByteArray &text)
 {
     QFile f(file);
@@ -515,12 +526,7 @@ void tst_Zpvdb::codeChangesReachTheDatabase()
     QVERIFY(c);
 
     const auto rewrite = [&](const QString &file, const std::function<QString(QString)> &change) {
-        QFile f(root + QStringLiteral("/code/") + file);
-        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(file));
-        const QString text = change(QString::fromUtf8(f.readAll()));
-        f.close();
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
+        rewriteFile(root + QStringLiteral("/code/") + file, change);
     };
     // A body: the end of the month is asked of a function that now answers a fixed day.
     rewrite(QStringLiteral("osnova/funkcije.eom.sql"), [](const QString &t) -> QString {
@@ -612,14 +618,10 @@ void tst_Zpvdb::dropsTakeNothingAlong()
     const QString file =
         root + QStringLiteral("/code/bezbednost/zastita.uslov_moduli_zabranjeni.sql");
     const auto returns = [&](const QString &from, const QString &to) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(f.readAll());
-        f.close();
-        QVERIFY(text.contains(u" returns " + from + u'\n'));
-        text.replace(u" returns " + from + u'\n', u" returns " + to + u'\n');
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
+        // (the function's own check below tells whether the type was there to change)
+        rewriteFile(file, [&](QString text) -> QString {
+            return text.replace(u" returns " + from + u'\n', u" returns " + to + u'\n');
+        });
     };
     // Names, tables and kinds of every policy (a re-made expression may read a cast more).
     const QString policies =
