@@ -641,6 +641,12 @@ void tst_Zpvdb::dropsTakeNothingAlong()
     QVERIFY2(modular.value(0).toInt() > 30,
              qPrintable(modular.join(u' '))); // every module table's rule
 
+    // Left to another role (as a faulty upgrade could leave it), the function comes back to the
+    // owner: else its file would be refused, and every login with it.
+    QVERIFY(c->exec(QStringLiteral(
+                        "alter function zastita.uslov_moduli_zabranjeni() owner to current_user;"),
+                    false)
+                .ok);
     appendTo(root + QStringLiteral("/server/998_moduli.sql"),
              "create domain zastita.moduli as text[];\n");
     returns(QStringLiteral("text[]"), QStringLiteral("zastita.moduli"));
