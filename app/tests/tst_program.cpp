@@ -28,6 +28,7 @@ private Q_SLOTS:
     void cleanup();
     void adminMeetsRefusalAndExchangeRates();
     void salesUserMeetsRefusedPartner();
+    void lockedNameMeetsTheServersWords();
 
 private:
     bool start();
@@ -189,6 +190,26 @@ void tst_Program::salesUserMeetsRefusedPartner()
         QStringLiteral("select count(*)::text from partneri where naziv like 'Pogresan%';"));
     QVERIFY(saved);
     QCOMPARE((*saved)->cell(0, 0).text(), QStringLiteral("0"));
+}
+
+// A name locked after five failures: the right password is refused with the server's words in
+// the database layer's box, and the login dialog stays; no main window opens.
+void tst_Program::lockedNameMeetsTheServersWords()
+{
+    QVERIFY(m_db.execAsOwner(QStringLiteral(
+        "insert into zastita.prijava_pokusaj (korisnik, broj, poslednji, zakljucan_do) "
+        "values ('KOMERC', 5, now(), now() + interval '5 minutes');")));
+    QVERIFY(start());
+    QVERIFY(logIn(QStringLiteral("KOMERC"), QStringLiteral("KOMERC")));
+    // The database layer's box carries no title of a window of its own: the box is given time.
+    test::XKeyboard::settle(3000);
+    shoot(QStringLiteral("login-locked"));
+    QVERIFY(keys({QStringLiteral("Return")}));
+    QVERIFY(waitForWindow(QStringLiteral("Prijava")));
+    QVERIFY(running());
+    QVERIFY(!m_keys.windowTitles().contains(QStringLiteral("Verzija")));
+    QVERIFY(m_db.execAsOwner(
+        QStringLiteral("delete from zastita.prijava_pokusaj where korisnik = 'KOMERC';")));
 }
 
 QTEST_MAIN(tst_Program)
