@@ -33,23 +33,22 @@ const QString kPrethodna =
                    "objekat=$2 and vd=$3"
                    " order by datum desc, broj desc limit 1) order by aop;");
 // Every account of the period at once: the classes of each list are taken from these rows. A
-// ledger row without an invoice date (an opening balance, a price change) is dated by its
-// document's date, so a balanced opening is not left out of the statements.
-const QString kPromet = QStringLiteral(
-    "select konto, sum(dug) as dug, sum(pot) as pot from gknjiga where kid=$1"
-    " and (coalesce(rac_datum,datum)>=$2::date and coalesce(rac_datum,datum)<=$3::date)"
-    " group by konto order by konto;");
+// row is placed by its posting date: the year's schema holds only the year's documents, and an
+// invoice of the year before entered this year (its invoice date then) is one of them.
+const QString kPromet =
+    QStringLiteral("select konto, sum(dug) as dug, sum(pot) as pot from gknjiga where kid=$1"
+                   " and (datum>=$2::date and datum<=$3::date)"
+                   " group by konto order by konto;");
 // The annex's accounts with their opening (dated on the first day) and turnover (after it)
 // sums, both sides; one pass over the period's rows.
-const QString kAneks = QStringLiteral(
-    "select konto,"
-    " sum(case when coalesce(rac_datum,datum)=$2::date then dug else 0 end) as pdug,"
-    " sum(case when coalesce(rac_datum,datum)=$2::date then pot else 0 end) as ppot,"
-    " sum(case when coalesce(rac_datum,datum)>$2::date then dug else 0 end) as tdug,"
-    " sum(case when coalesce(rac_datum,datum)>$2::date then pot else 0 end) as tpot"
-    " from gknjiga where kid=$1"
-    " and (coalesce(rac_datum,datum)>=$2::date and coalesce(rac_datum,datum)<=$3::date)"
-    " group by konto order by konto;");
+const QString kAneks = QStringLiteral("select konto,"
+                                      " sum(case when datum=$2::date then dug else 0 end) as pdug,"
+                                      " sum(case when datum=$2::date then pot else 0 end) as ppot,"
+                                      " sum(case when datum>$2::date then dug else 0 end) as tdug,"
+                                      " sum(case when datum>$2::date then pot else 0 end) as tpot"
+                                      " from gknjiga where kid=$1"
+                                      " and (datum>=$2::date and datum<=$3::date)"
+                                      " group by konto order by konto;");
 const QString kDelete = QStringLiteral("delete from zpromet where kid=$1 and dokid=$2;");
 // Every position in one statement: $4 a JSON array of [aop, grupa, naziv, prethodna, tekuca],
 // where a value the position does not have is null.

@@ -296,10 +296,17 @@ QString reversalResidue(const QString &dokid, const QString &novi)
 }
 
 const char *const kFixture =
-    "insert into magacini (klijent, sifra, naziv, vrsta, oj, konto, kto_razlike, kto_poreza, kto_rashoda, maska) values "
+    "insert into ravnik (sifra, naziv, tip, entitet) values ('13210', 'Roba u magacinu test', 'D', "
+    "'M'), "
+    " ('13410', 'Roba u radnji test', 'D', 'M'), ('13491', 'Razlika u ceni u radnji test', 'P', "
+    "'M'), "
+    " ('13471', 'PDV u radnji test', 'P', 'M') on conflict do nothing;"
+    "insert into magacini (klijent, sifra, naziv, vrsta, oj, konto, kto_razlike, kto_poreza, "
+    "kto_rashoda, maska) values "
     " ('001', '071', 'Veleprodaja test', '2', '000', '13210', '', '', '50110', '000001'),"
     " ('001', '072', 'Radnja test', '1', '000', '13410', '13491', '13471', '50100', '000001');"
-    "insert into vd (sifra, naziv, mbroj, klasa) values ('270', 'Interna otpremnica', 'M', 'R') on conflict do nothing;"
+    "insert into vd (sifra, naziv, mbroj, klasa) values ('270', 'Interna otpremnica', 'M', 'R') on "
+    "conflict do nothing;"
     "insert into vd_vid (sifra, vid, naziv, mbroj, klasa, tip, vrsta, konto, entitet) values "
     " ('270', '0', 'Interna otpremnica', 'M', 'R', 'N', 'R', '', 'M') on conflict do nothing;";
 

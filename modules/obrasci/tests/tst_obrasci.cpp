@@ -420,7 +420,7 @@ void tst_Obrasci::checkAccountPositions(const QString &code, const QString &dokI
             continue;
         const QString accounts = u"'{"_qs + m.captured(2).split(u' ').join(u',') + u"}'"_qs;
         const QString sign = m.captured(4) == u"D" ? u"dug-pot"_qs : u"pot-dug"_qs;
-        const QString period = u"kid='001' and coalesce(rac_datum,datum) between '2025-01-01' and '2025-12-31' "
+        const QString period = u"kid='001' and datum between '2025-01-01' and '2025-12-31' "
                                u"and left(konto,3) = any(%1::text[])"_qs.arg(accounts);
         double expected = scalar(
             secondBase > 0
@@ -443,7 +443,9 @@ void tst_Obrasci::checkAccountPositions(const QString &code, const QString &dokI
 }
 
 // The demo year: both statements pass every check of the form; the year's loss is 0414 and the
-// income statement's 1056, the ledger's result in thousands.
+// income statement's 1056, the ledger's result in thousands: 23 thousand before the demo's
+// service invoice of 30.12.2024 entered on 02.01.2025, whose cost of 10,000.00 (a whole ten
+// thousands, so it leaves the rounding as it was) makes it 33.
 void tst_Obrasci::balanceSheetBalances()
 {
     QCOMPARE(build(Vrsta::BilansStanja, kBs),
@@ -455,8 +457,8 @@ void tst_Obrasci::balanceSheetBalances()
     filingChecks(u"001"_qs, kBs, kBu);
     const double result = scalar(u"select round(sum(pot-dug)/1000) from gknjiga where kid='001' "
                                  u"and left(konto,1) in ('5','6','7')"_qs).toDouble();
-    QCOMPARE(result, -23.0);
-    QCOMPARE(byCode(kBs, "0414"), 23.0);
+    QCOMPARE(result, -33.0);
+    QCOMPARE(byCode(kBs, "0414"), 33.0);
     QCOMPARE(byCode(kBs, "0410"), 0.0);
 }
 
@@ -505,7 +507,7 @@ void tst_Obrasci::incomeStatementIsTheResult()
     // The net result is the ledger's, in thousands, exactly.
     const double result = scalar(u"select round(sum(pot-dug)/1000) from gknjiga where kid='001' and left(konto,1) in ('5','6','7')"_qs).toDouble();
     QCOMPARE(byCode(kBu, "1055") - byCode(kBu, "1056"), result);
-    QCOMPARE(byCode(kBu, "1056"), 23.0);
+    QCOMPARE(byCode(kBu, "1056"), 33.0);
     // Operating revenue: goods sold 8,805.54 (60) and services 157,876.00 (61).
     QCOMPARE(byCode(kBu, "1002") + byCode(kBu, "1005"), 167.0);
 }
@@ -654,7 +656,7 @@ void tst_Obrasci::thousands()
 // half moved to its other rounding (of equals the larger, then the earlier).
 void tst_Obrasci::ledgers_data()
 {
-    QTest::addColumn<QString>("ledger"); // account debit credit; ...
+    QTest::addColumn<QString>("ledger"); // account debit credit [posting date [invoice date]]; ...
     QTest::addColumn<QString>("bs");     // code=thousands ...
     QTest::addColumn<QString>("bu");
     // The bank in debit, the cash desk in credit, a customer abroad who paid in advance, a
@@ -704,6 +706,17 @@ void tst_Obrasci::ledgers_data()
            u"60200 0 100400;50100 60400 0;63100 10400 0;72200 5400 0;49800 0 5400"_qs
         << u"0033=39 0034=40 0039=100 0059=179 0402=150 0410=24 0429=5 0456=179"_qs
         << u"1003=100 1010=10 1001=90 1014=61 1013=61 1025=29 1049=29 1052=5 1053=0 1055=24"_qs;
+    // An incoming service invoice entered on 2 January for a supplier's invoice of 30 December
+    // of the year before, 12,000.00 with 20 % VAT: a document of this year, so its cost of
+    // 10 thousand is the year's loss (1022, 1056 and 0414), its VAT a receivable (0045) and the
+    // supplier a liability (0445); the capital paid in is left at 90 after the loss.
+    QTest::newRow("invoice of the year before")
+        << u"30000 0 100000 2025-01-01;24100 100000 0 2025-01-01;53900 10000 0 2025-01-02 "
+           u"2024-12-30;"
+           u"27000 2000 0 2025-01-02 2024-12-30;43500 0 12000 2025-01-02 2024-12-30"_qs
+        << u"0057=100 0045=2 0044=2 0030=102 0059=102 0402=100 0414=10 0412=10 0401=90 0445=12 "
+           u"0442=12 0431=12 0455=0 0456=102"_qs
+        << u"1022=10 1013=10 1026=10 1044=10 1046=10 1050=10 1055=0 1056=10"_qs;
 }
 
 void tst_Obrasci::ledgers()
@@ -720,9 +733,10 @@ void tst_Obrasci::ledgers()
                          .arg(QString::fromLatin1(vd), id)));
     for (const QString &row : ledger.split(u';')) {
         const QStringList f = row.split(u' ');
+        const QString datum = f.value(3, u"2025-06-30"_qs);
         QVERIFY(exec(u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
-                     u"('077', 'TEST00000001', '%1', '2025-06-30', '2025-06-30', %2, %3)"_qs
-                         .arg(f[0], f[1], f[2])));
+                     u"('077', 'TEST00000001', '%1', '%4', '%5', %2, %3)"_qs.arg(
+                         f[0], f[1], f[2], datum, f.value(4, datum))));
     }
     m_modal.take();
     buildStatement(Vrsta::BilansStanja, firm, bsDok);
@@ -823,7 +837,7 @@ void tst_Obrasci::documentKinds()
         QVERIFY2(text.contains(first), qPrintable(first));
     }
     // Last of all the kinds' own result: the income statement's net loss on the printed form.
-    QCOMPARE(byCode(kBu, "1056"), 23.0);
+    QCOMPARE(byCode(kBu, "1056"), 33.0);
 }
 
 QTEST_MAIN(tst_Obrasci)
