@@ -293,7 +293,11 @@ void TLogIn::godina()
     }
     const QString newest = PGGET(pg.get(), QStringLiteral("select max(godina) as godina from godina;"))
                                .text().trimmed();
-    const QString next = nextYear(newest);
+    // A new installation has no year yet: its first one is the workstation's calendar year,
+    // made from the model year.
+    const QString next = newest.isEmpty() ? QStringLiteral("%1").arg(QDate::currentDate().year(), 4,
+                                                                     10, QLatin1Char('0'))
+                                          : nextYear(newest);
     if (next.isEmpty()) {
         showFailure(QStringLiteral("Nema poslovne godine koja bi poslužila kao uzor za novu."));
         return;

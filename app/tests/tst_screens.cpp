@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
+
 using namespace zpv;
 using namespace zpv::shell;
 
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void loginAndMainWindow();
     void menuBarOfEachUser_data();
     void menuBarOfEachUser();
+    void menuTreeOfTheLimitedUsers_data();
+    void menuTreeOfTheLimitedUsers();
 
 private:
     test::TestDatabase m_db;
@@ -143,8 +147,77 @@ void tst_Screens::menuBarOfEachUser_data()
                            << QStringList{"P=Podešavanja", "A=Administracija", "D=Dokumenta", "T=Partneri",
                                           "R=Artikli"}
                            << true;
-    QTest::newRow("PRODAJA") << "prodaja" << QStringList{"P=Podešavanja", "D=Dokumenta", "T=Partneri"}
+    QTest::newRow("PRODAJA") << "prodaja"
+                             << QStringList{"D=Dokumenta", "T=Partneri", "R=Artikli",
+                                            "F=Fiskalne kase"}
                              << false;
+    QTest::newRow("KOMERC") << "komerc"
+                            << QStringList{"D=Dokumenta", "T=Partneri", "R=Artikli", "B=Robno"}
+                            << false;
+}
+
+// Every item of the demo's limited users' menus, walked through the menu bar: the sales clerk
+// has documents, items, partners and the shops' sales, the commercial clerk documents, items,
+// partners, the stock and purchasing; both the program's own menu and "O programu", nothing
+// else (no payroll, no ledger, no settings, no program update).
+void tst_Screens::menuTreeOfTheLimitedUsers_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QStringList>("items");
+    const QStringList common{"Program/Kalkulator",
+                             "Program/Odjava",
+                             "Pomoć/O programu",
+                             "Partneri/Šifarnik partnera",
+                             "Artikli/Šifarnik artikala",
+                             "Dokumenta/Navigator dokumenata",
+                             "Dokumenta/Pretraga dokumenata"};
+    QTest::newRow("PRODAJA") << "prodaja"
+                             << common + QStringList{"Fiskalne kase/Prodaje po fiskalnim kasama",
+                                                     "Fiskalne kase/Pregled brisanih stavki računa",
+                                                     "Fiskalne kase/Prodaje po artiklima",
+                                                     "Fiskalne kase/Prodaje u prodavnicama",
+                                                     "Fiskalne kase/Unakrsne prodaje"};
+    QTest::newRow("KOMERC") << "komerc"
+                            << common + QStringList{"Robno/Robna lista", "Robno/Etikete",
+                                                    "Robno/Trebovanje",
+                                                    "Robno/Cenovnici dobavljača"};
+}
+
+void tst_Screens::menuTreeOfTheLimitedUsers()
+{
+    QFETCH(QString, user);
+    QFETCH(QStringList, items);
+    m_modal.act([&](ModalRequest &r) {
+        auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
+        QVERIFY(dlg);
+        QTest::keyClicks(dlg->userName(), user);
+        QTest::keyClicks(dlg->password(), user);
+        QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+    });
+    QVERIFY(TLogIn::run());
+    afterLogin();
+    TMain w;
+    w.loadMenu();
+    QStringList seen;
+    const std::function<void(const QList<QAction *> &, const QString &)> walk =
+        [&](const QList<QAction *> &actions, const QString &path) {
+            for (QAction *a : actions) {
+                if (a->isSeparator())
+                    continue;
+                const QString caption = path + QString(a->text()).remove(u'&');
+                if (a->menu())
+                    walk(a->menu()->actions(), caption + u'/');
+                else
+                    seen << caption;
+            }
+        };
+    walk(w.menuBar()->actions(), QString());
+    QCOMPARE(seen, items);
+    w.show();
+    w.placeAsStrip();
+    if (QTest::qWaitForWindowExposed(&w))
+        save(&w, QStringLiteral("main-") + user);
+    logout();
 }
 
 // The menu bar a user's group sees: each Alt key opens one menu only, and the sales group does

@@ -132,18 +132,20 @@ void BM_FullTextPartnerAndWord(benchmark::State &state)
 QString fillDocuments()
 {
     const int half = documents() / 2;
-    return QStringLiteral(
+    // Dated from 1 January to 31 December: a document is refused outside its year.
+    const QString days = QStringLiteral("date '2025-01-01' + ((g - 1) * 365 / %1)").arg(half);
+    const QString fill = QStringLiteral(
         "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, entitet, sifra, "
         "rac_broj, rac_datum, stt, info) "
         "select '001', '001', v.vd, '2', lpad((b.n + g)::text, 6, '0'), "
-        "'001' || v.vd || lpad((b.n + g)::text, 6, '0'), "
-        "date '2025-01-01' + (g * 365 / %1), 'P', "
+        "'001' || v.vd || lpad((b.n + g)::text, 6, '0'), %2, 'P', "
         "(array['00001','00002','00003','00012','00013','00014','00015','00016'])[1 + g %% 8], "
-        "'UF-' || (g + v.o), date '2025-01-01' + (g * 365 / %1), 'U', 'Napomena' || (g %% 1000) "
+        "'UF-' || (g + v.o), %2, 'U', 'Napomena' || (g %% 1000) "
         "from generate_series(1, %1) g cross join (values ('100', 0), ('200', %1)) v (vd, o) "
         // numbered after the demo documents, however many the demo files bring
         "cross join lateral (select coalesce(max(broj)::int, 0) as n from dokument "
-        "where kid = '001' and objekat = '001' and vd = v.vd) b;").arg(half);
+        "where kid = '001' and objekat = '001' and vd = v.vd) b;");
+    return fill.arg(half).arg(days);
 }
 
 // Twenty lines each.

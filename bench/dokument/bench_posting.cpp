@@ -66,9 +66,12 @@ void BM_EnterLines(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString broj = QString::number(++g_next).rightJustified(6, u'0');
-        PGEXEC(nullptr, Value(QStringLiteral("insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, "
-                                             "sifra) values ('001', '001', '100', '2', '%1', '001100%1', 'P', "
-                                             "'00001');").arg(broj)));
+        PGEXEC(nullptr,
+               Value(QStringLiteral(
+                         "insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, "
+                         "sifra, datum) values ('001', '001', '100', '2', '%1', '001100%1', 'P', "
+                         "'00001', '2025-06-01');")
+                         .arg(broj)));
         auto *w = new TDokDokument(nullptr);
         w->create({QStringLiteral("M"), QStringLiteral("001"), QStringLiteral("100"), QStringLiteral("2")});
         w->initFilter();
@@ -135,9 +138,13 @@ void BM_LinesOfOneItem(benchmark::State &state)
         state.PauseTiming();
         const QString broj = QString::number(++g_next).rightJustified(6, u'0');
         // A posted receipt still open to corrections ("N"): a finished one ("K") takes no lines.
-        PGEXEC(nullptr, Value(QStringLiteral("begin; insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, "
-                                             "sifra, stt) values ('001', '001', '100', '2', '%1', '001100%1', 'P', "
-                                             "'00001', 'N');").arg(broj)));
+        PGEXEC(
+            nullptr,
+            Value(QStringLiteral(
+                      "begin; insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, "
+                      "sifra, stt, datum) values ('001', '001', '100', '2', '%1', '001100%1', 'P', "
+                      "'00001', 'N', '2025-06-01');")
+                      .arg(broj)));
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();

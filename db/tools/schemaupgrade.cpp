@@ -148,7 +148,8 @@ QString databaseOwner(const std::shared_ptr<TPostGre> &conn)
 
 // One file in one transaction: its statements as the database's owner (or, when marked, as
 // the superuser), its record as the superuser. The workstation role is the file's setting
-// "zpvdb.role".
+// "zpvdb.role"; "zpvdb.demo" is "true" in a demo database, whose own files bring the rows an
+// installation's code books would give it.
 // The lines "-- zpvdb: needs <code file>" at the top of a versioned file.
 QStringList neededCode(const SqlFile &file)
 {
@@ -163,7 +164,7 @@ QStringList neededCode(const SqlFile &file)
 }
 
 bool applyFile(const std::shared_ptr<TPostGre> &conn, const QString &role, const SqlFile &file,
-               const QString &sqlRoot)
+               const QString &sqlRoot, bool demo)
 {
     say(QStringLiteral("applying %1").arg(file.label()));
     const bool asSuperuser = file.folder == u"server" && file.text.startsWith(superuserMark);
@@ -172,21 +173,22 @@ bool applyFile(const std::shared_ptr<TPostGre> &conn, const QString &role, const
         return false;
     const QStringList needs = neededCode(file);
     const QString start = asSuperuser ? QString() : QStringLiteral("set local role %1;").arg(conn->quoteIdentifier(owner));
-    const bool ok = execOk(conn, QStringLiteral("begin;"))
-                    && (needs.isEmpty()
-                        || applyNeededCode(conn, role, owner.isEmpty() ? databaseOwner(conn) : owner,
-                                           sqlRoot + QStringLiteral("/code"), needs))
-                    && (start.isEmpty() || execOk(conn, start))
-                    && conn->execParams(QStringLiteral("select set_config('zpvdb.role', $1, true);"),
-                                        {role}, false)
-                           .ok
-                    && execOk(conn, QString::fromUtf8(file.text))
-                    && execOk(conn, QStringLiteral("reset role;"))
-                    && conn->execParams(QStringLiteral("insert into zpvdb.fajl (folder, ime, "
-                                                       "kontrolni_zbir) values ($1, $2, $3);"),
-                                        {file.folder, file.name, file.checksum}, false)
-                           .ok
-                    && execOk(conn, QStringLiteral("commit;"));
+    const bool ok =
+        execOk(conn, QStringLiteral("begin;")) &&
+        (needs.isEmpty() ||
+         applyNeededCode(conn, role, owner.isEmpty() ? databaseOwner(conn) : owner,
+                         sqlRoot + QStringLiteral("/code"), needs)) &&
+        (start.isEmpty() || execOk(conn, start)) &&
+        conn->execParams(QStringLiteral("select set_config('zpvdb.role', $1, true), "
+                                        "set_config('zpvdb.demo', $2, true);"),
+                         {role, demo ? QStringLiteral("true") : QStringLiteral("false")}, false)
+            .ok &&
+        execOk(conn, QString::fromUtf8(file.text)) && execOk(conn, QStringLiteral("reset role;")) &&
+        conn->execParams(QStringLiteral("insert into zpvdb.fajl (folder, ime, "
+                                        "kontrolni_zbir) values ($1, $2, $3);"),
+                         {file.folder, file.name, file.checksum}, false)
+            .ok &&
+        execOk(conn, QStringLiteral("commit;"));
     if (!ok) {
         say(QStringLiteral("%1 not applied").arg(file.label()));
         execOk(conn, QStringLiteral("rollback;"));
@@ -256,7 +258,7 @@ UpgradeStatus upgradeDatabase(const std::shared_ptr<TPostGre> &conn, const QStri
     for (const SqlFile &file : files) {
         if (file.folder != u"server" || applied.contains(file.label()))
             continue;
-        if (!applyFile(conn, role, file, sqlRoot))
+        if (!applyFile(conn, role, file, sqlRoot, demo))
             return UpgradeStatus::Failed;
         versionedRan = true;
     }
@@ -266,7 +268,7 @@ UpgradeStatus upgradeDatabase(const std::shared_ptr<TPostGre> &conn, const QStri
     for (const SqlFile &file : files) {
         if (file.folder == u"server" || applied.contains(file.label()))
             continue;
-        if (!applyFile(conn, role, file, sqlRoot))
+        if (!applyFile(conn, role, file, sqlRoot, demo))
             return UpgradeStatus::Failed;
     }
     return UpgradeStatus::Ok;

@@ -217,8 +217,10 @@ void tst_DialogEditDb::firmKindsLookUp_data()
     // A group's code finds every place of sale of that group.
     QTest::newRow("places of a group, second picked") << "E" << "12" << "2"
                                                       << "<Radnja Dorćol>" << 2;
-    QTest::newRow("current account") << "T" << "54321" << "002"
-                                     << "<205-0000000054321-11>, 205, RSD, 24100" << -1;
+    QTest::newRow("current account") << "T"
+                                     << "54321"
+                                     << "002"
+                                     << "<205-0000000054321-85>, 205, RSD, 24100" << -1;
     QTest::newRow("other account") << "L" << "blagajna" << "003"
                                    << "<Glavna blagajna>, , RSD, 24300" << -1;
     QTest::newRow("fixed asset") << "S" << "INV-002" << "000002"

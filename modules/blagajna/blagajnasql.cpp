@@ -12,39 +12,49 @@ const QString grupe =
 const QString mesta = QStringLiteral(
     "select sifra, naziv, adresa, mesto from mbroj($1) where tip='L' and vid=$2 order by sifra");
 
-// A reference found on the ledger rows of two customers finds both of them; code, tax number and
-// part of the name are the server's search (no index would serve the name's pattern under the
-// row policies). The debt compares the code as the ledger's own type, which its customer index
-// serves under the row policies. The receivable is the posting model's first zone's, so a
-// customer is listed once whatever the zones.
+// A reference found on the ledger rows of two customers finds both of them, one of the older
+// shape the bill it stands for; code, tax number and part of the name are the server's search
+// (no index would serve the name's pattern under the row policies). The debt compares the code as
+// the ledger's own type, which its customer index serves under the row policies. The receivable is
+// the posting model's first zone's, so a customer is listed once whatever the zones.
 const QStringList trazi = {
     QStringLiteral("select k.sifra::char(7) as sifra,"),
     QStringLiteral("k.pib as pib_jmbg,"),
     QStringLiteral("k.naziv::char(30) as naziv,"),
-    QStringLiteral("(case when k.ptt_broj is null then '' else k.ptt_broj||' ' end||'('||case when k.ptt_pak is null "
-                   "then '' else k.ptt_pak end||') '||case when m.naziv is null then '' else m.naziv end||', '||case "
-                   "when u.naziv is null then '' else u.naziv end||' '||case when k.broj is null then '' else k.broj "
-                   "end||case when k.stan is null or k.stan='' then '' else '/'||k.stan end)::char(50) as adresa,"),
+    QStringLiteral("(case when k.ptt_broj is null then '' else k.ptt_broj||' ' end||'('||case when "
+                   "k.ptt_pak is null "
+                   "then '' else k.ptt_pak end||') '||case when m.naziv is null then '' else "
+                   "m.naziv end||', '||case "
+                   "when u.naziv is null then '' else u.naziv end||' '||case when k.broj is null "
+                   "then '' else k.broj "
+                   "end||case when k.stan is null or k.stan='' then '' else '/'||k.stan "
+                   "end)::char(50) as adresa,"),
     QStringLiteral("k.telefon,"),
-    QStringLiteral("(select sum(dug-pot) as stanje from gknjiga where kid=$KLIJENT and konto=l.konto and "
-                   "entitet=l.entitet and sifra=k.sifra::bpchar) as stanje,"),
+    QStringLiteral(
+        "(select sum(dug-pot) as stanje from gknjiga where kid=$KLIJENT and konto=l.konto and "
+        "entitet=l.entitet and sifra=k.sifra::bpchar) as stanje,"),
     QStringLiteral("l.konto"),
     QStringLiteral("from (select *"),
     QStringLiteral("from komitenti"),
     QStringLiteral("where klijent=$KLIJENT"),
-    QStringLiteral("and (sifra = any ((select komitenti_trazi($KLIJENT,$BUFFER))::text[]) or sifra = any (array(select "
-                   "distinct sifra::text from gknjiga where kid=$KLIJENT and entitet='K' and poziv=$BUFFER)))) k"),
-    QStringLiteral("left outer join lateral (select entitet, konto from ktomodel where entitet='K' and tip=k.tip and vrsta='R' order by zona limit 1) l on true"),
+    QStringLiteral("and (sifra = any ((select komitenti_trazi($KLIJENT,$BUFFER))::text[]) or sifra "
+                   "= any (array(select "
+                   "distinct sifra::text from gknjiga where kid=$KLIJENT and entitet='K' and "
+                   "poziv=funkcije.kom_poziv_racuna($KLIJENT,$BUFFER))))) k"),
+    QStringLiteral("left outer join lateral (select entitet, konto from ktomodel where entitet='K' "
+                   "and tip=k.tip and vrsta='R' order by zona limit 1) l on true"),
     QStringLiteral("left outer join adr_drzave d on d.sifra=k.drzava"),
     QStringLiteral("left outer join adr_mesta  m on m.drzava=k.drzava and m.sifra=k.mesto"),
-    QStringLiteral("left outer join adr_ulice  u on u.drzava=k.drzava and u.mesto=k.mesto and u.sifra=k.ulica"),
+    QStringLiteral("left outer join adr_ulice  u on u.drzava=k.drzava and u.mesto=k.mesto and "
+                   "u.sifra=k.ulica"),
     QStringLiteral("order by m.naziv, u.naziv, k.naziv;"),
 };
 
-// Firm, account, customer and, by invoice, its reference.
+// Firm, account, customer and, by invoice, its reference (a slip of the older shape finds the
+// bill the upgrade gave its delivery place).
 const QString dugPoRacunu =
     QStringLiteral("select sum(dug-pot) as iznos from gknjiga where kid=$1 and konto=$2 and "
-                   "entitet='K' and sifra=$3 and poziv=$4");
+                   "entitet='K' and sifra=$3 and poziv=funkcije.kom_poziv_racuna($1,$4)");
 const QString dugUkupno = QStringLiteral("select sum(dug-pot) as iznos from gknjiga where kid=$1 "
                                          "and konto=$2 and entitet='K' and sifra=$3");
 

@@ -20,9 +20,13 @@ namespace zpv::dokument {
 
 namespace {
 
-const QString kNewNumber =
-    QStringLiteral("select max(broj) as broj from dokument where kid=$1 and objekat=$2 and vd=$3;");
-const QString kIdTaken = QStringLiteral("select true from dokument where kid=$1 and dokid=$2;");
+// An imported bank statement holds its number before it is posted as a document.
+const QString kNewNumber = QStringLiteral(
+    "select max(broj) as broj from (select broj from dokument where kid=$1 and objekat=$2 "
+    "and vd=$3 union all select broj from inp_izvod where kid=$1 and objekat=$2 and vd=$3) x;");
+const QString kIdTaken =
+    QStringLiteral("select true from dokument where kid=$1 and dokid=$2 union all select true from "
+                   "inp_izvod where kid=$1 and dokid=$2;");
 const QString kKindRight = QStringLiteral("select vd_pravo($1);");
 
 QString capitalised(const QString &name)

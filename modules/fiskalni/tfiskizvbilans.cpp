@@ -18,14 +18,21 @@
 
 namespace zpv::fiskalni {
 
+QString lineCost()
+{
+    return QStringLiteral(
+        "case when d.stt='U' then funkcije.lager_prosek(r.kid, r.magacin, r.sifra, d.datum) "
+        "else r.lager_cena end");
+}
+
 QString purchaseValue()
 {
-    return QStringLiteral("r.izlaz*r.lager_cena");
+    return QStringLiteral("r.izlaz*") + lineCost();
 }
 
 QString marginValue()
 {
-    return QStringLiteral("r.izlaz*(r.pcena-r.porez)-r.izlaz*r.lager_cena");
+    return QStringLiteral("r.izlaz*(r.pcena-r.porez)-r.izlaz*") + lineCost();
 }
 
 namespace {
@@ -34,10 +41,14 @@ const QString kMoney = QStringLiteral("999,999,999.99");
 
 QStringList mesLines()
 {
-    return {QStringLiteral("select d.mesec, sum(") + purchaseValue()
-                + QStringLiteral(") as nvred, sum(") + marginValue() + QStringLiteral(") as ruc, "
-                                 "sum(izlaz*porez) as porez, sum(r.izlaz*pcena) as pvred, count(distinct d.dan) as brdana"),
-            QStringLiteral("from (select kid, dokid, extract(month from rac_datum) as mesec, extract(day from rac_datum) as dan "),
+    return {QStringLiteral("select d.mesec, sum(") + purchaseValue() +
+                QStringLiteral(") as nvred, sum(") + marginValue() +
+                QStringLiteral(") as ruc, "
+                               "sum(izlaz*porez) as porez, sum(r.izlaz*pcena) as pvred, "
+                               "count(distinct d.dan) as brdana"),
+            QStringLiteral(
+                "from (select kid, dokid, stt, datum, extract(month from rac_datum) as mesec, "
+                "extract(day from rac_datum) as dan "),
             QStringLiteral("from dokument "),
             QStringLiteral("where kid=$KLIJENT and vd='252') d"),
             QStringLiteral("left outer join rpromet r on r.kid=d.kid and r.dokid=d.dokid"),
@@ -49,30 +60,41 @@ QStringList mesLines()
 // leaves them empty.
 QStringList objLines()
 {
-    return {QStringLiteral("select m.sifra as obj, m.naziv as naziv,"),
-            QStringLiteral("p.nvred as vre_nab, p.ruc as vre_ruc, p.porez as vre_pdv, p.pvred as vre_pro,"),
-            QStringLiteral("k.iznos as mes_pazar, k.gotovina as mes_got, k.cekovi as mes_cek, k.kartice as mes_kar, "
-                           "k.ostalo as mes_ost, $DAN as mes_dana, k.brisecaka as mes_kupaca,"),
-            QStringLiteral("k.iznos/nullif($DAN,0) as dan_pazar, k.brisecaka/nullif($DAN,0) as dan_kupaca, "
-                           "k.korpa as dan_korpa, k.brstav as dan_stav"),
-            QStringLiteral("from (select sifra, naziv from magacini where klijent=$KLIJENT and vrsta='1' and status=true) m"),
-            QStringLiteral("left outer join (select r.kid, r.magacin, d.mesec, sum(") + purchaseValue()
-                + QStringLiteral(") as nvred, sum(") + marginValue() + QStringLiteral(") as ruc, "
-                                 "sum(izlaz*porez) as porez, sum(r.izlaz*pcena) as pvred"),
-            QStringLiteral("from (select kid, dokid, extract(month from rac_datum) as mesec "),
-            QStringLiteral("from dokument "),
-            QStringLiteral("where kid=$KLIJENT and vd='252' and coalesce(extract(month from rac_datum),0)=$MESEC) d"),
-            QStringLiteral("left outer join rpromet r on r.kid=d.kid and r.dokid=d.dokid"),
-            QStringLiteral("group by 1,2,3) p on p.magacin=m.sifra"),
-            QStringLiteral("left outer join (select kid, magacin, extract(month from datum) as mesec, sum(iznos) as iznos, sum(")
-                + cashExpression()
-                + QStringLiteral(") as gotovina, sum(coalesce(pl_cek,0)) as cekovi, sum(coalesce(pl_kre,0)) as kartice, "
-                                 "sum(coalesce(pl_ost,0)) as ostalo, count(*) as brisecaka, avg(iznos) as korpa, "
-                                 "avg(reon) as brstav"),
-            QStringLiteral("from kasa_dok"),
-            QStringLiteral("where kid=$KLIJENT and tip<>'P' and extract(month from datum)=$MESEC"),
-            QStringLiteral("group by 1,2,3) k on k.magacin=m.sifra"),
-            QStringLiteral("order by 1;")};
+    return {
+        QStringLiteral("select m.sifra as obj, m.naziv as naziv,"),
+        QStringLiteral(
+            "p.nvred as vre_nab, p.ruc as vre_ruc, p.porez as vre_pdv, p.pvred as vre_pro,"),
+        QStringLiteral("k.iznos as mes_pazar, k.gotovina as mes_got, k.cekovi as mes_cek, "
+                       "k.kartice as mes_kar, "
+                       "k.ostalo as mes_ost, $DAN as mes_dana, k.brisecaka as mes_kupaca,"),
+        QStringLiteral(
+            "k.iznos/nullif($DAN,0) as dan_pazar, k.brisecaka/nullif($DAN,0) as dan_kupaca, "
+            "k.korpa as dan_korpa, k.brstav as dan_stav"),
+        QStringLiteral("from (select sifra, naziv from magacini where klijent=$KLIJENT and "
+                       "vrsta='1' and status=true) m"),
+        QStringLiteral("left outer join (select r.kid, r.magacin, d.mesec, sum(") +
+            purchaseValue() + QStringLiteral(") as nvred, sum(") + marginValue() +
+            QStringLiteral(") as ruc, "
+                           "sum(izlaz*porez) as porez, sum(r.izlaz*pcena) as pvred"),
+        QStringLiteral(
+            "from (select kid, dokid, stt, datum, extract(month from rac_datum) as mesec "),
+        QStringLiteral("from dokument "),
+        QStringLiteral("where kid=$KLIJENT and vd='252' and coalesce(extract(month from "
+                       "rac_datum),0)=$MESEC) d"),
+        QStringLiteral("left outer join rpromet r on r.kid=d.kid and r.dokid=d.dokid"),
+        QStringLiteral("group by 1,2,3) p on p.magacin=m.sifra"),
+        QStringLiteral("left outer join (select kid, magacin, extract(month from datum) as mesec, "
+                       "sum(iznos) as iznos, sum(") +
+            cashExpression() +
+            QStringLiteral(
+                ") as gotovina, sum(coalesce(pl_cek,0)) as cekovi, sum(coalesce(pl_kre,0)) as "
+                "kartice, "
+                "sum(coalesce(pl_ost,0)) as ostalo, count(*) as brisecaka, avg(iznos) as korpa, "
+                "avg(reon) as brstav"),
+        QStringLiteral("from kasa_dok"),
+        QStringLiteral("where kid=$KLIJENT and tip<>'P' and extract(month from datum)=$MESEC"),
+        QStringLiteral("group by 1,2,3) k on k.magacin=m.sifra"),
+        QStringLiteral("order by 1;")};
 }
 
 const QString kChartMes = QStringLiteral(

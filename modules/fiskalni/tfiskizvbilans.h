@@ -46,8 +46,11 @@ private:
 };
 
 // The cost of a sales line in both analyses: the quantity at the cost posting gave it
-// (`lager_cena`), and its margin: the sales value less its VAT and that cost (r: the line's
-// alias). A sale line's own purchase price and margin columns stay 0 under perpetual stock.
+// (`lager_cena`), a line of a day report not yet posted at the object's average cost on the
+// report's day (`funkcije.lager_prosek`), and its margin: the sales value less its VAT and that
+// cost (r: the line's alias, d: its document's). A sale line's own purchase price and margin
+// columns stay 0 under perpetual stock.
+FISKALNI_EXPORT QString lineCost();
 FISKALNI_EXPORT QString purchaseValue();
 FISKALNI_EXPORT QString marginValue();
 

@@ -14,6 +14,7 @@
 #include "gui/widgetpart.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
+#include "modules/sifarnik/yeardate.h"
 #include "platform/codeblock.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
@@ -150,15 +151,12 @@ int businessYear()
 
 QDate periodEnd()
 {
-    const QDate today = QDate::currentDate();
-    const int year = businessYear();
-    return today.year() == year ? today : QDate(year, 12, 31);
+    return sifarnik::reportMonthEnd();
 }
 
-QDate weekBefore(const QDate &end)
+QDate periodStart(const QDate &end)
 {
-    const QDate start = end.addDays(-7);
-    return start.year() == businessYear() ? start : QDate(businessYear(), 1, 1);
+    return QDate(end.year(), end.month(), 1);
 }
 
 QString grouped(int n)

@@ -77,12 +77,11 @@ private:
 
 // The business year (SysApp:Godina) as a number.
 KNJIGE_EXPORT int businessYear();
-// The default end of a period: today, or 31 December of the business year when today lies in
-// another year.
+// The default end of a period: the last day of the month of the firm's last posted document,
+// or 31 December of the business year before its first one (sifarnik::reportMonthEnd).
 KNJIGE_EXPORT QDate periodEnd();
-// The default start of the books' periods: a week before the end, but not before 1 January of
-// the business year.
-KNJIGE_EXPORT QDate weekBefore(const QDate &end);
+// The default start of the books' periods: the first day of the end's month.
+KNJIGE_EXPORT QDate periodStart(const QDate &end);
 // The number with thousands separators ("1,234").
 KNJIGE_EXPORT QString grouped(int n);
 // The sum of a numeric column over every row of a cursor, in whole cents; the cursor is

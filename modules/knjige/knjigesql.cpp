@@ -354,26 +354,50 @@ const QStringList vatPostingKinds = {
     QStringLiteral("select sifra||' '||naziv as naziv, sifra from pdvvrsta order by sifra;"),
 };
 
-const QStringList vatBook = {
-    // Grouped by the document id under "C" first: the groups are the same, and the sort that
-    // forms them mostly decides on that one key without converting it.
-    QStringLiteral("with v as (select kid, dokid collate \"C\" as dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, vd, vid, vrsta,"),
-    QStringLiteral("sum(case when vrsta<>'A' then osnovica else 0 end) as osnovica, sum(porez) as porez, sum(priznat) as priznat"),
-    QStringLiteral("from pdvnalog"),
-    QStringLiteral("where kid=$KLIJENT and tip=$TIP"),
-    QStringLiteral("and rac_datum>=$DATUMOD and rac_datum<=$DATUMDO and stt='K'"),
-    QStringLiteral("and case when $CHKOBJEKAT then (mbroj=$MBROJ and objekat=$OBJEKAT) else true end"),
-    QStringLiteral("and case when $CHKVD then (vd=$VD and vid=$VID) else true end"),
-    QStringLiteral("and case when $CHKZONA then zona=$ZONA else true end"),
-    QStringLiteral("and case when $CHKVRSTA then vrsta=$VRSTA else true end"),
-    QStringLiteral("group by dokid collate \"C\", kid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet, sifra, vd, vid, vrsta),"),
-    analyticNames(QStringLiteral("v")),
-    QStringLiteral("select v.dokid, v.datum, v.rac_datum, v.rac_broj, d.naziv as vrsta, v.vrsta as v, ")
-        + analyticName(QStringLiteral("v")) + QStringLiteral(" as partner, v.osnovica, v.porez, v.priznat, v.osnovica+v.porez as iznos"),
-    QStringLiteral("from v"),
-    QStringLiteral("left outer join vd_vid d on d.sifra=v.vd and d.vid=v.vid"),
-    QStringLiteral("order by v.rac_datum, v.vd collate \"C\", v.dokid collate \"C\";"),
-};
+namespace {
+
+// The VAT rows of the book's filter whose document is in one status.
+QStringList vatRowsIn(const QString &status)
+{
+    return {
+        QStringLiteral("from pdvnalog"),
+        QStringLiteral("where kid=$KLIJENT and tip=$TIP"),
+        QStringLiteral("and rac_datum>=$DATUMOD and rac_datum<=$DATUMDO and stt='%1'").arg(status),
+        QStringLiteral(
+            "and case when $CHKOBJEKAT then (mbroj=$MBROJ and objekat=$OBJEKAT) else true end"),
+        QStringLiteral("and case when $CHKVD then (vd=$VD and vid=$VID) else true end"),
+        QStringLiteral("and case when $CHKZONA then zona=$ZONA else true end"),
+        QStringLiteral("and case when $CHKVRSTA then vrsta=$VRSTA else true end")};
+}
+
+} // namespace
+
+const QStringList vatBook =
+    QStringList{
+        // Grouped by the document id under "C" first: the groups are the same, and the sort that
+        // forms them mostly decides on that one key without converting it.
+        QStringLiteral("with v as (select kid, dokid collate \"C\" as dokid, oj, mbroj, objekat, "
+                       "datum, rac_datum, rac_broj, entitet, sifra, vd, vid, vrsta,"),
+        QStringLiteral("sum(case when vrsta<>'A' then osnovica else 0 end) as osnovica, sum(porez) "
+                       "as porez, sum(priznat) as priznat")} +
+    vatRowsIn(QStringLiteral("K")) +
+    QStringList{
+        QStringLiteral("group by dokid collate \"C\", kid, oj, mbroj, objekat, datum, rac_datum, "
+                       "rac_broj, entitet, sifra, vd, vid, vrsta),"),
+        analyticNames(QStringLiteral("v")),
+        QStringLiteral(
+            "select v.dokid, v.datum, v.rac_datum, v.rac_broj, d.naziv as vrsta, v.vrsta as v, ") +
+            analyticName(QStringLiteral("v")) +
+            QStringLiteral(
+                " as partner, v.osnovica, v.porez, v.priznat, v.osnovica+v.porez as iznos"),
+        QStringLiteral("from v"),
+        QStringLiteral("left outer join vd_vid d on d.sifra=v.vd and d.vid=v.vid"),
+        QStringLiteral("order by v.rac_datum, v.vd collate \"C\", v.dokid collate \"C\";"),
+    };
+
+const QStringList vatBookPending =
+    QStringList{QStringLiteral("select count(distinct dokid)::int")} +
+    vatRowsIn(QStringLiteral("N"));
 
 const QStringList vatDocument = {
     QStringLiteral("select tarifa, konto, osnovica, porez, priznat, osnovica+porez as iznos"),

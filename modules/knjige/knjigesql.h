@@ -47,7 +47,10 @@ extern const QStringList vatKinds;
 extern const QStringList vatTypes;
 extern const QStringList vatZones;
 extern const QStringList vatPostingKinds;
+// The book lists the final ("K") documents; the pending count is of the posted ones ("N")
+// the same filter finds, which the book leaves out until they are final.
 extern const QStringList vatBook;
+extern const QStringList vatBookPending;
 extern const QStringList vatDocument;
 
 } // namespace zpv::knjige::sql

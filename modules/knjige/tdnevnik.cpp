@@ -98,13 +98,13 @@ TDnevnik::TDnevnik(QWidget *owner, QPoint lowerLeft, QSize outer)
 
 TDnevnik::~TDnevnik() = default;
 
-// The period of the month up to today (or December of a past business year); no search yet.
+// The month of the last posted document (December before the first one); no search yet.
 void TDnevnik::onFormLoad()
 {
     anchoring();
     const QDate end = periodEnd();
     m_edtDo->setData(Value(end));
-    m_edtOd->setData(Value(QDate(end.year(), end.month(), 1)));
+    m_edtOd->setData(Value(periodStart(end)));
 }
 
 void TDnevnik::trazi()

@@ -1,6 +1,8 @@
 #include "modules/knjige/tkepu.h"
 
 #include "db/tpgtable.h"
+#include "db/tpostgre.h"
+#include "db/tresult.h"
 #include "gui/arkon/tquery.h"
 #include "gui/membername.h"
 #include "gui/message.h"
@@ -97,11 +99,20 @@ bool TKepu::getMember(QStringView name, Value &out) const
 
 void TKepu::onFormLoad()
 {
-    m_lstObjekat->setData(Value());
+    // The book of a shop: the firm's first retail object, else the list's first entry.
+    Value shop;
+    if (const auto pg = defaultConnection()) {
+        const auto r = pg->query(
+            QStringLiteral("select sifra from mbroj($1) where tip='M' and vid='1' limit 1;"),
+            {currentFirm()});
+        if (r.ok() && *r && (*r)->rows() > 0)
+            shop = (*r)->cell(0, 0);
+    }
+    m_lstObjekat->setData(shop);
     m_lstTip->setData(Value(u"R"_qs));
     const QDate end = periodEnd();
     m_edtDo->setData(Value(end));
-    m_edtOd->setData(Value(weekBefore(end)));
+    m_edtOd->setData(Value(periodStart(end)));
     primeni();
     anchoring();
 }

@@ -121,7 +121,7 @@ void TKnjizenje::onFormLoad()
     setVd();
     const QDate end = periodEnd();
     m_edtDo->setData(Value(end));
-    m_edtOd->setData(Value(QDate(end.year(), end.month(), 1)));
+    m_edtOd->setData(Value(periodStart(end)));
 }
 
 // The kinds present among the documents of the chosen place and status.

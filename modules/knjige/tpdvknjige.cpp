@@ -1,5 +1,6 @@
 #include "modules/knjige/tpdvknjige.h"
 
+#include "db/pgquery.h"
 #include "db/tpgtable.h"
 #include "gui/membername.h"
 #include "gui/tdate.h"
@@ -25,6 +26,8 @@ namespace {
 
 const QString kBig = QStringLiteral("9,999,999,999.99");
 const QString kSmall = QStringLiteral("999,999,999.99");
+const QString kStatusText =
+    QStringLiteral("Knjiga sadrži dokumente u statusu \"K\" (konačno proknjižene).");
 
 QString text(const Value &v)
 {
@@ -91,11 +94,17 @@ TPdvKnjige::TPdvKnjige(QWidget *owner, QPoint lowerLeft, QSize outer)
     m_qryDok = newQuery(sql::vatDocument, {{u"Klijent"_qs, firm}, {u"DokId"_qs, Value(u""_qs)}});
     m_dsLista = newCursor(m_qryLista);
     m_dsDok = newCursor(m_qryDok);
-    m_brwLista = grid("BrwLista", m_dsLista, u"RED"_qs,
-                      {u"dokid"_qs, u"datum"_qs, u"rac_datum"_qs, u"rac_broj"_qs, u"v"_qs, u"osnovica"_qs,
-                       u"porez"_qs, u"priznat"_qs, u"iznos"_qs, u"vrsta"_qs, u"partner"_qs},
-                      {12, Value(), Value(), 20, 1, kBig, kBig, kBig, kBig, 30, 20}, {4, 152},
-                      {width() - 8, top - 84 - 156});
+    m_brwLista =
+        grid("BrwLista", m_dsLista, u"RED"_qs,
+             {u"dokid"_qs, u"datum"_qs, u"rac_datum"_qs, u"rac_broj"_qs, u"v"_qs, u"osnovica"_qs,
+              u"porez"_qs, u"priznat"_qs, u"iznos"_qs, u"vrsta"_qs, u"partner"_qs},
+             {12, Value(), Value(), 20, 1, kBig, kBig, kBig, kBig, 30, 20}, {4, 152},
+             {width() - 8, top - 84 - 180});
+    // Which documents the book holds, and the posted ones it leaves out until they are final.
+    m_lblStatus = gui::named(label(this, kStatusText, {4, top - 108}, {width() - 8, 20}, -1,
+                                   Qt::AlignLeft | Qt::AlignVCenter),
+                             "LblStatus");
+    m_lblStatus->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     m_brwLista->itemMarked = block([this](auto) { detalji(); });
     m_brwLista->itemSelected = block([this](auto) { odaberi(); });
     const char *captions[] = {"DokId", "Datum", "Vrsta", "Račun", "Partner"};
@@ -122,6 +131,7 @@ TPdvKnjige::TPdvKnjige(QWidget *owner, QPoint lowerLeft, QSize outer)
     listMembers(u"Dok"_qs, m_qryDok, m_dsDok);
     anchor(grp, "XF", "YR", "XF", "YF");
     anchor(prn, "XR", "YR", "XF", "YF");
+    anchor(m_lblStatus, "XF", "YR", "XR", "YF");
     anchor(m_brwLista, "XF", "YF", "XR", "YR");
     anchor(m_brwDok, "XF", "YF", "XR", "YF");
     onFormLoad();
@@ -139,7 +149,7 @@ void TPdvKnjige::onFormLoad()
     m_lstVrsta->setData(Value());
     const QDate end = periodEnd();
     m_edtDo->setData(Value(end));
-    m_edtOd->setData(Value(QDate(end.year(), end.month(), 1)));
+    m_edtOd->setData(Value(periodStart(end)));
     anchoring();
 }
 
@@ -161,6 +171,20 @@ void TPdvKnjige::trazi()
     setQueryParam(m_qryLista, u"DatumOd", m_edtOd->getData());
     setQueryParam(m_qryLista, u"DatumDo", m_edtDo->getData());
     m_dsLista->refresh();
+    // The same filter over the posted documents not yet final, which the book leaves out.
+    const Value pending = newQuery(sql::vatBookPending, {});
+    for (const char16_t *name :
+         {u"Klijent", u"Tip", u"ChkObjekat", u"MBroj", u"Objekat", u"ChkVd", u"Vd", u"Vid",
+          u"ChkZona", u"Zona", u"ChkVrsta", u"Vrsta", u"DatumOd", u"DatumDo"})
+        setQueryParam(pending, name, queryParam(m_qryLista, name));
+    const ResultPtr counted = PGUSE(nullptr, boundStatement(pending));
+    const int left = counted && counted->rows() > 0 ? counted->cell(0, 0).toInt() : 0;
+    PGCLOSE(counted);
+    m_lblStatus->setText(
+        left > 0 ? kStatusText + QStringLiteral(" Dokumenata u statusu \"N\" sa PDV stavkama "
+                                                "u periodu, koji nisu u knjizi: %1.")
+                                     .arg(left)
+                 : kStatusText);
     for (const char16_t *col : {u"osnovica", u"porez", u"priznat", u"iznos"})
         m_brwLista->setCaption(u"F"_qs, QString::fromUtf16(col),
                                Value(columnSum(*m_dsLista, QString::fromUtf16(col))));

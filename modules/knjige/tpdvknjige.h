@@ -31,6 +31,7 @@ public:
     gui::TDate *from() const { return m_edtOd; }
     gui::TDate *to() const { return m_edtDo; }
     QLabel *infoDokId() const { return m_info[0]; }
+    QLabel *statusInfo() const { return m_lblStatus; }
 
 private:
     QCheckBox *m_edtObjekat = nullptr;
@@ -46,6 +47,7 @@ private:
     QCheckBox *m_edtVrsta = nullptr;
     TDsListBox *m_lstVrsta = nullptr;
     QLabel *m_info[5] = {};
+    QLabel *m_lblStatus = nullptr;
     Value m_qryLista;
     Value m_qryDok;
     std::shared_ptr<TPgTable> m_dsLista;

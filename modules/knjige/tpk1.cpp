@@ -104,7 +104,7 @@ void TPk1::onFormLoad()
     m_lstVd->setData(Value());
     const QDate end = periodEnd();
     m_edtDo->setData(Value(end));
-    m_edtOd->setData(Value(weekBefore(end)));
+    m_edtOd->setData(Value(periodStart(end)));
     m_pan->setHorizontalHeaderLabels({u"Kolona"_qs, u"Sadrzaj"_qs});
     m_pan->setColumnWidth(0, 100);
     m_pan->setColumnWidth(1, 200);

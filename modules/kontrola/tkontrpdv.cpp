@@ -84,9 +84,9 @@ TKontrPDV::TKontrPDV(QWidget *owner)
 void TKontrPDV::onFormLoad()
 {
     m_lstTip->setData(QStringLiteral("U"));
-    const QDate today = sifarnik::dayInYear();
-    dateFrom()->setData(QDate(today.year(), today.month(), 1));
-    dateTo()->setData(today);
+    const QDate end = sifarnik::reportMonthEnd();
+    dateFrom()->setData(QDate(end.year(), end.month(), 1));
+    dateTo()->setData(end);
     tolerance()->setValue(0);
 }
 

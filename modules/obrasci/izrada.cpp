@@ -17,6 +17,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimer>
+#include <QApplication>
 
 #include <cmath>
 #include <functional>
@@ -129,6 +131,22 @@ Result<ResultPtr> read(const QString &sql, const QStringList &params = {})
 void refuse(const QString &text)
 {
     showFailure(text);
+}
+
+// A build run by a document's store script is inside the store's transaction: its box waits
+// until the store has ended, so no box holds the transaction (and the busy lock) open.
+bool insideTransaction()
+{
+    Transaction probe;
+    return probe.level() > 1;
+}
+
+void say(bool later, const std::function<void()> &box)
+{
+    if (later)
+        QTimer::singleShot(0, qApp, box);
+    else
+        box();
 }
 
 Value &at(Value &position, int element)
@@ -727,29 +745,38 @@ void buildStatement(Vrsta v, const QString &firm, const QString &dokId)
 {
     script::PrivateScope scope;
     Build b{v, firm, dokId, {}, {}, {}, {}, 0};
-    auto doc = shownQuery(
-        nullptr,
+    const bool later = insideTransaction();
+    auto doc = read(
         QStringLiteral("select kid, dokid, rac_datum from dokument where kid=$1 and dokid=$2;"),
         {firm, dokId});
-    if (!doc)
+    if (!doc) {
+        const Error &e = doc.error();
+        say(later, [e] {
+            showFailure(e.message + (e.detail.isEmpty() ? QString() : u"\r\n" + e.detail));
+        });
         return;
+    }
     if ((*doc)->rows() == 0) {
-        gui::warning(QStringLiteral("Dokument ne postoji."));
+        say(later, [] { gui::warning(QStringLiteral("Dokument ne postoji.")); });
         return;
     }
     const QString year = sifarnik::sysMember(u"SysApp", u"Godina").text().trimmed();
     b.od = parseDate(QString(QStringLiteral("01.01.") + year));
     b.doDatuma = (*doc)->cell(0, 2).date();
     if (auto r = run(b, scope); !r) {
-        refuse(QStringLiteral("Obrazac nije kreiran: ") + r.error().message
-               + (r.error().detail.isEmpty() ? QString() : u"\r\n" + r.error().detail));
+        const QString text = QStringLiteral("Obrazac nije kreiran: ") + r.error().message +
+                             (r.error().detail.isEmpty() ? QString() : u"\r\n" + r.error().detail);
+        say(later, [text] { refuse(text); });
         return;
     }
     QString done = successText(v) + formatDate(b.doDatuma);
+    if (v == Vrsta::Aneks)
+        done += QStringLiteral("\r\nTo je stariji obrazac statističkog aneksa, a ne tekući "
+                               "statistički izveštaj (9001-9136).");
     if (!b.skipped.isEmpty())
         done += QStringLiteral("\r\nPozicije prethodne godine kojih nema u obrascu nisu prenete: ")
                 + b.skipped.join(QStringLiteral(", "));
-    gui::warning(done);
+    say(later, [done] { gui::warning(done); });
 }
 
 } // namespace zpv::obrasci

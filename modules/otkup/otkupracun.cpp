@@ -24,8 +24,8 @@ Stavka stavka(const Obracun &o, double cena, const QString &vid, double prodajna
 {
     Stavka s;
     // The farmer is owed the list's amount to the cent: the stock takes what that amount leaves
-    // after the compensation, which the server works out per line at its rate. A six-decimal
-    // unit cost gives that stock value exactly for any line under 10,000 units.
+    // after the compensation, which the server works out per line at its rate and keeps with
+    // the line (a six-decimal unit cost gives it only under 10,000 units).
     const double kol = roundMoney(o.neto, 3);
     const double dCena = roundMoney(cena, 6);
     const double stopaNad = o.vrednost != 0 ? roundMoney(100 * o.porez / o.vrednost, 2) : 0;

@@ -137,11 +137,17 @@ const QString ambZaglavlje =
         " v.prevoz, v.valuta") +
     zaglavljeIzvori;
 
-// The lines carry the document's date as their delivery date, which the state tab selects by.
+// The lines carry the document's date as their delivery date, which the state tab selects by,
+// and their stock value to the cent as the server works it out (the farmer is credited mass x
+// price at any mass; a six-decimal unit cost gives that only below 10,000 units).
 const QString otkupStavka =
     stavkaPocetak +
-    QStringLiteral("tarifa,stopa,ulaz,ncena,prenet,dcena,marprc,marizn,osnovica,porez,pcena)") +
-    stavkaVrednosti + QStringLiteral("$9,$10,$11,$12,$13,$14,$15,$16,$17,$18,$19,$20);");
+    QStringLiteral(
+        "tarifa,stopa,ulaz,ncena,prenet,dcena,marprc,marizn,osnovica,porez,pcena,nab_iznos)") +
+    stavkaVrednosti +
+    QStringLiteral(
+        "$9,$10,$11,$12,$13,$14,$15,$16,$17,$18,$19,$20,"
+        "funkcije.otkup_vrednost($12::numeric,$13::numeric,$14::numeric,$15::numeric));");
 
 // Crates handed out leave at the object's average; returned ones come in at the cost the
 // farmer's crates left at (the server's rule), so a round trip nets to zero.
@@ -196,10 +202,13 @@ const QStringList dokumenti = {
 };
 
 const QStringList stavke = {
-    QStringLiteral("select r.dokstav as rbroj, a.sifra as id, a.orgsifra as sifra, a.naziv, a.jm, r.tarifa as t, "
-                   "r.stopa, r.ulaz as kol, r.valuta, r.ncena, r.rabprc as r, r.rabizn, r.prenet, r.dcena, "
-                   "r.ulaz*(r.ncena-r.rabizn) as nvred, r.zt, r.marprc as m, r.marizn, r.osnovica, r.porez, "
-                   "r.pcena"),
+    QStringLiteral(
+        "select r.dokstav as rbroj, a.sifra as id, a.orgsifra as sifra, a.naziv, a.jm, r.tarifa as "
+        "t, "
+        "r.stopa, r.ulaz as kol, r.valuta, r.ncena, r.rabprc as r, r.rabizn, r.prenet, r.dcena, "
+        "coalesce(r.nab_iznos, r.ulaz*(r.ncena-r.rabizn)) as nvred, r.zt, r.marprc as m, r.marizn, "
+        "r.osnovica, r.porez, "
+        "r.pcena"),
     QStringLiteral("from (select * from rpromet where kid=$KLIJENT and dokid=$DOKID) r"),
     QStringLiteral("left outer join artikli a on a.maska=$MASKA and a.sifra=r.sifra"),
     QStringLiteral("order by r.dokstav;"),

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMultiMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void everyServerFileIsNamed();
     void namedFilesExist();
     void theIndexNamesTheCalls();
+    void historyIsCurrent();
 
 private:
     QDir m_root;
@@ -177,6 +179,144 @@ void tst_DocsNamed::theIndexNamesTheCalls()
     }
     QVERIFY(rows > 20);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+namespace {
+
+// The server code a versioned file defines, file by file and line by line, with the db/code
+// file of that object today. The versioned files are never edited, so their function, view
+// and trigger bodies stay as they were when they ran; the live one is in db/code.
+struct Definition
+{
+    QString where;  // db/server/NNN_x.sql:line
+    QString object; // "function funkcije.x", "view @SHEMA.vw", "trigger t on root.x"
+};
+
+QString normalName(QString name)
+{
+    name = name.toLower().remove(u'"');
+    if (name.startsWith(QLatin1String("posl.")))
+        name = QStringLiteral("@shema.") + name.mid(5);
+    return name.replace(QLatin1String("@shema."), QLatin1String("@SHEMA."));
+}
+
+QList<Definition> historicalDefinitions(const QDir &root)
+{
+    static const QRegularExpression function(
+        QStringLiteral(
+            "^\\s*create\\s+(?:or\\s+replace\\s+)?(?:function|procedure)\\s+([\\w.\"@]+)\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression view(
+        QStringLiteral("^\\s*create\\s+(?:or\\s+replace\\s+)?view\\s+([\\w.\"@]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression trigger(
+        QStringLiteral(
+            "^\\s*create\\s+(?:or\\s+replace\\s+)?(?:constraint\\s+)?trigger\\s+([\\w\"]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression onTable(QStringLiteral("\\bon\\s+([\\w.\"@]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QList<Definition> found;
+    const QDir server(root.filePath(QStringLiteral("db/server")));
+    for (const QString &file : entries(server, {"*.sql"}, QDir::Files)) {
+        const QStringList lines = readText(server.filePath(file)).split(u'\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString where = QStringLiteral("db/server/%1:%2").arg(file).arg(i + 1);
+            if (const auto m = function.match(lines[i]); m.hasMatch()) {
+                found.append({where, QStringLiteral("function ") + normalName(m.captured(1))});
+            } else if (const auto v = view.match(lines[i]); v.hasMatch()) {
+                found.append({where, QStringLiteral("view ") + normalName(v.captured(1))});
+            } else if (const auto t = trigger.match(lines[i]); t.hasMatch()) {
+                // The table follows "on", on this line or one of the next few.
+                const QString rest = lines.mid(i, 4).join(u' ').mid(t.capturedEnd(0));
+                const auto on = onTable.match(rest);
+                found.append({where, QStringLiteral("trigger %1 on %2")
+                                         .arg(t.captured(1).toLower().remove(u'"'),
+                                              on.hasMatch() ? normalName(on.captured(1))
+                                                            : QStringLiteral("?"))});
+            }
+        }
+    }
+    return found;
+}
+
+// Each object of db/code by the same names: overloads of one function share the name.
+QMultiMap<QString, QString> liveFiles(const QDir &root)
+{
+    QMultiMap<QString, QString> live;
+    const QString code = root.filePath(QStringLiteral("db/code"));
+    QDirIterator it(code, {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        for (const QString &line : readText(path).split(u'\n')) {
+            if (!line.startsWith(QLatin1String("-- zpvdb: ")) ||
+                line == QLatin1String("-- zpvdb: superuser"))
+                continue;
+            QString object = line.mid(10).trimmed();
+            if (object.startsWith(QLatin1String("procedure ")))
+                object = QStringLiteral("function ") + object.mid(10);
+            if (object.startsWith(QLatin1String("function ")))
+                object = object.left(object.indexOf(u'('));
+            const qsizetype space = object.indexOf(u' ');
+            const QString kind = object.left(space);
+            QString rest = object.mid(space + 1);
+            if (kind == QLatin1String("trigger")) {
+                const qsizetype on = rest.indexOf(QLatin1String(" on "));
+                rest =
+                    rest.left(on).toLower() + QStringLiteral(" on ") + normalName(rest.mid(on + 4));
+            } else {
+                rest = normalName(rest);
+            }
+            live.insert(kind + u' ' + rest, root.relativeFilePath(path));
+        }
+    }
+    return live;
+}
+
+QString historyText(const QDir &root)
+{
+    const QMultiMap<QString, QString> live = liveFiles(root);
+    QString text = QStringLiteral(
+        "# History in the versioned files\n\n"
+        "Made by `tst_docs_named` (`ZPV_WRITE_HISTORY=1 build/bin/tst_docs_named "
+        "historyIsCurrent`\n"
+        "writes it again; the test fails while it is stale). The versioned files of this folder "
+        "ran\n"
+        "once and are never edited, so the functions, views and triggers they define are the "
+        "bodies\n"
+        "those objects had when each file ran. The live body of each is its file in `db/code/`\n"
+        "(`zpvdb upgrade` applies those after the versioned files): read that one. \"none\" marks "
+        "an\n"
+        "object no longer made (dropped later, or a helper of one data move).\n\n"
+        "| definition | object | live file |\n|---|---|---|\n");
+    for (const Definition &d : historicalDefinitions(root)) {
+        QStringList files = live.values(d.object);
+        files.sort();
+        text += QStringLiteral("| %1 | `%2` | %3 |\n")
+                    .arg(d.where, d.object,
+                         files.isEmpty()
+                             ? QStringLiteral("none")
+                             : QStringLiteral("`") + files.join(QStringLiteral("`, `")) + u'`');
+    }
+    return text;
+}
+
+} // namespace
+
+// db/server/HISTORY.md names every historical definition beside its live file, made from the
+// files themselves, so it cannot go stale.
+void tst_DocsNamed::historyIsCurrent()
+{
+    const QString path = m_root.filePath(QStringLiteral("db/server/HISTORY.md"));
+    const QString expected = historyText(m_root);
+    if (qEnvironmentVariableIsSet("ZPV_WRITE_HISTORY")) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(expected.toUtf8());
+    }
+    QVERIFY(expected.count(u'\n') > 300);
+    QVERIFY2(readText(path) == expected,
+             "db/server/HISTORY.md is stale: ZPV_WRITE_HISTORY=1 build/bin/tst_docs_named "
+             "historyIsCurrent writes it again");
 }
 
 QTEST_GUILESS_MAIN(tst_DocsNamed)

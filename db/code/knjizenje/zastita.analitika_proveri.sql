@@ -3,8 +3,8 @@
 -- A non-zero ledger row on an analytic entity that names one of its kind (a partner, a
 -- customer, an employee, ...) must name which: without the code it is nobody's and every
 -- reader by analytic misses it. The own firm ("I") and no analytic ("N", or none at all) need
--- none. A money
--- line is named by its own number, any other row by its number in the ledger.
+-- none. A money or journal line is named by its own number, any other row by its number in
+-- the ledger.
 create or replace function zastita.analitika_proveri(p_klijent text, p_dokids text[])
  returns void
  language plpgsql
@@ -31,7 +31,7 @@ begin
       join root.vd_vid v on v.sifra = d.vd and v.vid = d.vid
       join fpromet f on f.kid = d.kid and f.dokid = d.dokid
      where d.kid = p_klijent::bpchar and d.dokid = any (p_dokids::bpchar[])
-       and v.klasa = 'F' and v.vrsta in ('B', 'G') and d.stt in ('N', 'K')
+       and v.klasa = 'F' and v.vrsta in ('B', 'G', 'N') and d.stt in ('N', 'K')
        and round(f.dug, 2) <> 0
        and nullif(btrim(coalesce(nullif(btrim(f.entitet), ''), d.entitet)), '') not in ('N', 'I')
        and nullif(btrim(coalesce(nullif(btrim(f.sifra), ''), d.sifra)), '') is null

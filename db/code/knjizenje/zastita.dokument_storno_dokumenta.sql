@@ -33,7 +33,7 @@ begin
         'info', quote_literal(coalesce(p_opis, 'Storno dokumenta ' || substr(d.dokid, 1, 3) || '-'
                                                || substr(d.dokid, 4, 3) || '-' || substr(d.dokid, 7)))));
     perform funkcije.dokument_stavke_kopiraj('rpromet', p_klijent, p_dokid, novi, 'K',
-        '{"ulaz": "-s.ulaz", "izlaz": "-s.izlaz"}');
+        '{"ulaz": "-s.ulaz", "izlaz": "-s.izlaz", "nab_iznos": "-s.nab_iznos"}');
     perform funkcije.dokument_stavke_kopiraj('fpromet', p_klijent, p_dokid, novi, 'K',
         '{"osnovica": "-s.osnovica", "pdv": "-s.pdv", "priznat": "-s.priznat", "dug": "-s.dug"}');
     perform funkcije.dokument_stavke_kopiraj('cpromet', p_klijent, p_dokid, novi, 'K',

@@ -27,6 +27,8 @@ declare
     e text[] := '{}';
     s text[] := '{}';
     vl date[] := '{}';   -- a money line's own due date (rows past the lines take the document's)
+    rb text[] := '{}';   -- and the invoice it settles, with its date (a journal line's own)
+    rd date[] := '{}';
     dg numeric[] := '{}';
     pt numeric[] := '{}';
     -- the VAT rows, one per tariff
@@ -223,7 +225,11 @@ begin
             e := e || ''::text;
             s := s || ''::text;
         else
-            k := k || protiv || kto_vd;
+            -- goods sold: the revenue account of the object the document is numbered at, else
+            -- the kind's
+            k := k || protiv || coalesce((select nullif(btrim(m.kto_prihoda), '') from root.magacini m
+                                          where v.mbroj = 'M' and m.klijent = d.kid and m.sifra = d.objekat),
+                                         kto_vd);
             dg := dg || (v_osn + v_pdv) || 0::numeric;
             pt := pt || 0::numeric || v_osn;
             e := e || d.entitet::text || ''::text;
@@ -240,11 +246,13 @@ begin
             select coalesce(nullif(btrim(f.konto), ''), kto_vd) as konto,
                    coalesce(nullif(f.entitet, ''), d.entitet) as entitet,
                    coalesce(nullif(btrim(f.sifra), ''), d.sifra) as sifra, round(f.dug, 2) as iznos,
-                   f.rac_valuta
+                   f.rac_valuta, nullif(btrim(f.rac_broj), '') as rac_broj, f.rac_datum
             from fpromet f where f.kid = d.kid and f.dokid = d.dokid order by f.dokstav
         loop
             k := k || l.konto::text;
             vl := vl || l.rac_valuta;
+            rb := rb || l.rac_broj;
+            rd := rd || case when l.rac_broj is not null then l.rac_datum end;
             e := e || l.entitet::text;
             s := s || l.sifra::text;
             dg := dg || greatest(l.iznos, 0);
@@ -256,6 +264,28 @@ begin
         s := s || ''::text;
         dg := dg || greatest(-v_osn, 0);
         pt := pt || greatest(v_osn, 0);
+    elsif v.klasa = 'F' and v.vrsta = 'N' then
+        -- a journal entry: each line is one ledger row as it was typed, nothing against them;
+        -- a reversal's lines (form "S", amounts negated) stay on the original's sides
+        v_d := case when d.oblik = 'S' then -1 else 1 end;
+        for l in
+            select f.dokstav, nullif(btrim(f.konto), '') as konto, coalesce(f.entitet, '') as entitet,
+                   coalesce(btrim(f.sifra), '') as sifra, round(f.dug, 2) as iznos,
+                   nullif(btrim(f.rac_broj), '') as rac_broj, f.rac_datum, f.rac_valuta
+            from fpromet f where f.kid = d.kid and f.dokid = d.dokid order by f.dokstav
+        loop
+            if l.konto is null and l.iznos <> 0 then
+                raise exception 'Dokument %, stavka %: konto nije upisan.', p_dokid, l.dokstav;
+            end if;
+            k := k || l.konto::text;
+            e := e || case when l.entitet = 'N' then '' else l.entitet::text end;
+            s := s || l.sifra::text;
+            dg := dg || case when v_d * l.iznos > 0 then l.iznos else 0 end;
+            pt := pt || case when v_d * l.iznos < 0 then -l.iznos else 0 end;
+            vl := vl || coalesce(l.rac_valuta, l.rac_datum);
+            rb := rb || l.rac_broj;
+            rd := rd || l.rac_datum;
+        end loop;
     elsif v.klasa = 'F' then
         -- invoices, costs and advances: the base on the lines' accounts (cost kinds always on
         -- the kind's), the VAT per tariff from its total on the direction's account, the whole
@@ -360,9 +390,9 @@ begin
     insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra,
                          rac_broj, rac_datum, rac_valuta, rac_poziv, dug, pot, csd, stt)
     select d.kid, d.dokid, row_number() over (order by u.n), d.datum, d.vd, d.vid, d.oj, u.konto,
-           nullif(u.ent, ''), nullif(btrim(u.sif), ''), d.rac_broj, v_racd,
+           nullif(u.ent, ''), nullif(btrim(u.sif), ''), coalesce(u.broj, d.rac_broj), coalesce(u.rdatum, v_racd),
            coalesce(u.valuta, v_racv), d.rac_poziv, u.dug, u.pot, coalesce(d.csd, 'RSD'), d.stt
-    from unnest(k, e, s, dg, pt, vl) with ordinality u (konto, ent, sif, dug, pot, valuta, n)
+    from unnest(k, e, s, dg, pt, vl, rb, rd) with ordinality u (konto, ent, sif, dug, pot, valuta, broj, rdatum, n)
     where u.dug <> 0 or u.pot <> 0;
     perform zastita.analitika_proveri(p_klijent, array[p_dokid]);
     insert into pdvnalog (kid, dokid, oj, mbroj, objekat, datum, rac_datum, rac_broj, entitet,

@@ -39,7 +39,8 @@ begin
     join dokument d on d.kid = p_klijent::bpchar and d.dokid = u.dokid
     join root.vd_vid v on v.sifra = d.vd and v.vid = d.vid
     cross join lateral (select coalesce(nullif(btrim(d.dok_zona), ''), '0') as zona) z
-    where d.stt in ('N', 'K') and v.klasa in ('R', 'F');
+    -- a journal entry is posted line by line by kontiranje (few, and its rows are its lines)
+    where d.stt in ('N', 'K') and v.klasa in ('R', 'F') and not (v.klasa = 'F' and v.vrsta = 'N');
     -- its statistics first, so the checks below join the documents' lines by hashing
     analyze kv_dok;
     -- the goods lines read once: their amounts per document, object, tariff and rate, and in
@@ -144,10 +145,10 @@ begin
     analyze kv_pdv;
 
     -- the ledger rows in the order kontiranje writes them: blok, kljuc, stav, pod, t (the VAT
-    -- rows' tariffs); valuta a money line's own due date
+    -- rows' tariffs); valuta a money line's own due date, broj and rdatum the invoice it settles
     create temp table kv_red (dokid char(12), blok int, kljuc text, stav int, pod int, konto text,
                               ent text, sif text, dug numeric, pot numeric, c numeric,
-                              t int not null default 0, valuta date) on commit drop;
+                              t int not null default 0, valuta date, broj text, rdatum date) on commit drop;
     -- goods: the stock of each object the lines name, its cost of goods sold
     insert into kv_red
     select a.dokid, 1, a.magacin::text, 0, u.pod, u.konto, u.ent, u.sif, u.dug, u.pot,
@@ -203,7 +204,9 @@ begin
         union all
         select 1, d.protiv, d.entitet::text, d.sifra::text, t.osn + t.pdv, 0::numeric where coalesce(d.tip not in ('U', 'N'), true)
         union all
-        select 2, d.kto_vd, '', '', 0::numeric, t.osn where coalesce(d.tip not in ('U', 'N'), true)
+        select 2, coalesce((select nullif(btrim(m.kto_prihoda), '') from root.magacini m
+                            where d.mbroj = 'M' and m.klijent = d.kid and m.sifra = d.objekat), d.kto_vd),
+               '', '', 0::numeric, t.osn where coalesce(d.tip not in ('U', 'N'), true)
     ) u (pod, konto, ent, sif, dug, pot)
     where d.klasa = 'R';
     -- the VAT per tariff, its tariff the analytic: after the stock and before the counterpart
@@ -217,11 +220,12 @@ begin
     where case when p.tip = 'F' then p.osnovica <> 0 or p.porez <> 0
                else p.porez <> 0 or not p.bez_protiv and p.osnovica <> 0 end;
     -- money (bank, cash): each line on its own account, the kind's account against them
-    insert into kv_red (dokid, blok, kljuc, stav, pod, konto, ent, sif, dug, pot, c, valuta)
+    insert into kv_red (dokid, blok, kljuc, stav, pod, konto, ent, sif, dug, pot, c, valuta, broj, rdatum)
     select d.dokid, 1, '', f.dokstav, 0, coalesce(nullif(btrim(f.konto), ''), d.kto_vd)::text,
            coalesce(nullif(f.entitet, ''), d.entitet)::text,
            coalesce(nullif(btrim(f.sifra), ''), d.sifra)::text,
-           greatest(round(f.dug, 2), 0), greatest(-round(f.dug, 2), 0), 0, f.rac_valuta
+           greatest(round(f.dug, 2), 0), greatest(-round(f.dug, 2), 0), 0, f.rac_valuta,
+           nullif(btrim(f.rac_broj), ''), case when nullif(btrim(f.rac_broj), '') is not null then f.rac_datum end
     from kv_dok d join fpromet f on f.kid = d.kid and f.dokid = d.dokid
     where d.novac;
     insert into kv_red
@@ -279,7 +283,7 @@ begin
            row_number() over (partition by r.dokid collate "C"
                               order by r.blok, r.kljuc, r.stav, r.pod, r.t),
            d.datum, d.vd, d.vid, d.oj, r.konto, nullif(r.ent, ''), nullif(btrim(r.sif), ''),
-           d.rac_broj, d.racd, coalesce(r.valuta, d.racv), d.rac_poziv,
+           coalesce(r.broj, d.rac_broj), coalesce(r.rdatum, d.racd), coalesce(r.valuta, d.racv), d.rac_poziv,
            case when nullif(r.ent, '')::char(1) = 'K' then d.rac_poziv end,
            r.dug, r.pot, coalesce(d.csd, 'RSD'), 1, 0, 0, d.stt, 0
     from kv_red r join kv_dok d on d.dokid = r.dokid

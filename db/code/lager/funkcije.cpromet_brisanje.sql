@@ -1,6 +1,7 @@
 -- zpvdb: function funkcije.cpromet_brisanje()
 -- Lines of a price change deleted (or its whole document): their items are valued again without
--- them, and a change that is left, out of entry, is posted again. The guard refuses it for a
+-- them, a change that is left, out of entry, is posted again, and the stock's price is the one
+-- the posted price rows left give. The guard refuses it for a
 -- posted ("K") change before this runs.
 create or replace function funkcije.cpromet_brisanje()
  returns trigger
@@ -23,6 +24,10 @@ begin
              order by s.kid, s.objekat, s.sifra loop
         perform funkcije.lager_iznos(k.kid, k.objekat, k.sifra, null, null);
     end loop;
+    -- a posted price row that goes gives the stock the price before it
+    perform funkcije.lager_cene(tg_table_schema, array(
+        select row(s.kid, s.objekat, s.sifra, s.dokid, s.dokstav, s.trzisna)::funkcije.lager_cena
+        from stara s where s.stt in ('N', 'K') and s.objekat is not null and s.sifra is not null));
     if staro is not null then
         perform set_config('search_path', staro, true);
     end if;

@@ -9,8 +9,13 @@ declare
     p funkcije.lager_cena[] := array(
         select row(n.kid, n.objekat, n.sifra, n.dokid, n.dokstav, n.trzisna)::funkcije.lager_cena
         from nova n join stara s on s.oid = n.oid
-        where n.stt = 'K' and s.stt is distinct from 'K' and n.objekat is not null
-          and n.sifra is not null);
+        where (n.stt in ('N', 'K')) is distinct from (s.stt in ('N', 'K'))
+          and n.objekat is not null and n.sifra is not null
+        union all
+        select row(n.kid, n.objekat, n.sifra, n.dokid, n.dokstav, n.trzisna)::funkcije.lager_cena
+        from nova n join stara s on s.oid = n.oid
+        where n.stt in ('N', 'K') and (n.trzisna, n.objekat, n.sifra) is distinct from (s.trzisna, s.objekat, s.sifra)
+          and n.objekat is not null and n.sifra is not null);
 begin
     if p <> '{}' then
         perform funkcije.lager_cene(tg_table_schema, p);

@@ -8,7 +8,7 @@ as $function$
 declare
     p funkcije.lager_cena[] := array(
         select row(n.kid, n.objekat, n.sifra, n.dokid, n.dokstav, n.trzisna)::funkcije.lager_cena
-        from nova n where n.stt = 'K' and n.objekat is not null and n.sifra is not null);
+        from nova n where n.stt in ('N', 'K') and n.objekat is not null and n.sifra is not null);
 begin
     if p <> '{}' then
         perform funkcije.lager_cene(tg_table_schema, p);

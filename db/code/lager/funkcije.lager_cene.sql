@@ -1,6 +1,7 @@
 -- zpvdb: function funkcije.lager_cene(text,funkcije.lager_cena[])
--- Price rows take effect in the object's stock rows when their document is posted: the last
--- row of each item a statement posted gives the price.
+-- The stock rows' selling price follows the price rows of posted documents: for each item a
+-- statement's price rows name, the price of the latest posted one (funkcije.cena_zalihe), so a
+-- receipt posted to "N" sets its prices and one moved back to entry gives the former ones back.
 create or replace function funkcije.lager_cene(p_shema text, p funkcije.lager_cena[])
  returns void
  language plpgsql
@@ -9,9 +10,11 @@ declare
     staro text := funkcije.godina_na_putu(p_shema);
 begin
     insert into lager as g (kid, magacin, sifra, cena)
-    select distinct on (n.kid, n.objekat, n.sifra) n.kid, n.objekat, n.sifra, n.trzisna
-    from unnest(p) n
-    order by n.kid, n.objekat, n.sifra, n.dokid desc, n.dokstav desc
+    select x.kid, x.objekat, x.sifra, x.cena
+    from (select n.kid, n.objekat, n.sifra,
+                 funkcije.cena_zalihe(n.kid, n.objekat, n.sifra, 'infinity') as cena
+          from (select distinct n.kid, n.objekat, n.sifra from unnest(p) n) n) x
+    where x.cena is not null
     on conflict (kid, magacin, sifra) do update set cena = excluded.cena
     where g.cena is distinct from excluded.cena;
     if staro is not null then

@@ -59,7 +59,10 @@ begin
         prosek := coalesce(prosek, 0);
     end if;
     for l in
-        select r.oid, r.dokid, r.ulaz, r.izlaz, r.ncena - r.rabizn as nabavna, r.lager_cena,
+        select r.oid, r.dokid, r.ulaz, r.izlaz,
+               -- a line that carries its own stock value (a purchase from a farmer) comes in at it
+               case when r.nab_iznos is not null and r.ulaz <> 0 then round(r.nab_iznos / r.ulaz, 20)
+                    else r.ncena - r.rabizn end as nabavna, r.lager_cena,
                vv.tip as smer, o.oid as izvor, o.lager_cena as izvor_cena, p.lager_cena as slanje
         from rpromet r
         join dokument d on d.kid = r.kid and d.dokid = r.dokid

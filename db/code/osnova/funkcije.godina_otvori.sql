@@ -1,5 +1,6 @@
 -- zpvdb: function funkcije.godina_otvori(text)
--- Opens the year after the newest one from the newest year's schema, in one transaction.
+-- Opens the year after the newest one from the newest year's schema, in one transaction; the
+-- first year of an installation (no year yet) is any year, from the model year's schema.
 -- Only a user of the administrators' group (001) with the right password may do it.
 create or replace function funkcije.godina_otvori(p_godina text)
  returns text
@@ -21,16 +22,17 @@ begin
     end if;
     select max(g.godina) into v_newest from public.godina g;
     if v_newest is null then
-        raise exception 'Nema nijedne poslovne godine koja bi poslužila kao uzor.'
-            using errcode = '22023';
-    end if;
-    if p_godina::int <> pg_catalog.btrim(v_newest)::int + 1 then
+        -- The model year names its objects "posl."; the year's own name replaces it.
+        v_ddl := pg_catalog.regexp_replace(funkcije.get_table_ddl('posl', null), '\mposl\.',
+                                           'posl' || p_godina || '.', 'g');
+    elsif p_godina::int <> pg_catalog.btrim(v_newest)::int + 1 then
         raise exception 'Sledeća poslovna godina je %, ne %.',
             pg_catalog.lpad((pg_catalog.btrim(v_newest)::int + 1)::text, 4, '0'), p_godina
             using errcode = '22023';
+    else
+        v_ddl := pg_catalog.replace(funkcije.get_table_ddl('posl' || pg_catalog.btrim(v_newest), null),
+                                    'posl' || pg_catalog.btrim(v_newest), 'posl' || p_godina);
     end if;
-    v_ddl := pg_catalog.replace(funkcije.get_table_ddl('posl' || pg_catalog.btrim(v_newest), null),
-                                'posl' || pg_catalog.btrim(v_newest), 'posl' || p_godina);
     execute pg_catalog.format('create schema %I', 'posl' || p_godina);
     if coalesce(v_ddl, '') <> '' then
         execute v_ddl;

@@ -44,7 +44,7 @@ begin
            coalesce(d.dok_vrsta, v.vrsta), coalesce(d.dok_osnov, v.osnov), 3, n.stopa, kto_nad,
            n.osnovica, n.nad, n.nad, d.stt
     from root.vd_vid v,
-         (select round(100 * r.prenet / r.ncena, 2) as stopa, sum(round(r.ulaz * r.ncena, 2)) as osnovica,
+         (select round(100 * r.prenet / r.ncena, 2) as stopa, sum(coalesce(r.nab_iznos, round(r.ulaz * r.ncena, 2))) as osnovica,
                  sum(funkcije.nadoknada_stavke(r.ulaz, r.ncena, r.prenet, r.dcena)) as nad
             from rpromet r where r.kid = d.kid and r.dokid = d.dokid and r.ncena <> 0 and r.prenet <> 0
            group by 1) n

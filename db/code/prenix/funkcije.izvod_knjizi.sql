@@ -1,6 +1,6 @@
 -- zpvdb: function funkcije.izvod_knjizi(text,text)
 -- Posts a matched statement as the bank-statement document of the same id: a line per item
--- on its ledger account and counterpart (with the proposed invoice's number), the bank
+-- on its ledger account and counterpart (with the proposed invoice's number and date), the bank
 -- account against them. Every item must carry its ledger account; a document of that id must
 -- not exist yet. Answers the document's id.
 create or replace function funkcije.izvod_knjizi(p_kid text, p_dokid text)
@@ -40,11 +40,13 @@ begin
     insert into fpromet (kid, dokid, dokstav, datum, tip, vd, rac_broj, rac_poziv, rac_datum,
                          konto, entitet, sifra, tarifa, stopa, dug)
     select i.kid, i.dokid, i.dokstav, coalesce(i.datum, h.datum), vv.tip, h.vd,
-           coalesce(r.rac_broj, ''), btrim(coalesce(i.sifra_odobrenja, '')), coalesce(i.datum, h.datum),
+           coalesce(r.rac_broj, ''), btrim(coalesce(i.sifra_odobrenja, '')),
+           coalesce(x.rac_datum, x.datum, i.datum, h.datum),
            i.ent_konto, i.entitet, btrim(i.ent_sifra), 0, 0,
            case when btrim(i.strana) = 'debit' then i.iznos else -i.iznos end
     from inp_izvod_stav i
     left join inp_izvod_racun r on r.kid = i.kid and r.dokid = i.dokid and r.dokstav = i.dokstav
+    left join dokument x on x.kid = r.kid and x.dokid = r.rac_dokid
     where i.kid = p_kid and i.dokid = p_dokid
     order by i.dokstav;
     -- the status step is the user's, held to his group's rights like any other

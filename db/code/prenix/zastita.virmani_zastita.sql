@@ -13,10 +13,10 @@ begin
             using errcode = '42501';
     end if;
     if (new.kid, new.dokid, new.entitet, new.par_sifra, new.rac_broj, new.rac_datum, new.rac_valuta,
-        new.dok_poziv, new.pla_sifra, new.pla_svrha, new.oid)
+        new.dok_poziv, new.pla_sifra, new.pla_svrha, new.osnov, new.oid)
        is distinct from
        (old.kid, old.dokid, old.entitet, old.par_sifra, old.rac_broj, old.rac_datum, old.rac_valuta,
-        old.dok_poziv, old.pla_sifra, old.pla_svrha, old.oid) then
+        old.dok_poziv, old.pla_sifra, old.pla_svrha, old.osnov, old.oid) then
         raise exception 'Na virmanskom nalogu se menjaju samo iznos, poziv na broj, računi i status.'
             using errcode = '42501';
     end if;

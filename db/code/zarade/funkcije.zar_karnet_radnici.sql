@@ -13,6 +13,7 @@ as $function$
 declare
     h record;
     bez char(5);
+    sab record;
     radnici char(5)[];
     karneti char(3)[];
     ugovori bpchar[];
@@ -31,6 +32,21 @@ begin
     if found then
         raise exception 'Radnik [%] nema važeći ugovor o radu u mesecu %/%.', bez, p_godina, p_mesec
             using errcode = 'no_data_found';
+    end if;
+    -- Regular work is what pays the norm: without its hour kind the month would pay nothing.
+    select r.radnik, coalesce(u.mod_karnet, '001') as karnet, u.broj into sab
+    from pg_catalog.unnest(p_radnici) r (radnik)
+    cross join lateral funkcije.zar_ugovori_meseca(p_klijent, r.radnik, h.period_od, h.period_do) m
+    join root.radnici_ugovori u on u.klijent = p_klijent and u.broj = m.broj
+    where not exists (select 1 from root.klijenti_karnet_stav t
+                      where t.klijent = 'DEF' and t.karnet = coalesce(u.mod_karnet, '001')
+                        and t.tip = 'C' and t.izraz = '$CENA' and t.stopa = 100)
+    order by r.radnik, m.od
+    limit 1;
+    if found then
+        raise exception 'Radnik [%]: šablon karneta [%] (ugovor [%]) nema vrstu časova redovnog rada ($CENA, stopa 100), pa obračun za %/% ne bi platio ništa.',
+            sab.radnik, sab.karnet, pg_catalog.btrim(sab.broj), p_godina, p_mesec
+            using errcode = 'check_violation';
     end if;
 
     with delovi as (

@@ -977,10 +977,11 @@ void tst_BezbednostAttacks::rowRulesKeepEveryCase()
         {"", "", "-/-"},
         {"", "ADMIN", "abcdef/abcde"},
         {"", "KOMERC", "e/e"},
-        {"", "PRODAJA", "acde/acde"},
+        // the sales group works in the first firm only: not c, of firm 002
+        {"", "PRODAJA", "ade/ade"},
         // every kind but in a refused unit
         {"delete from root.korisnik_grupa_vd where grupa = '015' and vd = '340';", "PRODAJA",
-         "abcde/abcde"},
+         "abde/abde"},
         // "*" refused and no kind of its own: nothing
         {"update root.korisnik_grupa_vd set status = null where grupa = '002' and vd <> '*';",
          "KOMERC", "-/-"},

@@ -213,16 +213,24 @@ void tst_BezbednostServer::firstAdministratorPassword()
     QVERIFY(login(QStringLiteral("admin"), QStringLiteral("admin")));
 }
 
-// The rows of the menu view for each demo user: the limited group loses the administration
-// menu and the help menu with everything below them.
 // The rows of the menu view for each demo user: the administrators every active row, the
-// limited group only the first menu with what is below it.
+// commercial clerk the program's menu, "O programu", the partners, items, documents and goods
+// menus with what is below them, the sales clerk the shops' sales instead of the goods.
 void tst_BezbednostServer::menuFollowsTheGroupsRights_data()
 {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("expected");
     QTest::newRow("administrator") << "ADMIN" << "select sifra from meniji where status";
-    QTest::newRow("limited group") << "KOMERC" << "select sifra from meniji where status and (sifra = 1 or pripada = 1)";
+    QTest::newRow("commercial clerk")
+        << "KOMERC"
+        << "select sifra from meniji where status and (sifra in (1, 2, 21) or "
+           "1 in (sifra, pripada) or 1200 in (sifra, pripada) or 1300 in (sifra, pripada) "
+           "or 1500 in (sifra, pripada) or 2000 in (sifra, pripada))";
+    QTest::newRow("sales clerk")
+        << "PRODAJA"
+        << "select sifra from meniji where status and (sifra in (1, 2, 21) or "
+           "1 in (sifra, pripada) or 1200 in (sifra, pripada) or 1300 in (sifra, pripada) "
+           "or 1500 in (sifra, pripada) or 2500 in (sifra, pripada))";
 }
 
 void tst_BezbednostServer::menuFollowsTheGroupsRights()

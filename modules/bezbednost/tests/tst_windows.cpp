@@ -82,8 +82,11 @@ void tst_BezbednostWindows::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
-    // The rights tables below walk the firms row by row: the demo's first two firms are enough.
-    const ExecOutcome firms = m_db.connection()->exec(QStringLiteral("delete from klijenti where sifra > '002';"));
+    // The rights tables below walk the firms row by row: the demo's first two firms are enough
+    // (the third one's opening entry goes with it).
+    const ExecOutcome firms =
+        m_db.connection()->exec(QStringLiteral("delete from posl2025.dokument where kid > '002'; "
+                                               "delete from klijenti where sifra > '002';"));
     QVERIFY2(firms.ok, qPrintable(firms.message));
     setSettingsStore(m_settings.get());
     setModalService(&m_modal);
@@ -602,7 +605,8 @@ void tst_BezbednostWindows::menuRights()
     QStringList bar;
     for (QAction *a : w.menuBar()->actions())
         bar << a->text();
-    QCOMPARE(bar, QStringList{QStringLiteral("Pr~ogram")});
+    QCOMPARE(bar,
+             (QStringList{"Pr~ogram", "Po~moć", "Par~tneri", "A~rtikli", "~Dokumenta", "Ro~bno"}));
     QStringList items;
     for (QAction *a : w.menuBar()->actions().first()->menu()->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -838,7 +842,7 @@ void tst_BezbednostWindows::limitedUserSeesOnlyItsMenu()
     for (QAction *a : main.menuBar()->actions())
         shown << a->text().remove(u'&');
     QCOMPARE(shown, preview);
-    QCOMPARE(shown, QStringList{QStringLiteral("Program")});
+    QCOMPARE(shown, (QStringList{"Program", "Pomoć", "Partneri", "Artikli", "Dokumenta", "Robno"}));
 
     QVERIFY(loginAs(QStringLiteral("ADMIN"), QStringLiteral("ADMIN")));
     main.loadMenu();

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void referenceOfTwoCustomersFindsBoth();
     void collected_data();
     void collected();
+    void billPaidOrAlreadyPaid_data();
     void billPaidOrAlreadyPaid();
     void nothingOwed();
     void receiptDialog_data();
@@ -174,6 +175,7 @@ void tst_Blagajna::searchFinds_data()
     QTest::newRow("code") << "1" << QStringList{"1"};
     QTest::newRow("tax number") << "108765432" << QStringList{"2"};
     QTest::newRow("bill reference") << "10-25-080-000002-001" << QStringList{"2"};
+    QTest::newRow("bill reference of the older shape") << "10-25-080-000002" << QStringList{"2"};
     QTest::newRow("percent sign") << "%" << QStringList{};
     QTest::newRow("underscore") << "_" << QStringList{};
     QTest::newRow("quote") << "O'" << QStringList{};
@@ -271,19 +273,42 @@ void tst_Blagajna::collected()
 }
 
 // A bill's reference offers that bill's debt and records it on the bill; a paid bill says so.
+// A slip printed before the delivery place joined the reference finds the same bill.
+void tst_Blagajna::billPaidOrAlreadyPaid_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("bill");
+    QTest::addColumn<QString>("customer");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("owesMore"); // on his other bill, after this one is paid
+    QTest::newRow("the bill's reference") << "11-25-080-000002-001"
+                                          << "11-25-080-000002-001"
+                                          << "2"
+                                          << "20,790.00" << true;
+    QTest::newRow("a slip of the older shape") << "11-25-080-000001"
+                                               << "11-25-080-000001-001"
+                                               << "1"
+                                               << "8,081.70" << false;
+}
+
 void tst_Blagajna::billPaidOrAlreadyPaid()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, bill);
+    QFETCH(QString, customer);
+    QFETCH(QString, amount);
+    QFETCH(bool, owesMore);
     TBlagKomTrazi *w = search();
-    w->edtTrazi()->setData(Value(QStringLiteral("11-25-080-000002-001")));
+    w->edtTrazi()->setData(Value(typed));
     w->trazi();
-    QCOMPARE(codes(w->ds()), QStringList{"2"});
+    QCOMPARE(codes(w->ds()), QStringList{customer});
     const QString count = QStringLiteral("select count(*) from priznanica where kid='002'");
     const QString n = scalar(count);
-    m_modal.act([](ModalRequest &r) {
+    m_modal.act([&typed, &amount](ModalRequest &r) {
         auto *d = qobject_cast<TBlagKomNaplata *>(r.dialog.data());
         QCOMPARE(child<QLabel>(d, "InfDug")->text(),
-                 QStringLiteral("Dug po racunu 11-25-080-000002-001 u iznosu 20,790.00"));
-        QCOMPARE(d->edtIznos()->getData().number(), 20790.0);
+                 QStringLiteral("Dug po racunu ") + typed + QStringLiteral(" u iznosu ") + amount);
+        QCOMPARE(d->edtIznos()->getData().number(), QString(amount).remove(u',').toDouble());
         d->keyBoard(27); // Esc: cancelled
     });
     w->odaberi();
@@ -294,16 +319,18 @@ void tst_Blagajna::billPaidOrAlreadyPaid()
         d->naplata();
     });
     w->odaberi();
-    QCOMPARE(scalar(QStringLiteral("select p.iznos || '/' || s.poziv from priznanica p join priznanica_stav s "
-                                   "using (kid, dokid) where p.kid='002' and p.dokid=(select max(dokid) from "
-                                   "priznanica where kid='002')")),
-             QStringLiteral("20790.00/11-25-080-000002-001"));
-    // The customer still owes on his other bill, but this bill is paid.
-    QVERIFY(w->ds()->get(Value(u"stanje"_qs)).number() > 0);
+    QCOMPARE(scalar(QStringLiteral(
+                 "select p.iznos || '/' || s.poziv from priznanica p join priznanica_stav s "
+                 "using (kid, dokid) where p.kid='002' and p.dokid=(select max(dokid) from "
+                 "priznanica where kid='002')")),
+             QString(amount).remove(u',') + u'/' + bill);
+    // This bill is paid; the customer still owes on his other one, or owes nothing once it is.
+    QCOMPARE(w->ds()->get(Value(u"stanje"_qs)).number() > 0, owesMore);
     m_modal.answer(1);
     w->odaberi();
-    QCOMPARE(m_modal.seen().last().text, QStringLiteral("Iznos duga po racunu je 0.00 dinara."));
-    QCOMPARE(m_modal.seen().last().title, QStringLiteral("Paznja"));
+    QCOMPARE(m_modal.seen().last().text,
+             owesMore ? QStringLiteral("Iznos duga po racunu je 0.00 dinara.")
+                      : QStringLiteral("Odabrani Komitent nema dugovanja !"));
 }
 
 void tst_Blagajna::nothingOwed()

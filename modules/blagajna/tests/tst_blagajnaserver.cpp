@@ -63,7 +63,9 @@ private Q_SLOTS:
     void attacksAreRefused();
     void collected_data();
     void collected();
+    void billPaid_data();
     void billPaid();
+    void referenceUpgradeTouchesServiceCustomersOnly();
     void refused_data();
     void refused();
     void deletedWithItsLedgerRows();
@@ -157,21 +159,93 @@ void tst_BlagajnaServer::collected()
     QCOMPARE(balance(QStringLiteral("2")).toDouble(), before - ledger.first().section(u'/', 2).toDouble());
 }
 
-// A bill's payment carries its reference: that bill's debt drops to 0, the others stay.
+// A bill's payment carries its reference: that bill's debt drops to 0, the others stay. A slip
+// printed before the delivery place joined the reference ("MM-YY-object-customer") pays the
+// bill the upgrade gave the customer's delivery place, and the receipt carries the bill's own.
+void tst_BlagajnaServer::billPaid_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("the bill's reference") << "11-25-080-000002-001";
+    QTest::newRow("a slip of the older shape") << "11-25-080-000002";
+}
+
 void tst_BlagajnaServer::billPaid()
 {
+    QFETCH(QString, typed);
     const QString poziv = QStringLiteral("11-25-080-000002-001");
     const QString dug = balance(QStringLiteral("2"), poziv);
     QCOMPARE(dug, QStringLiteral("20790.00"));
     const QString other = balance(QStringLiteral("2"), QStringLiteral("10-25-080-000002-001"));
-    QVERIFY(!value(QStringLiteral("select broj from ins_blagajna('002', '002', '2', '%1', %2, %2, 0, 0)")
-                       .arg(poziv, dug))
-                 .startsWith(u"ERROR"));
+    const QString broj =
+        value(QStringLiteral("select broj from ins_blagajna('002', '002', '2', '%1', %2, %2, 0, 0)")
+                  .arg(typed, dug));
+    QVERIFY2(!broj.startsWith(u"ERROR"), qPrintable(broj));
     QCOMPARE(balance(QStringLiteral("2"), poziv), QStringLiteral("0.00"));
     QCOMPARE(balance(QStringLiteral("2"), QStringLiteral("10-25-080-000002-001")), other);
+    QCOMPARE(
+        value(QStringLiteral(
+                  "select string_agg(distinct s.poziv, ',') || '/' || string_agg(distinct g.poziv, "
+                  "',') "
+                  "from priznanica_stav s join gknjiga g on g.kid = s.kid and g.dokid = s.dokid "
+                  "and g.entitet = 'K' where s.kid='002' and s.dokid='002340%1'")
+                  .arg(broj)),
+        poziv + u'/' + poziv);
     // Paid once: a second payment of the same bill is more than it owes.
-    QVERIFY(value(QStringLiteral("select broj from ins_blagajna('002', '002', '2', '%1', 1, 1, 0, 0)").arg(poziv))
-                .contains(u"veći od duga"));
+    QVERIFY(
+        value(QStringLiteral("select broj from ins_blagajna('002', '002', '2', '%1', 1, 1, 0, 0)")
+                  .arg(typed))
+            .contains(u"veći od duga"));
+}
+
+// The upgrade that gives the older references their delivery place touches the rows of service
+// customers' documents only: a supplier's invoice whose payment reference happens to have a
+// bill's shape keeps it on its header, its line and its ledger rows.
+void tst_BlagajnaServer::referenceUpgradeTouchesServiceCustomersOnly()
+{
+    const auto super = m_db.connectAsSuperuser();
+    QVERIFY(super);
+    const auto sql = [&super](const QString &text) {
+        const ExecOutcome out = super->exec(text, false);
+        return out.ok
+                   ? (out.result && out.result->rows() > 0 ? out.result->rawText(0, 0) : QString())
+                   : QStringLiteral("ERROR ") + out.message;
+    };
+    QCOMPARE(sql(QStringLiteral(
+                 "set search_path to public, root, funkcije, posl2025; begin;"
+                 "insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, "
+                 "rac_poziv, stt) values "
+                 "('002', '000', '120', '0', '999001', '000120999001', 'P', '00015', '2025-09-20', "
+                 "'09-25-080-000002', 'U'), "
+                 "('002', '080', '400', '0', '999001', '080400999001', 'K', '2', '2025-09-20', "
+                 "'09-25-080-000002', 'U');"
+                 "insert into fpromet (kid, dokid, dokstav, rac_poziv, konto, dug) values "
+                 "('002', '000120999001', 1, '09-25-080-000002', '53900', 100), "
+                 "('002', '080400999001', 1, '09-25-080-000002', '61200', 100);"
+                 "insert into gknjiga (kid, dokid, dokstav, konto, entitet, sifra, rac_poziv, "
+                 "poziv, dug, pot) values "
+                 "('002', '000120999001', 1, '43500', 'P', '00015', '09-25-080-000002', "
+                 "'09-25-080-000002', 0, 100), "
+                 "('002', '080400999001', 1, '20400', 'K', '2', '09-25-080-000002', "
+                 "'09-25-080-000002', 100, 0);"
+                 "select funkcije.kom_pozivi_dopuni();")),
+             QString());
+    const auto references = [&sql](const QString &dokid) {
+        return sql(
+            QStringLiteral(
+                "select (select rac_poziv from dokument where kid='002' and dokid='%1') || ' ' || "
+                "(select rac_poziv from fpromet where kid='002' and dokid='%1') || ' ' || "
+                "(select rac_poziv || ' ' || poziv from gknjiga where kid='002' and dokid='%1')")
+                .arg(dokid));
+    };
+    const QString supplier = references(QStringLiteral("000120999001"));
+    const QString customer = references(QStringLiteral("080400999001"));
+    sql(QStringLiteral("rollback;"));
+    QCOMPARE(supplier,
+             QStringLiteral("09-25-080-000002 09-25-080-000002 09-25-080-000002 09-25-080-000002"));
+    QCOMPARE(
+        customer,
+        QStringLiteral(
+            "09-25-080-000002-001 09-25-080-000002-001 09-25-080-000002-001 09-25-080-000002-001"));
 }
 
 void tst_BlagajnaServer::refused_data()

@@ -94,6 +94,9 @@ private Q_SLOTS:
     void scriptActionWithHostileText();
     void scriptActionRepostsWhenLeft();
     void statementFromTheWindow();
+    void statementsBuildFromTheirHeader_data();
+    void statementsBuildFromTheirHeader();
+    void wholesaleInvoiceIsGoodsRevenue();
     void unreadableActionRow_data();
     void unreadableActionRow();
     void rawRowValuesRefused();
@@ -633,6 +636,155 @@ void tst_DokAkcije::statementFromTheWindow()
     QCOMPARE(scalar(total.arg(dokId, u"0059"_qs)), scalar(total.arg(dokId, u"0456"_qs)));
     closeAllWindows();
     QVERIFY(exec(u"delete from zpromet where kid='001' and dokid='%1'; delete from dokument where kid='001' and dokid='%1'"_qs.arg(dokId)));
+}
+
+// Each statement kind opens with its own header: the period from 1 January of the business
+// year, fixed, to the closing date typed; Ok stores it and builds the kind's statement up to
+// that date, whose box comes once the store has ended.
+void tst_DokAkcije::statementsBuildFromTheirHeader_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("first"); // the first and last AOP code the statement writes
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("balance sheet") << u"901"_qs << u"0001"_qs << u"0457"_qs
+                                   << u"Bilans stanja uspesno kreiran zakljucno sa 30.06.2025"_qs;
+    QTest::newRow("income statement")
+        << u"902"_qs << u"1001"_qs << u"1062"_qs
+        << u"Bilans uspeha uspesno kreiran zakljucno sa 30.06.2025"_qs;
+    QTest::newRow("annex")
+        << u"903"_qs << QString() << QString()
+        << u"Dodatni racunovodstveni aneks uspesno kreiran zakljucno sa 30.06.2025\r\n"
+           u"To je stariji obrazac statističkog aneksa, a ne tekući statistički izveštaj (9001-9136)."_qs;
+}
+
+void tst_DokAkcije::statementsBuildFromTheirHeader()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, said);
+    auto *w = new TDokDokument(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->create({u"F"_qs, u"000"_qs, kind, u"0"_qs});
+    QCOMPARE(w->definitionError(), 0);
+    w->initMenu();
+    w->initFilter();
+    w->showFlt();
+    w->trazi(QString());
+    w->anchoring();
+    w->show();
+    const QString before = scalar(
+        u"select coalesce(max(broj), '000000') from dokument where kid='001' and vd='%1'"_qs.arg(
+            kind));
+    const QString dokId =
+        u"000"_qs + kind + QString::number(before.toInt() + 1).rightJustified(6, u'0');
+    answerDialog(
+        m_modal, {{u"strNapomena"_qs, u"Polugodište"_qs}}, true, [](modina2::TDialogEdit *dlg) {
+            QWidget *od = dlg->control(dlg->idByItem(Value(u"datOd"_qs)));
+            QVERIFY(od && !od->isEnabled());
+            QCOMPARE(dlg->valueOf(dlg->idByItem(Value(u"datOd"_qs))).date(), QDate(2025, 1, 1));
+            QVERIFY(dlg->windowTitle().contains(u"HDR_OB"_qs));
+            dlg->setData(Value(u"datDatum"_qs), Value(QDate(2025, 6, 30)));
+            if (const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !dir.isEmpty())
+                dlg->grab().save(QDir(dir).filePath(u"dokument_obrazac_zaglavlje.png"_qs));
+        });
+    m_modal.answer(1); // the builder's closing message
+    QVERIFY(choose(w, u"Dokument"_qs, u"Unesi"_qs));
+    QCoreApplication::processEvents();
+    QCOMPARE(boxTexts(m_modal).value(0), said);
+    QCOMPARE(scalar(u"select to_char(datum, 'DD.MM.YYYY')||' '||to_char(rac_datum, "
+                    u"'DD.MM.YYYY')||' '||info "
+                    u"from dokument where kid='001' and dokid='%1'"_qs.arg(dokId)),
+             u"30.06.2025 30.06.2025 Polugodište"_qs);
+    // Every position of the kind's template, written with the closing date.
+    const QString template_ = kind == u"901" ? u"bs"_qs : kind == u"902" ? u"bu"_qs : u"aneks"_qs;
+    const QString positions =
+        scalar(u"select count(*) from regexp_matches((select sadrzaj from postavke "
+               u"where sifra='%1'), '^p[0-9]+=', 'gn')"_qs.arg(template_));
+    QCOMPARE(
+        scalar(
+            u"select count(*)||':'||to_char(min(datum), 'DD.MM.YYYY')||':'||to_char(max(datum), 'DD.MM.YYYY') from zpromet where kid='001' and dokid='%1'"_qs
+                .arg(dokId)),
+        positions + u":30.06.2025:30.06.2025"_qs);
+    if (!first.isEmpty())
+        QCOMPARE(
+            scalar(
+                u"select min(grupa)||':'||max(grupa) from zpromet where kid='001' and dokid='%1' and grupa<>''"_qs
+                    .arg(dokId)),
+            first + u':' + last);
+    // The list tells a built statement by its positions.
+    QVERIFY(goToDocument(w, dokId));
+    QCOMPARE(w->dsHdr()->get(Value(u"pozicije"_qs)).toInt(), positions.toInt());
+    if (const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !dir.isEmpty())
+        w->grab().save(QDir(dir).filePath(u"dokument_obrazac_"_qs + kind + u".png"_qs));
+    closeAllWindows();
+    QVERIFY(exec(
+        u"delete from zpromet where kid='001' and dokid='%1'; delete from dokument where kid='001' and dokid='%1'"_qs
+            .arg(dokId)));
+}
+
+// Goods sold from the wholesale object are goods revenue: an invoice of 1,000 pieces at 2,500.00
+// (a base of 2,500,000.00) entered as a user does credits the object's goods revenue 60210, not
+// the kind's old 61200 of products and services, and the income statement built from its
+// document takes it at 1003, sale of goods (2,500 thousand more), none of it at 1006.
+void tst_DokAkcije::wholesaleInvoiceIsGoodsRevenue()
+{
+    const QString buDok = u"000902000009"_qs;
+    QVERIFY(exec(
+        u"insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, rac_datum, stt) "
+        u"values ('001','000','902','0','000009','%1','000','2025-12-31','2025-12-31','U')"_qs.arg(
+            buDok)));
+    const auto build = [&]() {
+        auto *s = new TDokDokument(nullptr);
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        s->create({u"F"_qs, u"000"_qs, u"902"_qs, u"0"_qs});
+        s->initMenu();
+        s->initFilter();
+        s->showFlt();
+        s->trazi(buDok);
+        s->anchoring();
+        s->show();
+        answerDialog(m_modal, {});
+        m_modal.answer(1);
+        QVERIFY(choose(s, {}, u"OBR Izrada bilansa uspeha"_qs, u"Skriptovi"_qs));
+        QCOMPARE(m_modal.seen().back().text,
+                 u"Bilans uspeha uspesno kreiran zakljucno sa 31.12.2025"_qs);
+        s->close();
+    };
+    const QString aop =
+        u"select coalesce(sum(tekuca), 0) from zpromet where kid='001' and dokid='%1' and grupa='%2'"_qs;
+    build();
+    const double goods = scalar(aop.arg(buDok, u"1003"_qs)).toDouble();
+    const double products = scalar(aop.arg(buDok, u"1006"_qs)).toDouble();
+
+    auto *w = new TDokDokument(nullptr);
+    open(w, u"200"_qs, u"2"_qs);
+    answerDialog(m_modal, {{u"strPartner"_qs, u"00012"_qs}});
+    call(w, "HdrUnos");
+    const QString id = w->dokId();
+    QVERIFY(id.startsWith(u"001200"_qs));
+    answerDialog(m_modal, {{u"selArtikal"_qs, u"000105"_qs},
+                           {u"numKolicina"_qs, u"1000"_qs},
+                           {u"numCena"_qs, u"2500"_qs}});
+    call(w, "BdyUnos");
+    m_modal.answer(1);
+    call(w, "Stt");
+    QCOMPARE(scalar(u"select stt from dokument where kid='001' and dokid='%1'"_qs.arg(id)),
+             u"N"_qs);
+    QCOMPARE(scalar(u"select string_agg(konto || ':' || pot, ',') from gknjiga where kid='001' and "
+                    u"dokid='%1' "
+                    u"and konto like '6%'"_qs.arg(id)),
+             u"60210:2500000.00"_qs);
+    w->close();
+    build();
+    QCOMPARE(scalar(aop.arg(buDok, u"1003"_qs)).toDouble(), goods + 2500);
+    QCOMPARE(scalar(aop.arg(buDok, u"1006"_qs)).toDouble(), products);
+    QCOMPARE(products, 0.0);
+    closeAllWindows();
+    QVERIFY(exec(u"delete from zpromet where kid='001' and dokid='%1'; delete from dokument where "
+                 u"kid='001' and "
+                 u"dokid in ('%1', '%2')"_qs.arg(buDok, id)));
 }
 
 void tst_DokAkcije::unreadableActionRow_data()

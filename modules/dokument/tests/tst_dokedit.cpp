@@ -110,6 +110,7 @@ private Q_SLOTS:
     void postedDocumentsLinesRefused_data();
     void postedDocumentsLinesRefused();
     void postedDocumentDeleteSaysWhy();
+    void typedBankStatement();
     void lineRateOfItsVatDate();
     void lineAccountOfTheChart();
     void emptyDateSaidInSerbian();
@@ -1027,6 +1028,75 @@ void tst_DokEdit::emptyDateSaidInSerbian()
         scalar(
             u"select count(*) from dokument where kid='001' and objekat='001' and vd='100' and broj>'000003'"_qs),
         u"0"_qs);
+}
+
+// A bank statement typed in the document window: a line on an account kept by partners asks for
+// the partner by the look-up, a fee names nobody. Posted, the customer's 10,000.00 in, the
+// supplier's 5,000.00 out and the 150.00 fee leave the bank 4,850.00 up. Statement 1 is posted
+// and statement 2 imported, not yet posted: the typed one is 3.
+void tst_DokEdit::typedBankStatement()
+{
+    TDokDokument *w = openDocuments({u"T"_qs, u"001"_qs, u"300"_qs, u"0"_qs});
+    QVERIFY(w);
+    const auto saldo = [](const char *konto, const char *sifra) {
+        const QString sql = u"select coalesce(sum(dug - pot), 0) from gknjiga where kid='001' "
+                            "and konto='%1' and coalesce(sifra, '')='%2'"_qs;
+        return scalar(sql.arg(QString::fromLatin1(konto), QString::fromLatin1(sifra))).toDouble();
+    };
+    const double kupac = saldo("20400", "00012"), dobavljac = saldo("43500", "00001"),
+                 banka = saldo("24100", "");
+    answerDialog(m_modal, {{u"strNapomena"_qs, u"Izvod otkucan"_qs}}, true,
+                 [](modina2::TDialogEdit *dlg) {
+                     QCOMPARE(fieldText(dlg, u"strBroj"_qs).trimmed(), u"000003"_qs);
+                 });
+    call(w, "HdrUnos");
+    const QString dokid = u"001300000003"_qs;
+    QCOMPARE(w->dokId(), dokid);
+    const FieldValues lines[] = {
+        {{u"strKonto"_qs, u"20400"_qs},
+         {u"selPartner"_qs, u"00012"_qs},
+         {u"strNapomena"_qs, u"Uplata kupca"_qs},
+         {u"numIznos"_qs, u"-10000"_qs}},
+        {{u"strKonto"_qs, u"43500"_qs},
+         {u"selPartner"_qs, u"00001"_qs},
+         {u"strNapomena"_qs, u"Plaćanje dobavljaču"_qs},
+         {u"numIznos"_qs, u"5000"_qs}},
+        {{u"strKonto"_qs, u"55300"_qs},
+         {u"strNapomena"_qs, u"Provizija"_qs},
+         {u"numIznos"_qs, u"150"_qs}},
+    };
+    // The customer's line as it is typed: the partner's name shown after the code.
+    m_modal.act([&lines](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        typeInto(dlg, lines[0]);
+        saveScreenshot(dlg, u"dokument_izvod_stavka"_qs);
+        fillAndConfirm(dlg, {}, true);
+    });
+    call(w, "BdyUnos");
+    for (const FieldValues &line : {lines[1], lines[2]}) {
+        answerDialog(m_modal, line);
+        call(w, "BdyUnos");
+    }
+    QCOMPARE(scalar(u"select string_agg(concat_ws(':', dokstav, konto, entitet, sifra, dug), ' ' "
+                    u"order by dokstav) "
+                    "from fpromet where kid='001' and dokid='%1'"_qs.arg(dokid)),
+             u"1:20400:P:00012:-10000.00 2:43500:P:00001:5000.00 3:55300:N::150.00"_qs);
+    for (int i = 0; i < 2; ++i) {
+        m_modal.answer(1);
+        call(w, "Stt");
+    }
+    QCOMPARE(scalar(u"select stt from dokument where kid='001' and dokid='%1'"_qs.arg(dokid)),
+             u"K"_qs);
+    QCOMPARE(
+        scalar(u"select string_agg(concat_ws(':', konto, coalesce(btrim(sifra), '-'), dug, pot), ' "
+               u"' order by dokstav) "
+               "from gknjiga where kid='001' and dokid='%1'"_qs.arg(dokid)),
+        u"20400:00012:0.00:10000.00 43500:00001:5000.00:0.00 55300:-:150.00:0.00 24100:-:4850.00:0.00"_qs);
+    QCOMPARE(saldo("20400", "00012"), kupac - 10000);
+    QCOMPARE(saldo("43500", "00001"), dobavljac + 5000);
+    QCOMPARE(saldo("24100", ""), banka + 4850);
+    QVERIFY(zpv::test::execAsOwner(
+        u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(dokid)));
 }
 
 QTEST_MAIN(tst_DokEdit)

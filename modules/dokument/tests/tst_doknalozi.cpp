@@ -224,7 +224,7 @@ void tst_DokNalozi::analitika_data()
     QTest::newRow("current account") << "001"
                                      << "T"
                                      << "002"
-                                     << "205-0000000054321-11";
+                                     << "205-0000000054321-85";
     QTest::newRow("other account") << "001"
                                    << "L"
                                    << "003"

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void goodsReceiptAsUser();
     void incomingInvoiceAsUser();
     void advanceCorrectionKeepsItsSign();
+    void priceChangeFromTheStockPrice();
     void massRepost();
     void massReversal();
     void faultInMassRepostChangesNothing();
@@ -347,6 +348,86 @@ void tst_DokPosting::incomingInvoiceAsUser()
     // Declining the copy makes none.
     QCOMPARE(run(w, "Klon", {1}).size(), 1);
     QCOMPARE(scalar(u"select count(*) from dokument where vd='120'"_qs), u"6"_qs);
+}
+
+// A shop the user opens himself (the object form's accounts for a shop), stocked by a receipt
+// of 25 pieces of cheese at the selling price 600.00 posted to "N": the stock keeps that price.
+// A price change to 650.00 with the old price left empty is proposed the stock's 600.00 once
+// the item is chosen, stores it, and posts 25 x (650.00 - 600.00) = 1,250.00 on the shop's
+// stock, of which the VAT at 20 % is 1,250 x 20 / 120 = 208.33 and the margin 1,041.67; an old
+// price typed that is not the stock's is refused.
+void tst_DokPosting::priceChangeFromTheStockPrice()
+{
+    QVERIFY(exec(u"insert into magacini (klijent, sifra, naziv, adresa, mesto, vrsta, oj, tip_u, "
+                 u"konto, kto_poreza, "
+                 u"kto_razlike, kto_prihoda, kto_rashoda, maska, status) values ('001', '009', "
+                 u"'Prodavnica Centar', "
+                 u"'Knez Mihailova 1', 'Beograd', '1', '020', 'T', '13400', '13440', '13490', "
+                 u"'60200', '50100', "
+                 u"'000001', true)"_qs));
+    TDokDokument *r = open({u"M"_qs, u"009"_qs, u"100"_qs, u"1"_qs});
+    QVERIFY(r);
+    answerDialog(m_modal, {{u"strPartner"_qs, u"00001"_qs}, {u"strRacun"_qs, u"S-25/25"_qs}});
+    call(r, "HdrUnos");
+    const QString receipt = r->dokId();
+    QCOMPARE(receipt, u"009100000001"_qs);
+    answerDialog(m_modal, {{u"selArtikal"_qs, u"000003"_qs},
+                           {u"numKolicina"_qs, u"25"_qs},
+                           {u"numCena"_qs, u"400"_qs},
+                           {u"numProdajna"_qs, u"600"_qs}});
+    call(r, "BdyUnos");
+    status(r, 1);
+    QCOMPARE(scalar(u"select stt from dokument where dokid='%1'"_qs.arg(receipt)), u"N"_qs);
+    const QString stock =
+        u"select cena || '|' || stanje from lager where kid='001' and magacin='009' and sifra='000003'"_qs;
+    QCOMPARE(scalar(stock), u"600.00|25.000"_qs);
+    r->close();
+
+    TDokDokument *w = open({u"M"_qs, u"009"_qs, u"260"_qs, u"1"_qs});
+    QVERIFY(w);
+    answerDialog(m_modal, {{u"strNapomena"_qs, u"Nova cena sira"_qs}});
+    call(w, "HdrUnos");
+    const QString id = w->dokId();
+    QCOMPARE(id, u"009260000001"_qs);
+    QString proposed;
+    answerDialog(m_modal, {}, true, [&proposed, w](modina2::TDialogEdit *dlg) {
+        typeInto(dlg, {{u"selArtikal"_qs, u"000003"_qs}});
+        // The next field takes the focus: the old price is the stock's.
+        dlg->control(dlg->idByItem(Value(u"numProdajna"_qs)))->setFocus();
+        QCoreApplication::processEvents();
+        proposed = fieldText(dlg, u"numCena"_qs).trimmed();
+        saveOverWindow(w, dlg, u"nivelacija_stara_cena"_qs);
+        typeInto(dlg, {{u"numProdajna"_qs, u"650"_qs}});
+        dlg->setData(Value(u"numCena"_qs), Value(0.0)); // and left empty after all
+    });
+    call(w, "BdyUnos");
+    QCOMPARE(proposed, u"600.00"_qs);
+    QCOMPARE(scalar(u"select trzisna || '|' || planska from cpromet where dokid='%1'"_qs.arg(id)),
+             u"650.00|600.00"_qs);
+    // Another old price is refused with the stock's named.
+    const qsizetype seen = m_modal.seen().size();
+    answerDialog(m_modal, {{u"selArtikal"_qs, u"000003"_qs},
+                           {u"numProdajna"_qs, u"700"_qs},
+                           {u"numCena"_qs, u"620"_qs}});
+    m_modal.answer(1); // the server's refusal
+    m_modal.answer(1); // the line not stored
+    call(w, "BdyUnos");
+    QStringList said;
+    for (qsizetype i = seen; i < m_modal.seen().size(); ++i)
+        said << m_modal.seen().at(i).text;
+    QVERIFY2(said.join(u'\n').contains(
+                 u"Stara cena 620.00 artikla 010003 nije cena zaliha objekta 009"_qs),
+             qPrintable(said.join(u'\n')));
+    QCOMPARE(scalar(u"select count(*) from cpromet where dokid='%1'"_qs.arg(id)), u"1"_qs);
+    status(w, 1);
+    QCOMPARE(ledger(id), u"13400:1250.00:0.00,13490:0.00:1041.67,13440:0.00:208.33 ="_qs);
+    QCOMPARE(
+        scalar(
+            u"select kolicina || '|' || iznos || '|' || porez from cpromet_stanje where dokid='%1'"_qs
+                .arg(id)),
+        u"25.000|1250.00|208.33"_qs);
+    QCOMPARE(scalar(stock), u"650.00|25.000"_qs);
+    w->close();
 }
 
 void tst_DokPosting::massRepost()

@@ -603,9 +603,9 @@ void tst_DokSideNotes::twoWorkstationsShareKeys()
 
 void tst_DokSideNotes::deletedDocumentTakesSideRecords()
 {
-    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, dokid, broj) values "
-                 "('001', '001', '100', '2', '001100000009', '000009'),"
-                 "('001', '001', '100', '2', '001100000010', '000010')"_qs));
+    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, dokid, broj, datum) values "
+                 "('001', '001', '100', '2', '001100000009', '000009', '2025-06-01'),"
+                 "('001', '001', '100', '2', '001100000010', '000010', '2025-06-01')"_qs));
     QVERIFY(exec(
         u"update dokument set lnk_dokid='001100000009' where kid='001' and dokid='001100000010'"_qs));
     QVERIFY(exec(

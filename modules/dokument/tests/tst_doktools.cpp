@@ -195,7 +195,7 @@ void tst_DokTools::invoicePrintShowsWhatAnInvoiceMust()
         {"seller", u"Prva firma d.o.o. za trgovinu i usluge"_qs},
         {"seller's address", u"Kralja Petra 12"_qs},
         {"seller's tax number", u"PIB: 100200309"_qs},
-        {"seller's account", u"Tekući račun: 160-0000000012345-67"_qs},
+        {"seller's account", u"Tekući račun: 160-0000000012345-95"_qs},
         {"buyer", u"Beta 100% d.o.o."_qs},
         {"buyer's address", u"Kralja Petra 5"_qs},
         {"buyer's tax number", u"PIB: 101000122"_qs},

@@ -142,6 +142,7 @@ private Q_SLOTS:
     void navigatorSearchAndWindowList();
     void everySeededKindOpens_data();
     void everySeededKindOpens();
+    void journalEntryFromTheNavigator();
     void filterPanel();
     void pagingAndDocumentView();
     void markingKeys();
@@ -369,6 +370,20 @@ void tst_Dokument::everySeededKindOpens()
     QVERIFY(named<QWidget>(w, "PanDok")->isVisible());
     QVERIFY(w->title()->text().startsWith(u"Dokument:"_qs + dokument::dokIdInText(w->dokId())));
     QVERIFY(w->brwDokHdr()->model()->rowCount() > 3);
+}
+
+// The journal entry is a kind of the firm's own place, opened from the navigator as any kind,
+// with its header and line forms (firm 001 has no journal entry yet).
+void tst_Dokument::journalEntryFromTheNavigator()
+{
+    TDokDokument *w = openKind({"F Firma", "0 ", "N Interni", "900 ", "000", 0});
+    QVERIFY(w);
+    QCOMPARE(w->definitionError(), 0);
+    QVERIFY(w->definitionFaults().isEmpty());
+    QCOMPARE(w->tvd().get(u"HdrForm"_qs).text().trimmed(), u"HDR_NK"_qs);
+    QCOMPARE(w->tvd().get(u"BdyForm"_qs).text().trimmed(), u"STV_NK"_qs);
+    QTest::mouseClick(named<QPushButton>(w, "BtnFltTrazi"), Qt::LeftButton);
+    QCOMPARE(w->dsHdr()->rowCount(), 0);
 }
 
 void tst_Dokument::filterPanel()
@@ -853,8 +868,10 @@ void tst_Dokument::numberingServices()
                   "values ('001','001100000001',1)"_qs,
                   false));
     // A header without a number takes the next one; deleting it takes its lines along.
-    QCOMPARE(scalar(u"insert into dokument (kid, objekat, vd, vid) values ('001','001','100','2') "
-                    "returning dokid"_qs), u"001100000004"_qs);
+    QCOMPARE(scalar(u"insert into dokument (kid, objekat, vd, vid, datum) values "
+                    u"('001','001','100','2','2025-06-01') "
+                    "returning dokid"_qs),
+             u"001100000004"_qs);
     QVERIFY(exec(u"insert into rpromet (kid, dokid, sifra) values "
                  "('001','001100000004','000101'),('001','001100000004','000102')"_qs));
     QCOMPARE(scalar(u"select max(dokstav) from rpromet where dokid='001100000004'"_qs), u"2"_qs);

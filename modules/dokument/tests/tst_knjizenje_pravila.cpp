@@ -119,31 +119,37 @@ void tst_KnjizenjePravila::vatFromTheTariffTotal_data()
         << u"53300,27000,43500"_qs << u"53300:::200.00:0.00,27000:F:1:40.00:0.00,43500:P:00015:0.00:240.00"_qs
         << u"1:200.00:40.00:10.00"_qs;
     // The register took 99.99: the cash is debited 99.99, VAT round(99.99 x 20 / 120, 2) = 16.67,
-    // revenue 99.99 - 16.67 = 83.32 (line by line 83.33 + 16.67 = 100.00).
+    // revenue 99.99 - 16.67 = 83.32 (line by line 83.33 + 16.67 = 100.00) on the shop's goods
+    // revenue 60200.
     QTest::newRow("shop day report: one piece at 99.99")
         << QStringList{u"002"_qs, u"252"_qs, u"1"_qs, u"N"_qs, QString()}
-        << u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, tarifa, stopa, izlaz, osnovica, porez, "
+        << u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, tarifa, stopa, izlaz, "
+           u"osnovica, porez, "
            "pcena) values ('001', '%1', 1, '002', '000101', 'I', 1, 20, 1, 83.325, 16.665, 99.99)"_qs
-        << u"24300,60400,47000"_qs << u"24300:N::99.99:0.00,60400:::0.00:83.32,47000:F:1:0.00:16.67"_qs
+        << u"24300,60200,47000"_qs
+        << u"24300:N::99.99:0.00,60200:::0.00:83.32,47000:F:1:0.00:16.67"_qs
         << u"1:83.32:16.67:16.67"_qs;
-    // Net prices: 3 x 33.33 = 99.99, VAT round(99.99 x 20 / 100, 2) = 20.00 (line by line 3 x 6.67),
-    // the customer 119.99.
+    // Net prices: 3 x 33.33 = 99.99, VAT round(99.99 x 20 / 100, 2) = 20.00 (line by line 3
+    // x 6.67), the customer 119.99; the revenue on the wholesale object's goods revenue 60210.
     QTest::newRow("invoice: three pieces at 33.33 net")
         << QStringList{u"001"_qs, u"200"_qs, u"2"_qs, u"P"_qs, u"00012"_qs}
-        << u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, tarifa, stopa, izlaz, osnovica, porez, "
+        << u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, tarifa, stopa, izlaz, "
+           u"osnovica, porez, "
            "pcena) select '001', '%1', n, '001', '000101', 'I', 1, 20, 1, 33.33, 6.666, 40.00 "
            "from generate_series(1, 3) n"_qs
-        << u"20400,61200,47000"_qs << u"20400:P:00012:119.99:0.00,61200:::0.00:99.99,47000:F:1:0.00:20.00"_qs
+        << u"20400,60210,47000"_qs
+        << u"20400:P:00012:119.99:0.00,60210:::0.00:99.99,47000:F:1:0.00:20.00"_qs
         << u"1:99.99:20.00:20.00"_qs;
     // Two tariffs: 2 x 49.99 at 20 % (VAT round(99.98 x 0.2, 2) = 20.00) and 1 x 10.05 at 10 %
     // (1.01 of 1.005); each tariff its own VAT row, the tariff its analytic.
     QTest::newRow("invoice: two tariffs")
         << QStringList{u"001"_qs, u"200"_qs, u"2"_qs, u"P"_qs, u"00012"_qs}
-        << u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, tarifa, stopa, izlaz, osnovica, porez, "
+        << u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, tarifa, stopa, izlaz, "
+           u"osnovica, porez, "
            "pcena) values ('001', '%1', 1, '001', '000101', 'I', 1, 20, 2, 49.99, 9.998, 59.99), "
            "('001', '%1', 2, '001', '000201', 'I', 2, 10, 1, 10.05, 1.005, 11.06)"_qs
-        << u"20400,61200,47000"_qs
-        << u"20400:P:00012:131.04:0.00,61200:::0.00:110.03,47000:F:1:0.00:20.00,47000:F:2:0.00:1.01"_qs
+        << u"20400,60210,47000"_qs
+        << u"20400:P:00012:131.04:0.00,60210:::0.00:110.03,47000:F:1:0.00:20.00,47000:F:2:0.00:1.01"_qs
         << u"1:99.98:20.00:20.00,2:10.05:1.01:1.01"_qs;
     // A receipt: 3 x 33.33 purchase value 99.99, input VAT 20.00, the supplier 119.99.
     QTest::newRow("receipt: three pieces at 33.33")

@@ -1076,6 +1076,11 @@ void tst_KnjizenjeStanje::randomYearHolds()
                         .arg(kid, d, table == u"fpromet" ? line : u"0"_qs));
                 TType::from(dlg)->set(u"selKonto", selected(konto));
                 TType::from(dlg)->set(u"strKonto", Value(konto));
+                TType::from(dlg)->set(
+                    u"selPartner",
+                    selected(scalar(u"select coalesce(btrim(sifra), '') from fpromet where "
+                                    "kid='%1' and dokid='%2' and dokstav=%3"_qs.arg(
+                                        kid, d, table == u"fpromet" ? line : u"0"_qs))));
                 const QString item =
                     scalar(u"select a.orgsifra from %1 r join artikli a on a.maska='000001' and "
                            u"a.sifra=r.sifra "

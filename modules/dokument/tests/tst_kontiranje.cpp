@@ -50,6 +50,7 @@ private Q_SLOTS:
     void postingsOfEachKind_data();
     void postingsOfEachKind();
     void everyDocumentBalanced();
+    void demoMoneyStandsInDebit();
     void repostChangesNothing();
     void documentInEntryHasNoPostings();
     void massRepostAllOrNothing();
@@ -57,6 +58,9 @@ private Q_SLOTS:
     void reversal_data();
     void reversal();
     void reversalNegates();
+    void journalEntryPostsItsLines();
+    void journalEntryRefusals_data();
+    void journalEntryRefusals();
     void cloneInEveryStatus_data();
     void cloneInEveryStatus();
     void stockAndPriceHistory();
@@ -116,8 +120,8 @@ void tst_Kontiranje::postingsOfEachKind_data()
     QTest::newRow("opening stock: no VAT") << u"001001000001"_qs << u"30900"_qs << u"0.00|37800.00"_qs << QString();
     QTest::newRow("invoice: customer") << u"001200000001"_qs << u"20400"_qs << u"69015.00|0.00"_qs
                                        << u"I|58250.00|10765.00"_qs;
-    QTest::newRow("invoice: revenue") << u"001200000001"_qs << u"61200"_qs << u"0.00|58250.00"_qs
-                                      << u"I|58250.00|10765.00"_qs;
+    QTest::newRow("invoice: the object's goods revenue")
+        << u"001200000001"_qs << u"60210"_qs << u"0.00|58250.00"_qs << u"I|58250.00|10765.00"_qs;
     QTest::newRow("shop day report: money") << u"002252000001"_qs << u"24300"_qs << u"4123.80|0.00"_qs
                                             << u"I|3569.67|554.13"_qs;
     QTest::newRow("incoming invoice: line account") << u"000120000001"_qs << u"53300"_qs << u"50000.00|0.00"_qs
@@ -184,6 +188,20 @@ void tst_Kontiranje::everyDocumentBalanced()
     QCOMPARE(scalar(u"select string_agg(konto || ':' || (dug > 0)::text || (pot > 0)::text, ',' order by dokstav) "
                     "from gknjiga where dokid='002260000001'"_qs),
              u"13400:truefalse,13490:falsetrue,13440:falsetrue,13400:truefalse,13490:falsetrue,13440:falsetrue"_qs);
+}
+
+// The first firm's trial balance holds its bank and its cash desk in debit, as a firm's books
+// can: the opening statement brings 250,000.00 into the bank and takes 80,000.00 of it to the
+// cash desk; the year's statement pays out 48,350.00 and takes in 35,000.00, the payouts take
+// 60,500.00 in cash and the shop's takings bring 10,094.50. Bank 250,000 - 80,000 - 48,350 +
+// 35,000 = 156,650.00; cash 80,000 + 10,094.50 - 60,500 = 29,594.50.
+void tst_Kontiranje::demoMoneyStandsInDebit()
+{
+    QCOMPARE(
+        scalar(u"select string_agg(konto || ':' || s, ' ' order by konto) from (select konto, "
+               u"sum(dug - pot) as s "
+               "from gknjiga where kid='001' and konto in ('24100', '24300') group by konto) x"_qs),
+        u"24100:156650.00 24300:29594.50"_qs);
 }
 
 void tst_Kontiranje::repostChangesNothing()
@@ -291,6 +309,70 @@ void tst_Kontiranje::reversalNegates()
     }
 }
 
+// The journal entry of firm 003 (its opening of 01.01.2025): each line is its ledger row with
+// its own analytic, invoice number and dates (an empty one the document's), posted alike one by
+// one and in a mass re-post, and reversed as any document, the invoice data kept.
+void tst_Kontiranje::journalEntryPostsItsLines()
+{
+    const QString id = u"000900000001"_qs;
+    const QString rows =
+        u"select string_agg(concat_ws(' ', konto, entitet, btrim(sifra), rac_broj, "
+        u"to_char(rac_datum, 'DD.MM.YYYY'), to_char(rac_valuta, 'DD.MM.YYYY'), dug, pot), "
+        u"' | ' order by dokstav) from gknjiga where kid='003' and dokid='%1'"_qs;
+    const QString opening = u"24100 T 001  01.01.2025 01.01.2025 150000.00 0.00 | "
+                            u"43500 P 00002 R-118/2024 20.12.2024 19.01.2025 0.00 36000.00 | "
+                            u"30900  01.01.2025 01.01.2025 0.00 114000.00"_qs;
+    QCOMPARE(scalar(rows.arg(id)), opening);
+    QVERIFY(exec(u"delete from gknjiga where kid='003' and dokid='%1'"_qs.arg(id)));
+    QCOMPARE(
+        scalar(
+            u"select string_agg(dokid||':'||knjizen, ',') from kontiranje_vise('003', array['%1'])"_qs
+                .arg(id)),
+        id + u":true"_qs);
+    QCOMPARE(scalar(rows.arg(id)), opening);
+    QCOMPARE(
+        scalar(
+            u"select concat_ws(' ', dug, pot, saldo) from dokument where kid='003' and dokid='%1'"_qs
+                .arg(id)),
+        u"150000.00 150000.00 0.00"_qs);
+    // Final, then reversed: the same rows with the amounts on their sides negated.
+    QCOMPARE(scalar(u"select promenjen::text from dokument_stt('003', '%1', 'N')"_qs.arg(id)),
+             u"true"_qs);
+    const QString storno = scalar(u"select dokument_storno('003', '%1', NULL)"_qs.arg(id));
+    QCOMPARE(storno, u"000900000002"_qs);
+    QCOMPARE(scalar(rows.arg(storno)),
+             u"24100 T 001  01.01.2025 01.01.2025 -150000.00 0.00 | "
+             u"43500 P 00002 R-118/2024 20.12.2024 19.01.2025 0.00 -36000.00 | "
+             u"30900  01.01.2025 01.01.2025 0.00 -114000.00"_qs);
+    QCOMPARE(
+        scalar(u"select sum(dug)||' '||sum(pot) from gknjiga where kid='003' and konto='43500'"_qs),
+        u"0.00 0.00"_qs);
+}
+
+// What a journal entry's lines must hold, said by the posting with the line it is about.
+void tst_Kontiranje::journalEntryRefusals_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("unbalanced")
+        << u"update fpromet set dug=-113000 where dokstav=3"_qs
+        << u"Dokument 000900000001: duguje 150000.00 i potražuje 149000.00 se ne slažu."_qs;
+    QTest::newRow("no account") << u"update fpromet set konto='' where dokstav=3"_qs
+                                << u"Dokument 000900000001, stavka 3: konto nije upisan."_qs;
+    QTest::newRow("partner without code")
+        << u"update fpromet set sifra='' where dokstav=2"_qs
+        << u"Dokument 000900000001, stavka 2: konto 43500 ima analitiku \"P\" bez šifre."_qs;
+}
+
+void tst_Kontiranje::journalEntryRefusals()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, said);
+    QVERIFY(exec(change + u" and kid='003' and dokid='000900000001'"_qs));
+    const QString refused = m_db.refused(u"select kontiranje('003', '000900000001')"_qs);
+    QVERIFY2(refused.contains(said), qPrintable(refused));
+}
+
 void tst_Kontiranje::cloneInEveryStatus_data()
 {
     QTest::addColumn<QString>("dokid");
@@ -324,8 +406,9 @@ void tst_Kontiranje::stockAndPriceHistory()
     // Item 000105 in object 001: a new receipt of 10 at 50 less 10% to sell at 99.
     const QString was = lager(u"001"_qs, u"000105"_qs, u"coalesce(knj_stanje, 0), coalesce(rez_stanje, 0)"_qs);
     QCOMPARE(was, u"0.000|40.000"_qs); // receipt 2 is not posted
-    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra) values "
-                 "('001', '001', '100', '2', '', '', 'P', '00001')"_qs));
+    QVERIFY(exec(
+        u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum) values "
+        "('001', '001', '100', '2', '', '', 'P', '00001', '2025-06-01')"_qs));
     const QString dokid = u"001100000004"_qs;
     QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, ncena, rabizn, pcena) values "
                  "('001', '%1', '001', '000105', 'U', 10, 50, 5, 99)"_qs.arg(dokid)));
@@ -350,8 +433,9 @@ void tst_Kontiranje::stockAndPriceHistory()
     QVERIFY(exec(u"delete from rpromet where dokid='001200000003' and sifra='000105'"_qs));
     QCOMPARE(lager(u"001"_qs, u"000105"_qs, u"rez_izlaz, stanje"_qs), u"0.000|50.000"_qs);
     // A price change takes effect when posted; its reversal gives the old price back.
-    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet) values "
-                 "('001', '001', '260', '2', '', '', 'N')"_qs));
+    QVERIFY(
+        exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, datum) values "
+             "('001', '001', '260', '2', '', '', 'N', '2025-06-02')"_qs));
     QVERIFY(exec(u"insert into cpromet (kid, dokid, tip, entitet, id, objekat, sifra, trzisna, planska) values "
                  "('001', '001260000001', 'N', 'M', '001', '001', '000105', 89, 99)"_qs));
     QCOMPARE(lager(u"001"_qs, u"000105"_qs, u"cena"_qs), u"99.00"_qs);
@@ -380,8 +464,9 @@ void tst_Kontiranje::deleteTakesPostings()
 
 void tst_Kontiranje::ownerFilled()
 {
-    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, owner_id, owner_stamp) values "
-                 "('001', '001', '100', '2', '', '', null, null)"_qs));
+    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, owner_id, "
+                 u"owner_stamp, datum) values "
+                 "('001', '001', '100', '2', '', '', null, null, '2025-06-01')"_qs));
     QCOMPARE(scalar(u"select (owner_id = log() and owner_stamp is not null)::text from dokument "
                     "where dokid='001100000004'"_qs),
              u"true"_qs);

@@ -705,7 +705,12 @@ void tst_Fiskalni::monthlyShopSales()
     QCOMPARE(QString::number(w->meseci().ds->rowCount()),
              scalar(u"select count(distinct extract(month from rac_datum)) from dokument where kid='001' and vd='252'"_qs));
     QCOMPARE(footerNumber(w->meseci().brw, u"pvred"_qs), number(u"select round(sum(r.izlaz*r.pcena),2) "_qs + docs));
-    QCOMPARE(footerNumber(w->meseci().brw, u"nvred"_qs), number(u"select round(sum(r.izlaz*r.lager_cena),2) "_qs + docs));
+    // Lines of day reports not yet posted count at the average cost on their day.
+    QCOMPARE(footerNumber(w->meseci().brw, u"nvred"_qs),
+             number(u"select round(sum(r.izlaz*case when d.stt='U' then lager_prosek(r.kid, "
+                    u"r.magacin, r.sifra, "
+                    u"d.datum) else r.lager_cena end),2) "_qs +
+                    docs));
     QVERIFY(footerNumber(w->meseci().brw, u"nvred"_qs) > 0);
     gui::TChart *chart = w->monthChart();
     QCOMPARE(chart->settings.seriesNames, (QStringList{u"Promet"_qs, u"RUC"_qs}));
@@ -730,8 +735,12 @@ void tst_Fiskalni::monthlyShopSales()
 }
 
 // A month of its own in the shop: ten pieces received at 100.00, four sold at 240.00 with
-// VAT 20 % (40.00 a piece). Sales 960.00, VAT 160.00, cost 4 x 100.00 = 400.00 from the stock's
-// average: the margin is 960 - 160 - 400 = 400.00, in the month list and in the cross sales.
+// VAT 20 % (40.00 a piece) on a posted day report, six more received at 130.00 and two sold on a
+// day report still being entered ("U"), which has no cost of its own yet. The unposted lines
+// take the average cost on their day: (6 x 100.00 + 6 x 130.00) / 12 = 115.00. Sales
+// 6 x 240.00 = 1,440.00, VAT 240.00, cost 4 x 100.00 + 2 x 115.00 = 630.00: the margin is
+// 1,440 - 240 - 630 = 570.00 (at a cost of 0 it would read 800.00), in the month list and in
+// the cross sales.
 void tst_Fiskalni::monthMarginIsSalesLessVatLessCost()
 {
     const QString item = scalar(u"select min(a.sifra) from artikli a join tarife t on t.sifra=a.tarifa and t.stopa=20 "
@@ -740,29 +749,66 @@ void tst_Fiskalni::monthMarginIsSalesLessVatLessCost()
     QVERIFY(!item.isEmpty());
     QCOMPARE(scalar(u"select count(*) from dokument where kid='001' and vd='252' and extract(month from rac_datum)=11"_qs),
              u"0"_qs);
-    QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, entitet, sifra, rac_broj, "
-                 u"rac_datum, rac_valuta, stt, csd, placanje, valuta) values "
-                 u"('001', '002', '100', '1', '000901', '002100000901', '000', '2025-11-03', 'P', '00001', 'F-901', "
-                 u"'2025-11-03', '2025-11-18', 'U', 'RSD', '02', '15'), "
-                 u"('001', '002', '252', '1', '000901', '002252000901', '000', '2025-11-10', 'N', '', '', "
-                 u"'2025-11-10', null, 'U', 'RSD', '01', '00');"
-                 u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, ent_klasa, ent_sifra, tip, vd, datum, "
-                 u"tarifa, stopa, ulaz, izlaz, ncena, rabprc, rabizn, pcena, osnovica, porez) "
-                 u"select '001', '002100000901', 1, '002', sifra, 'P', '00001', 'U', '100', date '2025-11-03', tarifa, 20, "
-                 u"10, 0, 100, 0, 0, 240, 200, 40 from artikli where maska='000001' and sifra='"_qs + item + u"' "
-                 u"union all select '001', '002252000901', 1, '002', sifra, 'N', '', 'I', '252', date '2025-11-10', tarifa, "
-                 u"20, 0, 4, 0, 0, 0, 240, 200, 40 from artikli where maska='000001' and sifra='"_qs + item + u"';"
-                 u"update dokument set stt='N' where kid='001' and dokid in ('002100000901', '002252000901');"
-                 u"update dokument set stt='K' where kid='001' and dokid in ('002100000901', '002252000901');"_qs));
+    QVERIFY(exec(
+        u"insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, entitet, sifra, "
+        u"rac_broj, "
+        u"rac_datum, rac_valuta, stt, csd, placanje, valuta) values "
+        u"('001', '002', '100', '1', '000901', '002100000901', '000', '2025-11-03', 'P', '00001', "
+        u"'F-901', "
+        u"'2025-11-03', '2025-11-18', 'U', 'RSD', '02', '15'), "
+        u"('001', '002', '252', '1', '000901', '002252000901', '000', '2025-11-10', 'N', '', '', "
+        u"'2025-11-10', null, 'U', 'RSD', '01', '00');"
+        u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, ent_klasa, ent_sifra, tip, vd, "
+        u"datum, "
+        u"tarifa, stopa, ulaz, izlaz, ncena, rabprc, rabizn, pcena, osnovica, porez) "
+        u"select '001', '002100000901', 1, '002', sifra, 'P', '00001', 'U', '100', date "
+        u"'2025-11-03', tarifa, 20, "
+        u"10, 0, 100, 0, 0, 240, 200, 40 from artikli where maska='000001' and sifra='"_qs +
+        item +
+        u"' "
+        u"union all select '001', '002252000901', 1, '002', sifra, 'N', '', 'I', '252', date "
+        u"'2025-11-10', tarifa, "
+        u"20, 0, 4, 0, 0, 0, 240, 200, 40 from artikli where maska='000001' and sifra='"_qs +
+        item +
+        u"';"
+        u"update dokument set stt='N' where kid='001' and dokid in ('002100000901', "
+        u"'002252000901');"
+        u"update dokument set stt='K' where kid='001' and dokid in ('002100000901', "
+        u"'002252000901');"
+        u"insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, entitet, sifra, "
+        u"rac_broj, "
+        u"rac_datum, rac_valuta, stt, csd, placanje, valuta) values "
+        u"('001', '002', '100', '1', '000902', '002100000902', '000', '2025-11-15', 'P', '00001', "
+        u"'F-902', "
+        u"'2025-11-15', '2025-11-30', 'U', 'RSD', '02', '15'), "
+        u"('001', '002', '252', '1', '000902', '002252000902', '000', '2025-11-20', 'N', '', '', "
+        u"'2025-11-20', null, 'U', 'RSD', '01', '00');"
+        u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, ent_klasa, ent_sifra, tip, vd, "
+        u"datum, "
+        u"tarifa, stopa, ulaz, izlaz, ncena, rabprc, rabizn, pcena, osnovica, porez) "
+        u"select '001', '002100000902', 1, '002', sifra, 'P', '00001', 'U', '100', date "
+        u"'2025-11-15', tarifa, 20, "
+        u"6, 0, 130, 0, 0, 240, 200, 40 from artikli where maska='000001' and sifra='"_qs +
+        item +
+        u"' "
+        u"union all select '001', '002252000902', 1, '002', sifra, 'N', '', 'I', '252', date "
+        u"'2025-11-20', tarifa, "
+        u"20, 0, 2, 0, 0, 0, 240, 200, 40 from artikli where maska='000001' and sifra='"_qs +
+        item +
+        u"';"
+        u"update dokument set stt='N' where kid='001' and dokid='002100000902';"
+        u"update dokument set stt='K' where kid='001' and dokid='002100000902';"_qs));
     QCOMPARE(number(u"select lager_cena from rpromet where kid='001' and dokid='002252000901'"_qs), 100.0);
+    QCOMPARE(scalar(u"select stt from dokument where kid='001' and dokid='002252000902'"_qs),
+             u"U"_qs);
     auto *w = open<TFiskIzvBilans>("FISKKASABILANS");
     QVERIFY(w);
     QVERIFY(goToRow(w->meseci(), u"mesec"_qs, u"11.00"_qs));
     const TPgTable &ds = *w->meseci().ds;
-    QCOMPARE(cell(ds, ds.recNo(), u"pvred"_qs).toDouble(), 960.0);
-    QCOMPARE(cell(ds, ds.recNo(), u"porez"_qs).toDouble(), 160.0);
-    QCOMPARE(cell(ds, ds.recNo(), u"nvred"_qs).toDouble(), 400.0);
-    QCOMPARE(cell(ds, ds.recNo(), u"ruc"_qs).toDouble(), 400.0);
+    QCOMPARE(cell(ds, ds.recNo(), u"pvred"_qs).toDouble(), 1440.0);
+    QCOMPARE(cell(ds, ds.recNo(), u"porez"_qs).toDouble(), 240.0);
+    QCOMPARE(cell(ds, ds.recNo(), u"nvred"_qs).toDouble(), 630.0);
+    QCOMPARE(cell(ds, ds.recNo(), u"ruc"_qs).toDouble(), 570.0);
     w->close();
 
     auto *x = open<TFiskIzvUnakrsno>("FISKKASAUNAKRSNO");
@@ -773,10 +819,13 @@ void tst_Fiskalni::monthMarginIsSalesLessVatLessCost()
     x->grupa2();
     x->trazi();
     QCOMPARE(x->prvi().ds->rowCount(), 1);
-    QCOMPARE(cell(*x->prvi().ds, 1, u"nabavna"_qs).toDouble(), 400.0);
-    QCOMPARE(cell(*x->prvi().ds, 1, u"ruc_izn"_qs).toDouble(), 400.0);
-    QCOMPARE(cell(*x->prvi().ds, 1, u"ruc%"_qs).toDouble(), 100.0);
+    QCOMPARE(cell(*x->prvi().ds, 1, u"nabavna"_qs).toDouble(), 630.0);
+    QCOMPARE(cell(*x->prvi().ds, 1, u"ruc_izn"_qs).toDouble(), 570.0);
+    // 570 / 630 x 100 = 90.476190...
+    QCOMPARE(x->prvi().ds->cell(1, x->prvi().ds->colPos(u"ruc%"_qs)).number(), 90.4762);
     x->close();
+    // The report being entered goes: the month's other windows count posted reports only.
+    QVERIFY(exec(u"delete from dokument where kid='001' and dokid='002252000902'"_qs));
 }
 
 void tst_Fiskalni::crossSales()

@@ -107,6 +107,9 @@ private Q_SLOTS:
     void pk1BookKeepsEqualRows();
     void pk1BookReadsEarlierPagesWhole();
     void vatBookAgreesWithVatRows();
+    void vatBookSaysWhatItLists();
+    void booksOpenOnTheLastPostedMonth_data();
+    void booksOpenOnTheLastPostedMonth();
     void bulkStatusChangeRacingAnotherWorkstation();
     void bulkStatusChangeRefusals();
     void bulkStatusChangeHeldToKindRights();
@@ -536,6 +539,85 @@ void tst_Knjige::vatBookAgreesWithVatRows()
     QCOMPARE(w->book().rowCount(), 0);
     QCOMPARE(footer(w->bookGrid(), u"iznos"_qs), u"0.00"_qs);
     QCOMPARE(w->infoDokId()->text(), QString());
+}
+
+// The book lists the final documents ("K") and says so; a posted one not yet final in the
+// period is counted beside it. February 2025 of the issued invoices: the final advance
+// 000226000003 is in the book, the invoice 001200000002 (status "N") is not.
+void tst_Knjige::vatBookSaysWhatItLists()
+{
+    auto *w = openByName<TPdvKnjige>(u"KNJIGE"_qs, u"KNJIGAPDV"_qs, u"TPdvKnjige"_qs);
+    QVERIFY(w);
+    const QString listed = u"Knjiga sadrži dokumente u statusu \"K\" (konačno proknjižene)."_qs;
+    QCOMPARE(w->statusInfo()->text(), listed);
+    w->types()->setData(Value(u"I"_qs), false);
+    w->from()->setData(Value(QDate(2025, 2, 1)));
+    w->to()->setData(Value(QDate(2025, 2, 28)));
+    clickIcon(w, "IcoTrazi");
+    QCOMPARE(w->book().rowCount(), 1);
+    QCOMPARE(w->book().cell(1, w->book().colPos(u"dokid"_qs)).text(), u"000226000003"_qs);
+    QCOMPARE(
+        w->statusInfo()->text(),
+        listed +
+            u" Dokumenata u statusu \"N\" sa PDV stavkama u periodu, koji nisu u knjizi: 1."_qs);
+    // The kind filter narrows the count too: no advance is pending.
+    w->kindCheck()->setChecked(true);
+    w->kinds()->setData(Value(u"2260"_qs), false);
+    clickIcon(w, "IcoTrazi");
+    QCOMPARE(w->statusInfo()->text(), listed);
+    saveScreenshot(w, u"pdv_knjiga_statusi"_qs);
+}
+
+// Each book opens on the month of the firm's last posted document, whatever today is: firm 001
+// last posted the purchase list of 28.07.2025, firm 003 only its opening entry of 01.01.2025.
+// The KEPU book opens on the firm's first shop (object 002), not its first object.
+void tst_Knjige::booksOpenOnTheLastPostedMonth_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("firm");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    const QDate july(2025, 7, 1), julyEnd(2025, 7, 31), january(2025, 1, 1),
+        januaryEnd(2025, 1, 31);
+    QTest::newRow("journal") << "KNJIGADNEVNIK"
+                             << "TDnevnik"
+                             << "001" << july << julyEnd;
+    QTest::newRow("kepu") << "KNJIGAKEPU"
+                          << "TKepu"
+                          << "001" << july << julyEnd;
+    QTest::newRow("pk1") << "KNJIGAPK1"
+                         << "TPk1"
+                         << "001" << july << julyEnd;
+    QTest::newRow("vat") << "KNJIGAPDV"
+                         << "TPdvKnjige"
+                         << "001" << july << julyEnd;
+    QTest::newRow("posting status") << "KNJIZENJE"
+                                    << "TKnjizenje"
+                                    << "001" << july << julyEnd;
+    QTest::newRow("vat, firm 003") << "KNJIGAPDV"
+                                   << "TPdvKnjige"
+                                   << "003" << january << januaryEnd;
+}
+
+void tst_Knjige::booksOpenOnTheLastPostedMonth()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, className);
+    QFETCH(QString, firm);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    setFirm(firm);
+    auto *w = openByName<gui::TDialog>(u"KNJIGE"_qs, entry, className);
+    setFirm(u"001"_qs);
+    QVERIFY(w);
+    auto *od = qobject_cast<gui::TDate *>(gui::memberChild(w, u"EdtOd"_qs));
+    auto *doDatuma = qobject_cast<gui::TDate *>(gui::memberChild(w, u"EdtDo"_qs));
+    QVERIFY(od && doDatuma);
+    QCOMPARE(od->getData().date(), from);
+    QCOMPARE(doDatuma->getData().date(), to);
+    if (auto *kepu = qobject_cast<TKepu *>(w))
+        QCOMPARE(kepu->objects()->getData().text().trimmed(), u"002"_qs);
 }
 
 // Two documents ticked; before the change another workstation posts one of them itself: the

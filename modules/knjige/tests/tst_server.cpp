@@ -175,7 +175,8 @@ void tst_KnjigeServer::journalDocumentsBalance()
     QCOMPARE(
         scalar(u"select count(*) from dokument d join vd_vid v on v.sifra=d.vd and v.vid=d.vid "
                "where d.kid='001' and d.stt='K' and v.model<>''"_qs),
-        u"32"_qs); // the demo's 29 and Arilje's crate receipt, purchase list and packaging list
+        u"33"_qs); // the demo's 28 and its service invoice of the year before, Arilje's crate
+                   // receipt, purchase list and packaging list, and the opening bank statement
 }
 
 // What is left of each customer's advances is what the advance documents' own rows (the

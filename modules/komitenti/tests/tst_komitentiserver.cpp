@@ -276,12 +276,14 @@ void tst_KomitentiServer::customerNamedByTheBooksStays_data()
            "values ('001', '000400000001', 1, '20400', 'K', '3', 10, 0)"
         << "postoje knjiženja u glavnoj knjizi (posl2025)";
     QTest::newRow("a document of last year")
-        << "insert into posl2024.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra) "
-           "values ('001', '000', '400', '1', '000001', '000400000001', 'K', '3')"
+        << "insert into posl2024.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, "
+           "datum) "
+           "values ('001', '000', '400', '1', '000001', '000400000001', 'K', '3', '2024-11-30')"
         << "postoje dokumenti (posl2024)";
     QTest::newRow("a line under another's document")
-        << "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra) "
-           "values ('001', '000', '500', '1', '000001', '000500000001', 'P', '1');"
+        << "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, "
+           "datum) "
+           "values ('001', '000', '500', '1', '000001', '000500000001', 'P', '1', '2025-11-30');"
            "insert into posl2025.fpromet (kid, dokid, dokstav, konto, entitet, sifra, dug) "
            "values ('001', '000500000001', 1, '20400', 'K', '3', 10)"
         << "postoje stavke dokumenata (posl2025)";

@@ -248,8 +248,10 @@ void tst_Kontrola::vatControl()
 {
     auto *w = open<TKontrPDV>("PDV");
     QVERIFY(w);
-    const QDate last = qBound(QDate(2025, 1, 1), QDate::currentDate(), QDate(2025, 12, 31));
-    QCOMPARE(w->dateFrom()->getData().date(), QDate(last.year(), last.month(), 1));
+    // The month of firm 001's last posted document (the purchase list of 28.07.2025), whatever
+    // the day the test runs on.
+    QCOMPARE(w->dateFrom()->getData().date(), QDate(2025, 7, 1));
+    QCOMPARE(w->dateTo()->getData().date(), QDate(2025, 7, 31));
     const QDate od(2025, 1, 1), doDatuma(2025, 12, 31);
     // Every document as the posting function wrote it: no difference either way.
     for (const char *tip : {"U", "I"}) {

@@ -430,8 +430,10 @@ void tst_Obrasci::incomeStatementIsTheResult()
 
 void tst_Obrasci::annexColumns()
 {
-    QCOMPARE(build(Vrsta::Aneks, kAn),
-             u"Paznja|Dodatni racunovodstveni aneks uspesno kreiran zakljucno sa 31.12.2025"_qs);
+    QCOMPARE(
+        build(Vrsta::Aneks, kAn),
+        u"Paznja|Dodatni racunovodstveni aneks uspesno kreiran zakljucno sa 31.12.2025\r\n"
+        u"To je stariji obrazac statističkog aneksa, a ne tekući statistički izveštaj (9001-9136)."_qs);
     QCOMPARE(scalar(u"select min(aop)||'-'||max(aop) from zpromet where dokid='%1'"_qs.arg(kAn)), u"601-626"_qs);
     // Goods: opening plus turnover, as a balance; the sum of the stock groups.
     const double roba = scalar(u"select round(sum(dug-pot)/1000) from gknjiga where kid='001' and left(konto,2)='13'"_qs).toDouble();
@@ -457,10 +459,12 @@ void tst_Obrasci::previousYearAndRebuild()
     // to the position of the same form code and caption: a row of last year's older template
     // whose code now means something else (0410 was the loss), or that no longer exists
     // (0464), is skipped and named.
-    QVERIFY(exec(u"insert into posl2024.dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, stt) values "
-                 u"('001', '000', '901', '0', '000001', '000901000001', '2024-12-31', '2024-12-31', 'U'), "
-                 u"('001', '000', '901', '0', '000002', '000901000002', '2024-12-31', '2024-12-31', 'U'), "
-                 u"('001', '001', '901', '0', '000003', '001901000003', '2025-01-01', '2024-12-31', 'U')"_qs));
+    QVERIFY(exec(
+        u"insert into posl2024.dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, "
+        u"stt) values "
+        u"('001', '000', '901', '0', '000001', '000901000001', '2024-12-31', '2024-12-31', 'U'), "
+        u"('001', '000', '901', '0', '000002', '000901000002', '2024-12-31', '2024-12-31', 'U'), "
+        u"('001', '001', '901', '0', '000003', '001901000003', '2024-12-31', '2024-12-31', 'U')"_qs));
     QVERIFY(exec(u"insert into posl2024.zpromet (kid, dokid, datum, aop, grupa, naziv, prethodna, tekuca) values "
                  u"('001', '000901000001', '2024-12-31', 1, '0001', 'A. UPISANI A NEUPLAĆENI KAPITAL', 0, 999), "
                  u"('001', '000901000002', '2024-12-31', 34, '0034', '3. Roba', 0, 12), "
@@ -708,9 +712,12 @@ void tst_Obrasci::documentKinds()
         const char *vd, *report, *heading, *success;
         QString dokId;
     } kinds[] = {
-        {"901", "BILANS_STANJA", "BILANS STANJA na dan 31.12.2025", "Bilans stanja uspesno kreiran", kBs},
-        {"902", "BILANS_USPEHA", "BILANS USPEHA za period od 01.01. do 31.12.2025", "Bilans uspeha uspesno kreiran", kBu},
-        {"903", "STATISTICKI_ANEKS", "STATISTIČKI ANEKS za 2025. godinu", "Dodatni racunovodstveni aneks uspesno kreiran", kAn},
+        {"901", "BILANS_STANJA", "BILANS STANJA na dan 31.12.2025", "Bilans stanja uspesno kreiran",
+         kBs},
+        {"902", "BILANS_USPEHA", "BILANS USPEHA za period od 01.01. do 31.12.2025",
+         "Bilans uspeha uspesno kreiran", kBu},
+        {"903", "STATISTICKI_ANEKS", "STATISTIČKI ANEKS (STARIJI OBRAZAC) za 2025. godinu",
+         "Dodatni racunovodstveni aneks uspesno kreiran", kAn},
     };
     for (const auto &k : kinds) {
         const QString vd = QString::fromLatin1(k.vd);
@@ -749,6 +756,9 @@ void tst_Obrasci::documentKinds()
         QVERIFY(pdf.waitForFinished(30000));
         const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
         QVERIFY2(text.contains(QString::fromUtf8(k.heading)), qPrintable(text));
+        // The older annex says it is not the current statistical report; the others say nothing of
+        // it.
+        QCOMPARE(text.contains(u"nije tekući statistički izveštaj (9001-9136)"_qs), vd == u"903");
         const QString first = scalar(u"select grupa from zpromet where kid='001' and dokid='%1' order by aop limit 1"_qs.arg(k.dokId));
         QVERIFY2(text.contains(first), qPrintable(first));
     }

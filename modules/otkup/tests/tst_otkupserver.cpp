@@ -76,9 +76,11 @@ private Q_SLOTS:
     void purchaseListPosted();
     void retailPurchasePosted();
     void packagingIssuedAndReturned();
+    void listOfTheRuleAndItsPayout_data();
     void listOfTheRuleAndItsPayout();
     void randomListsCreditTheirAmount();
     void crateRoundTripNetsToZero();
+    void crateReturnTakesWhatHeHolds();
     void payout();
     void daysAndPurposeAsGiven();
     void producerBalanceIsTheLedger();
@@ -87,8 +89,12 @@ private Q_SLOTS:
     void stockValueIsTheLedger();
     void vatRowsAreTheLedger();
     void everyDocumentHasItsInfoRow();
+    void cratesHeldIntoTheNewYear();
 
 private:
+    QString packaging(const QString &partner, const QString &objekat, double pieces,
+                      const QDate &datum);
+    double balance(const QString &partner);
     QString value(const QString &sql);
     QString id(const QString &orgsifra);
     test::TestDatabase m_db;
@@ -196,7 +202,7 @@ void tst_OtkupServer::purchaseListPosted()
     const double gajbe = value(QStringLiteral("select coalesce(sum(round(ulaz*(ncena-rabizn), 2)), 0) from rpromet "
                                               "where dokid='%1' and sifra='%2'").arg(d, m_gajbica)).toDouble();
     const double zaliha = value(QStringLiteral("select sum(dug-pot) from gknjiga where dokid='%1' and konto='13200'").arg(d)).toDouble();
-    QCOMPARE(zaliha, roundMoney(roundMoney(neto * l.cene.nCena) + gajbe));
+    QCOMPARE(zaliha, roundMoney(roundMoney(neto * cena) - nadoknada + gajbe));
     QCOMPARE(value(QStringLiteral("select sum(pot)::numeric(15,2)::text||'|'||count(*) from gknjiga where dokid='%1' "
                                   "and konto='43510' and entitet='P' and sifra='%2'").arg(d, partner)),
              QString::number(roundMoney(zaliha + nadoknada), 'f', 2) + QStringLiteral("|1"));
@@ -254,21 +260,56 @@ void tst_OtkupServer::packagingIssuedAndReturned()
              QStringLiteral("t"));
 }
 
-// 976 kg at 50.000 with 8 %: 48,800.00 to the farmer, of which 48,800 x 8 / 108 = 3,614.81 is
-// the compensation and 45,185.19 the stock; paid out in full, his card stands at zero.
+// A list's figures worked by hand, each paid out in full: the farmer's card then stands at zero.
+// 976 kg at 50.000 with 8 %: 48,800.00, of which 48,800 x 8 / 108 = 3,614.81 is the
+// compensation and 45,185.19 the stock. 20,000 kg at 10.000 with 8 %: 200,000.00, the
+// compensation 200,000 x 8 / 108 = 14,814.81 and the stock 185,185.19 (a unit cost of six
+// decimals, 9.259260, would give 185,185.20 and credit him 200,000.01).
+void tst_OtkupServer::listOfTheRuleAndItsPayout_data()
+{
+    QTest::addColumn<QString>("partner");
+    QTest::addColumn<double>("neto");
+    QTest::addColumn<double>("cena");
+    QTest::addColumn<QString>("ledger");
+    QTest::addColumn<double>("iznos");
+    QTest::newRow("976 kg at 50.000")
+        << "00191" << 976.0 << 50.0 << "13200:45185.19 27400:3614.81 43510:-48800.00" << 48800.00;
+    QTest::newRow("20,000 kg at 10.000")
+        << "00192" << 20000.0 << 10.0 << "13200:185185.19 27400:14814.81 43510:-200000.00"
+        << 200000.00;
+}
+
 void tst_OtkupServer::listOfTheRuleAndItsPayout()
 {
-    QVERIFY(m_db.connectAsSuperuser()->exec(QStringLiteral(
-        "insert into root.partneri (sifra, naziv, pib, pdv_zona, pdv_obv, tip, status) values "
-        "('00191', 'Jelena Marković', '0101980785011', '0', 'D', 'R', true);"), false).ok);
-    Lista l = lista(QStringLiteral("00191"), 976, 50, 8);
+    QFETCH(QString, partner);
+    QFETCH(double, neto);
+    QFETCH(double, cena);
+    QFETCH(QString, ledger);
+    QFETCH(double, iznos);
+    QVERIFY(
+        m_db.connectAsSuperuser()
+            ->exec(QStringLiteral("insert into root.partneri (sifra, naziv, pib, pdv_zona, "
+                                  "pdv_obv, tip, status) values "
+                                  "('%1', 'Proizvođač %1', '01019807850%2', '0', 'D', 'R', true);")
+                       .arg(partner, partner.right(2)),
+                   false)
+            .ok);
+    Lista l = lista(partner, neto, cena, 8);
     l.artikal = m_malina;
     const Result<QString> dokid = proknjizi(l);
     QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
-    QCOMPARE(value(QStringLiteral("select string_agg(konto||':'||(dug-pot), ' ' order by konto) from (select konto, "
-                                  "sum(dug) as dug, sum(pot) as pot from gknjiga where dokid='%1' group by konto) x")
+    QCOMPARE(
+        value(
+            QStringLiteral(
+                "select string_agg(konto||':'||(dug-pot), ' ' order by konto) from (select konto, "
+                "sum(dug) as dug, sum(pot) as pot from gknjiga where dokid='%1' group by konto) x")
+                .arg(*dokid)),
+        ledger);
+    // the VAT records take the stock value as the compensation's base
+    QCOMPARE(value(QStringLiteral("select osnovica||':'||porez from pdvnalog where dokid='%1'")
                        .arg(*dokid)),
-             QStringLiteral("13200:45185.19 27400:3614.81 43510:-48800.00"));
+             ledger.section(u' ', 0, 0).section(u':', 1) + u':' +
+                 ledger.section(u' ', 1, 1).section(u':', 1));
     QCOMPARE(value(QStringLiteral("select iznos from lager l where kid='001' and magacin='001' and sifra='%1'")
                        .arg(m_malina))
                  .toDouble(),
@@ -279,21 +320,25 @@ void tst_OtkupServer::listOfTheRuleAndItsPayout()
     QVERIFY(
         isplati({QStringLiteral("001"), QStringLiteral("003"), QStringLiteral("340"),
                  QStringLiteral("9"), QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("P"),
-                 QStringLiteral("00191"), QStringLiteral("Otkup maline"), 48800.00, QDate()})
+                 partner, QStringLiteral("Otkup maline"), iznos, QDate(2025, 8, 5)})
             .ok());
-    QCOMPARE(value(QStringLiteral("select sum(pot-dug) from gknjiga where kid='001' and konto='43510' and entitet='P' "
-                                  "and sifra='00191'")),
+    QCOMPARE(value(QStringLiteral("select sum(pot-dug) from gknjiga where kid='001' and "
+                                  "konto='43510' and entitet='P' "
+                                  "and sifra='%1'")
+                       .arg(partner)),
              QStringLiteral("0.00"));
 }
 
-// Random masses (up to 9,999.999 kg) and prices with compensation: every list credits the
-// farmer exactly mass x price to the cent, its stock taking what the compensation leaves.
+// Random masses (every other one over all the window takes, up to 9,999,999.999 kg, the
+// others below 10 t) and prices with compensation: every list credits the farmer exactly
+// mass x price to the cent, its stock taking what the compensation leaves.
 void tst_OtkupServer::randomListsCreditTheirAmount()
 {
     QRandomGenerator rng(20250801);
     QStringList expected;
     for (int i = 0; i < 1000; ++i) {
-        const double neto = double(rng.bounded(1, 10000000)) / 1000;
+        const double neto =
+            double(rng.bounded(qint64(1), i % 2 ? qint64(10000000000) : qint64(10000000))) / 1000;
         const double cena = double(rng.bounded(1000, 2000000)) / 1000;
         Lista l = lista(i % 2 ? QStringLiteral("00112") : QStringLiteral("00113"), neto, cena, 8);
         l.artikal = m_malina;
@@ -363,6 +408,64 @@ void tst_OtkupServer::crateRoundTripNetsToZero()
     QCOMPARE(value(crates).section(u'|', 1), held.section(u'|', 1));
 }
 
+QString tst_OtkupServer::packaging(const QString &partner, const QString &objekat, double pieces,
+                                   const QDate &datum)
+{
+    Lista l = lista(partner, 0, 0, 0, {{m_gajbica, pieces}});
+    l.artikal.clear();
+    l.objekat = objekat;
+    l.datum = datum;
+    l.valuta = datum;
+    const Result<QString> dokid = proknjizi(l);
+    return dokid.ok() ? *dokid : QStringLiteral("ERROR ") + dokid.error().detail;
+}
+
+double tst_OtkupServer::balance(const QString &partner)
+{
+    return value(QStringLiteral("select coalesce(sum(pot-dug), 0) from gknjiga where kid='001' and "
+                                "konto='43510' "
+                                "and entitet='P' and sifra='%1'")
+                     .arg(partner))
+        .toDouble();
+}
+
+// What a farmer holds decides what a return credits him. Crates handed out on a list that was
+// then reversed are no longer his: returning them credits nothing (the list and its reversal
+// cancel; he held none before). Crates handed out at the central warehouse (001) and
+// returned at the Arilje purchase point (007) come back at the cost they were charged at, so
+// his balance is where it was.
+void tst_OtkupServer::crateReturnTakesWhatHeHolds()
+{
+    const QString farmer = QStringLiteral("00107");
+    const double before = balance(farmer);
+    const QString handOut = packaging(farmer, kObjekat, 6, QDate(2025, 9, 1));
+    QVERIFY2(handOut.size() == 12, qPrintable(handOut));
+    const double charged = roundMoney(before - balance(farmer));
+    QVERIFY2(charged > 0, "the crates have a cost");
+    const QString storno =
+        value(QStringLiteral("select dokument_storno('001', '%1', '')").arg(handOut));
+    QVERIFY2(storno.size() == 12, qPrintable(storno));
+    QCOMPARE(balance(farmer), before);
+    const QString back = packaging(farmer, kObjekat, -6, QDate(2025, 9, 2));
+    QVERIFY2(back.size() == 12, qPrintable(back));
+    QCOMPARE(
+        value(QStringLiteral("select ncena from rpromet where dokid='%1'").arg(back)).toDouble(),
+        0.0);
+    QCOMPARE(balance(farmer), before);
+
+    const QString there = packaging(farmer, kObjekat, 4, QDate(2025, 9, 3));
+    QVERIFY2(there.size() == 12, qPrintable(there));
+    const double four = roundMoney(before - balance(farmer));
+    QVERIFY(four > 0);
+    const QString elsewhere = packaging(farmer, QStringLiteral("007"), -4, QDate(2025, 9, 4));
+    QVERIFY2(elsewhere.size() == 12, qPrintable(elsewhere));
+    QCOMPARE(value(QStringLiteral("select round(ulaz*ncena, 2) from rpromet where dokid='%1'")
+                       .arg(elsewhere))
+                 .toDouble(),
+             four);
+    QCOMPARE(balance(farmer), before);
+}
+
 void tst_OtkupServer::payout()
 {
     Isplata i{QStringLiteral("001"),
@@ -375,12 +478,26 @@ void tst_OtkupServer::payout()
               QStringLiteral("00113"),
               QStringLiteral("Avans za malinu"),
               12345.67,
-              QDate()};
+              QDate(2026, 1, 5)};
+    // A day of the next year is refused by the server, whatever the window checked: the payout
+    // would fall out of both years' books. Nothing of it stays.
+    const QString before = value(QStringLiteral("select count(*) from dokument"));
+    Odbijeno odbijeno;
+    const Result<QString> refused = isplati(i, &odbijeno);
+    QVERIFY(!refused.ok());
+    QVERIFY2(odbijeno.greska.detail.contains(
+                 u"Datum dokumenta 05.01.2026 nije u poslovnoj godini 2025"_qs),
+             qPrintable(odbijeno.greska.detail));
+    QCOMPARE(value(QStringLiteral("select count(*) from dokument")), before);
+    i.datum = QDate(2025, 12, 31);
     const Result<QString> dokid = isplati(i);
     QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
     QVERIFY(dokid->startsWith(QStringLiteral("003340")));
-    QCOMPARE(value(QStringLiteral("select stt||'|'||(datum=current_date) from dokument where dokid='%1'").arg(*dokid)),
-             QStringLiteral("K|true"));
+    QCOMPARE(
+        value(QStringLiteral(
+                  "select stt||'|'||to_char(datum, 'YYYY-MM-DD') from dokument where dokid='%1'")
+                  .arg(*dokid)),
+        QStringLiteral("K|2025-12-31"));
     // a payout's info row is made with the document and left as it is
     QCOMPARE(value(QStringLiteral("select count(*)||'|'||count(magacin)||'|'||count(partner) from dok_info "
                                   "where dokid='%1'").arg(*dokid)),
@@ -452,7 +569,7 @@ void tst_OtkupServer::producerBalanceIsTheLedger()
     QVERIFY(
         isplati({QStringLiteral("001"), QStringLiteral("003"), QStringLiteral("340"),
                  QStringLiteral("9"), QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("P"),
-                 QStringLiteral("00112"), QStringLiteral("Isplata"), 10000, QDate()})
+                 QStringLiteral("00112"), QStringLiteral("Isplata"), 10000, QDate(2025, 8, 5)})
             .ok());
     QCOMPARE(value(saldo).toDouble(), roundMoney(pre + 30000 - 10000));
     QCOMPARE(value(QStringLiteral("select count(*) from dokument where kid='001' and stt<>'K' and vd='104'")),
@@ -545,6 +662,40 @@ void tst_OtkupServer::everyDocumentHasItsInfoRow()
                                   "where d.kid='001' and d.vd='104' and d.oblik is distinct from 'S'"))
                  .section(u'|', 1),
              value(QStringLiteral("select count(*) from dokument where kid='001' and vd='104' and oblik is distinct from 'S'")));
+}
+
+// Crates a farmer holds at the year's end are still his in the next year: returned after the
+// year 2026 is opened, they come in at the cost they were charged at in 2025. Last: the new
+// year stays for the rest of the run.
+void tst_OtkupServer::cratesHeldIntoTheNewYear()
+{
+    const QString farmer = QStringLiteral("00114");
+    const double before = balance(farmer);
+    const QString handOut = packaging(farmer, kObjekat, 3, QDate(2025, 12, 20));
+    QVERIFY2(handOut.size() == 12, qPrintable(handOut));
+    const double charged = roundMoney(before - balance(farmer));
+    QVERIFY2(charged > 0, "the crates have a cost");
+    QCOMPARE(value(QStringLiteral("select godina_otvori('2026')")), QStringLiteral("2026"));
+    QVERIFY(
+        m_db.connection()
+            ->exec(QStringLiteral("set search_path to public, root, funkcije, posl2026;"), false)
+            .ok);
+    const QString back = packaging(farmer, QStringLiteral("007"), -3, QDate(2026, 1, 10));
+    QVERIFY2(back.size() == 12, qPrintable(back));
+    QCOMPARE(
+        value(QStringLiteral("select round(ulaz*ncena, 2) from rpromet where dokid='%1'").arg(back))
+            .toDouble(),
+        charged);
+    QCOMPARE(value(QStringLiteral("select sum(pot-dug) from gknjiga where kid='001' and "
+                                  "konto='43510' and entitet='P' "
+                                  "and sifra='%1'")
+                       .arg(farmer))
+                 .toDouble(),
+             charged);
+    QVERIFY(
+        m_db.connection()
+            ->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false)
+            .ok);
 }
 
 QTEST_GUILESS_MAIN(tst_OtkupServer)

@@ -75,6 +75,7 @@ const QStringList kNalozi = {
     QStringLiteral("v.pla_svrha,"),
     QStringLiteral("v.rac_poziv,"),
     QStringLiteral("v.dok_poziv,"),
+    QStringLiteral("v.osnov,"),
     QStringLiteral("v.oid"),
     QStringLiteral("from (select *"),
     QStringLiteral("from virmani"),
@@ -82,12 +83,16 @@ const QStringList kNalozi = {
     QStringLiteral("and case when $DOKID<>'' then dokid=$DOKID else True end"),
     QStringLiteral("and rac_iznos>0 @FILTER #OID) v"),
     QStringLiteral("left outer join partneri  p  on p.sifra=v.par_sifra and v.entitet='P'"),
-    QStringLiteral("left outer join radnici   r  on r.klijent=v.kid and r.sifra=v.par_sifra and v.entitet='R'"),
+    QStringLiteral("left outer join radnici   r  on r.klijent=v.kid and r.sifra=v.par_sifra and "
+                   "v.entitet='R'"),
     QStringLiteral("left outer join dabor   j  on j.grupa||j.sifra=v.par_sifra and v.entitet='V'"),
     QStringLiteral("left outer join adr_mesta m  on m.drzava=r.pre_drzava and m.sifra=r.pre_mesto"),
-    QStringLiteral("left outer join tekuci    tp on tp.entitet='P' and tp.id=v.par_sifra and tp.sifra=v.par_tekuci"),
-    QStringLiteral("left outer join tekuci    tr on tr.entitet='R' and tr.id=v.kid||':'||v.par_sifra and tr.sifra=v.par_tekuci"),
-    QStringLiteral("left outer join tekuci    tj on tj.entitet='V' and tj.id=v.par_sifra and tj.sifra=v.par_tekuci"),
+    QStringLiteral("left outer join tekuci    tp on tp.entitet='P' and tp.id=v.par_sifra and "
+                   "tp.sifra=v.par_tekuci"),
+    QStringLiteral("left outer join tekuci    tr on tr.entitet='R' and "
+                   "tr.id=v.kid||':'||v.par_sifra and tr.sifra=v.par_tekuci"),
+    QStringLiteral("left outer join tekuci    tj on tj.entitet='V' and tj.id=v.par_sifra and "
+                   "tj.sifra=v.par_tekuci"),
     QStringLiteral("order by dokid;"),
 };
 
@@ -167,14 +172,15 @@ void TExpVirman::create()
         return;
     m_created = true;
     createFilter();
-    m_brw = gui::named(newGrid(this, m_ds,
-                               {u"RED"_qs,
-                                {u"sel"_qs, u"stt"_qs, u"rac_broj"_qs, u"rac_datum"_qs, u"rac_valuta"_qs,
-                                 u"rac_iznos"_qs, u"par_sifra"_qs, u"par_naziv"_qs, u"par_racun"_qs, u"pla_sifra"_qs,
-                                 u"pla_svrha"_qs, u"rac_poziv"_qs},
-                                {Value(), 1, 20, Value(), Value(), Value(kIznos), 5, 20, 20, 3, 30, 20}},
-                               {4, 236}, {784, 276}),
-                       "Brw");
+    m_brw = gui::named(
+        newGrid(this, m_ds,
+                {u"RED"_qs,
+                 {u"sel"_qs, u"stt"_qs, u"rac_broj"_qs, u"rac_datum"_qs, u"rac_valuta"_qs,
+                  u"rac_iznos"_qs, u"par_sifra"_qs, u"par_naziv"_qs, u"par_racun"_qs,
+                  u"pla_sifra"_qs, u"pla_svrha"_qs, u"rac_poziv"_qs, u"osnov"_qs},
+                 {Value(), 1, 20, Value(), Value(), Value(kIznos), 5, 20, 20, 3, 30, 20, 90}},
+                {4, 236}, {784, 276}),
+        "Brw");
     m_brw->footter = true;
     m_brw->keyBoard = block([this](std::span<const Value> a) { brwKey(keyOf(a)); });
     m_brw->itemSelected = block([this](std::span<const Value>) { nalog(); });
@@ -254,13 +260,13 @@ void TExpVirman::onFormLoad()
     m_lstTrKlijent->setData(Value());
     ownAccountChosen();
     browsing(true);
-    // A posted document's window shows its orders, made first for what it still owes (a
-    // document not posted owes nothing yet: the command says so when asked).
+    // A final document's window shows its orders, made first for what it still owes (a
+    // document not final owes nothing yet: the command says so when asked).
     if (!m_dokId.isEmpty()) {
         const Value doc =
             firstRow(QStringLiteral("select stt from dokument where kid=$1 and dokid=$2"),
                      {currentFirm(), m_dokId});
-        if (const QString stt = rowText(doc, u"stt"); stt == u"N" || stt == u"K")
+        if (rowText(doc, u"stt") == u"K")
             napravi(m_dokId, {});
     }
     setQueryParam(m_qry, u"DokId", Value(m_dokId));

@@ -39,13 +39,14 @@ const QString kSeme = QStringLiteral("select naziv::bpchar as naziv, cmd_write::
                                      "where tip='EBN'\r\n"
                                      "order by sifra;\r\n");
 
-// The orders of the export, a file's worth: both updates or neither.
+// The orders of the export, a file's worth: both updates or neither, and only orders still
+// prepared or finished (one moved back meanwhile is not in the file's count).
 // $1 firm, $2 the exported orders' keys; kTekuci: $3 own account.
-const QString kTekuci =
-    QStringLiteral("update virmani set kli_tekuci=$3 where kid=$1 and oid = any($2::bigint[])");
+const QString kTekuci = QStringLiteral("update virmani set kli_tekuci=$3 where kid=$1 and oid = "
+                                       "any($2::bigint[]) and stt in ('P','Z')");
 const QString kZavrsi =
     QStringLiteral("update virmani set stt='Z', sttz_owner=log(), sttz_stamp=now() "
-                   "where kid=$1 and oid = any($2::bigint[])");
+                   "where kid=$1 and oid = any($2::bigint[]) and stt in ('P','Z')");
 
 TDsListBox *exportList(QWidget *parent, const char *name, const QString &query, QPoint at)
 {

@@ -26,6 +26,7 @@ Result<VirmanFajl> virmanFajl(const QString &schema, const QList<Virman> &orders
 {
     VirmanPolja f(firm);
     f.znakovi(orders, schema == u"PostBank");
+    f.model97(orders);
     if (!f.ok())
         return f.error();
     if (schema == u"AikBank" || schema == u"SoGeBank")
@@ -142,6 +143,18 @@ void VirmanPolja::znakovi(const QList<Virman> &orders, bool postBank)
     }
 }
 
+void VirmanPolja::model97(const QList<Virman> &orders)
+{
+    for (const Virman &v : orders) {
+        if (model(v.plaSifra, QString()).isEmpty() || poziv97Ispravan(v.racPoziv))
+            continue;
+        fail(&v, QStringLiteral(
+                     "poziv na broj primaoca \"%1\" nije ispravan po modelu 97 (kontrolni broj).")
+                     .arg(shown(v.racPoziv)));
+        return;
+    }
+}
+
 QString VirmanPolja::stotine(double amount, int width, const Virman *order, bool dropFraction)
 {
     // Amounts are exact decimals: read to the thousandth, a dropped fraction never loses a cent
@@ -180,6 +193,19 @@ QString model(const QString &plaSifra, const QString &empty)
 {
     const QString two = plaSifra.left(2);
     return two.size() == 2 && QStringView(u"24 25").contains(two) ? u"97"_qs : empty;
+}
+
+bool poziv97Ispravan(const QString &poziv)
+{
+    QString digits = poziv;
+    digits.remove(QRegularExpression(QStringLiteral("[\\s-]")));
+    static const QRegularExpression form(QStringLiteral("^[0-9]{3,}$"));
+    if (!form.match(digits).hasMatch())
+        return false;
+    int rest = 0;
+    for (const QChar c : QStringView(digits).mid(2))
+        rest = (rest * 10 + c.digitValue()) % 97;
+    return digits.left(2).toInt() == 98 - rest * 100 % 97;
 }
 
 QString datumTekst(const QDate &d)

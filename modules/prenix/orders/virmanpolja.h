@@ -29,6 +29,9 @@ public:
     // control character (it ends or splits a line), for PostBank also ";" and "=" (they end
     // a field and start another).
     void znakovi(const QList<Virman> &orders, bool postBank);
+    // The first order whose payee's reference goes under model 97 (payment codes 24x and 25x)
+    // and fails its control: the bank refuses it, and a payment it let through would be lost.
+    void model97(const QList<Virman> &orders);
 
     const Nalogodavac &firm() const { return m_firm; }
     bool ok() const { return m_error.message.isEmpty(); }
@@ -47,6 +50,9 @@ QString polje(const QString &text, int width);
 QString primalac(const Virman &v);
 // "97" for payment codes beginning with 24 or 25, else `empty`.
 QString model(const QString &plaSifra, const QString &empty);
+// A reference of model 97: two control digits, then the reference; the control is 98 less the
+// remainder of the reference followed by 00 divided by 97. Blanks and dashes do not count.
+bool poziv97Ispravan(const QString &poziv);
 // The date as yyyymmdd; blanks for no date.
 QString datumTekst(const QDate &d);
 // The amount with the two decimals of the column, "." before them.

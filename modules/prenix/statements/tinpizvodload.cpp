@@ -163,7 +163,9 @@ void TInpIzvodLoad::onFormLoad()
     m_lstSema->setData(Value(param(u"Provajder").trimmed()));
     const Value top = firstRow(
         QStringLiteral(
-            "select max(broj) as broj from inp_izvod where kid=$1 and objekat=$2 and vd=$3"),
+            "select max(broj) as broj from (select broj from inp_izvod where kid=$1 and objekat=$2 "
+            "and vd=$3 "
+            "union all select broj from dokument where kid=$1 and objekat=$2 and vd=$3) x"),
         {currentFirm(), param(u"Objekat"), param(u"Vd")});
     const qint64 next = rowText(top, u"broj").trimmed().toLongLong() + 1;
     m_edtBroj->setData(Value(QString::number(next).rightJustified(6, u'0')));
@@ -196,7 +198,9 @@ void TInpIzvodLoad::okClick()
     const Result<ResultPtr> taken = shownQuery(
         nullptr,
         QStringLiteral(
-            "select true from inp_izvod where kid=$1 and objekat=$2 and vd=$3 and broj=$4"),
+            "select true from inp_izvod where kid=$1 and objekat=$2 and vd=$3 and broj=$4 "
+            "union all select true from dokument where kid=$1 and objekat=$2 and vd=$3 and "
+            "broj=$4"),
         {currentFirm(), param(u"Objekat"), param(u"Vd"), *broj});
     if (!taken)
         return;

@@ -260,6 +260,8 @@ QStringList tst_Izvodi::importThrough(TInpIzvod *w, const QString &path, const Q
         }
         if (!schema.isEmpty())
             d->schemaList()->setData(Value(schema), false);
+        // A statement of the business year (the server refuses a document dated outside it).
+        d->dateField()->setData(Value(QDate(2025, 3, 5)));
         chooseFile(m_modal, path);
         QTest::mouseClick(d->fileButton(), Qt::LeftButton);
         QCOMPARE(d->fileField()->getData().text().trimmed(), path);
@@ -283,7 +285,7 @@ void tst_Izvodi::menuRowOpensOneWindow()
     // Only the firm's own current accounts, by code.
     QCOMPARE(w->accounts()->rowCount(), 2);
     QCOMPARE(w->accounts()->cell(1, 1).text().trimmed(), u"001"_qs);
-    QCOMPARE(w->accounts()->get(Value(u"racun"_qs)).text(), u"160-0000000012345-67"_qs);
+    QCOMPARE(w->accounts()->get(Value(u"racun"_qs)).text(), u"160-0000000012345-95"_qs);
     QCOMPARE(open(), w);
     QCOMPARE(openCount<TInpIzvod>(u"TInpIzvod"_qs), 1);
 }
@@ -452,31 +454,38 @@ void tst_Izvodi::numberChecks()
     TInpIzvod *w = open();
     QVERIFY(w);
     QVERIFY(markAccount(w, u"002"_qs));
-    // The proposal follows the highest number of the account.
-    QVERIFY(PGEXEC(nullptr, Value("insert into inp_izvod (kid, objekat, vd, broj, dokid, datum, sema) values "
-                                  "('001', '002', '300', '000041', '002300000041', '2025-03-01', 'HalCom');")));
+    // The proposal follows the highest number of the account, imported or typed in the document
+    // window (statement 43, not imported).
+    QVERIFY(PGEXEC(
+        nullptr, Value("insert into inp_izvod (kid, objekat, vd, broj, dokid, datum, sema) values "
+                       "('001', '002', '300', '000041', '002300000041', '2025-03-01', 'HalCom');"
+                       "insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, "
+                       "entitet, sifra) values "
+                       "('001', '002', '300', '0', '000043', '002300000043', '000', '2025-03-02', "
+                       "'P', '');")));
     m_modal.act([](ModalRequest &r) {
         auto *d = qobject_cast<TInpIzvodLoad *>(r.dialog.data());
         QVERIFY(d);
-        QCOMPARE(d->numberField()->getData().text().trimmed(), u"000042"_qs);
+        QCOMPARE(d->numberField()->getData().text().trimmed(), u"000044"_qs);
         QCOMPARE(d->dateField()->getData().date(), QDate::currentDate());
         // The account's schema is chosen.
         QCOMPARE(d->schemaList()->getData().text().trimmed(), u"HalCom"_qs);
-        // A taken number is said first, even with no file.
-        d->numberField()->setText(u"41"_qs);
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        d->numberField()->setText(u"43"_qs);
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        // A taken number is said first, even with no file: imported or typed.
+        for (const char *taken : {"41", "43", "45"}) {
+            d->numberField()->setText(QString::fromLatin1(taken));
+            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        }
         d->fileField()->setText(u"   "_qs);
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
     });
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         m_modal.answer(1);
     w->add();
     const QStringList boxes = m_modal.take();
-    QCOMPARE(boxes, QStringList({u"Paznja|Broj naloga zauzet."_qs, u"Paznja|Fajl nije zadat."_qs,
-                                 u"Paznja|Fajl nije zadat."_qs}));
+    QCOMPARE(boxes, QStringList({u"Paznja|Broj naloga zauzet."_qs, u"Paznja|Broj naloga zauzet."_qs,
+                                 u"Paznja|Fajl nije zadat."_qs, u"Paznja|Fajl nije zadat."_qs}));
+    QVERIFY(execAsOwner(u"delete from dokument where kid='001' and dokid='002300000043'"_qs));
     // An empty file.
     QVERIFY(markAccount(w, u"002"_qs));
     importThrough(w, writeFile(u"prazan.txt"_qs, {}), u"HalCom"_qs, false, u"77"_qs);

@@ -40,7 +40,8 @@ QList<Virman> nalozi()
     b.racBroj = u"FAKTURA-2025-0000000000000000001234"_qs + u'5'; // 36 characters
     b.plaSifra = u"253"_qs;
     b.plaSvrha = u"Akontacija <mart>"_qs;
-    b.racPoziv = u"97 1234"_qs.leftJustified(20);
+    b.racPoziv =
+        u"82 1234"_qs.leftJustified(20); // model 97: 123400 leaves 16 divided by 97, 98 - 16 = 82
     b.dokPoziv = QString(20, u' ');
     b.racIznos = 0.29;
     Virman c;
@@ -279,7 +280,8 @@ private Q_SLOTS:
                        "naziv_pot=Šumadija promet d.o.o. veleprodaja;mesto_pot=Kragujevac;"
                        "ziro_dug=160-0000000012345-95;ziro_pot=160-0000000123456-54;iznos=1234.56;sifosnpl=221;"
                        "model_dug=;poziv_dug=04-2025;model_pot=;poziv_pot=2025-0341;datval=03.05.2025;hitan=0;"_qs);
-        QVERIFY(l[1].contains(u";iznos=0.29;sifosnpl=253;model_dug=;poziv_dug=;model_pot=97;poziv_pot=97 1234;datval=;"_qs));
+        QVERIFY(l[1].contains(
+            u";iznos=0.29;sifosnpl=253;model_dug=;poziv_dug=;model_pot=97;poziv_pot=82 1234;datval=;"_qs));
         QVERIFY(l[1].contains(u";naziv_pot=Đorđe Čolić;mesto_pot=Čačak;"_qs));
         // A payee without a place gets the firm's.
         QVERIFY(l[2].contains(u";mesto_pot=Novi Sad;"_qs));
@@ -493,6 +495,50 @@ private Q_SLOTS:
             }
             QVERIFY2(!r, qPrintable(schema));
             QVERIFY2(r.error().message.contains(message), qPrintable(r.error().message));
+        }
+    }
+
+    // Payment codes 24x and 25x go with model 97: its reference passes its control (two digits,
+    // 98 less the remainder of the rest followed by 00 divided by 97; blanks and dashes do not
+    // count) or every writer refuses the file, the order named. Another code takes any reference.
+    void model97References_data()
+    {
+        QTest::addColumn<QString>("sifra");
+        QTest::addColumn<QString>("poziv");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("blank between") << u"253"_qs << u"82 1234"_qs << true;
+        QTest::newRow("digits only") << u"254"_qs << u"821234"_qs << true;
+        QTest::newRow("dashes") << u"240"_qs << u"82-12-34"_qs << true;
+        // 1120250131 followed by 00 leaves 26 divided by 97: 72
+        QTest::newRow("long") << u"253"_qs << u"721120250131"_qs << true;
+        QTest::newRow("control wrong") << u"253"_qs << u"97 1234"_qs << false;
+        QTest::newRow("control one off") << u"240"_qs << u"831234"_qs << false;
+        QTest::newRow("a letter") << u"253"_qs << u"82 12A4"_qs << false;
+        QTest::newRow("control alone") << u"253"_qs << u"82"_qs << false;
+        QTest::newRow("blank") << u"249"_qs << QString() << false;
+        QTest::newRow("other code, any reference") << u"221"_qs << u"97 1234"_qs << true;
+        QTest::newRow("other code, none") << u"289"_qs << QString() << true;
+    }
+    void model97References()
+    {
+        QFETCH(QString, sifra);
+        QFETCH(QString, poziv);
+        QFETCH(bool, written);
+        QList<Virman> orders = nalozi();
+        orders[1].plaSifra = sifra;
+        orders[1].racPoziv = poziv.leftJustified(20);
+        for (const QString &schema : virmanSeme()) {
+            const Result<VirmanFajl> r = virmanFajl(schema, orders, firma(), kDanas);
+            if (written) {
+                QVERIFY2(r, qPrintable(schema + u": "_qs + r.error().message));
+                continue;
+            }
+            QVERIFY2(!r, qPrintable(schema));
+            QCOMPARE(
+                r.error().message,
+                u"Nalog za račun FAKTURA-2025-00000000000000000012345 (Đorđe Čolić): poziv na broj primaoca \""_qs +
+                    poziv +
+                    u"\" nije ispravan po modelu 97 (kontrolni broj). Fajl nije napravljen."_qs);
         }
     }
 

@@ -6,6 +6,8 @@
 // refusals of a workstation that adds, removes or re-aims orders, or reaches another firm's.
 #include "modules/prenix/orders/texpvirman.h"
 #include "modules/prenix/orders/virmanfajl.h"
+#include "modules/prenix/statements/izvodimport.h"
+#include "modules/otkup/otkupknjizenje.h"
 
 #include "db/pgquery.h"
 #include "db/testsupport/serverattacks.h"
@@ -64,6 +66,132 @@ QList<ServerAttack> attacks()
     };
 }
 
+// A document as its forms enter it: the header, then lines as the line forms compute them;
+// it is posted by the status steps.
+struct Dok
+{
+    Dok(QString o, QString v, QString podvrsta, QString b, QString s, QString racun, QDate d,
+        QDate rok, QString za = {})
+        : objekat(std::move(o))
+        , vd(std::move(v))
+        , vid(std::move(podvrsta))
+        , broj(std::move(b))
+        , sifra(std::move(s))
+        , racBroj(std::move(racun))
+        , datum(d)
+        , valuta(rok)
+        , veza(std::move(za))
+    {}
+    QString objekat, vd, vid, broj, sifra, racBroj;
+    QDate datum, valuta;
+    QString veza;
+    QString kid = QStringLiteral("001");
+    QString dokid() const { return objekat + vd + broj; }
+};
+
+QString lit(const QString &text)
+{
+    return u'\'' + QString(text).replace(u'\'', u"''"_qs) + u'\'';
+}
+
+QString lit(const QDate &d)
+{
+    return d.isValid() ? lit(d.toString(Qt::ISODate)) : u"null"_qs;
+}
+
+bool enter(const Dok &d)
+{
+    return PGEXEC(
+        nullptr,
+        Value(
+            u"insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, entitet, sifra, "
+            "rac_broj, rac_datum, rac_valuta, lnk_dokid) values ("_qs +
+            QStringList{lit(d.kid), lit(d.objekat), lit(d.vd), lit(d.vid), lit(d.broj),
+                        lit(d.dokid()), u"'000'"_qs, lit(d.datum), u"'P'"_qs, lit(d.sifra),
+                        lit(d.racBroj), lit(d.datum), lit(d.valuta), lit(d.veza)}
+                .join(u", "_qs) +
+            u");"_qs));
+}
+
+// A receipt's line of item 000101 into the central warehouse at 20 %.
+bool goodsLine(const Dok &d, int n, double qty, double price)
+{
+    return PGEXEC(
+        nullptr,
+        Value(
+            QStringLiteral(
+                "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, datum, tarifa, "
+                "stopa, ulaz, ncena, rabizn, pcena) values (%1, %2, %3, '001', '000101', 'U', "
+                "%4, %5, 1, 20, %6, %7, 0, %8);")
+                .arg(lit(d.kid), lit(d.dokid()))
+                .arg(n)
+                .arg(lit(d.vd), lit(d.datum))
+                .arg(qty)
+                .arg(price)
+                .arg(price * 1.5)));
+}
+
+// An invoice's line of one piece of item 000101 at its base and 20 %.
+bool saleLine(const Dok &d, int n, double base)
+{
+    return PGEXEC(
+        nullptr,
+        Value(
+            QStringLiteral(
+                "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, datum, tarifa, "
+                "stopa, izlaz, osnovica, porez, pcena) values (%1, %2, %3, '001', '000101', 'I', "
+                "%4, %5, 1, 20, 1, %6, %7, %8);")
+                .arg(lit(d.kid), lit(d.dokid()))
+                .arg(n)
+                .arg(lit(d.vd), lit(d.datum))
+                .arg(base)
+                .arg(base * 0.2)
+                .arg(base * 1.2)));
+}
+
+// A line of an invoice, a cost or an advance: an amount with 20 % VAT in it.
+bool moneyLine(const Dok &d, int n, const QString &konto, double gross)
+{
+    return PGEXEC(
+        nullptr,
+        Value(QStringLiteral(
+                  "insert into fpromet (kid, dokid, dokstav, datum, tip, vd, rac_broj, rac_datum, "
+                  "rac_valuta, konto, entitet, sifra, tarifa, stopa, osnovica, pdv, priznat, dug) "
+                  "select %1, %2, %3, %4, v.tip, %5, %6, %4, %4, %7, 'P', %8, 1, 20, o, g - o, g - "
+                  "o, g "
+                  "from (select %9::numeric as g) x cross join lateral (select round(g * 100 / "
+                  "120, 2) as o) y, "
+                  "vd_vid v where v.sifra = %5 and v.vid = %10;")
+                  .arg(lit(d.kid), lit(d.dokid()))
+                  .arg(n)
+                  .arg(lit(d.datum), lit(d.vd), lit(d.racBroj), lit(konto), lit(d.sifra))
+                  .arg(gross)
+                  .arg(lit(d.vid))));
+}
+
+// The two status steps, U to N to K, each posting the document.
+bool post(const QString &dokid, const QString &kid = QStringLiteral("001"))
+{
+    for (const char *od : {"U", "N"})
+        if (scalar(u"select promenjen from funkcije.dokument_stt("_qs + lit(kid) + u", "_qs +
+                   lit(dokid) + u", '"_qs + QString::fromLatin1(od) + u"')"_qs) != u"t")
+            return false;
+    return true;
+}
+
+QString extension(const QString &schema)
+{
+    return schema == u"AikBank" || schema == u"SoGeBank" ? u".xml"_qs : u".txt"_qs;
+}
+
+// A text as a file of the schema holds it: UTF-16 in the wide formats.
+QByteArray inFile(const QString &schema, const QString &text)
+{
+    if (schema == u"AikBank" || schema == u"SoGeBank" || schema == u"OfficeBank")
+        return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return text.toUtf8();
+}
+
 } // namespace
 
 class tst_Virmani : public QObject
@@ -84,8 +212,11 @@ private Q_SLOTS:
     void exportRefusedChangesNothing();
     void everyWriterIsOffered();
     void ordersOfOneDocument();
-    void ordersFromPayables();
-    void ordersFromPayrollAndVat();
+    void ordersFromTheWindow();
+    void ordersFromPostedDocuments();
+    void vatOrders();
+    void payrollOrders();
+    void demoWritesEveryFormat();
     void attacksAreRefused();
     void screenshot();
 
@@ -96,6 +227,12 @@ private:
     bool su(const QString &sql);
     QStringList listed(TExpVirman *w);
     QString order(const QString &invoice, const QString &columns);
+    // The window of one document's orders, as the document window makes it.
+    TExpVirman *openFor(const QString &dokid);
+    // The orders of these invoices ticked in a fresh search and written in the schema's file by
+    // a click on "Izvezi": the file's bytes, none when the window did not say it wrote them.
+    QByteArray exportTicked(TExpVirman *w, const QStringList &invoices, const QString &schema,
+                            const QString &name);
 
     TestDatabase m_db;
     std::shared_ptr<TPostGre> m_super;
@@ -115,10 +252,6 @@ void tst_Virmani::initTestCase()
     kli->set(u"Mb", Value(u"08123456"_qs));
     m_super = m_db.connectAsSuperuser();
     QVERIFY(m_super);
-    // The demo's accounts carry made-up control numbers, which the order files refuse: every
-    // account gets the one of the MOD 97 rule (98 less the remainder of the 16 digits and 00).
-    QVERIFY(su(u"update root.tekuci set rn_kb = lpad((98 - (rn_banka || lpad(btrim(rn_racun), 13, '0') || '00')::numeric "
-               "% 97)::text, 2, '0') where rn_banka ~ '^[0-9]{3}$' and btrim(rn_racun) ~ '^[0-9]{1,13}$';"_qs));
     // Another firm's order, and the demo's orders kept to start every case from.
     QVERIFY(su(u"insert into posl2025.virmani (kid, dokid, entitet, par_sifra, stt, rac_iznos) values "
                "('002', '002100000001', 'P', '00101', 'P', 700);"
@@ -166,6 +299,42 @@ QString tst_Virmani::order(const QString &invoice, const QString &columns)
 {
     return scalar(u"select concat_ws('|', "_qs + columns + u") from posl2025.virmani where kid='001' and rac_broj='"_qs
                   + invoice + u"'"_qs);
+}
+
+TExpVirman *tst_Virmani::openFor(const QString &dokid)
+{
+    const Result<Value> cls = callByName(u"PRENIX"_qs, u"TEXPVIRMAN"_qs, {});
+    if (!cls || !dynOf(*cls))
+        return nullptr;
+    Value dlg;
+    const Value args[] = {Value(), Value(), Value(), Value(), Value(), false};
+    dynOf(*cls)->callMethod(u"New", args, dlg);
+    dynOf(dlg)->setMember(u"DokId", Value(dokid));
+    Value ignored;
+    dynOf(dlg)->callMethod(u"Create", {}, ignored);
+    return qobject_cast<TExpVirman *>(widgetOf(dlg));
+}
+
+QByteArray tst_Virmani::exportTicked(TExpVirman *w, const QStringList &invoices,
+                                     const QString &schema, const QString &name)
+{
+    w->trazi();
+    tick(w, invoices);
+    w->schemaList()->setData(Value(schema), false);
+    const QString path = m_dir.filePath(name + u'-' + schema);
+    chooseFile(m_modal, path);
+    m_modal.answer(1);
+    w->show();
+    QPushButton *b = w->exportButton();
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, b->mapTo(w, b->rect().center()));
+    const QStringList said = m_modal.take();
+    if (said !=
+        QStringList({u"Obavestenje|Nalozi uspesno izvezeni u program za elektronsko placanje "_qs +
+                     schema + u" !"_qs})) {
+        qWarning("%s", qPrintable(said.join(u'\n')));
+        return {};
+    }
+    return fileLoad(path + extension(schema));
 }
 
 void tst_Virmani::tick(TExpVirman *w, const QStringList &invoices)
@@ -589,6 +758,25 @@ void tst_Virmani::exportRefusedChangesNothing()
     QCOMPARE(scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
              before);
     QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // An exported order moved back to "U" elsewhere before the orders are marked: it is not
+    // finished, nothing is, and the file goes again.
+    const QString pathU = m_dir.filePath(u"Virmani-u.txt"_qs);
+    QVERIFY(su(u"update posl2025.virmani set stt='U' where kid='001' and rac_broj='2025-0341'"_qs));
+    const QString movedBack =
+        scalar(u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' "
+               "order by oid) from virmani"_qs);
+    chooseFile(m_modal, pathU);
+    m_modal.answer(1);
+    w->izvezi();
+    boxes = m_modal.take();
+    QVERIFY2(boxes.size() == 1 && boxes[0].contains(u"u međuvremenu promenjen"_qs),
+             qPrintable(boxes.join(u'\n')));
+    QVERIFY(!QFile::exists(pathU));
+    QCOMPARE(
+        scalar(
+            u"select string_agg(concat_ws('/', oid, stt, kli_tekuci, sttz_stamp), ',' order by oid) from virmani"_qs),
+        movedBack);
+    QVERIFY(su(u"update posl2025.virmani set stt='P' where kid='001' and rac_broj='2025-0341'"_qs));
     // An exported order removed elsewhere before the orders are marked: the file written goes
     // again, so no file stands whose orders were not marked.
     QVERIFY(su(u"delete from posl2025.virmani where kid='001' and rac_broj='R-55/2025'"_qs));
@@ -665,32 +853,266 @@ void tst_Virmani::ordersOfOneDocument()
     d->callMethod(u"Destroy", {}, ignored);
 }
 
-void tst_Virmani::ordersFromPayables()
+// Orders from what the firm owes, every document posted by the program's own posting: the
+// supplier's open balance on the supplier accounts, invoice by invoice (a deduction of an
+// advance, a credit note and a reversal count on what they settle, a statement's payments on the
+// invoices they name, a payment naming none on the oldest due first), a farmer's purchases less
+// what the cash desk paid him, and nothing for a customer, a farmer paid in cash, a reversed
+// invoice or a cash desk; a second run makes nothing; an order not yet sent follows its
+// document stepped back.
+void tst_Virmani::ordersFromPostedDocuments()
 {
-    // Two posted incoming invoices: UR-77/25 of supplier 00002, whose account is a treasury
-    // one (bank 840, so payment code 253 and a model 97 reference), 12,000.00 owed on 43500,
-    // due 10.1.2025; F-88 of supplier 00101 (its first account 160-0000000123456-54), 5,000.00,
-    // of which a posted statement paid 1,500.00. And one not posted.
-    QVERIFY(su(u"insert into root.tekuci (entitet, id, tip, sifra, rn_banka, rn_racun, rn_kb, banka, csd) values "
-               "('P', '00002', '0', '001', '840', '0000001234567', '81', '840', 'RSD');"
-               "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, rac_broj, "
-               "rac_datum, rac_valuta, stt) values "
-               "('001', '001', '120', '0', '000077', '001120000077', 'P', '00002', '2025-01-05', 'UR-77/25', "
-               "'2025-01-05', '2025-01-10', 'N'),"
-               "('001', '001', '120', '0', '000088', '001120000088', 'P', '00101', '2025-01-06', 'F-88', "
-               "'2025-01-06', '2025-03-20', 'K'),"
-               "('001', '001', '120', '0', '000089', '001120000089', 'P', '00101', '2025-01-06', 'F-89', "
-               "'2025-01-06', '2025-01-08', 'U'),"
-               "('001', '001', '300', '0', '000099', '001300000099', '', '', '2025-01-07', '99', '2025-01-07', null, 'N');"
-               "insert into posl2025.gknjiga (kid, dokid, dokstav, datum, vd, konto, entitet, sifra, rac_broj, dug, pot) values "
-               "('001', '001120000077', 1, '2025-01-05', '120', '43500', 'P', '00002', 'UR-77/25', 0, 12000),"
-               "('001', '001120000077', 2, '2025-01-05', '120', '13200', null, null, 'UR-77/25', 10000, 0),"
-               "('001', '001120000077', 3, '2025-01-05', '120', '27000', null, null, 'UR-77/25', 2000, 0),"
-               "('001', '001120000088', 1, '2025-01-06', '120', '43500', 'P', '00101', 'F-88', 0, 5000),"
-               "('001', '001120000088', 2, '2025-01-06', '120', '51100', null, null, 'F-88', 5000, 0),"
-               "('001', '001120000089', 1, '2025-01-06', '120', '43500', 'P', '00101', 'F-89', 0, 700);"
-               "insert into posl2025.fpromet (kid, dokid, dokstav, datum, vd, rac_broj, konto, entitet, sifra, dug) values "
-               "('001', '001300000099', 1, '2025-01-07', '300', 'F-88', '43500', 'P', '00101', 1500);"_qs));
+    QVERIFY(su(
+        u"insert into root.partneri (sifra, naziv) values ('00901', 'Dobavljač Test'), ('00902', "
+        u"'Farmer Prvi'), "
+        "('00903', 'Kupac Test'), ('00904', 'Farmer Drugi');"
+        "insert into root.tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd, dkonto, "
+        "pkonto) values "
+        "('P', '00901', '0', '160', '0000000009010', funkcije.modul97('1600000000009010'), '160', "
+        "'RSD', '43500', '20400'),"
+        "('P', '00902', '0', '160', '0000000009020', funkcije.modul97('1600000000009020'), '160', "
+        "'RSD', '43510', '20400'),"
+        "('P', '00903', '0', '170', '0000000009030', funkcije.modul97('1700000000009030'), '170', 'RSD', '43500', '20400')"_qs));
+    // Supplier 00901: receipt R-1 (10 x 100.00 and 20 % VAT: 1,200.00, due 10.2), invoice U-2
+    // (600.00, due 20.2), the advance invoice AV-3 (240.00, due 5.1), its deduction on R-1
+    // (-240.00), a credit note on U-2 (-120.00), invoice U-5 (300.00) reversed, receipt R-6
+    // (5 x 100.00 and 3 x 50.00: 780.00, due 1.3). Customer 00903: an invoice of 1,200.00,
+    // reversed.
+    const Dok r1{u"001"_qs, u"100"_qs,          u"2"_qs,           u"000901"_qs, u"00901"_qs,
+                 u"R-1"_qs, QDate(2025, 1, 10), QDate(2025, 2, 10)};
+    const Dok u2{u"000"_qs, u"120"_qs,          u"0"_qs,           u"000901"_qs, u"00901"_qs,
+                 u"U-2"_qs, QDate(2025, 1, 20), QDate(2025, 2, 20)};
+    const Dok av3{u"000"_qs,   u"126"_qs,  u"0"_qs,           u"000901"_qs,
+                  u"00901"_qs, u"AV-3"_qs, QDate(2025, 1, 5), QDate(2025, 1, 5)};
+    const Dok odbitak{u"000"_qs,          u"126"_qs,          u"0"_qs,
+                      u"000902"_qs,       u"00901"_qs,        QString(),
+                      QDate(2025, 1, 25), QDate(2025, 1, 25), r1.dokid()};
+    const Dok odobrenje{u"000"_qs,  u"120"_qs,         u"0"_qs,           u"000902"_qs, u"00901"_qs,
+                        u"KO-4"_qs, QDate(2025, 2, 1), QDate(2025, 2, 1), u2.dokid()};
+    const Dok u5{u"000"_qs, u"120"_qs,          u"0"_qs,           u"000903"_qs, u"00901"_qs,
+                 u"U-5"_qs, QDate(2025, 1, 12), QDate(2025, 2, 12)};
+    const Dok r6{u"001"_qs, u"100"_qs,          u"2"_qs,          u"000902"_qs, u"00901"_qs,
+                 u"R-6"_qs, QDate(2025, 2, 20), QDate(2025, 3, 1)};
+    const Dok faktura{u"001"_qs,          u"200"_qs,         u"2"_qs,
+                      u"000901"_qs,       u"00903"_qs,       u"000901"_qs,
+                      QDate(2025, 1, 15), QDate(2025, 1, 30)};
+    // Invoice U-7 (360.00) has no due date: it falls due on its invoice date, 14.2.
+    const Dok u7{u"000"_qs, u"120"_qs,          u"0"_qs, u"000904"_qs, u"00901"_qs,
+                 u"U-7"_qs, QDate(2025, 2, 14), QDate()};
+    QVERIFY(enter(r1) && goodsLine(r1, 1, 10, 100));
+    QVERIFY(enter(u2) && moneyLine(u2, 1, u"53900"_qs, 600));
+    QVERIFY(enter(av3) && moneyLine(av3, 1, u"15000"_qs, 240));
+    QVERIFY(enter(odbitak) && moneyLine(odbitak, 1, u"15000"_qs, -240));
+    QVERIFY(enter(odobrenje) && moneyLine(odobrenje, 1, u"53900"_qs, -120));
+    QVERIFY(enter(u5) && moneyLine(u5, 1, u"53900"_qs, 300));
+    QVERIFY(enter(r6) && goodsLine(r6, 1, 5, 100) && goodsLine(r6, 2, 3, 50));
+    QVERIFY(enter(faktura) && saleLine(faktura, 1, 1000));
+    QVERIFY(enter(u7) && moneyLine(u7, 1, u"53900"_qs, 360));
+    for (const Dok *d : {&r1, &u2, &av3, &odbitak, &odobrenje, &u5, &r6, &faktura, &u7})
+        QVERIFY2(post(d->dokid()), qPrintable(d->dokid()));
+    QCOMPARE(scalar(u"select sum(pot - dug)::numeric(15,2)::text from gknjiga where kid='001' and "
+                    u"konto='43500' and entitet='P' "
+                    "and sifra='00901'"_qs),
+             u"3120.00"_qs); // 1,200 + 600 + 240 - 240 - 120 + 300 + 780 + 360
+    for (const Dok *d : {&u5, &faktura})
+        QVERIFY(!scalar(u"select funkcije.dokument_storno('001', '"_qs + d->dokid() + u"', '')"_qs)
+                     .isEmpty());
+
+    // A statement of 5.2 as imported and matched: 240.00 on AV-3 and 200.00 on U-2 by their
+    // references, 100.00 naming no invoice, and the customer's 500.00.
+    prenix::StatementItems items;
+    const auto item = [&items](const char *strana, const QString &racun, const char *iznos,
+                               const QString &poziv) {
+        prenix::StatementItem i;
+        i.tip = u"NALOG"_qs;
+        i.id = QString::number(items.size() + 1);
+        i.strana = QString::fromLatin1(strana);
+        i.parNaziv = u"Test"_qs;
+        i.tekuci = racun;
+        i.banSifra = racun.left(3);
+        i.datum = QDate(2025, 2, 5);
+        i.iznos = QString::fromLatin1(iznos);
+        i.sifra = u"221"_qs;
+        i.svrha = poziv.isEmpty() ? u"Po dogovoru"_qs : u"Po računu "_qs + poziv;
+        i.odoSifra = poziv;
+        items << i;
+    };
+    const QString dobavljac =
+        u"160-0000000009010-"_qs + scalar(u"select funkcije.modul97('1600000000009010')"_qs);
+    item("debit", dobavljac, "240.00", u"AV-3"_qs);
+    item("debit", dobavljac, "200.00", u"U-2"_qs);
+    item("debit", dobavljac, "100.00", QString());
+    item("credit",
+         u"170-0000000009030-"_qs + scalar(u"select funkcije.modul97('1700000000009030')"_qs),
+         "500.00", QString());
+    const prenix::StatementHeader h{u"001"_qs,    u"001"_qs,      u"300"_qs,
+                                    u"000901"_qs, u"FxClient"_qs, QDate(2025, 2, 5)};
+    QVERIFY(prenix::storeStatement(h, u"test"_qs, items));
+    QVERIFY(prenix::matchStatement(u"001"_qs, h.dokid()));
+    QCOMPARE(scalar(u"select funkcije.izvod_knjizi('001', '001300000901')"_qs), u"001300000901"_qs);
+    // Its ledger rows carry the invoices they pay, numbers and dates, as its lines do; the mass
+    // re-post writes the same rows.
+    const QString izvod =
+        u"select string_agg(concat_ws(':', konto, coalesce(btrim(sifra), '-'), rac_broj, "
+        u"to_char(rac_datum, 'YYYY-MM-DD'), dug, pot), ' ' "
+        "order by dokstav) from gknjiga where kid='001' and dokid='001300000901'"_qs;
+    QCOMPARE(scalar(izvod),
+             u"43500:00901:AV-3:2025-01-05:240.00:0.00 43500:00901:U-2:2025-01-20:200.00:0.00 "
+             "43500:00901:901:2025-02-05:100.00:0.00 20400:00903:901:2025-02-05:0.00:500.00 "
+             "24100:-:901:2025-02-05:0.00:40.00"_qs);
+    const QString posted = scalar(izvod);
+    QVERIFY(PGEXEC(
+        nullptr,
+        Value("select count(*) from funkcije.kontiranje_vise('001', array['001300000901']);")));
+    QCOMPARE(scalar(izvod), posted);
+
+    // Farmer 00902: 100 kg and 40 kg of raspberries at 50.00 (5,000.00 and 2,000.00, due
+    // 31.12), paid 5,500.00 at the cash desk and 300.00 that was reversed; farmer 00904: 20 kg
+    // (1,000.00), paid in full.
+    const auto list = [](const char *partner, double kg) {
+        otkup::Lista l;
+        l.klijent = u"001"_qs;
+        l.objekat = u"001"_qs;
+        l.vd = u"104"_qs;
+        l.vid = u"2"_qs;
+        l.tip = u"U"_qs;
+        l.entitet = u"P"_qs;
+        l.partner = QString::fromLatin1(partner);
+        l.datum = QDate(2025, 8, 1);
+        l.valuta = QDate(2025, 12, 31);
+        l.artikal =
+            scalar(u"select sifra from artikli where maska='000001' and orgsifra='770001'"_qs);
+        l.tarifa = 2;
+        l.stopa = 10;
+        const otkup::Obracun o = otkup::rekalk(50, kg, {}, 8);
+        l.kolicina = o.neto;
+        l.mase = {kg, 0, o.neto};
+        l.cene = otkup::stavka(o, 50, l.vid, 0, l.stopa);
+        return otkup::proknjizi(l);
+    };
+    const auto payout = [](const char *partner, double amount) {
+        return otkup::isplati({u"001"_qs, u"003"_qs, u"340"_qs, u"9"_qs, u"I"_qs, u"U"_qs, u"P"_qs,
+                               QString::fromLatin1(partner), u"Otkup maline"_qs, amount,
+                               QDate(2025, 8, 5)});
+    };
+    const Result<QString> prva = list("00902", 100), druga = list("00902", 40),
+                          treca = list("00904", 20);
+    QVERIFY(prva && druga && treca);
+    QVERIFY(payout("00902", 5500) && payout("00904", 1000));
+    const Result<QString> vracena = payout("00902", 300);
+    QVERIFY(vracena);
+    QVERIFY(!scalar(u"select funkcije.dokument_storno('001', '"_qs + *vracena + u"', '')"_qs)
+                 .isEmpty());
+    QCOMPARE(
+        scalar(
+            u"select string_agg(sifra || ':' || s, ' ' order by sifra) from (select sifra, sum(pot "
+            u"- dug) as s "
+            "from gknjiga where kid='001' and konto='43510' and sifra in ('00902', '00904') group by sifra) x"_qs),
+        u"00902:1500.00 00904:0.00"_qs);
+
+    const QString ours =
+        u"v.par_sifra in ('00901', '00902', '00903', '00904') or v.par_sifra ~ '^00[0-9]$' "
+        "or v.dokid in ('"_qs +
+        r1.dokid() + u"', '"_qs + faktura.dokid() + u"')"_qs;
+    const auto made = [&ours]() {
+        return scalar(
+            u"select string_agg(concat_ws('|', v.dokid, btrim(v.par_sifra), v.rac_iznos, "
+            "to_char(v.rac_valuta, 'YYYY-MM-DD'), v.pla_sifra, btrim(v.rac_poziv)), ' ' order by v.dokid, v.oid) from posl2025.virmani v where v.kid='001' and ("_qs +
+            ours + u")"_qs);
+    };
+    // Due by 15.2: R-1, 1,200.00 less the deduction's 240.00, less the 100.00 that named no
+    // invoice (the oldest due first: AV-3 owes nothing); U-7 360.00 on its invoice date; AV-3
+    // and the reversed U-5 nothing.
+    QCOMPARE(
+        scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', null, '2025-02-15') > 0"_qs),
+        u"t"_qs);
+    const QString r1Order = r1.dokid() + u"|00901|860.00|2025-02-10|221|R-1"_qs;
+    const QString u7Order = u7.dokid() + u"|00901|360.00|2025-02-14|221|U-7"_qs;
+    QCOMPARE(made(), u7Order + u' ' + r1Order); // by document
+    // Due by 31.12: U-2, 600.00 less the credit note's 120.00 and the 200.00 paid; R-6 780.00;
+    // the farmer the 1,500.00 the cash desk left of his second list (the first was paid
+    // first); nobody else.
+    QCOMPARE(
+        scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', null, '2025-12-31') > 0"_qs),
+        u"t"_qs);
+    const QString all = scalar(u"select string_agg(x, ' ' order by x) from unnest(array['"_qs +
+                               r1Order + u"', '"_qs + u7Order + u"', '"_qs + u2.dokid() +
+                               u"|00901|280.00|2025-02-20|221|U-2', '"_qs + r6.dokid() +
+                               u"|00901|780.00|2025-03-01|221|R-6', '"_qs + *druga +
+                               u"|00902|1500.00|2025-12-31|221|OTKUPNI LIST']) x"_qs);
+    QCOMPARE(made(), all);
+    // Together the supplier's balance: 3,120.00 less the 300.00 reversed and the 540.00 paid.
+    QCOMPARE(
+        scalar(
+            u"select sum(rac_iznos)::text from posl2025.virmani v where v.kid='001' and v.par_sifra='00901'"_qs),
+        u"2280.00"_qs);
+    // A second run makes nothing.
+    QCOMPARE(scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', null, '2025-12-31')"_qs),
+             u"0"_qs);
+    QCOMPARE(scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', '"_qs + r6.dokid() +
+                    u"', null)"_qs),
+             u"0"_qs);
+
+    // R-6 stepped back to "N" takes its order back; a line deleted and posted again, it is
+    // ordered for what it owes now, 5 x 100.00 and VAT: 600.00.
+    QVERIFY(PGEXEC(nullptr, Value(u"update dokument set stt='N' where kid='001' and dokid='"_qs +
+                                  r6.dokid() + u"';"_qs)));
+    QCOMPARE(
+        scalar(u"select count(*) from posl2025.virmani where dokid='"_qs + r6.dokid() + u"'"_qs),
+        u"0"_qs);
+    QVERIFY(PGEXEC(nullptr, Value(u"delete from rpromet where kid='001' and dokid='"_qs +
+                                  r6.dokid() + u"' and dokstav=2;"_qs)));
+    QCOMPARE(
+        scalar(u"select stt from funkcije.dokument_stt('001', '"_qs + r6.dokid() + u"', 'N')"_qs),
+        u"K"_qs);
+    QCOMPARE(scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', null, '2025-12-31')"_qs),
+             u"1"_qs);
+    QCOMPARE(scalar(u"select rac_iznos::text from posl2025.virmani where dokid='"_qs + r6.dokid() +
+                    u"'"_qs),
+             u"600.00"_qs);
+    // A reversed invoice takes its order back too.
+    QVERIFY(!scalar(u"select funkcije.dokument_storno('001', '"_qs + u2.dokid() + u"', '')"_qs)
+                 .isEmpty());
+    QCOMPARE(
+        scalar(u"select count(*) from posl2025.virmani where dokid='"_qs + u2.dokid() + u"'"_qs),
+        u"0"_qs);
+}
+
+void tst_Virmani::ordersFromTheWindow()
+{
+    // Posted incoming invoices: UR-77/25 of supplier 00002, whose account is a treasury one (bank
+    // 840, so payment code 253 and a model 97 reference), 12,000.00 owed on 43500, due 10.1.2025;
+    // F-88 of supplier 00102 (its account 265-0000001000234), 5,000.00, of which a statement paid
+    // 1,500.00; F-89 posted but not final.
+    QVERIFY(su(u"insert into root.tekuci (entitet, id, tip, sifra, rn_banka, rn_racun, rn_kb, "
+               u"banka, csd) values "
+               "('P', '00002', '0', '001', '840', '0000001234567', '81', '840', 'RSD');"_qs));
+    const Dok ur77{u"000"_qs,   u"120"_qs,      u"0"_qs,           u"000077"_qs,
+                   u"00002"_qs, u"UR-77/25"_qs, QDate(2025, 1, 5), QDate(2025, 1, 10)};
+    const Dok f88{u"000"_qs,   u"120"_qs,  u"0"_qs,           u"000088"_qs,
+                  u"00102"_qs, u"F-88"_qs, QDate(2025, 1, 6), QDate(2025, 3, 20)};
+    const Dok f89{u"000"_qs,   u"120"_qs,  u"0"_qs,           u"000089"_qs,
+                  u"00102"_qs, u"F-89"_qs, QDate(2025, 1, 6), QDate(2025, 1, 8)};
+    QVERIFY(enter(ur77) && moneyLine(ur77, 1, u"53900"_qs, 12000) && post(ur77.dokid()));
+    QVERIFY(enter(f88) && moneyLine(f88, 1, u"53900"_qs, 5000) && post(f88.dokid()));
+    QVERIFY(enter(f89) && moneyLine(f89, 1, u"53900"_qs, 700));
+    QCOMPARE(
+        scalar(u"select stt from funkcije.dokument_stt('001', '"_qs + f89.dokid() + u"', 'U')"_qs),
+        u"N"_qs);
+    prenix::StatementItem paid;
+    paid.tip = u"NALOG"_qs;
+    paid.id = u"1"_qs;
+    paid.strana = u"debit"_qs;
+    paid.tekuci =
+        u"265-0000001000234-"_qs + scalar(u"select funkcije.modul97('2650000001000234')"_qs);
+    paid.datum = QDate(2025, 1, 7);
+    paid.iznos = u"1500.00"_qs;
+    paid.odoSifra = u"F-88"_qs;
+    const prenix::StatementHeader h{u"001"_qs,    u"001"_qs,      u"300"_qs,
+                                    u"000088"_qs, u"FxClient"_qs, QDate(2025, 1, 7)};
+    QVERIFY(prenix::storeStatement(h, u"test"_qs, {paid}) &&
+            prenix::matchStatement(u"001"_qs, h.dokid()));
+    QCOMPARE(scalar(u"select funkcije.izvod_knjizi('001', '001300000088')"_qs), u"001300000088"_qs);
     const QString made = u"stt, par_sifra, rac_iznos, to_char(rac_valuta, 'YYYY-MM-DD'), pla_sifra, rtrim(rac_poziv), par_tekuci, sttu_owner"_qs;
 
     // Every document due by 15.1.2025: only UR-77/25 (the demo's payables fall due later).
@@ -715,24 +1137,18 @@ void tst_Virmani::ordersFromPayables()
     m_modal.answer(1);
     press(w->payablesButton());
     QCOMPARE(m_modal.take().value(1), u"Obavestenje|Napravljeno naloga: 0."_qs);
-    QCOMPARE(scalar(u"select count(*) from posl2025.virmani where dokid='001120000077'"_qs), u"1"_qs);
+    QCOMPARE(
+        scalar(u"select count(*) from posl2025.virmani where dokid='"_qs + ur77.dokid() + u"'"_qs),
+        u"1"_qs);
 
     // One document, as the document window opens its orders: what the statement left open.
-    const Result<Value> cls = callByName(u"PRENIX"_qs, u"TEXPVIRMAN"_qs, {});
-    QVERIFY(cls.ok() && dynOf(*cls));
-    const auto openFor = [&cls](const char *dokid) {
-        Value dlg;
-        const Value args[] = {Value(), Value(), Value(), Value(), Value(), false};
-        dynOf(*cls)->callMethod(u"New", args, dlg);
-        dynOf(dlg)->setMember(u"DokId", Value(QString::fromLatin1(dokid)));
-        Value ignored;
-        dynOf(dlg)->callMethod(u"Create", {}, ignored);
-        return qobject_cast<TExpVirman *>(widgetOf(dlg));
-    };
-    TExpVirman *one = openFor("001120000088");
+    TExpVirman *one = openFor(f88.dokid());
     QVERIFY(one);
     QCOMPARE(listed(one), QStringList({u"F-88"_qs}));
-    QCOMPARE(order(u"F-88"_qs, made), u"U|00101|3500.00|2025-03-20|221|F-88|001|01"_qs);
+    const QString f88Account = scalar(
+        u"select sifra from tekuci where entitet='P' and id='00102' and rn_racun='0000001000234'"_qs);
+    QCOMPARE(order(u"F-88"_qs, made),
+             u"U|00102|3500.00|2025-03-20|221|F-88|"_qs + f88Account + u"|01"_qs);
     // The user lowers it to 2,000.00; the document's command orders the 1,500.00 left, once.
     QVERIFY(PGEXEC(nullptr, Value("update posl2025.virmani set rac_iznos=2000 where kid='001' and rac_broj='F-88';")));
     m_modal.answer(1);
@@ -743,16 +1159,20 @@ void tst_Virmani::ordersFromPayables()
              u"1500.00,2000.00"_qs);
     QCOMPARE(listed(one), QStringList({u"F-88"_qs, u"F-88"_qs}));
     one->close();
-    // A document not posted: nothing made when its orders are opened; the command gets the
-    // server's reason.
-    TExpVirman *draft = openFor("001120000089");
+    // A document posted but not final: nothing made when its orders are opened; the command
+    // gets the server's reason.
+    TExpVirman *draft = openFor(f89.dokid());
     QVERIFY(draft);
     QCOMPARE(m_modal.take(), QStringList());
     m_modal.answer(1);
     press(draft->payablesButton());
     const QStringList said = m_modal.take();
-    QVERIFY2(said.size() == 1 && said[0].contains(u"Dokument 001-120-000089 nije proknjižen"_qs), qPrintable(said.join(u'\n')));
-    QCOMPARE(scalar(u"select count(*) from posl2025.virmani where dokid='001120000089'"_qs), u"0"_qs);
+    QVERIFY2(said.size() == 1 &&
+                 said[0].contains(u"Dokument 000-120-000089 nije konačno proknjižen"_qs),
+             qPrintable(said.join(u'\n')));
+    QCOMPARE(
+        scalar(u"select count(*) from posl2025.virmani where dokid='"_qs + f89.dokid() + u"'"_qs),
+        u"0"_qs);
     draft->close();
 
     // Prepared, the new order goes into every format's file with its reference.
@@ -762,102 +1182,233 @@ void tst_Virmani::ordersFromPayables()
     QCOMPARE(order(u"UR-77/25"_qs, u"stt"_qs), u"P"_qs);
     w->stateBox(u'P')->setChecked(true);
     for (const QString &schema : prenix::virmanSeme()) {
-        w->trazi();
-        tick(w, {u"UR-77/25"_qs});
-        w->schemaList()->setData(Value(schema), false);
-        const QString path = m_dir.filePath(u"obaveze-"_qs + schema);
-        chooseFile(m_modal, path);
-        m_modal.answer(1);
-        press(w->exportButton());
-        QCOMPARE(m_modal.take(),
-                 QStringList({u"Obavestenje|Nalozi uspesno izvezeni u program za elektronsko placanje "_qs + schema + u" !"_qs}));
-        const QByteArray bytes = fileLoad(path + (schema == u"AikBank" || schema == u"SoGeBank" ? u".xml"_qs : u".txt"_qs));
-        const bool wide = schema == u"AikBank" || schema == u"SoGeBank" || schema == u"OfficeBank";
-        QVERIFY2(bytes.contains(wide ? QByteArray(reinterpret_cast<const char *>(u"097725"), 12) : QByteArray("097725")),
-                 qPrintable(schema));
-        QVERIFY2(bytes.contains(wide ? QByteArray(reinterpret_cast<const char *>(u"840000000123456781"), 36)
-                                     : schema == u"PostBank" ? QByteArray("840-0000001234567-81")
-                                                             : QByteArray("840000000123456781")),
+        const QByteArray bytes = exportTicked(w, {u"UR-77/25"_qs}, schema, u"obaveze"_qs);
+        QVERIFY2(bytes.contains(inFile(schema, u"097725"_qs)), qPrintable(schema));
+        QVERIFY2(bytes.contains(inFile(schema, schema == u"PostBank" ? u"840-0000001234567-81"_qs
+                                                                     : u"840000000123456781"_qs)),
                  qPrintable(schema));
     }
 }
 
-void tst_Virmani::ordersFromPayrollAndVat()
+// VAT of firm 003 (tax number 100200501, no other documents): February's output VAT 20,000.00
+// (an advance received of 120,000.00 at 20 %) less the input VAT of an incoming invoice of
+// 36,000.00 (6,000.00), 14,000.00, due 15.3; a February advance of 12,000.00 posted but not
+// final does not count. March: 5,000.00 less 1,000.00. The order's reference is model 97 on the
+// tax number: 10020050100 leaves 55 divided by 97, so 98 - 55 = 43.
+void tst_Virmani::vatOrders()
 {
-    // A posted payout of January's pay (kind 800), due 10.2.2025: 45000 owes employee 00001
-    // 60,000.00 and employee 00002 85,000.00, of which a statement paid 30,000.00. Employee
-    // 00001 has an active account at bank 160 and a closed one at 205; 00002 one at 265.
-    // VAT: February's outgoing invoices leave 20,000.00 on 47000 and a credit note takes back
-    // 3,000.00; a statement in March paid 4,000.00; a March invoice adds 5,000.00.
-    QVERIFY(su(u"update root.klijenti set pib = '101234567' where sifra = '001';"
-               "delete from posl2025.gknjiga where kid = '001' and konto like '47%';"
-               "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, rac_broj, "
-               "rac_datum, rac_valuta, stt, dataniz) values "
-               "('001', '000', '800', '0', '000001', '000800000001', '', '', '2025-02-05', 'Z-01/25', "
-               "'2025-02-05', '2025-02-10', 'N', '{2025,1}'),"
-               "('001', '000', '801', '0', '000002', '000801000002', '', '', '2025-02-05', 'Z-02/25', "
-               "'2025-02-05', '2025-02-10', 'U', '{2025,1}'),"
-               "('001', '001', '300', '0', '000098', '001300000098', '', '', '2025-02-12', '98', '2025-02-12', null, 'N', null);"
-               "insert into posl2025.gknjiga (kid, dokid, dokstav, datum, vd, konto, entitet, sifra, rac_broj, dug, pot) values "
-               "('001', '000800000001', 1, '2025-02-05', '800', '45000', 'R', '00001', 'Z-01/25', 0, 60000),"
-               "('001', '000800000001', 2, '2025-02-05', '800', '45000', 'R', '00002', 'Z-01/25', 0, 85000),"
-               "('001', '000800000001', 3, '2025-02-05', '800', '52000', null, null, 'Z-01/25', 145000, 0),"
-               "('001', '000801000002', 1, '2025-02-05', '801', '45000', 'R', '00001', 'Z-02/25', 0, 900),"
-               "('001', '001100000201', 1, '2025-02-10', '100', '47000', null, null, 'F-201', 0, 20000),"
-               "('001', '001100000202', 1, '2025-02-20', '100', '47000', null, null, 'K-202', 3000, 0),"
-               "('001', '001300000098', 1, '2025-03-03', '300', '47000', null, null, '', 4000, 0),"
-               "('001', '001100000203', 1, '2025-03-10', '100', '47000', null, null, 'F-203', 0, 5000);"
-               "insert into posl2025.fpromet (kid, dokid, dokstav, datum, vd, rac_broj, konto, entitet, sifra, dug) values "
-               "('001', '001300000098', 1, '2025-02-12', '300', 'Z-01/25', '45000', 'R', '00002', 30000);"_qs));
-    const auto make = [](const char *dokid, const char *due) {
-        return scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', "_qs
-                      + (dokid ? u"'"_qs + QString::fromLatin1(dokid) + u"'"_qs : u"null"_qs) + u", "_qs
-                      + (due ? u"'"_qs + QString::fromLatin1(due) + u"'::date"_qs : u"null"_qs) + u")"_qs);
+    QVERIFY(su(u"insert into root.partneri (sifra, naziv) values ('00911', 'Kupac PDV'), ('00912', "
+               u"'Dobavljač PDV');"
+               "update root.tekuci set dkonto = '47900' where entitet = 'V' and id = '71411'"_qs));
+    const auto doc = [](const char *vd, const char *broj, const char *partner, QDate datum,
+                        const char *konto, double bruto, bool konacno) {
+        Dok d{u"000"_qs,
+              QString::fromLatin1(vd),
+              u"0"_qs,
+              QString::fromLatin1(broj),
+              QString::fromLatin1(partner),
+              u"PDV-"_qs + QString::fromLatin1(broj),
+              datum,
+              datum};
+        d.kid = u"003"_qs;
+        if (!enter(d) || !moneyLine(d, 1, QString::fromLatin1(konto), bruto))
+            return false;
+        return konacno ? post(d.dokid(), d.kid)
+                       : scalar(u"select stt from funkcije.dokument_stt('003', '"_qs + d.dokid() +
+                                u"', 'U')"_qs) == u"N";
     };
-    const auto orders = [](const char *where) {
-        return scalar(u"select string_agg(concat_ws('|', v.stt, v.dokid, btrim(v.par_sifra), v.rac_iznos, "
-                      "t.rn_banka || '-' || btrim(t.rn_racun), v.pla_sifra, rtrim(v.rac_poziv), "
-                      "to_char(v.rac_valuta, 'YYYY-MM-DD'), v.pla_svrha), ';' order by v.dokid, v.par_sifra, v.oid) "
-                      "from posl2025.virmani v left join root.tekuci t on t.entitet = v.entitet and t.sifra = v.par_tekuci "
-                      "and t.id = case v.entitet when 'R' then v.kid || ':' || v.par_sifra else v.par_sifra end "
-                      "where v.kid = '001' and "_qs + QString::fromLatin1(where));
+    QVERIFY(doc("226", "000001", "00911", QDate(2025, 2, 10), "43000", 120000, true));
+    QVERIFY(doc("120", "000001", "00912", QDate(2025, 2, 15), "53900", 36000, true));
+    QVERIFY(doc("226", "000002", "00911", QDate(2025, 2, 20), "43000", 12000, false));
+    QVERIFY(doc("226", "000003", "00911", QDate(2025, 3, 5), "43000", 30000, true));
+    QVERIFY(doc("120", "000002", "00912", QDate(2025, 3, 10), "53900", 6000, true));
+    const auto orders = [] {
+        return scalar(u"select string_agg(concat_ws('|', dokid, rac_iznos, to_char(rac_valuta, "
+                      u"'YYYY-MM-DD'), pla_sifra, "
+                      "btrim(rac_poziv), pla_svrha, osnov), ';' order by oid) from "
+                      "posl2025.virmani where kid='003' "
+                      "and entitet='V'"_qs);
     };
+    const auto pay = [](const char *broj, const char *amount, const QString &reference) {
+        prenix::StatementItem i;
+        i.tip = u"NALOG"_qs;
+        i.id = u"1"_qs;
+        i.strana = u"debit"_qs;
+        i.tekuci = u"840-0000714111843-03"_qs;
+        i.datum = QDate(2025, 3, 14);
+        i.iznos = QString::fromLatin1(amount);
+        i.sifra = u"253"_qs;
+        i.odoModel = u"97"_qs;
+        i.odoSifra = reference;
+        const prenix::StatementHeader h{u"003"_qs,      u"001"_qs,
+                                        u"300"_qs,      QString::fromLatin1(broj),
+                                        u"FxClient"_qs, QDate(2025, 3, 14)};
+        return prenix::storeStatement(h, u"test"_qs, {i}) &&
+               prenix::matchStatement(u"003"_qs, h.dokid()) &&
+               scalar(u"select funkcije.izvod_knjizi('003', '"_qs + h.dokid() + u"')"_qs) ==
+                   h.dokid();
+    };
+    // The run for a date (its suppliers' orders aside).
+    const auto run = [&orders](const char *due) {
+        scalar(u"select funkcije.virmani_iz_obaveza('2025', '003', null, '"_qs +
+               QString::fromLatin1(due) + u"')"_qs);
+        return orders();
+    };
+    const QString february =
+        u"000PDV202502|14000.00|2025-03-15|253|43100200501|PDV za 02/2025|PDV 02/2025: izlazni "
+        "20000.00 - ulazni 6000.00 + ranije 0.00 - plaćeno 0.00 - u nalozima 0.00"_qs;
+    const QString march =
+        u"000PDV202503|4000.00|2025-04-15|253|43100200501|PDV za 03/2025|PDV 03/2025: izlazni "
+        "5000.00 - ulazni 1000.00 + ranije 14000.00 - plaćeno 14000.00 - u nalozima 0.00"_qs;
+    // The firm's VAT orders after each run.
+    QCOMPARE(run("2025-03-14"), QString()); // February falls due on the 15th
+    QCOMPARE(run("2025-03-15"), february);
+    QCOMPARE(run("2025-03-31"), february); // ordered, not yet paid: counted once
+    QVERIFY(pay("000001", "14000.00", u"43100200501"_qs));
+    QCOMPARE(run("2025-04-14"), february);
+    QCOMPARE(run("2025-04-15"), february + u';' + march); // March in full, February paid once
+    QCOMPARE(run("2025-04-30"), february + u';' + march);
 
-    // The payout by its document: 60,000.00 to 160-...555123 (not the closed account), and
-    // 85,000.00 less the 30,000.00 paid to 265; payment code 240, no model 97 to a person.
-    QCOMPARE(make("000800000001", nullptr), u"2"_qs);
-    QCOMPARE(orders("v.dokid = '000800000001'"),
-             u"U|000800000001|00001|60000.00|160-0000000555123|240|Z-01/25|2025-02-10|Isplata zarade za 01/2025;"
-             "U|000800000001|00002|55000.00|265-0000001234567|240|Z-01/25|2025-02-10|Isplata zarade za 01/2025"_qs);
-    QCOMPARE(make("000800000001", nullptr), u"0"_qs);
-    // A payout not posted is refused, and nothing of it is ordered by the run for a date either.
+    // The window of the order says the period and the figures it was made from.
+    setFirm(u"003"_qs);
+    TExpVirman *w = openFor(u"000PDV202503"_qs);
+    setFirm(u"001"_qs);
+    QVERIFY(w);
+    QCOMPARE(w->orders()->rowCount(), 1);
+    QCOMPARE(w->orders()->get(Value(u"pla_svrha"_qs)).text().trimmed(), u"PDV za 03/2025"_qs);
+    QCOMPARE(w->orders()->get(Value(u"osnov"_qs)).text(), march.section(u'|', 6));
+    QVERIFY(w->grid()
+                ->model()
+                ->headerData(12, Qt::Horizontal)
+                .toString()
+                .contains(u"snov"_qs, Qt::CaseInsensitive));
+    w->close();
+}
+
+// A payout of January's pay (kind 800), due 10.2.2025, final: it owes employee 00001 60,000.00
+// and employee 00002 85,000.00, of which a statement paid 30,000.00. (Payroll writes payouts
+// with their ledger rows; no posting rule of the program makes them, so they stand here as
+// the payroll leaves them.) Their orders carry code 240 and a model 97 reference on the
+// payout's number Z-01/25: 0125 followed by 00 leaves 84 divided by 97, 98 - 84 = 14.
+void tst_Virmani::payrollOrders()
+{
+    QVERIFY(su(
+        u"insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, "
+        u"datum, rac_broj, "
+        "rac_datum, rac_valuta, stt, dataniz) values "
+        "('001', '000', '800', '0', '000001', '000800000001', '', '', '2025-02-05', 'Z-01/25', "
+        "'2025-02-05', '2025-02-10', 'K', '{2025,1}'),"
+        "('001', '000', '801', '0', '000002', '000801000002', '', '', '2025-02-05', 'Z-02/25', "
+        "'2025-02-05', '2025-02-10', 'N', '{2025,1}');"
+        "insert into posl2025.gknjiga (kid, dokid, dokstav, datum, vd, konto, entitet, sifra, "
+        "rac_broj, dug, pot, stt) values "
+        "('001', '000800000001', 1, '2025-02-05', '800', '45000', 'R', '00001', 'Z-01/25', 0, "
+        "60000, 'K'),"
+        "('001', '000800000001', 2, '2025-02-05', '800', '45000', 'R', '00002', 'Z-01/25', 0, "
+        "85000, 'K'),"
+        "('001', '000800000001', 3, '2025-02-05', '800', '52000', null, null, 'Z-01/25', 145000, "
+        "0, 'K'),"
+        "('001', '000801000002', 1, '2025-02-05', '801', '45000', 'R', '00001', 'Z-02/25', 0, 900, 'N')"_qs));
+    // The statement typed with its line on the employee, naming the payout.
+    const Dok izvod{u"001"_qs, u"300"_qs,          u"0"_qs,           u"000098"_qs, QString(),
+                    QString(), QDate(2025, 2, 12), QDate(2025, 2, 12)};
+    QVERIFY(enter(izvod));
+    QVERIFY(PGEXEC(
+        nullptr,
+        Value("insert into fpromet (kid, dokid, dokstav, datum, tip, vd, rac_broj, rac_datum, "
+              "rac_valuta, "
+              "konto, entitet, sifra, tarifa, stopa, osnovica, pdv, priznat, dug) values ('001', "
+              "'001300000098', 1, '2025-02-12', 'N', '300', 'Z-01/25', '2025-02-12', '2025-02-12', "
+              "'45000', 'R', '00002', 0, 0, 0, 0, 0, 30000);")));
+    QVERIFY(post(izvod.dokid()));
+    QCOMPARE(scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', '000800000001', null)"_qs),
+             u"2"_qs);
+    QCOMPARE(
+        scalar(u"select string_agg(concat_ws('|', btrim(par_sifra), rac_iznos, pla_sifra, "
+               u"btrim(rac_poziv), pla_svrha), ';' "
+               "order by par_sifra) from posl2025.virmani where dokid='000800000001'"_qs),
+        u"00001|60000.00|240|140125|Isplata zarade za 01/2025;00002|55000.00|240|140125|Isplata zarade za 01/2025"_qs);
+    QCOMPARE(scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', '000800000001', null)"_qs),
+             u"0"_qs);
+    // A payout not final is refused, and nothing of it is ordered by the run for a date either.
     const auto draft = m_db.connection()->query(u"select funkcije.virmani_iz_obaveza('2025', '001', '000801000002', null)"_qs);
     QVERIFY(!draft);
     const QString why = draft.error().message + u' ' + draft.error().detail;
-    QVERIFY2(why.contains(u"nije proknjižen"_qs), qPrintable(why));
-
-    // The run due by 15.3.2025 takes February's VAT (due 15.3): 20,000.00 - 3,000.00 accrued
-    // to 28.2, less the 4,000.00 paid = 13,000.00 to the VAT treasury account 840-714111843,
-    // code 253, model 97 on the firm's tax number: 10123456700 leaves 96 divided by 97, so
-    // 98 - 96 = 02. The payout is not ordered again, March's VAT is not due yet. (The demo's
-    // own supplier invoices may fall due in these runs too: only VAT and pay are counted.)
-    const QString payout = orders("v.dokid = '000800000001'");
-    const auto vat = [&orders]() { return orders("v.dokid like '000PDV%'"); };
-    const QString february = u"U|000PDV202502|71411|13000.00|840-714111843|253|02101234567|2025-03-15|PDV za 02/2025"_qs;
-    make(nullptr, "2025-03-15");
-    QCOMPARE(vat(), february);
-    make(nullptr, "2025-03-15");
-    make(nullptr, "2025-04-14");
-    QCOMPARE(vat(), february);
-    QCOMPARE(orders("v.dokid = '000800000001'"), payout);
-    // A month on, March's 5,000.00 is what is left of the balance; then nothing again.
-    make(nullptr, "2025-04-15");
-    const QString both = february + u";U|000PDV202503|71411|5000.00|840-714111843|253|02101234567|2025-04-15|PDV za 03/2025"_qs;
-    QCOMPARE(vat(), both);
-    make(nullptr, "2025-04-30");
-    QCOMPARE(vat(), both);
-    QCOMPARE(orders("v.dokid = '000800000001'"), payout);
+    QVERIFY2(why.contains(u"nije konačno proknjižen"_qs), qPrintable(why));
+    QVERIFY(!scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', null, '2025-02-28')"_qs)
+                 .isEmpty());
     QCOMPARE(scalar(u"select count(*) from posl2025.virmani where dokid = '000801000002'"_qs), u"0"_qs);
+
+    // Prepared, both go into every file with model 97 and the reference.
+    TExpVirman *w = open();
+    QVERIFY(w);
+    w->employeeBox()->setChecked(true);
+    w->trazi();
+    tick(w, {u"Z-01/25"_qs});
+    w->sttUP();
+    w->stateBox(u'P')->setChecked(true);
+    for (const QString &schema : prenix::virmanSeme()) {
+        const QByteArray bytes = exportTicked(w, {u"Z-01/25"_qs}, schema, u"zarade"_qs);
+        QCOMPARE(bytes.count(inFile(schema, u"140125"_qs)), 2);
+        QVERIFY2(bytes.contains(inFile(schema, schema == u"PostBank" ? u"model_pot=97"_qs
+                                               : schema.startsWith(u"HalCom"_qs) ||
+                                                       schema.contains(u"Client"_qs) ||
+                                                       schema == u"OfficeBank"
+                                                   ? u"97140125"_qs
+                                                   : u"<ModelKorisnika>97</ModelKorisnika>"_qs)),
+                 qPrintable(schema));
+    }
+    // A reference corrected to one whose control is wrong is refused, the order named, and no
+    // file is written.
+    w->trazi();
+    TPgTable *ds = w->orders();
+    for (int r = 1; r <= ds->rowCount(); ++r)
+        if (ds->cell(r, ds->colPos(u"par_sifra"_qs)).text().trimmed() == u"00002" &&
+            ds->cell(r, ds->colPos(u"rac_broj"_qs)).text().trimmed() == u"Z-01/25")
+            ds->goTo(r);
+    w->nalog();
+    w->referenceField()->setData(Value(u"99 0125"_qs));
+    w->nalogOk();
+    tick(w, {u"Z-01/25"_qs});
+    w->schemaList()->setData(Value(u"FxClient"_qs), false);
+    m_modal.answer(1);
+    w->izvezi();
+    QCOMPARE(
+        m_modal.take(),
+        QStringList(
+            {u"Paznja|Nalog za račun Z-01/25 (Jelena Šarić): poziv na broj primaoca "
+             "\"99 0125\" nije ispravan po modelu 97 (kontrolni broj). Fajl nije napravljen."_qs}));
+}
+
+// The demo as it comes: its payment-order window writes the prepared orders with the firm's own
+// accounts in every format, clicked through the window.
+void tst_Virmani::demoWritesEveryFormat()
+{
+    TExpVirman *w = open();
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const auto click = [w](QWidget *b) {
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, b->mapTo(w, b->rect().center()));
+    };
+    click(w->stateBox(u'P'));
+    click(w->findChild<QWidget *>(u"IcoTrazi"_qs));
+    QCOMPARE(listed(w),
+             QStringList({u"2025-0341"_qs, u"F-0125/25"_qs, u"Putni nalog 4"_qs, u"R-55/2025"_qs}));
+    for (const QString &schema : prenix::virmanSeme()) {
+        w->ownAccountList()->setData(Value(schema == u"HalCom" ? u"002"_qs : u"001"_qs), false);
+        const QByteArray bytes = exportTicked(
+            w, {u"2025-0341"_qs, u"Putni nalog 4"_qs, u"R-55/2025"_qs}, schema, u"demo"_qs);
+        const QString own =
+            schema == u"HalCom" ? u"205-0000000054321-85"_qs : u"160-0000000012345-95"_qs;
+        QVERIFY2(
+            bytes.contains(inFile(schema, schema == u"PostBank" ? own : QString(own).remove(u'-'))),
+            qPrintable(schema));
+        QVERIFY2(bytes.contains(inFile(schema, u"07552025"_qs)) &&
+                     bytes.contains(inFile(schema, u"864"_qs)),
+                 qPrintable(schema));
+    }
+    saveScreenshot(w, u"prenix_virmani_demo"_qs);
 }
 
 void tst_Virmani::attacksAreRefused()

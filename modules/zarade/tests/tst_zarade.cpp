@@ -389,10 +389,12 @@ void tst_Zarade::employeeWindow()
 // A month with a payout document is refused without a question; one without goes after "Da".
 void tst_Zarade::monthDelete()
 {
-    QVERIFY(m_super->exec(u"select funkcije.zar_karnet('001', '2024', '04', 500, 300, 10, 100);"
-                          u"insert into posl2024.dokument (kid, objekat, vd, broj, dokid, dataniz) values "
-                          u"('001', '000', '800', '', '', '{2024,3}')"_qs,
-                          false)
+    QVERIFY(m_super
+                ->exec(u"select funkcije.zar_karnet('001', '2024', '04', 500, 300, 10, 100);"
+                       u"insert into posl2024.dokument (kid, objekat, vd, broj, dokid, datum, "
+                       u"dataniz) values "
+                       u"('001', '000', '800', '', '', '2024-04-05', '{2024,3}')"_qs,
+                       false)
                 .ok);
     TZarKnet *w = months();
     QCOMPARE(w->months()->rowCount(), 2);
@@ -411,9 +413,11 @@ void tst_Zarade::monthDelete()
     QCOMPARE(w->payouts()->rowCount(), 0);
     // A payout made by another workstation after the list was read: the server refuses the
     // delete, and everything of the month stays.
-    QVERIFY(m_super->exec(u"insert into posl2024.dokument (kid, objekat, vd, broj, dokid, dataniz) values "
-                          u"('001', '000', '801', '', '', '{2024,4}')"_qs,
-                          false)
+    QVERIFY(m_super
+                ->exec(u"insert into posl2024.dokument (kid, objekat, vd, broj, dokid, datum, "
+                       u"dataniz) values "
+                       u"('001', '000', '801', '', '', '2024-05-05', '{2024,4}')"_qs,
+                       false)
                 .ok);
     m_modal.answer(2);
     m_modal.answer(1);

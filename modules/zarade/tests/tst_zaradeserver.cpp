@@ -21,6 +21,16 @@ private:
     test::TestDatabase m_db;
 
     Result<ResultPtr> run(const QString &sql) { return m_db.connection()->query(sql); }
+    // The refusal of a statement inside the test's own transaction, which goes on after it.
+    QString refusedHere(const QString &sql)
+    {
+        if (!run(u"savepoint odbijeno"_qs))
+            return u"no savepoint"_qs;
+        QString refused = m_db.refused(sql);
+        if (!run(u"rollback to savepoint odbijeno"_qs))
+            return u"no rollback to the savepoint"_qs;
+        return refused;
+    }
     // Lines of an employee's month as "code kind hours price amount", in code order.
     QString hours(const QString &month, const QString &employee)
     {
@@ -405,30 +415,118 @@ private Q_SLOTS:
 
     // December 2023 opened for the firm: employee 00005 left the firm (inactive) with his
     // contract of 450 an hour ending on 31 December 2023, so December is his and is paid: the
-    // 21 working days (1, 4-8, 11-15, 18-22, 25-29), 168 hours at 450 = 75,600.00 of regular work.
+    // 21 working days (1, 4-8, 11-15, 18-22, 25-29), 168 hours at 450 = 75,600.00 of regular work,
+    // under his contract's own shift-work model 002.
     void inactiveEmployeeInHisLastMonth()
     {
-        // Inside a transaction rolled back: the average windows' own December rows go first, and
-        // his contract takes model 001 (the demo's model 002 has no hour kinds to pay him by).
+        // Inside a transaction rolled back: the average windows' own December rows go first.
         QVERIFY(run(u"begin"_qs).ok());
-        QVERIFY(run(u"delete from karnet where klijent='001' and godina='2023' and mesec='12'; update radnici_ugovori "
-                    u"set mod_karnet='001' where klijent='001' and radnik='00005'"_qs)
+        QVERIFY(run(u"delete from karnet where klijent='001' and godina='2023' and mesec='12'"_qs)
                     .ok());
+        QCOMPARE(
+            m_db.scalar(
+                u"select mod_karnet from radnici_ugovori where klijent='001' and radnik='00005'"_qs),
+            u"002"_qs);
         const auto opened = run(u"select zar_karnet('001', '2023', '12', 650, 350, 400, 0)"_qs);
         QVERIFY2(opened, qPrintable(opened ? QString() : opened.error().detail));
         const QString month = m_db.scalar(
             u"select obracun_od||' '||obracun_do||' '||obracun_rdana||' '||norma_sati||' '||"
             u"sat_cena||' '||ugovor from karnet_dok where klijent='001' and godina='2023' "
             u"and mesec='12' and radnik='00005'"_qs);
-        const QString work =
-            m_db.scalar(u"select casova||' '||iznos from karnet_dok_stav where klijent='001' and "
-                        u"godina='2023' and mesec='12' and radnik='00005' and tip='C'"_qs);
+        const QString work = m_db.scalar(
+            u"select sifra||' '||casova||' '||iznos from karnet_dok_stav where klijent='001' and "
+            u"godina='2023' and mesec='12' and radnik='00005' and tip='C'"_qs);
         const QString status = m_db.scalar(
             u"select status::text from radnici where klijent='001' and sifra='00005'"_qs);
         QVERIFY(run(u"rollback"_qs).ok());
         QCOMPARE(status, u"false"_qs);
         QCOMPARE(month.section(u' ', 0, 4), u"2023-12-01 2023-12-31 21 168 450.000000"_qs);
-        QCOMPARE(work, u"168 75600.00"_qs);
+        QCOMPARE(work, u"101 168 75600.00"_qs);
+    }
+
+    // A contract whose time-sheet model has no regular work (no "C" kind at $CENA and rate 100)
+    // would be paid nothing: opening the month and adding the employee are refused with his code
+    // and the model's, and nothing of the month stays. A model with regular work at another rate
+    // only (126, overtime) is no better.
+    void modelWithoutRegularWork_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("no hour kinds") << QString();
+        QTest::newRow("overtime only")
+            << u"insert into klijenti_karnet_stav (klijent, karnet, sifra, naziv, tip, vp, "
+               u"stopa, izraz) values ('DEF', '009', '102', 'Prekovremeni rad', 'C', '$VP', "
+               u"126, '$CENA')"_qs;
+    }
+    void modelWithoutRegularWork()
+    {
+        QFETCH(QString, rows);
+        QVERIFY(run(u"begin"_qs).ok());
+        QVERIFY(run(u"insert into klijenti_karnet (klijent, karnet, naziv) values ('DEF', '009', "
+                    u"'Bez redovnog rada'); "
+                    u"insert into radnici (klijent, sifra, ime, prezime, pol, status) values "
+                    u"('001', '09009', 'Bez', 'Sablona', 'M', true); "
+                    u"insert into radnici_ugovori (klijent, radnik, broj, zas_datum, zas_cas, "
+                    u"zas_ang, fix_neto_tip, "
+                    u"fix_neto_iznos, fix_neto_vid, mod_karnet) values "
+                    u"('001', '09009', 'T09009', '2024-01-01', 40, 100, 'C', 500, 'C', '009')"_qs)
+                    .ok());
+        if (!rows.isEmpty())
+            QVERIFY(run(rows).ok());
+        const QString opened =
+            refusedHere(u"select zar_karnet('001', '2024', '08', 500, 300, 10, 0)"_qs);
+        const QString months = m_db.scalar(
+            u"select count(*) from karnet where klijent='001' and godina='2024' and mesec='08'"_qs);
+        // In a month that opened while he had another model, his own line is refused alike.
+        QVERIFY(
+            run(u"update radnici_ugovori set mod_karnet='001' where klijent='001' and radnik='09009'"_qs)
+                .ok());
+        QVERIFY(run(u"select zar_karnet('001', '2024', '08', 500, 300, 10, 0)"_qs).ok());
+        QVERIFY(
+            run(u"update radnici_ugovori set mod_karnet='009' where klijent='001' and radnik='09009'"_qs)
+                .ok());
+        const QString added =
+            refusedHere(u"select zar_karnet_pojed('001', '2024', '08', '09009')"_qs);
+        QVERIFY(run(u"rollback"_qs).ok());
+        const QString message =
+            u"Radnik [09009]: šablon karneta [009] (ugovor [T09009]) nema vrstu časova "
+            u"redovnog rada ($CENA, stopa 100), pa obračun za 2024/08 ne bi platio ništa."_qs;
+        QVERIFY2(opened.contains(message), qPrintable(opened));
+        QCOMPARE(months, u"0"_qs);
+        QVERIFY2(added.contains(message), qPrintable(added));
+    }
+
+    // A contract a month was computed under keeps its employee and number (the month finds it
+    // by them); a contract no month names may change both.
+    void contractKeysKeptWhileMonthsNameIt()
+    {
+        QVERIFY(run(u"begin"_qs).ok());
+        QVERIFY(
+            run(u"insert into radnici (klijent, sifra, ime, prezime, pol, status) values "
+                u"('001', '09021', 'Ugovor', 'Obracunat', 'M', true), ('001', '09022', 'Drugi', "
+                u"'Radnik', 'Z', true); "
+                u"insert into radnici_ugovori (klijent, radnik, broj, zas_datum, ras_datum, "
+                u"zas_cas, zas_ang, "
+                u"fix_neto_tip, fix_neto_iznos, fix_neto_vid, mod_karnet) values "
+                u"('001', '09021', 'T09021', '2024-01-01', '2024-12-31', 40, 100, 'C', 500, 'C', "
+                u"'001'), "
+                u"('001', '09021', 'T09121', '2025-01-01', null, 40, 100, 'C', 500, 'C', '001')"_qs)
+                .ok());
+        QVERIFY(run(u"select zar_karnet('001', '2024', '09', 500, 300, 10, 0)"_qs).ok());
+        QStringList refusals;
+        for (const QString &change : {u"radnik='09022'"_qs, u"broj='T09321'"_qs})
+            refusals << refusedHere(u"update radnici_ugovori set "_qs + change +
+                                    u" where klijent='001' and broj='T09021'"_qs);
+        const bool laterMoves =
+            run(u"update radnici_ugovori set radnik='09022', broj='T09321' where klijent='001' and broj='T09121'"_qs)
+                .ok();
+        QVERIFY(run(u"rollback"_qs).ok());
+        for (const QString &refused : refusals)
+            QVERIFY2(
+                refused.contains(
+                    u"Ugovoru [T09021] radnika [09021] se ne mogu menjati firma, radnik ni broj: "
+                    u"po njemu je obračunata zarada za 2024/09."_qs),
+                qPrintable(refused));
+        QVERIFY(laterMoves);
     }
 
     // June 2024 (20 working days, none a holiday) under two contracts: one to Friday 14 June
@@ -486,8 +584,9 @@ private Q_SLOTS:
     {
         const auto badYear = run(u"select zar_isplate('001', '20x4; drop table karnet', '03')"_qs);
         QVERIFY(!badYear);
-        QVERIFY(run(u"insert into posl2024.dokument (kid, objekat, vd, broj, dokid, dataniz) values "
-                    u"('001', '000', '800', '', '', '{2024,3}')"_qs)
+        QVERIFY(run(u"insert into posl2024.dokument (kid, objekat, vd, broj, dokid, datum, "
+                    u"dataniz) values "
+                    u"('001', '000', '800', '', '', '2024-04-05', '{2024,3}')"_qs)
                     .ok());
         const QString lines = u"select count(*) from karnet_dok_stav where klijent='001' and godina='2024' and mesec='03'"_qs;
         const QString before = m_db.scalar(lines);
