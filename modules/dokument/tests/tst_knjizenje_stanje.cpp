@@ -661,9 +661,12 @@ void tst_KnjizenjeStanje::randomYearHolds()
     const QString wholesale[] = {u"001"_qs, u"071"_qs};
     const QString shops[] = {u"002"_qs, u"072"_qs};
     const QString accounts[] = {u"53100"_qs, u"53300"_qs, u"53900"_qs, u"51200"_qs};
+    // the rules the server holds a user to: the advance pair, the chart, posted documents, the
+    // stock's old price
     const QStringList refusals = {
         u"je iskorišćen u dokumentu"_qs, u"ima uključen avans"_qs, u"ne postoji u kontnom planu"_qs,
-        u"je proknjižen (status"_qs,     u"je storniran"_qs,       u"Konto nije zadat."_qs};
+        u"je proknjižen (status"_qs,     u"je storniran"_qs,       u"Konto nije zadat."_qs,
+        u"nije cena zaliha objekta"_qs};
     QSet<QString> posted; // firm/kind of every kind the year moved out of entry
     int refused = 0;
     const auto rnd = [this](int n) { return int(m_rng.bounded(n)); };
@@ -753,6 +756,8 @@ void tst_KnjizenjeStanje::randomYearHolds()
                 m_boxes.take();
                 obrasci::buildStatement(obrasci::Vrsta::BilansStanja, kid, u"000901000099"_qs);
                 obrasci::buildStatement(obrasci::Vrsta::BilansUspeha, kid, u"000902000099"_qs);
+                // inside the year's transaction the builder says so once it is left to the window
+                QTRY_COMPARE(m_boxes.boxes.size(), 2);
                 const QStringList said = m_boxes.take();
                 QVERIFY2(said.size() == 2 && said[0].contains(u"uspesno kreiran"_qs) &&
                              said[1].contains(u"uspesno kreiran"_qs),
@@ -830,10 +835,11 @@ void tst_KnjizenjeStanje::randomYearHolds()
             const QString d = header(k, day, day, QString());
             QVERIFY(!d.isEmpty());
             const Item &it = items[rnd(4)];
+            // the old price as the form proposes it: the stock's on the change's date
             const QString old = scalar(
-                u"select coalesce((select l.cena from lager l join artikli a on a.maska='000001' "
-                "and a.sifra=l.sifra where l.kid='001' and l.magacin='%1' and a.orgsifra='%2'), 0)"_qs
-                    .arg(k.place, it.code));
+                u"select coalesce(funkcije.cena_zalihe('001', '%1', funkcije.artikal_kod('000001', "
+                "'%2'), '%3'::date, '%4'), 0)"_qs.arg(k.place, it.code, day.toString(Qt::ISODate),
+                                                      d));
             Value dlg = record({{u"selArtikal", selected(it.code)},
                                 {u"numProdajna", Value(it.price * (1.2 + rnd(80) / 100.0))},
                                 {u"numCena", Value(old.toDouble())},
