@@ -119,6 +119,9 @@ QString columnWord(const QString &column)
         {"grupa", "Grupa"},
         {"valuta", "Valuta"},
         {"info", "Napomena"},
+        {"napomena", "Napomena"},
+        {"mfakt", "Mesto fakturisanja"},
+        {"dostava", "Dostava"},
     };
     for (const auto &k : known)
         if (column == QLatin1StringView(k.column))
@@ -134,14 +137,15 @@ QString captionOf(const QString &column)
     return caption.isEmpty() ? column : caption;
 }
 
-// The column a constraint the server named itself is about: "<table>_<column>_check",
-// "<table>_<column>_fkey", or a name of ours after the table's ("artikli_orgsifra_zadata");
-// the longest run of its words that is a known column, else its first word.
+// The column a constraint is about: "<table>_<column>_check", "<table>_<column>_fkey", or a
+// name of ours after the table's ("artikli_orgsifra_zadata"): the longest run of its words
+// that is a known column, else its first word. Empty for a name that does not begin with its
+// table's: it says no column.
 QString constraintColumn(const QString &constraint, const QString &table)
 {
-    QString rest = constraint;
-    if (!table.isEmpty() && rest.startsWith(table + u'_'))
-        rest = rest.mid(table.size() + 1);
+    if (table.isEmpty() || !constraint.startsWith(table + u'_'))
+        return {};
+    QString rest = constraint.mid(table.size() + 1);
     for (const char *suffix : {"_check", "_fkey", "_key"})
         if (rest.endsWith(QLatin1StringView(suffix)))
             rest.chop(qsizetype(qstrlen(suffix)));
@@ -187,9 +191,14 @@ QString constraintRefusal(const QString &sqlState, const QString &primary,
     // A check or a reference of our own code names no constraint: its words are already ours.
     if (fields.constraint.isEmpty())
         return {};
-    if (s == u"23514")
+    if (s == u"23514") {
+        const QString column = constraintColumn(fields.constraint, fields.table);
+        if (column.isEmpty())
+            return QStringLiteral("Podaci ne zadovoljavaju pravilo tabele (%1).")
+                .arg(fields.constraint);
         return QStringLiteral("Podatak \"%1\" nije dozvoljen: ne zadovoljava pravilo tabele.")
-            .arg(captionOf(constraintColumn(fields.constraint, fields.table)));
+            .arg(captionOf(column));
+    }
     if (s != u"23503")
         return {};
     if (primary.startsWith(u"update or delete"))

@@ -15,3 +15,11 @@ select d.kid, d.dokid, 1, d.datum, 'U', d.vd, 'Servis opreme', d.rac_datum, d.ra
        d.entitet, d.sifra, 1, 20, 10000.00, 2000.00, 2000.00, 12000.00
 from posl2025.dokument d
 where d.kid = '001' and d.dokid = '000120000003';
+-- Posted here: a demo made before this file has had its last file's posting already.
+do $$
+begin
+    perform set_config('search_path', 'posl2025, public, root, funkcije', true);
+    perform funkcije.kontiranje('001', '000120000003');
+end;
+$$;
+reset search_path;

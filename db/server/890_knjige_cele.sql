@@ -1,23 +1,16 @@
--- The books stay whole: the accounts the installed kinds and models post to are in the chart,
--- the financial line forms take an account of the chart, lines take the VAT rate of their VAT
+-- The books stay whole: the accounts the objects are usually given are in the chart, the
+-- financial line forms take an account of the chart, lines take the VAT rate of their VAT
 -- date, the take-up rows are found by their advance and their deduction, and what earlier
 -- years left apart is reported.
 
--- Posting refuses an account the chart lacks: every account the installed definitions post
--- to, and those the objects and forms are usually given, is in it.
+-- Posting refuses an account the chart lacks: those the objects and forms are usually given
+-- are in it (the kinds' and the models' own come with the installation's code books), and
+-- the one the wholesale invoices of earlier years posted their revenue to.
 insert into root.ravnik (sifra, naziv, tip, entitet) values
-    ('13090', 'Obračun nabavke robe - zavisni troškovi', 'D', 'N'),
-    ('13290', 'Razlika u ceni robe u magacinu', 'P', 'M'),
     ('13440', 'Ukalkulisani PDV u prometu na malo', 'P', 'M'),
-    ('13470', 'Ukalkulisani PDV u prometu robe na malo', 'P', 'M'),
-    ('13490', 'Razlika u ceni robe u prometu na malo', 'P', 'M'),
     ('13500', 'Roba u tranzitu', 'D', 'M'),
-    ('15000', 'Plaćeni avansi za zalihe i usluge u zemlji', 'D', 'P'),
-    ('30900', 'Ostali osnovni kapital', 'P', 'N'),
-    ('43000', 'Primljeni avansi, depoziti i kaucije', 'P', 'P'),
     ('53100', 'Troškovi transportnih i PTT usluga', 'D', 'N'),
     ('53300', 'Troškovi zakupnina', 'D', 'N'),
-    ('53900', 'Troškovi ostalih usluga', 'D', 'N'),
     ('61200', 'Prihodi od prodaje proizvoda i usluga na domaćem tržištu', 'P', 'N')
 on conflict (sifra) do nothing;
 

@@ -145,6 +145,9 @@ void tst_Connection::constraintRefusalsInTheUsersWords_data()
     QTest::newRow("check of our own name")
         << table + u"insert into t_obavezno (datum, konto) values (current_date, '5a');"_qs
         << QString() << u"Podatak \"Konto\" nije dozvoljen: ne zadovoljava pravilo tabele."_qs;
+    QTest::newRow("check whose name says no column")
+        << u"create temp table t_kratko (a int constraint kratko check (a > 0)); insert into t_kratko values (-1);"_qs
+        << QString() << u"Podaci ne zadovoljavaju pravilo tabele (kratko)."_qs;
     QTest::newRow("reference to nothing")
         << u"create temp table t_sif (sifra text primary key); create temp table t_red (konto text "
            u"references t_sif); "
