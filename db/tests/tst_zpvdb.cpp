@@ -24,8 +24,12 @@ const QString fullSql = QStringLiteral(ZPV_SQL_DIR);
 // The landings whose databases must upgrade: ef629ed is the first after which no SQL file it
 // holds was changed again (databases made before it are remade by scripts/demo); the others are
 // the landings since, the last one made before the server's code moved to db/code.
-const char *const landings[] = {"ef629edce97ab4aaaeeef6d7abfdd91c0d736103", "4a75ff9", "38b0331", "8b5d895",
-                                "11a62ce", "cfd4e89"};
+const char *const landings[] = {"ef629edce97ab4aaaeeef6d7abfdd91c0d736103",
+                                "4a75ff9",
+                                "38b0331",
+                                "8b5d895",
+                                "11a62ce",
+                                "cfd4e89"};
 
 struct Run
 {
@@ -520,7 +524,8 @@ void tst_Zpvdb::codeChangesReachTheDatabase()
     QCOMPARE(rows(c, QStringLiteral("select (to_regprocedure('funkcije.eoy(date)') is null)::text "
                                     "|| funkcije.eoy(date '2025-05-05', 1)::text;")),
              QStringList{QStringLiteral("true2026-01-01")});
-    QCOMPARE(rows(c, QStringLiteral("select (count(*) = 0)::text from pg_proc where proname = 'zar_regres';")),
+    QCOMPARE(rows(c, QStringLiteral(
+                         "select (count(*) = 0)::text from pg_proc where proname = 'zar_regres';")),
              QStringList{QStringLiteral("true")});
     const QStringList years = rows(c, QStringLiteral("select nspname from pg_namespace where nspname ~ '^posl([0-9]{4})?$' order by 1;"));
     QVERIFY(years.size() >= 3);

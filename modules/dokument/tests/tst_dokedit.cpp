@@ -966,6 +966,8 @@ void tst_DokEdit::lineAccountOfTheChart()
                 dlg->control(dlg->idByItem(Value(u"selKonto"_qs))));
             QVERIFY(konto);
             QVERIFY(konto->isVisible());
+            dlg->setData(Value(u"selKonto"_qs), Value(u"53900"_qs));
+            saveScreenshot(dlg, u"stavka_ulaznog_racuna"_qs);
         });
     call(w, "BdyUnos");
     QCOMPARE(scalar(lines), u"53900:1200.00"_qs);
