@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -23,13 +24,15 @@ const QString fullSql = QStringLiteral(ZPV_SQL_DIR);
 
 // The landings whose databases must upgrade: ef629ed is the first after which no SQL file it
 // holds was changed again (databases made before it are remade by scripts/demo); the others are
-// the landings since, the last one made before the server's code moved to db/code.
+// the landings since: cfd4e89 the last made before the server's code moved to db/code, 230e8d4
+// one whose code is recorded file by file, so a code file renamed since is upgraded from it.
 const char *const landings[] = {"ef629edce97ab4aaaeeef6d7abfdd91c0d736103",
                                 "4a75ff9",
                                 "38b0331",
                                 "8b5d895",
                                 "11a62ce",
-                                "cfd4e89"};
+                                "cfd4e89",
+                                "230e8d4"};
 
 struct Run
 {
@@ -244,6 +247,30 @@ Run demoDatabase(const QString &db)
     p.waitForFinished(300000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+// The file name a code file's object gives: "<schema>.<name>.sql" for a function, procedure or
+// view, "<schema>.<table>.<trigger>.sql" for a trigger (a year's schema as "posl"); the files
+// of an overloaded function add the argument types ("funkcije.zar_rdana.date_date.sql").
+QString codeFileName(const QString &object, bool overloaded)
+{
+    const qsizetype space = object.indexOf(u' ');
+    const QString kind = object.left(space);
+    QString rest = object.mid(space + 1).replace(QLatin1String("@SHEMA"), QLatin1String("posl"));
+    if (kind == u"trigger") {
+        const qsizetype on = rest.indexOf(QLatin1String(" on "));
+        return rest.mid(on + 4) + u'.' + rest.left(on) + QStringLiteral(".sql");
+    }
+    if (kind == u"view")
+        return rest + QStringLiteral(".sql");
+    const qsizetype open = rest.indexOf(u'(');
+    QString name = rest.left(open);
+    if (overloaded) {
+        QString types = rest.mid(open + 1).chopped(1);
+        name += u'.' + (types.isEmpty() ? QStringLiteral("void")
+                                        : types.replace(u',', u'_').replace(u' ', u'_'));
+    }
+    return name + QStringLiteral(".sql");
 }
 
 QString dbName(const char *what)
@@ -474,7 +501,7 @@ void tst_Zpvdb::earlierLandingUpgrades()
 
 // The code of a database follows its files: a changed body, a changed signature, a view whose
 // columns changed (with the views over it made again) and a removed file reach it through the
-// upgrade alone.
+// upgrade alone; a moved file changes nothing that depends on its object.
 void tst_Zpvdb::codeChangesReachTheDatabase()
 {
     QTemporaryDir tmp;
@@ -513,6 +540,11 @@ void tst_Zpvdb::codeChangesReachTheDatabase()
             .replace(QLatin1String("(0)::numeric as pot"), QLatin1String("(0)::numeric(16,2) as pot"));
     });
     QVERIFY(QFile::remove(root + QStringLiteral("/code/zarade/funkcije.zar_regres.sql")));
+    // A file moved to another folder: the firm policies that call its function stay.
+    const QString policies = QStringLiteral("select count(*)::text from pg_policies;");
+    const QStringList policiesBefore = rows(c, policies);
+    QVERIFY(QFile::rename(root + QStringLiteral("/code/bezbednost/zastita.uslov_sve_firme.sql"),
+                          root + QStringLiteral("/code/osnova/zastita.uslov_sve_firme.sql")));
 
     r = upgrade(db, root);
     QVERIFY2(r.code == 0, qPrintable(r.output));
@@ -527,6 +559,9 @@ void tst_Zpvdb::codeChangesReachTheDatabase()
     QCOMPARE(rows(c, QStringLiteral(
                          "select (count(*) = 0)::text from pg_proc where proname = 'zar_regres';")),
              QStringList{QStringLiteral("true")});
+    QVERIFY2(!r.output.contains(u"dropping function zastita.uslov_sve_firme"),
+             qPrintable(r.output));
+    QCOMPARE(rows(c, policies), policiesBefore);
     const QStringList years = rows(c, QStringLiteral("select nspname from pg_namespace where nspname ~ '^posl([0-9]{4})?$' order by 1;"));
     QVERIFY(years.size() >= 3);
     for (const QString &year : years) {
@@ -561,7 +596,8 @@ void tst_Zpvdb::codeChangesReachTheDatabase()
 }
 
 // Every function, procedure, view and trigger of a new database is defined in exactly one
-// file of db/code, and every such file defines an object the database has.
+// file of db/code, every such file defines an object the database has, each file is named by
+// its object, and a function's file says why the function is there.
 void tst_Zpvdb::everyObjectHasOneCodeFile()
 {
     const QString db = dbName("objects");
@@ -587,6 +623,8 @@ void tst_Zpvdb::everyObjectHasOneCodeFile()
          where not t.tgisinternal and n.nspname !~ '^posl[0-9]{4}$')"));
     QVERIFY(inDatabase.size() > 300);
     QStringList inFiles;
+    QList<std::pair<QString, QString>> named; // file name, object
+    QStringList unexplained;
     QDirIterator it(fullSql + QStringLiteral("/code"), {QStringLiteral("*.sql")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -600,10 +638,39 @@ void tst_Zpvdb::everyObjectHasOneCodeFile()
         }
         QVERIFY2(objects.size() == 1, qPrintable(f.fileName()));
         inFiles << objects.first();
+        named.append({it.fileName(), objects.first()});
+        // A function's file says what it is for above its definition.
+        if (!objects.first().startsWith(QLatin1String("view ")) &&
+            !objects.first().startsWith(QLatin1String("trigger "))) {
+            const auto said = std::find_if(lines.cbegin(), lines.cend(), [](const QString &line) {
+                return line.startsWith(QLatin1String("create")) ||
+                       (line.startsWith(QLatin1String("--")) &&
+                        !line.startsWith(QLatin1String("-- zpvdb:")));
+            });
+            if (said == lines.cend() || !said->startsWith(QLatin1String("--")))
+                unexplained << it.fileName();
+        }
     }
     inDatabase.sort();
     inFiles.sort();
     QCOMPARE(inFiles, inDatabase);
+
+    QHash<QString, int> forms;
+    for (const QString &object : std::as_const(inFiles)) {
+        if (!object.startsWith(QLatin1String("view ")) &&
+            !object.startsWith(QLatin1String("trigger ")))
+            ++forms[object.left(object.indexOf(u'('))];
+    }
+    QStringList misnamed;
+    for (const auto &[file, object] : std::as_const(named)) {
+        const QString expected =
+            codeFileName(object, forms.value(object.left(object.indexOf(u'('))) > 1);
+        if (file != expected)
+            misnamed << QStringLiteral("%1 (%2) should be %3").arg(file, object, expected);
+    }
+    QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(u'\n')));
+    QVERIFY2(unexplained.isEmpty(), qPrintable(QStringLiteral("no comment above the definition: ") +
+                                               unexplained.join(QStringLiteral(", "))));
 }
 
 void tst_Zpvdb::demoIsMadeAgainWhenItsUpgradeIsRefused_data()

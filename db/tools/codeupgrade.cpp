@@ -381,8 +381,11 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
     if (!exec(QString::fromLatin1(recordTableSql)) || !readYears() || !readRecorded())
         return false;
     QHash<QString, const CodeFile *> byName;
-    for (const CodeFile &f : files)
+    QSet<QString> objects;
+    for (const CodeFile &f : files) {
         byName.insert(f.name, &f);
+        objects.insert(f.object());
+    }
 
     QList<const CodeFile *> pending;
     for (const CodeFile &f : files) {
@@ -391,9 +394,10 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
             pending << &f;
     }
     QStringList gone;
+    QStringList moved; // renamed or moved: another file names the object now
     for (auto it = m_recorded.cbegin(); it != m_recorded.cend(); ++it) {
         if (!byName.contains(it.key()))
-            gone << it.key();
+            (objects.contains(it->second) ? moved : gone) << it.key();
     }
     gone.sort();
     if (pending.isEmpty() && gone.isEmpty())
@@ -405,6 +409,15 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
         exec(QStringLiteral("rollback;"));
         return false;
     };
+    // A moved file's object is replaced in place by its new file, so what depends on it (a
+    // policy, a column default) stays: only the old record goes.
+    for (const QString &name : std::as_const(moved)) {
+        if (!m_conn
+                 ->execParams(QStringLiteral("delete from zpvdb.kod where ime = $1;"), {name},
+                              false)
+                 .ok)
+            return fail();
+    }
     // Removed files drop their objects; a file that now names another object (a changed
     // signature) drops the one it named before.
     for (const QString &name : std::as_const(gone)) {
@@ -421,7 +434,7 @@ bool CodeRun::run(const QList<CodeFile> &files, bool all)
     }
     for (const CodeFile *f : std::as_const(pending)) {
         const auto it = m_recorded.constFind(f->name);
-        if (it == m_recorded.cend() || it->second == f->object())
+        if (it == m_recorded.cend() || it->second == f->object() || objects.contains(it->second))
             continue;
         const qsizetype space = it->second.indexOf(u' ');
         if (!asOwner(f->superuser) ||

@@ -8,7 +8,9 @@
 
 // The map and the READMEs beside the code are where a newcomer looks first: every module has
 // its README, every server file is named in some README or document, and every versioned file
-// or module a document names exists, so neither a new file nor a removed one goes unnoticed.
+// or module a document names exists, so neither a new file nor a removed one goes unnoticed;
+// the module index lists each module's own files, and the history of the versioned files is
+// named as history, never given as a live function's body.
 class tst_DocsNamed : public QObject
 {
     Q_OBJECT
@@ -19,7 +21,9 @@ private Q_SLOTS:
     void everyServerFileIsNamed();
     void namedFilesExist();
     void theIndexNamesTheCalls();
+    void theIndexNamesTheServerFiles();
     void historyIsCurrent();
+    void liveCodeIsNotSentToHistory();
 
 private:
     QDir m_root;
@@ -183,6 +187,120 @@ void tst_DocsNamed::theIndexNamesTheCalls()
 
 namespace {
 
+// What a module's README names as its own in its "Server objects" section: the db/code folders
+// of the bullet "Code", the versioned files of "Versioned files" and the demo files of "Demo
+// rows", each as the module index writes them ("robno/", "190", "demo 190").
+QStringList ownServerFiles(const QString &readme)
+{
+    static const QRegularExpression section(
+        QStringLiteral("^## Server objects\\n(.*?)(?=^## |\\z)"),
+        QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression bullet(QStringLiteral("^- (.*?)(?=^- |\\z)"),
+                                           QRegularExpression::MultilineOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression codeFolder(QStringLiteral("`db/code/([a-z0-9_]+)/`"));
+    static const QRegularExpression versioned(
+        QStringLiteral("(?<![\\w.])(\\d{3})_[a-z0-9_]+\\.sql"));
+    QStringList own;
+    const QString text = section.match(readme).captured(1);
+    for (auto b = bullet.globalMatch(text); b.hasNext();) {
+        const QString item = b.next().captured(1);
+        if (item.startsWith(QLatin1String("Code "))) {
+            for (auto m = codeFolder.globalMatch(item); m.hasNext();)
+                own << m.next().captured(1) + u'/';
+        } else {
+            const bool demo = item.startsWith(QLatin1String("Demo rows "));
+            if (!demo && !item.startsWith(QLatin1String("Versioned files ")))
+                continue;
+            for (auto m = versioned.globalMatch(item); m.hasNext();)
+                own << (demo ? QStringLiteral("demo ") : QString()) + m.next().captured(1);
+        }
+    }
+    return own;
+}
+
+// The same from a module index row's column: "`robno/`; 190 191; demo 190".
+QStringList indexedServerFiles(const QString &cell)
+{
+    QStringList listed;
+    static const QRegularExpression code(QStringLiteral("`([a-z0-9_]+/)`"));
+    for (auto m = code.globalMatch(cell); m.hasNext();)
+        listed << m.next().captured(1);
+    static const QRegularExpression numbers(QStringLiteral("(?:^|;)\\s*(demo )?((?:\\d{3}\\s*)+)"));
+    for (auto m = numbers.globalMatch(cell); m.hasNext();) {
+        const auto part = m.next();
+        for (const QString &n : part.captured(2).split(u' ', Qt::SkipEmptyParts))
+            listed << part.captured(1) + n;
+    }
+    return listed;
+}
+
+} // namespace
+
+// A module's row in the index lists the server files its README names as its own, no more and
+// no fewer, so the map cannot fall behind a module's new file.
+void tst_DocsNamed::theIndexNamesTheServerFiles()
+{
+    const QString map = readText(m_root.filePath(QStringLiteral("docs/ARCHITECTURE.md")));
+    static const QRegularExpression row(
+        QStringLiteral("^\\| `modules/(\\w+)/` [^|]*\\|[^|]*\\| ([^|]*) \\|"),
+        QRegularExpression::MultilineOption);
+    QStringList wrong;
+    QHash<QString, QStringList> owners; // "190", "demo 190" -> the modules naming it as their own
+    int rows = 0;
+    for (auto m = row.globalMatch(map); m.hasNext();) {
+        const auto r = m.next();
+        ++rows;
+        const QString readme = QStringLiteral("modules/%1/README.md").arg(r.captured(1));
+        const QString text = readText(m_root.filePath(readme));
+        if (!text.contains(QLatin1String("\n## Server objects\n"))) {
+            wrong << readme + QStringLiteral(" has no section \"Server objects\"");
+            continue;
+        }
+        const QStringList own = ownServerFiles(text);
+        for (const QString &file : own)
+            owners[file] << r.captured(1);
+        const QStringList listed = indexedServerFiles(r.captured(2));
+        for (const QString &file : own)
+            if (!listed.contains(file))
+                wrong << QStringLiteral("modules/%1/: the index lacks %2, which its README names")
+                             .arg(r.captured(1), file);
+        for (const QString &file : listed)
+            if (!own.contains(file))
+                wrong << QStringLiteral("modules/%1/: the index has %2, which its README does not "
+                                        "name as its own")
+                             .arg(r.captured(1), file);
+    }
+    QVERIFY(rows > 20);
+    // A versioned file is one module's, or the foundation's in a library's README.
+    QString libraries;
+    for (const QString &path : std::as_const(m_docFiles))
+        if (path.endsWith(QLatin1String("README.md")) &&
+            !path.startsWith(QLatin1String("modules/")))
+            libraries += readText(m_root.filePath(path));
+    for (const char *folder : {"db/server", "db/demo"}) {
+        const bool demo = QLatin1String(folder) == QLatin1String("db/demo");
+        for (const QString &file :
+             entries(QDir(m_root.filePath(QLatin1String(folder))), {"*.sql"}, QDir::Files)) {
+            const QString key = (demo ? QStringLiteral("demo ") : QString()) + file.left(3);
+            const QStringList of = owners.value(key);
+            if (of.size() > 1)
+                wrong << QStringLiteral("%1/%2 is the own of %3")
+                             .arg(QLatin1String(folder), file, of.join(QStringLiteral(" and ")));
+            else if (of.isEmpty() && !namesFile(libraries, file))
+                wrong << QStringLiteral("%1/%2 is no module's own (\"Server objects\") and no "
+                                        "library's README names it")
+                             .arg(QLatin1String(folder), file);
+        }
+    }
+    // One line each: a wave of new files makes a list longer than a failure's message holds.
+    for (const QString &line : std::as_const(wrong))
+        qWarning().noquote() << line;
+    QVERIFY2(wrong.isEmpty(), "the module index and the READMEs differ (listed above)");
+}
+
+namespace {
+
 // The server code a versioned file defines, file by file and line by line, with the db/code
 // file of that object today. The versioned files are never edited, so their function, view
 // and trigger bodies stay as they were when they ran; the live one is in db/code.
@@ -317,6 +435,39 @@ void tst_DocsNamed::historyIsCurrent()
     QVERIFY2(readText(path) == expected,
              "db/server/HISTORY.md is stale: ZPV_WRITE_HISTORY=1 build/bin/tst_docs_named "
              "historyIsCurrent writes it again");
+}
+
+// A passage that names a live function or view and then, in its parentheses, the versioned file
+// that once defined it sends the reader to an old body: the live one is its db/code file.
+void tst_DocsNamed::liveCodeIsNotSentToHistory()
+{
+    const QMultiMap<QString, QString> live = liveFiles(m_root);
+    QSet<QString> historical; // "160_dokument.sql dokument_brisi"
+    for (const Definition &d : historicalDefinitions(m_root)) {
+        if (d.object.startsWith(QLatin1String("trigger ")) || !live.contains(d.object))
+            continue;
+        const QString file = d.where.section(u'/', 2).section(u':', 0, 0);
+        historical.insert(file + u' ' + d.object.section(u'.', -1));
+    }
+    QVERIFY(historical.size() > 100);
+    // "`funkcije.x(a, b)` (`160_dokument.sql`" or "(`zastita.x`, `db/server/380_prenix.sql`)"
+    static const QRegularExpression sent(
+        QStringLiteral("`(?:[\\w@]+\\.)*(\\w+)(?:\\([^`)]*\\))?`(?: \\(|, "
+                       ")`(?:db/server/)?(\\d{3}_[a-z0-9_]+\\.sql)`"));
+    QStringList wrong;
+    for (const QString &path : std::as_const(m_docFiles)) {
+        // A passage wraps anywhere: its lines read as one.
+        static const QRegularExpression lineBreak(QStringLiteral("\\s*\\n\\s*"));
+        const QString text =
+            readText(m_root.filePath(path)).replace(lineBreak, QStringLiteral(" "));
+        for (auto m = sent.globalMatch(text); m.hasNext();) {
+            const auto hit = m.next();
+            if (historical.contains(hit.captured(2) + u' ' + hit.captured(1)))
+                wrong << QStringLiteral("%1: `%2` sent to %3")
+                             .arg(path, hit.captured(1), hit.captured(2));
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_DocsNamed)

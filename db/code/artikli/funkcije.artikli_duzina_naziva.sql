@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.artikli_duzina_naziva()
+-- The setting "artikli.duzina" (how long an item's name may be) cannot ask for more than
+-- the column holds (60): the forms would offer names the table refuses.
 create or replace function funkcije.artikli_duzina_naziva()
  returns trigger
  language plpgsql

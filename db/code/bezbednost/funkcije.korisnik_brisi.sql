@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.korisnik_brisi(text)
+-- Users are removed only here: the workstation role may not delete them, and an
+-- administrator's session alone may call it.
 create or replace function funkcije.korisnik_brisi(p_sifra text)
  returns void
  language plpgsql

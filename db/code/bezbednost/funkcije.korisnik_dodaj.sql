@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.korisnik_dodaj(text,text,text)
+-- A new user's code, group and login name are written only here (the workstation role may
+-- not write those columns), by an administrator's session; korisnik_lozinka sets the password.
 create or replace function funkcije.korisnik_dodaj(p_sifra text, p_grupa text, p_username text)
  returns void
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.korisnik_izmeni(text,text,text)
+-- A user's group and login name change only here, by an administrator's session: a user who
+-- could move himself to another group could give himself its rights.
 create or replace function funkcije.korisnik_izmeni(p_sifra text, p_grupa text, p_username text)
  returns void
  language plpgsql

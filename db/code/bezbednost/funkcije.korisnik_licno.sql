@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.korisnik_licno()
+-- Users' personal data are not granted to the workstation role: an administrator's session
+-- reads everyone's, any other user only his own.
 create or replace function funkcije.korisnik_licno()
  returns table(sifra character, rodjenje date, jmbg character, lkbr character, tel character)
  language sql

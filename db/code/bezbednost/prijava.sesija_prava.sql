@@ -1,4 +1,6 @@
 -- zpvdb: function prijava.sesija_prava()
+-- A session row carries its user's rights from the moment it is written, so the policies read
+-- them from the row instead of working them out; a new row also hands its session the sign.
 create or replace function prijava.sesija_prava()
  returns trigger
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.pisanje_prijava()
+-- Behind the statement trigger zastita_prijava of every table: a session nobody is logged in
+-- to writes nothing (the owner and the installer excepted).
 create or replace function zastita.pisanje_prijava()
  returns trigger
  language plpgsql

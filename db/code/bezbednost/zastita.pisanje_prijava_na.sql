@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.pisanje_prijava_na(regclass)
+-- Puts the login check on one table: the event trigger calls it for a table the owner makes,
+-- ddl_sve_godine for a table it adds to the years.
 create or replace function zastita.pisanje_prijava_na(p_tabela regclass)
  returns void
  language plpgsql

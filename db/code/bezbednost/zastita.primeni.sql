@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.primeni()
+-- Makes the registered rules policies of their tables, in the model year and every business
+-- year: after a rule is registered and when a year is entered, so no table is left open.
 create or replace function zastita.primeni()
  returns void
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.stt_korak()
+-- A status step needs the group's correcting right of the kind for that pair of states: the
+-- program only asks first, so the server must refuse a step it was not asked about.
 create or replace function zastita.stt_korak()
  returns trigger
  language plpgsql

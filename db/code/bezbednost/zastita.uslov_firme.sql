@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.uslov_firme()
+-- The firms the user may see, for the firm policies: immutable, so the planner folds the list
+-- into the plan once per statement instead of reading it for every row.
 create or replace function zastita.uslov_firme()
  returns text[]
  language plpgsql

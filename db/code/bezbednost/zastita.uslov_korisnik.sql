@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.uslov_korisnik()
+-- The logged-in user's code for the policies of his own rows (none without a login), folded
+-- into the plan as the firm list is.
 create or replace function zastita.uslov_korisnik()
  returns character
  language plpgsql

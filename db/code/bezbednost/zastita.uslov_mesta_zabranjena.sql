@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.uslov_mesta_zabranjena()
+-- The numbering places and units the user's group is refused, for the policies of documents,
+-- their lines and search rows; folded into the plan once per statement.
 create or replace function zastita.uslov_mesta_zabranjena()
  returns text[]
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.uslov_sve()
+-- True when the session sees every row (every firm, every kind, no exception): the policies'
+-- rules fold away and a query plans as if it had none.
 create or replace function zastita.uslov_sve()
  returns boolean
  language plpgsql

@@ -1,4 +1,5 @@
 -- zpvdb: function zastita.uslov_sve_firme()
+-- True when the user may see every firm (an administrator): the firm list folds away.
 create or replace function zastita.uslov_sve_firme()
  returns boolean
  language plpgsql

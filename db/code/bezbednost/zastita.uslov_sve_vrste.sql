@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.uslov_sve_vrste()
+-- True or false when the group's kind rights make no exception (every kind or none), null
+-- otherwise: the kind rule folds away but for the lists.
 create or replace function zastita.uslov_sve_vrste()
  returns boolean
  language plpgsql

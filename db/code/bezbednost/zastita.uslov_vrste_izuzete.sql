@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.uslov_vrste_izuzete()
+-- The kinds whose own right says otherwise than the group's "*" right, for the kind rule;
+-- folded into the plan once per statement.
 create or replace function zastita.uslov_vrste_izuzete()
  returns character[]
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.uslov_vrste_sve()
+-- The group's "*" right for the kind rule: whether the kinds without a right of their own are
+-- seen. False without a login.
 create or replace function zastita.uslov_vrste_sve()
  returns boolean
  language plpgsql

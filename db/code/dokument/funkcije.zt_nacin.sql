@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.zt_nacin(text)
+-- The way a purchase line's dependent costs went into its price (1 raised the selling price, 2
+-- kept it, 0 none), so taking the costs out undoes exactly that (see zt_iznos).
 create or replace function funkcije.zt_nacin(p_zt text)
  returns integer
  language sql

@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.kli_sifra()
+-- A firm, object, sales place, contact or account stored without a code gets its owner's next
+-- one, so two workstations adding at once never take the same code.
 create or replace function funkcije.kli_sifra()
  returns trigger
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.kli_sifra_jednom()
+-- A firm's code is given once for good: the rows and files left under a deleted firm's code
+-- must never pass to another firm that took it.
 create or replace function funkcije.kli_sifra_jednom()
  returns trigger
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.kepu_ispravke()
+-- A KEPU row posted again keeps the workstation's correction (or deletion) while the posting
+-- gives the amounts the correction started from; otherwise the audit marks the correction undone.
 create or replace function funkcije.kepu_ispravke()
  returns trigger
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.knjige_pusti()
+-- The outermost posting gives the transaction's mark back once it has written its documents'
+-- books, so a later ledger write of the transaction writes its own books again.
 create or replace function zastita.knjige_pusti()
  returns void
  language sql

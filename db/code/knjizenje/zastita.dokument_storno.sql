@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.dokument_storno(regclass,text,text,text)
+-- The reversal's gate: a year's dokument, and a document of a kind, place and unit the user may
+-- see (any other is not there, and nothing is reversed); the reversal runs as the owner.
 create or replace function zastita.dokument_storno(p_dokument regclass, p_klijent text, p_dokid text, p_opis text)
  returns text
  language plpgsql

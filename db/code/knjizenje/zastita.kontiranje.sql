@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.kontiranje(regclass,text,text)
+-- Posting one document: the user's rights are checked here once (a document he may not see "ne
+-- postoji"), then the posting runs as the owner and no statement of it reads them again.
 create or replace function zastita.kontiranje(p_dokument regclass, p_klijent text, p_dokid text)
  returns boolean
  language plpgsql

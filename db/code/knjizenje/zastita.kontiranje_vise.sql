@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.kontiranje_vise(regclass,text,text[])
+-- Posting many documents (the mass re-post): the kinds, places and units of all of them are
+-- checked before anything is written, so the run is refused whole, naming the first it may not see.
 create or replace function zastita.kontiranje_vise(p_dokument regclass, p_klijent text, p_dokids text[])
  returns table(dokid text, knjizen boolean)
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.komitenti_trazi(text,text)
+-- Code, tax number or a part of the accent-free name: under the row policies a pattern reaches no
+-- index, so the match runs with the owner's rights, for a firm the user may see only.
 create or replace function zastita.komitenti_trazi(p_klijent text, p_tekst text)
  returns text[]
  language sql

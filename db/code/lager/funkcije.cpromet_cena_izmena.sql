@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.cpromet_cena_izmena()
+-- A price-change line that enters or leaves the valued states ("N", "K") or changes its price,
+-- object or item revalues that item's stock, once per statement.
 create or replace function funkcije.cpromet_cena_izmena()
  returns trigger
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.cpromet_cena_unos()
+-- A price-change line written in a valued state ("N", "K") revalues its item's stock at the new
+-- price, once per statement.
 create or replace function funkcije.cpromet_cena_unos()
  returns trigger
  language plpgsql

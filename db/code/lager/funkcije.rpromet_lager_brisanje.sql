@@ -1,4 +1,5 @@
 -- zpvdb: function funkcije.rpromet_lager_brisanje()
+-- Deleted goods lines take their quantities and values out of the stock, once per statement.
 create or replace function funkcije.rpromet_lager_brisanje()
  returns trigger
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.rpromet_lager_izmena()
+-- Changed goods lines move the stock by the difference (the old rows out, the new ones in), once
+-- per statement; the stock's own write of the lines' costs moves nothing.
 create or replace function funkcije.rpromet_lager_izmena()
  returns trigger
  language plpgsql

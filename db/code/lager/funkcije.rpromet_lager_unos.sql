@@ -1,4 +1,5 @@
 -- zpvdb: function funkcije.rpromet_lager_unos()
+-- New goods lines bring their quantities and values into the stock, once per statement.
 create or replace function funkcije.rpromet_lager_unos()
  returns trigger
  language plpgsql

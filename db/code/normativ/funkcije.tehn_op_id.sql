@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.tehn_op_id()
+-- An operation stored without an id gets its list's next one under the list row's lock, so two
+-- editors of one list never take the same id.
 create or replace function funkcije.tehn_op_id()
  returns trigger
  language plpgsql

@@ -1,4 +1,5 @@
 -- zpvdb: function funkcije.eoy(date)
+-- The last day of a date's year: the stored texts and reports end a year's period with it.
 create or replace function funkcije.eoy(d date)
  returns date
  language sql

@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.logout()
+-- The logout ends the session's row, so the connection proves nobody any more; refused inside a
+-- longer transaction, whose rollback would bring the row back.
 create or replace function funkcije.logout()
  returns void
  language plpgsql

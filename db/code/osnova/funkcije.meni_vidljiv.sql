@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.meni_vidljiv(integer,boolean)
+-- Whether one menu row shows for the logged-in user. The menu view no longer asks it row by row
+-- (it reads the forbidden rows once per statement); it stays for stored texts that may.
 create or replace function funkcije.meni_vidljiv(p_meni integer, p_status boolean)
  returns boolean
  language sql

@@ -1,3 +1,5 @@
 -- zpvdb: trigger gknjiga_0proknjizen_brisanje on @SHEMA.gknjiga
+-- The ledger rows of a posted document leave it by posting, or in the order window by an
+-- administrator's session. "0" in the name runs this first of its statement triggers.
 drop trigger if exists gknjiga_0proknjizen_brisanje on @SHEMA.gknjiga;
 create trigger gknjiga_0proknjizen_brisanje after delete on @SHEMA.gknjiga referencing old table as stare for each statement when (((not zastita.kao_vlasnik()) and (not prijava.administrator()))) execute function funkcije.stavke_proknjizenog();

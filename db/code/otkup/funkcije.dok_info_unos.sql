@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.dok_info_unos()
+-- Every new document gets its dok_info row in the same statement, so the purchase and packaging
+-- lists only update it and two of them never race to insert it.
 create or replace function funkcije.dok_info_unos()
  returns trigger
  language plpgsql

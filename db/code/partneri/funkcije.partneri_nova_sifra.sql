@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.partneri_nova_sifra()
+-- The default of a new partner's code: the next number of the sequence not yet taken (codes
+-- typed by hand sit in the same range).
 create or replace function funkcije.partneri_nova_sifra()
  returns character
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.inp_izvod_stav_broj()
+-- A statement item written without a number (not by the import, which numbers them in the file's
+-- order) gets its statement's next one under a lock.
 create or replace function funkcije.inp_izvod_stav_broj()
  returns trigger
  language plpgsql

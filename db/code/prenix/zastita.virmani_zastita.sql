@@ -1,4 +1,7 @@
 -- zpvdb: function zastita.virmani_zastita()
+-- Payment orders are made and removed with their documents, on the server's side only: a
+-- workstation changes the amount, reference, accounts and status, what a clerk corrects before
+-- the orders go to the bank.
 create or replace function zastita.virmani_zastita()
  returns trigger
  language plpgsql

@@ -1,4 +1,6 @@
 -- zpvdb: function zastita.radnici_arhiva_pravilo()
+-- When the registry of policies rewrites the attachments' rule, the employees' photo rows get
+-- their own rules again (zastita.radnici_arhiva), which the registry does not know.
 create or replace function zastita.radnici_arhiva_pravilo()
  returns trigger
  language plpgsql

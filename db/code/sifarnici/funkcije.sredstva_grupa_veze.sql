@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.sredstva_grupa_veze()
+-- An asset group's code is carried into the assets that name it, and a group in use is not
+-- deleted: the assets keep a group that exists.
 create or replace function funkcije.sredstva_grupa_veze()
  returns trigger
  language plpgsql

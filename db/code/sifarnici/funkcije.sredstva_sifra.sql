@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.sredstva_sifra()
+-- An asset stored without a code gets its firm's next six-digit one under a lock, so two
+-- workstations never take the same code.
 create or replace function funkcije.sredstva_sifra()
  returns trigger
  language plpgsql

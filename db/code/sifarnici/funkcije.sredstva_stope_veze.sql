@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.sredstva_stope_veze()
+-- A tax depreciation group's code is carried into the assets that name it, and a group in use is
+-- not deleted.
 create or replace function funkcije.sredstva_stope_veze()
  returns trigger
  language plpgsql

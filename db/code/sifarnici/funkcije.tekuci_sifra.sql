@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.tekuci_sifra()
+-- An account stored without a code gets its owner's next three-digit one under a lock, so two
+-- workstations never take the same code.
 create or replace function funkcije.tekuci_sifra()
  returns trigger
  language plpgsql

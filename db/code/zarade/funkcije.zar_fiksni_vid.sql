@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.zar_fiksni_vid(character,character)
+-- What a contract's fixed net covers besides the price of work (C nothing, T meal pay, R holiday
+-- pay, Z both): that part is then not paid again.
 create or replace function funkcije.zar_fiksni_vid(p_klijent character, p_ugovor character)
  returns character
  language plpgsql

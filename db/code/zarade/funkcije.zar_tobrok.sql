@@ -1,4 +1,6 @@
 -- zpvdb: function funkcije.zar_tobrok(character,character,character,character)
+-- The meal pay of one employee of the month (the window's command); the month's run computes all
+-- of them at once through zar_tobrok_radnici.
 create or replace function funkcije.zar_tobrok(p_klijent character, p_godina character, p_mesec character, p_radnik character)
  returns void
  language plpgsql
