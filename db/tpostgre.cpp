@@ -667,10 +667,21 @@ ExecOutcome TPostGre::finishStatement(bool gui)
     case PGRES_BAD_RESPONSE:
         out.ok = false;
         break;
-    case PGRES_FATAL_ERROR:
+    case PGRES_FATAL_ERROR: {
         out.ok = false;
-        out.message = fatalText(out.message, out.sqlState, out.detail);
+        // A table's own rule is said whole in the user's words, the server's English left out.
+        const ConstraintFields fields{
+            fromClient(pq->PQresultErrorField(last, PG_DIAG_TABLE_NAME)),
+            fromClient(pq->PQresultErrorField(last, PG_DIAG_COLUMN_NAME)),
+            fromClient(pq->PQresultErrorField(last, PG_DIAG_CONSTRAINT_NAME)),
+            fromClient(pq->PQresultErrorField(last, PG_DIAG_MESSAGE_DETAIL))};
+        const QString words = constraintRefusal(out.sqlState, out.detail, fields);
+        if (!words.isEmpty())
+            out.message = out.detail = words;
+        else
+            out.message = fatalText(out.message, out.sqlState, out.detail);
         break;
+    }
     default:
         out.ok = copyError.isEmpty();
         if (!out.ok)

@@ -454,6 +454,16 @@ QLabel *TDialogEdit::label(int id) const
     return id >= 1 && id <= fieldCount() ? m_fields[size_t(id - 1)]->label : nullptr;
 }
 
+QString TDialogEdit::fieldName(int id) const
+{
+    return id >= 1 && id <= fieldCount() ? m_fields[size_t(id - 1)]->name : QString();
+}
+
+QString TDialogEdit::fieldCaption(int id) const
+{
+    return id >= 1 && id <= fieldCount() ? m_fields[size_t(id - 1)]->caption : QString();
+}
+
 Value TDialogEdit::item(const Value &which) const
 {
     Dyn *d = controlDyn(idByItem(which));

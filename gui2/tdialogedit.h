@@ -40,6 +40,9 @@ public:
     // 1-based field number of a number or a name (first equal name, case-insensitive); 0 none.
     int idByItem(const Value &item) const;
     Value item(const Value &item) const;
+    // The name ("datDatum") and caption of a field; empty for a number that is none.
+    QString fieldName(int id) const;
+    QString fieldCaption(int id) const;
     QWidget *control(int id) const;
     Dyn *controlDyn(int id) const;
     QLabel *label(int id) const;

@@ -407,7 +407,8 @@ void tst_Installation::firstInvoicePosted()
     QVERIFY(choose(w, u"Dokument"_qs, u"Unesi"_qs));
     const QString dokId = u"000120000001"_qs;
     QCOMPARE(w->dokId(), dokId);
-    answerDialog(m_modal, {{u"strKonto"_qs, u"53900"_qs},
+    // the account chosen in the chart by its code
+    answerDialog(m_modal, {{u"selKonto"_qs, u"53900"_qs},
                            {u"strNapomena"_qs, u"Zakup"_qs},
                            {u"numTarifa"_qs, u"1"_qs},
                            {u"numIznos"_qs, u"24000"_qs}});

@@ -1,4 +1,6 @@
 #include "db/busylock.h"
+#include "db/refusal.h"
+#include "db/shownquery.h"
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void init();
     void exec_data();
     void exec();
+    void constraintRefusalsInTheUsersWords_data();
+    void constraintRefusalsInTheUsersWords();
     void failedStatementShowsOneBoxUnlessQuiet();
     void brokenConnection();
     void failedConnect();
@@ -85,10 +89,11 @@ void tst_Connection::exec_data()
         << "create temp table t_key (a int primary key); insert into t_key values (1), (1);" << false
         << "PGRES_FATAL_ERROR" << "Zapis sa istom šifrom već postoji.\r\nduplicate key value";
     QTest::newRow("row in use")
-        << "create temp table t_p (a int primary key); create temp table t_c (a int references t_p);"
+        << "create temp table t_p (a int primary key); create temp table t_c (a int references "
+           "t_p);"
            " insert into t_p values (1); insert into t_c values (1); delete from t_p;"
         << false << "PGRES_FATAL_ERROR"
-        << "Zapis se ne može obrisati ni promeniti: drugi podaci ga koriste.\r\nupdate or delete on table";
+        << "Zapis se ne može obrisati ni promeniti: drugi podaci ga koriste.";
     QTest::newRow("row held by another")
         << "do $$ begin raise exception using errcode = '55P03', "
            "message = 'could not obtain lock on row'; end $$;"
@@ -114,6 +119,66 @@ void tst_Connection::exec()
     if (!ok)
         QCOMPARE(out.result->rows(), 0);
     QVERIFY(m_modal.seen().isEmpty());
+}
+
+// A table's own rule refused is said whole in the user's words, the field by its caption (the
+// form's while a form's statements run, else the program's word, else the column's name), and
+// never in the server's English; a check our own code raises keeps its own words.
+void tst_Connection::constraintRefusalsInTheUsersWords_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("formCaption"); // the form's caption of the column "datum", if any
+    QTest::addColumn<QString>("said");
+    const QString table =
+        u"create temp table t_obavezno (datum date not null, kolicina numeric check (kolicina > "
+        u"0), "
+        "konto text constraint t_obavezno_konto_cifre check (konto ~ '^[0-9]+$')); "_qs;
+    QTest::newRow("required, by the form's caption")
+        << table + u"insert into t_obavezno (datum) values (null);"_qs << u"Datum prijema"_qs
+        << u"Obavezan podatak \"Datum prijema\" nije zadat."_qs;
+    QTest::newRow("required, by the program's word")
+        << table + u"insert into t_obavezno (datum) values (null);"_qs << QString()
+        << u"Obavezan podatak \"Datum\" nije zadat."_qs;
+    QTest::newRow("check named by the server")
+        << table + u"insert into t_obavezno (datum, kolicina) values (current_date, -1);"_qs
+        << QString() << u"Podatak \"Količina\" nije dozvoljen: ne zadovoljava pravilo tabele."_qs;
+    QTest::newRow("check of our own name")
+        << table + u"insert into t_obavezno (datum, konto) values (current_date, '5a');"_qs
+        << QString() << u"Podatak \"Konto\" nije dozvoljen: ne zadovoljava pravilo tabele."_qs;
+    QTest::newRow("check whose name says no column")
+        << u"create temp table t_kratko (a int constraint kratko check (a > 0)); insert into t_kratko values (-1);"_qs
+        << QString() << u"Podaci ne zadovoljavaju pravilo tabele (kratko)."_qs;
+    QTest::newRow("reference to nothing")
+        << u"create temp table t_sif (sifra text primary key); create temp table t_red (konto text "
+           u"references t_sif); "
+           "insert into t_red values ('51200');"_qs
+        << QString() << u"Podatak \"Konto\" (51200) ne postoji."_qs;
+    QTest::newRow("our own check keeps its words")
+        << u"do $$ begin raise exception using errcode = '23514', message = 'Konto 51200 ne postoji u kontnom planu.'; end $$;"_qs
+        << QString() << u"FATAL_ERROR\r\nKonto 51200 ne postoji u kontnom planu."_qs;
+}
+
+void tst_Connection::constraintRefusalsInTheUsersWords()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, formCaption);
+    QFETCH(QString, said);
+    auto conn = m_db.connection();
+    QVERIFY(conn->exec(u"begin"_qs, false).ok);
+    {
+        QHash<QString, QString> captions;
+        if (!formCaption.isEmpty())
+            captions.insert(u"datum"_qs, formCaption);
+        const RefusalCaptions scope(captions);
+        const ExecOutcome out = conn->exec(sql, false);
+        QVERIFY(!out.ok);
+        QCOMPARE(conn->lastError().value(1).section(u"\nCONTEXT"_qs, 0, 0).trimmed(), said);
+        const Result<std::shared_ptr<TResult>> r = toResult(out);
+        QVERIFY(!r.ok());
+        QVERIFY2(!failureText(r.error(), u"Neuspešan unos."_qs).contains(u"violat"_qs),
+                 qPrintable(failureText(r.error(), u"Neuspešan unos."_qs)));
+    }
+    QVERIFY(conn->exec(u"rollback"_qs, false).ok);
 }
 
 void tst_Connection::failedStatementShowsOneBoxUnlessQuiet()

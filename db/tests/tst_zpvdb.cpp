@@ -563,7 +563,8 @@ void tst_Zpvdb::codeChangesReachTheDatabase()
     QCOMPARE(rows(c, QStringLiteral("select (to_regprocedure('funkcije.eoy(date)') is null)::text "
                                     "|| funkcije.eoy(date '2025-05-05', 1)::text;")),
              QStringList{QStringLiteral("true2026-01-01")});
-    QCOMPARE(rows(c, QStringLiteral("select (count(*) = 0)::text from pg_proc where proname = 'zar_regres';")),
+    QCOMPARE(rows(c, QStringLiteral(
+                         "select (count(*) = 0)::text from pg_proc where proname = 'zar_regres';")),
              QStringList{QStringLiteral("true")});
     QVERIFY2(!r.output.contains(u"dropping function zastita.uslov_sve_firme"),
              qPrintable(r.output));

@@ -3,6 +3,7 @@
 // the record; the store runs in one transaction, so a script that writes several statements
 // and fails half-way leaves nothing behind.
 #include "modules/dokument/dokdate.h"
+#include "db/refusal.h"
 #include "db/shownquery.h"
 #include "modules/dokument/dokformdialog.h"
 #include "modules/dokument/dokscript.h"
@@ -162,6 +163,7 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
     }
     bool stored = false;
     {
+        const RefusalCaptions captions(formCaptions(dlg, form));
         Transaction tx;
         if (!tx.isOpen()) {
             run.description = tx.error().message;

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QRegularExpression>
 
 namespace zpv::dokument {
 
@@ -138,6 +139,28 @@ HookRun runInTransaction(const QString &params, const QString &text, std::span<c
             return HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
     }
     return run;
+}
+
+QHash<QString, QString> formCaptions(const modina2::TDialogEdit &dlg, const TType &form)
+{
+    QHash<QString, QString> captions;
+    QHash<QString, QString> values;
+    const Value fields = form.get(u"Detalji");
+    for (int i = 0; i < fields.size(); ++i) {
+        TType field;
+        field.setData(fields.at(i));
+        values.insert(field.get(u"Name").text().toLower(), field.get(u"Value").text());
+    }
+    static const QRegularExpression stored(QStringLiteral("bDs:([A-Za-z0-9_]+)"));
+    for (int id = 1; id <= dlg.fieldCount(); ++id) {
+        const QString name = dlg.fieldName(id);
+        const QString caption = dlg.fieldCaption(id);
+        captions.insert(name.mid(3).toLower(), caption);
+        const QRegularExpressionMatch m = stored.match(values.value(name.toLower()));
+        if (m.hasMatch())
+            captions.insert(m.captured(1).toLower(), caption);
+    }
+    return captions;
 }
 
 } // namespace zpv::dokument

@@ -6,6 +6,7 @@
 
 #include "modules/dokument/dokscript.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <span>
@@ -32,6 +33,9 @@ void setFormColor(modina2::TDialogEdit &dlg, bool entry);
 // the form's message. False only for a script that failed.
 bool runFormScript(QWidget *owner, const TType &form, const QString &member,
                    const QString &params, std::span<const Value> args);
+// The captions of the dialog's fields by the column each stores (its name after the class,
+// and the column of its "bDs:" value), for the refusals of the form's statements.
+QHash<QString, QString> formCaptions(const modina2::TDialogEdit &dlg, const TType &form);
 // Runs a store script inside one transaction, committed only when it answers true.
 HookRun runInTransaction(const QString &params, const QString &text, std::span<const Value> args);
 

@@ -9,6 +9,7 @@
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/tdokdokument.h"
 
+#include "db/refusal.h"
 #include "db/shownquery.h"
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
@@ -140,7 +141,10 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
         params.insert(params.size() - 2, QStringLiteral(",bDokId"));
         args.push_back(m_dsHdr->get(Value(QStringLiteral("DokId"))));
     }
-    const HookRun run = runInTransaction(params, text, args);
+    const HookRun run = [&] {
+        const RefusalCaptions captions(formCaptions(dlg, form));
+        return runInTransaction(params, text, args);
+    }();
     const bool stored = run.ok && run.value.logical();
     if (!run.ok)
         message(this, QStringLiteral("Pažnja"), hookFailure(sifra, member, text, run));

@@ -32,7 +32,8 @@ using namespace sifarnik;
 namespace {
 
 const QStringList kBalances = {
-    QStringLiteral("select g.konto, g.dug, g.pot, g.dug-g.pot as saldo, k.naziv::char(50) as naziv"),
+    QStringLiteral(
+        "select g.konto, g.dug, g.pot, g.dug-g.pot as saldo, k.naziv::char(50) as naziv"),
     QStringLiteral("from (select konto, sum(dug) as dug, sum(pot) as pot"),
     QStringLiteral("from gknjiga"),
     QStringLiteral("where kid=$KLIJENT"),
@@ -40,7 +41,7 @@ const QStringList kBalances = {
     // Account codes are digits, ordered alike under "C" and the database's collation; under
     // "C" a year's lines are compared without converting each code (gknjiga_konto_c).
     QStringLiteral("and (konto collate \"C\">=$KONTOOD and konto collate \"C\"<=$KONTODO)"),
-    QStringLiteral("and (@POLJE>=$DATUMOD and @POLJE<=$DATUMDO)"),
+    QStringLiteral("and (@POLJE>=funkcije.period_od($DATUMOD) and @POLJE<=$DATUMDO)"),
     QStringLiteral("group by konto) g"),
     QStringLiteral("left outer join ravnik k on k.sifra=g.konto"),
     QStringLiteral("order by g.konto;"),

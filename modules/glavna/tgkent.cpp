@@ -42,21 +42,24 @@ const QStringList kKinds = {
     QStringLiteral("where kid=$KLIJENT"),
     QStringLiteral("and case when $OJ<>'***' then oj=$OJ else true end"),
     QStringLiteral("and konto=$KONTO"),
-    QStringLiteral("and (@POLJE>=$DATUMOD and @POLJE<=$DATUMDO) ) g"),
+    QStringLiteral("and (@POLJE>=funkcije.period_od($DATUMOD) and @POLJE<=$DATUMDO) ) g"),
     QStringLiteral("left outer join entitet e on e.sifra=g.sifra"),
     QStringLiteral("order by sifra;"),
 };
 
 const QStringList kTurnover = {
-    QStringLiteral("select g.entitet as e, g.sifra, g.dug, g.pot, g.dug-g.pot as saldo, analitika(g.kid,g.entitet,g.sifra) as naziv"),
+    QStringLiteral("select g.entitet as e, g.sifra, g.dug, g.pot, g.dug-g.pot as saldo, "
+                   "analitika(g.kid,g.entitet,g.sifra) as naziv"),
     QStringLiteral("from (select kid, konto, entitet, sifra, sum(dug) as dug, sum(pot) as pot"),
     QStringLiteral("from gknjiga"),
     QStringLiteral("where kid=$KLIJENT"),
     QStringLiteral("and case when $OJ<>'***' then oj=$OJ else true end"),
     QStringLiteral("and konto=$KONTO"),
-    QStringLiteral("and (@POLJE>=$DATUMOD and @POLJE<=$DATUMDO)"),
+    QStringLiteral("and (@POLJE>=funkcije.period_od($DATUMOD) and @POLJE<=$DATUMDO)"),
     QStringLiteral("and case when $ENTITET<>'*' then entitet=$ENTITET else true end"),
-    QStringLiteral("and case when $BUFFER<>''   then ( sifra=$BUFFER or to_ascii(analitika(kid,entitet,sifra)) ilike to_ascii('%@BUFFER%')) else true end"),
+    QStringLiteral(
+        "and case when $BUFFER<>''   then ( sifra=$BUFFER or "
+        "to_ascii(analitika(kid,entitet,sifra)) ilike to_ascii('%@BUFFER%')) else true end"),
     QStringLiteral("group by kid, konto, entitet, sifra) g"),
     QStringLiteral("order by g.entitet, g.sifra;"),
 };

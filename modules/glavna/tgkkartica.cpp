@@ -51,7 +51,7 @@ const QStringList kLineFrom = {
     QStringLiteral("and (case when entitet is null then '' else entitet end)=$ENTITET"),
     QStringLiteral("and (case when sifra is null then '' else sifra end)=$SIFRA"),
     QStringLiteral("and case when $OJ<>'***' then oj=$OJ else true end"),
-    QStringLiteral("and (@POLJE>=$DATUMOD and @POLJE<=$DATUMDO)"),
+    QStringLiteral("and (@POLJE>=funkcije.period_od($DATUMOD) and @POLJE<=$DATUMDO)"),
     QStringLiteral(
         "and case when $VD<>'' then (vd=$VD and vid=$VID) else true end and @FILTER ) g"),
 };
@@ -102,7 +102,8 @@ const QStringList kSums =
 constexpr int kPageRows = 500;
 
 const QStringList kKinds = {
-    QStringLiteral("select (g.vd||'.'||g.vid||' '||v.naziv)::char(40) as naziv, (g.vd||'.'||g.vid)::char(5) as sifra"),
+    QStringLiteral("select (g.vd||'.'||g.vid||' '||v.naziv)::char(40) as naziv, "
+                   "(g.vd||'.'||g.vid)::char(5) as sifra"),
     QStringLiteral("from (select distinct vd, vid"),
     QStringLiteral("from gknjiga"),
     QStringLiteral("where kid=$KLIJENT"),
@@ -110,7 +111,7 @@ const QStringList kKinds = {
     QStringLiteral("and (case when entitet is null then '' else entitet end)=$ENTITET"),
     QStringLiteral("and (case when sifra is null then '' else sifra end)=$SIFRA"),
     QStringLiteral("and case when $OJ<>'***' then oj=$OJ else true end"),
-    QStringLiteral("and (@POLJE>=$DATUMOD and @POLJE<=$DATUMDO) ) g"),
+    QStringLiteral("and (@POLJE>=funkcije.period_od($DATUMOD) and @POLJE<=$DATUMDO) ) g"),
     QStringLiteral("left outer join vd_vid v on v.sifra=g.vd and v.vid=g.vid"),
     QStringLiteral("order by 2;"),
 };

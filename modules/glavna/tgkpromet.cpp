@@ -66,7 +66,7 @@ const QStringList kTurnover = {
     QStringLiteral("where kid=$KLIJENT"),
     QStringLiteral("and entitet=$ENTITET"),
     QStringLiteral("and sifra=$SIFRA"),
-    QStringLiteral("and (@POLJE>=$DATUMOD and @POLJE<=$DATUMDO)"),
+    QStringLiteral("and (@POLJE>=funkcije.period_od($DATUMOD) and @POLJE<=$DATUMDO)"),
     QStringLiteral("and @FILTER"),
     QStringLiteral("group by konto) g"),
     QStringLiteral("left outer join ravnik k on k.sifra=g.konto"),

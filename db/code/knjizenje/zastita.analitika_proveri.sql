@@ -1,4 +1,5 @@
 -- zpvdb: function zastita.analitika_proveri(text,text[])
+-- Every non-zero ledger row is on an account of the chart of accounts.
 -- A non-zero ledger row on an analytic entity that names one of its kind (a partner, a
 -- customer, an employee, ...) must name which: without the code it is nobody's and every
 -- reader by analytic misses it. The own firm ("I") and no analytic ("N", or none at all) need
@@ -12,6 +13,18 @@ as $function$
 declare
     g record;   -- document, line, account, entity: the same types from both looks
 begin
+    -- an account the chart does not hold is nobody's: the statements would take it by its
+    -- group and the inquiries show it without a name
+    select g0.dokid::text as dokid, g0.dokstav, btrim(g0.konto)::text as konto into g
+      from gknjiga g0
+     where g0.kid = p_klijent::bpchar and g0.dokid = any (p_dokids::bpchar[])
+       and (g0.dug <> 0 or g0.pot <> 0)
+       and not exists (select 1 from root.ravnik r where r.sifra = g0.konto)
+     order by g0.dokid, g0.dokstav limit 1;
+    if found then
+        raise exception 'Dokument %, stavka %: konto % ne postoji u kontnom planu.', g.dokid, g.dokstav, g.konto
+            using errcode = 'check_violation';
+    end if;
     select f.dokid::text as dokid, f.dokstav, btrim(coalesce(nullif(btrim(f.konto), ''), v.konto))::text as konto,
            coalesce(nullif(f.entitet, ''), d.entitet)::text as entitet into g
       from dokument d

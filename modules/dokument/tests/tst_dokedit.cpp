@@ -12,6 +12,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
 #include "gui2/tselselect.h"
+#include "gui/threepartfield.h"
 #include "platform/globals.h"
 #include "platform/gui/keys.h"
 #include "platform/modalservice.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 
 using namespace zpv;
 using namespace zpv::test;
@@ -109,6 +111,9 @@ private Q_SLOTS:
     void postedDocumentsLinesRefused();
     void postedDocumentDeleteSaysWhy();
     void typedBankStatement();
+    void lineRateOfItsVatDate();
+    void lineAccountOfTheChart();
+    void emptyDateSaidInSerbian();
 
 private:
     TDokDokument *openReceipts();
@@ -873,7 +878,160 @@ void tst_DokEdit::postedDocumentDeleteSaysWhy()
     QCOMPARE(w->dsHdr()->get(Value(u"DokId"_qs)).text(), id);
 }
 
-QTEST_MAIN(tst_DokEdit)
+// A line takes the VAT rate in force on its document's VAT date, the supplier's invoice date the
+// VAT book files it under: with the reduced rate rising from 10 % to 12 % on 1 July, a receipt of
+// 01.07.2025 for an invoice of 29.06.2025 takes 10 % (10 yoghurts at 100.00 are VAT 100.00), one
+// for an invoice of 01.07.2025 takes 12 % (120.00); a correction and a re-post keep them.
+void tst_DokEdit::lineRateOfItsVatDate()
+{
+    QVERIFY(execAsOwner(
+        u"insert into tarife_stope (tarifa, datum, stopa) values (2, '2025-07-01', 12)"_qs));
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    QStringList ids;
+    for (const QDate invoiced : {QDate(2025, 6, 29), QDate(2025, 7, 1)}) {
+        answerDialog(m_modal, {{u"strPartner"_qs, u"00002"_qs}, {u"strRacun"_qs, u"R-71/25"_qs}},
+                     true, [invoiced](modina2::TDialogEdit *dlg) {
+                         dlg->setData(Value(u"datDatum"_qs), Value(QDate(2025, 7, 1)));
+                         dlg->setData(Value(u"datRacun"_qs), Value(invoiced));
+                     });
+        call(w, "HdrUnos");
+        ids << w->dokId();
+        answerDialog(m_modal, {{u"selArtikal"_qs, u"000006"_qs},
+                               {u"numKolicina"_qs, u"10"_qs},
+                               {u"numCena"_qs, u"100"_qs},
+                               {u"numProdajna"_qs, u"150"_qs}});
+        call(w, "BdyUnos");
+    }
+    const QString rate =
+        u"select string_agg(trim_scale(stopa)::text, ',') from rpromet where kid='001' and dokid='%1'"_qs;
+    QCOMPARE(scalar(rate.arg(ids[0])), u"10"_qs);
+    QCOMPARE(scalar(rate.arg(ids[1])), u"12"_qs);
+    // corrected, the line takes the rate of the same VAT date again
+    w->dsBdy()->goTo(1);
+    answerDialog(m_modal, {{u"numKolicina"_qs, u"10"_qs}});
+    call(w, "BdyIspr");
+    QCOMPARE(scalar(rate.arg(ids[1])), u"12"_qs);
+    const QString vat = u"select string_agg(concat_ws('|', to_char(rac_datum, 'DD.MM.YYYY'), "
+                        u"tarifa, trim_scale(stopa), "
+                        "osnovica, porez), ',') from pdvnalog where kid='001' and dokid='%1'"_qs;
+    for (const QString &id : ids)
+        QCOMPARE(scalar(u"select promenjen::text from dokument_stt('001', '%1', 'U')"_qs.arg(id)),
+                 u"true"_qs);
+    QCOMPARE(scalar(vat.arg(ids[0])), u"29.06.2025|2|10|1000.00|100.00"_qs);
+    QCOMPARE(scalar(vat.arg(ids[1])), u"01.07.2025|2|12|1000.00|120.00"_qs);
+    QVERIFY(exec(u"select kontiranje('001', '%1')"_qs.arg(ids[0])));
+    QCOMPARE(scalar(vat.arg(ids[0])), u"29.06.2025|2|10|1000.00|100.00"_qs);
+    QVERIFY(execAsOwner(u"delete from tarife_stope where tarifa=2 and datum='2025-07-01'"_qs));
+}
+
+// A line's account is an account of the chart: the incoming invoice's line form looks it up
+// there and stores none it lacks, and posting refuses a line whose account has left the chart,
+// naming it; the document stays in entry.
+void tst_DokEdit::lineAccountOfTheChart()
+{
+    TDokDokument *w = openDocuments({u"F"_qs, u"000"_qs, u"120"_qs, u"0"_qs});
+    QVERIFY(w);
+    answerDialog(m_modal, {{u"strPartner"_qs, u"00016"_qs}, {u"strRacun"_qs, u"R-5/25"_qs}});
+    call(w, "HdrUnos");
+    const QString id = w->dokId();
+    QCOMPARE(id.left(6), u"000120"_qs);
+    const QString lines =
+        u"select coalesce(string_agg(konto || ':' || dug, ',' order by dokstav), '') from fpromet "
+        "where kid='001' and dokid='%1'"_qs.arg(id);
+    // 51200 is no account of the chart: the field finds none and the line is refused
+    BoxRecorder boxes;
+    setModalService(&boxes);
+    answerDialog(
+        boxes,
+        {{u"selKonto"_qs, u"51200"_qs}, {u"numTarifa"_qs, u"1"_qs}, {u"numIznos"_qs, u"1200"_qs}},
+        true, [](modina2::TDialogEdit *dlg) {
+            auto *konto = qobject_cast<modina2::TSelSelect *>(
+                dlg->control(dlg->idByItem(Value(u"selKonto"_qs))));
+            QVERIFY(konto);
+        });
+    call(w, "BdyUnos");
+    setModalService(&m_modal);
+    QVERIFY2(!boxes.boxes.isEmpty() &&
+                 boxes.boxes.last().contains(u"Neuspešan unos stavke dokumenta."_qs) &&
+                 boxes.boxes.last().contains(u"Konto nije zadat."_qs),
+             qPrintable(boxes.boxes.join(u'\n')));
+    QCOMPARE(scalar(lines), QString());
+    // an account of the chart is taken and shown with its name
+    answerDialog(
+        m_modal,
+        {{u"selKonto"_qs, u"53900"_qs}, {u"numTarifa"_qs, u"1"_qs}, {u"numIznos"_qs, u"1200"_qs}},
+        true, [](modina2::TDialogEdit *dlg) {
+            auto *konto = qobject_cast<modina2::TSelSelect *>(
+                dlg->control(dlg->idByItem(Value(u"selKonto"_qs))));
+            QVERIFY(konto);
+            QVERIFY(konto->isVisible());
+            dlg->setData(Value(u"selKonto"_qs), Value(u"53900"_qs));
+            saveScreenshot(dlg, u"stavka_ulaznog_racuna"_qs);
+        });
+    call(w, "BdyUnos");
+    QCOMPARE(scalar(lines), u"53900:1200.00"_qs);
+    QVERIFY(execAsOwner(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(id)));
+
+    // a bank statement's line still takes the account as typed: posting refuses it by name and
+    // the statement stays in entry
+    TDokDokument *izvod = openDocuments({u"T"_qs, u"001"_qs, u"300"_qs, u"0"_qs});
+    QVERIFY(izvod);
+    answerDialog(m_modal, {{u"strNapomena"_qs, u"Izvod 2"_qs}});
+    call(izvod, "HdrUnos");
+    const QString statement = izvod->dokId();
+    QCOMPARE(statement.mid(3, 3), u"300"_qs);
+    answerDialog(m_modal, {{u"strKonto"_qs, u"51200"_qs},
+                           {u"strNapomena"_qs, u"Kamata"_qs},
+                           {u"numIznos"_qs, u"1000"_qs}});
+    call(izvod, "BdyUnos");
+    m_modal.answer(1);
+    m_modal.answer(1);
+    call(izvod, "Stt");
+    const QString said = boxTexts(m_modal).join(u'\n');
+    QVERIFY2(said.contains(u"Dokument %1, stavka 1: konto 51200 ne postoji u kontnom planu."_qs.arg(
+                 statement)),
+             qPrintable(said));
+    QCOMPARE(scalar(u"select stt from dokument where kid='001' and dokid='%1'"_qs.arg(statement)),
+             u"U"_qs);
+    QVERIFY(execAsOwner(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(statement)));
+}
+
+// A header whose date is emptied by keys in its field is refused in the user's words, naming the
+// field; no box says the server's English.
+void tst_DokEdit::emptyDateSaidInSerbian()
+{
+    TDokDokument *w = openReceipts();
+    QVERIFY(w);
+    m_modal.act([&](ModalRequest &r) {
+        auto *dlg = editDialog(r);
+        QVERIFY(dlg);
+        typeInto(dlg, {{u"strPartner"_qs, u"00002"_qs}, {u"strRacun"_qs, u"R-9/25"_qs}});
+        auto *date =
+            qobject_cast<gui::ThreePartField *>(dlg->control(dlg->idByItem(Value(u"datDatum"_qs))));
+        QVERIFY(date);
+        date->part(0)->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        for (const QChar c : u"00.00.0000"_qs)
+            QTest::keyClick(dlg->windowHandle(), c.toLatin1());
+        m_modal.answer(1);
+        QPushButton *ok = dlg->okButton();
+        QTest::mouseClick(dlg->windowHandle(), Qt::LeftButton, {},
+                          ok->mapTo(dlg, ok->rect().center()));
+        QCOMPARE(dlg->valueOf(dlg->idByItem(Value(u"datDatum"_qs))).date(), QDate());
+        dlg->cancelButton()->click();
+    });
+    call(w, "HdrUnos");
+    const QString said = boxTexts(m_modal).join(u'\n');
+    QVERIFY2(said.contains(u"Datum dokumenta nije zadat."_qs), qPrintable(said));
+    for (const char *english : {"null value", "violates", "constraint"})
+        QVERIFY2(!said.contains(QLatin1StringView(english)), qPrintable(said));
+    QCOMPARE(
+        scalar(
+            u"select count(*) from dokument where kid='001' and objekat='001' and vd='100' and broj>'000003'"_qs),
+        u"0"_qs);
+}
+
 // A bank statement typed in the document window: a line on an account kept by partners asks for
 // the partner by the look-up, a fee names nobody. Posted, the customer's 10,000.00 in, the
 // supplier's 5,000.00 out and the 150.00 fee leave the bank 4,850.00 up. Statement 1 is posted
@@ -943,4 +1101,5 @@ void tst_DokEdit::typedBankStatement()
         u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(dokid)));
 }
 
+QTEST_MAIN(tst_DokEdit)
 #include "tst_dokedit.moc"

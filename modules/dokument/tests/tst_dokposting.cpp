@@ -284,8 +284,10 @@ void tst_DokPosting::advanceCorrectionKeepsItsSign()
         const QString id = w->dokId();
         QCOMPARE(id.left(6), u"000226"_qs);
         QCOMPARE(scalar(u"select btrim(lnk_dokid) from dokument where dokid='%1'"_qs.arg(id)), c.veza);
-        answerDialog(m_modal, {{u"strKonto"_qs, u"43000"_qs}, {u"strNapomena"_qs, u"Avans"_qs},
-                               {u"numTarifa"_qs, u"1"_qs}, {u"numIznos"_qs, u"1200"_qs}});
+        answerDialog(m_modal, {{u"selKonto"_qs, u"43000"_qs},
+                               {u"strNapomena"_qs, u"Avans"_qs},
+                               {u"numTarifa"_qs, u"1"_qs},
+                               {u"numIznos"_qs, u"1200"_qs}});
         call(w, "BdyUnos");
         const QString line = u"select concat_ws('|', dug, osnovica, pdv) from fpromet where dokid='%1'"_qs.arg(id);
         QVERIFY2(scalar(line) == c.entered, c.name);
@@ -312,35 +314,40 @@ void tst_DokPosting::incomingInvoiceAsUser()
                            {u"strNapomena"_qs, u"Zakup za februar"_qs}});
     call(w, "HdrUnos");
     const QString id = w->dokId();
-    QCOMPARE(id, u"000120000003"_qs);
-    answerDialog(m_modal, {{u"strKonto"_qs, u"53300"_qs}, {u"strNapomena"_qs, u"Zakup"_qs},
-                           {u"numTarifa"_qs, u"1"_qs}, {u"numIznos"_qs, u"1200"_qs}});
+    QCOMPARE(id, u"000120000004"_qs);
+    answerDialog(m_modal, {{u"selKonto"_qs, u"53300"_qs},
+                           {u"strNapomena"_qs, u"Zakup"_qs},
+                           {u"numTarifa"_qs, u"1"_qs},
+                           {u"numIznos"_qs, u"1200"_qs}});
     call(w, "BdyUnos");
-    answerDialog(m_modal, {{u"strKonto"_qs, u"53100"_qs}, {u"strNapomena"_qs, u"Telefon"_qs},
-                           {u"numTarifa"_qs, u"1"_qs}, {u"numIznos"_qs, u"600"_qs}});
+    answerDialog(m_modal, {{u"selKonto"_qs, u"53100"_qs},
+                           {u"strNapomena"_qs, u"Telefon"_qs},
+                           {u"numTarifa"_qs, u"1"_qs},
+                           {u"numIznos"_qs, u"600"_qs}});
     call(w, "BdyUnos");
     w->dsBdy()->goTo(1);
     // The correction takes base and VAT out of the new amount again.
-    answerDialog(m_modal, {{u"strKonto"_qs, u"53400"_qs}, {u"numIznos"_qs, u"1440"_qs}});
+    answerDialog(m_modal, {{u"selKonto"_qs, u"53900"_qs}, {u"numIznos"_qs, u"1440"_qs}});
     call(w, "BdyIspr");
     status(w, 2);
     QCOMPARE(scalar(u"select stt from dokument where dokid='%1'"_qs.arg(id)), u"K"_qs);
     QCOMPARE(run(w, "ReKont", {1, 1}).last(), u"Dokument uspesno rekontiran."_qs);
-    QCOMPARE(ledger(id), u"53100:500.00:0.00,53400:1200.00:0.00,27000:340.00:0.00,43500:0.00:2040.00 ="_qs);
+    QCOMPARE(ledger(id),
+             u"53100:500.00:0.00,53900:1200.00:0.00,27000:340.00:0.00,43500:0.00:2040.00 ="_qs);
     QCOMPARE(vat(id), u"U:1:1700.00:340.00"_qs);
     QCOMPARE(run(w, "Storno", {2, 1}).last(),
-             u"Dokument 000-120-000003 uspesno storniran pod brojem 000-120-000004."_qs);
-    QCOMPARE(ledger(u"000120000004"_qs),
-             u"53100:-500.00:0.00,53400:-1200.00:0.00,27000:-340.00:0.00,43500:0.00:-2040.00 ="_qs);
-    QCOMPARE(vat(u"000120000004"_qs), u"U:1:-1700.00:-340.00"_qs);
+             u"Dokument 000-120-000004 uspesno storniran pod brojem 000-120-000005."_qs);
+    QCOMPARE(ledger(u"000120000005"_qs),
+             u"53100:-500.00:0.00,53900:-1200.00:0.00,27000:-340.00:0.00,43500:0.00:-2040.00 ="_qs);
+    QCOMPARE(vat(u"000120000005"_qs), u"U:1:-1700.00:-340.00"_qs);
     QCOMPARE(run(w, "Klon", {2, 1}).last(),
-             u"Dokument 000-120-000003 uspesno kloniran pod brojem 000-120-000005."_qs);
+             u"Dokument 000-120-000004 uspesno kloniran pod brojem 000-120-000006."_qs);
     QCOMPARE(scalar(u"select string_agg(konto || ':' || dug, ',' order by dokstav) from fpromet "
-                    "where dokid='000120000005'"_qs),
-             u"53400:1440.00,53100:600.00"_qs);
+                    "where dokid='000120000006'"_qs),
+             u"53900:1440.00,53100:600.00"_qs);
     // Declining the copy makes none.
     QCOMPARE(run(w, "Klon", {1}).size(), 1);
-    QCOMPARE(scalar(u"select count(*) from dokument where vd='120'"_qs), u"5"_qs);
+    QCOMPARE(scalar(u"select count(*) from dokument where vd='120'"_qs), u"6"_qs);
 }
 
 // A shop the user opens himself (the object form's accounts for a shop), stocked by a receipt

@@ -12,6 +12,7 @@
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
+#include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "gui/teditnumber.h"
 #include "platform/functionregistry.h"
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void advanceFailureLeavesEverything();
     void advancesOfTwoYearsWithOneId();
     void postedAdvanceTakenUp();
+    void advancePairStaysWhole();
     void costsDistributedAndRemoved();
     void costsFailureLeavesEverything();
     void costAttachedMeanwhile();
@@ -408,6 +410,124 @@ void tst_DokSideAdvance::postedAdvanceTakenUp()
     QVERIFY(exec(u"delete from dokument where kid = '001' and dokid = '%1'"_qs.arg(a)));
     QCOMPARE(scalar(u"select count(*) from avans where dokid='%1'"_qs.arg(a)), u"0"_qs);
     QCOMPARE(advanceState(), u"#"_qs);
+}
+
+// An advance and the invoice that takes it up are one pair while the take-up stands: what would
+// part them is refused with a message naming the other document, and leaves the pair as it
+// was; an invoice deleted while its deduction is still in entry takes the deduction and the
+// take-up rows with it.
+void tst_DokSideAdvance::advancePairStaysWhole()
+{
+    const auto stepTo = [](const QString &dokid, const QString &from) {
+        return scalar(
+            u"select promenjen::text from dokument_stt('001', '%1', '%2')"_qs.arg(dokid, from));
+    };
+    // the server's words for a refused statement, "" when it went through
+    const auto refusedText = [](const QString &sql) {
+        const ExecOutcome out = defaultConnection()->exec(sql, false);
+        if (out.result)
+            out.result->destroy();
+        return out.ok ? QString() : out.detail;
+    };
+    // a copy of the demo invoice (two lines), posted in "N"; an advance of 600.00 received from
+    // its customer, posted in "N"
+    const QString invoice = scalar(u"select dokument_klon('001', '001200000004', NULL)"_qs);
+    QVERIFY(!invoice.isEmpty());
+    QCOMPARE(stepTo(invoice, u"U"_qs), u"true"_qs);
+    const QString a = scalar(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, "
+                             u"sifra, datum, rac_broj, "
+                             "rac_datum, oj) values ('001', '000', '226', '0', '', '', 'P', "
+                             "'00012', '2025-03-05', 'AV-31/25', "
+                             "'2025-03-05', '000') returning dokid"_qs);
+    QVERIFY(exec(u"insert into fpromet (kid, dokid, dokstav, konto, tarifa, stopa, osnovica, pdv, "
+                 u"priznat, dug) values "
+                 "('001', '%1', 1, '43000', 1, 20, 500, 100, 100, 600)"_qs.arg(a)));
+    QCOMPARE(stepTo(a, u"U"_qs), u"true"_qs);
+
+    TDokDokument *w = openDocument(u"200"_qs, u"2"_qs, u"001"_qs, invoice);
+    answerAdvances([this, a](TDokAvans *dlg) { typeAmount(dlg, a, u"600"_qs); });
+    call(w, "Avansi");
+    QCOMPARE(m_modal.seen().last().text, u"Izmena avansa uspešno izvedena."_qs);
+    closeAllWindows();
+    const QString odbitak =
+        scalar(u"select dokid from dokument where vd='226' and lnk_dokid='%1'"_qs.arg(invoice));
+    QVERIFY(!odbitak.isEmpty());
+    const auto shown = [](const QString &id) -> QString {
+        return id.left(3) + u'-' + id.mid(3, 3) + u'-' + id.mid(6);
+    };
+    const QString advanceUsed =
+        u"Avansni račun %1 je iskorišćen u dokumentu 2025/%2: prvo uklonite avans iz tog dokumenta."_qs
+            .arg(shown(a), shown(invoice));
+    const QString invoiceTakes =
+        u"Dokument %1 ima uključen avans 2025/%2: prvo isključite avans iz dokumenta."_qs.arg(
+            shown(invoice), shown(a));
+    const QString pair =
+        u"select md5(concat((select string_agg(x::text, ';' order by x.dokid, x.vrsta, x.tarifa) "
+        u"from avans x "
+        "where x.dokid = '%1' or x.lnk_dokid = '%2'), '#', (select string_agg(concat_ws('|', "
+        "d.dokid, d.stt, "
+        "d.lnk_dokid), ';' order by d.dokid) from dokument d where d.dokid in ('%1', '%2', '%3')), "
+        "'#', "
+        "(select string_agg(f::text, ';' order by f.dokid, f.dokstav) from fpromet f where f.dokid "
+        "in ('%1', '%3')), "
+        "'#', (select string_agg(r::text, ';' order by r.dokstav) from rpromet r where r.dokid = '%2')))"_qs
+            .arg(a, invoice, odbitak);
+    const QString before = scalar(pair);
+    const struct
+    {
+        const char *what, *sql;
+        bool advanceSide;
+    } whileInEntry[] = {
+        {"advance deleted", "delete from dokument where kid='001' and dokid='%1'", true},
+        {"advance stepped back", "update dokument set stt='U' where kid='001' and dokid='%1'",
+         true},
+        {"advance's line changed",
+         "update fpromet set dug=500 where kid='001' and dokid='%1' and dokstav=1", true},
+        {"advance's line deleted", "delete from fpromet where kid='001' and dokid='%1'", true},
+        {"advance's line added",
+         "insert into fpromet (kid, dokid, dokstav, konto, tarifa, stopa, osnovica, pdv, priznat, "
+         "dug) values ('001', '%1', 2, '43000', 1, 20, 50, 10, 10, 60)",
+         true},
+        {"invoice's line changed",
+         "update rpromet set izlaz=izlaz+1 where kid='001' and dokid='%2' and dokstav=1", false},
+        {"invoice's line deleted",
+         "delete from rpromet where kid='001' and dokid='%2' and dokstav=1", false},
+    };
+    for (const auto &c : whileInEntry) {
+        const QString sql =
+            QString::fromLatin1(c.sql).replace(u"%1"_qs, a).replace(u"%2"_qs, invoice);
+        QCOMPARE(refusedText(sql), c.advanceSide ? advanceUsed : invoiceTakes);
+        QVERIFY2(scalar(pair) == before, c.what);
+    }
+    // the deduction posted: the invoice is held as well, the deduction named with its status
+    QCOMPARE(stepTo(odbitak, u"U"_qs), u"true"_qs);
+    const QString held = scalar(pair);
+    const QString invoicePosted =
+        u"Dokument %1 ima uključen avans 2025/%2, umanjen dokumentom %3 (status \"N\"): prvo isključite avans iz dokumenta."_qs
+            .arg(shown(invoice), shown(a), shown(odbitak));
+    QCOMPARE(refusedText(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(invoice)),
+             invoicePosted);
+    QCOMPARE(
+        refusedText(u"update dokument set stt='U' where kid='001' and dokid='%1'"_qs.arg(invoice)),
+        invoicePosted);
+    QCOMPARE(refusedText(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(a)),
+             advanceUsed);
+    QCOMPARE(scalar(pair), held);
+
+    // the deduction back in entry, the invoice deleted: the deduction and its take-up go with it,
+    // the advance is whole again and may go too
+    QVERIFY(exec(u"update dokument set stt='U' where kid='001' and dokid='%1'"_qs.arg(odbitak)));
+    QVERIFY(exec(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(invoice)));
+    QCOMPARE(scalar(u"select count(*) from dokument where dokid='%1'"_qs.arg(odbitak)), u"0"_qs);
+    QCOMPARE(
+        scalar(
+            u"select count(*) from avans where vrsta='I' and (dokid='%1' or lnk_dokid='%2')"_qs.arg(
+                a, invoice)),
+        u"0"_qs);
+    QCOMPARE(
+        scalar(u"select (sum(izn_av) - sum(izn_ko))::text from avans where dokid='%1'"_qs.arg(a)),
+        u"600.00"_qs);
+    QVERIFY(exec(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(a)));
 }
 
 void tst_DokSideAdvance::costsDistributedAndRemoved()

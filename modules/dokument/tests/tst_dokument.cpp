@@ -808,7 +808,7 @@ void tst_Dokument::faultyDefinitionStillOpens()
     QVERIFY(m_modal.seen().last().text.startsWith(u"Greška u definiciji kolona vrste dokumenta 120"_qs));
     QCOMPARE(w->definitionFaults().size(), 2); // header list and header fields share it
     QTest::mouseClick(named<QPushButton>(w, "BtnFltTrazi"), Qt::LeftButton);
-    QCOMPARE(w->dsHdr()->rowCount(), 2);
+    QCOMPARE(w->dsHdr()->rowCount(), 3);
     QCOMPARE(w->brwHdr()->colNames, (QStringList{u"broj"_qs, u"datum"_qs, u"stt"_qs, u"iznos"_qs}));
     QVERIFY(exec(uR"(update qquery set kolone='broj;datum;stt' where sifra='DS_FH')"_qs));
 }

@@ -153,12 +153,17 @@ void tst_KnjigeServer::vatRowsAgreeWithTheLedger()
     // The book's base leaves out advances' base ("A"); its VAT is every posted row's. The Arilje
     // purchase point adds its crates (120 x 85.00 = 10,200.00 at 20 %: 2,040.00 to U1) and a
     // purchase list of 30 kg at 380.000 with 8 % (11,400.00: 844.44 compensation on 10,555.56
-    // to U3) to the rows of the demo's other documents.
-    QCOMPARE(scalar(u"select string_agg(tip || tarifa || ':' || osnovica || '/' || porez, ',' order by tip, tarifa) "
-                    "from (select tip, tarifa, sum(case when vrsta <> 'A' then osnovica else 0 end) as osnovica, "
-                    "sum(porez) as porez from pdvnalog where kid='001' and stt='K' group by 1, 2) x"_qs),
-             u"I1:52216.67/13943.33,I2:10448.00/1590.25,U0:11600.50/0.00,U1:310162.50/58699.17,U2:14160.00/1416.00,"
-               "U3:72888.71/5831.09"_qs);
+    // to U3) to the rows of the demo's other documents, and the service invoice of 30.12.2024
+    // entered in January (12,000.00 at 20 %: 10,000.00 and 2,000.00 to U1).
+    QCOMPARE(
+        scalar(u"select string_agg(tip || tarifa || ':' || osnovica || '/' || porez, ',' order by "
+               u"tip, tarifa) "
+               "from (select tip, tarifa, sum(case when vrsta <> 'A' then osnovica else 0 end) as "
+               "osnovica, "
+               "sum(porez) as porez from pdvnalog where kid='001' and stt='K' group by 1, 2) x"_qs),
+        u"I1:52216.67/13943.33,I2:10448.00/1590.25,U0:11600.50/0.00,U1:320162.50/"
+        u"60699.17,U2:14160.00/1416.00,"
+        "U3:72888.71/5831.09"_qs);
 }
 
 // Every posted document balances: its header's debit and credit are its ledger rows'.
@@ -170,8 +175,8 @@ void tst_KnjigeServer::journalDocumentsBalance()
     QCOMPARE(
         scalar(u"select count(*) from dokument d join vd_vid v on v.sifra=d.vd and v.vid=d.vid "
                "where d.kid='001' and d.stt='K' and v.model<>''"_qs),
-        u"32"_qs); // the demo's 28, Arilje's crate receipt, purchase list and packaging list, and
-                   // the opening bank statement
+        u"33"_qs); // the demo's 28 and its service invoice of the year before, Arilje's crate
+                   // receipt, purchase list and packaging list, and the opening bank statement
 }
 
 // What is left of each customer's advances is what the advance documents' own rows (the

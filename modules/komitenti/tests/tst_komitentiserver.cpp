@@ -166,21 +166,24 @@ void tst_KomitentiServer::refusedRows_data()
         << "update komitenti_fakture set mbroj='098' where klijent='001' and komitent='1'"
         << "nije objekat masovnih usluga";
     QTest::newRow("delivery by pigeon")
-        << "update komitenti_fakture set dostava='G' where klijent='001' and komitent='1'" << "check";
+        << "update komitenti_fakture set dostava='G' where klijent='001' and komitent='1'"
+        << "Podatak \"Dostava\" nije dozvoljen: ne zadovoljava pravilo tabele.";
     QTest::newRow("location without a delivery place")
-        << "insert into komitenti_objekti (klijent, komitent, naziv) values ('001', '1', 'x')" << "null value";
+        << "insert into komitenti_objekti (klijent, komitent, naziv) values ('001', '1', 'x')"
+        << "Obavezan podatak \"Mesto fakturisanja\" nije zadat.";
     QTest::newRow("location of a delivery place of another customer")
         << "insert into komitenti_objekti (klijent, komitent, mfakt) values ('001', '2', '002')"
-        << "foreign key";
+        << "Zapis upućuje na podatak koji ne postoji.";
     QTest::newRow("delivery place still billing locations")
         << "delete from komitenti_fakture where klijent='001' and komitent='3' and sifra='002'"
-        << "foreign key";
+        << "Zapis se ne može obrisati ni promeniti: drugi podaci ga koriste.";
     QTest::newRow("service without an item")
         << "insert into komitenti_usluge (klijent, komitent, objekat) values ('001', '1', '001')"
-        << "null value";
+        << "Obavezan podatak \"Šifra\" nije zadat.";
     QTest::newRow("service of a location that is not there")
-        << "insert into komitenti_usluge (klijent, komitent, objekat, sifra) values ('001', '1', '009', '000001')"
-        << "foreign key";
+        << "insert into komitenti_usluge (klijent, komitent, objekat, sifra) values ('001', '1', "
+           "'009', '000001')"
+        << "Zapis upućuje na podatak koji ne postoji.";
     QTest::newRow("account owned by a bare customer code")
         << "insert into tekuci (entitet, id, tip) values ('K', '1', '0')" << "firma:šifra";
     QTest::newRow("account of a customer that is not there")

@@ -4,6 +4,7 @@
 #include "modules/obrasci/izrada.h"
 #include "modules/obrasci/obrazac.h"
 
+#include "modules/obrasci/testsupport/obrascitest.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/testsupport/testdatabase.h"
@@ -84,96 +85,11 @@ double code(const QString &firm, const QString &dokId, const QString &grupa)
         .toDouble();
 }
 
-// The form's sums as the filing authority checks them: "=" the sum, ">" the sum where it is
-// above 0, else 0.
-const char *const kSums[] = {
-    "0002=0003+0009+0017+0018+0028",
-    "0003=0004+0005+0006+0007+0008",
-    "0009=0010+0011+0012+0013+0014+0015+0016",
-    "0018=0019+0020+0021+0022+0023+0024+0025+0026+0027",
-    "0030=0031+0037+0038+0044+0048+0057+0058",
-    "0031=0032+0033+0034+0035+0036",
-    "0038=0039+0040+0041+0042+0043",
-    "0044=0045+0046+0047",
-    "0048=0049+0050+0051+0052+0053+0054+0055+0056",
-    "0059=0001+0002+0029+0030",
-    "0401>0402+0403+0404+0405+0406-0407+0408+0411-0412",
-    "0408=0409+0410",
-    "0412=0413+0414",
-    "0415=0416+0420+0428",
-    "0416=0417+0418+0419",
-    "0420=0421+0422+0423+0424+0425+0426+0427",
-    "0431=0432+0433+0441+0442+0449+0453+0454",
-    "0433=0434+0435+0436+0437+0438+0439+0440",
-    "0442=0443+0444+0445+0446+0447+0448",
-    "0449=0450+0451+0452",
-    "0455>0407+0412-0402-0403-0404-0405-0406-0408-0411",
-    "0456=0401+0415+0429+0430+0431-0455",
-    "0455>0415+0429+0430+0431-0059",
-    "1001=1002+1005+1008+1009-1010+1011+1012",
-    "1002=1003+1004",
-    "1005=1006+1007",
-    "1013=1014+1015+1016+1020+1021+1022+1023+1024",
-    "1016=1017+1018+1019",
-    "1025>1001-1013",
-    "1026>1013-1001",
-    "1027=1028+1029+1030+1031",
-    "1032=1033+1034+1035+1036",
-    "1037>1027-1032",
-    "1038>1032-1027",
-    "1043=1001+1027+1039+1041",
-    "1044=1013+1032+1040+1042",
-    "1045>1043-1044",
-    "1046>1044-1043",
-    "1049>1045-1046+1047-1048",
-    "1050>1046-1045+1048-1047",
-    "1055>1049-1050-1051-1052+1053-1054",
-    "1056>1050-1049+1051+1052-1053+1054",
-    // across the sides and the statements
-    "0403=0001",
-    "0456=0059",
-    "0457=0060",
-    "1055=0410",
-    "1056=0414",
-    "0411=",
-    "1057=",
-    "1058=",
-    "1059=",
-    "1060=",
-};
-
-// Every check of the form over a built balance sheet and income statement: each official code
-// once, nothing negative, the sums and the checks across; 0401 and 0455 never both above 0.
+// Every check of the form over a built balance sheet and income statement.
 void filingChecks(const QString &firm, const QString &bs, const QString &bu)
 {
-    const QString codes = u"select string_agg(grupa, ',' order by grupa) from zpromet where kid='%1' and dokid='%2'"_qs;
-    QStringList official;
-    for (int c = 1; c <= 60; ++c)
-        official << u"%1"_qs.arg(c, 4, 10, QChar(u'0'));
-    for (int c = 401; c <= 457; ++c)
-        official << u"%1"_qs.arg(c, 4, 10, QChar(u'0'));
-    QCOMPARE(scalar(codes.arg(firm, bs)), official.join(u','));
-    official.clear();
-    for (int c = 1001; c <= 1062; ++c)
-        official << QString::number(c);
-    QCOMPARE(scalar(codes.arg(firm, bu)), official.join(u','));
-    QCOMPARE(scalar(u"select count(*) from zpromet where kid='%1' and dokid in ('%2','%3') and (tekuca<0 or prethodna<0)"_qs
-                        .arg(firm, bs, bu)),
-             u"0"_qs);
-    auto of = [&](const QString &c) { return code(firm, c.startsWith(u'1') ? bu : bs, c); };
-    for (const char *rule : kSums) {
-        const QString text = QString::fromLatin1(rule);
-        const QString target = text.left(4);
-        const bool clamped = text.at(4) == u'>';
-        double sum = 0;
-        for (qsizetype i = 5; i < text.size(); i += 5)
-            sum += (i == 5 || text.at(i - 1) == u'+' ? 1 : -1) * of(text.mid(i, 4));
-        if (clamped)
-            sum = std::max(sum, 0.0);
-        QVERIFY2(of(target) == sum,
-                 qPrintable(u"%1: %2, the rule gives %3"_qs.arg(text).arg(of(target)).arg(sum)));
-    }
-    QVERIFY(of(u"0401"_qs) == 0 || of(u"0455"_qs) == 0);
+    const QString faults = filingFaults(firm, bs, bu);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 const QString kBs = u"000901000001"_qs;
@@ -420,7 +336,7 @@ void tst_Obrasci::checkAccountPositions(const QString &code, const QString &dokI
             continue;
         const QString accounts = u"'{"_qs + m.captured(2).split(u' ').join(u',') + u"}'"_qs;
         const QString sign = m.captured(4) == u"D" ? u"dug-pot"_qs : u"pot-dug"_qs;
-        const QString period = u"kid='001' and coalesce(rac_datum,datum) between '2025-01-01' and '2025-12-31' "
+        const QString period = u"kid='001' and datum between '2025-01-01' and '2025-12-31' "
                                u"and left(konto,3) = any(%1::text[])"_qs.arg(accounts);
         double expected = scalar(
             secondBase > 0
@@ -443,7 +359,9 @@ void tst_Obrasci::checkAccountPositions(const QString &code, const QString &dokI
 }
 
 // The demo year: both statements pass every check of the form; the year's loss is 0414 and the
-// income statement's 1056, the ledger's result in thousands.
+// income statement's 1056, the ledger's result in thousands: 23 thousand before the demo's
+// service invoice of 30.12.2024 entered on 02.01.2025, whose cost of 10,000.00 (a whole ten
+// thousands, so it leaves the rounding as it was) makes it 33.
 void tst_Obrasci::balanceSheetBalances()
 {
     QCOMPARE(build(Vrsta::BilansStanja, kBs),
@@ -455,8 +373,8 @@ void tst_Obrasci::balanceSheetBalances()
     filingChecks(u"001"_qs, kBs, kBu);
     const double result = scalar(u"select round(sum(pot-dug)/1000) from gknjiga where kid='001' "
                                  u"and left(konto,1) in ('5','6','7')"_qs).toDouble();
-    QCOMPARE(result, -23.0);
-    QCOMPARE(byCode(kBs, "0414"), 23.0);
+    QCOMPARE(result, -33.0);
+    QCOMPARE(byCode(kBs, "0414"), 33.0);
     QCOMPARE(byCode(kBs, "0410"), 0.0);
 }
 
@@ -505,7 +423,7 @@ void tst_Obrasci::incomeStatementIsTheResult()
     // The net result is the ledger's, in thousands, exactly.
     const double result = scalar(u"select round(sum(pot-dug)/1000) from gknjiga where kid='001' and left(konto,1) in ('5','6','7')"_qs).toDouble();
     QCOMPARE(byCode(kBu, "1055") - byCode(kBu, "1056"), result);
-    QCOMPARE(byCode(kBu, "1056"), 23.0);
+    QCOMPARE(byCode(kBu, "1056"), 33.0);
     // Operating revenue: goods sold 8,805.54 (60) and services 157,876.00 (61).
     QCOMPARE(byCode(kBu, "1002") + byCode(kBu, "1005"), 167.0);
 }
@@ -658,7 +576,7 @@ void tst_Obrasci::thousands()
 // half moved to its other rounding (of equals the larger, then the earlier).
 void tst_Obrasci::ledgers_data()
 {
-    QTest::addColumn<QString>("ledger"); // account debit credit; ...
+    QTest::addColumn<QString>("ledger"); // account debit credit [posting date [invoice date]]; ...
     QTest::addColumn<QString>("bs");     // code=thousands ...
     QTest::addColumn<QString>("bu");
     // The bank in debit, the cash desk in credit, a customer abroad who paid in advance, a
@@ -708,6 +626,17 @@ void tst_Obrasci::ledgers_data()
            u"60200 0 100400;50100 60400 0;63100 10400 0;72200 5400 0;49800 0 5400"_qs
         << u"0033=39 0034=40 0039=100 0059=179 0402=150 0410=24 0429=5 0456=179"_qs
         << u"1003=100 1010=10 1001=90 1014=61 1013=61 1025=29 1049=29 1052=5 1053=0 1055=24"_qs;
+    // An incoming service invoice entered on 2 January for a supplier's invoice of 30 December
+    // of the year before, 12,000.00 with 20 % VAT: a document of this year, so its cost of
+    // 10 thousand is the year's loss (1022, 1056 and 0414), its VAT a receivable (0045) and the
+    // supplier a liability (0445); the capital paid in is left at 90 after the loss.
+    QTest::newRow("invoice of the year before")
+        << u"30000 0 100000 2025-01-01;24100 100000 0 2025-01-01;53900 10000 0 2025-01-02 "
+           u"2024-12-30;"
+           u"27000 2000 0 2025-01-02 2024-12-30;43500 0 12000 2025-01-02 2024-12-30"_qs
+        << u"0057=100 0045=2 0044=2 0030=102 0059=102 0402=100 0414=10 0412=10 0401=90 0445=12 "
+           u"0442=12 0431=12 0455=0 0456=102"_qs
+        << u"1022=10 1013=10 1026=10 1044=10 1046=10 1050=10 1055=0 1056=10"_qs;
 }
 
 void tst_Obrasci::ledgers()
@@ -724,9 +653,10 @@ void tst_Obrasci::ledgers()
                          .arg(QString::fromLatin1(vd), id)));
     for (const QString &row : ledger.split(u';')) {
         const QStringList f = row.split(u' ');
+        const QString datum = f.value(3, u"2025-06-30"_qs);
         QVERIFY(exec(u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
-                     u"('077', 'TEST00000001', '%1', '2025-06-30', '2025-06-30', %2, %3)"_qs
-                         .arg(f[0], f[1], f[2])));
+                     u"('077', 'TEST00000001', '%1', '%4', '%5', %2, %3)"_qs.arg(
+                         f[0], f[1], f[2], datum, f.value(4, datum))));
     }
     m_modal.take();
     buildStatement(Vrsta::BilansStanja, firm, bsDok);
@@ -833,7 +763,7 @@ void tst_Obrasci::documentKinds()
         QVERIFY2(text.contains(first), qPrintable(first));
     }
     // Last of all the kinds' own result: the income statement's net loss on the printed form.
-    QCOMPARE(byCode(kBu, "1056"), 23.0);
+    QCOMPARE(byCode(kBu, "1056"), 33.0);
 }
 
 QTEST_MAIN(tst_Obrasci)

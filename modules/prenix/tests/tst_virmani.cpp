@@ -1115,7 +1115,8 @@ void tst_Virmani::ordersFromTheWindow()
     QCOMPARE(scalar(u"select funkcije.izvod_knjizi('001', '001300000088')"_qs), u"001300000088"_qs);
     const QString made = u"stt, par_sifra, rac_iznos, to_char(rac_valuta, 'YYYY-MM-DD'), pla_sifra, rtrim(rac_poziv), par_tekuci, sttu_owner"_qs;
 
-    // Every document due by 15.1.2025: only UR-77/25 (the demo's payables fall due later).
+    // Every document due by 15.1.2025: UR-77/25 and the demo's service invoice R-1288/24 of
+    // 30.12.2024, due on 14.1.2025 (the demo's other payables fall due later).
     TExpVirman *w = open();
     QVERIFY(w);
     w->toField()->setData(Value(QDate(2025, 1, 15)));
@@ -1127,8 +1128,9 @@ void tst_Virmani::ordersFromTheWindow()
     m_modal.answer(2); // "Da"
     m_modal.answer(1);
     press(w->payablesButton());
-    QCOMPARE(m_modal.take(), QStringList({u"Paznja|Napraviti naloge za obaveze koje dospevaju do 15.01.2025 ?"_qs,
-                                          u"Obavestenje|Napravljeno naloga: 1."_qs}));
+    QCOMPARE(m_modal.take(),
+             QStringList({u"Paznja|Napraviti naloge za obaveze koje dospevaju do 15.01.2025 ?"_qs,
+                          u"Obavestenje|Napravljeno naloga: 2."_qs}));
     // 7725 followed by 00 leaves 89 divided by 97; 98 - 89 = 09.
     QCOMPARE(order(u"UR-77/25"_qs, made), u"U|00002|12000.00|2025-01-10|253|097725|001|01"_qs);
     QVERIFY(listed(w).contains(u"UR-77/25"_qs));
