@@ -13,15 +13,16 @@ begin
     if novi is null then
         raise exception 'Nedozvoljen prelaz iz statusa <%>.', p_od;
     end if;
+    -- compared as the key's own type, so the key's index finds the row in a year of any size
     select d.stt into sad from dokument d
-     where d.kid = p_klijent and d.dokid = p_dokid
+     where d.kid = p_klijent::bpchar and d.dokid = p_dokid::bpchar
      for update;
     if not found then
         return query select false, ''::char(1);
     elsif sad is distinct from p_od::char(1) then
         return query select false, sad;
     else
-        update dokument d set stt = novi where d.kid = p_klijent and d.dokid = p_dokid;
+        update dokument d set stt = novi where d.kid = p_klijent::bpchar and d.dokid = p_dokid::bpchar;
         return query select true, novi;
     end if;
 end;

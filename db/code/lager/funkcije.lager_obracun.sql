@@ -43,14 +43,15 @@ begin
                               where x.kid = r.kid and x.dokid = r.dokid and x.sifra = r.sifra
                                 and x.izlaz <> 0
                               order by x.dokstav limit 1) p on p.lager_cena is distinct from r.lager_cena
-                where d.kid = any (p_kid) and d.dokid in (select unnest(novi)) and d.stt in ('N', 'K')
+                where d.kid = any (p_kid) and d.dokid = any (novi::bpchar[]) and d.stt in ('N', 'K')
                 group by 1, 2, 3) x;
         exit when kid is null;
     end loop;
     for dok in
         select d.kid, d.dokid from dokument d
         where p_knjizi and d.kid = any (p_kid)
-          and d.dokid in (select unnest(izmenjeni) union select unnest(p_dokumenti))
+          -- as the key's own type, so the key's index finds them in a year of any size
+          and d.dokid = any ((izmenjeni || p_dokumenti)::bpchar[])
           and d.stt in ('N', 'K') and exists (select 1 from root.vd_vid vv where vv.sifra = d.vd and vv.vid = d.vid)
         order by d.datum, d.dokid
     loop

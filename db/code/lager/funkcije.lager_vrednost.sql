@@ -3,6 +3,8 @@
 -- only until a receipt covers it (oldest shortfall first), and then costs what covered it.
 -- Otherwise as in 166_lager.sql. A valuation that starts while the stock is negative starts
 -- from the item's first line, since shortfalls before the date may wait for receipts after it.
+-- Returns the documents to post again: those with a line whose value in cents changed, and
+-- the transfers whose costs changed (their receiving objects are valued next).
 create or replace function funkcije.lager_vrednost(p_kid character, p_magacin character, p_sifra character, p_od date)
  returns text[]
  language plpgsql
@@ -35,6 +37,13 @@ declare
     nova numeric;
     izmenjeni text[] := '{}';
     menjani bigint[] := '{}';
+    -- per line: its quantities and whether it moves stock between objects
+    ulazi numeric[] := '{}';
+    izlazi numeric[] := '{}';
+    prenosi boolean[] := '{}';
+    -- the lines whose posted value changes
+    knjizeni bigint[] := '{}';
+    b int := 0;
     novecene numeric[] := '{}';
     m int := 0;
 begin
@@ -80,6 +89,9 @@ begin
         n := n + 1;
         ids[n] := l.oid;   -- assigned in place: appending would copy the array each time
         bile[n] := l.lager_cena;
+        ulazi[n] := l.ulaz;
+        izlazi[n] := l.izlaz;
+        prenosi[n] := l.smer = 'N';
         if l.izvor is not null then
             i := array_position(ids, l.izvor);
             cena := case when i is null then l.izvor_cena else cene[i] end;
@@ -156,6 +168,13 @@ begin
             m := m + 1;
             menjani[m] := ids[k];
             novecene[m] := cene[k];
+            -- The posting reads a line's value in cents, so a cost that moved only in its
+            -- decimals leaves the document's posting as it is; a transfer is followed anyway.
+            if prenosi[k] or round(ulazi[k] * bile[k], 2) - round(izlazi[k] * bile[k], 2)
+                    is distinct from round(ulazi[k] * cene[k], 2) - round(izlazi[k] * cene[k], 2) then
+                b := b + 1;
+                knjizeni[b] := ids[k];
+            end if;
         end if;
     end loop;
     if m > 0 then
@@ -165,7 +184,7 @@ begin
           from unnest(menjani, novecene) u (id, cena) where r.oid = u.id;
         perform set_config('zpv.lager_cena', '', true);
         izmenjeni := array(select distinct r.dokid::text from rpromet r
-                           where r.oid in (select unnest(menjani)));
+                           where r.oid in (select unnest(knjizeni)));
     end if;
     perform funkcije.lager_iznos(p_kid, p_magacin, p_sifra, q, v);
     return izmenjeni;
