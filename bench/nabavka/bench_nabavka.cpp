@@ -10,13 +10,16 @@
 #include "gui/arkon/ttype.h"
 #include "gui/teditstring.h"
 #include "gui/membername.h"
+#include "gui/tdsbrowse.h"
 #include "modules/robno/trobcen.h"
 #include "modules/robno/trobfilter.h"
 #include "modules/robno/trobtreb.h"
 #include "platform/globals.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +79,30 @@ void requisition(benchmark::State &state, const char *version)
     w.removeRows();
 }
 
+// The same run as the user starts it: a click on the panel's search button of the shown
+// window, until the grid has drawn the rows.
+void BM_RequisitionStockLevelsWindow(benchmark::State &state)
+{
+    TRobTreb w;
+    w.verzija = QStringLiteral("Ver.1");
+    openFor(w.inpParam());
+    w.create();
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    QPushButton *button = w.filter()->btnTrazi();
+    for (auto _ : state) {
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(&w, button->rect().center()));
+        w.brw()->repaint();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = w.ds()->rowCount();
+    w.removeRows();
+}
+
 void BM_RequisitionWeekly(benchmark::State &state)
 {
     requisition(state, "Ver.2");
@@ -92,6 +119,7 @@ BENCHMARK(BM_SupplierPriceList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeCatalogueWithOneSupplier)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequisitionWeekly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequisitionStockLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RequisitionStockLevelsWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

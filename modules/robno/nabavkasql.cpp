@@ -117,18 +117,29 @@ const QStringList trebRedovi2 = {
 
 namespace {
 
-// The values of one statement, each bound as the next $n.
+// The values of one statement, each bound as the next $n, or as the next member of a query
+// object ($TRB1, ...) for a text the table cursor runs.
 class Bound
 {
 public:
+    explicit Bound(bool named = false)
+        : m_named(named)
+    {}
     QString operator()(const QString &value)
     {
         m_params << value;
-        return u'$' + QString::number(m_params.size());
+        return (m_named ? QStringLiteral("$TRB") : QStringLiteral("$")) +
+               QString::number(m_params.size());
+    }
+    // A text matched inside a LIKE pattern: the query object escapes its wildcards itself.
+    QString pattern(const QString &text)
+    {
+        return (*this)(m_named ? text : zpv::sql::likeEscaped(text));
     }
     QStringList take() { return std::exchange(m_params, {}); }
 
 private:
+    bool m_named;
     QStringList m_params;
 };
 
@@ -138,16 +149,17 @@ QString items(const RequisitionFilter &f, bool status, Bound &bind, const QStrin
               const QString &maska)
 {
     QString out =
-        QStringLiteral("from (select a.sifra, a.orgsifra, a.org_grp, a.naziv, a.jm, a.barkod, "
-                       "a.tarifa, a.proizvodjac, a.tip, "
-                       "case when p.pakovanje is not null then p.pakovanje else 'JP' end::char(2) "
-                       "as pakovanje, "
-                       "case when p.pakovanje is not null then p.jm else a.jm end as pjm, "
-                       "case when p.pakovanje is not null then p.komada else 1 end as pkom "
-                       "from artikli a "
-                       "left outer join artikli_pak p on p.maska=a.maska and p.sifra=a.sifra and "
-                       "p.pakovanje='KP' "
-                       "where a.maska=%1")
+        QStringLiteral(
+            "from (select a.oid, a.sifra, a.orgsifra, a.org_grp, a.naziv, a.jm, a.barkod, "
+            "a.tarifa, a.proizvodjac, a.tip, "
+            "case when p.pakovanje is not null then p.pakovanje else 'JP' end::char(2) "
+            "as pakovanje, "
+            "case when p.pakovanje is not null then p.jm else a.jm end as pjm, "
+            "case when p.pakovanje is not null then p.komada else 1 end as pkom "
+            "from artikli a "
+            "left outer join artikli_pak p on p.maska=a.maska and p.sifra=a.sifra and "
+            "p.pakovanje='KP' "
+            "where a.maska=%1")
             .arg(maska);
     if (status && f.sttGen != 2)
         out += f.sttGen == 1 ? QStringLiteral(" and a.status=true")
@@ -159,7 +171,7 @@ QString items(const RequisitionFilter &f, bool status, Bound &bind, const QStrin
         out += QStringLiteral(" and a.org_grp = any (%1::bpchar[])").arg(bind(boundArray(f.codes)));
     if (!f.naziv.isEmpty())
         out += QStringLiteral(" and to_ascii(a.naziv) ilike to_ascii('%' || %1::text || '%')")
-                   .arg(bind(zpv::sql::likeEscaped(f.naziv)));
+                   .arg(bind.pattern(f.naziv));
     if (!f.dobav.isEmpty())
         out +=
             QStringLiteral(
@@ -275,10 +287,11 @@ const QString kOcena = QStringLiteral(
     "case when l.koef is null or p.nedelja is null or p.aktivne is null then -1 else "
     "round(100::numeric*l.koef::numeric*(p.nedelja::numeric/p.aktivne::numeric),0) end");
 
-QString insertFirst(const RequisitionFilter &f, Bound &bind)
+// The first version's rows of the catalogue with their figures and proposal, typed as the
+// work rows keep them (the proposal worked out from the figures as the stock rows give them).
+QString computedFirst(const RequisitionFilter &f, Bound &bind)
 {
     const QString kid = bind(f.kid);
-    const QString dokid = bind(f.dokid);
     const QString maska = bind(f.maska);
     const QString magacin = bind(f.magacin);
     // The stock figures the panel asks for: posted and booked together, or one of them.
@@ -292,16 +305,24 @@ QString insertFirst(const RequisitionFilter &f, Bound &bind)
     const QString from = items(f, true, bind, kid, maska);
     const QString trebovano = proposal(f, false, bind);
     return QStringLiteral(
-               "insert into trebovanje "
-               "(kid,dokid,sifra,stanje,cena,alarm,ocena,prosek,pak,pjm,pkom,minkol,optkol,"
-               "maxkol,ulaz,ulaz_stamp,izlaz,izlaz_stamp,trebovano) "
-               "select x.*, %1 from ("
-               "select %2::char(3) as kid, %3::char(12) as dokid, a.sifra, l.stanje, l.cena, "
-               "l.alarm, 0 as ocena, "
+               "select y.oid, y.sifra, y.orgsifra, y.naziv, y.barkod, y.stanje::numeric(15,3) as "
+               "stanje, "
+               "y.cena::numeric(15,2) as cena, y.alarm::numeric(15,3) as alarm, y.ocena::int as "
+               "ocena, "
+               "y.prosek::numeric(15,0) as prosek, y.pak::char(2) as pak, y.pjm::char(3) as pjm, "
+               "y.pkom::numeric(9,4) as pkom, y.minkol::numeric as minkol, y.optkol::numeric as "
+               "optkol, "
+               "y.maxkol::numeric as maxkol, y.ulaz::numeric(15,3) as ulaz, "
+               "y.ulaz_stamp::timestamp as "
+               "ulaz_stamp, y.izlaz::numeric(15,3) as izlaz, y.izlaz_stamp::timestamp as "
+               "izlaz_stamp, "
+               "y.trebovano::numeric(15,3) as trebovano from (select x.*, %1 as trebovano from ("
+               "select a.oid, a.sifra, a.orgsifra, a.naziv, a.barkod, l.stanje, l.cena, l.alarm, 0 "
+               "as ocena, "
                "0 as prosek, a.pakovanje as pak, a.pjm, a.pkom, l.mkol as minkol, l.okol as "
-               "optkol, l.xkol as maxkol, "
-               "l.ulaz, l.ulaz_stamp, l.izlaz, l.izlaz_stamp ")
-               .arg(trebovano, kid, dokid) +
+               "optkol, "
+               "l.xkol as maxkol, l.ulaz, l.ulaz_stamp, l.izlaz, l.izlaz_stamp ")
+               .arg(trebovano) +
            from +
            QStringLiteral(
                " left outer join (select sifra, %1 as ulaz, knj_ulaz_stamp as ulaz_stamp, %2 as "
@@ -311,7 +332,23 @@ QString insertFirst(const RequisitionFilter &f, Bound &bind)
                "from lager where kid=%4 and magacin=%5")
                .arg(figure("ulaz"), figure("izlaz"), figure("stanje"), kid, magacin) +
            state("stt_ulaz", f.sttUlaz) + state("stt_izlaz", f.sttIzlaz) + state("stt", f.sttObj) +
-           QStringLiteral(") l on l.sifra=a.sifra where true") + where + QStringLiteral(") x");
+           QStringLiteral(") l on l.sifra=a.sifra where true") + where + QStringLiteral(") x) y");
+}
+
+const QString kWorkColumns = QStringLiteral("kid,dokid,sifra,stanje,cena,alarm,ocena,prosek,pak,"
+                                            "pjm,pkom,minkol,optkol,maxkol,ulaz,ulaz_stamp,izlaz,"
+                                            "izlaz_stamp,trebovano,sel");
+
+// The work row of a computed row, with the proposal and the mark given.
+QString workRow(const QString &kid, const QString &dokid, const QString &trebovano,
+                const QString &sel)
+{
+    return QStringLiteral(
+               "select %1::char(3), %2::char(12), y.sifra, y.stanje, y.cena, y.alarm, y.ocena, "
+               "y.prosek, y.pak, y.pjm, y.pkom, y.minkol, y.optkol, y.maxkol, y.ulaz, "
+               "y.ulaz_stamp, "
+               "y.izlaz, y.izlaz_stamp, %3, %4 ")
+        .arg(kid, dokid, trebovano, sel);
 }
 
 // The rows in the order of the score, the weekly groups of a year's lines hashed in memory.
@@ -366,29 +403,106 @@ QString insertSecond(const RequisitionFilter &f, Bound &bind)
 
 } // namespace
 
-// The proposal is written with the rows, from the columns the select gives them: updating
-// 200,000 rows just written would write them twice.
+// The second version's proposal is written with the rows, from the columns the select gives
+// them: updating the rows just written would write them twice.
 QList<Statement> trebRacun(bool second, const RequisitionFilter &f)
 {
-    Bound bind;
     QList<Statement> out;
-    if (second) {
-        // A full year of an object's lines forms up to two million item weeks: hashed in
-        // memory, not spilled to disk. Under the firm's row policy the planner takes the
-        // year's item groups for a few hundred and joins them to the stock, items and packs
-        // one at a time; hashed, it is one pass each.
-        out << Statement{QStringLiteral("set local work_mem = '256MB'"), {}}
-            << Statement{QStringLiteral("set local enable_nestloop = off"), {}};
-    } else {
-        // The catalogue, its packs and the stock are hashed for 200,000 items: in memory, not
-        // in batches on disk.
-        out << Statement{QStringLiteral("set local work_mem = '64MB'"), {}};
-    }
     out << Statement{trebIsprazni, {f.kid, f.dokid}} << Statement{trebBrisanje, {f.kid, f.dokid}};
-    const QString insert = second ? insertSecond(f, bind) : insertFirst(f, bind);
+    if (!second) {
+        // The first version writes no row: the list computes its rows where it reads them. The
+        // run counts them once, proposal included, so that data the server refuses (a pack of
+        // no pieces) refuse the run and leave the last run's list and marks as they were.
+        Bound bind;
+        const QString rows = computedFirst(f, bind);
+        out << Statement{QStringLiteral("select count(y.trebovano) from (%1) y").arg(rows),
+                         bind.take()};
+        return out;
+    }
+    // A full year of an object's lines forms up to two million item weeks: hashed in
+    // memory, not spilled to disk. Under the firm's row policy the planner takes the
+    // year's item groups for a few hundred and joins them to the stock, items and packs
+    // one at a time; hashed, it is one pass each.
+    out.prepend(Statement{QStringLiteral("set local enable_nestloop = off"), {}});
+    out.prepend(Statement{QStringLiteral("set local work_mem = '256MB'"), {}});
+    Bound bind;
+    const QString insert = insertSecond(f, bind);
     out << Statement{insert, bind.take()}
         << Statement{QStringLiteral("select funkcije.trebovanje_statistika()"), {}};
     return out;
+}
+
+NamedStatement trebRedovi(const RequisitionFilter &f)
+{
+    Bound bind(true);
+    const QString kid = bind(f.kid);
+    const QString dokid = bind(f.dokid);
+    const QString rows = computedFirst(f, bind);
+    NamedStatement out;
+    out.sql = QStringLiteral(
+                  "select coalesce(t.sel, false) as sel, y.sifra as id, y.orgsifra as sifra, "
+                  "y.naziv as naziv, "
+                  "y.barkod as barkod, case when t.sifra is null then y.trebovano else t.trebovano "
+                  "end as kol, "
+                  "y.ulaz as ulaz, y.ulaz_stamp as ulaz_zadnji, y.izlaz as izlaz, y.izlaz_stamp as "
+                  "izlaz_zadnji, y.stanje as stanje, y.cena, y.alarm as alarm, y.ocena as ocena, "
+                  "y.prosek as "
+                  "prosek, y.pak as pak, y.pjm as pjm, y.pkom as pkom, y.minkol as minkol, "
+                  "y.optkol as optkol, "
+                  "y.maxkol as maxkol, y.oid\r\n"
+                  "from (%1) y\r\n"
+                  "left outer join trebovanje t on t.kid=%2 and t.dokid=%3 and t.sifra=y.sifra\r\n"
+                  "order by kol desc, y.ocena desc, y.sifra;\r\n")
+                  .arg(rows, kid, dokid);
+    const QStringList values = bind.take();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        out.params << std::pair{QStringLiteral("TRB") + QString::number(i + 1), values[i]};
+    return out;
+}
+
+Statement trebOznaka(const RequisitionFilter &f, qint64 oid, bool sel)
+{
+    Bound bind;
+    const QString kid = bind(f.kid);
+    const QString dokid = bind(f.dokid);
+    const QString mark = sel ? QStringLiteral("true") : QStringLiteral("false");
+    const QString rows = computedFirst(f, bind);
+    const QString item = bind(QString::number(oid));
+    return {QStringLiteral("insert into trebovanje (%1) %2from (%3) y where y.oid=%4::bigint "
+                           "on conflict (kid, dokid, sifra) do update set sel=excluded.sel")
+                .arg(kWorkColumns, workRow(kid, dokid, QStringLiteral("y.trebovano"), mark), rows,
+                     item),
+            bind.take()};
+}
+
+Statement trebIspravka(const RequisitionFilter &f, qint64 oid, const QString &kolicina)
+{
+    Bound bind;
+    const QString kid = bind(f.kid);
+    const QString dokid = bind(f.dokid);
+    const QString kol = bind(kolicina) + QStringLiteral("::numeric");
+    const QString rows = computedFirst(f, bind);
+    const QString item = bind(QString::number(oid));
+    return {
+        QStringLiteral(
+            "insert into trebovanje (%1) %2from (%3) y where y.oid=%4::bigint "
+            "on conflict (kid, dokid, sifra) do update set sel=true, trebovano=excluded.trebovano")
+            .arg(kWorkColumns, workRow(kid, dokid, kol, QStringLiteral("true")), rows, item),
+        bind.take()};
+}
+
+Statement trebStampa(const RequisitionFilter &f)
+{
+    Bound bind;
+    const QString kid = bind(f.kid);
+    const QString dokid = bind(f.dokid);
+    const QString rows = computedFirst(f, bind);
+    return {QStringLiteral("insert into trebovanje (%1) %2from (%3) y where y.trebovano>0 "
+                           "on conflict (kid, dokid, sifra) do nothing")
+                .arg(kWorkColumns,
+                     workRow(kid, dokid, QStringLiteral("y.trebovano"), QStringLiteral("false")),
+                     rows),
+            bind.take()};
 }
 
 const QString trebIsprazni = QStringLiteral("select funkcije.trebovanje_isprazni($1, $2)");

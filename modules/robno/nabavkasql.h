@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <utility>
+
 // The purchasing windows' statements: the supplier price list and the requisition. Templates
 // of lines (joined with CR LF) whose $NAME places take the query's members as literals and
 // whose @NAME places take the texts the windows build from fixed lists and numbers.
@@ -90,8 +92,27 @@ struct Statement
     QStringList params;
 };
 
-// A run of one version, written together: the last run's rows removed, the rows written
-// again with their proposal, then their statistics.
+// A statement for a query object: its values as the members TRB1, TRB2, ...
+struct NamedStatement
+{
+    QString sql;
+    QList<std::pair<QString, QString>> params;
+};
+
+// A run of one version, in one transaction: the last run's rows removed; the second version
+// writes its rows with their proposal and their statistics, the first only counts its rows
+// (their proposal included), which its list then reads as it shows them.
 QList<Statement> trebRacun(bool second, const RequisitionFilter &filter);
+// The first version's list of a run: each item's figures and proposal computed as the rows are
+// read, the run's marks and corrected quantities (its work rows) over them; the row id is the
+// item's.
+NamedStatement trebRedovi(const RequisitionFilter &filter);
+// An item of the first version's list (by its row id) marked or not, or its quantity
+// corrected (and so marked): its work row is written from its computed row when it has none.
+Statement trebOznaka(const RequisitionFilter &filter, qint64 oid, bool sel);
+Statement trebIspravka(const RequisitionFilter &filter, qint64 oid, const QString &kolicina);
+// The first version's rows with a proposal above 0 that have no work row yet, written for the
+// print, which reads the work rows.
+Statement trebStampa(const RequisitionFilter &filter);
 
 } // namespace zpv::robno::sql

@@ -366,7 +366,17 @@ bool TRobTreb::runStatements(const QList<sql::Statement> &statements)
 void TRobTreb::trazi()
 {
     const double start = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-    if (runStatements(sql::trebRacun(second(), runFilter()))) {
+    const sql::RequisitionFilter f = runFilter();
+    if (runStatements(sql::trebRacun(second(), f))) {
+        if (!second()) {
+            // The list of the run: computed as it is read, a page at a time.
+            const sql::NamedStatement rows = sql::trebRedovi(f);
+            TQuery &q = *TQuery::from(m_qry);
+            q.setQuery(rows.sql);
+            for (const auto &[name, value] : rows.params)
+                q.setParam(name, Value(value));
+            m_run = f;
+        }
         m_ds->refresh();
         m_brw->refreshAll();
     }
@@ -378,7 +388,18 @@ void TRobTreb::trazi()
 void TRobTreb::writeMark(int row, bool on)
 {
     m_ds->goTo(row);
-    m_ds->update(Value::list(Value(QStringLiteral("sel"))), Value::list(Value(on)));
+    if (!m_run) {
+        m_ds->update(Value::list(Value(QStringLiteral("sel"))), Value::list(Value(on)));
+        return;
+    }
+    // A computed row: its work row takes the mark, written from the row when it has none.
+    if (runStatements({sql::trebOznaka(*m_run, currentItem(), on)}))
+        m_ds->refreshCurrent();
+}
+
+qint64 TRobTreb::currentItem() const
+{
+    return qint64(m_ds->get(Value(QStringLiteral("oid"))).number());
 }
 
 void TRobTreb::brwKey(int key)
@@ -444,9 +465,16 @@ void TRobTreb::upd()
     dlg.addCtrl(args);
     dlg.create();
     centerOn(&dlg, this);
-    if (dlg.showModal())
+    if (!dlg.showModal())
+        return;
+    const Value kol = dlg.valueOf(dlg.idByItem(Value("numKol")));
+    if (!m_run) {
         m_ds->update(Value::list(Value(QStringLiteral("sel")), Value(QStringLiteral("trebovano"))),
-                     Value::list(Value(true), dlg.valueOf(dlg.idByItem(Value("numKol")))));
+                     Value::list(Value(true), kol));
+        return;
+    }
+    if (runStatements({sql::trebIspravka(*m_run, currentItem(), sqlNumber(kol.number()))}))
+        m_ds->refreshCurrent();
 }
 
 void TRobTreb::osobine()
@@ -529,6 +557,9 @@ int TRobTreb::kopiraj()
 
 void TRobTreb::report()
 {
+    // The print reads the work rows: the computed rows with a proposal get theirs first.
+    if (m_run && !runStatements({sql::trebStampa(*m_run)}))
+        return;
     const QString dokid = dokId();
     const Value par = makeRecord({{QStringLiteral("ArtShema"), queryParam(m_qry, u"Maska")},
                                   {QStringLiteral("Objekat"), Value(dokid.left(3))},

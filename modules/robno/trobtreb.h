@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QSpinBox;
 
@@ -26,10 +27,11 @@ namespace zpv::robno {
 
 class TRobFilter;
 
-// "Trebovanje": the reorder proposal of one object, computed on the server into the work rows
-// of the firm, the object and the user, from the stock levels ("Ver.1") or from the weekly
-// issues of the business year ("Ver.2"); rows are marked, corrected, copied to the clipboard
-// as a row list and printed. Closing the window removes its work rows.
+// "Trebovanje": the reorder proposal of one object, from the stock levels ("Ver.1", computed
+// on the server as the list reads it) or from the weekly issues of the business year ("Ver.2",
+// computed into the work rows of the firm, the object and the user); rows are marked,
+// corrected, copied to the clipboard as a row list and printed. Closing the window removes its
+// work rows.
 class ROBNO_EXPORT TRobTreb : public gui::TDialog
 {
     Q_OBJECT
@@ -77,6 +79,8 @@ private:
     bool runStatements(const QList<sql::Statement> &statements);
     void addAnchor(QWidget *w, const char *x, const char *y, const char *wr, const char *hr);
     void writeMark(int row, bool on);
+    // The row id of the current row: the item's in a computed list.
+    qint64 currentItem() const;
     Value cardInput() const;
 
     Value m_anchor;
@@ -95,6 +99,9 @@ private:
     QPointer<TRobKartica> m_kar;
     bool m_anchored = false;
     bool m_removed = false;
+    // The conditions of the first version's last run, whose list is computed as it is read;
+    // none while the list shows the work rows as they are.
+    std::optional<sql::RequisitionFilter> m_run;
 };
 
 } // namespace zpv::robno

@@ -620,12 +620,12 @@ void tst_RobnoNabavka::requisitionFirstVersion()
         for (int row = 0; row < 3; ++row)
             QCOMPARE(rowTop(f, row), rowTop(v, row));
     }
-    // The item without a stock row first: its proposal is empty.
+    // The item without a stock row first: its proposal is empty. The list is computed as it is
+    // read: the run wrote no work row.
     ds->goTop();
     QCOMPARE(col(ds, "id"), m_idle);
-    QCOMPARE(scalar(u"select count(*) from trebovanje where dokid='001170000001' and sifra='%1' and trebovano is "
-                    "null"_qs.arg(m_idle)),
-             u"1"_qs);
+    QVERIFY(ds->get(Value(u"kol"_qs)).number() == 0.0);
+    QCOMPARE(scalar(u"select count(*) from trebovanje where kid='001'"_qs), u"0"_qs);
     QVERIFY(goItem(ds, m_pack));
     QCOMPARE(col(ds, "kol"), pack);
     QCOMPARE(col(ds, "pak"), u"KP"_qs);
@@ -670,8 +670,8 @@ void tst_RobnoNabavka::requisitionOfAMillionUnits()
     QCOMPARE(ds->get(Value(u"cena"_qs)).number(), 1234567.89);
     // Up to the alarm level in single pieces: 400,000 - 300,000.
     QCOMPARE(ds->get(Value(u"kol"_qs)).number(), 100000.0);
-    // The run left the work rows' statistics: the planner counts the one row there is.
-    QCOMPARE(scalar(u"select reltuples from pg_class where oid='root.trebovanje'::regclass"_qs), u"1"_qs);
+    // Nothing written for the list: the item's row is computed where the list reads it.
+    QCOMPARE(scalar(u"select count(*) from trebovanje where kid='001'"_qs), u"0"_qs);
     w->close();
     QCoreApplication::processEvents();
 }
@@ -861,9 +861,15 @@ void tst_RobnoNabavka::requisitionMarksCopyAndCorrection()
     w->filter()->btnTrazi()->click();
     TPgTable *ds = w->ds();
     QCOMPARE(ds->rowCount(), 3);
-    const auto marks = [] {
-        return scalar(u"select string_agg(case when sel then '1' else '0' end, '' order by trebovano desc nulls "
-                      "first, sifra) from trebovanje where dokid='001170000001'"_qs);
+    // The marks as the server holds them, in the list's order (an item without a work row is
+    // not marked).
+    const auto marks = [ds] {
+        QString out;
+        for (int r = 1; r <= ds->rowCount(); ++r)
+            out += scalar(
+                u"select count(*) from trebovanje where dokid='001170000001' and sifra='%1' and sel"_qs
+                    .arg(ds->cell(r, ds->colPos(u"id"_qs)).toDisplayString()));
+        return out;
     };
     // Rows: the idle item (no proposal), the single pieces (7), the pack (0).
     ds->goTo(2);
@@ -926,6 +932,8 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
     codes(admin->filter(), {m_packOrg, m_pieceOrg, m_idleOrg});
     admin->filter()->btnTrazi()->click();
     QCOMPARE(admin->ds()->rowCount(), 3);
+    // Every row marked: each has its work row.
+    call(admin, "BrwKey", {Value(1)});
 
     // Another user on the same object: his own rows, the administrator's unseen and untouched.
     QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"KOMERC"_qs, u"komerc"_qs), QString());
@@ -937,6 +945,7 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
     codes(other->filter(), {m_pieceOrg});
     other->filter()->btnTrazi()->click();
     QCOMPARE(other->ds()->rowCount(), 1);
+    call(other, "BrwKey", {Value(1)});
     QCOMPARE(scalar(u"select count(*) from trebovanje"_qs), u"1"_qs);
     QVERIFY(exec(u"delete from trebovanje where dokid='001170000001'"_qs));
     other->close();
@@ -963,8 +972,8 @@ void tst_RobnoNabavka::requisitionMarksAndKeyAcrossRuns_data()
     QTest::newRow("beside, second run refused") << true << true;
 }
 
-// Marks and corrections are written to the run's rows by their id and read back with them; the
-// rows keep the stock of their run until the next run computes them again.
+// Marks and corrections are written to the items' work rows by the row id and read back with
+// the list; they last until the next run, which a refused run leaves as it was.
 void tst_RobnoNabavka::requisitionMarksAndKeyAcrossRuns()
 {
     QFETCH(bool, beside);
@@ -1007,8 +1016,8 @@ void tst_RobnoNabavka::requisitionMarksAndKeyAcrossRuns()
     answerDialog(m_modal, {{u"numKol"_qs, u"8"_qs}}, true);
     call(w, "BrwKey", {Value(65581)});
 
-    // The stock moves after the run: the rows read again still hold the run's stock, the mark
-    // and the correction, ordered by the corrected quantity.
+    // The stock moves after the run: the list read again computes the figures anew and keeps
+    // the marks and the correction, ordered by the corrected quantity.
     QVERIFY(m_case.superExec(
         u"set session_replication_role = replica;"
         "update lager set knj_stanje=9 where kid='001' and magacin='001' and sifra='%1';"
@@ -1016,7 +1025,7 @@ void tst_RobnoNabavka::requisitionMarksAndKeyAcrossRuns()
     ds->refresh();
     QCOMPARE(order(), u"%1:0: %3:8:x %2:7:x"_qs.arg(m_idle, m_piece, m_pack));
     QVERIFY(goItem(ds, m_piece));
-    QCOMPARE(ds->get(Value(u"stanje"_qs)).number(), 3.0);
+    QCOMPARE(ds->get(Value(u"stanje"_qs)).number(), 9.0);
 
     if (refused) {
         // A pack of no pieces for the single pieces: the server refuses, everything stays.
@@ -1046,7 +1055,9 @@ void tst_RobnoNabavka::requisitionMarksAndKeyAcrossRuns()
             u"select count(*) from trebovanje where dokid='001170000001' and sifra='%1' and sel"_qs
                 .arg(m_idle)),
         u"1"_qs);
-    QCOMPARE(scalar(u"select count(*) from trebovanje where dokid='001170000001'"_qs), u"3"_qs);
+    // The marked and corrected items have work rows; a new run started them again.
+    QCOMPARE(scalar(u"select count(*) from trebovanje where dokid='001170000001'"_qs),
+             refused ? u"3"_qs : u"1"_qs);
     w->close();
     QCoreApplication::processEvents();
     const auto super = m_case.db->connectAsSuperuser();

@@ -18,6 +18,9 @@
 #include "platform/codeblock.h"
 #include "platform/settingsstore.h"
 #include "platform/testsupport/modaltest.h"
+#include "platform/testsupport/settingscope.h"
+
+#include <curl/curl.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void windowsTimeAndScript();
     void webClient();
     void certificatesAreVerified();
+    void systemCertificatesAreThere();
     void slowAnswerEnds();
     void checkSaysWhatItFinds();
     void downloadVerifiedAndInstalled();
@@ -354,10 +358,21 @@ void tst_Update::webClient()
 // Without the service's certificate among the trusted ones nothing is read.
 void tst_Update::certificatesAreVerified()
 {
-    setSetting(QStringLiteral("http.ca"), QString());
-    const bool refused = loadFromUrl(m_service.base() + QStringLiteral("big")).result.isNil();
-    setSetting(QStringLiteral("http.ca"), m_service.caFile());
-    QVERIFY(refused);
+    const auto untrusted = test::changeSetting(QStringLiteral("http.ca"), QString());
+    QVERIFY(loadFromUrl(m_service.base() + QStringLiteral("big")).result.isNil());
+}
+
+// A public service (updates, the tax office, mail) is checked against the system's trusted
+// certificates, which libcurl reads from its own default bundle: without it no such service
+// can be reached.
+void tst_Update::systemCertificatesAreThere()
+{
+    const char *bundle = curl_version_info(CURLVERSION_NOW)->cainfo;
+    QVERIFY2(bundle, "libcurl names no certificate bundle");
+    const QFileInfo file(QString::fromLocal8Bit(bundle));
+    QVERIFY2(file.isReadable() && file.size() > 0,
+             qPrintable(file.filePath() +
+                        QStringLiteral(" is missing or empty (package ca-certificates)")));
 }
 
 void tst_Update::slowAnswerEnds()
@@ -365,12 +380,10 @@ void tst_Update::slowAnswerEnds()
     UpdateService slow;
     QVERIFY2(slow.start({}, 30), slow.output().constData());
     slow.put(QStringLiteral("slow.dll"), "x");
-    setSetting(QStringLiteral("http.stall"), QStringLiteral("2"));
+    const auto stall = test::changeSetting(QStringLiteral("http.stall"), QStringLiteral("2"));
     QElapsedTimer t;
     t.start();
-    const bool nothing = loadFromUrl(slow.base() + QStringLiteral("DownLoad.php?file=slow.dll")).result.isNil();
-    setSetting(QStringLiteral("http.stall"), QString());
-    QVERIFY(nothing);
+    QVERIFY(loadFromUrl(slow.base() + QStringLiteral("DownLoad.php?file=slow.dll")).result.isNil());
     QVERIFY(t.elapsed() < 15000);
 }
 
@@ -392,22 +405,30 @@ void tst_Update::checkSaysWhatItFinds()
     m_service.put(QStringLiteral("list.txt"), "  ");
     checkForUpdate(Value(QStringLiteral("INFO")));
     QCOMPARE(m_modal.take(), QStringList({u"Greška|Servis za nadogradnju nije vratio listu nadogradnje."_qs}));
-    setSetting(QStringLiteral("http.ca"), QString()); // the local service's certificate is not trusted
-    checkForUpdate(Value(QStringLiteral("INFO")));
-    QStringList said = m_modal.take();
-    QVERIFY2(said.size() == 1 && said[0].startsWith(u"Greška|Servis za nadogradnju nije dostupan ("_qs + m_service.base())
-                 && said[0].contains(u"certificate"_qs, Qt::CaseInsensitive),
-             qPrintable(said.join(u'\n')));
-    checkForUpdate(Value(QStringLiteral("TIHO")));
-    QCOMPARE(m_modal.take(), QStringList());
-    setSetting(QStringLiteral("http.ca"), m_service.caFile());
-    setSetting(QStringLiteral("url.update"), QStringLiteral("https://127.0.0.1:1/"));
-    checkForUpdate(Value(QStringLiteral("INFO")));
-    said = m_modal.take();
-    setSetting(QStringLiteral("url.update"), m_service.base());
-    QVERIFY2(said.size() == 1 && said[0].startsWith(u"Greška|Servis za nadogradnju nije dostupan (https://127.0.0.1:1/): "_qs)
-                 && !said[0].endsWith(u": "_qs),
-             qPrintable(said.join(u'\n')));
+    {
+        const auto untrusted = test::changeSetting(QStringLiteral("http.ca"), QString());
+        checkForUpdate(Value(QStringLiteral("INFO")));
+        const QStringList said = m_modal.take();
+        QVERIFY2(said.size() == 1 &&
+                     said[0].startsWith(u"Greška|Servis za nadogradnju nije dostupan ("_qs +
+                                        m_service.base()) &&
+                     said[0].contains(u"certificate"_qs, Qt::CaseInsensitive),
+                 qPrintable(said.join(u'\n')));
+        checkForUpdate(Value(QStringLiteral("TIHO")));
+        QCOMPARE(m_modal.take(), QStringList());
+    }
+    {
+        const auto closed = test::changeSetting(QStringLiteral("url.update"),
+                                                QStringLiteral("https://127.0.0.1:1/"));
+        checkForUpdate(Value(QStringLiteral("INFO")));
+        const QStringList said = m_modal.take();
+        QVERIFY2(
+            said.size() == 1 &&
+                said[0].startsWith(
+                    u"Greška|Servis za nadogradnju nije dostupan (https://127.0.0.1:1/): "_qs) &&
+                !said[0].endsWith(u": "_qs),
+            qPrintable(said.join(u'\n')));
+    }
 
     m_service.put(QStringLiteral("list.txt"), "{ {\"..\\\\zpv.exe\", 1, \"2024-01-31\", \"15:30:45\"} }");
     writeFile(m_program + QStringLiteral("/Update/stari.txt"), "x");
@@ -588,11 +609,13 @@ void tst_Update::connectionDialogSendsAndAsks()
     dlg.load();
     QCOMPARE(m_modal.take().last(), QStringLiteral("Obaveštenje|Na serveru se nalaze 2 snimljenih konekcija."));
     // A service that does not answer: the failure is said.
-    setSetting(QStringLiteral("url.update"), QStringLiteral("https://127.0.0.1:1/"));
-    m_modal.answer(1);
-    dlg.save();
-    setSetting(QStringLiteral("url.update"), m_service.base());
-    QCOMPARE(m_modal.take().last(), QStringLiteral("Greška|Neuspeo upis konekcija na server."));
+    {
+        const auto closed = test::changeSetting(QStringLiteral("url.update"),
+                                                QStringLiteral("https://127.0.0.1:1/"));
+        m_modal.answer(1);
+        dlg.save();
+        QCOMPARE(m_modal.take().last(), QStringLiteral("Greška|Neuspeo upis konekcija na server."));
+    }
     m_modal.answer(2); // "Ne": nothing is sent
     QFile::remove(m_service.root() + QStringLiteral("/conn.txt"));
     dlg.save();
