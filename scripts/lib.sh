@@ -21,13 +21,32 @@ zpv_missing_packages() {
     done
 }
 
+# The distribution's default clusters ("15/main"), one a line.
+zpv_distribution_clusters() {
+    local d
+    for d in /etc/postgresql/*/main; do
+        [ -f "$d/start.conf" ] && echo "${d#/etc/postgresql/}"
+    done
+    return 0
+}
+
 zpv_install_packages() {
-    local missing=()
+    local missing=() before c
     mapfile -t missing < <(zpv_missing_packages)
     if [ ${#missing[@]} -gt 0 ]; then
+        before=$(zpv_distribution_clusters)
         zpv_log "installing: ${missing[*]}"
         zpv_sudo apt-get update -qq
         zpv_sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        # Debian's server package makes a cluster of its own on port 5432 and starts it. The
+        # scripts run their own clusters, so one that this install made is stopped and starts
+        # only by hand from then on (pg_ctlcluster 15 main start); one made before is left alone.
+        for c in $(zpv_distribution_clusters); do
+            grep -qxF "$c" <<<"$before" && continue
+            zpv_log "stopping the cluster $c that the PostgreSQL package made (start.conf: manual)"
+            zpv_sudo pg_ctlcluster "${c%/*}" "${c#*/}" stop 2>/dev/null || true
+            echo manual | zpv_sudo tee "/etc/postgresql/$c/start.conf" >/dev/null
+        done
     fi
 }
 

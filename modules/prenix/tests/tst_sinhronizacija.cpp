@@ -12,6 +12,7 @@
 #include "platform/globals.h"
 #include "platform/settingsstore.h"
 #include "platform/testsupport/modaltest.h"
+#include "platform/testsupport/settingscope.h"
 
 #include <QTest>
 
@@ -130,11 +131,10 @@ void tst_Sinhronizacija::ruleFailingHalfWayChangesNothing()
 {
     QFETCH(QString, rule);
     QFETCH(QString, serverSays);
-    settingsStore().write(applicationKey(), u"artikli.sinhronizacija"_qs, u"1"_qs);
+    const auto syncOn = test::changeSetting(u"artikli.sinhronizacija"_qs, u"1"_qs);
     QVERIFY(PGEXEC(nullptr, Value(u"update artikli_msk set query = '%1' where sifra='000002';"_qs.arg(rule))));
     const QString before = names();
     const QStringList boxes = sync(Value(u"000002"_qs), 3);
-    settingsStore().write(applicationKey(), u"artikli.sinhronizacija"_qs, QString());
     QCOMPARE(boxes.size(), 3);
     QVERIFY2(boxes[1].contains(serverSays), qPrintable(boxes[1]));
     QCOMPARE(boxes[2], u"Paznja|Greska pri sihronizaciji artikala"_qs);
