@@ -452,7 +452,7 @@ NamedStatement trebRedovi(const RequisitionFilter &f)
                   "y.maxkol as maxkol, y.oid\r\n"
                   "from (%1) y\r\n"
                   "left outer join trebovanje t on t.kid=%2 and t.dokid=%3 and t.sifra=y.sifra\r\n"
-                  "order by kol desc, y.ocena desc, y.sifra;\r\n")
+                  "order by kol desc, y.ocena desc, y.oid;\r\n")
                   .arg(rows, kid, dokid);
     const QStringList values = bind.take();
     for (qsizetype i = 0; i < values.size(); ++i)

@@ -348,14 +348,18 @@ sql::RequisitionFilter TRobTreb::runFilter() const
     return f;
 }
 
-// The run's statements in one transaction: a refused one leaves the last run's rows as they
-// were, and its failure is shown once.
-bool TRobTreb::runStatements(const QList<sql::Statement> &statements)
+// The run's statements in one transaction, then (when given) what reads their outcome in the
+// same transaction: a refused statement leaves the last run's rows and list as they were, and
+// its failure is shown once.
+bool TRobTreb::runStatements(const QList<sql::Statement> &statements,
+                             const std::function<void()> &then)
 {
-    const Result<void> done = writeTogether([&statements](Transaction &tx) -> Result<void> {
+    const Result<void> done = writeTogether([&statements, &then](Transaction &tx) -> Result<void> {
         for (const sql::Statement &s : statements)
             if (const auto r = tx.exec(s.sql, s.params); !r)
                 return r.error();
+        if (then)
+            then();
         return {};
     });
     if (!done)
@@ -367,19 +371,27 @@ void TRobTreb::trazi()
 {
     const double start = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
     const sql::RequisitionFilter f = runFilter();
-    if (runStatements(sql::trebRacun(second(), f))) {
-        if (!second()) {
-            // The list of the run: computed as it is read, a page at a time.
-            const sql::NamedStatement rows = sql::trebRedovi(f);
-            TQuery &q = *TQuery::from(m_qry);
-            q.setQuery(rows.sql);
-            for (const auto &[name, value] : rows.params)
-                q.setParam(name, Value(value));
-            m_run = f;
-        }
+    // The first version's list is computed as it is read: its order and first page are read in
+    // the run's transaction (its memory for the hashes and the sort), the other pages later.
+    const auto computed = [this, &f] {
+        const sql::NamedStatement rows = sql::trebRedovi(f);
+        TQuery &q = *TQuery::from(m_qry);
+        q.setQuery(rows.sql);
+        for (const auto &[name, value] : rows.params)
+            q.setParam(name, Value(value));
+        m_run = f;
         m_ds->refresh();
-        m_brw->refreshAll();
+    };
+    bool done = false;
+    if (second()) {
+        done = runStatements(sql::trebRacun(true, f));
+        if (done)
+            m_ds->refresh();
+    } else {
+        done = runStatements(sql::trebRacun(false, f), computed);
     }
+    if (done)
+        m_brw->refreshAll();
     const double end = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
     m_filter->setCounters(m_ds->rowCount(), end - start);
     m_brw->setFocus();

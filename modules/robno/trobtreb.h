@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -76,7 +77,8 @@ protected:
 private:
     bool second() const { return verzija == u"Ver.2"; }
     sql::RequisitionFilter runFilter() const;
-    bool runStatements(const QList<sql::Statement> &statements);
+    bool runStatements(const QList<sql::Statement> &statements,
+                       const std::function<void()> &then = {});
     void addAnchor(QWidget *w, const char *x, const char *y, const char *wr, const char *hr);
     void writeMark(int row, bool on);
     // The row id of the current row: the item's in a computed list.
