@@ -16,6 +16,7 @@ namespace zpv::dokument {
 
 namespace {
 
+// Only to ask the user about the step: the server's status step works the next status out.
 QString nextStatus(const QString &stt)
 {
     return stt == u"U" ? QStringLiteral("N") : stt == u"N" ? QStringLiteral("K") : QString();
@@ -91,22 +92,26 @@ void TDokDokument::sttMass()
                      this);
         return;
     }
-    // The stored status is checked again: rows another workstation moved are left alone.
-    const auto r =
-        shownQuery(nullptr,
-                   QStringLiteral("update dokument set stt=$1 where kid=$2 and objekat=$3 and vd=$4"
-                                  " and broj = any($5::text[]) and stt=$6 returning broj;"),
-                   {nextStatus(from), tmb().get(u"Klijent").text(), tmb().get(u"Sifra").text(),
-                    tvd().get(u"Sifra").text(), arrayParam(numbers), from});
+    // The server's status step, which moves only those still in the status the list showed.
+    const auto r = shownValue(
+        nullptr,
+        QStringLiteral(
+            "select count(*) filter (where s.promenjen)::int from funkcije.dokument_stt($1::text, "
+            "array(select d.dokid::text from dokument d where d.kid=$1::text::bpchar and "
+            "d.objekat=$2 and d.vd=$3 and d.broj = any($4::text[])), $5::text) s;"),
+        {tmb().get(u"Klijent").text(), tmb().get(u"Sifra").text(), tvd().get(u"Sifra").text(),
+         arrayParam(numbers), from});
     if (!r)
         return;
     trazi();
-    const qsizetype skipped = qsizetype(numbers.size()) - (*r)->rows();
-    if (skipped > 0)
-        gui::warning(
-            QStringLiteral("Dokumenata promenjenih u međuvremenu na drugoj radnoj stanici: ") +
-                QString::number(skipped) + QStringLiteral("; njihov status nije menjan."),
-            QStringLiteral("Upozorenje"), this);
+    const int moved = r->toInt();
+    const auto count = qsizetype(numbers.size());
+    if (moved < count)
+        gui::warning(QStringLiteral("Promenjen je status za ") + QString::number(moved) +
+                         QStringLiteral(" od ") + QString::number(count) +
+                         QStringLiteral(" dokumenata; ostale je u međuvremenu promenila druga "
+                                        "radna stanica."),
+                     QStringLiteral("Upozorenje"), this);
 }
 
 } // namespace zpv::dokument

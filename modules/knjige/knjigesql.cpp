@@ -54,12 +54,11 @@ const QStringList statusList = {
     QStringLiteral("order by d.rac_datum, d.vd, d.dokid;"),
 };
 
-// One statement: the documents still in the old status move, and the number that moved comes
-// back, so a document another workstation moved meanwhile is counted out, not reported moved.
-// $1 the firm, $2 the old status, $3 the new one, $4 the documents' keys as one array.
-const QString statusChange = QStringLiteral(
-    "with p as (update dokument set stt=$3 where kid=$1 and stt=$2 and dokid = any ($4::bpchar[]) "
-    "returning 1) select count(*)::int from p");
+// The server's status step: the documents still in the old status move, and the number that
+// moved comes back, so a document another workstation moved meanwhile is counted out, not
+// reported moved. $1 the firm, $2 the old status, $3 the documents' keys as one array.
+const QString statusChange = QStringLiteral("select count(*) filter (where s.promenjen)::int from "
+                                            "funkcije.dokument_stt($1, $3::text[], $2) s");
 
 namespace {
 

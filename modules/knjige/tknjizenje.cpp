@@ -214,7 +214,7 @@ void TKnjizenje::knjizi()
                   u"Paznja"_qs, this))
         return;
     const Result<Value> changed =
-        shownValue(nullptr, sql::statusChange, {currentFirm(), old, next, boundArray(keys)});
+        shownValue(nullptr, sql::statusChange, {currentFirm(), old, boundArray(keys)});
     if (!changed) {
         gui::warning(u"Greska pri promeni statusa, akcija nije uspela"_qs);
         return;

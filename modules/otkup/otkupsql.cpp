@@ -215,9 +215,10 @@ const QStringList stavke = {
 };
 
 const QString storno = QStringLiteral("select dokument_storno($1, $2, '');");
+// The new document's two status steps, through the server's status step as every document's.
 const QString knjizenje[] = {
-    QStringLiteral("update dokument set stt='N' where kid=$1 and dokid=$2 and stt='U';"),
-    QStringLiteral("update dokument set stt='K' where kid=$1 and dokid=$2 and stt='N';"),
+    QStringLiteral("select * from funkcije.dokument_stt($1::text, $2::text, 'U');"),
+    QStringLiteral("select * from funkcije.dokument_stt($1::text, $2::text, 'N');"),
 };
 
 const QStringList stanjeFin = {

@@ -50,7 +50,7 @@ begin
     where i.kid = p_kid and i.dokid = p_dokid
     order by i.dokstav;
     -- the status step is the user's, held to his group's rights like any other
-    update dokument set stt = 'N' where kid = p_kid and dokid = p_dokid;
+    perform funkcije.dokument_stt(p_kid, p_dokid, 'U');
     perform funkcije.kontiranje(p_kid, p_dokid);
     return p_dokid;
 end;
