@@ -136,7 +136,8 @@ int main(int argc, char **argv)
         "from generate_series(1, least(%1, 20000)) n cross join generate_series(1, 3) l "
         "join artikli a on a.maska = '000004' and a.orgsifra = (array['400001','400003','400021'])[l];")
                              .arg(g_customers);
-    if (!b.exec(fill))
+    // Ledger rows of no document are posting's (the owner's) alone: written as the superuser.
+    if (!b.execAsSuperuser(fill))
         return b.fail("cannot fill the customers, their ledger and bills");
     return b.run(argc, argv);
 }

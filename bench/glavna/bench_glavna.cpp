@@ -101,8 +101,12 @@ int main(int argc, char **argv)
         "from generate_series(1, %1) d, generate_series(1, 10) l;")
                              .arg(rowCount());
     // A year in use has been read before: the first reading of new rows marks them as seen.
-    if (!b.exec(fill) || !b.exec(QStringLiteral("select count(*) from posl2025.gknjiga"))
-        || !PGSCHEMAADD(nullptr, QStringLiteral("posl2025")))
+    // Ledger rows of no document are posting's (the owner's) alone: the fill writes them as the
+    // superuser.
+    if (!b.execAsSuperuser(QStringLiteral("set search_path to public, root, funkcije, posl2025;") +
+                           fill) ||
+        !b.exec(QStringLiteral("select count(*) from posl2025.gknjiga")) ||
+        !PGSCHEMAADD(nullptr, QStringLiteral("posl2025")))
         return b.fail("cannot fill the ledger");
     // The server's own analysis of the new rows (the workstation role may not run it), as a
     // year in use has it; at most two minutes.

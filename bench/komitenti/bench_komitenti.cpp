@@ -112,7 +112,8 @@ int main(int argc, char **argv)
         "case when m < 8 then 1000 + n %% 500 + m else 0 end, case when m >= 8 then 1500 else 0 end "
         "from generate_series(1, %1) n cross join generate_series(0, 9) m;")
                              .arg(customers);
-    if (!b.exec(fill))
+    // Ledger rows of no document are posting's (the owner's) alone: written as the superuser.
+    if (!b.execAsSuperuser(fill))
         return b.fail("cannot fill the customers and their ledger");
     return b.run(argc, argv);
 }

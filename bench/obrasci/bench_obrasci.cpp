@@ -60,21 +60,28 @@ const char *const kGroups =
 // each kind closing on the last day.
 bool fill(bench::ServerBench &b)
 {
-    return b.exec(QStringLiteral(
-        "insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) "
-        "select '001', '000900000001', g[1 + ((a + r %% 2) * 7919) %% cardinality(g)] || lpad(((a + r %% 2) %% 100)::text, 2, '0'), "
-        "date '2025-01-01' + (r * 90), date '2025-01-01' + (r * 90), "
-        "case when r %% 2 = 0 then 1000 + (a + r) %% 977 else 0 end, "
-        "case when r %% 2 = 1 then 1000 + (a + r - 1) %% 977 else 0 end "
-        "from generate_series(1, %1) a, generate_series(0, 3) r, "
-        "(select string_to_array(btrim('%2'), ' ') as g) groups;"
-        "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, stt) values "
-        "('001', '000', '901', '0', '000001', '000901000001', '2025-12-31', '2025-12-31', 'U'), "
-        "('001', '000', '902', '0', '000001', '000902000001', '2025-12-31', '2025-12-31', 'U'), "
-        "('001', '000', '903', '0', '000001', '000903000001', '2025-12-31', '2025-12-31', 'U');"
-        "analyze gknjiga;")
-                      .arg(accounts())
-                      .arg(QString::fromLatin1(kGroups)));
+    // Ledger rows of no document are posting's (the owner's) alone: written as the superuser.
+    return b.execAsSuperuser(
+        QStringLiteral(
+            "set search_path to public, root, funkcije, posl2025;"
+            "insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) "
+            "select '001', '000900000001', g[1 + ((a + r %% 2) * 7919) %% cardinality(g)] || "
+            "lpad(((a + r %% 2) %% 100)::text, 2, '0'), "
+            "date '2025-01-01' + (r * 90), date '2025-01-01' + (r * 90), "
+            "case when r %% 2 = 0 then 1000 + (a + r) %% 977 else 0 end, "
+            "case when r %% 2 = 1 then 1000 + (a + r - 1) %% 977 else 0 end "
+            "from generate_series(1, %1) a, generate_series(0, 3) r, "
+            "(select string_to_array(btrim('%2'), ' ') as g) groups;"
+            "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, stt) "
+            "values "
+            "('001', '000', '901', '0', '000001', '000901000001', '2025-12-31', '2025-12-31', "
+            "'U'), "
+            "('001', '000', '902', '0', '000001', '000902000001', '2025-12-31', '2025-12-31', "
+            "'U'), "
+            "('001', '000', '903', '0', '000001', '000903000001', '2025-12-31', '2025-12-31', 'U');"
+            "analyze gknjiga;")
+            .arg(accounts())
+            .arg(QString::fromLatin1(kGroups)));
 }
 
 void run(benchmark::State &state, Vrsta v, const QString &dokId)

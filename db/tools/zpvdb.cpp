@@ -6,6 +6,7 @@
 #include "db/tools/toolsupport.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
+#include "platform/eventlog.h"
 #include "platform/folders.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,25 @@ bool plainIdentifier(const QString &name)
     static const QRegularExpression re(QStringLiteral("^[a-z_][a-z0-9_]{0,62}$"));
     return re.match(name).hasMatch();
 }
+
+// The server's warnings (a file's report of rows it kept but could not check) reach whoever runs
+// the tool, beside the event log every notice goes to.
+class WarningsToStderr final : public EventLog
+{
+public:
+    WarningsToStderr()
+        : m_next(eventLog())
+    {}
+    void write(Type type, const QString &text) override
+    {
+        if (text.startsWith(QLatin1String("WARNING:")))
+            say(text.mid(8).trimmed());
+        m_next.write(type, text);
+    }
+
+private:
+    EventLog &m_next;
+};
 
 QString env(const char *name)
 {
@@ -396,5 +416,9 @@ int main(int argc, char **argv)
     // Whether a database is a demo one was settled when it was made.
     if (o.command == QLatin1String("upgrade") && (o.demo || o.isTemplate || o.ifMissing || o.replace))
         return usage();
-    return Tool(o).run();
+    WarningsToStderr log;
+    setEventLog(&log);
+    const int rc = Tool(o).run();
+    setEventLog(nullptr);
+    return rc;
 }

@@ -549,6 +549,67 @@ QList<ServerAttack> sessionAttacks()
     return out;
 }
 
+// Documents' rules on what hangs from a header: a line keeps to its header's place and unit and
+// to the places its own object may be written at, and a ledger or VAT row belongs to a
+// document of its year. The fixture's invoice 001201000905 (numbered at unit 001, in work) is
+// KOMERC's to edit; 001201000906 holds a line on object 002, whose code is the place 002 his
+// group is refused for invoices; 001201000903 names unit 003, which both groups are refused,
+// and has a goods and a money line.
+QList<ServerAttack> documentRuleAttacks()
+{
+    using A = ServerAttack;
+    const QString lines903 = rowsDigest(
+        "(select dokstav, magacin, izlaz from posl2025.rpromet where dokid='001201000903' "
+        "union all select dokstav, '', dug from posl2025.fpromet where dokid='001201000903')");
+    const QString orphans = QStringLiteral(
+        "select (select count(*) from posl2025.gknjiga where dokid='001201999999') "
+        "|| '/' || (select count(*) from posl2025.pdvnalog where dokid='001201999999')");
+    return {
+        {"line on a refused place's object in an own document", A::Komerc, A::Write,
+         "insert into posl2025.rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, izlaz) "
+         "values ('001', '001201000905', 1, '002', '000001', 'I', '201', 5)",
+         rowsDigest("(select magacin, izlaz from posl2025.rpromet where dokid='001201000905')"), "",
+         "select exists (select 1 from posl2025.rpromet where dokid='001201000905' and "
+         "magacin='002')"},
+        {"own line moved to a refused place's object", A::Komerc, A::Write,
+         "update posl2025.rpromet set magacin='002' where dokid='001201000905'",
+         rowsDigest("(select magacin from posl2025.rpromet where dokid='001201000905')"), "",
+         "select bool_and(magacin='002') from posl2025.rpromet where dokid='001201000905'"},
+        {"document with a refused place's object stepped on", A::Komerc, A::Write,
+         "select promenjen from dokument_stt('001', '001201000906', 'U')",
+         "select stt || (select count(*) from posl2025.gknjiga where dokid='001201000906') "
+         "from posl2025.dokument where dokid='001201000906'",
+         "", "select stt='N' from posl2025.dokument where dokid='001201000906'"},
+        {"line of a refused unit's header changed", A::Komerc | A::Prodaja, A::Write,
+         "update posl2025.rpromet set izlaz = 700 where dokid='001201000903'; "
+         "update posl2025.fpromet set dug = 700 where dokid='001201000903'",
+         lines903, "",
+         "select bool_and(izlaz = 700) from posl2025.rpromet where dokid='001201000903'"},
+        {"line of a refused unit's header deleted", A::Komerc | A::Prodaja, A::Write,
+         "delete from posl2025.rpromet where dokid='001201000903'; "
+         "delete from posl2025.fpromet where dokid='001201000903'",
+         lines903, "",
+         "select not exists (select 1 from posl2025.rpromet where dokid='001201000903')"},
+        {"line added to a refused unit's header", A::Komerc | A::Prodaja, A::Write,
+         "insert into posl2025.rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, izlaz) "
+         "values ('001', '001201000903', 2, '001', '000001', 'I', '201', 5)",
+         lines903, "",
+         "select exists (select 1 from posl2025.rpromet where dokid='001201000903' and "
+         "dokstav=2)"},
+        {"ledger row of no document", A::Everyone, A::Write,
+         "insert into posl2025.gknjiga (kid, dokid, vd, konto, dug, pot, datum) "
+         "values ('001','001201999999','201','24100',5000000,0,'2025-06-30')",
+         orphans, "-"},
+        {"VAT row of no document", A::Everyone, A::Write,
+         "insert into posl2025.pdvnalog (kid, dokid, vd, tip, vrsta, tarifa, konto, osnovica, "
+         "porez, priznat, stt) values ('001','001201999999','201','I','R',1,'47000',5000000,"
+         "1000000,1000000,'N')",
+         orphans, "-"},
+        {"ledger row moved off its document", A::Everyone, A::Write,
+         "update posl2025.gknjiga set dokid='001201999999' where dokid='001201000905'", orphans,
+         "-"},
+    };
+}
 } // namespace
 
 class tst_BezbednostAttacks : public QObject
@@ -632,6 +693,23 @@ void tst_BezbednostAttacks::initTestCase()
             "values ('001', '067301000903', 1, '067', '000001', 'U', '301', 1);"),
         false);
     QVERIFY2(refused.ok, qPrintable(refused.message));
+    // The documents' rules: an invoice in work that KOMERC edits (a line, and a ledger row as its
+    // order window writes one), one with a line on object 002, and lines of the unit-003 invoice.
+    const ExecOutcome lines = m_super->exec(
+        QStringLiteral(
+            "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, stt) values "
+            "('001', '001', '201', '2', '000905', '001201000905', '2025-03-03', 'U'),"
+            "('001', '001', '201', '2', '000906', '001201000906', '2025-03-03', 'U');"
+            "insert into posl2025.rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, izlaz) "
+            "values ('001', '001201000905', 9, '001', '000001', 'I', '201', 1),"
+            "('001', '001201000906', 1, '002', '000001', 'I', '201', 5),"
+            "('001', '001201000903', 1, '001', '000001', 'I', '201', 1);"
+            "insert into posl2025.fpromet (kid, dokid, dokstav, vd, tip, konto, dug) "
+            "values ('001', '001201000903', 1, '201', 'I', '20400', 10);"
+            "insert into posl2025.gknjiga (kid, dokid, dokstav, vd, konto, dug, pot, datum) "
+            "values ('001', '001201000905', 1, '201', '20400', 0, 0, '2025-03-03');"),
+        false);
+    QVERIFY2(lines.ok, qPrintable(lines.message));
 }
 
 // The session logged out, then in as the user with the demo's password (his name): "" once in.
@@ -652,8 +730,8 @@ QString tst_BezbednostAttacks::value(const std::shared_ptr<TPostGre> &conn, cons
 
 void tst_BezbednostAttacks::attacksAreRefused()
 {
-    const QStringList faults =
-        test::runServerAttacks(m_db, attacks() + moduleAndUnitAttacks() + sessionAttacks());
+    const QStringList faults = test::runServerAttacks(
+        m_db, attacks() + moduleAndUnitAttacks() + sessionAttacks() + documentRuleAttacks());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -680,23 +758,47 @@ void tst_BezbednostAttacks::programPathsStillWrite()
         {"PRODAJA", "delete from dokument where dokid = '001200000002'",
          "select not exists (select 1 from dokument where dokid = '001200000002') "
          "and not exists (select 1 from gknjiga where dokid = '001200000002')"},
-        {"KOMERC", "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, stt) "
-                   "values ('001', '001', '201', '2', '000779', '001201000779', '2025-05-05', 'N')",
+        {"KOMERC",
+         "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, stt) "
+         "values ('001', '001', '201', '2', '000779', '001201000779', '2025-05-05', 'N')",
          "select exists (select 1 from dokument where dokid = '001201000779')"},
         // Attachments of a firm the user sees: added, replaced and deleted with their objects.
         {"KOMERC", "select arhiva_dodaj('KLI', '0000', '001', 'Novi', '', 'TXT', 'abc') > 0",
          "select arhiva_sadrzaj(lo_oid) = 'abc' from arhiva where naziv = 'Novi'"},
-        {"PRODAJA", "select arhiva_upisi(oid, 'TXT', 'novo') from arhiva where klijent = 'KLI' and dokid = '001' "
-                    "and sifra = 2",
+        {"PRODAJA",
+         "select arhiva_upisi(oid, 'TXT', 'novo') from arhiva where klijent = 'KLI' and dokid = "
+         "'001' "
+         "and sifra = 2",
          "select arhiva_sadrzaj(lo_oid) = 'novo' and ext = 'TXT' from arhiva where klijent = 'KLI' "
          "and dokid = '001' and sifra = 2"},
-        {"KOMERC", "create temp table t_lo as select lo_oid from arhiva where klijent = 'KLI' and dokid = '001' "
-                   "and sifra = 2; delete from arhiva where klijent = 'KLI' and dokid = '001' and sifra = 2",
-         "select count(*) = 1 and not exists (select 1 from pg_largeobject_metadata m join t_lo on m.oid = t_lo.lo_oid) "
+        {"KOMERC",
+         "create temp table t_lo as select lo_oid from arhiva where klijent = 'KLI' and dokid = "
+         "'001' "
+         "and sifra = 2; delete from arhiva where klijent = 'KLI' and dokid = '001' and sifra = 2",
+         "select count(*) = 1 and not exists (select 1 from pg_largeobject_metadata m join t_lo on "
+         "m.oid = t_lo.lo_oid) "
          "from t_lo"},
-        {"PRODAJA", "update lager set minkol = 3, optkol = 4, maxkol = 5, alarm = 6, stt_ulaz = false, "
-                    "stt_izlaz = false, stt = false where kid = '001'",
+        {"PRODAJA",
+         "update lager set minkol = 3, optkol = 4, maxkol = 5, alarm = 6, stt_ulaz = false, "
+         "stt_izlaz = false, stt = false where kid = '001'",
          "select bool_and(minkol = 3 and not stt) from lager where kid = '001'"},
+        // A line of an own document on an allowed object, changed and deleted; a ledger row of
+        // an own document, as the order window writes it.
+        {"KOMERC",
+         "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, izlaz) "
+         "values ('001', '001201000905', 1, '001', '000001', 'I', '201', 5); "
+         "update rpromet set izlaz = 6 where dokid = '001201000905'",
+         "select izlaz = 6 from rpromet where dokid = '001201000905'"},
+        {"KOMERC",
+         "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, izlaz) "
+         "values ('001', '001201000905', 1, '001', '000001', 'I', '201', 5); "
+         "delete from rpromet where dokid = '001201000905'",
+         "select not exists (select 1 from rpromet where dokid = '001201000905')"},
+        {"ADMIN",
+         "insert into gknjiga (kid, dokid, vd, konto, dug, pot, datum) "
+         "values ('001', '001201000905', '201', '24100', 5, 0, '2025-03-03'); "
+         "update gknjiga set dug = 7 where dokid = '001201000905' and konto = '24100'",
+         "select dug = 7 from gknjiga where dokid = '001201000905' and konto = '24100'"},
     };
     for (const Case &c : cases) {
         const auto conn = m_db.connectAgain();

@@ -16,6 +16,7 @@
 #include "db/testsupport/serverattacks.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpgtable.h"
+#include "db/tpostgre.h"
 #include "report/reportengine.h"
 #include "gui/arkon/clipboard.h"
 #include "gui/arkon/tquery.h"
@@ -120,6 +121,17 @@ private:
     TGkKartica *card(const QString &konto, const QString &entitet, const QString &sifra,
                      const QString &polje = QStringLiteral("datum"), const QString &oj = QStringLiteral("***"));
 
+    // Ledger rows of no document, which only posting's owner writes: a fixture's, as the superuser.
+    bool ledgerRows(const QString &sql)
+    {
+        const auto su = m_db.connectAsSuperuser();
+        const zpv::ExecOutcome r =
+            su ? su->exec(u"set search_path to public, root, funkcije, posl2025;"_qs + sql, false)
+               : zpv::ExecOutcome{};
+        if (!r.ok)
+            qWarning("%s: %s", qPrintable(sql), qPrintable(r.message));
+        return r.ok;
+    }
     TestDatabase m_db;
     ScriptedModalService m_modal;
     QPointer<gui::TDialog> m_main;
@@ -142,18 +154,26 @@ void tst_Glavna::initTestCase()
     setGlobalVariable(u"SysApp", app);
     // Lines of a partner kept for the searches and balances: hostile references, two
     // currencies, two organisational units.
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
-        "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra, rac_broj, rac_datum,"
+    QVERIFY(ledgerRows(QStringLiteral(
+        "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra, "
+        "rac_broj, rac_datum,"
         " rac_valuta, rac_poziv, poziv, dug, pot, csd, kurs, devdug, devpot, stt) values"
-        " ('001', '001999000001', 1, '2025-03-01', '999', '1', '001', '99990', 'P', '99901', 'A%B', '2025-03-01', '2025-03-31', 'R-1', 'P-1', 100.10, 0, 'EUR', 117.2, 0.85, 0, 'K'),"
-        " ('001', '001999000001', 2, '2025-03-01', '999', '1', '001', '99990', 'P', '99901', 'AxB', '2025-03-01', null, 'R''2', null, 0.20, 0, 'EUR', 117.2, 0.01, 0, 'K'),"
-        " ('001', '001999000002', 1, '2025-03-05', '999', '2', '002', '99990', 'P', '99901', 'A_C', '2025-03-05', '2025-04-05', null, 'x''y', 0, 50.05, 'USD', 100, 0, 0.5, 'K'),"
-        " ('001', '001999000003', 1, '2025-12-31', '999', '1', '001', '99990', 'P', '99901', 'ŠĐ-1', '2025-12-31', '2026-01-10', null, null, 0.01, 0, 'RSD', 1, 0.01, 0, 'K'),"
+        " ('001', '001999000001', 1, '2025-03-01', '999', '1', '001', '99990', 'P', '99901', "
+        "'A%B', '2025-03-01', '2025-03-31', 'R-1', 'P-1', 100.10, 0, 'EUR', 117.2, 0.85, 0, 'K'),"
+        " ('001', '001999000001', 2, '2025-03-01', '999', '1', '001', '99990', 'P', '99901', "
+        "'AxB', '2025-03-01', null, 'R''2', null, 0.20, 0, 'EUR', 117.2, 0.01, 0, 'K'),"
+        " ('001', '001999000002', 1, '2025-03-05', '999', '2', '002', '99990', 'P', '99901', "
+        "'A_C', '2025-03-05', '2025-04-05', null, 'x''y', 0, 50.05, 'USD', 100, 0, 0.5, 'K'),"
+        " ('001', '001999000003', 1, '2025-12-31', '999', '1', '001', '99990', 'P', '99901', "
+        "'ŠĐ-1', '2025-12-31', '2026-01-10', null, null, 0.01, 0, 'RSD', 1, 0.01, 0, 'K'),"
         // The counterpart, so the books stay even.
-        " ('001', '001999000004', 1, '2025-12-31', '999', '1', '001', '99991', 'N', '', null, '2025-12-31', null, null, null, 0, 50.26, 'RSD', 1, 0, 0, 'K'),"
+        " ('001', '001999000004', 1, '2025-12-31', '999', '1', '001', '99991', 'N', '', null, "
+        "'2025-12-31', null, null, null, 0, 50.26, 'RSD', 1, 0, 0, 'K'),"
         // Another firm's lines, which a user without that firm must not read.
-        " ('002', '002999000001', 1, '2025-03-01', '999', '1', '001', '99990', 'P', '99901', 'B-1', '2025-03-01', null, null, null, 7, 0, 'RSD', 1, 0, 0, 'K'),"
-        " ('002', '002999000001', 2, '2025-03-01', '999', '1', '001', '99991', 'N', '', null, '2025-03-01', null, null, null, 0, 7, 'RSD', 1, 0, 0, 'K');"))));
+        " ('002', '002999000001', 1, '2025-03-01', '999', '1', '001', '99990', 'P', '99901', "
+        "'B-1', '2025-03-01', null, null, null, 7, 0, 'RSD', 1, 0, 0, 'K'),"
+        " ('002', '002999000001', 2, '2025-03-01', '999', '1', '001', '99991', 'N', '', null, "
+        "'2025-03-01', null, null, null, 0, 7, 'RSD', 1, 0, 0, 'K');")));
 }
 
 void tst_Glavna::init()
@@ -654,13 +674,17 @@ void tst_Glavna::receivablesAreAgedOldestFirst()
     const QString kupci = customersAccount().trimmed();
     // Invoices of 100 due 10, 40 and 100 days before the day, one of 70 not yet due, payments
     // of 150, and the counterpart that keeps the books even.
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
-        "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra, rac_valuta, dug, pot, stt)"
-        " select '001', '001998000001', n, date '2025-06-30', '999', '1', '001', k, e, s, v, d, p, 'K' from (values"
-        " (1, '%1', 'P', 'AGE01', date '2025-06-20', 100, 0), (2, '%1', 'P', 'AGE01', date '2025-05-21', 100, 0),"
-        " (3, '%1', 'P', 'AGE01', date '2025-03-22', 100, 0), (4, '%1', 'P', 'AGE01', date '2025-07-10', 70, 0),"
-        " (5, '%1', 'P', 'AGE01', date '2025-06-25', 0, 150), (6, '99991', 'N', '', null, 0, 220)) r(n, k, e, s, v, d, p);")
-                                      .arg(kupci))));
+    QVERIFY(ledgerRows(QStringLiteral("insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, "
+                                      "oj, konto, entitet, sifra, rac_valuta, dug, pot, stt)"
+                                      " select '001', '001998000001', n, date '2025-06-30', '999', "
+                                      "'1', '001', k, e, s, v, d, p, 'K' from (values"
+                                      " (1, '%1', 'P', 'AGE01', date '2025-06-20', 100, 0), (2, "
+                                      "'%1', 'P', 'AGE01', date '2025-05-21', 100, 0),"
+                                      " (3, '%1', 'P', 'AGE01', date '2025-03-22', 100, 0), (4, "
+                                      "'%1', 'P', 'AGE01', date '2025-07-10', 70, 0),"
+                                      " (5, '%1', 'P', 'AGE01', date '2025-06-25', 0, 150), (6, "
+                                      "'99991', 'N', '', null, 0, 220)) r(n, k, e, s, v, d, p);")
+                           .arg(kupci)));
     auto *w = new TGkIzvestaj(m_main);
     openLoaded(w);
     w->edtDatum()->setData(QDate(2025, 6, 30));
@@ -913,24 +937,23 @@ void tst_Glavna::centsBackToAmounts()
 void tst_Glavna::cardPagesReadLaterCarryTheBalances()
 {
     const int n = 1203;
-    QVERIFY(PGEXEC(
-        nullptr,
-        Value(QStringLiteral(
-                  "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, "
-                  "sifra, dug, pot, csd,"
-                  " kurs, devdug, devpot, stt)"
-                  " select '001', '001998' || lpad(i::text, 6, '0'), 1, date '2025-01-01' + i / "
-                  "10, '999', '1', '001',"
-                  " '99980', 'P', '99902', case when i % 2 = 1 then 1.00 else 0 end, case when i % "
-                  "2 = 0 then 0.25 else 0 end,"
-                  " case when i % 2 = 1 then 'EUR' else 'USD' end, 1, case when i % 2 = 1 then "
-                  "0.10 else 0 end,"
-                  " case when i % 2 = 0 then 0.01 else 0 end, 'K' from generate_series(1, %1) i;"
-                  "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, "
-                  "sifra, dug, pot, csd, stt)"
-                  " values ('001', '001998999999', 1, '2025-06-30', '999', '1', '001', '99991', "
-                  "'N', '', 150.25, 602, 'RSD', 'K');")
-                  .arg(n))));
+    QVERIFY(ledgerRows(
+        QStringLiteral(
+            "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, "
+            "sifra, dug, pot, csd,"
+            " kurs, devdug, devpot, stt)"
+            " select '001', '001998' || lpad(i::text, 6, '0'), 1, date '2025-01-01' + i / "
+            "10, '999', '1', '001',"
+            " '99980', 'P', '99902', case when i % 2 = 1 then 1.00 else 0 end, case when i % "
+            "2 = 0 then 0.25 else 0 end,"
+            " case when i % 2 = 1 then 'EUR' else 'USD' end, 1, case when i % 2 = 1 then "
+            "0.10 else 0 end,"
+            " case when i % 2 = 0 then 0.01 else 0 end, 'K' from generate_series(1, %1) i;"
+            "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, "
+            "sifra, dug, pot, csd, stt)"
+            " values ('001', '001998999999', 1, '2025-06-30', '999', '1', '001', '99991', "
+            "'N', '', 150.25, 602, 'RSD', 'K');")
+            .arg(n)));
     TGkKartica *c = card(u"99980"_qs, u"P"_qs, u"99902"_qs);
     TPgTable &ds = c->cursor();
     QCOMPARE(ds.rowCount(), n);

@@ -46,6 +46,19 @@ bool exec(const QString &sql)
     return r.ok;
 }
 
+// Ledger rows of no document, which only posting's owner writes: a fixture's, as the superuser.
+bool ledgerRows(const TestDatabase &db, const QString &sql)
+{
+    const auto su = db.connectAsSuperuser();
+    if (!su)
+        return false;
+    const ExecOutcome r =
+        su->exec(u"set search_path to public, root, funkcije, posl2025;"_qs + sql, false);
+    if (!r.ok)
+        qWarning("%s: %s", qPrintable(sql), qPrintable(r.message + u' ' + r.detail));
+    return r.ok;
+}
+
 QString rows(const QString &dokId)
 {
     return scalar(u"select coalesce(string_agg(aop||':'||tekuca||':'||prethodna, ',' order by aop), '') "
@@ -441,10 +454,11 @@ void tst_Obrasci::annexColumns()
     QCOMPARE(value(kAn, 615), value(kAn, 609) + value(kAn, 610) + value(kAn, 611) + value(kAn, 612)
                                   + value(kAn, 613) + value(kAn, 614));
     // Opening counts only rows of 1 January: a receipt dated then is opening, not turnover.
-    QVERIFY(exec(u"insert into gknjiga (kid, dokid, konto, rac_datum, datum, dug, pot) values "
-                 u"('001', '%1', '02300', '2025-01-01', '2025-01-01', 120000, 0), "
-                 u"('001', '%1', '02300', '2025-06-30', '2025-06-30', 30000, 0), "
-                 u"('001', '%1', '02300', '2025-07-01', '2025-07-01', 0, 10000)"_qs.arg(kAn)));
+    QVERIFY(ledgerRows(
+        m_db, u"insert into gknjiga (kid, dokid, konto, rac_datum, datum, dug, pot) values "
+              u"('001', '%1', '02300', '2025-01-01', '2025-01-01', 120000, 0), "
+              u"('001', '%1', '02300', '2025-06-30', '2025-06-30', 30000, 0), "
+              u"('001', '%1', '02300', '2025-07-01', '2025-07-01', 0, 10000)"_qs.arg(kAn)));
     build(Vrsta::Aneks, kAn);
     QCOMPARE(value(kAn, 605), 120.0);
     QCOMPARE(value(kAn, 606), 30.0);
@@ -528,9 +542,10 @@ void tst_Obrasci::failureLeavesTheOldStatement()
                  u"if new.aop = 110 then raise exception 'aop 110 odbijen'; end if; return new; end $$"_qs));
     QVERIFY(exec(u"create trigger odbij_aop before insert on posl2025.zpromet for each row "
                  u"execute function pg_temp.odbij_aop()"_qs));
-    QVERIFY(exec(u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
-                 u"('001', 'TEST00000003', '20400', '2025-06-30', '2025-06-30', 5000, 0), "
-                 u"('001', 'TEST00000003', '61200', '2025-06-30', '2025-06-30', 0, 5000)"_qs));
+    QVERIFY(ledgerRows(
+        m_db, u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
+              u"('001', 'TEST00000003', '20400', '2025-06-30', '2025-06-30', 5000, 0), "
+              u"('001', 'TEST00000003', '61200', '2025-06-30', '2025-06-30', 0, 5000)"_qs));
     const QString box = build(Vrsta::BilansStanja, kBs);
     QVERIFY2(box.startsWith(u"Greška|Obrazac nije kreiran: "_qs) && box.contains(u"aop 110 odbijen"_qs)
                  && !box.contains(u"uspesno"_qs),
@@ -557,12 +572,13 @@ void tst_Obrasci::thousands()
                  u"p5=005;;A201-A204;5;Negativno;*\n"
                  u"p6=006;;A205+7;6;Vidi nulu;*\n"
                  u"p7=007;;;7;Naslov;N\n' where sifra='bu'"_qs));
-    QVERIFY(exec(u"insert into gknjiga (kid, dokid, konto, rac_datum, datum, dug, pot) values "
-                 u"('001', '%1', '69901', '2025-03-01', '2025-03-01', 0, 499), "
-                 u"('001', '%1', '69902', '2025-12-31', '2025-12-31', 0, 500), "
-                 u"('001', '%1', '69903', '2025-03-01', '2025-03-01', 900, 0), "
-                 u"('001', '%1', '69902', '2026-01-01', '2026-01-01', 0, 70000), "
-                 u"('001', '%1', '69902', '2024-12-31', '2024-12-31', 0, 70000)"_qs.arg(kBu)));
+    QVERIFY(ledgerRows(
+        m_db, u"insert into gknjiga (kid, dokid, konto, rac_datum, datum, dug, pot) values "
+              u"('001', '%1', '69901', '2025-03-01', '2025-03-01', 0, 499), "
+              u"('001', '%1', '69902', '2025-12-31', '2025-12-31', 0, 500), "
+              u"('001', '%1', '69903', '2025-03-01', '2025-03-01', 900, 0), "
+              u"('001', '%1', '69902', '2026-01-01', '2026-01-01', 0, 70000), "
+              u"('001', '%1', '69902', '2024-12-31', '2024-12-31', 0, 70000)"_qs.arg(kBu)));
     build(Vrsta::BilansUspeha, kBu);
     QCOMPARE(rows(kBu), u"201:0:0,202:1:0,203:0:0,204:1:0,205:0:0,206:7:0,207:0:0"_qs);
     QVERIFY(exec(u"delete from gknjiga where dokid='%1'"_qs.arg(kBu)));
@@ -654,9 +670,10 @@ void tst_Obrasci::ledgers()
     for (const QString &row : ledger.split(u';')) {
         const QStringList f = row.split(u' ');
         const QString datum = f.value(3, u"2025-06-30"_qs);
-        QVERIFY(exec(u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
-                     u"('077', 'TEST00000001', '%1', '%4', '%5', %2, %3)"_qs.arg(
-                         f[0], f[1], f[2], datum, f.value(4, datum))));
+        QVERIFY(ledgerRows(
+            m_db, u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
+                  u"('077', 'TEST00000001', '%1', '%4', '%5', %2, %3)"_qs.arg(
+                      f[0], f[1], f[2], datum, f.value(4, datum))));
     }
     m_modal.take();
     buildStatement(Vrsta::BilansStanja, firm, bsDok);
@@ -680,15 +697,17 @@ void tst_Obrasci::refusedBalances()
 {
     build(Vrsta::BilansStanja, kBs);
     const QString before = rows(kBs);
-    QVERIFY(exec(u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
-                 u"('001', 'TEST00000002', '20400', '2025-06-30', '2025-06-30', 1000, 0)"_qs));
+    QVERIFY(ledgerRows(
+        m_db, u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
+              u"('001', 'TEST00000002', '20400', '2025-06-30', '2025-06-30', 1000, 0)"_qs));
     QCOMPARE(build(Vrsta::BilansStanja, kBs),
              u"Greška|Obrazac nije kreiran: Glavna knjiga do 31.12.2025 nije u ravnotezi: dugovna strana je veca za 1000.00."_qs);
     QCOMPARE(rows(kBs), before);
     QVERIFY(exec(u"delete from gknjiga where dokid='TEST00000002'"_qs));
-    QVERIFY(exec(u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
-                 u"('001', 'TEST00000002', '30000', '2025-06-30', '2025-06-30', 1234.5, 0), "
-                 u"('001', 'TEST00000002', '24100', '2025-06-30', '2025-06-30', 0, 1234.5)"_qs));
+    QVERIFY(ledgerRows(
+        m_db, u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
+              u"('001', 'TEST00000002', '30000', '2025-06-30', '2025-06-30', 1234.5, 0), "
+              u"('001', 'TEST00000002', '24100', '2025-06-30', '2025-06-30', 0, 1234.5)"_qs));
     QCOMPARE(build(Vrsta::BilansStanja, kBs),
              u"Greška|Obrazac nije kreiran: Dugovni saldo konta 300 (%1) nema poziciju u obrascu bilansa stanja."_qs
                  .arg(scalar(u"select to_char(sum(dug-pot), 'FM9999999990.00') from gknjiga where kid='001' and konto like '300%'"_qs)));
