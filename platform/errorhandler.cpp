@@ -9,22 +9,35 @@ namespace zpv {
 namespace {
 thread_local std::vector<ErrorHandlerFn> t_handlers;
 thread_local std::optional<ErrorInfo> t_break;
+// Whether t_break holds a request: read around every script run and native call, and a plain
+// flag needs none of the set-up the optional's thread-local storage does.
+#if defined(__GNUC__) && defined(Q_OS_LINUX)
+thread_local bool t_breakSet __attribute__((tls_model("initial-exec"))) = false;
+#else
+thread_local bool t_breakSet = false;
+#endif
 } // namespace
 
 bool breakRequested()
 {
-    return t_break.has_value();
+    return t_breakSet;
 }
 
 void clearBreakRequest()
 {
-    t_break.reset();
+    if (t_breakSet) {
+        t_break.reset();
+        t_breakSet = false;
+    }
 }
 
 std::optional<ErrorInfo> takeBreakRequest()
 {
+    if (!t_breakSet)
+        return std::nullopt;
     std::optional<ErrorInfo> out = std::move(t_break);
     t_break.reset();
+    t_breakSet = false;
     return out;
 }
 
@@ -41,8 +54,10 @@ ErrorAction raiseError(const ErrorInfo &info)
             action = ErrorAction::Break;
         }
         t_handlers.push_back(std::move(fn));
-        if (action == ErrorAction::Break)
+        if (action == ErrorAction::Break) {
             t_break = info;
+            t_breakSet = true;
+        }
         return action;
     }
     eventLog().write(EventLog::Type::Error,

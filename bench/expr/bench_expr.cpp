@@ -185,6 +185,13 @@ void BM_SideBySidePairs(benchmark::State &state)
             sum += block->eval(sets[i & 1]).number();
         return sum;
     };
+    // The same evaluations as a caller makes them: through run(), each answering a Result.
+    const auto runBatch = [&] {
+        double sum = 0;
+        for (size_t i = 0; i < kBatch; ++i)
+            sum += script::run(block, sets[i & 1]).value().number();
+        return sum;
+    };
     const auto luaBatch = [&] {
         double sum = 0;
         for (size_t i = 0; i < kBatch; ++i) {
@@ -212,28 +219,35 @@ void BM_SideBySidePairs(benchmark::State &state)
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    std::vector<double> engine, lua, ratios;
+    std::vector<double> engine, run, lua, ratios, runRatios;
     for (auto _ : state) {
         timed(engineBatch); // warm-up round
+        timed(runBatch);
         timed(luaBatch);
         for (int p = 0; p < kPairs; ++p) {
-            double e, l;
+            double e, r, l;
             if (p % 2 == 0) {
                 e = timed(engineBatch);
+                r = timed(runBatch);
                 l = timed(luaBatch);
             } else {
                 l = timed(luaBatch);
+                r = timed(runBatch);
                 e = timed(engineBatch);
             }
             engine.push_back(e);
+            run.push_back(r);
             lua.push_back(l);
             ratios.push_back(e / l);
+            runRatios.push_back(r / l);
         }
     }
     lua_close(L);
     state.counters["engine_ns"] = median(engine);
+    state.counters["run_ns"] = median(run);
     state.counters["lua_ns"] = median(lua);
     state.counters["ratio_median"] = median(ratios);
+    state.counters["run_ratio_median"] = median(runRatios);
     state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
     state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
 }

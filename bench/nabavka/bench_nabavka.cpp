@@ -1,12 +1,14 @@
 // Purchasing over a large firm on the real server: a catalogue of ZPV_BENCH_ROWS items (200000
 // unless given) in one shop, 50 suppliers with 500000 terms (each supplier on a twentieth of
-// the catalogue), and a year of 100000 issue documents of three lines each in the shop. Measured: one supplier's price list with
-// the other suppliers' terms of the marked item, the whole catalogue against one supplier, and
-// the requisition of the shop in both versions. Needs the test cluster (PG* variables) and its
-// template database; without them it says so and runs nothing.
+// the catalogue), and a year of 100000 issue documents of three lines each in the shop. Measured:
+// one supplier's price list with the other suppliers' terms of the marked item, the whole catalogue
+// against one supplier (each also as its statement alone, plain and as a declared cursor), and the
+// requisition of the shop in both versions. Needs the test cluster (PG* variables) and its template
+// database; without them it says so and runs nothing.
 #include "bench/support/serverbench.h"
 #include "db/pgquery.h"
 #include "db/tpgtable.h"
+#include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "gui/teditstring.h"
 #include "gui/membername.h"
@@ -67,6 +69,65 @@ void BM_WholeCatalogueWithOneSupplier(benchmark::State &state)
     priceList(state, false);
 }
 
+// The search's own statement, as the window sends it, alone: loaded whole as a plain statement,
+// or declared as a held cursor (run to its end on the server, as a paged grid declares it)
+// and counted.
+void priceListStatement(benchmark::State &state, bool defined, bool declared)
+{
+    TRobCen w;
+    openFor(w.inpParam());
+    w.create();
+    qobject_cast<gui::TEditString *>(gui::memberChild(&w, u"EdtDob"))
+        ->setData(Value(QStringLiteral("D0007")));
+    qobject_cast<QCheckBox *>(gui::memberChild(&w, u"ChkDef"))->setChecked(defined);
+    w.trazi();
+    BoundStatement s = boundStatement(w.qryValue());
+    s.text = s.text.trimmed();
+    while (s.text.endsWith(u';'))
+        s.text.chop(1);
+    const BoundStatement declare{
+        QStringLiteral("declare bench_cenovnik scroll cursor with hold for ") + s.text, s.params};
+    int rows = 0;
+    for (auto _ : state) {
+        if (declared) {
+            if (!PGEXEC(nullptr, declare)) {
+                state.SkipWithError("declare failed");
+                break;
+            }
+            const ResultPtr moved =
+                PGUSE(nullptr, Value(QStringLiteral("move forward all in bench_cenovnik")));
+            rows = moved ? moved->cmdTuples().toInt() : -1;
+            PGCLOSE(moved);
+            PGEXEC(nullptr, Value(QStringLiteral("close bench_cenovnik")));
+        } else {
+            const ResultPtr r = PGUSE(nullptr, s);
+            rows = r ? r->rows() : -1;
+            PGCLOSE(r);
+        }
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_SupplierPriceListStatement(benchmark::State &state)
+{
+    priceListStatement(state, true, false);
+}
+
+void BM_SupplierPriceListCursor(benchmark::State &state)
+{
+    priceListStatement(state, true, true);
+}
+
+void BM_WholeCatalogueStatement(benchmark::State &state)
+{
+    priceListStatement(state, false, false);
+}
+
+void BM_WholeCatalogueCursor(benchmark::State &state)
+{
+    priceListStatement(state, false, true);
+}
+
 void requisition(benchmark::State &state, const char *version)
 {
     TRobTreb w;
@@ -117,6 +178,10 @@ void BM_RequisitionStockLevels(benchmark::State &state)
 
 BENCHMARK(BM_SupplierPriceList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeCatalogueWithOneSupplier)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SupplierPriceListStatement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SupplierPriceListCursor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCatalogueStatement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCatalogueCursor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequisitionWeekly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequisitionStockLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequisitionStockLevelsWindow)->Unit(benchmark::kMillisecond);

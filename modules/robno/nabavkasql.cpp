@@ -15,43 +15,91 @@ const QStringList cenPrazno = {
                    "0 as val, 0 as ecena, 0 as ccena, 0 as oid, 0 as coid;"),
 };
 
+namespace {
+
+// The pieces of the two searches: the columns, the catalogue's items passing the panel, their
+// tariff and stock row in the object, the chosen supplier's terms.
+const QStringList kCenKolone = {
+    QStringLiteral(
+        "select case when c.sifra is not null then true else false end as stt, a.sifra as id, "
+        "a.orgsifra as sifra, a.barkod, a.naziv, a.tarifa as t, t.stopa, c.cena as ncena, c.rabat, "
+        "c.marza, case $VRSTA when '1' then c.cena*(100+c.marza)*(100+t.stopa)/10000 else "
+        "c.cena*(100+c.marza)/100 end as pcena, c.valuta as val, l.cena as ecena, l.cena as ccena, "
+        "a.oid, c.oid as coid"),
+};
 // A barcode shared by several items lists them all instead of failing the whole search.
-const QStringList cenTrazi = {
-    QStringLiteral("select case when c.sifra is not null then true else false end as stt, a.sifra as id, "
-                   "a.orgsifra as sifra, a.barkod, a.naziv, a.tarifa as t, t.stopa, c.cena as ncena, c.rabat, "
-                   "c.marza, case $VRSTA when '1' then c.cena*(100+c.marza)*(100+t.stopa)/10000 else "
-                   "c.cena*(100+c.marza)/100 end as pcena, c.valuta as val, l.cena as ecena, l.cena as ccena, "
-                   "a.oid, c.oid as coid"),
-    QStringLiteral("from (select maska, sifra, orgsifra, barkod, naziv, jm, tarifa, oid"),
+const QStringList kCenArtikli = {
+    QStringLiteral("(select maska, sifra, orgsifra, barkod, naziv, jm, tarifa, oid"),
     QStringLiteral("from artikli"),
     QStringLiteral("where maska=$MASKA"),
-    QStringLiteral("and case $STTGEN when 0 then status=false when 1 then status=true else true end"),
+    QStringLiteral(
+        "and case $STTGEN when 0 then status=false when 1 then status=true else true end"),
     QStringLiteral("and case when $CHKSIFRA  then orgsifra in (@SIFLISTA) else true end"),
     QStringLiteral("and case when $CHKORG    then org_grp  in (@ORGLISTA) else true end"),
-    QStringLiteral("and case when $CHKNAZIV  then to_ascii(naziv) ilike to_ascii('%@NAZIV%') else true end"),
+    QStringLiteral(
+        "and case when $CHKNAZIV  then to_ascii(naziv) ilike to_ascii('%@NAZIV%') else true end"),
     QStringLiteral("and case when $CHKJM     then jm=$JM else true end"),
     QStringLiteral("and case when $CHKPROIZV then proizvodjac=$PROIZV else true end"),
-    QStringLiteral("and case when $CHKBARKOD then sifra in (select sifra from artikli_bkd where maska=$MASKA and "
+    QStringLiteral("and case when $CHKBARKOD then sifra in (select sifra from artikli_bkd where "
+                   "maska=$MASKA and "
                    "barkod=$BARKOD) else true end"),
-    QStringLiteral("and case when $CHKGRUPA  then sifra in (select sifra from artikli_lnk where maska=$MASKA and "
+    QStringLiteral("and case when $CHKGRUPA  then sifra in (select sifra from artikli_lnk where "
+                   "maska=$MASKA and "
                    "grupa=$GRUPA) else true end"),
     QStringLiteral("and case when $CHKTIP    then tip=$TIP else true end"),
     QStringLiteral("and case when $CHKTARIFA then tarifa=$TARIFA else true end #OID) a"),
+};
+const QStringList kCenLager = {
     QStringLiteral("left outer join tarife t on t.sifra=a.tarifa"),
     QStringLiteral("left outer join (select *"),
     QStringLiteral("from lager"),
     QStringLiteral("where kid=$KLIJENT and magacin=$MAGACIN"),
-    QStringLiteral("and case $STTULAZ  when 0 then stt_ulaz=false  when 1 then stt_ulaz=true  else true end"),
-    QStringLiteral("and case $STTIZLAZ when 0 then stt_izlaz=false when 1 then stt_izlaz=true else true end"),
-    QStringLiteral("and case $STTOBJ   when 0 then stt=false       when 1 then stt=true       else true end) l "
+    QStringLiteral(
+        "and case $STTULAZ  when 0 then stt_ulaz=false  when 1 then stt_ulaz=true  else true end"),
+    QStringLiteral(
+        "and case $STTIZLAZ when 0 then stt_izlaz=false when 1 then stt_izlaz=true else true end"),
+    QStringLiteral("and case $STTOBJ   when 0 then stt=false       when 1 then stt=true       else "
+                   "true end) l "
                    "on l.sifra=a.sifra"),
-    QStringLiteral("left outer join (select *"),
-    QStringLiteral("from cenovnik"),
-    QStringLiteral("where kid=$KLIJENT and tip='U' and vrsta='F' and entitet='P' and id=$PARTNER and "
-                   "objekat='000') c on c.sifra=a.sifra"),
-    QStringLiteral("where case when $PRIKAZ then c.sifra is not null else true end"),
-    QStringLiteral("order by a.orgsifra;"),
 };
+const QStringList kCenUslovi = {
+    QStringLiteral("(select *"),
+    QStringLiteral("from cenovnik"),
+    QStringLiteral(
+        "where kid=$KLIJENT and tip='U' and vrsta='F' and entitet='P' and id=$PARTNER and "
+        "objekat='000') c"),
+};
+
+QStringList joined(std::initializer_list<QStringList> parts)
+{
+    QStringList out;
+    for (const QStringList &p : parts)
+        out += p;
+    return out;
+}
+
+} // namespace
+
+// Every item of the catalogue, the terms joined to it outward.
+const QStringList cenTrazi =
+    joined({kCenKolone,
+            {QStringLiteral("from")},
+            kCenArtikli,
+            kCenLager,
+            {QStringLiteral("left outer join")},
+            kCenUslovi,
+            {QStringLiteral("on c.sifra=a.sifra"), QStringLiteral("order by a.orgsifra;")}});
+
+// Only the items with terms: the supplier's terms first (one range of their key), each joined
+// to its item, so the statement never reads the rest of the catalogue.
+const QStringList cenTraziDef = joined({kCenKolone,
+                                        {QStringLiteral("from")},
+                                        kCenUslovi,
+                                        {QStringLiteral("join")},
+                                        kCenArtikli,
+                                        {QStringLiteral("on a.sifra=c.sifra")},
+                                        kCenLager,
+                                        {QStringLiteral("order by a.orgsifra;")}});
 
 const QStringList cenOstali = {
     QStringLiteral("select p.sifra, p.naziv, c.cena as ncena, c.rabat, c.marza, case $VRSTA when '1' "

@@ -11,9 +11,11 @@
 // whose @NAME places take the texts the windows build from fixed lists and numbers.
 namespace zpv::robno::sql {
 
-// The price list's placeholder row, its search and the other suppliers' terms of one item.
+// The price list's placeholder row, its search (every item, or only those with the supplier's
+// terms) and the other suppliers' terms of one item.
 extern const QStringList cenPrazno;
 extern const QStringList cenTrazi;
+extern const QStringList cenTraziDef;
 extern const QStringList cenOstali;
 // The supplier look-up by code, tax number, registration number or name: $1 the typed text, $2
 // the same as a LIKE pattern (likeEscaped).

@@ -225,7 +225,9 @@ void TRobCen::trazi()
         m_infDob->setText(list ? list->currentText().trimmed() : QString());
     }
     TQuery &q = *TQuery::from(m_qry);
-    q.setQuery(sql::cenTrazi.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    const bool defined = m_chkDef->isChecked();
+    q.setQuery((defined ? sql::cenTraziDef : sql::cenTrazi).join(QStringLiteral("\r\n")) +
+               QStringLiteral("\r\n"));
     q.setParam(u"Klijent", Value(currentFirm()));
     q.setParam(u"Maska", in.get(u"Maska"));
     q.setParam(u"Magacin", in.get(u"Sifra"));
@@ -234,7 +236,7 @@ void TRobCen::trazi()
     q.setParam(u"ChkJm", Value(false));
     q.setParam(u"Jm", Value(QString()));
     q.setParam(u"Partner", Value(m_edtDob->getData().text().trimmed()));
-    q.setParam(u"Prikaz", Value(m_chkDef->isChecked()));
+    q.setParam(u"Prikaz", Value(defined));
 
     const double start = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
     m_ds->refresh();

@@ -40,8 +40,8 @@ Result<Value> run(const BlockPtr &block, std::span<const Value> args)
         return Value();
     clearBreakRequest();
     Value v = block->eval(args);
-    if (std::optional<ErrorInfo> info = takeBreakRequest())
-        return abandoned(*info);
+    if (breakRequested()) [[unlikely]]
+        return abandoned(*takeBreakRequest());
     return v;
 }
 

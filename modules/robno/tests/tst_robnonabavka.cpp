@@ -105,6 +105,8 @@ private Q_SLOTS:
     void menuRowsOpenTheWindows_data();
     void menuRowsOpenTheWindows();
     void priceListOpensAndSearches();
+    void definedItemsAreTheListsItemsWithTerms_data();
+    void definedItemsAreTheListsItemsWithTerms();
     void termsEnteredCorrectedDeleted();
     void sellingPriceByObjectKind_data();
     void sellingPriceByObjectKind();
@@ -300,6 +302,54 @@ void tst_RobnoNabavka::priceListOpensAndSearches()
     call(w, "Add");
     call(w, "Del");
     call(w, "RabPrimeni");
+}
+
+void tst_RobnoNabavka::definedItemsAreTheListsItemsWithTerms_data()
+{
+    QTest::addColumn<int>("sttGen");
+    QTest::addColumn<int>("sttObj");
+    QTest::addColumn<QString>("naziv");
+    QTest::newRow("active items, stock rows of active items") << 1 << 1 << QString();
+    QTest::newRow("inactive items") << 0 << 2 << QString();
+    QTest::newRow("every item, stock rows of inactive items") << 2 << 0 << QString();
+    QTest::newRow("a name part") << 2 << 2 << u"a"_qs;
+}
+
+// "Prikaži samo definisane artikle" lists, column for column and in the same order, exactly the
+// rows of the whole list that have the supplier's terms, whatever the panel's conditions.
+void tst_RobnoNabavka::definedItemsAreTheListsItemsWithTerms()
+{
+    QFETCH(int, sttGen);
+    QFETCH(int, sttObj);
+    QFETCH(QString, naziv);
+    TRobCen *w = priceList(kShop);
+    QVERIFY(w);
+    panelControl<robno::TriStateBox>(w->filter(), "SttGen")->setState(sttGen);
+    panelControl<robno::TriStateBox>(w->filter(), "SttObj")->setState(sttObj);
+    panelControl<QCheckBox>(w->filter(), "ChkNaziv")->setChecked(!naziv.isEmpty());
+    panelControl<gui::TEditString>(w->filter(), "EdtNaziv")->setData(Value(naziv));
+    const auto rows = [w](bool onlyWithTerms) {
+        QStringList out;
+        TPgTable *ds = w->ds();
+        for (int r = 1; r <= ds->rowCount(); ++r) {
+            ds->goTo(r);
+            if (onlyWithTerms && !ds->get(Value(u"stt"_qs)).logical())
+                continue;
+            QStringList cells;
+            for (const char *c : {"stt", "id", "sifra", "naziv", "stopa", "ncena", "rabat", "marza",
+                                  "pcena", "val", "ecena", "ccena", "oid", "coid"})
+                cells << col(ds, c);
+            out << cells.join(u'|');
+        }
+        return out;
+    };
+    search(w, u"00001"_qs, false);
+    const QStringList whole = rows(true);
+    search(w, u"00001"_qs, true);
+    const QStringList defined = rows(false);
+    QVERIFY(!defined.isEmpty() || sttGen == 0);
+    QCOMPARE(defined, whole);
+    w->close();
 }
 
 void tst_RobnoNabavka::termsEnteredCorrectedDeleted()

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void noHandlerGoesOn();
     void endlessRecursionIsAnError();
     void errorTrapRecordsTheFirstError();
+    void runsOneAfterAnother();
 };
 
 void tst_Errors::initTestCase()
@@ -190,6 +191,36 @@ void tst_Errors::errorTrapRecordsTheFirstError()
     QVERIFY(trap.failed());
     QCOMPARE(trap.info().operation, QStringLiteral("+"));
     QVERIFY(sameValue(Value::array(trap.info().args), Value::list("Firma", 1)));
+}
+
+// Evaluations in a row, as a loop over rows makes them: an abandoned one answers its error and
+// the next goes on; a break request that C++ code left between them abandons none.
+void tst_Errors::runsOneAfterAnother()
+{
+    RecordingHandler handler(ErrorAction::Break);
+    const BlockPtr block = script::compileBlock(QStringLiteral("{|x| x + 1}")).value();
+    const auto evaluate = [&](const Value &x) {
+        const Value args[] = {x};
+        return script::run(block, args);
+    };
+    const Result<Value> first = evaluate(Value(1));
+    QVERIFY(first.ok());
+    QCOMPARE(first.value().number(), 2.0);
+    const Result<Value> failed = evaluate(Value(QStringLiteral("a")));
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.error().message, QStringLiteral("Neispravan tip argumenta"));
+    QVERIFY(!breakRequested());
+    {
+        ErrorInfo left;
+        left.description = QStringLiteral("ostavljeno");
+        ErrorTrap trap; // answers Break outside any script: the request stays behind
+        raiseError(left);
+    }
+    QVERIFY(breakRequested());
+    const Result<Value> next = evaluate(Value(3));
+    QVERIFY(next.ok());
+    QCOMPARE(next.value().number(), 4.0);
+    QCOMPARE(handler.errors.size(), size_t(1));
 }
 
 QTEST_GUILESS_MAIN(tst_Errors)
