@@ -818,6 +818,7 @@ private Q_SLOTS:
     void definerFunctionsIgnoreTemporaryObjects();
     void everyTableHasItsWriters_data();
     void everyTableHasItsWriters();
+    void refusalsSayWhoWrites();
 
 private:
     QString value(const std::shared_ptr<TPostGre> &conn, const QString &sql);
@@ -1682,4 +1683,56 @@ void tst_BezbednostAttacks::everyTableHasItsWriters()
     for (int r = 0; out.result && r < out.result->rows(); ++r)
         found << out.result->rawText(r, 0);
     QCOMPARE(found, faults);
+}
+
+// Each class refuses in its own words, naming the table (and the modules of a module's class).
+void tst_BezbednostAttacks::refusalsSayWhoWrites()
+{
+    struct Case
+    {
+        const char *user; // empty: a session with no login
+        const char *sql;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"", "update komitenti set naziv = 'Napad'",
+         "Upis u tabelu komitenti nije dozvoljen bez prijave korisnika."},
+        {"KOMERC", "update posl2025.kasa_dok set iznos = 0",
+         "Podatke tabele kasa_dok vodi sam program: ne menjaju se neposredno."},
+        {"PRODAJA", "update posl2025.komitenti_saldo set stanje = 0",
+         "Podatke tabele komitenti_saldo vodi sam program: ne menjaju se neposredno."},
+        {"PRODAJA", "update komitenti set naziv = 'Napad'",
+         "Podatke tabele komitenti menja samo korisnik s pravom na KOMITENTI."},
+        {"KOMERC", "update partneri set pib = '999999999' where sifra = '00101'",
+         "Podatke tabele partneri menja samo korisnik s pravom na PARTNERI."},
+        {"KOMERC", "update radnici_obustave set iznos = 50000",
+         "Podatke tabele radnici_obustave menja samo korisnik s pravom na RADNICI ili ZARADE."},
+        {"KOMERC", "update tekuci set rn_racun = '9999999999999' where entitet = 'P'",
+         "Ove redove tabele tekuci (entitet = 'P') menja samo korisnik s pravom na PARTNERI ili "
+         "BANKE."},
+        {"PRODAJA", "delete from avans where vrsta = 'R'",
+         "Ove redove tabele avans vodi sam program: ne menjaju se neposredno (vrsta = 'R')."},
+        {"PRODAJA", "delete from posl2025.kasa_stav where kid = '001'",
+         "Ove redove tabele kasa_stav vodi sam program"},
+        {"KOMERC", "delete from korisnik_act_mail",
+         "Dnevnik korisnik_act_mail se samo dopisuje: upisani redovi se ne menjaju i ne brišu."},
+        {"ADMIN", "update korisnik_act_print set info = ''",
+         "Dnevnik korisnik_act_print se samo dopisuje"},
+        {"KOMERC", "select funkcije.tavio_slika_upisi('001', '', 1, 'x'::bytea)",
+         "Slike reona menja samo korisnik s pravom na TAVIO."},
+    };
+    for (const Case &c : cases) {
+        const auto conn = m_db.connectAgain();
+        QVERIFY(conn);
+        QCOMPARE(relogin(conn, QString::fromLatin1(c.user)), QString());
+        conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025; begin;"),
+                   false);
+        const ExecOutcome out = conn->exec(QString::fromLatin1(c.sql), false);
+        conn->exec(QStringLiteral("rollback;"), false);
+        QVERIFY2(!out.ok && out.sqlState == u"42501" &&
+                     out.message.contains(QString::fromUtf8(c.said)),
+                 qPrintable(QStringLiteral("%1 %2: %3")
+                                .arg(QString::fromLatin1(c.user), QString::fromLatin1(c.sql),
+                                     out.message)));
+    }
 }
