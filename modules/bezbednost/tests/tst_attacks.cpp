@@ -628,6 +628,11 @@ QList<ServerAttack> writerClassAttacks()
          "select count(*) from root.korisnik_act_print", "",
          "select exists (select 1 from korisnik_act_print where naziv = 'Napad')"},
 
+        // A code book every register adds to from its fields: any logged-in user, nobody else.
+        {"free code book without a login", A::NoLogin, A::Write,
+         "update valute set naziv = 'Napad'", rowsDigest("(select naziv from root.valute)"), "",
+         "select bool_and(naziv = 'Napad') from valute"},
+
         // Transport lines keep to their firm.
         {"another firm's transport lines", A::Everyone, A::Read,
          "select (select count(*) from trans_linije where klijent = '002') "
@@ -1007,6 +1012,9 @@ void tst_BezbednostAttacks::programPathsStillWrite()
          "insert into korisnik_act_print (korisnik,hid,sifra,naziv,vd,vid,param,tip,info,vreme) "
          "values ('02', null, '001', 'Faktura', '', '', '', 'VIEW', '', now()::timestamp)",
          "select count(*) = 1 and bool_and(korisnik = '02' and id = 1) from korisnik_act_print"},
+        // A code book free for every logged-in user.
+        {"KOMERC", "update valute set status = false where sifra = 'EUR'",
+         "select not status from valute where sifra = 'EUR'"},
         // The promotions editor's test receipt of the session.
         {"PRODAJA",
          "insert into kasa_stav (kid, dokid, dokstav, sifra, kol, cena, iznos) values "
