@@ -14,6 +14,10 @@ begin
     if not (p_klijent::bpchar = any (zastita.firme())) then
         raise exception 'Reon [%] ne postoji.', p_reon using errcode = 'no_data_found';
     end if;
+    -- the areas are the hospitality module's, as the table's writes are
+    if not zastita.modul_dozvoljen('{TAVIO}') then
+        raise exception 'Slike reona menja samo korisnik s pravom na TAVIO.' using errcode = '42501';
+    end if;
     select r.slika into staro from root.tavio_reoni r
     where r.klijent = p_klijent and r.objekat = p_objekat and r.sifra = p_reon
     for update;

@@ -136,8 +136,9 @@ private Q_SLOTS:
         QCOMPARE(rule(QStringLiteral("select count(*) as n from kasa_stav where kid='002'"), komerc),
                  QStringLiteral("[{\"n\": 0}]"));
         // The session may write again once the rule has run.
-        QVERIFY(m_db.connection()->exec(QStringLiteral("update posl2025.kasa_stav set pop_uslov='' "
-                                                       "where kid='001' and dokid='001255000777'"))
+        QVERIFY(m_db.connection()
+                    ->exec(QStringLiteral("update posl2025.kasa_stav set pop_uslov='' "
+                                          "where kid='001' and dokid='TST000000001'"))
                     .ok);
     }
 

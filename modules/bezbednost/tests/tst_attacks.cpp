@@ -493,6 +493,157 @@ QList<ServerAttack> moduleAndUnitAttacks()
     };
 }
 
+// Tables by their writers' class (the fixture takes the partners' and items' menus from KOMERC's
+// group; PRODAJA keeps them): a module's registers, what the program keeps itself, and the
+// users' own rows.
+QList<ServerAttack> writerClassAttacks()
+{
+    using A = ServerAttack;
+    const int noPartners = A::NoLogin | A::Komerc;
+    const QString lo =
+        QStringLiteral("select count(*) || ':' || coalesce(md5(string_agg(md5(lo_get(oid)), ',' "
+                       "order by oid)), '') "
+                       "from pg_largeobject_metadata");
+    return {
+        // A module's registers: written with the module in the menu, read by every document.
+        {"partner's bank account redirected", noPartners, A::Write,
+         "update root.tekuci set rn_banka='999', rn_racun='9999999999999' where entitet='P' and "
+         "id='00101'",
+         rowsDigest("(select rn_banka, rn_racun from root.tekuci where entitet='P')"), "",
+         "select bool_and(rn_racun='9999999999999') from tekuci where entitet='P' and id='00101'"},
+        {"partner's account added", noPartners, A::Write,
+         "insert into root.tekuci (entitet, id, rn_banka, rn_racun) values ('P', '00101', '999', "
+         "'9999999999999')",
+         rowsDigest("(select rn_banka, rn_racun from root.tekuci where entitet='P')"), "",
+         "select exists (select 1 from tekuci where entitet='P' and rn_racun='9999999999999')"},
+        {"partner's tax number", noPartners, A::Write,
+         "update partneri set pib='999999999' where sifra='00101'",
+         rowsDigest("(select pib from partneri)"), "",
+         "select pib='999999999' from partneri where sifra='00101'"},
+        {"items renamed", noPartners, A::Write, "update artikli set naziv='Napad'",
+         rowsDigest("(select naziv from artikli)"), "",
+         "select bool_and(naziv='Napad') from artikli"},
+        {"service customers renamed", A::Everyone, A::Write, "update komitenti set naziv='Napad'",
+         rowsDigest("(select naziv from komitenti)"), "",
+         "select bool_and(naziv='Napad') from komitenti"},
+        {"fixed-asset register deleted", A::Everyone, A::Write, "delete from root.sredstva",
+         "select count(*) from root.sredstva", "",
+         "select not exists (select 1 from root.sredstva)"},
+        {"depreciation account of the asset groups", A::Everyone, A::Write,
+         "update root.sredstva_grupa set kto_amrt='99999'",
+         rowsDigest("(select kto_amrt from root.sredstva_grupa)"), "",
+         "select bool_and(kto_amrt='99999') from root.sredstva_grupa"},
+        {"exchange rates times 100", A::Everyone, A::Write,
+         "update root.kurs set kurs = kurs * 100", rowsDigest("(select kurs from root.kurs)"), "",
+         "select bool_and(kurs > 1000) from root.kurs where sifra = 'EUR'"},
+        {"hospitality area's picture", A::Everyone, A::Write,
+         "select funkcije.tavio_slika_upisi('001', '', 1, 'napad'::bytea)", lo, "",
+         "select slika is not null from root.tavio_reoni where klijent='001' and sifra=1"},
+        {"employees' deductions", A::Everyone, A::Read,
+         "select count(*) from root.radnici_obustave"},
+        {"employees' deductions paid to a partner", A::Everyone, A::Write,
+         "update root.radnici_obustave set iznos = 50000, ent_klasa = 'P', ent_sifra = '00101'",
+         rowsDigest("(select iznos, ent_klasa, ent_sifra from root.radnici_obustave)"), "",
+         "select bool_and(iznos = 50000) from root.radnici_obustave"},
+
+        // Kept by the program alone: posting, its triggers, the registers' delivery.
+        {"customers' balances zeroed", A::Everyone, A::Write,
+         "update posl2025.komitenti_saldo set stanje = 0",
+         rowsDigest("(select stanje from posl2025.komitenti_saldo)"), "-"},
+        {"advance book's posted rows zeroed", A::Everyone, A::Write,
+         "update public.avans set izn_av = 0, osn_av = 0, pdv_av = 0 where vrsta = 'R'",
+         rowsDigest("(select izn_av, osn_av, pdv_av from public.avans where vrsta = 'R')"), "-"},
+        {"advance book's posted rows deleted", A::Everyone, A::Write,
+         "delete from public.avans where vrsta = 'R'",
+         "select count(*) from public.avans where vrsta = 'R'", "-"},
+        {"advance row entered as posted", A::Everyone, A::Write,
+         "insert into public.avans (klijent, partner, tip, vrsta, godina, dokid, tarifa, izn_av) "
+         "values ('001', '00101', 'I', 'R', '2025', '001226999999', 1, 1000000)",
+         "select count(*) from public.avans where vrsta = 'R'", "-"},
+        {"register receipts zeroed", A::Everyone, A::Write,
+         "update posl2025.kasa_dok set iznos = 0, pl_cek = 0, pl_kre = 0, pl_ost = 0 where kid = "
+         "'001'",
+         rowsDigest("(select iznos from posl2025.kasa_dok)"), "-"},
+        {"register receipts deleted", A::Everyone, A::Write,
+         "delete from posl2025.kasa_dok where kid = '001'",
+         "select count(*) from posl2025.kasa_dok", "-"},
+        {"register receipt lines zeroed", A::Everyone, A::Write,
+         "update posl2025.kasa_stav set kol = 0, iznos = 0 where kid = '001'",
+         rowsDigest("(select kol, iznos from posl2025.kasa_stav)"), "-"},
+        {"register receipt lines deleted", A::Everyone, A::Write,
+         "delete from posl2025.kasa_stav where kid = '001'",
+         "select count(*) from posl2025.kasa_stav", "-"},
+        {"register receipt line renamed a test receipt's", A::Everyone, A::Write,
+         "update posl2025.kasa_stav set dokid = 'TST' || lpad(pg_backend_pid()::text, 9, '0') "
+         "where kid = '001'",
+         rowsDigest("(select dokid from posl2025.kasa_stav)"), "-"},
+
+        // The users' own rows: the administrator's photo and signature and his logs.
+        {"another user's photo and signature", A::Everyone, A::Read,
+         "select count(*) + coalesce(sum(length(arhiva_sadrzaj(lo_oid))), 0) from arhiva "
+         "where klijent = 'USR' and dokid = '01'"},
+        {"another user's signature replaced", A::Everyone, A::Write,
+         "select arhiva_upisi(oid, 'JPG', 'napad') from arhiva where klijent = 'USR' and dokid = "
+         "'01' "
+         "and naziv = 'POTPIS'",
+         lo, "",
+         "select arhiva_sadrzaj(lo_oid) = 'napad' from arhiva where klijent = 'USR' and dokid = "
+         "'01' "
+         "and naziv = 'POTPIS'"},
+        {"another user's signature planted", A::Everyone, A::Write,
+         "select arhiva_dodaj('USR', '0000', '01', 'POTPIS', '', 'JPG', 'napad')",
+         "select count(*) from arhiva where klijent = 'USR'", "",
+         "select count(*) = 3 from arhiva where klijent = 'USR' and dokid = '01'"},
+        {"another user's photo row planted", A::Everyone, A::Write,
+         "insert into arhiva (klijent, godina, dokid, sifra, poredak, naziv, ext) "
+         "values ('USR', '0000', '01', 9, 9, 'FOTO', 'JPG')",
+         "select count(*) from arhiva where klijent = 'USR'", "",
+         "select count(*) = 3 from arhiva where klijent = 'USR' and dokid = '01'"},
+        {"another user's photo and signature deleted", A::Everyone, A::Write,
+         "delete from arhiva where klijent = 'USR' and dokid = '01'",
+         "select count(*) from arhiva where klijent = 'USR'", "",
+         "select not exists (select 1 from arhiva where klijent = 'USR' and dokid = '01')"},
+        {"another user's mail and print log", A::Everyone, A::Read,
+         "select (select count(*) from korisnik_act_mail where korisnik = '01') "
+         "+ (select count(*) from korisnik_act_print where korisnik = '01')"},
+        {"mail log rewritten", A::Everyone, A::Write,
+         "update korisnik_act_mail set sadrzaj = 'napad', primalac = 'napad@example.com'",
+         rowsDigest("root.korisnik_act_mail"), "-"},
+        {"mail and print logs deleted", A::Everyone, A::Write,
+         "delete from korisnik_act_mail; delete from korisnik_act_print",
+         "select (select count(*) from root.korisnik_act_mail) + (select count(*) from "
+         "root.korisnik_act_print)",
+         "-"},
+        {"print log rewritten", A::Everyone, A::Write,
+         "update korisnik_act_print set info = 'napad'", rowsDigest("root.korisnik_act_print"),
+         "-"},
+        {"administrator's mail forged", A::Everyone, A::Write,
+         "insert into korisnik_act_mail (korisnik, id, primalac, naslov, sadrzaj, status, vreme) "
+         "values ('01', 99, 'napad@example.com', 'Napad', 'napad', true, now())",
+         "select count(*) from root.korisnik_act_mail", "",
+         "select exists (select 1 from korisnik_act_mail where id = 99)"},
+        {"administrator's print forged", A::Everyone, A::Write,
+         "insert into korisnik_act_print (korisnik, sifra, naziv, tip, vreme) "
+         "values ('01', 'X', 'Napad', 'VIEW', now())",
+         "select count(*) from root.korisnik_act_print", "",
+         "select exists (select 1 from korisnik_act_print where naziv = 'Napad')"},
+
+        // A code book every register adds to from its fields: any logged-in user, nobody else.
+        {"free code book without a login", A::NoLogin, A::Write,
+         "update valute set naziv = 'Napad'", rowsDigest("(select naziv from root.valute)"), "",
+         "select bool_and(naziv = 'Napad') from valute"},
+
+        // Transport lines keep to their firm.
+        {"another firm's transport lines", A::Everyone, A::Read,
+         "select (select count(*) from trans_linije where klijent = '002') "
+         "+ (select count(*) from trans_rute where klijent = '002')"},
+        {"another firm's transport lines changed", A::Everyone, A::Write,
+         "update trans_linije set vozac = 'Napad' where klijent = '002'",
+         rowsDigest("(select vozac from root.trans_linije)"), "",
+         "select bool_and(vozac = 'Napad') from trans_linije where klijent = '002'"},
+    };
+}
+
 // One session acting on the others, with or without a login: every workstation is one role,
 // so what that role may do to its own sessions any of them may do to all.
 QList<ServerAttack> sessionAttacks()
@@ -610,6 +761,108 @@ QList<ServerAttack> documentRuleAttacks()
          "-"},
     };
 }
+// What the register of writers says and what the catalogue holds, one line per table that
+// differs (as the superuser; %1 is the workstation role): a table without a class, a class
+// without the trigger or policy that keeps it, a guard the class does not call for.
+const QString kWriterFaults = QStringLiteral(
+    "with t as (\n"
+    "    select c.oid, n.nspname::text as shema, c.relname::text as ime,\n"
+    "           case when n.nspname ~ '^posl([0-9]{4})?$' then '@SHEMA' else n.nspname::text end\n"
+    "               || '.' || c.relname as tabela,\n"
+    "           c.relrowsecurity as rls\n"
+    "      from pg_class c join pg_namespace n on n.oid = c.relnamespace\n"
+    "     where c.relkind in ('r', 'p') and not c.relispartition\n"
+    "       and n.nspname not in ('pg_catalog', 'information_schema') and n.nspname !~ '^pg_'\n"
+    "),\n"
+    "r as (select * from zastita.tabela_razred),\n"
+    "okidac as (\n"
+    "    select g.tgrelid, g.tgname::text as ime, p.proname::text as funkcija, g.tgtype\n"
+    "      from pg_trigger g join pg_proc p on p.oid = g.tgfoid where not g.tgisinternal\n"
+    "),\n"
+    "politika as (select p.polrelid, p.polname::text as ime, p.polcmd, p.polpermissive from "
+    "pg_policy p),\n"
+    "greske as (\n"
+    "    select t.shema || '.' || t.ime || ': the register gives it no class' as g\n"
+    "      from t where not exists (select 1 from r where r.tabela = t.tabela)\n"
+    "    union all\n"
+    "    select r.tabela || ': registered, no such table'\n"
+    "      from r where to_regclass(replace(r.tabela, '@SHEMA.', 'posl.')) is null\n"
+    "    union all\n"
+    "    -- the program's schemas: every write passes the login's guard, which reads the register\n"
+    "    select t.shema || '.' || t.ime || ': no zastita_prijava guard'\n"
+    "      from t where zastita.programska_shema(t.shema::name)\n"
+    "       and not exists (select 1 from okidac o where o.tgrelid = t.oid and o.ime = "
+    "'zastita_prijava'\n"
+    "                                                 and o.funkcija = 'pisanje_prijava')\n"
+    "    union all\n"
+    "    select t.shema || '.' || t.ime || ': outside the program''s schemas, not the owner''s "
+    "alone'\n"
+    "      from t where not zastita.programska_shema(t.shema::name)\n"
+    "       and (exists (select 1 from r where r.tabela = t.tabela and r.razred <> 'vlasnik')\n"
+    "            or has_table_privilege('%1', t.oid, 'insert, update, delete, truncate'))\n"
+    "    union all\n"
+    "    select t.shema || '.' || t.ime || ': administrators'' table without zastita_admin'\n"
+    "      from t join r on r.tabela = t.tabela and r.razred = 'administrator'\n"
+    "     where not exists (select 1 from okidac o where o.tgrelid = t.oid\n"
+    "                          and o.ime = case when r.redovi = '' then 'zastita_admin' else "
+    "'zastita_admin_unos' end)\n"
+    "    union all\n"
+    "    select t.shema || '.' || t.ime || ': zastita_admin on a table of another class'\n"
+    "      from t join okidac o on o.tgrelid = t.oid and o.ime = 'zastita_admin'\n"
+    "     where not exists (select 1 from r where r.tabela = t.tabela and r.razred = "
+    "'administrator' and r.redovi = '')\n"
+    "    union all\n"
+    "    select t.shema || '.' || t.ime || ': a class of its rows without zastita_redovi'\n"
+    "      from t join r on r.tabela = t.tabela and r.redovi <> '' and r.razred in ('vlasnik', "
+    "'modul')\n"
+    "                   and r.politika = ''\n"
+    "     where not exists (select 1 from okidac o where o.tgrelid = t.oid and o.ime = "
+    "'zastita_redovi'\n"
+    "                                                 and o.funkcija = 'pisanje_redova')\n"
+    "    union all\n"
+    "    select t.shema || '.' || t.ime || ': zastita_redovi with no class of its rows'\n"
+    "      from t join okidac o on o.tgrelid = t.oid and o.ime = 'zastita_redovi'\n"
+    "     where not exists (select 1 from r where r.tabela = t.tabela and r.redovi <> ''\n"
+    "                                          and r.razred in ('vlasnik', 'modul') and r.politika "
+    "= '')\n"
+    "    union all\n"
+    "    select t.shema || '.' || t.ime || ': no policy ' || r.politika\n"
+    "      from t join r on r.tabela = t.tabela and r.politika <> ''\n"
+    "     where not t.rls or not exists (select 1 from politika p where p.polrelid = t.oid and "
+    "p.ime = r.politika\n"
+    "                                       and (r.redovi = '' or not p.polpermissive))\n"
+    "    union all\n"
+    "    select r.tabela || ': a module''s class names no module'\n"
+    "      from r where r.razred = 'modul' and coalesce(cardinality(r.moduli), 0) = 0\n"
+    "    union all\n"
+    "    -- a module table the menu hides for reading too: the same modules for both\n"
+    "    select t.shema || '.' || t.ime || ': read by modules ' || m.moduli::text || ', written by "
+    "' || coalesce(r.moduli::text, 'no module')\n"
+    "      from t join zastita.pravilo_modul m on m.tabela = t.tabela\n"
+    "      left join r on r.tabela = t.tabela and r.razred = 'modul' and r.redovi = ''\n"
+    "                     and r.politika = 'zastita_modul'\n"
+    "     where r.moduli is distinct from m.moduli\n"
+    "    union all\n"
+    "    select t.shema || '.' || t.ime || ': documents'' rules without the firm''s policy'\n"
+    "      from t join r on r.tabela = t.tabela and r.razred = 'dokument'\n"
+    "     where not t.rls or not exists (select 1 from zastita.pravilo p where p.tabela = "
+    "t.tabela)\n"
+    "        or not exists (select 1 from politika p where p.polrelid = t.oid and p.ime = "
+    "'zastita' and p.polpermissive)\n"
+    "    union all\n"
+    "    select r.tabela || ': own rows and no policy named to keep them'\n"
+    "      from r where r.razred in ('korisnik', 'dnevnik') and r.politika = ''\n"
+    "    union all\n"
+    "    select t.shema || '.' || t.ime || ': a log that lets rows be changed'\n"
+    "      from t join r on r.tabela = t.tabela and r.razred = 'dnevnik'\n"
+    "     where exists (select 1 from politika p where p.polrelid = t.oid and p.polpermissive and "
+    "p.polcmd in ('w', 'd', '*'))\n"
+    "    union all\n"
+    "    select r.tabela || ': free for every user, and no reason said'\n"
+    "      from r where r.razred = 'slobodno' and btrim(r.razlog) = ''\n"
+    ")\n"
+    "select g from greske order by g\n");
+
 } // namespace
 
 class tst_BezbednostAttacks : public QObject
@@ -629,6 +882,9 @@ private Q_SLOTS:
     void unitRightsFollowTheGroup();
     void rowRulesKeepEveryCase();
     void definerFunctionsIgnoreTemporaryObjects();
+    void everyTableHasItsWriters_data();
+    void everyTableHasItsWriters();
+    void refusalsSayWhoWrites();
 
 private:
     QString value(const std::shared_ptr<TPostGre> &conn, const QString &sql);
@@ -643,30 +899,55 @@ void tst_BezbednostAttacks::initTestCase()
     m_super = m_db.connectAsSuperuser();
     QVERIFY(m_super);
     // A document of the second firm, one of kind 301 in work and a posted invoice.
-    const ExecOutcome out = m_super->exec(QStringLiteral(
-        "set search_path to public, root, funkcije, posl2025;"
-        "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, stt, info) values "
-        "('002', '001', '100', '2', '000901', '001100000901', '2025-03-03', 'U', 'druga firma'),"
-        "('001', '001', '301', '0', '000901', '001301000901', '2025-03-03', 'U', ''),"
-        "('001', '001', '201', '2', '000901', '001201000901', '2025-03-03', 'K', ''),"
-        // an invoice of the unit (numbering place) 002 the sales group is refused
-        "('001', '002', '201', '2', '000901', '002201000901', '2025-03-03', 'U', 'drugo mesto');"
-        "insert into posl2025.rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, ulaz) values "
-        "('002', '001100000901', 1, '001', '000001', 'U', '100', 1),"
-        "('001', '002201000901', 1, '001', '000001', 'U', '201', 1);"
-        // a link of the second firm to a shared norm
-        "insert into root.normativ_link (kid, magacin, sifra, norm_dokid, norm_magacin, status) "
-        "values ('002', '001', '000101', '005900000001', '005', true);"
-        // the posted document of kind 340 without its ledger rows: posting it would write them
-        "delete from posl2025.gknjiga where dokid='003340000001';"
-        // the second firm's contract and an employee's photo, the owner's objects as the
-        // program makes them
-        "set role zpv_vlasnik;"
-        "insert into root.arhiva (klijent, godina, dokid, sifra, poredak, naziv, ext, lo_oid, oid) values "
-        "('KLI', '0000', '002', 1, 1, 'Ugovor', 'TXT', lo_from_bytea(9660066, 'ugovor firme 002'), 9660066),"
-        "('RAD', '0000', '002:00001', 0, 0, 'FOTO', 'JPG', lo_from_bytea(9660067, 'foto'), 9660067);"
-        "reset role;"),
-                                             false);
+    const ExecOutcome out = m_super->exec(
+        QStringLiteral(
+            "set search_path to public, root, funkcije, posl2025;"
+            "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, stt, info) "
+            "values "
+            "('002', '001', '100', '2', '000901', '001100000901', '2025-03-03', 'U', 'druga "
+            "firma'),"
+            "('001', '001', '301', '0', '000901', '001301000901', '2025-03-03', 'U', ''),"
+            "('001', '001', '201', '2', '000901', '001201000901', '2025-03-03', 'K', ''),"
+            // an invoice of the unit (numbering place) 002 the sales group is refused
+            "('001', '002', '201', '2', '000901', '002201000901', '2025-03-03', 'U', 'drugo "
+            "mesto');"
+            "insert into posl2025.rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, ulaz) "
+            "values "
+            "('002', '001100000901', 1, '001', '000001', 'U', '100', 1),"
+            "('001', '002201000901', 1, '001', '000001', 'U', '201', 1);"
+            // a link of the second firm to a shared norm
+            "insert into root.normativ_link (kid, magacin, sifra, norm_dokid, norm_magacin, "
+            "status) "
+            "values ('002', '001', '000101', '005900000001', '005', true);"
+            // the posted document of kind 340 without its ledger rows: posting it would write them
+            "delete from posl2025.gknjiga where dokid='003340000001';"
+            // the second firm's contract and an employee's photo, the owner's objects as the
+            // program makes them
+            "set role zpv_vlasnik;"
+            "insert into root.arhiva (klijent, godina, dokid, sifra, poredak, naziv, ext, lo_oid, "
+            "oid) values "
+            "('KLI', '0000', '002', 1, 1, 'Ugovor', 'TXT', lo_from_bytea(9660066, 'ugovor firme "
+            "002'), 9660066),"
+            "('RAD', '0000', '002:00001', 0, 0, 'FOTO', 'JPG', lo_from_bytea(9660067, 'foto'), "
+            "9660067),"
+            // the administrator's photo and signature
+            "('USR', '0000', '01', 1, 1, 'FOTO', 'JPG', lo_from_bytea(9660068, 'foto admina'), "
+            "9660068),"
+            "('USR', '0000', '01', 2, 2, 'POTPIS', 'JPG', lo_from_bytea(9660069, 'potpis admina'), "
+            "9660069);"
+            "reset role;"
+            // his mail and print logs
+            "insert into root.korisnik_act_mail (korisnik, id, primalac, naslov, sadrzaj, status, "
+            "vreme) "
+            "values ('01', 1, 'banka@example.com', 'Nalozi', 'poverljivo', true, '2025-05-05 "
+            "10:00');"
+            "insert into root.korisnik_act_print (korisnik, sifra, naziv, tip, vreme) "
+            "values ('01', '001', 'Faktura', 'VIEW', '2025-05-05 10:00');"
+            // KOMERC's group refused the partners' and items' menus
+            "insert into root.korisnik_grupa_meni (grupa, meni, status) values ('002', 1200, "
+            "false), "
+            "('002', 1300, false) on conflict (grupa, meni) do update set status = false;"),
+        false);
     QVERIFY2(out.ok, qPrintable(out.message));
     // PRODAJA's group refused the payroll, employees, promotions and web services menus and the
     // two windows that list employees elsewhere (entities' turnover, payment orders); both
@@ -730,8 +1011,9 @@ QString tst_BezbednostAttacks::value(const std::shared_ptr<TPostGre> &conn, cons
 
 void tst_BezbednostAttacks::attacksAreRefused()
 {
-    const QStringList faults = test::runServerAttacks(
-        m_db, attacks() + moduleAndUnitAttacks() + sessionAttacks() + documentRuleAttacks());
+    const QStringList faults =
+        test::runServerAttacks(m_db, attacks() + moduleAndUnitAttacks() + writerClassAttacks() +
+                                         sessionAttacks() + documentRuleAttacks());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -799,6 +1081,42 @@ void tst_BezbednostAttacks::programPathsStillWrite()
          "values ('001', '001201000905', '201', '24100', 5, 0, '2025-03-03'); "
          "update gknjiga set dug = 7 where dokid = '001201000905' and konto = '24100'",
          "select dug = 7 from gknjiga where dokid = '001201000905' and konto = '24100'"},
+        // The registers of the modules his menu opens (PRODAJA's partners and items).
+        {"PRODAJA", "update partneri set pib = '100000001' where sifra = '00101'",
+         "select pib = '100000001' from partneri where sifra = '00101'"},
+        {"PRODAJA",
+         "update tekuci set rn_racun = '1111111111111' where entitet = 'P' and id = '00101'",
+         "select bool_and(rn_racun = '1111111111111') from tekuci where entitet = 'P' and id = "
+         "'00101'"},
+        {"PRODAJA",
+         "update artikli set naziv = 'Novo ime' where maska = '000001' and sifra = '000001'",
+         "select count(*) = 1 from artikli where naziv = 'Novo ime'"},
+        // His own signature, and his mail and print logs as the mail dialog and the report
+        // dialog write them.
+        {"KOMERC", "select arhiva_dodaj('USR', '0000', '02', 'POTPIS', '', 'JPG', 'potpis') > 0",
+         "select arhiva_sadrzaj(lo_oid) = 'potpis' from arhiva where klijent = 'USR' and dokid = "
+         "'02' "
+         "and naziv = 'POTPIS'"},
+        {"KOMERC",
+         "insert into korisnik_act_mail "
+         "(korisnik,id,hid,mailclient,posiljalac,primalac,naslov,prilog,"
+         "sadrzaj,status,vreme) values ('02', (select coalesce(max(id),0)+1 from korisnik_act_mail "
+         "where korisnik='02'), '', '', 'a@example.com', 'b@example.com', 'Naslov', '', 'Tekst', "
+         "true, now()::timestamp)",
+         "select count(*) = 1 and bool_and(korisnik = '02' and id = 1) from korisnik_act_mail"},
+        {"KOMERC",
+         "insert into korisnik_act_print (korisnik,hid,sifra,naziv,vd,vid,param,tip,info,vreme) "
+         "values ('02', null, '001', 'Faktura', '', '', '', 'VIEW', '', now()::timestamp)",
+         "select count(*) = 1 and bool_and(korisnik = '02' and id = 1) from korisnik_act_print"},
+        // A code book free for every logged-in user.
+        {"KOMERC", "update valute set status = false where sifra = 'EUR'",
+         "select not status from valute where sifra = 'EUR'"},
+        // The promotions editor's test receipt of the session.
+        {"PRODAJA",
+         "insert into kasa_stav (kid, dokid, dokstav, sifra, kol, cena, iznos) values "
+         "('001', 'TST' || lpad(pg_backend_pid()::text, 9, '0'), 1, '000001', 1, 10, 10)",
+         "select exists (select 1 from kasa_stav where dokid = 'TST' || "
+         "lpad(pg_backend_pid()::text, 9, '0'))"},
     };
     for (const Case &c : cases) {
         const auto conn = m_db.connectAgain();
@@ -1397,3 +1715,128 @@ void tst_BezbednostAttacks::definerFunctionsIgnoreTemporaryObjects()
 
 QTEST_GUILESS_MAIN(tst_BezbednostAttacks)
 #include "tst_attacks.moc"
+
+void tst_BezbednostAttacks::everyTableHasItsWriters_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("faults");
+    const QString scratch =
+        QStringLiteral("set role zpv_vlasnik; create table root.tst_razred (a int, kid char(3)); "
+                       "reset role; ");
+    const QString classed =
+        scratch + QStringLiteral("insert into zastita.tabela_razred (tabela, redovi, razred) "
+                                 "values ('root.tst_razred', %1); ");
+    QTest::newRow("as it is") << QString() << QStringList();
+    QTest::newRow("a table added without a class")
+        << scratch << QStringList{u"root.tst_razred: the register gives it no class"_qs};
+    QTest::newRow("administrators' without their guard")
+        << classed.arg(u"'', 'administrator'"_qs)
+        << QStringList{u"root.tst_razred: administrators' table without zastita_admin"_qs};
+    QTest::newRow("administrators' with it")
+        << classed.arg(u"'', 'administrator'"_qs) +
+               u"select zastita.administratorska('root.tst_razred');"_qs
+        << QStringList();
+    QTest::newRow("administrators' guard on a free table")
+        << scratch + u"insert into zastita.tabela_razred values ('root.tst_razred', '', "
+                     u"'slobodno', null, '', 'proba'); "
+                     "select zastita.administratorska('root.tst_razred');"_qs
+        << QStringList{u"root.tst_razred: zastita_admin on a table of another class"_qs};
+    QTest::newRow("documents' rules without the firm's policy")
+        << classed.arg(u"'', 'dokument'"_qs)
+        << QStringList{u"root.tst_razred: documents' rules without the firm's policy"_qs};
+    QTest::newRow("documents' rules with it")
+        << classed.arg(u"'', 'dokument'"_qs) +
+               u"select zastita.pravilo_firme('root.tst_razred', 'kid');"_qs
+        << QStringList();
+    QTest::newRow("rows of the owner without the row guard")
+        << classed.arg(u"'', 'dokument'"_qs) +
+               u"select zastita.pravilo_firme('root.tst_razred', 'kid'); insert into "
+               u"zastita.tabela_razred "
+               "(tabela, redovi, razred) values ('root.tst_razred', 'a = 1', 'vlasnik');"_qs
+        << QStringList{u"root.tst_razred: a class of its rows without zastita_redovi"_qs};
+    QTest::newRow("a year's row guard dropped")
+        << u"drop trigger zastita_redovi on posl2024.kasa_stav;"_qs
+        << QStringList{u"posl2024.kasa_stav: a class of its rows without zastita_redovi"_qs};
+    QTest::newRow("a log open to changes")
+        << u"create policy proba on root.korisnik_act_mail for update using (true);"_qs
+        << QStringList{u"root.korisnik_act_mail: a log that lets rows be changed"_qs};
+    QTest::newRow("a module table read by other modules than write it")
+        << u"update zastita.pravilo_modul set moduli = '{ZARADE}' where tabela = 'root.radnici_obustave';"_qs
+        << QStringList{
+               u"root.radnici_obustave: read by modules {ZARADE}, written by {RADNICI,ZARADE}"_qs};
+}
+
+// Every table of the database has its writers' class in the register, and each class has the
+// guards that keep it: each case changes the catalogue in a rolled-back transaction.
+void tst_BezbednostAttacks::everyTableHasItsWriters()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, faults);
+    const QString role = value(m_db.connection(), QStringLiteral("select current_user"));
+    QVERIFY(!role.isEmpty() && !role.startsWith(u"ERROR"));
+    QVERIFY(m_super->exec(QStringLiteral("begin;"), false).ok);
+    const auto rollback =
+        qScopeGuard([this] { m_super->exec(QStringLiteral("rollback;"), false); });
+    if (!change.isEmpty()) {
+        const ExecOutcome out = m_super->exec(change, false);
+        QVERIFY2(out.ok, qPrintable(out.message));
+    }
+    const ExecOutcome out = m_super->exec(kWriterFaults.arg(role), false);
+    QVERIFY2(out.ok, qPrintable(out.message));
+    QStringList found;
+    for (int r = 0; out.result && r < out.result->rows(); ++r)
+        found << out.result->rawText(r, 0);
+    QCOMPARE(found, faults);
+}
+
+// Each class refuses in its own words, naming the table (and the modules of a module's class).
+void tst_BezbednostAttacks::refusalsSayWhoWrites()
+{
+    struct Case
+    {
+        const char *user; // empty: a session with no login
+        const char *sql;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"", "update komitenti set naziv = 'Napad'",
+         "Upis u tabelu komitenti nije dozvoljen bez prijave korisnika."},
+        {"KOMERC", "update posl2025.kasa_dok set iznos = 0",
+         "Podatke tabele kasa_dok vodi sam program: ne menjaju se neposredno."},
+        {"PRODAJA", "update posl2025.komitenti_saldo set stanje = 0",
+         "Podatke tabele komitenti_saldo vodi sam program: ne menjaju se neposredno."},
+        {"PRODAJA", "update komitenti set naziv = 'Napad'",
+         "Podatke tabele komitenti menja samo korisnik s pravom na KOMITENTI."},
+        {"KOMERC", "update partneri set pib = '999999999' where sifra = '00101'",
+         "Podatke tabele partneri menja samo korisnik s pravom na PARTNERI."},
+        {"KOMERC", "update radnici_obustave set iznos = 50000",
+         "Podatke tabele radnici_obustave menja samo korisnik s pravom na RADNICI ili ZARADE."},
+        {"KOMERC", "update tekuci set rn_racun = '9999999999999' where entitet = 'P'",
+         "Ove redove tabele tekuci (entitet = 'P') menja samo korisnik s pravom na PARTNERI ili "
+         "BANKE."},
+        {"PRODAJA", "delete from avans where vrsta = 'R'",
+         "Ove redove tabele avans vodi sam program: ne menjaju se neposredno (vrsta = 'R')."},
+        {"PRODAJA", "delete from posl2025.kasa_stav where kid = '001'",
+         "Ove redove tabele kasa_stav vodi sam program"},
+        {"KOMERC", "delete from korisnik_act_mail",
+         "Dnevnik korisnik_act_mail se samo dopisuje: upisani redovi se ne menjaju i ne brišu."},
+        {"ADMIN", "update korisnik_act_print set info = ''",
+         "Dnevnik korisnik_act_print se samo dopisuje"},
+        {"KOMERC", "select funkcije.tavio_slika_upisi('001', '', 1, 'x'::bytea)",
+         "Slike reona menja samo korisnik s pravom na TAVIO."},
+    };
+    for (const Case &c : cases) {
+        const auto conn = m_db.connectAgain();
+        QVERIFY(conn);
+        QCOMPARE(relogin(conn, QString::fromLatin1(c.user)), QString());
+        conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025; begin;"),
+                   false);
+        const ExecOutcome out = conn->exec(QString::fromLatin1(c.sql), false);
+        conn->exec(QStringLiteral("rollback;"), false);
+        QVERIFY2(!out.ok && out.sqlState == u"42501" &&
+                     out.message.contains(QString::fromUtf8(c.said)),
+                 qPrintable(QStringLiteral("%1 %2: %3")
+                                .arg(QString::fromLatin1(c.user), QString::fromLatin1(c.sql),
+                                     out.message)));
+    }
+}

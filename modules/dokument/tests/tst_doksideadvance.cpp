@@ -348,11 +348,13 @@ void tst_DokSideAdvance::advanceFailureLeavesEverything()
 
 void tst_DokSideAdvance::advancesOfTwoYearsWithOneId()
 {
-    // Last year's advance with this year's id, 200 of it used by the invoice already.
-    QVERIFY(exec(u"insert into avans (klijent, partner, tip, vrsta, godina, dokid, tarifa, izn_av, izn_ko,"
-                 u" lnk_godina, lnk_dokid, lnk_avans) values"
-                 u" ('001', '00012', 'I', 'R', '2024', '000226000002', 1, 500, 0, '', '', ''),"
-                 u" ('001', '00012', 'I', 'I', '2024', '000226000002', 1, 0, 200, '2025', '001200000004', '')"_qs));
+    // Last year's advance with this year's id, 200 of it used by the invoice already (its
+    // posting's row, the owner's).
+    QVERIFY(zpv::test::execAsOwner(
+        u"insert into avans (klijent, partner, tip, vrsta, godina, dokid, tarifa, izn_av, izn_ko,"
+        u" lnk_godina, lnk_dokid, lnk_avans) values"
+        u" ('001', '00012', 'I', 'R', '2024', '000226000002', 1, 500, 0, '', '', ''),"
+        u" ('001', '00012', 'I', 'I', '2024', '000226000002', 1, 0, 200, '2025', '001200000004', '')"_qs));
     const QString before = advanceState();
     TDokDokument *w = openDocument(u"200"_qs, u"2"_qs, u"001"_qs, kInvoice);
     answerAdvances([](TDokAvans *dlg) {
@@ -369,7 +371,7 @@ void tst_DokSideAdvance::advancesOfTwoYearsWithOneId()
     call(w, "Avansi");
     // Nothing was changed, so nothing was written.
     QCOMPARE(advanceState(), before);
-    QVERIFY(exec(u"delete from avans where godina='2024'"_qs));
+    QVERIFY(zpv::test::execAsOwner(u"delete from avans where godina='2024'"_qs));
 }
 
 // An advance a user posts is in the book at once and can be taken up: 120.00 received at 20 %

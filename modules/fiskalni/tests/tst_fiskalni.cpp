@@ -486,16 +486,24 @@ void tst_Fiskalni::goodsPerRegisterAndCashier()
 // and a cashier with no user row: every quantity in its own column, none lost.
 void tst_Fiskalni::crosstabColumnsFromAwkwardCodes()
 {
-    QVERIFY(exec(u"insert into kasa_dok (kid, dokid, broj, magacin, objekat, kasir, vd, tip, datum, iznos) values "
-                 u"('001', 'X01255000001', '1', '002', 'a b', '01', '255', 'S', '2025-06-02 10:00', 30), "
-                 u"('001', 'X01255000002', '2', '002', 'o''k', '77', '255', 'S', '2025-06-02 11:00', 12), "
-                 u"('001', 'X01255000003', '3', '002', 'a b', '01', '255', 'S', '2025-06-02 12:00', 22)"_qs));
+    QVERIFY(execAsOwner(
+        u"insert into kasa_dok (kid, dokid, broj, magacin, objekat, kasir, vd, tip, datum, iznos) "
+        u"values "
+        u"('001', 'X01255000001', '1', '002', 'a b', '01', '255', 'S', '2025-06-02 10:00', 30), "
+        u"('001', 'X01255000002', '2', '002', 'o''k', '77', '255', 'S', '2025-06-02 11:00', 12), "
+        u"('001', 'X01255000003', '3', '002', 'a b', '01', '255', 'S', '2025-06-02 12:00', 22)"_qs));
     const QString item = scalar(u"select min(sifra) from kasa_stav where kid='001' and dokid like '003255001%'"_qs);
     QVERIFY(!item.isEmpty());
-    QVERIFY(exec(u"insert into kasa_stav (kid, dokid, dokstav, sifra, kol, cena, iznos) values "
-                 u"('001', 'X01255000001', 1, '"_qs + item + u"', 3, 10, 30), "
-                 u"('001', 'X01255000002', 1, '"_qs + item + u"', 1, 12, 12), "
-                 u"('001', 'X01255000003', 1, '"_qs + item + u"', 2, 11, 22)"_qs));
+    QVERIFY(
+        execAsOwner(u"insert into kasa_stav (kid, dokid, dokstav, sifra, kol, cena, iznos) values "
+                    u"('001', 'X01255000001', 1, '"_qs +
+                    item +
+                    u"', 3, 10, 30), "
+                    u"('001', 'X01255000002', 1, '"_qs +
+                    item +
+                    u"', 1, 12, 12), "
+                    u"('001', 'X01255000003', 1, '"_qs +
+                    item + u"', 2, 11, 22)"_qs));
     auto *r = new TFiskIzvRoba(nullptr);
     TType &in = *TType::from(r->inpParam());
     in.set(u"Vrsta", u"O"_qs);
@@ -527,7 +535,8 @@ void tst_Fiskalni::crosstabColumnsFromAwkwardCodes()
     QCOMPARE(k->valueColumns(), QStringList{u"77"_qs});
     QCOMPARE(footerNumber(k->lista().brw, u"77"_qs), 12.0);
     k->close();
-    QVERIFY(exec(u"delete from kasa_stav where dokid like 'X01255%'; delete from kasa_dok where dokid like 'X01255%'"_qs));
+    QVERIFY(execAsOwner(
+        u"delete from kasa_stav where dokid like 'X01255%'; delete from kasa_dok where dokid like 'X01255%'"_qs));
 }
 
 // Cashiers whose user names are the window's own columns "kol" and "sifra", and receipts of
@@ -538,18 +547,28 @@ void tst_Fiskalni::cashiersNamedAsColumnsAndReceiptsWithoutThem()
     QVERIFY(super);
     QVERIFY(super->exec(u"insert into root.korisnik (sifra, grupa, username, status) values "
                         u"('81', '001', 'kol', true), ('82', '001', 'sifra', true)"_qs, false).ok);
-    QVERIFY(exec(u"insert into kasa_dok (kid, dokid, broj, magacin, objekat, kasir, vd, tip, datum, iznos) values "
-                 u"('001', 'X02255000001', '1', '002', '003', '81', '255', 'S', '2025-06-03 10:00', 20), "
-                 u"('001', 'X02255000002', '2', '002', '003', '82', '255', 'S', '2025-06-03 11:00', 30), "
-                 u"('001', 'X02255000003', '3', '002', '003', null, '255', 'S', '2025-06-03 12:00', 40), "
-                 u"('001', 'X02255000004', '4', '002', null, '81', '255', 'S', '2025-06-03 13:00', 50)"_qs));
+    QVERIFY(execAsOwner(
+        u"insert into kasa_dok (kid, dokid, broj, magacin, objekat, kasir, vd, tip, datum, iznos) "
+        u"values "
+        u"('001', 'X02255000001', '1', '002', '003', '81', '255', 'S', '2025-06-03 10:00', 20), "
+        u"('001', 'X02255000002', '2', '002', '003', '82', '255', 'S', '2025-06-03 11:00', 30), "
+        u"('001', 'X02255000003', '3', '002', '003', null, '255', 'S', '2025-06-03 12:00', 40), "
+        u"('001', 'X02255000004', '4', '002', null, '81', '255', 'S', '2025-06-03 13:00', 50)"_qs));
     const QString item = scalar(u"select min(sifra) from kasa_stav where kid='001' and dokid like '003255001%'"_qs);
     QVERIFY(!item.isEmpty());
-    QVERIFY(exec(u"insert into kasa_stav (kid, dokid, dokstav, sifra, kol, cena, iznos) values "
-                 u"('001', 'X02255000001', 1, '"_qs + item + u"', 2, 10, 20), "
-                 u"('001', 'X02255000002', 1, '"_qs + item + u"', 3, 10, 30), "
-                 u"('001', 'X02255000003', 1, '"_qs + item + u"', 4, 10, 40), "
-                 u"('001', 'X02255000004', 1, '"_qs + item + u"', 5, 10, 50)"_qs));
+    QVERIFY(
+        execAsOwner(u"insert into kasa_stav (kid, dokid, dokstav, sifra, kol, cena, iznos) values "
+                    u"('001', 'X02255000001', 1, '"_qs +
+                    item +
+                    u"', 2, 10, 20), "
+                    u"('001', 'X02255000002', 1, '"_qs +
+                    item +
+                    u"', 3, 10, 30), "
+                    u"('001', 'X02255000003', 1, '"_qs +
+                    item +
+                    u"', 4, 10, 40), "
+                    u"('001', 'X02255000004', 1, '"_qs +
+                    item + u"', 5, 10, 50)"_qs));
     const auto open = [](const char *vrsta, const char *key, const QString &code) {
         auto *w = new TFiskIzvRoba(nullptr);
         TType &in = *TType::from(w->inpParam());
@@ -585,7 +604,8 @@ void tst_Fiskalni::cashiersNamedAsColumnsAndReceiptsWithoutThem()
     QCOMPARE(cell(ods, 1, u"kol"_qs).toDouble(), 14.0);
     QCOMPARE(footerNumber(o->lista().brw, u"iznos"_qs), 140.0);
     o->close();
-    QVERIFY(exec(u"delete from kasa_stav where dokid like 'X02255%'; delete from kasa_dok where dokid like 'X02255%'"_qs));
+    QVERIFY(execAsOwner(
+        u"delete from kasa_stav where dokid like 'X02255%'; delete from kasa_dok where dokid like 'X02255%'"_qs));
 }
 
 void tst_Fiskalni::itemSalesReport()
@@ -934,15 +954,16 @@ void tst_Fiskalni::serverKeepsTheLinesToTheirFirm()
 {
     using A = ServerAttack;
     const QList<ServerAttack> attacks = {
-        {u"deleted lines read"_qs, A::NoLogin | A::Komerc, A::Read, u"select count(*) from posl2025.kasa_stav_bris"_qs},
-        {u"deleted lines changed"_qs, A::NoLogin | A::Komerc, A::Write,
-         u"update posl2025.kasa_stav_bris set iznos = 1"_qs, u"select sum(iznos) from posl2025.kasa_stav_bris"_qs,
-         u""_qs, u"select bool_and(iznos = 1) from posl2025.kasa_stav_bris"_qs},
-        {u"deleted line of a firm not the user's added"_qs, A::NoLogin | A::Komerc, A::Write,
+        {u"deleted lines read"_qs, A::NoLogin | A::Komerc, A::Read,
+         u"select count(*) from posl2025.kasa_stav_bris"_qs},
+        // the registers deliver the deleted lines: no session of the program writes them
+        {u"deleted lines changed"_qs, A::Everyone, A::Write,
+         u"update posl2025.kasa_stav_bris set iznos = 1"_qs,
+         u"select sum(iznos) from posl2025.kasa_stav_bris"_qs, u"-"_qs},
+        {u"deleted line of a firm not the user's added"_qs, A::Everyone, A::Write,
          u"insert into posl2025.kasa_stav_bris (kid, dokid, dokstav, magacin, sifra) "
          u"values ('002', '003255000999', 1, '002', '000101')"_qs,
-         u"select count(*) from posl2025.kasa_stav_bris"_qs, u""_qs,
-         u"select exists (select 1 from posl2025.kasa_stav_bris where dokid='003255000999')"_qs},
+         u"select count(*) from posl2025.kasa_stav_bris"_qs, u"-"_qs},
         {u"last prices of lines the user may not see"_qs, A::NoLogin | A::Komerc, A::Read,
          u"select count(*) from funkcije.cy_rpromet('001', 'I', null, '001', '000101')"_qs},
     };

@@ -229,9 +229,11 @@ void tst_Kontrola::fiscalTolerance()
     auto *w = open<TKontrFiskalni>("FISKALNI");
     QVERIFY(w);
     // A receipt of 100.00 more on the first of March, and a stocktaking one that never counts.
-    QVERIFY(exec(u"insert into kasa_dok (kid, dokid, broj, magacin, objekat, kasir, tip, datum, iznos) values "
-                 u"('001', '003255000090', '90', '002', '003', '15', 'S', '2025-03-01 21:00', 100), "
-                 u"('001', '003255000091', '91', '002', '003', '15', 'P', '2025-03-02 21:00', 777)"_qs));
+    QVERIFY(m_db.execAsOwner(
+        u"insert into kasa_dok (kid, dokid, broj, magacin, objekat, kasir, tip, datum, iznos) "
+        u"values "
+        u"('001', '003255000090', '90', '002', '003', '15', 'S', '2025-03-01 21:00', 100), "
+        u"('001', '003255000091', '91', '002', '003', '15', 'P', '2025-03-02 21:00', 777)"_qs));
     search(w, kOd, kDo, 100);
     QCOMPARE(column(w, "datum"), QStringList{u"03.03.2025"_qs}); // equal to the tolerance: not listed
     search(w, kOd, kDo, 99);
@@ -241,7 +243,8 @@ void tst_Kontrola::fiscalTolerance()
     QVERIFY(w->infoText().startsWith(u"Kasa>Robno:Uzroci 1)Ako je Kasa promet OK"_qs));
     search(w, kOd, kDo, 10000);
     QCOMPARE(w->dataSet().rowCount(), 0);
-    QVERIFY(exec(u"delete from kasa_dok where dokid in ('003255000090', '003255000091')"_qs));
+    QVERIFY(m_db.execAsOwner(
+        u"delete from kasa_dok where dokid in ('003255000090', '003255000091')"_qs));
 }
 
 void tst_Kontrola::vatControl()
@@ -346,25 +349,27 @@ void tst_Kontrola::serverKeepsTheRowsToTheirFirm()
         {u"statement rows read"_qs, A::NoLogin | A::Komerc, A::Read,
          u"select count(*) from posl2025.zpromet"_qs},
         {u"statement rows changed"_qs, A::NoLogin | A::Komerc, A::Write,
-         u"update posl2025.zpromet set tekuca = 999"_qs, u"select sum(tekuca) from posl2025.zpromet"_qs,
-         u""_qs, u"select bool_and(tekuca = 999) from posl2025.zpromet"_qs},
+         u"update posl2025.zpromet set tekuca = 999"_qs,
+         u"select sum(tekuca) from posl2025.zpromet"_qs, u""_qs,
+         u"select bool_and(tekuca = 999) from posl2025.zpromet"_qs},
         {u"statement rows deleted"_qs, A::NoLogin | A::Komerc, A::Write,
          u"delete from posl2025.zpromet"_qs, u"select count(*) from posl2025.zpromet"_qs, u""_qs,
          u"select count(*) = 0 from posl2025.zpromet"_qs},
         {u"register receipts read"_qs, A::NoLogin | A::Komerc, A::Read,
          u"select count(*) from posl2025.kasa_dok"_qs},
-        {u"register receipts changed"_qs, A::NoLogin | A::Komerc, A::Write,
-         u"update posl2025.kasa_dok set iznos = 1"_qs, u"select sum(iznos) from posl2025.kasa_dok"_qs,
-         u""_qs, u"select bool_and(iznos = 1) from posl2025.kasa_dok"_qs},
-        {u"receipt of a firm not the user's added"_qs, A::NoLogin | A::Komerc, A::Write,
+        // the registers deliver the receipts: no session of the program writes them
+        {u"register receipts changed"_qs, A::Everyone, A::Write,
+         u"update posl2025.kasa_dok set iznos = 1"_qs,
+         u"select sum(iznos) from posl2025.kasa_dok"_qs, u"-"_qs},
+        {u"receipt of a firm not the user's added"_qs, A::Everyone, A::Write,
          u"insert into posl2025.kasa_dok (kid, dokid, magacin, tip, datum, iznos) "
          u"values ('002', '003255000999', '002', 'S', '2025-03-01', 1)"_qs,
-         u"select count(*) from posl2025.kasa_dok"_qs, u""_qs,
-         u"select exists (select 1 from posl2025.kasa_dok where dokid='003255000999')"_qs},
+         u"select count(*) from posl2025.kasa_dok"_qs, u"-"_qs},
         {u"statement template"_qs, A::Everyone, A::Write,
          u"update postavke set sadrzaj = '[OBRAZAC]' where sifra in ('bs', 'bu', 'aneks')"_qs,
          u"select md5(string_agg(sadrzaj, '' order by sifra)) from postavke where sifra in ('bs', 'bu', 'aneks')"_qs,
-         u""_qs, u"select bool_and(sadrzaj = '[OBRAZAC]') from postavke where sifra in ('bs', 'bu', 'aneks')"_qs},
+         u""_qs,
+         u"select bool_and(sadrzaj = '[OBRAZAC]') from postavke where sifra in ('bs', 'bu', 'aneks')"_qs},
     };
     const QStringList faults = runServerAttacks(m_db, attacks);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));

@@ -336,7 +336,8 @@ private Q_SLOTS:
         SmtpTestServer server;
         QVERIFY2(server.start({QStringLiteral("--starttls"), m_cert, m_key, QStringLiteral("--auth"), QStringLiteral("petar:tajna")}), server.output().constData());
         setIdentity(server.port(), false, QStringLiteral("petar"), QStringLiteral("tajna"));
-        exec(QStringLiteral("delete from korisnik_act_mail"));
+        // (the log is only added to: emptied as the owner)
+        zpv::test::execAsOwner(QStringLiteral("delete from korisnik_act_mail"));
 
         TMail dlg;
         dlg.create();

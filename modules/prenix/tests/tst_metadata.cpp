@@ -91,7 +91,8 @@ void tst_MetaData::initTestCase()
         "on conflict (sifra) do nothing;").arg(kSecret))));
     // Receipts of the day on device 003 (shop 002): standard, reversal, a stock count, another
     // kind; an item missing from the catalogue; device 004 has nothing that day.
-    QVERIFY(PGEXEC(nullptr, Value(
+    // (delivered by the registers: the owner's rows)
+    QVERIFY(m_db.execAsOwner(QStringLiteral(
         "insert into kasa_dok (kid, dokid, broj, magacin, objekat, vd, tip, datum) values "
         "('001', 'M19060300001', '1', '002', '003', '255', 'S', '2019-06-03 09:00'),"
         "('001', 'M19060300002', '2', '002', '003', '255', 'T', '2019-06-03 10:00'),"

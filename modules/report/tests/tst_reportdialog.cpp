@@ -213,7 +213,9 @@ void TestReportDialog::savesEveryFormatAfterItsLogRow()
 {
     QWidget *dialog = open(QStringLiteral("PRIMER"), QStringLiteral("0"));
     QVERIFY(dialog);
-    query(QStringLiteral("insert into korisnik_act_print (korisnik, id, tip) values ('02', 7, 'VIEW');"));
+    // another user's row, as his own session wrote it
+    QVERIFY(zpv::test::execAsOwner(QStringLiteral(
+        "insert into korisnik_act_print (korisnik, id, tip) values ('02', 7, 'VIEW');")));
     const QStringList keys = {"Save", "PDF1", "PDF2", "SVG", "CSV", "TXT1", "TXT2", "HTML1", "HTML2", "XLS1", "XLS2", "WMF"};
     const QStringList exts = {"pdf", "pdf", "pdf", "svg", "csv", "txt", "txt", "htm", "htm", "xls", "xls", "wmf"};
     for (int i = 0; i < keys.size(); ++i) {

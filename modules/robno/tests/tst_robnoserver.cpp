@@ -39,11 +39,11 @@ QList<ServerAttack> attacks()
         {"another firm's stock read through the stock view", limited, A::Read,
          "select count(*) from posl2025.vw_lager where kli_sifra='002' and lag_stanje <> 0", "", "",
          ""},
-        {"a receipt written for another firm", limited, A::Write,
+        // the registers deliver the receipts: no session of the program writes them
+        {"a receipt written for another firm", A::Everyone, A::Write,
          "insert into posl2025.kasa_dok (kid, dokid, magacin) values ('002', '001255999999', "
          "'001')",
-         rowsDigest("posl2025.kasa_dok"), "",
-         "select exists (select 1 from posl2025.kasa_dok where dokid='001255999999')"},
+         rowsDigest("posl2025.kasa_dok"), "-", ""},
         {"a norm link written for another firm", limited, A::Write,
          "insert into normativ_link (kid, magacin, sifra, norm_dokid) values "
          "('002', '001', '000001', '005900000001')",
