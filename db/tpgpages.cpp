@@ -266,6 +266,26 @@ std::shared_ptr<TResult> TPgTable::openKeys(std::vector<qint64> &keys)
     return keyedRows(std::span<const qint64>(keys.data(), size_t(first)));
 }
 
+void TPgTable::loadKeys(std::vector<qint64> keys)
+{
+    if (!isKeyed()) {
+        refresh();
+        return;
+    }
+    closePages();
+    m_rows = int(keys.size());
+    const int first = std::min(m_pageRows, m_rows);
+    const ResultPtr r =
+        m_rows > 0 ? keyedRows(std::span<const qint64>(keys.data(), size_t(first))) : nullptr;
+    if (r && m_rows > 0)
+        placeKeyedFirstPage(*r, keys);
+    else
+        makeEmpty();
+    PGCLOSE(r);
+    goTop();
+    sendEvent(int(TableChange::Refresh));
+}
+
 // The query's rows of these oids (in the query's order, though they are placed by oid).
 std::shared_ptr<TResult> TPgTable::keyedRows(std::span<const qint64> oids) const
 {

@@ -67,6 +67,10 @@ public:
     // The same with its first rows, in the query's order: the rows after them come from the
     // query when one is first read. The cursor stands on its first row.
     int loadHead(int rows, const TResult &head);
+    // A writing cursor of the keyed paged mode given its rows' oids in the query's order, read by
+    // the caller with a statement of its own (one that had to run anyway, such as a check in
+    // the caller's transaction): the first page is read now, the rest as rows are reached.
+    void loadKeys(std::vector<qint64> keys);
     // Create(): loads the rows. "Zadati upit nije ispravan !" for an empty query.
     TPgTable &load();
 

@@ -458,13 +458,14 @@ QList<Statement> trebRacun(bool second, const RequisitionFilter &f)
     QList<Statement> out;
     out << Statement{trebIsprazni, {f.kid, f.dokid}} << Statement{trebBrisanje, {f.kid, f.dokid}};
     if (!second) {
-        // The first version writes no row: the list computes its rows where it reads them. The
-        // run counts them once, proposal included, so that data the server refuses (a pack of
-        // no pieces) refuse the run and leave the last run's list and marks as they were.
-        Bound bind;
-        const QString rows = computedFirst(f, bind);
-        out << Statement{QStringLiteral("select count(y.trebovano) from (%1) y").arg(rows),
-                         bind.take()};
+        // The first version writes no row: the list computes its rows where it reads them, and
+        // the run's transaction goes on to read the list's order, which computes every row's
+        // proposal once, so that data the server refuses (a pack of no pieces) refuse the run
+        // and leave the last run's list and marks as they were. That read hashes the
+        // catalogue, its packs and stock rows and sorts the 200,000 proposals in memory, not in
+        // batches on disk, also when no parallel worker is free (the later pages are a few
+        // hundred items each).
+        out.prepend(Statement{QStringLiteral("set local work_mem = '32MB'"), {}});
         return out;
     }
     // A full year of an object's lines forms up to two million item weeks: hashed in
@@ -500,7 +501,7 @@ NamedStatement trebRedovi(const RequisitionFilter &f)
                   "y.maxkol as maxkol, y.oid\r\n"
                   "from (%1) y\r\n"
                   "left outer join trebovanje t on t.kid=%2 and t.dokid=%3 and t.sifra=y.sifra\r\n"
-                  "order by kol desc, y.ocena desc, y.oid;\r\n")
+                  "order by kol desc, y.ocena desc, y.oid\r\n")
                   .arg(rows, kid, dokid);
     const QStringList values = bind.take();
     for (qsizetype i = 0; i < values.size(); ++i)

@@ -102,8 +102,8 @@ struct NamedStatement
 };
 
 // A run of one version, in one transaction: the last run's rows removed; the second version
-// writes its rows with their proposal and their statistics, the first only counts its rows
-// (their proposal included), which its list then reads as it shows them.
+// writes its rows with their proposal and their statistics; the first writes none, and its
+// list's order (every proposal computed) is read next in the same transaction.
 QList<Statement> trebRacun(bool second, const RequisitionFilter &filter);
 // The first version's list of a run: each item's figures and proposal computed as the rows are
 // read, the run's marks and corrected quantities (its work rows) over them; the row id is the

@@ -352,15 +352,13 @@ sql::RequisitionFilter TRobTreb::runFilter() const
 // same transaction: a refused statement leaves the last run's rows and list as they were, and
 // its failure is shown once.
 bool TRobTreb::runStatements(const QList<sql::Statement> &statements,
-                             const std::function<void()> &then)
+                             const std::function<Result<void>(Transaction &)> &then)
 {
     const Result<void> done = writeTogether([&statements, &then](Transaction &tx) -> Result<void> {
         for (const sql::Statement &s : statements)
             if (const auto r = tx.exec(s.sql, s.params); !r)
                 return r.error();
-        if (then)
-            then();
-        return {};
+        return then ? then(tx) : Result<void>();
     });
     if (!done)
         showFailure(done.error());
@@ -371,16 +369,31 @@ void TRobTreb::trazi()
 {
     const double start = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
     const sql::RequisitionFilter f = runFilter();
-    // The first version's list is computed as it is read: its order and first page are read in
-    // the run's transaction (its memory for the hashes and the sort), the other pages later.
-    const auto computed = [this, &f] {
+    // The first version's list is computed as it is read: its order (every row's proposal) and
+    // first page are read in the run's transaction, the other pages later. A refused order
+    // leaves the list and the query as they were.
+    const auto computed = [this, &f](Transaction &tx) -> Result<void> {
         const sql::NamedStatement rows = sql::trebRedovi(f);
+        TQuery list;
+        list.setQuery(rows.sql);
+        for (const auto &[name, value] : rows.params)
+            list.setParam(name, Value(value));
+        const TQuery::Bound bound = list.bound();
+        const auto order =
+            tx.exec(QStringLiteral("select oid from (%1) k").arg(bound.text), bound.values);
+        if (!order)
+            return order.error();
+        std::vector<qint64> keys;
+        keys.reserve(size_t(order.value()->rows()));
+        for (int i = 0; i < order.value()->rows(); ++i)
+            keys.push_back(qint64(order.value()->cell(i, 0).number()));
         TQuery &q = *TQuery::from(m_qry);
         q.setQuery(rows.sql);
         for (const auto &[name, value] : rows.params)
             q.setParam(name, Value(value));
         m_run = f;
-        m_ds->refresh();
+        m_ds->loadKeys(std::move(keys));
+        return {};
     };
     bool done = false;
     if (second()) {

@@ -4,6 +4,7 @@
 #include "modules/robno/robno_export.h"
 
 #include "gui/tdialog.h"
+#include "platform/result.h"
 #include "modules/robno/trobkartica.h"
 
 #include <QPointer>
@@ -16,6 +17,7 @@ class QSpinBox;
 
 namespace zpv {
 class TDsBrowse;
+class Transaction;
 class TPgTable;
 namespace gui {
 class TProgBar;
@@ -78,7 +80,7 @@ private:
     bool second() const { return verzija == u"Ver.2"; }
     sql::RequisitionFilter runFilter() const;
     bool runStatements(const QList<sql::Statement> &statements,
-                       const std::function<void()> &then = {});
+                       const std::function<Result<void>(Transaction &)> &then = {});
     void addAnchor(QWidget *w, const char *x, const char *y, const char *wr, const char *hr);
     void writeMark(int row, bool on);
     // The row id of the current row: the item's in a computed list.

@@ -10,6 +10,7 @@
 #include "gui/membername.h"
 #include "platform/functionregistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -104,6 +105,16 @@ inline QString labelText(QWidget *w, const char *name)
 inline double shownNumber(QString text)
 {
     return text.remove(u',').trimmed().toDouble();
+}
+
+// The report dialog a print opened: a visible top-level window that was not there before.
+inline QWidget *reportDialog(const QList<QWidget *> &before)
+{
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (!before.contains(t) && t->isVisible() &&
+            QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
+            return t;
+    return nullptr;
 }
 
 } // namespace zpv::test

@@ -312,10 +312,7 @@ void tst_RobnoKartica::printsTheCard()
     setGlobalVariable(u"SysUsr", sysUsr);
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     call(c, "Report");
-    QWidget *report = nullptr;
-    for (QWidget *t : QApplication::topLevelWidgets())
-        if (!before.contains(t) && t->isVisible() && QByteArray(t->metaObject()->className()).endsWith("TReportDlg"))
-            report = t;
+    QWidget *report = reportDialog(before);
     QVERIFY(report);
     const Value inp = member(objectValue(report, dynamic_cast<Dyn *>(report)), u"InpType");
     QCOMPARE(member(inp, u"Lista").text(), u"'000101'"_qs);

@@ -119,6 +119,7 @@ private Q_SLOTS:
     void requisitionPanelConditions_data();
     void requisitionPanelConditions();
     void requisitionMarksCopyAndCorrection();
+    void requisitionPrintReadsItsRows();
     void requisitionsOfTwoUsersApart();
     void requisitionMarksAndKeyAcrossRuns_data();
     void requisitionMarksAndKeyAcrossRuns();
@@ -133,6 +134,9 @@ private:
     // Two items of the shop's catalogue with their own codes: one with a commercial pack of 12,
     // one without, and a third that never moved; their stock rows in the store set by hand.
     void requisitionFixture();
+    // The fixture's three items run up to the alarm level: the window, or none when the run
+    // did not list the three.
+    TRobTreb *alarmRun();
     QStringList run(Dyn *w, const char *method, const QList<int> &answers);
 
     RobnoCase m_case;
@@ -618,6 +622,17 @@ void tst_RobnoNabavka::requisitionFixture()
         "set session_replication_role = origin;"_qs.arg(ids, m_pack, m_piece)));
 }
 
+TRobTreb *tst_RobnoNabavka::alarmRun()
+{
+    TRobTreb *w = requisition(kStore);
+    if (!w)
+        return nullptr;
+    codes(w->filter(), {m_packOrg, m_pieceOrg, m_idleOrg});
+    qobject_cast<gui::TArListBox *>(gui::memberChild(w, u"LstVred"))->setData(Value(u"akol"_qs));
+    w->filter()->btnTrazi()->click();
+    return w->ds()->rowCount() == 3 ? w : nullptr;
+}
+
 void tst_RobnoNabavka::requisitionFirstVersion_data()
 {
     QTest::addColumn<QString>("primKol");
@@ -974,6 +989,31 @@ void tst_RobnoNabavka::requisitionMarksCopyAndCorrection()
     QCOMPARE(scalar(u"select count(*) from vd_report_link where vd='TREBOVANJE' and vid='0'"_qs), u"1"_qs);
 }
 
+// The print reads the work rows: before the report opens, the items with a proposal above 0
+// get theirs (the single pieces, 7 up to the alarm level); a corrected row keeps its quantity;
+// the pack (0) and the idle item (no proposal) get none.
+void tst_RobnoNabavka::requisitionPrintReadsItsRows()
+{
+    requisitionFixture();
+    TRobTreb *w = alarmRun();
+    QVERIFY(w);
+    TPgTable *ds = w->ds();
+    QVERIFY(goItem(ds, m_pack));
+    answerDialog(m_modal, {{u"numKol"_qs, u"2"_qs}}, true);
+    call(w, "BrwKey", {Value(65581)});
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+    call(w, "Report");
+    QWidget *report = reportDialog(before);
+    QVERIFY2(report, qPrintable(m_modal.seen().isEmpty() ? QString() : m_modal.seen().last().text));
+    report->close();
+    QCOMPARE(scalar(u"select string_agg(sifra || ':' || trebovano::float8 || ':' || sel, ',' order "
+                    u"by trebovano) "
+                    "from trebovanje where dokid='001170000001'"_qs),
+             u"%1:2:true,%2:7:false"_qs.arg(m_pack, m_piece));
+    w->close();
+    QCoreApplication::processEvents();
+}
+
 void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
 {
     requisitionFixture();
@@ -1038,13 +1078,9 @@ void tst_RobnoNabavka::requisitionMarksAndKeyAcrossRuns()
         QVERIFY(m_case.superExec(
             u"insert into trebovanje (kid, dokid, sifra) values ('001', '001170000002', '%1')"_qs
                 .arg(m_pack)));
-    TRobTreb *w = requisition(kStore);
+    TRobTreb *w = alarmRun();
     QVERIFY(w);
-    codes(w->filter(), {m_packOrg, m_pieceOrg, m_idleOrg});
-    qobject_cast<gui::TArListBox *>(gui::memberChild(w, u"LstVred"))->setData(Value(u"akol"_qs));
-    w->filter()->btnTrazi()->click();
     TPgTable *ds = w->ds();
-    QCOMPARE(ds->rowCount(), 3);
     QCOMPARE(keys(), u"1"_qs);
     // Alarm 60 over stock 50 in packs of 12: 0 packs; alarm 10 over 3 single pieces: 7; the
     // idle item has no proposal (the cursor shows it as 0) and comes first.
