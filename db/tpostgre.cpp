@@ -18,7 +18,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace zpv {
 
@@ -435,6 +437,14 @@ Result<std::shared_ptr<TResult>> TPostGre::query(const QString &sql, const QStri
     return toResult(run(sql, params.isEmpty() ? nullptr : &params, Wait::Block));
 }
 
+Result<std::shared_ptr<TResult>> TPostGre::copyIn(const QString &sql, const QByteArray &rows)
+{
+    m_copyRows = &rows;
+    Result<std::shared_ptr<TResult>> out = query(sql);
+    m_copyRows = nullptr;
+    return out;
+}
+
 bool TPostGre::keepAlive(const QString &sql)
 {
     if (!m_connected)
@@ -626,8 +636,21 @@ ExecOutcome TPostGre::finishStatement(bool gui)
         if (!res)
             break;
         const ExecStatusType status = pq->PQresultStatus(res);
+        if (status == PGRES_COPY_IN && m_copyRows) {
+            // copyIn's rows, in slices the client library sends as they come.
+            const QByteArray &rows = *std::exchange(m_copyRows, nullptr);
+            constexpr qsizetype kSlice = 256 * 1024;
+            bool sent = true;
+            for (qsizetype at = 0; sent && at < rows.size(); at += kSlice)
+                sent = pq->PQputCopyData(m_conn, rows.constData() + at,
+                                         int(std::min(kSlice, rows.size() - at))) == 1;
+            if (!sent || pq->PQputCopyEnd(m_conn, nullptr) != 1)
+                copyError = fromClient(pq->PQerrorMessage(m_conn)).trimmed();
+            pq->PQclear(res);
+            continue;
+        }
         if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT) {
-            // Nothing in the system copies; end the copy so the connection stays usable.
+            // Only copyIn sends rows; any other copy is ended so the connection stays usable.
             if (status == PGRES_COPY_IN)
                 pq->PQputCopyEnd(m_conn, "COPY nije podržan");
             else {

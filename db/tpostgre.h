@@ -74,6 +74,10 @@ public:
     // The C++ road: no box, Result and LastError untouched. Without params the text may hold
     // several statements; with them it is one statement with $1, $2, ...
     Result<std::shared_ptr<TResult>> query(const QString &sql, const QStringList &params = {});
+    // One "copy ... from stdin" statement (the C++ road, as query) with `rows` as its data, in
+    // the COPY format the statement names: many rows in one round trip, parsed by the server
+    // as fast as it reads a file.
+    Result<std::shared_ptr<TResult>> copyIn(const QString &sql, const QByteArray &rows);
     // The keep-alive tick: skipped (false) while any statement runs; a lost connection is
     // re-established here; errors are logged, never shown; Result and LastError untouched.
     bool keepAlive(const QString &sql = QStringLiteral("select 1;"));
@@ -176,6 +180,7 @@ private:
     bool m_lostInTransaction = false; // under the busy lock
     bool m_serverInTransaction = false; // under the busy lock
     bool m_running = false;           // a statement is on the wire (re-entry check)
+    const QByteArray *m_copyRows = nullptr; // copyIn's data, for the statement that asks for it
     std::atomic<bool> m_identityLost{false};
     std::function<void(const QString &)> m_identityLostHandler; // under m_stateMutex
     QString m_lostIdentityKey;                                   // under m_stateMutex

@@ -39,6 +39,13 @@ Result<ResultPtr> Transaction::exec(const QString &sql, const QStringList &param
     return m_connection->query(sql, params);
 }
 
+Result<ResultPtr> Transaction::copyIn(const QString &sql, const QByteArray &rows)
+{
+    if (!isOpen())
+        return notOpen();
+    return m_connection->copyIn(sql, rows);
+}
+
 Result<void> Transaction::commit()
 {
     if (!isOpen())

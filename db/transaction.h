@@ -42,6 +42,8 @@ public:
     TPostGre *connection() const { return m_connection.get(); }
 
     Result<ResultPtr> exec(const QString &sql, const QStringList &params = {});
+    // A "copy ... from stdin" statement with its rows (TPostGre::copyIn).
+    Result<ResultPtr> copyIn(const QString &sql, const QByteArray &rows);
     // Ends the guard either way; an error when nothing was written (the server refused the
     // COMMIT, a statement inside had failed, the connection was lost).
     Result<void> commit();

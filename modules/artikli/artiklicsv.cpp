@@ -18,9 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -235,6 +232,39 @@ Result<Items> parse(const QByteArray &bytes)
     return items;
 }
 
+namespace {
+
+// One value in COPY's text format: \N for no value, the separator, line breaks and the
+// escape character escaped.
+void appendCopyField(QByteArray &out, const QString &value)
+{
+    if (value.isNull()) {
+        out += "\\N";
+        return;
+    }
+    const QByteArray bytes = value.toUtf8();
+    for (const char c : bytes) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+} // namespace
+
 Result<int> write(const QString &maska, const Items &items,
                   const std::function<void(int, int)> &progress)
 {
@@ -243,25 +273,30 @@ Result<int> write(const QString &maska, const Items &items,
     // Without codes in the file the rows are numbered here, after the catalogue's greatest
     // number read under the numbering lock, instead of one search per row on the server.
     const bool numbered = !items.header.contains(QStringLiteral("sifra"));
-    // Each batch goes as one JSON parameter read as rows of the table's own type: the server
-    // converts every text as it would a literal of its column, and no value is part of the
-    // statement. $1 the catalogue, $2 the rows, $3 the number before the batch's first.
-    QString names, values;
-    for (const QString &name : items.header) {
-        names += u',' + sql::identifier(name); // names from the allowed list, never from the file
-        values += QStringLiteral(",r.") + sql::identifier(name);
-    }
-    const QString number = QStringLiteral("($3::bigint + r.ordinality)::text");
-    const QString statement =
+    // The rows go by COPY into a work table of the file's columns, typed as the table's own (so
+    // the server converts every text as it would a literal of its column, and no value is part
+    // of a statement), numbered in the file's order; then one insert takes them all. $1 the
+    // catalogue, $2 the number before the first row.
+    QStringList names;
+    for (const QString &name : items.header)
+        names << sql::identifier(name); // names from the allowed list, never from the file
+    const QString list = names.join(u',');
+    const QString work = QStringLiteral("drop table if exists pg_temp.uvoz_artikala;"
+                                        "create temp table uvoz_artikala on commit drop as select "
+                                        "%1 from root.artikli with no data;"
+                                        "alter table pg_temp.uvoz_artikala add column uvoz_red "
+                                        "bigint generated always as identity;")
+                             .arg(list);
+    const QString copy = QStringLiteral("copy pg_temp.uvoz_artikala (%1) from stdin").arg(list);
+    const QString number = QStringLiteral("($2::bigint + r.uvoz_red)::text");
+    const QString insert =
         QStringLiteral("insert into root.artikli (maska") +
-        (numbered ? QStringLiteral(",sifra") : QString()) + names +
+        (numbered ? QStringLiteral(",sifra") : QString()) + u',' + list +
         QStringLiteral(") select $1::bpchar") +
         (numbered ? QStringLiteral(",lpad(%1, greatest(6, length(%1)), '0')").arg(number)
                   : QString()) +
-        values +
-        QStringLiteral(
-            " from json_populate_recordset(null::root.artikli, $2::json) with ordinality r"
-            " order by r.ordinality");
+        QStringLiteral(",r.") + names.join(QStringLiteral(",r.")) +
+        QStringLiteral(" from pg_temp.uvoz_artikala r order by r.uvoz_red");
     Transaction tx;
     if (!tx.isOpen())
         return tx.error();
@@ -273,30 +308,37 @@ Result<int> write(const QString &maska, const Items &items,
             return greatest.error();
         last = (*greatest)->rawText(0, 0).toLongLong();
     }
-    constexpr int kBatch = 1000;
+    if (auto r = tx.exec(work); !r)
+        return r.error();
+    // Sent in slices, so the bar moves while the rows go; the insert is the other half.
+    constexpr int kSlice = 10000;
     const int total = int(items.rows.size());
-    for (int from = 0; from < total; from += kBatch) {
-        const int to = std::min(total, from + kBatch);
-        QJsonArray rows;
+    for (int from = 0; from < total; from += kSlice) {
+        const int to = std::min(total, from + kSlice);
+        QByteArray rows;
         for (int r = from; r < to; ++r) {
-            QJsonObject row;
-            for (qsizetype c = 0; c < items.header.size(); ++c) {
-                const QString &value = items.rows[r][c];
-                row.insert(items.header[c], value.isNull() ? QJsonValue() : QJsonValue(value));
+            const QStringList &fields = items.rows[r];
+            for (qsizetype c = 0; c < fields.size(); ++c) {
+                if (c > 0)
+                    rows += '\t';
+                appendCopyField(rows, fields[c]);
             }
-            rows.append(row);
+            rows += '\n';
         }
-        const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
-        QStringList params{maska, json};
-        if (numbered)
-            params << QString::number(last + from);
-        if (auto r = tx.exec(statement, params); !r)
+        if (auto r = tx.copyIn(copy, rows); !r)
             return r.error();
         if (progress)
-            progress(to, total);
+            progress(to / 2, total);
     }
+    QStringList params{maska};
+    if (numbered)
+        params << QString::number(last);
+    if (auto r = tx.exec(insert, params); !r)
+        return r.error();
     if (auto c = tx.commit(); !c)
         return c.error();
+    if (progress)
+        progress(total, total);
     return total;
 }
 

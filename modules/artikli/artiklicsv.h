@@ -39,8 +39,9 @@ struct Items
 // count and each value against its column. Every bad line is named ("Red n: ...").
 ARTIKLI_EXPORT Result<Items> parse(const QByteArray &bytes);
 
-// Writes the items into the catalogue in one transaction, in batches; `progress` gets the rows
-// written so far. Nothing stays written when any row fails.
+// Writes the items into the catalogue in one transaction; `progress` gets how far it is (the
+// rows sent count for half, the insert of them all for the other). Nothing stays written when
+// any row fails.
 ARTIKLI_EXPORT Result<int> write(const QString &maska, const Items &items,
                                  const std::function<void(int done, int total)> &progress = {});
 

@@ -90,16 +90,20 @@ const QStringList cenTrazi =
             kCenUslovi,
             {QStringLiteral("on c.sifra=a.sifra"), QStringLiteral("order by a.orgsifra;")}});
 
-// Only the items with terms: the supplier's terms first (one range of their key), each joined
-// to its item, so the statement never reads the rest of the catalogue.
-const QStringList cenTraziDef = joined({kCenKolone,
-                                        {QStringLiteral("from")},
-                                        kCenUslovi,
-                                        {QStringLiteral("join")},
-                                        kCenArtikli,
-                                        {QStringLiteral("on a.sifra=c.sifra")},
-                                        kCenLager,
-                                        {QStringLiteral("order by a.orgsifra;")}});
+// Only the items with terms: the supplier's terms (one range of their key) joined to their
+// items and stock rows, then ordered. The join stands in a subquery of its own ("offset 0"),
+// planned for all its rows: a declared cursor, planned for its first rows, would otherwise walk
+// the whole catalogue in the order of the codes and look each item's terms up one by one.
+const QStringList cenTraziDef =
+    joined({{QStringLiteral("select * from (")},
+            kCenKolone,
+            {QStringLiteral("from")},
+            kCenUslovi,
+            {QStringLiteral("join")},
+            kCenArtikli,
+            {QStringLiteral("on a.sifra=c.sifra")},
+            kCenLager,
+            {QStringLiteral("offset 0) x"), QStringLiteral("order by x.sifra;")}});
 
 const QStringList cenOstali = {
     QStringLiteral("select p.sifra, p.naziv, c.cena as ncena, c.rabat, c.marza, case $VRSTA when '1' "

@@ -4,6 +4,7 @@
 
 #include "platform/modalservice.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTest>
 
@@ -43,6 +44,19 @@ inline void chooseFile(ScriptedModalService &modal, const QString &path)
         if (r.dialog)
             QMetaObject::invokeMethod(r.dialog.data(), "reject");
     });
+}
+
+// Writes `bytes` to `path` and answers the next file dialog with it, as a user picking a file
+// the test made; false when the file cannot be written.
+inline bool chooseWrittenFile(ScriptedModalService &modal, const QString &path,
+                              const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    chooseFile(modal, path);
+    return true;
 }
 
 // Before a case: a fresh script in force.

@@ -142,6 +142,13 @@ private:
         delete open.first();
         return fields;
     }
+    // A file of these bytes chosen in the browser's import dialog (the box after it answered).
+    void importBytes(TArtFilter *browser, const QByteArray &bytes)
+    {
+        QVERIFY(test::chooseWrittenFile(m_modal, m_dir.filePath("uvoz.csv"), bytes));
+        m_modal.answer(1);
+        click(browser->icons().at(5));
+    }
     QString exportedFile(const QString &name)
     {
         QString path = m_dir.filePath(name);
@@ -562,18 +569,39 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, named);
-        const QString path = m_dir.filePath("los.csv");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(file);
-        f.close();
         const QString before = m_db.scalar("select count(*) from artikli");
-        test::chooseFile(m_modal, path);
-        m_modal.answer(1);
-        click(m_browser->icons().at(5));
+        importBytes(m_browser, file);
         QVERIFY(m_modal.boxes.last().startsWith("GReska|Greska pri uvozu artikala"));
         QVERIFY2(m_modal.boxes.last().contains(named), qPrintable(m_modal.boxes.last()));
         QCOMPARE(m_db.scalar("select count(*) from artikli"), before);
+    }
+
+    // Texts the rows' transfer format treats specially (the escape character, its word for no
+    // value, a tab) arrive as written; an empty text stays a text and a missing one no value;
+    // a file without codes is numbered in its order after the catalogue's greatest code.
+    void importKeepsTextsAndNumbers()
+    {
+        QVERIFY(m_db.exec("insert into artikli_msk (sifra, naziv) values ('000009', 'Znakovi')"));
+        QPointer<TArtFilter> to = openBrowser("000009", "Znakovi");
+        const auto import = [&](const QByteArray &bytes) {
+            importBytes(to, bytes);
+            QCOMPARE(m_modal.boxes.last(), QString("Obavestenje|Artikli uspesno uvezeni"));
+        };
+        import("orgsifra;naziv;barkod;jm\r\n"
+               "250001;C:\\novi\\t \\\\ kraj;\\N;Kom\r\n"
+               "250002;\"Tab\tunutra\";\"\";Kom\r\n"
+               "250003;Bez barkoda;;Kom\r\n");
+        import("orgsifra;naziv;jm\r\n250004;Drugi uvoz;Kom\r\n");
+        QCOMPARE(
+            m_db.scalar(
+                "select string_agg(sifra || '|' || naziv || '|' || coalesce(barkod, '<null>'), '/' "
+                "order by sifra) from artikli where maska='000009'"),
+            QString(
+                "000001|C:\\novi\\t \\\\ kraj|\\N/000002|Tab\tunutra|/000003|Bez barkoda|<null>/"
+                "000004|Drugi uvoz|<null>"));
+        delete to;
+        QVERIFY(m_db.exec(
+            "delete from artikli_msk where sifra='000009'")); // the next tests count catalogues
     }
 
     void exportFailureIsReported()
