@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace zpv;
@@ -50,6 +51,8 @@ private Q_SLOTS:
         m_modal = ScriptedModalService();
         configure("test\n");
         SaneSession::setLibraryForTest({});
+        // A scanning helper that could not start, crashed or failed a sanitizer check says so.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^zpvskener")));
     }
     void cleanup()
     {
