@@ -4,6 +4,9 @@
 
 #include <sane/sane.h>
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include <map>
 
 #include <cstring>
@@ -240,18 +243,94 @@ QList<ScanDevice> SaneSession::devices() const
     return found;
 }
 
+void SaneSession::scanHere(const QString &device, int mask, const Report &report)
+{
+    SANE_Handle h = nullptr;
+    if (!m_api || m_api->open(device.toUtf8().constData(), &h) != SANE_STATUS_GOOD || !h) {
+        report(ScanOutcome::Failed, {}, QStringLiteral("open"));
+        return;
+    }
+    applyMode(m_api, h, mask);
+    QImage picture;
+    QString detail;
+    const ScanOutcome outcome = readPicture(m_api, h, picture, &detail);
+    report(outcome, picture, detail);
+    m_api->cancel(h);
+    m_api->close(h);
+}
+
+namespace {
+
+// The helper's answer: one line, "picture WIDTH HEIGHT" and the picture's RGB32 lines after it,
+// or "cancelled DETAIL" or "failed DETAIL". True once the whole answer is in `got`.
+bool readAnswer(const QByteArray &got, ScanOutcome &outcome, QImage &picture, QString &detail)
+{
+    const qsizetype end = got.indexOf('\n');
+    if (end < 0)
+        return false;
+    const QList<QByteArray> words = got.left(end).split(' ');
+    const QByteArray kind = words.value(0);
+    if (kind != "picture") {
+        outcome = kind == "cancelled" ? ScanOutcome::Cancelled : ScanOutcome::Failed;
+        detail = QString::fromUtf8(words.value(1));
+        return true;
+    }
+    const int width = words.value(1).toInt(), height = words.value(2).toInt();
+    const qsizetype size = qsizetype(width) * height * 4;
+    if (width <= 0 || height <= 0 || size > (qsizetype(1) << 30)) {
+        outcome = ScanOutcome::Failed;
+        detail = QStringLiteral("answer");
+        return true;
+    }
+    if (got.size() - end - 1 < size)
+        return false;
+    QImage image(width, height, QImage::Format_RGB32);
+    std::memcpy(image.bits(), got.constData() + end + 1, size_t(size));
+    picture = image;
+    outcome = ScanOutcome::Picture;
+    return true;
+}
+
+} // namespace
+
 ScanOutcome SaneSession::acquire(const QString &device, int mask, QImage &picture, QString *detail)
 {
     if (!m_api)
         return ScanOutcome::Failed;
-    SANE_Handle h = nullptr;
-    if (m_api->open(device.toUtf8().constData(), &h) != SANE_STATUS_GOOD || !h)
+    QProcess helper;
+    helper.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zpvskener"));
+    QStringList arguments{device, QString::number(mask)};
+    if (!g_libraryForTest.isEmpty())
+        arguments << g_libraryForTest;
+    helper.setArguments(arguments);
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(QIODevice::ReadOnly);
+    if (!helper.waitForStarted()) {
+        qWarning("zpvskener: %s", qPrintable(helper.errorString()));
         return ScanOutcome::Failed;
-    applyMode(m_api, h, mask);
-    const ScanOutcome outcome = readPicture(m_api, h, picture, detail);
-    m_api->cancel(h);
-    m_api->close(h);
-    return outcome;
+    }
+    ScanOutcome outcome = ScanOutcome::Failed;
+    QString said = QStringLiteral("helper");
+    bool answered = false;
+    QByteArray got;
+    // A scanner may take its time: the answer is waited for as long as the helper runs.
+    while (!answered) {
+        const bool more = helper.waitForReadyRead(-1);
+        got += helper.readAllStandardOutput();
+        answered = readAnswer(got, outcome, picture, said);
+        if (!more)
+            break;
+    }
+    // The helper ends the scan in the library after its answer; one still in there is ended.
+    if (helper.state() != QProcess::NotRunning && !helper.waitForFinished(3000)) {
+        helper.kill();
+        helper.waitForFinished();
+    } else if (helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0) {
+        qWarning("zpvskener ended with %d", helper.exitCode());
+    }
+    if (detail)
+        *detail = said;
+    return answered ? outcome : ScanOutcome::Failed;
 }
 
 } // namespace zpv::blob

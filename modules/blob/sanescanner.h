@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // Scanning through SANE, loaded by name when a scan starts: a machine without it has no
@@ -32,8 +33,16 @@ public:
 
     bool isOpen() const { return m_api != nullptr; }
     QList<ScanDevice> devices() const;
-    // One picture from the device in the mode of the mask.
+    // One picture from the device in the mode of the mask, scanned by the helper program
+    // zpvskener beside this one. SANE's backends end a scan by cancelling their reader thread
+    // at any instruction (inside the allocator, holding its lock): that happens in the helper,
+    // which is ended once it has sent the picture or the stop, so no scan can hang this process.
     ScanOutcome acquire(const QString &device, int mask, QImage &picture, QString *detail = nullptr);
+
+    // The helper's side: the scan in this process. `report` gets the outcome before the scan
+    // is ended in the library (which may never return).
+    using Report = std::function<void(ScanOutcome, const QImage &, const QString &detail)>;
+    void scanHere(const QString &device, int mask, const Report &report);
 
     // Tests: the library file to load (empty: the system's).
     static void setLibraryForTest(const QString &file);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace zpv;
@@ -50,6 +51,8 @@ private Q_SLOTS:
         m_modal = ScriptedModalService();
         configure("test\n");
         SaneSession::setLibraryForTest({});
+        // A scanning helper that could not start, crashed or failed a sanitizer check says so.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^zpvskener")));
     }
     void cleanup()
     {
@@ -102,13 +105,11 @@ private Q_SLOTS:
                                    << "Nema prisutnih uredjaja za skeniranje.";
         QTest::newRow("no scanner chosen") << QByteArray("test\n") << QByteArray() << 0
                                            << "Nema odabranih skenera.";
-        // SANE ends a stopped scan by cancelling its reader thread, which may hold a lock of the
-        // process's allocator (AddressSanitizer's): that case runs alone, in a process of its own
-        // that is started again when it hangs (tst_blob_scan_stopped).
-        if (qEnvironmentVariableIsSet("ZPV_SCAN_STOPPED"))
-            QTest::newRow("scan stopped") << QByteArray("test\n")
-                                          << QByteArray("read-status-code \"SANE_STATUS_CANCELLED\"\n") << 1
-                                          << "Prekid skeniranja.";
+        // SANE ends a stopped scan by cancelling its reader thread wherever it is, which may be
+        // inside the allocator: the scan's own process takes that, this one goes on.
+        QTest::newRow("scan stopped")
+            << QByteArray("test\n") << QByteArray("read-status-code \"SANE_STATUS_CANCELLED\"\n")
+            << 1 << "Prekid skeniranja.";
     }
     void nothingScanned()
     {
