@@ -95,6 +95,7 @@ private Q_SLOTS:
     void connectionEditorFirms();
     void loginWithoutConnections();
     void enterInThePasswordLogsIn();
+    void limitedUserLandsInHisOwnFirm();
     void qtDialogsInSerbian();
     void loginToFailingServer();
     void defaultConnectionSelects_data();
@@ -529,6 +530,107 @@ void tst_Shell::enterInThePasswordLogsIn()
     QCOMPARE(rec(u"SysUsr")->get(u"Sifra").text(), QStringLiteral("01"));
 }
 
+// A user whose group may use only firm 005 logs in to 005 though the connection names 001, sees
+// no administration menu while his group has no menu rights, and is told when no firm is his.
+void tst_Shell::limitedUserLandsInHisOwnFirm()
+{
+    // The administrator's rows, written by the installer's session: the program's connection
+    // logs in and out as the dialog does.
+    const auto super = m_db.connectAsSuperuser();
+    QVERIFY(super);
+    QVERIFY(super->exec(QStringLiteral("set search_path to public, root, funkcije;")).ok);
+    const ExecOutcome set = super->exec(QStringLiteral(
+        "insert into klijenti (naziv, pib) values ('Četvrta', '112345670'), ('Peta', '100000090');"
+        "insert into korisnik_grupa (sifra, naziv, status) values ('016', 'Prodavci', true);"
+        "insert into korisnik_grupa_klijent (grupa, klijent, status) "
+        " select '016', sifra, false from klijenti where sifra <> '005';"
+        "select funkcije.korisnik_dodaj('16', '016', 'PRODAVAC');"
+        "select funkcije.korisnik_lozinka('16', 'PRODAVAC');"
+        "insert into root.meniji (sifra, naziv, pripada, poredak, tip, lib, interfejs, plista, "
+        "status) values"
+        " (8, '~Administracija', 0, 8, 'M', '', '', '', true),"
+        " (81, 'Korisnici i grupe', 8, 1, 'D', 'BEZBEDNOST', 'BEZBEDNOST', '', true);"));
+    QVERIFY2(set.ok, qPrintable(set.message));
+    QCOMPARE(PGGET(super.get(), QStringLiteral("select max(sifra) from klijenti;")).text(),
+             QStringLiteral("005"));
+    const auto typedLogin = [this](const QString &user, const QString &password) {
+        m_modal.act([user, password](ModalRequest &r) {
+            auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
+            QVERIFY(dlg);
+            QVERIFY(QTest::qWaitForWindowActive(dlg));
+            typeKeys(dlg->windowHandle(), user);
+            QTest::keyClick(dlg->windowHandle(), Qt::Key_Tab);
+            typeKeys(dlg->windowHandle(), password);
+            QTest::keyClick(dlg->windowHandle(), Qt::Key_Return);
+        });
+    };
+    typedLogin(QStringLiteral("prodavac"), QStringLiteral("prodavac"));
+    QVERIFY(TLogIn::run());
+    QCOMPARE(rec(u"SysUsr")->get(u"Sifra").text(), QStringLiteral("16"));
+    QCOMPARE(rec(u"SysApp")->get(u"DefKlijent").text(), QStringLiteral("005"));
+    afterLogin();
+    QCOMPARE(rec(u"SysKli")->get(u"Sifra").text(), QStringLiteral("005"));
+    auto pg = defaultConnection();
+    // The test menu's own rows, without the administration a new group does not get.
+    const QString menu =
+        PGGET(pg.get(), QStringLiteral("select string_agg(sifra::text, ',' order by sifra) "
+                                       "from view_korisnik_grupa_meni where pripada = 0;"))
+            .text();
+    QVERIFY2(!menu.split(u',').contains(u"8"_qs) && menu.split(u',').contains(u"1"_qs),
+             qPrintable(menu));
+    logout();
+
+    // Once the administrator gives the group a menu right, the rule is his.
+    QVERIFY(
+        super
+            ->exec(QStringLiteral(
+                "insert into korisnik_grupa_meni (grupa, meni, status) values ('016', 4, false);"))
+            .ok);
+    typedLogin(QStringLiteral("prodavac"), QStringLiteral("prodavac"));
+    QVERIFY(TLogIn::run());
+    QCOMPARE(PGGET(pg.get(),
+                   QStringLiteral(
+                       "select count(*) from view_korisnik_grupa_meni where sifra in (8, 81);"))
+                 .toInt(),
+             2);
+    logout();
+
+    // No firm of his: said, and the login stays.
+    QVERIFY(super
+                ->exec(QStringLiteral("insert into korisnik_grupa_klijent (grupa, klijent, status) "
+                                      "values ('016', '005', false);"))
+                .ok);
+    m_modal.act([this](ModalRequest &r) {
+        auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
+        QVERIFY(dlg);
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        typeKeys(dlg->windowHandle(), QStringLiteral("prodavac"));
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Tab);
+        typeKeys(dlg->windowHandle(), QStringLiteral("prodavac"));
+        const qsizetype before = m_modal.seen().size();
+        m_modal.answer(kOk);
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Return);
+        QCOMPARE(m_modal.seen().size(), before + 1);
+        QVERIFY2(
+            m_modal.seen().last().text.startsWith(u"Vašoj grupi nije dozvoljena nijedna firma"_qs),
+            qPrintable(m_modal.seen().last().text));
+        QCOMPARE(PGGET(defaultConnection().get(), QStringLiteral("select coalesce(log(), '');"))
+                     .text()
+                     .trimmed(),
+                 QString());
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Escape);
+    });
+    QVERIFY(!TLogIn::run());
+    QVERIFY(super
+                ->exec(QStringLiteral("delete from korisnik_grupa_meni where grupa = '016'; delete "
+                                      "from korisnik_grupa_klijent where grupa = '016';"
+                                      "delete from korisnik where sifra = '16'; delete from "
+                                      "korisnik_grupa where sifra = '016';"
+                                      "delete from root.meniji where sifra in (8, 81); delete from "
+                                      "klijenti where sifra in ('004', '005');"))
+                .ok);
+}
+
 // Qt's own dialogs speak Serbian: the buttons, the file dialog's captions, the calendar's names.
 void tst_Shell::qtDialogsInSerbian()
 {
@@ -739,8 +841,8 @@ void tst_Shell::menuExpressions_data()
     QTest::addColumn<int>("answer");    // the button pressed in the box it opens
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("modalResult");
-    QTest::newRow("Odjava, yes") << "Odjava" << kYes << "Izlaz iz programa" << 2;
-    QTest::newRow("Odjava, no") << "Odjava" << kNo << "Izlaz iz programa" << 0;
+    QTest::newRow("Odjava, yes") << "Odjava" << kYes << "Odjava?" << 2;
+    QTest::newRow("Odjava, no") << "Odjava" << kNo << "Odjava?" << 0;
     QTest::newRow("O programu") << "O programu" << kOk << "ZPV Veltana 2.0" << 0;
     QTest::newRow("Kalkulator: a window, no box") << "Kalkulator" << -1 << "" << 0;
 }
