@@ -10,6 +10,7 @@
 #include "db/busylock.h"
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
+#include "gui/browserservices.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
 #include "gui/icons.h"
@@ -42,6 +43,9 @@
 #include <QPushButton>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QAbstractProxyModel>
+#include <QRegularExpression>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
@@ -649,6 +653,39 @@ void tst_Shell::qtDialogsInSerbian()
     QVERIFY2(labels.contains(QStringLiteral("Traži u:")), qPrintable(labels.join(u'|')));
     const QLocale before;
     appInit();
+    // The file list's size, kind and date too, whatever the system's language.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("izvod.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(2048, 'x')) == 2048);
+    file.close();
+    QFileDialog pick(nullptr, QStringLiteral("Izbor"), dir.path());
+    pick.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList columns;
+    m_modal.act([&columns](ModalRequest &r) {
+        auto *d = qobject_cast<QFileDialog *>(r.dialog.data());
+        QVERIFY(d && d->proxyModel());
+        const QAbstractItemModel *list = d->proxyModel();
+        const auto row = [d, list] {
+            const QModelIndex root = d->proxyModel()->mapFromSource(
+                static_cast<QFileSystemModel *>(d->proxyModel()->sourceModel())
+                    ->index(d->directory().path()));
+            for (int i = 0; i < list->rowCount(root); ++i)
+                if (list->index(i, 0, root).data().toString() == u"izvod.xml")
+                    return list->index(i, 0, root);
+            return QModelIndex();
+        };
+        QTRY_VERIFY(row().isValid());
+        for (int c = 1; c <= 3; ++c)
+            columns << row().siblingAtColumn(c).data().toString();
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    QCOMPARE(gui::runFileDialog(pick), QString());
+    QCOMPARE(columns.value(0), QLocale().formattedDataSize(2048));
+    QCOMPARE(columns.value(1), QStringLiteral("XML fajl"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"))
+                 .match(columns.value(2))
+                 .hasMatch(),
+             qPrintable(columns.value(2)));
     QCOMPARE(QLocale().monthName(12), QStringLiteral("decembar"));
     QCOMPARE(QLocale().dayName(1, QLocale::ShortFormat), QStringLiteral("pon"));
     QLocale::setDefault(before);
