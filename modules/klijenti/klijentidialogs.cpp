@@ -387,7 +387,10 @@ Value accountDialog(std::span<const Value> a)
     f.add("qryCsd", ins ? Value("RSD") : member(row, u"csd"), currencies, "Valuta", {}, {},
           ins ? Value() : fieldSet);
     f.add("strNaziv", ins ? blanks(20) : stored(row, "naziv", 20), {}, "Naziv");
-    f.add("qryBan", ins ? Value(QString()) : member(row, u"banka"), banks, "Banka", {}, bankPart);
+    // A stored account without its bank is shown with the bank its number names.
+    const Value storedBank =
+        text(row, u"banka").trimmed().isEmpty() ? member(row, u"rn_banka") : member(row, u"banka");
+    f.add("qryBan", ins ? Value(QString()) : storedBank, banks, "Banka", {}, bankPart);
     f.add("strRnBanka", ins ? blanks(3) : member(row, u"rn_banka"), {}, "Tr.Banka", Value("@N"),
           bankOfPart);
     f.add("strRnRacun", ins ? blanks(13) : member(row, u"rn_racun"), {}, "Tr.Racun", Value("@N"),

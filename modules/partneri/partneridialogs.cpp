@@ -231,7 +231,10 @@ Value accountDialog(std::span<const Value> args)
     });
     const Value digits("@N");
     f.add("qryCsd", initial("csd", "RSD"), currencies, "Valuta");
-    f.add("qryBan", initial("banka", blanks(3)), banks, "Banka", {}, bankLeft);
+    // A stored account without its bank is shown with the bank its number names.
+    const bool bankless = !insert && rowText(row, u"banka").trimmed().isEmpty();
+    f.add("qryBan", bankless ? initial("rn_banka", blanks(3)) : initial("banka", blanks(3)), banks,
+          "Banka", {}, bankLeft);
     f.add("strRnBanka", initial("rn_banka", blanks(3)), {}, "Tr.Banka", digits, partLeft);
     f.add("strRnRacun", initial("rn_racun", blanks(13)), {}, "Tr.Racun", digits, accountLeft);
     f.add("strRnKb", initial("rn_kb", blanks(2)), {}, "Tr.Kb", digits);

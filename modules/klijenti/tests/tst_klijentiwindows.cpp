@@ -953,6 +953,18 @@ void tst_KlijentiWindows::firmFormAndAccountsRefuseWhatThePartnerFormRefuses()
         sql("select trim(naziv)||'|'||banka||'|'||rn_kb from tekuci where entitet='I' and id='" +
             firm + "'"),
         QStringLiteral("Namenski|160|54"));
+    // An account stored without its bank shows the bank of its number.
+    const QString account = sql("select sifra from tekuci where entitet='I' and id='" + firm +
+                                "' and trim(naziv)='Namenski'");
+    QCOMPARE(sql("update tekuci set banka=null where entitet='I' and id='" + firm +
+                 "' and sifra='" + account + "'"),
+             QString());
+    fill(
+        [](TDialogEdit *d) {
+            QCOMPARE(combo(d, "qryBan")->currentText().left(4), QStringLiteral("160 "));
+        },
+        false);
+    QVERIFY(call("KLIJENTIEDITTR", {Value(), Value(), Value("U"), Value(firm), Value(account)}));
     // The server refuses a wrong control of a firm's or a partner's account.
     const QString wrongControl = QStringLiteral(
         "ERROR: Podatak \"Kontrolni broj računa\" nije dozvoljen: ne zadovoljava pravilo tabele.");
