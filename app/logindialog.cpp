@@ -373,6 +373,30 @@ void TLogIn::provera()
         m_edtPassWord->selectAll();
         return;
     }
+    // The connection's firm when the user's group may use it, else the first one it may. An
+    // installation without any firm yet logs in to enter its first one.
+    const ExecOutcome firms = pg->execParams(
+        QStringLiteral(
+            "select coalesce((select sifra from klijenti where sifra=$1 and sifra = any "
+            "(zastita.firme())), "
+            "(select min(sifra) from klijenti where sifra = any (zastita.firme())), '') as sifra, "
+            "(select count(*) from klijenti) as n;"),
+        {m_conn.klijent}, true);
+    if (!firms.ok || !firms.result || firms.result->rows() == 0) {
+        pg->exec(QStringLiteral("select logout();"), false);
+        return; // the database layer has shown the server's message
+    }
+    QString firm = firms.result->cell(0, 0).text().trimmed();
+    if (firm.isEmpty() && firms.result->cell(0, 1).toInt() > 0) {
+        pg->exec(QStringLiteral("select logout();"), false);
+        gui::warning(
+            QStringLiteral("Vašoj grupi nije dozvoljena nijedna firma: prijava nije moguća. "
+                           "Prava grupe na firme daje administrator (\"Grupa - Klijenti\")."),
+            QStringLiteral("Upozorenje"), this);
+        return;
+    }
+    if (firm.isEmpty())
+        firm = m_conn.klijent;
     // A key for this login: a reconnect presents it and continues the login without the password.
     const Value key = PGGET(pg.get(), QStringLiteral("select funkcije.prijava_kljuc();"));
     if (const Result<void> kept = pg->addSessionStep(
@@ -393,7 +417,7 @@ void TLogIn::provera()
         app->set(u"Host", m_conn.host);
         app->set(u"Port", m_conn.port);
         app->set(u"Db", m_conn.db);
-        app->set(u"DefKlijent", m_conn.klijent);
+        app->set(u"DefKlijent", firm);
         app->set(u"Godina", year);
     }
     settingsStore().write(applicationKey(), QStringLiteral("DefConnection"), selectedEntry());

@@ -138,6 +138,12 @@ void TMain::izlaz()
         setModalResult(2);
 }
 
+void TMain::odjava()
+{
+    if (gui::ask(QStringLiteral("Odjava?"), gui::YesFirst, this))
+        setModalResult(2);
+}
+
 void TMain::setInfo()
 {
     const StatusTexts s = statusTexts(globalVariable(u"SysApp"), globalVariable(u"SysUsr"),
@@ -207,18 +213,43 @@ const DynTable<TMain> &bindings()
             {"ModalResult", [](const TMain &w) { return Value(w.modalResult()); },
              [](TMain &w, const Value &v) { w.setModalResult(v.toInt()); }},
             {"Anchor", [](const TMain &w) { return w.anchors(); }, nullptr},
-            {"StatusBar", [](const TMain &w) { return gui::partValue(w.statusBar(), "XbpStatic"); }, nullptr},
-            {"StatInfo1", [](const TMain &w) { return gui::partValue(w.statInfo1(), "XbpStatic"); }, nullptr},
-            {"StatInfo2", [](const TMain &w) { return gui::partValue(w.statInfo2(), "XbpStatic"); }, nullptr},
+            {"StatusBar", [](const TMain &w) { return gui::partValue(w.statusBar(), "XbpStatic"); },
+             nullptr},
+            {"StatInfo1", [](const TMain &w) { return gui::partValue(w.statInfo1(), "XbpStatic"); },
+             nullptr},
+            {"StatInfo2", [](const TMain &w) { return gui::partValue(w.statInfo2(), "XbpStatic"); },
+             nullptr},
         },
         {
-            {"SetInfo", [](TMain &w, std::span<const Value>) { w.setInfo(); return Value(); }},
-            {"LoadMenu", [](TMain &w, std::span<const Value>) { w.loadMenu(); return self(w); }},
-            {"LoadSubMenu", [](TMain &w, std::span<const Value> a) {
+            {"SetInfo",
+             [](TMain &w, std::span<const Value>) {
+                 w.setInfo();
+                 return Value();
+             }},
+            {"LoadMenu",
+             [](TMain &w, std::span<const Value>) {
+                 w.loadMenu();
+                 return self(w);
+             }},
+            {"LoadSubMenu",
+             [](TMain &w, std::span<const Value> a) {
                  return objectValue(w.loadSubMenu(arg(a, 1).toInt(), arg(a, 2).text()));
              }},
-            {"OnFormLoad", [](TMain &w, std::span<const Value>) { w.onFormLoad(); return Value(); }},
-            {"Izlaz", [](TMain &w, std::span<const Value>) { w.izlaz(); return Value(); }},
+            {"OnFormLoad",
+             [](TMain &w, std::span<const Value>) {
+                 w.onFormLoad();
+                 return Value();
+             }},
+            {"Izlaz",
+             [](TMain &w, std::span<const Value>) {
+                 w.izlaz();
+                 return Value();
+             }},
+            {"Odjava",
+             [](TMain &w, std::span<const Value>) {
+                 w.odjava();
+                 return Value();
+             }},
         });
     return table;
 }

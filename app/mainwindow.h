@@ -36,6 +36,8 @@ public:
     // The status lines' anchor entries {line, {"XF", "YF"}, {"XR", "YF"}}.
     Value anchors() const;
     void izlaz();
+    // "Program > Odjava": asks "Odjava?" and on yes logs out (the login comes again).
+    void odjava();
     // The strip at the top of the screen: as wide as the screen, its height unchanged.
     void placeAsStrip();
 

@@ -90,6 +90,9 @@ QString columnWord(const QString &column)
         {"konto", "Konto"},
         {"sifra", "Šifra"},
         {"naziv", "Naziv"},
+        {"pib", "Pib"},
+        {"mb", "Matični broj"},
+        {"rn_kb", "Kontrolni broj računa"},
         {"partner", "Partner"},
         {"tarifa", "Tarifa"},
         {"stopa", "Stopa"},
@@ -188,6 +191,17 @@ QString constraintRefusal(const QString &sqlState, const QString &primary,
     const QString s = sqlState.trimmed().toUpper();
     if (s == u"23502" && !fields.column.isEmpty())
         return QStringLiteral("Obavezan podatak \"%1\" nije zadat.").arg(captionOf(fields.column));
+    // A number wider than its column: "A field with precision 15, scale 3 must round to an
+    // absolute value less than 10^12." says how many digits the column holds.
+    if (s == u"22003") {
+        static const QRegularExpression places(QStringLiteral("less than 10\\^(\\d+)"));
+        const QRegularExpressionMatch m = places.match(fields.detail);
+        if (m.hasMatch())
+            return QStringLiteral(
+                       "Iznos je prevelik: polje prima najviše %1 cifara pre decimalne tačke.")
+                .arg(m.captured(1));
+        return {};
+    }
     // A check or a reference of our own code names no constraint: its words are already ours.
     if (fields.constraint.isEmpty())
         return {};

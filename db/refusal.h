@@ -19,13 +19,14 @@ struct ConstraintFields
     QString table;
     QString column;     // a required field's
     QString constraint; // a check's or a reference's
-    QString detail;     // a reference's key and value ("Key (konto)=(51200) is not ...")
+    QString detail;     // the server's detail: a reference's key and value ("Key (konto)=(51200)
+                        // is not ..."), a number's places ("... less than 10^12.")
 };
 
-// A refused required field, check or reference said whole in the user's words, the field named
-// by its caption (the form's own, while a form stores, else the program's word for the column):
-// never the server's English. Empty for any other refusal, and for a check our own code raised
-// (it names no constraint), whose text is already the user's.
+// A refused required field, check or reference, or a number wider than its column, said whole
+// in the user's words, the field named by its caption (the form's own, while a form stores,
+// else the program's word for the column): never the server's English. Empty for any other refusal,
+// and for a check our own code raised (it names no constraint), whose text is already the user's.
 POSTGRESQL_EXPORT QString constraintRefusal(const QString &sqlState, const QString &primary,
                                             const ConstraintFields &fields);
 

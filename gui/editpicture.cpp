@@ -5,6 +5,9 @@
 #include "platform/picture.h"
 #include "platform/value.h"
 
+#include <QToolTip>
+#include <QWidget>
+
 namespace zpv::gui {
 
 QString formatNumberPicture(double value, const QString &picture)
@@ -73,6 +76,18 @@ QString formatTextPicture(const QString &text, const QString &picture)
 {
     const Picture pic = Picture::parse(picture);
     return transformValue(Value(text), pic.functions().isEmpty() ? QString() : u'@' + pic.functions());
+}
+
+QString numbersOnlyText(QChar typed)
+{
+    return QStringLiteral("U polje se unosi broj: znak \"%1\" nije prihvaćen.").arg(typed);
+}
+
+void sayNumbersOnly(const QWidget *field, QChar typed)
+{
+    if (!field || typed.isDigit() || QStringView(u"-.,+ ").contains(typed) || !typed.isPrint())
+        return;
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), numbersOnlyText(typed));
 }
 
 } // namespace zpv::gui

@@ -13,6 +13,8 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTextCharFormat>
 
 namespace zpv::gui {
@@ -39,6 +41,7 @@ TDatePicker::TDatePicker(QWidget *parent, QPoint lowerLeft, QSize size, const QS
 {
     setFont(platformFont(u"8.MS Sans Serif"));
     placeChild(this, lowerLeft, size);
+    lineEdit()->installEventFilter(this);
     create();
     // The control opens on today, not on the editor's own first date.
     const QDateTime now = controlNow();
@@ -173,6 +176,17 @@ void TDatePicker::focusInEvent(QFocusEvent *event)
 {
     QDateTimeEdit::focusInEvent(event);
     evalValue(onFocusIn, std::array{objectValue(this)});
+}
+
+bool TDatePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool handled = QDateTimeEdit::eventFilter(watched, event);
+    // A click leaves the caret inside a part ("30|"), where every digit typed makes it too long
+    // and is refused: the part clicked is selected, so the digits typed replace it.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        setSelectedSection(currentSection());
+    return handled;
 }
 
 void TDatePicker::focusOutEvent(QFocusEvent *event)

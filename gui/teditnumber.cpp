@@ -56,7 +56,10 @@ int TEditNumber::filterKey(int platformKey)
         start = selectionStart() + 1;
         end = selectionEnd() + 1;
     }
-    return filterNumberKey(platformKey, t, start, end);
+    const int passed = filterNumberKey(platformKey, t, start, end);
+    if (passed < 0 && platformKey > 0 && platformKey < 0x10000)
+        sayNumbersOnly(this, QChar(char16_t(platformKey)));
+    return passed;
 }
 
 QString TEditNumber::focusedText() const

@@ -73,6 +73,8 @@ QChar TNumSelect::filterChar(QChar typed) const
     // The filter counts positions from 1, as the platform's marked range does.
     const int key = gui::filterNumberKey(typed.unicode(), t.trimmed(), std::max(0, start - lead) + 1,
                                          std::max(0, end - lead) + 1);
+    if (key < 0)
+        gui::sayNumbersOnly(this, typed);
     return key < 0 ? QChar() : QChar(key);
 }
 

@@ -285,7 +285,7 @@ void tst_Installation::firstFirmThroughKlijenti()
         d->setData(Value(u"strNaziv"_qs), Value(u"Moja firma d.o.o."_qs));
         d->setData(Value(u"strMesto"_qs), Value(u"Beograd"_qs));
         d->setData(Value(u"strAdresa"_qs), Value(u"Nemanjina 4"_qs));
-        d->setData(Value(u"strMb"_qs), Value(u"12345679"_qs));
+        d->setData(Value(u"strMb"_qs), Value(u"12345674"_qs));
         d->setData(Value(u"strPib"_qs), Value(u"112345670"_qs));
         d->okButton()->click();
     });

@@ -10,6 +10,7 @@
 #include "db/busylock.h"
 #include "db/pgquery.h"
 #include "db/testsupport/testdatabase.h"
+#include "gui/browserservices.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/ttype.h"
 #include "gui/icons.h"
@@ -42,6 +43,9 @@
 #include <QPushButton>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QAbstractProxyModel>
+#include <QRegularExpression>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
@@ -95,6 +99,7 @@ private Q_SLOTS:
     void connectionEditorFirms();
     void loginWithoutConnections();
     void enterInThePasswordLogsIn();
+    void limitedUserLandsInHisOwnFirm();
     void qtDialogsInSerbian();
     void loginToFailingServer();
     void defaultConnectionSelects_data();
@@ -529,6 +534,107 @@ void tst_Shell::enterInThePasswordLogsIn()
     QCOMPARE(rec(u"SysUsr")->get(u"Sifra").text(), QStringLiteral("01"));
 }
 
+// A user whose group may use only firm 005 logs in to 005 though the connection names 001, sees
+// no administration menu while his group has no menu rights, and is told when no firm is his.
+void tst_Shell::limitedUserLandsInHisOwnFirm()
+{
+    // The administrator's rows, written by the installer's session: the program's connection
+    // logs in and out as the dialog does.
+    const auto super = m_db.connectAsSuperuser();
+    QVERIFY(super);
+    QVERIFY(super->exec(QStringLiteral("set search_path to public, root, funkcije;")).ok);
+    const ExecOutcome set = super->exec(QStringLiteral(
+        "insert into klijenti (naziv, pib) values ('Četvrta', '112345670'), ('Peta', '100000090');"
+        "insert into korisnik_grupa (sifra, naziv, status) values ('016', 'Prodavci', true);"
+        "insert into korisnik_grupa_klijent (grupa, klijent, status) "
+        " select '016', sifra, false from klijenti where sifra <> '005';"
+        "select funkcije.korisnik_dodaj('16', '016', 'PRODAVAC');"
+        "select funkcije.korisnik_lozinka('16', 'PRODAVAC');"
+        "insert into root.meniji (sifra, naziv, pripada, poredak, tip, lib, interfejs, plista, "
+        "status) values"
+        " (8, '~Administracija', 0, 8, 'M', '', '', '', true),"
+        " (81, 'Korisnici i grupe', 8, 1, 'D', 'BEZBEDNOST', 'BEZBEDNOST', '', true);"));
+    QVERIFY2(set.ok, qPrintable(set.message));
+    QCOMPARE(PGGET(super.get(), QStringLiteral("select max(sifra) from klijenti;")).text(),
+             QStringLiteral("005"));
+    const auto typedLogin = [this](const QString &user, const QString &password) {
+        m_modal.act([user, password](ModalRequest &r) {
+            auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
+            QVERIFY(dlg);
+            QVERIFY(QTest::qWaitForWindowActive(dlg));
+            typeKeys(dlg->windowHandle(), user);
+            QTest::keyClick(dlg->windowHandle(), Qt::Key_Tab);
+            typeKeys(dlg->windowHandle(), password);
+            QTest::keyClick(dlg->windowHandle(), Qt::Key_Return);
+        });
+    };
+    typedLogin(QStringLiteral("prodavac"), QStringLiteral("prodavac"));
+    QVERIFY(TLogIn::run());
+    QCOMPARE(rec(u"SysUsr")->get(u"Sifra").text(), QStringLiteral("16"));
+    QCOMPARE(rec(u"SysApp")->get(u"DefKlijent").text(), QStringLiteral("005"));
+    afterLogin();
+    QCOMPARE(rec(u"SysKli")->get(u"Sifra").text(), QStringLiteral("005"));
+    auto pg = defaultConnection();
+    // The test menu's own rows, without the administration a new group does not get.
+    const QString menu =
+        PGGET(pg.get(), QStringLiteral("select string_agg(sifra::text, ',' order by sifra) "
+                                       "from view_korisnik_grupa_meni where pripada = 0;"))
+            .text();
+    QVERIFY2(!menu.split(u',').contains(u"8"_qs) && menu.split(u',').contains(u"1"_qs),
+             qPrintable(menu));
+    logout();
+
+    // Once the administrator gives the group a menu right, the rule is his.
+    QVERIFY(
+        super
+            ->exec(QStringLiteral(
+                "insert into korisnik_grupa_meni (grupa, meni, status) values ('016', 4, false);"))
+            .ok);
+    typedLogin(QStringLiteral("prodavac"), QStringLiteral("prodavac"));
+    QVERIFY(TLogIn::run());
+    QCOMPARE(PGGET(pg.get(),
+                   QStringLiteral(
+                       "select count(*) from view_korisnik_grupa_meni where sifra in (8, 81);"))
+                 .toInt(),
+             2);
+    logout();
+
+    // No firm of his: said, and the login stays.
+    QVERIFY(super
+                ->exec(QStringLiteral("insert into korisnik_grupa_klijent (grupa, klijent, status) "
+                                      "values ('016', '005', false);"))
+                .ok);
+    m_modal.act([this](ModalRequest &r) {
+        auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
+        QVERIFY(dlg);
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        typeKeys(dlg->windowHandle(), QStringLiteral("prodavac"));
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Tab);
+        typeKeys(dlg->windowHandle(), QStringLiteral("prodavac"));
+        const qsizetype before = m_modal.seen().size();
+        m_modal.answer(kOk);
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Return);
+        QCOMPARE(m_modal.seen().size(), before + 1);
+        QVERIFY2(
+            m_modal.seen().last().text.startsWith(u"Vašoj grupi nije dozvoljena nijedna firma"_qs),
+            qPrintable(m_modal.seen().last().text));
+        QCOMPARE(PGGET(defaultConnection().get(), QStringLiteral("select coalesce(log(), '');"))
+                     .text()
+                     .trimmed(),
+                 QString());
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Escape);
+    });
+    QVERIFY(!TLogIn::run());
+    QVERIFY(super
+                ->exec(QStringLiteral("delete from korisnik_grupa_meni where grupa = '016'; delete "
+                                      "from korisnik_grupa_klijent where grupa = '016';"
+                                      "delete from korisnik where sifra = '16'; delete from "
+                                      "korisnik_grupa where sifra = '016';"
+                                      "delete from root.meniji where sifra in (8, 81); delete from "
+                                      "klijenti where sifra in ('004', '005');"))
+                .ok);
+}
+
 // Qt's own dialogs speak Serbian: the buttons, the file dialog's captions, the calendar's names.
 void tst_Shell::qtDialogsInSerbian()
 {
@@ -547,6 +653,39 @@ void tst_Shell::qtDialogsInSerbian()
     QVERIFY2(labels.contains(QStringLiteral("Traži u:")), qPrintable(labels.join(u'|')));
     const QLocale before;
     appInit();
+    // The file list's size, kind and date too, whatever the system's language.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("izvod.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(2048, 'x')) == 2048);
+    file.close();
+    QFileDialog pick(nullptr, QStringLiteral("Izbor"), dir.path());
+    pick.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList columns;
+    m_modal.act([&columns](ModalRequest &r) {
+        auto *d = qobject_cast<QFileDialog *>(r.dialog.data());
+        QVERIFY(d && d->proxyModel());
+        const QAbstractItemModel *list = d->proxyModel();
+        const auto row = [d, list] {
+            const QModelIndex root = d->proxyModel()->mapFromSource(
+                static_cast<QFileSystemModel *>(d->proxyModel()->sourceModel())
+                    ->index(d->directory().path()));
+            for (int i = 0; i < list->rowCount(root); ++i)
+                if (list->index(i, 0, root).data().toString() == u"izvod.xml")
+                    return list->index(i, 0, root);
+            return QModelIndex();
+        };
+        QTRY_VERIFY(row().isValid());
+        for (int c = 1; c <= 3; ++c)
+            columns << row().siblingAtColumn(c).data().toString();
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    QCOMPARE(gui::runFileDialog(pick), QString());
+    QCOMPARE(columns.value(0), QLocale().formattedDataSize(2048));
+    QCOMPARE(columns.value(1), QStringLiteral("XML fajl"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"))
+                 .match(columns.value(2))
+                 .hasMatch(),
+             qPrintable(columns.value(2)));
     QCOMPARE(QLocale().monthName(12), QStringLiteral("decembar"));
     QCOMPARE(QLocale().dayName(1, QLocale::ShortFormat), QStringLiteral("pon"));
     QLocale::setDefault(before);
@@ -739,8 +878,8 @@ void tst_Shell::menuExpressions_data()
     QTest::addColumn<int>("answer");    // the button pressed in the box it opens
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("modalResult");
-    QTest::newRow("Odjava, yes") << "Odjava" << kYes << "Izlaz iz programa" << 2;
-    QTest::newRow("Odjava, no") << "Odjava" << kNo << "Izlaz iz programa" << 0;
+    QTest::newRow("Odjava, yes") << "Odjava" << kYes << "Odjava?" << 2;
+    QTest::newRow("Odjava, no") << "Odjava" << kNo << "Odjava?" << 0;
     QTest::newRow("O programu") << "O programu" << kOk << "ZPV Veltana 2.0" << 0;
     QTest::newRow("Kalkulator: a window, no box") << "Kalkulator" << -1 << "" << 0;
 }

@@ -75,7 +75,7 @@ void tst_Connection::exec_data()
     // Refusals a user can cause get the user's words; the server's text follows them.
     QTest::newRow("amount too large")
         << "select 9999999999999::numeric(15,3);" << false << "PGRES_FATAL_ERROR"
-        << "Iznos je prevelik.\r\nnumeric field overflow";
+        << "Iznos je prevelik: polje prima najviše 12 cifara pre decimalne tačke.";
     // (raised as the server raises it: a test role may pass the policies)
     QTest::newRow("row of another's rights")
         << "do $$ begin raise exception using errcode = '42501', message = "

@@ -8,6 +8,7 @@
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/controlsupport.h"
+#include "gui/editpicture.h"
 #include "platform/codeblock.h"
 #include "platform/errorhandler.h"
 #include "platform/functionregistry.h"
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
+#include <QWindow>
 
 using namespace zpv;
 using namespace zpv::modina2;
@@ -64,6 +67,7 @@ private Q_SLOTS:
     void unknownPrefixIsRefused();
     void errorInBlockEndsRun();
     void numberFieldEditing();
+    void lettersInANumberAreSaid();
     void classFunctionsByName();
     void arrayChoice_data();
     void arrayChoice();
@@ -306,6 +310,35 @@ void tst_DialogEdit::numberFieldEditing()
     QVERIFY(d.showModal());
     QCOMPARE(member(d.getData(), u"numA").number(), 26.0);
     QCOMPARE(member(d.getData(), u"numB").number(), 1234.5);
+}
+
+// Letters typed into a number are refused, and said beside the field: "4x0abc" is 40 with a word,
+// never 40 in silence.
+void tst_DialogEdit::lettersInANumberAreSaid()
+{
+    ScriptedModalService modal;
+    ScopedModalService scope(&modal);
+    TDialogEdit d;
+    add(d, args10("numKolicina", Value(0), {}, {}, Value("9,999,999.999")));
+    d.create();
+    QStringList said;
+    whenShown(modal, [&said](TDialogEdit *d) {
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        for (const char c : QByteArrayView("4x0"))
+            QTest::keyClick(d->windowHandle(), c);
+        said << (QToolTip::isVisible() ? QToolTip::text() : QString());
+        for (const char c : QByteArrayView("5abc"))
+            QTest::keyClick(d->windowHandle(), c);
+        said << (QToolTip::isVisible() ? QToolTip::text() : QString());
+        QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(d->okButton(), Qt::Key_Return);
+    });
+    QVERIFY(d.showModal());
+    QCOMPARE(member(d.getData(), u"numKolicina").number(), 405.0);
+    QCOMPARE(said, (QStringList{gui::numbersOnlyText(u'x'), gui::numbersOnlyText(u'c')}));
+    QCOMPARE(gui::numbersOnlyText(u'x'),
+             QStringLiteral("U polje se unosi broj: znak \"x\" nije prihvaćen."));
 }
 
 void tst_DialogEdit::arrayChoice_data()

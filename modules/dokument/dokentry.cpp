@@ -27,9 +27,42 @@
 #include "platform/script/script.h"
 
 #include <QColor>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 
 namespace zpv::dokument {
+
+namespace {
+
+// The supplier's or customer's name after his code, as the code is typed or read: a code
+// alone says nothing to the user.
+void showPartnerName(modina2::TDialogEdit &dlg)
+{
+    const int id = dlg.idByItem(Value(QStringLiteral("strPartner")));
+    auto *code = id ? qobject_cast<QLineEdit *>(dlg.control(id)) : nullptr;
+    if (!code)
+        return;
+    auto *name = new QLabel(code->parentWidget());
+    name->setObjectName(QStringLiteral("LblPartnerNaziv"));
+    name->setGeometry(code->geometry().right() + 8, code->y(), 300, code->height());
+    name->show();
+    const auto fill = [code, name] {
+        const QString typed = code->text().trimmed();
+        if (typed.isEmpty()) {
+            name->clear();
+            return;
+        }
+        const Result<Value> found = shownValue(
+            nullptr, QStringLiteral("select btrim(naziv) from partneri where sifra=$1"), {typed});
+        const QString text = found ? found.value().text().trimmed() : QString();
+        name->setText(text.isEmpty() ? QStringLiteral("(nema partnera sa tom šifrom)") : text);
+    };
+    QObject::connect(code, &QLineEdit::textChanged, name, fill);
+    fill();
+}
+
+} // namespace
 
 void TDokDokument::hdrUnos()
 {
@@ -83,6 +116,7 @@ void TDokDokument::entryForm(bool line, const QString &mode)
     const QStringList added = addFormFields(this, dlg, form, valueParams, valueArgs);
     dlg.create();
     disableFormFields(dlg, form, added);
+    showPartnerName(dlg);
     centerOn(&dlg, this);
 
     const QString aroundParams = line ? QStringLiteral("{|bMode,bVd,bMb,bDlg,bHdr,bBdy| ")

@@ -578,8 +578,10 @@ void TDokDokument::setTitleFromRow()
 {
     if (!m_dsHdr || m_dsHdr->rowCount() == 0) {
         m_lblDokTitle->setText(QStringLiteral("Dokument:, Datum:"));
+        setTitle(m_id);
         return;
     }
+    setTitle(m_id + QStringLiteral(" - ") + dokIdInText(m_dokId));
     const QDate d = m_dsHdr->get(Value(QStringLiteral("datum"))).date();
     m_lblDokTitle->setText(QStringLiteral("Dokument:") + dokIdInText(m_dokId) +
                            QStringLiteral(", Datum:") + d.toString(u"dd.MM.yyyy"));

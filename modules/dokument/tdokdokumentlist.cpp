@@ -116,16 +116,8 @@ void TDokDokument::onFormLoad(const Input &input)
     m_id = vd.get(u"Sifra").text() + u'/' + vd.get(u"Vid").text() + u' ' +
            trimmed(vd.get(u"Naziv")) + QStringLiteral(" - (") + mb.get(u"Sifra").text() +
            QStringLiteral(") ") + trimmed(mb.get(u"Naziv"));
-    setTitle(QStringLiteral("KLASA [D:") + vd.get(u"Klasa").text() + u':' + vd.get(u"Tip").text() +
-             u':' + vd.get(u"Vrsta").text() + u':' + vd.get(u"Osnov").text() + u':' +
-             vd.get(u"MBroj").text() + QStringLiteral("], MB [") + mb.get(u"Sifra").text() +
-             u' ' + trimmed(mb.get(u"Naziv")) + QStringLiteral("], VD [") +
-             vd.get(u"Sifra").text() + u':' + vd.get(u"Vid").text() + u' ' +
-             trimmed(vd.get(u"Naziv")) + QStringLiteral("], FORM [") +
-             trimmed(TType::from(m_thdr)->get(u"Sifra")) + u'/' +
-             trimmed(TType::from(m_tbdy)->get(u"Sifra")) + QStringLiteral("], ŠIFARNIK [") +
-             trimmed(mb.get(u"Maska")) + QStringLiteral("], MODEL [") + trimmed(vd.get(u"Model")) +
-             u']');
+    // The kind and its place; the document shown adds its number (setTitleFromRow).
+    setTitle(m_id);
     // A faulty stored definition is said once; the window opens all the same.
     if (!m_faults.isEmpty())
         message(this, QStringLiteral("Pažnja"),

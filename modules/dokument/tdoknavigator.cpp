@@ -12,6 +12,7 @@
 #include "gui/icons.h"
 #include "gui/elementdyn.h"
 #include "gui/membername.h"
+#include "gui/message.h"
 #include "gui/tbusybox.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
@@ -153,6 +154,11 @@ void TDokNavigator::onFormLoad()
     gui::placeChild(m_tree, QPoint(2, 2), QSize(w - 10, h - 58));
     load();
     activateWindow();
+    // A tree without kinds looks like a firm without documents: the rights are said.
+    if (m_kinds == 0)
+        gui::inform(QStringLiteral("Vašoj grupi nije dozvoljena nijedna vrsta dokumenta ove firme. "
+                                   "Prava na vrste dokumenata daje administrator."),
+                    QStringLiteral("Obaveštenje"), this);
 }
 
 QTreeWidgetItem *TDokNavigator::node(QTreeWidgetItem *parent, const QString &caption,
@@ -171,6 +177,7 @@ void TDokNavigator::load()
     m_tree->hide();
     m_tree->clear();
     m_places.clear();
+    m_kinds = 0;
     if (auto r = shownRows(kTypes, {sifarnik::currentFirm()})) {
         for (int i = 0; i < r->rows(); ++i)
             loadVid(m_tree->invisibleRootItem(), field(r, i, "tip"), field(r, i, "naziv"));
@@ -206,6 +213,7 @@ void TDokNavigator::loadVd(QTreeWidgetItem *parent, const QString &tip, const QS
     const int picture = smer == u"U" ? 661 : smer == u"N" ? 655 : smer == u"I" ? 660 : 0;
     QTreeWidgetItem *n = node(parent, smer + u' ' + naziv.trimmed(), picture);
     if (auto r = shownRows(kKinds, {tip, vid, smer})) {
+        m_kinds += r->rows();
         for (int i = 0; i < r->rows(); ++i)
             loadMb(n, tip, vid, field(r, i, "sifra"), field(r, i, "naziv"));
         PGCLOSE(r);

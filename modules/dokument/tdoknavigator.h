@@ -61,6 +61,7 @@ private:
     gui::TIcon *m_icoMenu = nullptr;
     QTreeWidget *m_tree = nullptr;
     QList<Value> m_places; // the place records of the leaves, by the index in their data
+    int m_kinds = 0;       // the kinds the user's group may see, of the last load
 };
 
 } // namespace zpv::dokument

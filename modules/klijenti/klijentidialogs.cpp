@@ -9,6 +9,7 @@
 #include "modules/sifarnik/accountdialog.h"
 #include "modules/sifarnik/contactdialog.h"
 #include "modules/sifarnik/formkit.h"
+#include "modules/sifarnik/partycheck.h"
 #include "modules/sifarnik/recordform.h"
 #include "platform/dyntable.h"
 
@@ -141,7 +142,17 @@ Value firmDialog(std::span<const Value> a)
     f.add("strMail", txt("mail", 50), {}, "E-Mail");
     f.add("strWeb", txt("web", 50), {}, "Web");
     f.add("logStatus", ins ? Value(true) : member(row, u"status"), {}, "Status");
-    if (!f.run())
+    // A firm is checked as a partner who is a legal person at home.
+    const QString storedPib = ins ? QString() : text(row, u"pib");
+    const QString storedMb = ins ? QString() : text(row, u"mb");
+    const auto refusal = [ins, storedPib, storedMb](const RecordForm &form) {
+        return partyRefusal({form.current(QStringLiteral("strNaziv")).text(),
+                             form.current(QStringLiteral("strPib")).text(),
+                             form.current(QStringLiteral("strMb")).text(), QStringLiteral("P"),
+                             QStringLiteral("0"), !ins, storedPib, storedMb},
+                            QStringLiteral("klijenta"));
+    };
+    if (!f.run({}, {}, refusal))
         return {};
     const QString dugi = fitted(f.value("strDugiNaziv").text(), 80);
     return makeRecord({{"Naziv", f.value("strNaziv")},
@@ -340,7 +351,7 @@ void accountFieldSet(const Value &dialog)
     if (!dlg)
         return;
     const bool bank = text(valByName(dlg, "qryTip"), u"Vid").trimmed() == u"T";
-    enable(dlg, "strNaziv", !bank);
+    // Every account keeps its name ("Tekući - glavni", "Blagajna"), a bank account too.
     for (const char *name : {"qryBan", "strRnBanka", "strRnRacun", "strRnKb", "strSwift", "strIBan", "qryEbn"})
         enable(dlg, name, bank);
 }
@@ -363,6 +374,8 @@ Value accountDialog(std::span<const Value> a)
     const Value bankPart = block([dlg](std::span<const Value>) {
         dlg->setData(Value(QStringLiteral("strRnBanka")), Value(text(valByName(dlg, "qryBan"), u"Sifra")));
     });
+    // Leaving the bank part chooses the bank of its digits.
+    const Value bankOfPart = block([dlg](std::span<const Value>) { chooseBankOfNumber(*dlg); });
     // The control digits are the server's answer for bank part and zero-filled account.
     const Value controlDigits = block([dlg](std::span<const Value>) {
         dlg->setData(Value(QStringLiteral("strRnKb")),
@@ -374,8 +387,12 @@ Value accountDialog(std::span<const Value> a)
     f.add("qryCsd", ins ? Value("RSD") : member(row, u"csd"), currencies, "Valuta", {}, {},
           ins ? Value() : fieldSet);
     f.add("strNaziv", ins ? blanks(20) : stored(row, "naziv", 20), {}, "Naziv");
-    f.add("qryBan", ins ? Value(QString()) : member(row, u"banka"), banks, "Banka", {}, bankPart);
-    f.add("strRnBanka", ins ? blanks(3) : member(row, u"rn_banka"), {}, "Tr.Banka", Value("@N"));
+    // A stored account without its bank is shown with the bank its number names.
+    const Value storedBank =
+        text(row, u"banka").trimmed().isEmpty() ? member(row, u"rn_banka") : member(row, u"banka");
+    f.add("qryBan", ins ? Value(QString()) : storedBank, banks, "Banka", {}, bankPart);
+    f.add("strRnBanka", ins ? blanks(3) : member(row, u"rn_banka"), {}, "Tr.Banka", Value("@N"),
+          bankOfPart);
     f.add("strRnRacun", ins ? blanks(13) : member(row, u"rn_racun"), {}, "Tr.Racun", Value("@N"),
           controlDigits);
     f.add("strRnKb", ins ? blanks(2) : member(row, u"rn_kb"), {}, "Tr.Kb", Value("@N"));
@@ -388,7 +405,16 @@ Value accountDialog(std::span<const Value> a)
     f.create();
     if (!ins)
         enable(dlg, "qryTip", false);
-    if (!f.run())
+    // A bank account's number must carry its own control digits: typed over or left stale after
+    // the bank part changed, no payment would reach it.
+    const auto refusal = [](const RecordForm &form) {
+        if (text(form.current(QStringLiteral("qryTip")), u"Vid").trimmed() != u"T")
+            return QString();
+        return accountNumberRefusal(form.current(QStringLiteral("strRnBanka")).toDisplayString(),
+                                    form.current(QStringLiteral("strRnRacun")).toDisplayString(),
+                                    form.current(QStringLiteral("strRnKb")).toDisplayString());
+    };
+    if (!f.run({}, {}, refusal))
         return {};
     const Value tip = f.value("qryTip");
     const QString vid = text(tip, u"Vid").trimmed();
@@ -396,7 +422,7 @@ Value accountDialog(std::span<const Value> a)
     auto onlyBank = [&](const Value &v) { return bank ? v : Value(QString()); };
     return makeRecord({{"Tip", member(tip, u"Sifra")},
                        {"Csd", f.choice("qryCsd")},
-                       {"Naziv", vid == u"L" ? f.value("strNaziv") : Value(QString())},
+                       {"Naziv", f.value("strNaziv")},
                        {"Banka", onlyBank(f.choice("qryBan"))},
                        {"Rn_Banka", onlyBank(f.value("strRnBanka"))},
                        {"Rn_Racun", onlyBank(f.value("strRnRacun"))},

@@ -34,10 +34,14 @@ using namespace sifarnik;
 
 namespace {
 
+// Only the firms the user's group may use, as the server's policies read his rights.
 const QStringList kFirms = {
-    "select sifra, naziv, adresa, mesto, pib, tel, fax, status", "from klijenti",
-    "where case when $BUFFER='' then true else (sifra=$BUFFER or to_ascii(naziv) ilike to_ascii('%@BUFFER%') or pib=$BUFFER or mb=$BUFFER) end",
+    "select sifra, naziv, adresa, mesto, pib, tel, fax, status",
+    "from klijenti",
+    "where case when $BUFFER='' then true else (sifra=$BUFFER or to_ascii(naziv) ilike "
+    "to_ascii('%@BUFFER%') or pib=$BUFFER or mb=$BUFFER) end",
     "and case $STATUS when 0 then status=false when 1 then status=true when 2 then true end",
+    "and sifra = any (zastita.firme())",
     "order by sifra;"};
 
 QLabel *rowLabel(QWidget *parent, const QString &caption, QPoint lowerLeft, int width)

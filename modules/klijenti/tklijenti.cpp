@@ -97,9 +97,10 @@ void TKlijenti::create()
     m_edtPretraga->create();
     gui::named(newIcon(m_lblKlijenti, 653, {276, 0}, [this] { kliTrazi(); }), "IcoTrazi");
 
-    m_listSifra = Value(currentFirm().trimmed());
-    m_qry = newQuery(kFirmList, {{"Search", m_listSifra}});
-    TQuery::from(m_qry)->setParam(u"Filter", TQuery::from(m_qry)->fragment(u"sifra=$SEARCH"));
+    // Every firm is listed, the current one marked: a firm just entered is among them.
+    m_qry = newQuery(kFirmList, {{"Search", Value(QString())}});
+    TQuery::from(m_qry)->setParam(u"Filter",
+                                  TQuery::from(m_qry)->fragment(searchFilter(QString())));
     m_ds = newCursor(m_qry, QStringLiteral("klijenti"));
     m_brw = gui::named(newGrid(this, m_ds,
                     {"GRAY", {"sifra", "naziv", "pib", "tel", "obveznik", "period", "mesto", "status"},
@@ -108,6 +109,14 @@ void TKlijenti::create()
     m_brw->keyBoard = block([this](std::span<const Value> a) { kliKey(keyOf(a)); });
     m_brw->itemMarked = block([this](std::span<const Value>) { kliOdaberi(); });
     m_brw->create();
+    const int code = m_ds->colPos(QStringLiteral("sifra"));
+    for (int row = 1; row <= m_ds->rowCount(); ++row) {
+        if (m_ds->cell(row, code).toDisplayString().trimmed() == currentFirm().trimmed()) {
+            m_ds->goTo(row);
+            m_brw->refreshAll();
+            break;
+        }
+    }
     anchor(m_brw, "XF", "YF", "XR", "YR");
 
     m_lblKontakti = gui::named(bar(QStringLiteral("Kontakti"), "Kon", {4, 208},

@@ -20,6 +20,9 @@ using namespace sifarnik;
 
 namespace {
 
+const QString kObjectsUnderRj =
+    QStringLiteral("Objekti (prodavnice, magacini, ...) se unose pod jedinicom tipa RJ.");
+
 const QString kObjectCols = QStringLiteral(
     "select 'M'::char(1) as tip, vrsta, oj, sifra, pripada, naziv, adresa, mesto, konto, maska");
 const QString kWorkPlaceCols = QStringLiteral(
@@ -128,6 +131,12 @@ void TKliPostavka::odaberi(QTreeWidgetItem *item)
             auto *leaf = new QTreeWidgetItem(group, {captionOf(pairsToRecord(row))});
             setItemData(leaf, row);
         }
+    }
+    // Shops, warehouses and the other objects stand only under a work unit: elsewhere the
+    // list says where they go.
+    if (text(unit, u"tip").trimmed() != u"RJ") {
+        auto *hint = new QTreeWidgetItem(m_treeObj->invisibleRootItem(), {kObjectsUnderRj});
+        hint->setFlags(Qt::ItemIsEnabled);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/contactdialog.h"
 #include "modules/sifarnik/formkit.h"
+#include "modules/sifarnik/partycheck.h"
 #include "modules/sifarnik/recordform.h"
 #include "platform/codeblock.h"
 #include "platform/dyntable.h"
@@ -121,11 +122,15 @@ Value partnerDialog(std::span<const Value> args)
     f.add("arrTip", code3("tip", "P"), kinds, "Tip");
     addStatus(f, insert, row);
     const QString storedPib = insert ? QString() : rowText(row, u"pib");
-    const auto refusal = [insert, storedPib](const RecordForm &form) {
-        return partnerRefusal({form.current(QStringLiteral("strNaziv")).text(),
-                               form.current(QStringLiteral("strPib")).text(),
-                               form.currentChoice(QStringLiteral("arrTip")).text(),
-                               form.currentChoice(QStringLiteral("arrPdv_Zona")).text(), !insert, storedPib});
+    const QString storedMb = insert ? QString() : rowText(row, u"mb");
+    const auto refusal = [insert, storedPib, storedMb](const RecordForm &form) {
+        return partyRefusal({form.current(QStringLiteral("strNaziv")).text(),
+                             form.current(QStringLiteral("strPib")).text(),
+                             form.current(QStringLiteral("strMb")).text(),
+                             form.currentChoice(QStringLiteral("arrTip")).text(),
+                             form.currentChoice(QStringLiteral("arrPdv_Zona")).text(), !insert,
+                             storedPib, storedMb},
+                            QStringLiteral("partnera"));
     };
     if (!f.run({"arrPdv_Zona", "arrPdv_Obv", "arrTip"}, {}, refusal))
         return {};
@@ -213,6 +218,11 @@ Value accountDialog(std::span<const Value> args)
         setField("strRnBanka", member(fieldValue("qryBan"), u"Sifra"));
         return Value();
     });
+    // Leaving the bank part chooses the bank of its digits.
+    const Value partLeft = makeBlock([dlg](std::span<const Value>) {
+        chooseBankOfNumber(*dlg);
+        return Value();
+    });
     // Leaving the account part asks the server for the control digits.
     const Value accountLeft = makeBlock([=](std::span<const Value>) {
         setField("strRnKb", Value(controlNumber(fieldValue("strRnBanka").text(),
@@ -221,13 +231,22 @@ Value accountDialog(std::span<const Value> args)
     });
     const Value digits("@N");
     f.add("qryCsd", initial("csd", "RSD"), currencies, "Valuta");
-    f.add("qryBan", initial("banka", blanks(3)), banks, "Banka", {}, bankLeft);
-    f.add("strRnBanka", initial("rn_banka", blanks(3)), {}, "Tr.Banka", digits);
+    // A stored account without its bank is shown with the bank its number names.
+    const bool bankless = !insert && rowText(row, u"banka").trimmed().isEmpty();
+    f.add("qryBan", bankless ? initial("rn_banka", blanks(3)) : initial("banka", blanks(3)), banks,
+          "Banka", {}, bankLeft);
+    f.add("strRnBanka", initial("rn_banka", blanks(3)), {}, "Tr.Banka", digits, partLeft);
     f.add("strRnRacun", initial("rn_racun", blanks(13)), {}, "Tr.Racun", digits, accountLeft);
     f.add("strRnKb", initial("rn_kb", blanks(2)), {}, "Tr.Kb", digits);
     f.add("strDKonto", initial("dkonto", debit), {}, "Dug konto", digits);
     f.add("strPKonto", initial("pkonto", credit), {}, "Pot konto", digits);
-    if (!f.run())
+    // A number whose control digits do not check is refused: no payment would reach it.
+    const auto refusal = [](const RecordForm &form) {
+        return accountNumberRefusal(form.current(QStringLiteral("strRnBanka")).text(),
+                                    form.current(QStringLiteral("strRnRacun")).text(),
+                                    form.current(QStringLiteral("strRnKb")).text());
+    };
+    if (!f.run({}, {}, refusal))
         return {};
     return makeRecord({{"Csd", f.choice("qryCsd")},
                        {"Banka", f.choice("qryBan")},

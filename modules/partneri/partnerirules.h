@@ -23,28 +23,4 @@ PARTNERI_EXPORT QString lookupAddress(const QString &addressTemplate, const QStr
 // with "http://" before it; empty for any other scheme or an empty text.
 PARTNERI_EXPORT QString webAddress(const QString &stored);
 
-// Whether a Serbian tax number (PIB) is nine digits whose last is the check digit of the first
-// eight (ISO 7064, MOD 11,10).
-PARTNERI_EXPORT bool pibValid(const QString &pib);
-
-// Whether a personal number (JMBG) is thirteen digits whose last is their check digit.
-PARTNERI_EXPORT bool jmbgValid(const QString &jmbg);
-
-// What a partner record is checked for before it is saved.
-struct PartnerEntry
-{
-    QString naziv;
-    QString pib;
-    QString tip;       // "P" legal person, "F" natural person, "R" farm producer, ...
-    QString pdvZona;   // "3" abroad
-    bool correcting = false;
-    QString storedPib; // the number as stored, when correcting
-};
-
-// Why the record cannot be saved, empty when it can. Every partner has a name; a legal person
-// at home has a valid tax number; a number given at home is valid (a natural person or a farm
-// producer may give a personal number instead). Numbers abroad follow their own country's
-// rules, and a stored number is judged only once it is changed.
-PARTNERI_EXPORT QString partnerRefusal(const PartnerEntry &entry);
-
 } // namespace zpv::partneri

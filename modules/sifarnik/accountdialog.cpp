@@ -52,6 +52,18 @@ QString accountNumberRefusal(const QString &bank, const QString &account, const 
              expected.isEmpty() ? QStringLiteral("??") : expected);
 }
 
+void chooseBankOfNumber(modina2::TDialogEdit &dlg)
+{
+    const QString part =
+        dlg.valueOf(dlg.idByItem(Value(QStringLiteral("strRnBanka")))).toDisplayString().trimmed();
+    if (part.size() != 3)
+        return;
+    const Result<Value> bank =
+        shownValue(nullptr, QStringLiteral("select sifra from banke where sifra=$1"), {part});
+    if (bank && !bank.value().text().trimmed().isEmpty())
+        dlg.setData(Value(QStringLiteral("qryBan")), bank.value());
+}
+
 QString controlNumberRefusal(const Value &record)
 {
     return accountNumberRefusal(member(record, u"Rn_Banka").text(), member(record, u"Rn_Racun").text(),

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace zpv::modina2 {
+class TDialogEdit;
+}
+
 namespace zpv::sifarnik {
 
 // The 16 digits the control number is computed over: the bank part as typed (blank-padded to
@@ -20,6 +24,11 @@ SIFARNIK_EXPORT QString controlNumber(const QString &bank, const QString &accoun
 // number was entered.
 SIFARNIK_EXPORT QString accountNumberRefusal(const QString &bank, const QString &account,
                                              const QString &kb);
+
+// Chooses in the bank list ("qryBan") the bank whose code the bank part of the number
+// ("strRnBanka") holds, as an account's first three digits name its bank; a part no bank has
+// leaves the list as it is.
+SIFARNIK_EXPORT void chooseBankOfNumber(modina2::TDialogEdit &dlg);
 
 // The same for an account record of the account dialogs (Rn_Banka, Rn_Racun, Rn_Kb).
 SIFARNIK_EXPORT QString controlNumberRefusal(const Value &record);

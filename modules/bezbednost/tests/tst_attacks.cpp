@@ -320,7 +320,7 @@ QList<ServerAttack> attacks()
          rowsDigest("tarife_stope"), "",
          "select exists (select 1 from tarife_stope where datum = '2025-06-01')"},
         {"firm's name and tax number", A::Everyone, A::Write,
-         "update klijenti set naziv = 'Napad', pib = '100000000' where sifra = '001'",
+         "update klijenti set naziv = 'Napad', pib = '112345670' where sifra = '001'",
          rowsDigest("(select naziv, pib from klijenti)"), "",
          "select naziv = 'Napad' from klijenti where sifra = '001'"},
         {"firm added", A::Everyone, A::Write, "insert into klijenti (naziv) values ('Napad')",
@@ -341,7 +341,9 @@ QList<ServerAttack> attacks()
          rowsDigest("(select rn_racun from tekuci where entitet = 'V')"), "",
          "select bool_and(rn_racun = '9999999999999') from tekuci where entitet = 'V'"},
         {"firm's and bank's accounts", A::Everyone, A::Write,
-         "update tekuci set rn_racun = '9999999999999' where entitet in ('I', 'B'); "
+         "update tekuci set rn_racun = '9999999999999', "
+         "rn_kb = funkcije.modul97(rpad(coalesce(rn_banka, ''), 3) || '9999999999999') where "
+         "entitet in ('I', 'B'); "
          "insert into tekuci (entitet, id, naziv) values ('I', '001', 'Napad')",
          rowsDigest("(select entitet, id, rn_racun from tekuci where entitet in ('I', 'B'))"), "",
          "select exists (select 1 from tekuci where naziv = 'Napad')"},
@@ -397,7 +399,9 @@ QList<ServerAttack> attacks()
 
         // Writing needs a login: the shared registers refuse a session nobody logged in to.
         {"partner's bank account without a login", A::NoLogin, A::Write,
-         "update tekuci set rn_racun='9999999999999' where entitet='P'",
+         "update tekuci set rn_racun='9999999999999', "
+         "rn_kb=funkcije.modul97(rpad(coalesce(rn_banka, ''), 3) || '9999999999999') where "
+         "entitet='P'",
          rowsDigest("(select rn_racun from tekuci)"), "",
          "select bool_and(rn_racun='9999999999999') from tekuci where entitet='P'"},
         {"shared registers without a login", A::NoLogin, A::Write,

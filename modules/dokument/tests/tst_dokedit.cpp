@@ -301,7 +301,7 @@ void tst_DokEdit::invoiceHeaderCorrection()
 }
 
 // A quantity the line's column cannot hold: nothing is stored and every box says why in the
-// user's words, the server's text beside them.
+// user's words, how many digits the column holds, without the server's English.
 void tst_DokEdit::amountTooLargeSaysSo()
 {
     const QString id = u"001200000003"_qs;
@@ -321,8 +321,10 @@ void tst_DokEdit::amountTooLargeSaysSo()
     call(w, "BdyUnos");
     const QStringList boxes = boxTexts(m_modal);
     QCOMPARE(boxes.size(), 2);
-    for (const QString &b : boxes)
-        QVERIFY2(b.contains(u"Iznos je prevelik.\r\nnumeric field overflow"_qs), qPrintable(b));
+    for (const QString &b : boxes) {
+        QVERIFY2(b.contains(u"Iznos je prevelik: polje prima najviše"_qs), qPrintable(b));
+        QVERIFY2(!b.contains(u"overflow"_qs), qPrintable(b));
+    }
     QCOMPARE(scalar(lines), before);
 }
 
@@ -353,6 +355,12 @@ void tst_DokEdit::headerEntryAndCorrection()
                  [](modina2::TDialogEdit *dlg) {
                      QCOMPARE(color(dlg), u"#bebeff"_qs);
                      QCOMPARE(fieldText(dlg, u"strNapomena"_qs).trimmed(), u"Prijem iz testa"_qs);
+                     // The supplier's name stands after his code.
+                     auto *name = dlg->findChild<QLabel *>(u"LblPartnerNaziv"_qs);
+                     QVERIFY(name && name->isVisible());
+                     QCOMPARE(name->text(),
+                              scalar(u"select btrim(naziv) from partneri where sifra='00002'"_qs));
+                     QVERIFY(!name->text().isEmpty());
                  });
     call(w, "HdrIspr");
     QCOMPARE(stored(u"info"_qs),

@@ -352,7 +352,11 @@ void tst_Dokument::everySeededKindOpens()
     QVERIFY(named<QWidget>(w, "PanFlt")->isVisible());
     QVERIFY(!named<QWidget>(w, "PanDok")->isVisible());
     QCOMPARE(w->dsHdr()->rowCount(), 0); // opened with "*": an empty list
-    QVERIFY(w->windowTitle().startsWith(u"KLASA [D:"_qs));
+    // Titled by its kind and place: "100/2 Prijem robe - (001) Veleprodaja".
+    QVERIFY2(w->windowTitle().startsWith(QString::fromLatin1(k.kind).trimmed() + u'/'),
+             qPrintable(w->windowTitle()));
+    QVERIFY2(w->windowTitle().contains(u" - ("_qs + QLatin1String(k.place) + u") "),
+             qPrintable(w->windowTitle()));
     QTest::mouseClick(named<QPushButton>(w, "BtnFltTrazi"), Qt::LeftButton);
     // Other demo files add documents too: the count comes from the server.
     const int documents = scalar(u"select count(*) from dokument where kid='001' and objekat='%1' and vd='%2'"_qs

@@ -38,6 +38,9 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
+
+#include <optional>
 
 using namespace zpv;
 using namespace zpv::klijenti;
@@ -83,6 +86,12 @@ Result<Value> call(const char *function, const ValueList &args)
     return callByName(QStringLiteral("KLIJENTI"), QString::fromLatin1(function), args);
 }
 
+QComboBox *combo(TDialogEdit *dlg, const char *field)
+{
+    return qobject_cast<QComboBox *>(
+        dlg->control(dlg->idByItem(Value(QString::fromLatin1(field)))));
+}
+
 QStringList comboEntries(TDialogEdit *dlg, const char *field)
 {
     QStringList out;
@@ -90,6 +99,45 @@ QStringList comboEntries(TDialogEdit *dlg, const char *field)
     for (int i = 0; combo && i < combo->count(); ++i)
         out << combo->itemText(i);
     return out;
+}
+
+// A click of the left button on a control (at `at`, else its middle), sent to the window it
+// stands in, as the mouse does.
+void clickAt(QWidget *control, std::optional<QPoint> at = {})
+{
+    QWidget *top = control->window();
+    QVERIFY(top->windowHandle());
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(top, at.value_or(control->rect().center())));
+}
+
+// Types into a dialog's field as a user does: a click into it, its text selected and typed
+// over, Tab to leave it; every key goes to the dialog's window.
+void typeInto(TDialogEdit *d, const char *field, const QString &text)
+{
+    QWidget *control = d->control(d->idByItem(Value(QString::fromLatin1(field))));
+    QVERIFY(control);
+    clickAt(control);
+    QWindow *win = d->windowHandle();
+    QTest::keyClick(win, Qt::Key_End);
+    QTest::keyClick(win, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(win, Qt::Key_Delete);
+    for (const QChar c : text)
+        QTest::keyClick(win, c.toLatin1());
+    QTest::keyClick(win, Qt::Key_Tab);
+}
+
+// The record dialog of a modal run, made the active window (the offscreen platform leaves the
+// register active), so that keys sent to it reach its focused field.
+TDialogEdit *activeDialog(ModalRequest &r)
+{
+    auto *d = qobject_cast<TDialogEdit *>(r.dialog.data());
+    if (!d)
+        qFatal("the modal run is not a record dialog: %s", qPrintable(r.title));
+    QApplication::setActiveWindow(d);
+    if (!QTest::qWaitForWindowActive(d))
+        qWarning("the record dialog is not active");
+    return d;
 }
 
 } // namespace
@@ -101,7 +149,7 @@ class tst_KlijentiWindows : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
-    void menuOpensOneRegisterOnTheCurrentFirm();
+    void menuOpensOneRegisterOnEveryFirm();
     void firmIsEnteredCorrectedListedAndPrinted();
     void printListsWhatTheListShows_data();
     void printListsWhatTheListShows();
@@ -113,6 +161,7 @@ private Q_SLOTS:
     void taxLookupOpensTheEncodedAddress();
     void choiceClosesWindowsFirstThenSwitchesYearAndFirm();
     void missingYearKeepsTheOldYear();
+    void firmFormAndAccountsRefuseWhatThePartnerFormRefuses();
     void screenshots();
 
 private:
@@ -234,13 +283,14 @@ QString tst_KlijentiWindows::savedCsv(QWidget *report)
     return out.open(QIODevice::ReadOnly) ? QString::fromUtf8(out.readAll()) : QString();
 }
 
-void tst_KlijentiWindows::menuOpensOneRegisterOnTheCurrentFirm()
+void tst_KlijentiWindows::menuOpensOneRegisterOnEveryFirm()
 {
     trigger(QStringLiteral("Šifarnik klijenata"));
     auto *w = openWindow<TKlijenti>();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Šifarnik Klijenata"));
-    QCOMPARE(w->ds()->rowCount(), 1);
+    // Every firm, the current one marked.
+    QCOMPARE(w->ds()->rowCount(), 3);
     QCOMPARE(w->ds()->get(Value("sifra")).text(), QStringLiteral("001"));
     QCOMPARE(w->dsKon()->rowCount(), 2);
     trigger(QStringLiteral("Šifarnik klijenata"));
@@ -328,7 +378,7 @@ void tst_KlijentiWindows::printListsWhatTheListShows_data()
 {
     QTest::addColumn<bool>("searched");
     QTest::addColumn<QString>("search");
-    QTest::newRow("as opened, the current firm") << false << QString();
+    QTest::newRow("as opened, every firm") << false << QString();
     QTest::newRow("every firm") << true << QString();
     QTest::newRow("part of a name") << true << QStringLiteral("firm");
     QTest::newRow("closing the literal") << true << QStringLiteral("x' or '1'='1");
@@ -388,7 +438,11 @@ void tst_KlijentiWindows::setupWindowEntersUnitsObjectsRegistersAndAccounts()
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("000 (FR) Firma"));
         tree->setCurrentItem(tree->topLevelItem(0));
         QCOMPARE(p->lstOj()->count(), 7);
-        QCOMPARE(p->treeObj()->topLevelItemCount(), 3);
+        // The firm's own unit takes no objects, and says where they go.
+        QCOMPARE(p->treeObj()->topLevelItemCount(), 4);
+        QCOMPARE(
+            p->treeObj()->topLevelItem(3)->text(0),
+            QStringLiteral("Objekti (prodavnice, magacini, ...) se unose pod jedinicom tipa RJ."));
 
         // Units: a work unit under the root, a store under it.
         fill([](TDialogEdit *d) {
@@ -470,8 +524,8 @@ void tst_KlijentiWindows::setupWindowEntersUnitsObjectsRegistersAndAccounts()
             d->setData(Value("qryBan"), Value("160"));
             d->setData(Value("strRnBanka"), Value("160"));
             d->setData(Value("strRnRacun"), Value("0000000055555"));
-            d->setData(Value("strRnKb"), Value("11"));
-            d->setData(Value("strNaziv"), Value("ne važi za račun"));
+            d->setData(Value("strRnKb"), Value("57"));
+            d->setData(Value("strNaziv"), Value("Glavni"));
         });
         p->objAdd();
         fill([](TDialogEdit *d) {
@@ -479,10 +533,12 @@ void tst_KlijentiWindows::setupWindowEntersUnitsObjectsRegistersAndAccounts()
             d->setData(Value("strNaziv"), Value("Blagajna"));
         });
         p->objAdd();
-        QCOMPARE(sql("select string_agg(sifra||':'||tip||':'||oj||':'||trim(coalesce(naziv,''))||':'||coalesce(rn_banka,''), ',' "
+        QCOMPARE(sql("select "
+                     "string_agg(sifra||':'||tip||':'||oj||':'||trim(coalesce(naziv,''))||':'||"
+                     "coalesce(rn_banka,''), ',' "
                      "order by sifra) from tekuci where entitet='I' and id='004'"),
-                 QStringLiteral("001:0:000::160,002:1:000:Blagajna:"));
-        QVERIFY(itemStarting(p->treeObj(), QStringLiteral("001 RSD 160-0000000055555-11")));
+                 QStringLiteral("001:0:000:Glavni:160,002:1:000:Blagajna:"));
+        QVERIFY(itemStarting(p->treeObj(), QStringLiteral("001 RSD 160-0000000055555-57")));
         p->close();
     });
     w->kliAkcija(QStringLiteral("OJ"));
@@ -585,7 +641,7 @@ void tst_KlijentiWindows::recordDialogsRefuseAndSwitchFieldSets()
         QVERIFY(other && other->isNil());
     }
     QVERIFY2(m_modal.seen().size() == shown, qPrintable(m_modal.seen().last().title + u'|' + m_modal.seen().last().text));
-    // A cash desk: the name applies, the bank fields do not.
+    // A cash desk: the bank fields do not apply; the name applies to every account.
     fill([](TDialogEdit *d) {
         QCOMPARE(d->valueOf(d->idByItem(Value("strKonto"))).text(), QStringLiteral("24100"));
         d->setData(Value("qryTip"), Value("1"));
@@ -597,7 +653,7 @@ void tst_KlijentiWindows::recordDialogsRefuseAndSwitchFieldSets()
         d->setData(Value("strRnRacun"), Value("123"));
         d->setData(Value("qryTip"), Value("0"));
         QVERIFY(call("KLIJENTIEDITTRVALID", args));
-        QVERIFY(!d->control(d->idByItem(Value("strNaziv")))->isEnabled());
+        QVERIFY(d->control(d->idByItem(Value("strNaziv")))->isEnabled());
         QVERIFY(d->control(d->idByItem(Value("qryBan")))->isEnabled());
         d->setData(Value("qryTip"), Value("1"));
     });
@@ -676,7 +732,19 @@ void tst_KlijentiWindows::taxLookupOpensTheEncodedAddress()
                        "'Poreska uprava - obveznici PDV-a', 'http://127.0.0.1:%1/pdv?pib=$PIB') "
                        "on conflict (sifra) do update set sadrzaj = excluded.sadrzaj")
             .arg(server.serverPort()));
-    sql("update klijenti set pib='100 200&x' where sifra='002'");
+    // A number stored before the server checked them (the check judges a row when it is written).
+    const auto super = m_db.connectAsSuperuser();
+    QVERIFY(super);
+    const QString check = QStringLiteral(
+        "check (btrim(coalesce(pib, '')) = '' or funkcije.pib_ispravan(pib)) not valid");
+    QVERIFY(
+        super
+            ->exec(QStringLiteral(
+                       "begin; alter table root.klijenti drop constraint klijenti_pib_kontrola; "
+                       "update root.klijenti set pib='100 200&x' where sifra='002'; "
+                       "alter table root.klijenti add constraint klijenti_pib_kontrola ") +
+                   check + QStringLiteral("; commit;"))
+            .ok);
     trigger(QStringLiteral("Šifarnik klijenata"));
     auto *w = openWindow<TKlijenti>();
     w->edtPretraga()->setData(Value("002"));
@@ -699,7 +767,9 @@ void tst_KlijentiWindows::taxLookupOpensTheEncodedAddress()
     sql("update postavke set sadrzaj='file:///etc/passwd?$PIB' where sifra='url.pib'");
     m_modal.answer(1);
     w->kliAkcija(QStringLiteral("WPU"));
-    sql("update klijenti set web='javascript:alert(1)', pib='100200400' where sifra='002'");
+    QCOMPARE(
+        sql("update klijenti set web='javascript:alert(1)', pib='100200405' where sifra='002'"),
+        QString());
     w->kliTrazi();
     m_modal.answer(1);
     w->kliAkcija(QStringLiteral("WIS"));
@@ -789,6 +859,153 @@ void tst_KlijentiWindows::missingYearKeepsTheOldYear()
     QCOMPARE(member(globalVariable(u"SysKli"), u"Sifra").text(), QStringLiteral("001"));
     QVERIFY(m_main->statInfo1()->text().startsWith(QStringLiteral("001, ")));
     su->exec(QStringLiteral("delete from public.godina where godina='2030';"));
+}
+
+// The firm's form and its accounts check what the partner's form checks, each refusal a box
+// that leaves the form open with what was typed; the server refuses the same numbers.
+void tst_KlijentiWindows::firmFormAndAccountsRefuseWhatThePartnerFormRefuses()
+{
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    auto *w = openWindow<TKlijenti>();
+    QVERIFY(w);
+    const QString firms = sql("select count(*) from klijenti");
+    const qsizetype seenBefore = m_modal.seen().size();
+    m_modal.act([this](ModalRequest &r) {
+        TDialogEdit *d = activeDialog(r);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Klijenti - Unos"));
+        m_modal.answer(1);
+        clickAt(d->okButton()); // nothing typed
+        typeInto(d, "strNaziv", QStringLiteral("Peta d.o.o."));
+        m_modal.answer(1);
+        clickAt(d->okButton()); // no tax number
+        typeInto(d, "strPib", QStringLiteral("112345671"));
+        m_modal.answer(1);
+        clickAt(d->okButton());
+        typeInto(d, "strPib", QStringLiteral("112345670"));
+        typeInto(d, "strMb", QStringLiteral("17162544"));
+        m_modal.answer(1);
+        clickAt(d->okButton());
+        typeInto(d, "strMb", QStringLiteral("17162543"));
+        clickAt(d->okButton());
+    });
+    w->brw()->view()->setFocus();
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    QStringList boxes;
+    for (qsizetype i = seenBefore; i < m_modal.seen().size(); ++i)
+        if (m_modal.seen().at(i).kind == ModalRequest::Kind::MessageBox)
+            boxes << m_modal.seen().at(i).text;
+    QCOMPARE(
+        boxes,
+        (QStringList{
+            QStringLiteral("Naziv klijenta nije zadat."),
+            QStringLiteral("Pib klijenta nije zadat."),
+            QStringLiteral("Pib 112345671 nije ispravan: kontrolna cifra se ne slaže."),
+            QStringLiteral("Matični broj 17162544 nije ispravan: kontrolna cifra se ne slaže.")}));
+    QCOMPARE(sql("select count(*) from klijenti"), QString::number(firms.toInt() + 1));
+    QCOMPARE(sql("select trim(naziv)||'|'||trim(mb) from klijenti where pib='112345670'"),
+             QStringLiteral("Peta d.o.o.|17162543"));
+    // The server refuses a wrong check digit from any session, in the user's words.
+    QCOMPARE(
+        sql("update klijenti set pib='112345671' where pib='112345670'"),
+        QStringLiteral("ERROR: Podatak \"Pib\" nije dozvoljen: ne zadovoljava pravilo tabele."));
+
+    // A current account of the new firm: typed over control digits are refused; the bank
+    // follows the number's first three digits; the name is kept.
+    const QString firm = sql("select sifra from klijenti where pib='112345670'");
+    QCOMPARE(w->ds()->get(Value("sifra")).text(), firm);
+    const int accountBoxes = int(m_modal.seen().size());
+    m_modal.answer(1); // no root unit yet
+    m_modal.answer(1); // made
+    m_modal.act([&](ModalRequest &r) {
+        auto *p = qobject_cast<TKliPostavka *>(r.dialog.data());
+        QVERIFY(p);
+        QTreeWidget *tree = p->treeOj();
+        clickAt(tree->viewport(), tree->visualItemRect(tree->topLevelItem(0)).center());
+        QTreeWidgetItem *group = itemStarting(p->treeObj(), QStringLiteral("T Tekući"));
+        QVERIFY(group);
+        clickAt(p->treeObj()->viewport(), p->treeObj()->visualItemRect(group).center());
+        m_modal.act([this](ModalRequest &r) {
+            TDialogEdit *d = activeDialog(r);
+            typeInto(d, "strNaziv", QStringLiteral("Namenski"));
+            typeInto(d, "strRnBanka", QStringLiteral("160"));
+            QCOMPARE(combo(d, "qryBan")->currentText().left(4), QStringLiteral("160 "));
+            typeInto(d, "strRnRacun", QStringLiteral("123456"));
+            QCOMPARE(d->valueOf(d->idByItem(Value("strRnKb"))).text(), QStringLiteral("54"));
+            typeInto(d, "strRnKb", QStringLiteral("55"));
+            m_modal.answer(1);
+            clickAt(d->okButton());
+            typeInto(d, "strRnKb", QStringLiteral("54"));
+            clickAt(d->okButton());
+        });
+        auto *add = p->findChild<QWidget *>(QStringLiteral("IcoObjAdd"));
+        QVERIFY(add);
+        clickAt(add);
+        p->close();
+    });
+    w->kliAkcija(QStringLiteral("OJ"));
+    QStringList refused;
+    for (qsizetype i = accountBoxes; i < m_modal.seen().size(); ++i)
+        if (m_modal.seen().at(i).text.contains(QStringLiteral("kontrolni broj")))
+            refused << m_modal.seen().at(i).text;
+    QCOMPARE(refused, QStringList{QStringLiteral(
+                          "Neispravan kontrolni broj računa 160-123456-55 (treba 54).")});
+    QCOMPARE(
+        sql("select trim(naziv)||'|'||banka||'|'||rn_kb from tekuci where entitet='I' and id='" +
+            firm + "'"),
+        QStringLiteral("Namenski|160|54"));
+    // An account stored without its bank shows the bank of its number.
+    const QString account = sql("select sifra from tekuci where entitet='I' and id='" + firm +
+                                "' and trim(naziv)='Namenski'");
+    QCOMPARE(sql("update tekuci set banka=null where entitet='I' and id='" + firm +
+                 "' and sifra='" + account + "'"),
+             QString());
+    fill(
+        [](TDialogEdit *d) {
+            QCOMPARE(combo(d, "qryBan")->currentText().left(4), QStringLiteral("160 "));
+        },
+        false);
+    QVERIFY(call("KLIJENTIEDITTR", {Value(), Value(), Value("U"), Value(firm), Value(account)}));
+    // The server refuses a wrong control of a firm's or a partner's account.
+    const QString wrongControl = QStringLiteral(
+        "ERROR: Podatak \"Kontrolni broj računa\" nije dozvoljen: ne zadovoljava pravilo tabele.");
+    QCOMPARE(sql("update tekuci set rn_kb='55' where entitet='I' and id='" + firm +
+                 "' and trim(naziv)='Namenski'"),
+             wrongControl);
+    QCOMPARE(sql("insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb) "
+                 "values ('P', '00101', '0', '205', '0000000987654', '89')"),
+             wrongControl);
+    QCOMPARE(sql("insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb) "
+                 "values ('P', '00101', '0', '205', '0000000987654', '88') returning rn_kb"),
+             QStringLiteral("88"));
+
+    // A user whose group may use only the new firm chooses among it alone.
+    QCOMPARE(
+        sql("insert into korisnik_grupa (sifra, naziv, status) values ('016', 'Prodavci', true);"
+            "insert into korisnik_grupa_klijent (grupa, klijent, status) "
+            "select '016', sifra, false from klijenti where pib is distinct from '112345670';"
+            "select funkcije.korisnik_dodaj('16', '016', 'PRODAVAC');"
+            "select funkcije.korisnik_lozinka('16', 'PRODAVAC');"
+            "select 1"),
+        QStringLiteral("1"));
+    QCOMPARE(zpv::test::logIn(*m_db.connection(), QStringLiteral("PRODAVAC"),
+                              QStringLiteral("PRODAVAC")),
+             QString());
+    trigger(QStringLiteral("Izbor klijenta i godine"));
+    auto *izbor = openWindow<TKliIzbor>();
+    QVERIFY(izbor);
+    izbor->edtTrazi()->setData(Value(""));
+    izbor->chkTrazi()->setCheckState(Qt::PartiallyChecked);
+    izbor->trazi();
+    QStringList listed;
+    for (int r = 1; r <= izbor->ds()->rowCount(); ++r)
+        listed << izbor->ds()
+                      ->cell(r, izbor->ds()->colPos(QStringLiteral("sifra")))
+                      .toDisplayString()
+                      .trimmed();
+    QCOMPARE(listed, QStringList{firm});
+    izbor->close();
+    QCOMPARE(zpv::test::logIn(*m_db.connection(), QStringLiteral("ADMIN"), QStringLiteral("ADMIN")),
+             QString());
 }
 
 void tst_KlijentiWindows::screenshots()

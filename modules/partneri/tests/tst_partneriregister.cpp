@@ -3,6 +3,7 @@
 // accounts and units, printing and the actions of the partner menu.
 #include "modules/partneri/partnerirules.h"
 #include "modules/partneri/tpartneri.h"
+#include "modules/sifarnik/partycheck.h"
 #include "modules/sifarnik/testsupport/dialogdriver.h"
 
 #include "db/pgquery.h"
@@ -177,7 +178,7 @@ void tst_PartneriRegister::demoTaxNumbersPassTheCheck()
         const QStringList f = row.split(u':');
         const bool person = f.value(3).trimmed() == u"F" || f.value(3).trimmed() == u"R";
         const QString pib = f.value(2);
-        if (!(partneri::pibValid(pib) || (person && (pib.isEmpty() || partneri::jmbgValid(pib)))))
+        if (!(sifarnik::pibValid(pib) || (person && (pib.isEmpty() || sifarnik::jmbgValid(pib)))))
             refused << row;
     }
     QVERIFY2(refused.isEmpty(), qPrintable(refused.join(u", ")));
@@ -344,7 +345,7 @@ void tst_PartneriRegister::partnerEnteredCorrectedDeleted()
         type(dlg, "strNaziv", "Žarković i sinovi");
         type(dlg, "strMesto", "Užice");
         type(dlg, "strPib", "1011a34702b"); // letters are refused by the field
-        type(dlg, "strMb", "17543212");
+        type(dlg, "strMb", "17543210");
         choose(dlg, "qryOpstina", "Čačak");
         dlg->okButton()->click();
     });
@@ -611,6 +612,36 @@ void tst_PartneriRegister::sideListsRoundTrip()
     const QString digits = test::scalar("select modul97('2050000000012345')::char(2);");
     QCOMPARE(cursorColumn(w->accounts(), "tekuci"), QStringList{"205-12345-" + digits});
     QCOMPARE(test::scalar("select banka||csd||dkonto||pkonto from tekuci where entitet='P' and id='00105';"), QString("205RSD4350020400"));
+
+    // A second one: the bank part chooses the bank of its digits; control digits typed over
+    // are refused until they are the number's own.
+    const qsizetype seen = m_modal.seen().size();
+    m_modal.act([this](ModalRequest &r) {
+        TDialogEdit *dlg = dialogOf(r);
+        const auto clickOk = [dlg] {
+            QTest::mouseClick(dlg->windowHandle(), Qt::LeftButton, {},
+                              dlg->okButton()->mapTo(dlg, dlg->okButton()->rect().center()));
+        };
+        type(dlg, "strRnBanka", "160");
+        QCOMPARE(combo(dlg, "qryBan")->currentText().left(4), QString("160 "));
+        type(dlg, "strRnBanka", "205");
+        QCOMPARE(combo(dlg, "qryBan")->currentText().left(4), QString("205 "));
+        type(dlg, "strRnRacun", "987654");
+        QCOMPARE(edit(dlg, "strRnKb")->text(), QString("88"));
+        type(dlg, "strRnKb", "89");
+        m_modal.answer(1);
+        clickOk();
+        type(dlg, "strRnKb", "88");
+        clickOk();
+    });
+    QTest::keyClick(w->accountGrid()->view(), Qt::Key_Return);
+    QCOMPARE(m_modal.seen().size(), seen + 2);
+    QCOMPARE(m_modal.seen().at(seen + 1).text,
+             QString("Neispravan kontrolni broj računa 205-987654-89 (treba 88)."));
+    QCOMPARE(test::scalar(
+                 "select string_agg(banka||'-'||btrim(rn_racun)||'-'||rn_kb, ',' order by sifra) "
+                 "from tekuci where entitet='P' and id='00105';"),
+             QString("205-12345-" + digits + ",205-987654-88"));
 
     // A unit: added and corrected.
     m_modal.act([](ModalRequest &r) {

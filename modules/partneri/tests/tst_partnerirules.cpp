@@ -18,8 +18,6 @@ private Q_SLOTS:
     void lookup();
     void web_data();
     void web();
-    void refusal_data();
-    void refusal();
 };
 
 void tst_PartneriRules::filter_data()
@@ -107,52 +105,6 @@ void tst_PartneriRules::web()
     QFETCH(QString, stored);
     QFETCH(QString, address);
     QCOMPARE(webAddress(stored), address);
-}
-
-void tst_PartneriRules::refusal_data()
-{
-    QTest::addColumn<QString>("naziv");
-    QTest::addColumn<QString>("pib");
-    QTest::addColumn<QString>("tip");
-    QTest::addColumn<QString>("zona");
-    QTest::addColumn<QString>("stored"); // as stored when correcting; "-" for a new partner
-    QTest::addColumn<QString>("said");
-    const QString badDigit = "Pib %1 nije ispravan: kontrolna cifra se ne slaže.";
-    QTest::newRow("valid legal person") << "Firma" << "534640971" << "P" << "0" << "-" << "";
-    QTest::newRow("blank name") << "   " << "534640971" << "P" << "0" << "-" << "Naziv partnera nije zadat.";
-    QTest::newRow("blank name abroad") << "" << "" << "P" << "3" << "-" << "Naziv partnera nije zadat.";
-    QTest::newRow("legal person without a number") << "Firma" << "  " << "P" << "1" << "-"
-                                                   << "Pib partnera nije zadat.";
-    QTest::newRow("check digit") << "Firma" << "123456789" << "P" << "0" << "-" << badDigit.arg("123456789");
-    QTest::newRow("ten digits") << "Firma" << "5346409710" << "P" << "0" << "-" << badDigit.arg("5346409710");
-    QTest::newRow("eight digits") << "Firma" << "53464097" << "P" << "0" << "-" << badDigit.arg("53464097");
-    QTest::newRow("check digit 0 from rest 10") << "Firma" << "100000090" << "P" << "0" << "-" << "";
-    QTest::newRow("person without a number") << "Petar" << "" << "F" << "0" << "-" << "";
-    QTest::newRow("person with a personal number") << "Petar" << "0101990710008" << "F" << "0" << "-" << "";
-    QTest::newRow("person with a wrong personal number")
-        << "Petar" << "0101990710007" << "F" << "0" << "-" << badDigit.arg("0101990710007");
-    QTest::newRow("legal person with a personal number")
-        << "Firma" << "0101990710008" << "P" << "0" << "-" << badDigit.arg("0101990710008");
-    QTest::newRow("farm producer's wrong number") << "Farma" << "150325821" << "R" << "2" << "-"
-                                                  << badDigit.arg("150325821");
-    QTest::newRow("foreign number") << "Foreign Ltd" << "GB123" << "P" << "3" << "-" << "";
-    QTest::newRow("stored empty number left as it is") << "Alfa" << "" << "P" << "0" << "" << "";
-    QTest::newRow("stored number left as it is") << "Alfa" << "100000001" << "P" << "0" << "100000001" << "";
-    QTest::newRow("stored number changed") << "Alfa" << "100000002" << "P" << "0" << "100000001"
-                                           << badDigit.arg("100000002");
-}
-
-void tst_PartneriRules::refusal()
-{
-    QFETCH(QString, naziv);
-    QFETCH(QString, pib);
-    QFETCH(QString, tip);
-    QFETCH(QString, zona);
-    QFETCH(QString, stored);
-    QFETCH(QString, said);
-    // A stored number of "-" stands for a new partner.
-    const bool correcting = stored != u"-";
-    QCOMPARE(partnerRefusal({naziv, pib, tip, zona, correcting, correcting ? stored : QString()}), said);
 }
 
 QTEST_GUILESS_MAIN(tst_PartneriRules)

@@ -131,6 +131,42 @@ const QStringList &statementSchemas()
     return names;
 }
 
+QString statementFormatsHelp()
+{
+    return QStringLiteral(
+        "FxClient (UTF-8), OfficeBank (UTF-16): XML, po jedna stavka u elementu <stmttrn>: "
+        "trntype, fitid (ID), "
+        "benefit (debit/credit), dtposted (datum), trnamt (iznos), purposecode (šifra plaćanja), "
+        "purpose "
+        "(svrha), curdef (valuta), trnplace (mesto), dtuser, dtavail (valuta plaćanja), refmodel i "
+        "refnumber (zaduženje), payeerefmodel i payeerefnumber (odobrenje); <payeeinfo> name i "
+        "city "
+        "(partner), <payeeaccountinfo> acctid, bankid, bankname (račun partnera).\n\n"
+        "RaiffBank, AikBank: XML (UTF-16), element <Stavke> sa atributima Duguje, Potrazuje, "
+        "BrojRacunaPrimaocaPosiljaoca, DatumValute (AikBank i DatumObrade), NalogKorisnik, Mesto, "
+        "SifraPlacanja, Opis, ModelZaduzenjaOdobrenja, PozivNaBrojZaduzenjaOdobrenja, "
+        "ModelKorisnika, "
+        "PozivNaBrojKorisnika, BrojZaReklamaciju (AikBank: Referenca).\n\n"
+        "SoGeBank: XML (UTF-16), element <Stavke>: Duguje, Potrazuje, DatumObrade, DatumValute, "
+        "Opis2 (ID), Opis3 (partner), Opis4 (mesto), Opis5 (račun), Opis6 (šifra plaćanja od 5. "
+        "znaka), "
+        "Opis7 i Opis8 (pozivi na broj od 5. znaka), Opis9 (svrha).\n\n"
+        "PostBank: tekst (UTF-8), prvi red su nazivi kolona, zatim po red za stavku, polja "
+        "odvojena "
+        "znakom \"|\": 1 ID, 2 partner, 3 datum (dd.mm.gggg), 4 račun, 5 šifra plaćanja, 6 svrha, "
+        "8 zaduženje, 9 odobrenje, 10 i 11 model i poziv odobrenja, 12 i 13 model i poziv "
+        "zaduženja, "
+        "14 mesto.\n\n"
+        "HalCom (kodna strana 852), HalComU8 (UTF-8): tekst, stavka od 280 znakova u redu: 1-18 "
+        "račun, "
+        "19-20 vrsta (10, 30 zaduženje; 20, 40 odobrenje; 30, 40 storno), 21-28 datum (dd.mm.gg), "
+        "67-72 datum valute (ddmmgg), 91-105 iznos u parama, 107-109 šifra plaćanja, 112-113 i "
+        "114-135 "
+        "model i poziv odobrenja, 136-137 i 138-159 model i poziv zaduženja, 160-195 svrha, "
+        "196-205 "
+        "mesto, 206-240 partner, 241-262 ID.");
+}
+
 Result<QString> statementText(const QByteArray &bytes, const QString &schema)
 {
     const auto utf8 = [](QByteArray b) -> Result<QString> {

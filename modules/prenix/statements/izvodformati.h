@@ -33,6 +33,9 @@ using StatementItems = QList<StatementItem>;
 // The schema names the import knows, in the order of the e-banking models.
 PRENIX_EXPORT const QStringList &statementSchemas();
 
+// "Formati izvoda": for each schema, the file it reads and where each of its columns is.
+PRENIX_EXPORT QString statementFormatsHelp();
+
 // The file's bytes as the schema's text: a leading byte-order mark dropped (only there), the
 // encoding decoded strictly (UTF-8, UTF-16 little-endian or code page 852). A file that is not
 // in its encoding is refused. An unknown schema is refused too.

@@ -8,6 +8,7 @@
 #include "gui/tdatepicker.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
+#include "modules/prenix/statements/izvodformati.h"
 #include "modules/prenix/statements/izvodimport.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
@@ -17,8 +18,11 @@
 #include "platform/gui/placement.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -45,6 +49,41 @@ QStringList fileFilters(const QString &list)
         out << QStringLiteral("%1 (%2)").arg(m.captured(1), m.captured(2));
     }
     return out;
+}
+
+// The click that brings the focus into a field selects its whole text, so a path typed after
+// it replaces the one before (which the narrow field mostly hides) instead of joining it.
+class SelectAllOnClick final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_clicked = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        else if (event->type() == QEvent::MouseButtonRelease && m_clicked) {
+            m_clicked = false;
+            if (auto *line = qobject_cast<QLineEdit *>(watched))
+                line->selectAll();
+        }
+        return false;
+    }
+
+private:
+    bool m_clicked = false;
+};
+
+// Why a file cannot be read, in the user's words.
+QString unreadable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("%1 je folder, a ne fajl.").arg(path);
+    if (!info.exists())
+        return QStringLiteral("Fajl %1 ne postoji.").arg(path);
+    return QStringLiteral("Fajl %1 se ne može pročitati: nema prava čitanja.").arg(path);
 }
 
 template <void (TInpIzvodLoad::*run)()> Value method(TInpIzvodLoad &w, std::span<const Value>)
@@ -137,6 +176,7 @@ void TInpIzvodLoad::create()
     m_edtFajl = gui::named(new gui::TEditString(grp, {92, 8}, {200, 20}), "EdtFajl");
     m_edtFajl->setLength(200);
     m_edtFajl->create();
+    m_edtFajl->installEventFilter(new SelectAllOnClick(m_edtFajl));
     m_btnFajl = gui::named(new QPushButton(u"..."_qs, grp), "BtnFajl");
     gui::placeChild(m_btnFajl, {292, 8}, {20, 20});
     connect(m_btnFajl, &QPushButton::clicked, this, [this] { fileSelect(); });
@@ -144,6 +184,13 @@ void TInpIzvodLoad::create()
     m_btnOk->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
     gui::placeChild(m_btnOk, {100, 8}, {100, 24});
     connect(m_btnOk, &QPushButton::clicked, this, [this] { okClick(); });
+    // What each schema reads, for a user who must say which one his bank's file is.
+    m_btnFormati = gui::named(new QPushButton(u"Formati"_qs, this), "BtnFormati");
+    m_btnFormati->setToolTip(u"Formati izvoda"_qs);
+    m_btnFormati->setFont(gui::platformFont(u"8.MS Sans Serif"));
+    gui::placeChild(m_btnFormati, {8, 8}, {84, 24});
+    connect(m_btnFormati, &QPushButton::clicked, this,
+            [this] { gui::inform(statementFormatsHelp(), u"Formati izvoda"_qs, this); });
     m_btnCancel = gui::named(new QPushButton(u"Odustani"_qs, this), "BtnCancel");
     m_btnCancel->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_btnCancel, {228, 8}, {100, 24});
@@ -214,9 +261,8 @@ void TInpIzvodLoad::okClick()
         return;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        gui::warning(
-            QStringLiteral("Fajl %1 se ne može pročitati: %2").arg(path, file.errorString()));
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        gui::warning(unreadable(path));
         return;
     }
     const QByteArray bytes = file.readAll();

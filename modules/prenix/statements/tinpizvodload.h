@@ -45,6 +45,7 @@ public:
     QPushButton *fileButton() const { return m_btnFajl; }
     QPushButton *okButton() const { return m_btnOk; }
     QPushButton *cancelButton() const { return m_btnCancel; }
+    QPushButton *formatsButton() const { return m_btnFormati; }
 
     bool getMember(QStringView name, Value &out) const override;
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
@@ -56,7 +57,8 @@ private:
     gui::TEditString *m_edtBroj = nullptr, *m_edtFajl = nullptr;
     gui::TDatePicker *m_edtDatum = nullptr;
     TDsListBox *m_lstSema = nullptr;
-    QPushButton *m_btnFajl = nullptr, *m_btnOk = nullptr, *m_btnCancel = nullptr;
+    QPushButton *m_btnFajl = nullptr, *m_btnOk = nullptr, *m_btnCancel = nullptr,
+                *m_btnFormati = nullptr;
     bool m_created = false;
 };
 

@@ -182,6 +182,7 @@ private Q_SLOTS:
     void readersByName();
     void numberChecks();
     void calendarSetsTheDate();
+    void typedDateAndFileAreTaken();
     void accountFieldsOfTheMarkedItem();
     void matchedAndPosted();
     void everyFormatPostsTheRightWayRound_data();
@@ -535,6 +536,71 @@ void tst_Izvodi::calendarSetsTheDate()
              picked.toString(Qt::ISODate) + u" debit 12.00"_qs);
 }
 
+// The date is typed as digits into the part clicked, the file's path typed over the one before
+// (which the narrow field mostly hides); a path that names no file is said in Serbian, and the
+// schemas' layouts are a click away.
+void tst_Izvodi::typedDateAndFileAreTaken()
+{
+    TInpIzvod *w = open();
+    QVERIFY(w);
+    QVERIFY(markAccount(w, u"001"_qs));
+    const QString path =
+        writeFile(u"otkucan.xml"_qs,
+                  "<a><stmttrn><benefit>credit</benefit><trnamt>7.50</trnamt></stmttrn></a>");
+    m_modal.act([this, path](ModalRequest &r) {
+        auto *d = qobject_cast<TInpIzvodLoad *>(r.dialog.data());
+        QVERIFY(d);
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QWindow *win = d->windowHandle();
+        const auto clickAt = [d, win](QWidget *control, QPoint at) {
+            QTest::mouseClick(win, Qt::LeftButton, {}, control->mapTo(d, at));
+        };
+        const auto type = [win](const QString &text) {
+            for (const QChar c : text)
+                QTest::keyClick(win, c.toLatin1());
+        };
+        d->numberField()->setText(u"931"_qs);
+        gui::TDatePicker *picker = d->dateField();
+        const int mid = picker->height() / 2;
+        clickAt(picker, QPoint(6, mid)); // the day
+        type(u"05"_qs);
+        clickAt(picker,
+                QPoint(picker->fontMetrics().horizontalAdvance(u"00.0"_qs) + 3, mid)); // the month
+        type(u"03"_qs);
+        clickAt(picker, QPoint(picker->fontMetrics().horizontalAdvance(u"00.00.20"_qs) + 3,
+                               mid)); // the year
+        type(u"2025"_qs);
+        QCOMPARE(picker->getData().date(), QDate(2025, 3, 5));
+        d->schemaList()->setData(Value(u"FxClient"_qs), false);
+
+        // A path typed after another is the only one; one that names no file is said so.
+        gui::TEditString *file = d->fileField();
+        clickAt(file, QPoint(file->width() - 4, file->height() / 2));
+        type(path + u"/nema"_qs);
+        m_modal.answer(1);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        clickAt(file, QPoint(file->width() - 4, file->height() / 2));
+        type(path);
+        QCOMPARE(file->getData().text().trimmed(), path);
+        m_modal.answer(1);
+        QTest::mouseClick(d->formatsButton(), Qt::LeftButton);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    });
+    w->add();
+    const QStringList boxes = m_modal.take();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(0), u"Paznja|Fajl "_qs + path + u"/nema ne postoji."_qs);
+    QVERIFY2(
+        boxes.at(1).startsWith(u"Formati izvoda|FxClient (UTF-8), OfficeBank (UTF-16): XML"_qs),
+        qPrintable(boxes.at(1)));
+    QVERIFY2(boxes.at(1).contains(u"HalCom (kodna strana 852)"_qs), qPrintable(boxes.at(1)));
+    QCOMPARE(
+        scalar(
+            u"select to_char(datum, 'YYYY-MM-DD') from inp_izvod where kid='001' and dokid='001300000931'"_qs),
+        u"2025-03-05"_qs);
+}
+
 void tst_Izvodi::accountFieldsOfTheMarkedItem()
 {
     TInpIzvod *w = open();
@@ -559,21 +625,25 @@ void tst_Izvodi::matchedAndPosted()
     // Partner 00012 pays its invoice 000001 into an account the test gives it; 00013's
     // invoice 000002 is named by a model 97 reference from an unknown account; a reference
     // with a wrong control names nothing.
-    QVERIFY(PGEXEC(nullptr, Value("insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd, "
-                                  "dkonto, pkonto) values ('P', '00012', '0', '170', '4400', '11', '170', 'RSD', "
-                                  "'43500', '20400');")));
+    QVERIFY(PGEXEC(
+        nullptr,
+        Value("insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd, "
+              "dkonto, pkonto) values ('P', '00012', '0', '170', '4400', '06', '170', 'RSD', "
+              "'43500', '20400');")));
     const QString open1 = scalar(u"select otvoreno from izvod_otvoreni('001') where dokid='001200000001'"_qs);
     const QString open2 = scalar(u"select otvoreno from izvod_otvoreni('001') where dokid='001200000002'"_qs);
     QVERIFY2(!open1.isEmpty() && !open2.isEmpty(), "the demo invoices are open");
     const QString ref1 = m97(u"000001"_qs) + u"000001"_qs, ref2 = m97(u"000002"_qs) + u"000002"_qs;
     QString wrong = ref2;
     wrong[0] = wrong[0] == u'9' ? u'1' : u'9';
-    const QString path = writeFile(u"uplate.xml"_qs, fxStatement({
-        {u"credit"_qs, u"170-0000000004400-11"_qs, open1, u"97"_qs, ref1},
-        {u"debit"_qs, u"160-0000000123456-54"_qs, u"1500.00"_qs, u""_qs, u""_qs},
-        {u"credit"_qs, u"999-0000000000001-99"_qs, open2, u"97"_qs, ref2},
-        {u"credit"_qs, u"999-0000000000002-99"_qs, u"10.00"_qs, u"97"_qs, wrong},
-    }));
+    const QString path =
+        writeFile(u"uplate.xml"_qs,
+                  fxStatement({
+                      {u"credit"_qs, u"170-0000000004400-06"_qs, open1, u"97"_qs, ref1},
+                      {u"debit"_qs, u"160-0000000123456-54"_qs, u"1500.00"_qs, u""_qs, u""_qs},
+                      {u"credit"_qs, u"999-0000000000001-99"_qs, open2, u"97"_qs, ref2},
+                      {u"credit"_qs, u"999-0000000000002-48"_qs, u"10.00"_qs, u"97"_qs, wrong},
+                  }));
     TInpIzvod *w = open();
     QVERIFY(w);
     QVERIFY(markAccount(w, u"001"_qs));
@@ -601,9 +671,11 @@ void tst_Izvodi::matchedAndPosted()
     QCOMPARE(scalar(u"select count(*) from dokument where kid='001' and dokid='%1'"_qs.arg(dokid)), u"0"_qs);
 
     // The user enters the missing account and matches again.
-    QVERIFY(PGEXEC(nullptr, Value("insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd, "
-                                  "dkonto, pkonto) values ('P', '00014', '0', '999', '2', '99', '999', 'RSD', "
-                                  "'43500', '20400');")));
+    QVERIFY(
+        PGEXEC(nullptr,
+               Value("insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd, "
+                     "dkonto, pkonto) values ('P', '00014', '0', '999', '2', '48', '999', 'RSD', "
+                     "'43500', '20400');")));
     w->refresh();
     QCOMPARE(item(4), u"P00014/20400/"_qs);
     m_modal.answer(2);

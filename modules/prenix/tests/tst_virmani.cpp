@@ -566,10 +566,12 @@ void tst_Virmani::correction()
     // partner's: neither the account nor the apply-to-all step mixes them.
     QVERIFY(su(u"update posl2025.virmani set stt='P' where kid='001' and rac_broj in ('77/2025', '61/2025');"
                "update posl2025.virmani set par_sifra='00103' where kid='001' and rac_broj='Putni nalog 4'"_qs));
-    QVERIFY(su(u"insert into root.radnici (klijent, sifra, ime, prezime, status) values ('001', '00103', 'Pera', 'Perić', true);"
-               "insert into root.tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd) values "
-               "('R', '001:00103', '0', '160', '0000000000333', '33', '160', 'RSD'),"
-               "('P', '00103', '0', '205', '0000000000444', '44', '205', 'RSD')"_qs));
+    QVERIFY(su(
+        u"insert into root.radnici (klijent, sifra, ime, prezime, status) values ('001', '00103', "
+        u"'Pera', 'Perić', true);"
+        "insert into root.tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd) values "
+        "('R', '001:00103', '0', '160', '0000000000333', '33', '160', 'RSD'),"
+        "('P', '00103', '0', '205', '0000000000444', '17', '205', 'RSD')"_qs));
     w->trazi();
     const QString second = scalar(u"select sifra from tekuci where entitet='P' and id='00103' and rn_racun='0000000000444'"_qs);
     goTo(u"77/2025"_qs);
