@@ -262,41 +262,42 @@ Result<int> write(const QString &maska, const Items &items,
         QStringLiteral(
             " from json_populate_recordset(null::root.artikli, $2::json) with ordinality r"
             " order by r.ordinality");
-    Transaction tx;
-    if (!tx.isOpen())
-        return tx.error();
-    qint64 last = 0;
-    if (numbered) {
-        const Result<ResultPtr> greatest =
-            tx.exec(QStringLiteral("select artikli_zadnja_sifra($1);"), {maska});
-        if (!greatest)
-            return greatest.error();
-        last = (*greatest)->rawText(0, 0).toLongLong();
-    }
-    constexpr int kBatch = 1000;
     const int total = int(items.rows.size());
-    for (int from = 0; from < total; from += kBatch) {
-        const int to = std::min(total, from + kBatch);
-        QJsonArray rows;
-        for (int r = from; r < to; ++r) {
-            QJsonObject row;
-            for (qsizetype c = 0; c < items.header.size(); ++c) {
-                const QString &value = items.rows[r][c];
-                row.insert(items.header[c], value.isNull() ? QJsonValue() : QJsonValue(value));
-            }
-            rows.append(row);
+    const Result<void> written = writeTogether([&](Transaction &tx) -> Result<void> {
+        qint64 last = 0;
+        if (numbered) {
+            const Result<ResultPtr> greatest =
+                tx.exec(QStringLiteral("select artikli_zadnja_sifra($1);"), {maska});
+            if (!greatest)
+                return greatest.error();
+            last = (*greatest)->rawText(0, 0).toLongLong();
         }
-        const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
-        QStringList params{maska, json};
-        if (numbered)
-            params << QString::number(last + from);
-        if (auto r = tx.exec(statement, params); !r)
-            return r.error();
-        if (progress)
-            progress(to, total);
-    }
-    if (auto c = tx.commit(); !c)
-        return c.error();
+        constexpr int kBatch = 1000;
+        for (int from = 0; from < total; from += kBatch) {
+            const int to = std::min(total, from + kBatch);
+            QJsonArray rows;
+            for (int r = from; r < to; ++r) {
+                QJsonObject row;
+                for (qsizetype c = 0; c < items.header.size(); ++c) {
+                    const QString &value = items.rows[r][c];
+                    row.insert(items.header[c], value.isNull() ? QJsonValue() : QJsonValue(value));
+                }
+                rows.append(row);
+            }
+            const QString json =
+                QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+            QStringList params{maska, json};
+            if (numbered)
+                params << QString::number(last + from);
+            if (auto r = tx.exec(statement, params); !r)
+                return r.error();
+            if (progress)
+                progress(to, total);
+        }
+        return {};
+    });
+    if (!written)
+        return written.error();
     return total;
 }
 

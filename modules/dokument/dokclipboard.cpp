@@ -189,15 +189,12 @@ Value bdyPaste(TDokDokument &w, std::span<const Value>)
     const QString filled = q.result();
 
     // All rows or none: a statement failing on some row leaves the document as it was.
-    Transaction tx;
-    Result<void> done = tx.isOpen() ? Result<void>() : Result<void>(tx.error());
-    if (done.ok()) {
-        if (auto r = tx.exec(filled); !r.ok())
-            done = r.error();
-        else
-            done = tx.commit();
-    }
-    if (!done.ok()) {
+    const Result<void> done = writeTogether([&filled](Transaction &tx) -> Result<void> {
+        if (auto r = tx.exec(filled); !r)
+            return r.error();
+        return {};
+    });
+    if (!done) {
         showDbError(&w, done.error());
         message(&w, kTitle, QStringLiteral("Akcija uvoza nije uspela.\r\n") + filled);
         return {};

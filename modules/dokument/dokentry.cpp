@@ -13,7 +13,6 @@
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
-#include "db/transaction.h"
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
 #include "gui/arkon/windowplace.h"
@@ -161,23 +160,15 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
         params.insert(params.size() - 2, QStringLiteral(",bDokId"));
         args.push_back(Value(newId));
     }
-    bool stored = false;
     {
         const RefusalCaptions captions(formCaptions(dlg, form));
-        Transaction tx;
-        if (!tx.isOpen()) {
-            run.description = tx.error().message;
+        run = runInTransaction(params, text, args);
+        if (!run.ok && run.operation == u"BEGIN") {
             message(this, QStringLiteral("Pažnja"), hookFailure(sifra, member, text, run));
             return;
         }
-        run = runLogicalHook(params, text, args);
-        if (run.ok && run.value.logical()) {
-            const Result<void> done = tx.commit();
-            stored = done.ok();
-            if (!done.ok())
-                run = HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
-        }
     }
+    const bool stored = run.ok && run.value.logical();
     if (!run.ok)
         message(this, QStringLiteral("Pažnja"), hookFailure(sifra, member, text, run));
     if (line) {

@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace zpv::dokument {
 
 namespace {
@@ -130,15 +132,18 @@ bool runFormScript(QWidget *owner, const TType &form, const QString &member,
 
 HookRun runInTransaction(const QString &params, const QString &text, std::span<const Value> args)
 {
-    Transaction tx;
-    if (!tx.isOpen())
-        return HookRun{false, Value(), tx.error().message, QStringLiteral("BEGIN")};
-    HookRun run = runLogicalHook(params, text, args);
-    if (run.ok && run.value.logical()) {
-        if (const Result<void> done = tx.commit(); !done.ok())
-            return HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
-    }
-    return run;
+    std::optional<HookRun> run;
+    const Result<void> done = writeTogether([&](Transaction &) -> Result<void> {
+        run = runLogicalHook(params, text, args);
+        if (run->ok && run->value.logical())
+            return {};
+        return Error{}; // the script said no: nothing it wrote stays
+    });
+    if (!run)
+        return HookRun{false, Value(), done.error().message, QStringLiteral("BEGIN")};
+    if (!done && run->ok && run->value.logical())
+        return HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
+    return *run;
 }
 
 QHash<QString, QString> formCaptions(const modina2::TDialogEdit &dlg, const TType &form)

@@ -298,21 +298,16 @@ void TDokInportDok::inport()
         }
     }
     // Every statement of the stored text is written, or none is.
-    QString failure;
-    {
-        Transaction tx;
-        if (!tx.isOpen()) {
-            failure = tx.error().message;
-        } else if (const auto done = tx.exec(statement.result()); !done) {
-            failure = failureText(done.error());
-        } else if (const Result<void> done = tx.commit(); !done.ok()) {
-            failure = done.error().message;
-        } else {
-            setModalResult(Value(1));
-            return;
-        }
+    const Result<void> done = writeTogether([&](Transaction &tx) -> Result<void> {
+        if (auto r = tx.exec(statement.result()); !r)
+            return makeError(failureText(r.error()));
+        return {};
+    });
+    if (done) {
+        setModalResult(Value(1));
+        return;
     }
-    showFailure(QStringLiteral("Akcija neuspešno izvedena.\r\n") + failure);
+    showFailure(QStringLiteral("Akcija neuspešno izvedena.\r\n") + done.error().message);
 }
 
 bool TDokInportDok::getMember(QStringView name, Value &out) const

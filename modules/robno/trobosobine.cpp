@@ -109,23 +109,13 @@ bool TRobOsobine::write(const Value &values, int target)
     const QStringList params = {num(u"MinKol"), num(u"OptKol"), num(u"MaxKol"), num(u"Alarm"),
                                 flag(u"Ulaz"), flag(u"Izlaz"), flag(u"Status"),
                                 u'{' + oids.join(u',') + u'}'};
-    Error failure;
-    {
-        Transaction tx;
-        failure = tx.error();
-        if (tx.isOpen()) {
-            auto r = expectRows(tx.exec(sql::osobineUpis, params), int(oids.size()));
-            if (r) {
-                auto c = tx.commit();
-                if (!c)
-                    failure = c.error();
-            } else {
-                failure = r.error();
-            }
-        }
-    }
-    if (!failure.message.isEmpty()) {
-        showFailure(failure);
+    const Result<void> saved = writeTogether([&](Transaction &tx) -> Result<void> {
+        if (auto r = expectRows(tx.exec(sql::osobineUpis, params), int(oids.size())); !r)
+            return r.error();
+        return {};
+    });
+    if (!saved) {
+        showFailure(saved.error());
         return false;
     }
     if (target == 8) {

@@ -175,23 +175,24 @@ void TExpVirman::izvezi()
         for (const qint64 oid : file->oids)
             ids << QString::number(oid);
         const QStringList keys = {currentFirm(), boundArray(ids)};
-        Error failed;
-        {
-            Transaction tx;
-            Result<ResultPtr> r = tx.isOpen() ? tx.exec(kTekuci, keys + QStringList{own.text()})
-                                              : Result<ResultPtr>(tx.error());
-            if (r && (*r)->cmdTuples().toLongLong() != ids.size())
-                r = makeError(u"Neki od izvezenih naloga je u međuvremenu promenjen na drugom mestu."_qs);
-            if (r && m_chkZStatus->isChecked())
-                r = tx.exec(kZavrsi, keys);
-            const Result<void> c = r ? tx.commit() : Result<void>(r.error());
-            if (!c)
-                failed = c.error();
-        }
-        if (!failed.message.isEmpty()) {
+        const Result<void> marked = writeTogether([&](Transaction &tx) -> Result<void> {
+            const Result<ResultPtr> r = tx.exec(kTekuci, keys + QStringList{own.text()});
+            if (!r)
+                return r.error();
+            if ((*r)->cmdTuples().toLongLong() != ids.size())
+                return makeError(
+                    u"Neki od izvezenih naloga je u međuvremenu promenjen na drugom mestu."_qs);
+            if (m_chkZStatus->isChecked())
+                if (auto z = tx.exec(kZavrsi, keys); !z)
+                    return z.error();
+            return {};
+        });
+        if (!marked) {
             // A file whose orders are not marked would be paid a second time by the next export.
             fileDelete(path);
-            showFailure(failed, QStringLiteral("Nalozi nisu označeni kao izvezeni, pa je fajl %1 obrisan.").arg(path));
+            showFailure(marked.error(),
+                        QStringLiteral("Nalozi nisu označeni kao izvezeni, pa je fajl %1 obrisan.")
+                            .arg(path));
             return;
         }
         if (m_chkZStatus->isChecked())

@@ -76,19 +76,17 @@ void TExpVirman::move(const QString &from, const QString &statement, bool accoun
         params << own.text();
     // All ticked orders move or none: one another workstation moved meanwhile stops the move.
     const qsizetype count = lista.count(u',') + 1;
-    Error failed;
-    {
-        Transaction tx;
-        Result<ResultPtr> r =
-            tx.isOpen() ? tx.exec(statement, params) : Result<ResultPtr>(tx.error());
-        if (r && (*r)->cmdTuples().toLongLong() != count)
-            r = makeError(u"Neki od odabranih naloga je u međuvremenu promenjen na drugom mestu."_qs);
-        const Result<void> c = r ? tx.commit() : Result<void>(r.error());
-        if (!c)
-            failed = c.error();
-    }
-    if (!failed.message.isEmpty()) {
-        showFailure(failed, u"Status naloga nije promenjen."_qs);
+    const Result<void> moved = writeTogether([&](Transaction &tx) -> Result<void> {
+        const Result<ResultPtr> r = tx.exec(statement, params);
+        if (!r)
+            return r.error();
+        if ((*r)->cmdTuples().toLongLong() != count)
+            return makeError(
+                u"Neki od odabranih naloga je u međuvremenu promenjen na drugom mestu."_qs);
+        return {};
+    });
+    if (!moved) {
+        showFailure(moved.error(), u"Status naloga nije promenjen."_qs);
         return;
     }
     reread();
