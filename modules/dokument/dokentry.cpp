@@ -24,6 +24,7 @@
 #include "platform/errorhandler.h"
 #include "platform/sqltext.h"
 #include "platform/script/script.h"
+#include "gui/message.h"
 
 #include <QColor>
 #include <QPalette>
@@ -152,7 +153,7 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
         const qlonglong number = typed.toLongLong(&numeric);
         if (!id || !numeric || number < 0 || number > 999999) {
             run.description = QStringLiteral("Broj dokumenta nije ispravan: ") + typed;
-            message(this, QStringLiteral("Pažnja"), hookFailure(sifra, member, text, run));
+            gui::warning(hookFailure(sifra, member, text, run), QStringLiteral("Pažnja"), this);
             return;
         }
         newId = tmb().get(u"Sifra").text() + tvd().get(u"Sifra").text()
@@ -164,13 +165,13 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
         const RefusalCaptions captions(formCaptions(dlg, form));
         run = runInTransaction(params, text, args);
         if (!run.ok && run.operation == u"BEGIN") {
-            message(this, QStringLiteral("Pažnja"), hookFailure(sifra, member, text, run));
+            gui::warning(hookFailure(sifra, member, text, run), QStringLiteral("Pažnja"), this);
             return;
         }
     }
     const bool stored = run.ok && run.value.logical();
     if (!run.ok)
-        message(this, QStringLiteral("Pažnja"), hookFailure(sifra, member, text, run));
+        gui::warning(hookFailure(sifra, member, text, run), QStringLiteral("Pažnja"), this);
     if (line) {
         if (stored) {
             m_changed = true;
@@ -198,9 +199,9 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
         m_changed = true;
         m_dsHdr->refreshCurrent();
     } else if (run.ok) {
-        message(this, QStringLiteral("Pažnja"),
-                insert ? QStringLiteral("Neuspesan unos dokumenta.")
-                       : QStringLiteral("Neuspesna ispravka dokumenta."));
+        gui::warning(insert ? QStringLiteral("Neuspesan unos dokumenta.")
+                            : QStringLiteral("Neuspesna ispravka dokumenta."),
+                     QStringLiteral("Pažnja"), this);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "gui2/tdialogedit.h"
 #include "platform/errorhandler.h"
 #include "platform/script/script.h"
+#include "gui/message.h"
 
 #include <QColor>
 #include <QPalette>
@@ -56,15 +57,16 @@ QStringList addFormFields(QWidget *owner, modina2::TDialogEdit &dlg, const TType
         bool shown = true;
         const HookRun value = runHook(params, valueText, args);
         if (!value.ok) {
-            message(owner, QStringLiteral("Pažnja"),
-                    QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf + name
-                        + QStringLiteral(":Value=") + valueText + QStringLiteral("\r\nOpis:")
-                        + value.description + QStringLiteral("\r\nOperacija:") + value.operation);
+            gui::warning(QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf +
+                             name + QStringLiteral(":Value=") + valueText +
+                             QStringLiteral("\r\nOpis:") + value.description +
+                             QStringLiteral("\r\nOperacija:") + value.operation,
+                         QStringLiteral("Pažnja"), owner);
             shown = false;
         } else if (isNilAnswer(value.value)) {
-            message(owner, QStringLiteral("Pažnja"),
-                    QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf + name
-                        + QStringLiteral(":Value=NIL"));
+            gui::warning(QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf +
+                             name + QStringLiteral(":Value=NIL"),
+                         QStringLiteral("Pažnja"), owner);
             shown = false;
         }
         Value source;
@@ -74,15 +76,15 @@ QStringList addFormFields(QWidget *owner, modina2::TDialogEdit &dlg, const TType
             if (src.ok) {
                 source = src.value;
             } else {
-                message(owner, QStringLiteral("Pažnja"),
-                        hookFailure(sifra, QStringLiteral("LookUp"), lookUp, src));
+                gui::warning(hookFailure(sifra, QStringLiteral("LookUp"), lookUp, src),
+                             QStringLiteral("Pažnja"), owner);
                 shown = false;
             }
         }
         if (!shown) {
-            message(owner, QStringLiteral("Pažnja"),
-                    QStringLiteral("Komponenta ") + sifra + u':' + name
-                        + QStringLiteral(" nije prikazana na formi."));
+            gui::warning(QStringLiteral("Komponenta ") + sifra + u':' + name +
+                             QStringLiteral(" nije prikazana na formi."),
+                         QStringLiteral("Pažnja"), owner);
             continue;
         }
         const Value ctrl[] = {Value(name), value.value, source, field.get(u"Caption"),
@@ -125,8 +127,8 @@ bool runFormScript(QWidget *owner, const TType &form, const QString &member,
         return true;
     const HookRun r = runHook(params, text, args);
     if (!r.ok)
-        message(owner, QStringLiteral("Pažnja"),
-                hookFailure(form.get(u"Sifra").text(), member, text, r));
+        gui::warning(hookFailure(form.get(u"Sifra").text(), member, text, r),
+                     QStringLiteral("Pažnja"), owner);
     return r.ok;
 }
 

@@ -172,7 +172,8 @@ void stornoMass(TDokDokument &w)
             ids << column(w, "DokId");
     });
     if (ids.isEmpty()) {
-        message(&w, QStringLiteral("Pažnja"), QStringLiteral("Nema dokumenata za storniranje."));
+        gui::warning(QStringLiteral("Nema dokumenata za storniranje."), QStringLiteral("Pažnja"),
+                     &w);
         return;
     }
     if (!alertYes(w, QStringLiteral("Stornirati listu od ") + QString::number(ids.size()) + QStringLiteral(" dokumenata ?")))
@@ -183,12 +184,13 @@ void stornoMass(TDokDokument &w)
         if (!callById(w, kStorno, dokid, server).isEmpty())
             ++done;
         else
-            message(&w, QStringLiteral("Pažnja"),
-                    QStringLiteral("Operacija storna dokumenta ") + dokIdInText(dokid) +
-                        QStringLiteral(" neuspesna."));
+            gui::warning(QStringLiteral("Operacija storna dokumenta ") + dokIdInText(dokid) +
+                             QStringLiteral(" neuspesna."),
+                         QStringLiteral("Pažnja"), &w);
     }
-    message(&w, QStringLiteral("Pažnja"),
-            QStringLiteral("Operacija storniranja uspesno izvedena nad ") + QString::number(done) + QStringLiteral(" dokumenata."));
+    gui::inform(QStringLiteral("Operacija storniranja uspesno izvedena nad ") +
+                    QString::number(done) + QStringLiteral(" dokumenata."),
+                QStringLiteral("Pažnja"), &w);
 }
 
 void klon(TDokDokument &w)
@@ -202,13 +204,13 @@ void klon(TDokDokument &w)
     QString server;
     const QString novi = callById(w, kKlon, dokid, server);
     if (novi.isEmpty())
-        message(&w, QStringLiteral("Pažnja"),
-                QStringLiteral("Operacija kloniranja dokumenta ") + dokIdInText(dokid) +
-                    QStringLiteral(" neuspesna."));
+        gui::warning(QStringLiteral("Operacija kloniranja dokumenta ") + dokIdInText(dokid) +
+                         QStringLiteral(" neuspesna."),
+                     QStringLiteral("Pažnja"), &w);
     else
-        message(&w, QStringLiteral("Pažnja"),
-                QStringLiteral("Dokument ") + dokIdInText(dokid) +
-                    QStringLiteral(" uspesno kloniran pod brojem ") + dokIdInText(novi) + u'.');
+        gui::inform(QStringLiteral("Dokument ") + dokIdInText(dokid) +
+                        QStringLiteral(" uspesno kloniran pod brojem ") + dokIdInText(novi) + u'.',
+                    QStringLiteral("Pažnja"), &w);
 }
 
 template<void (*F)(TDokDokument &)>

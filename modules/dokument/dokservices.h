@@ -23,8 +23,6 @@ class TResult;
 
 namespace zpv::dokument {
 
-// Lines joined as the window's templates are: each followed by CR LF.
-QString templateText(const QStringList &lines);
 // The rows of a statement (its lines, values bound as $1, $2 ...) on the shared connection, a
 // refusal shown; nullptr when it was refused. The caller closes them with PGCLOSE.
 std::shared_ptr<TResult> shownRows(const QStringList &lines, const QStringList &params);
@@ -68,8 +66,5 @@ void showDbError(QWidget *owner, const Error &error);
 // `where` column is `equals`; the cursor ends on the row it was on.
 ValueList markedValues(TPgTable &ds, const QString &column, const QString &where = {},
                        const QString &equals = {});
-
-// The plain titled box of the platform, over `owner`.
-void message(QWidget *owner, const QString &title, const QString &text);
 
 } // namespace zpv::dokument

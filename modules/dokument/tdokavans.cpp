@@ -26,6 +26,8 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
+#include "gui/message.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -140,7 +142,7 @@ TDokAvans::TDokAvans(QWidget *owner)
     setTitle(QStringLiteral("Avansno iskorišćenje"));
     setFont(gui::platformFont(u"8.Arial"));
     TQuery &q = *TQuery::from(m_qry);
-    q.setQuery(templateText(kAdvances));
+    q.setQuery(sifarnik::templateText(kAdvances));
     q.setParam(u"Klijent", sifarnik::currentFirm());
     q.setParam(u"Godina", businessYear());
     q.setParam(u"Partner", QString());
@@ -273,10 +275,10 @@ void TDokAvans::edit()
         suma();
         return;
     }
-    message(this, QStringLiteral("Upozorenje"),
-            QStringLiteral("Iznos uključenih avansa mora biti:\r\n"
-                           "1) Manji ili jednak neiskorišćenom iznosu avansnog računa, i\r\n"
-                           "2) Ukupan iznos uključenih avansa manji ili jednak iznosu računa"));
+    gui::warning(QStringLiteral("Iznos uključenih avansa mora biti:\r\n"
+                                "1) Manji ili jednak neiskorišćenom iznosu avansnog računa, i\r\n"
+                                "2) Ukupan iznos uključenih avansa manji ili jednak iznosu računa"),
+                 QStringLiteral("Upozorenje"), this);
 }
 
 // The old advance document and use rows go and the new ones come in one transaction: a step
@@ -291,7 +293,7 @@ Result<void> TDokAvans::store()
     return writeTogether([&](Transaction &tx) -> Result<void> {
         const auto run = [&tx](const QStringList &lines,
                                const QStringList &params) -> Result<ResultPtr> {
-            return tx.exec(templateText(lines), params);
+            return tx.exec(sifarnik::templateText(lines), params);
         };
         if (auto r = run(kDeleteDocument, {boundText(klijent), boundText(dokId), boundText(tip)});
             !r)

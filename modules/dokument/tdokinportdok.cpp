@@ -22,6 +22,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/sqltext.h"
+#include "gui/message.h"
 
 namespace zpv::dokument {
 
@@ -234,8 +235,8 @@ void TDokInportDok::filter()
         {tvd ? tvd->get(u"Sifra").text() : QString(), inp.get(u"Izvor").text()});
     const Value form = formRead ? *formRead : Value();
     if (!paramDialog.isBlock()) {
-        message(this, QStringLiteral("Pažnja"),
-                QStringLiteral("Operacija Filter nije dostupna u ovoj verziji programa."));
+        gui::warning(QStringLiteral("Operacija Filter nije dostupna u ovoj verziji programa."),
+                     QStringLiteral("Pažnja"), this);
         return;
     }
     const Value args[] = {Value(form.text().trimmed()), objectValue(this), inp.get(u"TVd"),

@@ -19,6 +19,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QPushButton>
 
@@ -52,7 +53,7 @@ TDokTrigger::TDokTrigger(QWidget *owner, QPoint lowerLeft, QSize outer)
     setTitle(QStringLiteral("Lista Trigger-a"));
     setFont(gui::platformFont(u"8.Arial"));
     TQuery &q = *TQuery::from(m_qry);
-    q.setQuery(templateText(kList));
+    q.setQuery(sifarnik::templateText(kList));
     q.setParam(u"Klijent", sifarnik::currentFirm());
     q.setParam(u"DokId", dokId);
     m_ds = TPgTable::create(nullptr, m_qry);

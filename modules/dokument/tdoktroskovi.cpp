@@ -27,6 +27,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QPushButton>
 
@@ -90,7 +91,7 @@ TDokTroskovi::TDokTroskovi(QWidget *owner)
     setTitle(QStringLiteral("Zavisni troškovi nabavke"));
     setFont(gui::platformFont(u"8.Arial"));
     TQuery &q = *TQuery::from(m_qry);
-    q.setQuery(templateText(kList));
+    q.setQuery(sifarnik::templateText(kList));
     q.setParam(u"Klijent", sifarnik::currentFirm());
     q.setParam(u"Objekat", QString());
     q.setParam(u"DokId", QString());
@@ -238,9 +239,9 @@ Result<void> TDokTroskovi::store(double total, QString &taken)
             if (on == m_ds->cell(r, vezan).logical())
                 continue;
             const Value dokId = m_ds->cell(r, m_ds->colPos(QStringLiteral("dokid")));
-            const auto w =
-                tx.exec(templateText(kLink), {on ? boundText(self) : QString(), boundText(klijent),
-                                              boundText(dokId), boundText(self)});
+            const auto w = tx.exec(sifarnik::templateText(kLink),
+                                   {on ? boundText(self) : QString(), boundText(klijent),
+                                    boundText(dokId), boundText(self)});
             if (!w)
                 return w.error();
             if ((*w)->rows() == 0) {

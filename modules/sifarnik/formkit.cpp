@@ -178,6 +178,14 @@ Value newQuery(const QStringList &lines, Params params)
     return q;
 }
 
+QString templateText(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
 Value queryParam(const Value &query, QStringView name)
 {
     return TQuery::from(query)->param(name);

@@ -113,6 +113,9 @@ SIFARNIK_EXPORT void editKey(int key, const std::function<void()> &add,
 // A TQuery over template lines (each ended by CR LF) with its parameters; set as an "@"
 // parameter it is a fragment whose values go bound with the statement's.
 SIFARNIK_EXPORT Value newQuery(const QStringList &lines, Params params = {});
+// The same lines as one text, for a query object that is already there (a list box's `Query`,
+// a window's own TQuery) and for a statement run with `$1`, `$2` ... values.
+SIFARNIK_EXPORT QString templateText(const QStringList &lines);
 SIFARNIK_EXPORT Value queryParam(const Value &query, QStringView name);
 SIFARNIK_EXPORT void setQueryParam(const Value &query, QStringView name, const Value &value);
 // A table cursor over a query on the shared connection; no table: read-only.

@@ -43,7 +43,7 @@ constexpr OldWay kOldWays[] = {
     {"place a button", "`new QPushButton` in `modules/`", R"(\bnew\s+QPushButton\b)", "modules/",
      "", 51},
     {"show a warning", "DOKUMENT's own `message(`", R"((?<![\w.>])message\()", "modules/dokument/",
-     "", 53},
+     "", 0},
 };
 
 // The folders of code; build folders and the like lie beside them and are not read.
