@@ -20,6 +20,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "modules/sifarnik/formkit.h"
+#include "gui/button.h"
 
 #include <QPushButton>
 
@@ -90,11 +91,8 @@ void TDokTrigger::create()
     m_brw->create();
     m_brw->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_btnIzvrsi = new QPushButton(QStringLiteral("Izvrši"), this);
-    gui::setMemberName(m_btnIzvrsi, QStringLiteral("BtnIzvrsi"));
-    m_btnIzvrsi->setFont(gui::platformFont(u"8.MS Sans Serif"));
-    gui::placeChild(m_btnIzvrsi, {(area.width() - 80) / 2, 6}, {80, 24});
-    connect(m_btnIzvrsi, &QPushButton::clicked, this, &TDokTrigger::izvrsi);
+    m_btnIzvrsi = gui::newButton(this, QStringLiteral("Izvrši"), {(area.width() - 80) / 2, 6},
+                                 {80, 24}, u"8.MS Sans Serif", "BtnIzvrsi", [this] { izvrsi(); });
     onFormLoad();
 }
 

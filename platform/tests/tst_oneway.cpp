@@ -41,7 +41,7 @@ constexpr OldWay kOldWays[] = {
     {"write several rows together", "`Transaction tx` guards outside `db/`",
      R"(\bTransaction\s+tx\b)", "", "db/", 2},
     {"place a button", "`new QPushButton` in `modules/`", R"(\bnew\s+QPushButton\b)", "modules/",
-     "", 51},
+     "", 3},
     {"show a warning", "DOKUMENT's own `message(`", R"((?<![\w.>])message\()", "modules/dokument/",
      "", 0},
 };

@@ -23,6 +23,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/sqltext.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -157,9 +158,8 @@ void TExpKordan::create()
     m_brw->create();
     m_pbar = gui::named(new gui::TProgBar(this), "PBar");
     gui::placeChild(m_pbar, {4, 4}, {520, 24});
-    m_btnIzvezi = gui::named(new QPushButton(u"Izvezi"_qs, this), "BtnIzvezi");
-    gui::placeChild(m_btnIzvezi, {528, 4}, {100, 24});
-    connect(m_btnIzvezi, &QPushButton::clicked, this, [this] { izvezi(); });
+    m_btnIzvezi = gui::newButton(this, u"Izvezi"_qs, {528, 4}, {100, 24}, {}, "BtnIzvezi",
+                                 [this] { izvezi(); });
     onFormLoad();
 }
 

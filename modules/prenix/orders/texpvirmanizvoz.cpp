@@ -16,6 +16,7 @@
 #include "modules/sifarnik/formkit.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -82,10 +83,8 @@ void TExpVirman::createExportGroup()
     gui::named(newLabel(m_grpIzvoz, u"Izvezene naloge automatski prenesi u 'Z' status"_qs, {8, 8}, {132, 48}, plain),
                "LblZStatus");
     m_chkZStatus = gui::named(newCheck(m_grpIzvoz, QString(), {144, 12}, {72, 44}), "ChkZStatus");
-    m_btnIzvezi = gui::named(new QPushButton(u"Izvezi"_qs, m_grpIzvoz), "BtnIzvezi");
-    m_btnIzvezi->setFont(gui::platformFont(u"8.MS Sans Serif"));
-    gui::placeChild(m_btnIzvezi, {224, 20}, {100, 24});
-    connect(m_btnIzvezi, &QPushButton::clicked, this, [this] { izvezi(); });
+    m_btnIzvezi = gui::newButton(m_grpIzvoz, u"Izvezi"_qs, {224, 20}, {100, 24}, u"8.MS Sans Serif",
+                                 "BtnIzvezi", [this] { izvezi(); });
 }
 
 // The schema the chosen account is served by; none when its provider names no schema.

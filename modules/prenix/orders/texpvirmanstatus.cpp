@@ -12,6 +12,7 @@
 #include "modules/sifarnik/formkit.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -48,10 +49,8 @@ void TExpVirman::createStatusGroup()
         {u"P => U", "BtnPU", 116, &TExpVirman::sttPU},
         {u"P => Z", "BtnPZ", 224, &TExpVirman::sttPZ}};
     for (const auto &[caption, name, x, run] : buttons) {
-        auto *b = gui::named(new QPushButton(QString::fromUtf16(caption), m_grpStatus), name);
-        b->setFont(gui::platformFont(u"8.MS Sans Serif"));
-        gui::placeChild(b, {x, 8}, {100, 24});
-        connect(b, &QPushButton::clicked, this, [this, run = run] { (this->*run)(); });
+        gui::newButton(m_grpStatus, QString::fromUtf16(caption), {x, 8}, {100, 24},
+                       u"8.MS Sans Serif", name, [this, run = run] { (this->*run)(); });
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -137,17 +138,12 @@ void TInpIzvodLoad::create()
     m_edtFajl = gui::named(new gui::TEditString(grp, {92, 8}, {200, 20}), "EdtFajl");
     m_edtFajl->setLength(200);
     m_edtFajl->create();
-    m_btnFajl = gui::named(new QPushButton(u"..."_qs, grp), "BtnFajl");
-    gui::placeChild(m_btnFajl, {292, 8}, {20, 20});
-    connect(m_btnFajl, &QPushButton::clicked, this, [this] { fileSelect(); });
-    m_btnOk = gui::named(new QPushButton(u"Uvezi"_qs, this), "BtnOk");
-    m_btnOk->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(m_btnOk, {100, 8}, {100, 24});
-    connect(m_btnOk, &QPushButton::clicked, this, [this] { okClick(); });
-    m_btnCancel = gui::named(new QPushButton(u"Odustani"_qs, this), "BtnCancel");
-    m_btnCancel->setFont(gui::platformFont(u"8.MS Sans Serif"));
-    gui::placeChild(m_btnCancel, {228, 8}, {100, 24});
-    connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
+    m_btnFajl =
+        gui::newButton(grp, u"..."_qs, {292, 8}, {20, 20}, {}, "BtnFajl", [this] { fileSelect(); });
+    m_btnOk = gui::newButton(this, u"Uvezi"_qs, {100, 8}, {100, 24}, u"8.MS Sans Serif Bold",
+                             "BtnOk", [this] { okClick(); });
+    m_btnCancel = gui::newButton(this, u"Odustani"_qs, {228, 8}, {100, 24}, u"8.MS Sans Serif",
+                                 "BtnCancel", [this] { setModalResult(Value(2)); });
     setTabOrder(m_edtBroj, m_edtDatum);
     setTabOrder(m_edtDatum, m_lstSema);
     setTabOrder(m_lstSema, m_edtFajl);
