@@ -15,6 +15,7 @@
 #include "gui/frames.h"
 #include "gui/talert.h"
 #include "platform/sqltext.h"
+#include "modules/sifarnik/formkit.h"
 
 namespace zpv::dokument {
 
@@ -50,7 +51,7 @@ void TDokDokument::hdrBris()
     if (!m_dsHdr || m_dsHdr->rowCount() == 0 || text.trimmed().isEmpty())
         return;
     const QString dokid = m_dsHdr->get(Value(QStringLiteral("DokId"))).text();
-    if (!confirmed(this, QStringLiteral("Obrisati dokument ") + dokIdInText(dokid) +
+    if (!confirmed(this, QStringLiteral("Obrisati dokument ") + sifarnik::dokIdInText(dokid) +
                              QStringLiteral(" ?")))
         return;
     const Value args[] = {m_tvd, m_tmb, Value(ObjectPtr(m_dsHdr))};
@@ -64,10 +65,10 @@ void TDokDokument::hdrBris()
     } else if (const QString kept = storedStatus(tmb().get(u"Klijent"), dokid); !kept.isEmpty()) {
         // The seeded scripts delete only what is not posted and still answer true.
         gui::warning(kept == u"K"
-                         ? QStringLiteral("Dokument ") + dokIdInText(dokid) +
+                         ? QStringLiteral("Dokument ") + sifarnik::dokIdInText(dokid) +
                                QStringLiteral(" je proknjižen (status \"K\") i nije obrisan: "
                                               "proknjižen dokument se ispravlja stornom.")
-                         : QStringLiteral("Dokument ") + dokIdInText(dokid) +
+                         : QStringLiteral("Dokument ") + sifarnik::dokIdInText(dokid) +
                                QStringLiteral(" nije obrisan."),
                      QStringLiteral("Pažnja"), this);
     } else {

@@ -12,6 +12,7 @@
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "platform/sqltext.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <functional>
 
@@ -148,14 +149,15 @@ void storno(TDokDokument &w)
         return;
     }
     const QString dokid = column(w, "DokId");
-    if (!alertYes(w, QStringLiteral("Stornirati dokument ") + dokIdInText(dokid) +
+    if (!alertYes(w, QStringLiteral("Stornirati dokument ") + sifarnik::dokIdInText(dokid) +
                          QStringLiteral(" ?")))
         return;
     QString server;
     const QString novi = callById(w, kStorno, dokid, server);
     if (!novi.isEmpty())
-        gui::inform(QStringLiteral("Dokument ") + dokIdInText(dokid) +
-                        QStringLiteral(" uspesno storniran pod brojem ") + dokIdInText(novi) + u'.',
+        gui::inform(QStringLiteral("Dokument ") + sifarnik::dokIdInText(dokid) +
+                        QStringLiteral(" uspesno storniran pod brojem ") +
+                        sifarnik::dokIdInText(novi) + u'.',
                     QStringLiteral("Obaveštenje"), &w);
     else
         showFailure(QStringLiteral("Operacija Storna dokumenta nije uspela.") + kCrLf2 + server);
@@ -184,8 +186,8 @@ void stornoMass(TDokDokument &w)
         if (!callById(w, kStorno, dokid, server).isEmpty())
             ++done;
         else
-            gui::warning(QStringLiteral("Operacija storna dokumenta ") + dokIdInText(dokid) +
-                             QStringLiteral(" neuspesna."),
+            gui::warning(QStringLiteral("Operacija storna dokumenta ") +
+                             sifarnik::dokIdInText(dokid) + QStringLiteral(" neuspesna."),
                          QStringLiteral("Pažnja"), &w);
     }
     gui::inform(QStringLiteral("Operacija storniranja uspesno izvedena nad ") +
@@ -198,18 +200,19 @@ void klon(TDokDokument &w)
     if (!hasRows(w))
         return;
     const QString dokid = column(w, "DokId");
-    if (!alertYes(w, QStringLiteral("Klonirati dokument ") + dokIdInText(dokid) +
+    if (!alertYes(w, QStringLiteral("Klonirati dokument ") + sifarnik::dokIdInText(dokid) +
                          QStringLiteral(" ?")))
         return;
     QString server;
     const QString novi = callById(w, kKlon, dokid, server);
     if (novi.isEmpty())
-        gui::warning(QStringLiteral("Operacija kloniranja dokumenta ") + dokIdInText(dokid) +
-                         QStringLiteral(" neuspesna."),
+        gui::warning(QStringLiteral("Operacija kloniranja dokumenta ") +
+                         sifarnik::dokIdInText(dokid) + QStringLiteral(" neuspesna."),
                      QStringLiteral("Pažnja"), &w);
     else
-        gui::inform(QStringLiteral("Dokument ") + dokIdInText(dokid) +
-                        QStringLiteral(" uspesno kloniran pod brojem ") + dokIdInText(novi) + u'.',
+        gui::inform(QStringLiteral("Dokument ") + sifarnik::dokIdInText(dokid) +
+                        QStringLiteral(" uspesno kloniran pod brojem ") +
+                        sifarnik::dokIdInText(novi) + u'.',
                     QStringLiteral("Pažnja"), &w);
 }
 

@@ -210,17 +210,6 @@ QString searchExpression(const QString &text)
     return out;
 }
 
-QString dokIdInText(const QString &dokid)
-{
-    const QString id = dokid.leftJustified(12, u' ');
-    return id.left(3) + u'-' + id.mid(3, 3) + u'-' + id.mid(6, 6);
-}
-
-QString dokIdInLine(const QString &dokid)
-{
-    return transformValue(Value(dokid), QStringLiteral("@R XXX.XXX.XXXXXX"));
-}
-
 QString arrayParam(const ValueList &items)
 {
     QStringList texts;

@@ -50,12 +50,6 @@ DOKUMENT_EXPORT Value qbrTranslate(const Value &row, const Value &translated);
 // operators, and words the user left side by side are joined with "&".
 DOKUMENT_EXPORT QString searchExpression(const QString &text);
 
-// A document's key named in a window's title or a message: "XXX-XXX-XXXXXX".
-DOKUMENT_EXPORT QString dokIdInText(const QString &dokid);
-// A document's key inside a line of figures (a card's movement, a list's summary), beside dates
-// and amounts: "XXX.XXX.XXXXXX".
-DOKUMENT_EXPORT QString dokIdInLine(const QString &dokid);
-
 // A cursor's values as one bound array (boundArray of their boundText); the statement casts it
 // ($1::text[], $1::int[]).
 QString arrayParam(const ValueList &items);

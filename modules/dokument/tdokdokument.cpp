@@ -583,7 +583,7 @@ void TDokDokument::setTitleFromRow()
         return;
     }
     const QDate d = m_dsHdr->get(Value(QStringLiteral("datum"))).date();
-    m_lblDokTitle->setText(QStringLiteral("Dokument:") + dokIdInText(m_dokId) +
+    m_lblDokTitle->setText(QStringLiteral("Dokument:") + sifarnik::dokIdInText(m_dokId) +
                            QStringLiteral(", Datum:") + d.toString(u"dd.MM.yyyy"));
 }
 

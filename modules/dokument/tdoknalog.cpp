@@ -103,7 +103,7 @@ void TDokNalog::create()
 void TDokNalog::onFormLoad()
 {
     const QString id = dokId().leftJustified(12, u' ');
-    setTitle(dokIdInText(id) + u' ' + m_caption);
+    setTitle(sifarnik::dokIdInText(id) + u' ' + m_caption);
 
     m_qryHdr = TQuery::newObject();
     TQuery &h = *TQuery::from(m_qryHdr);

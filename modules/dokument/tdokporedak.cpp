@@ -15,6 +15,7 @@
 #include "platform/dyntable.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QTreeWidget>
 
@@ -92,7 +93,7 @@ std::vector<Row> rowsOf(const QStringList &lines, const QString &dokId)
 
 QString caption(const QString &dokid, const QString &naziv)
 {
-    return u'[' + dokIdInText(dokid) + QStringLiteral("] ") + naziv;
+    return u'[' + sifarnik::dokIdInText(dokid) + QStringLiteral("] ") + naziv;
 }
 
 } // namespace
@@ -164,8 +165,8 @@ void TDokPoredak::onFormLoad()
     auto *sastavni = new QTreeWidgetItem(m_tree, {QStringLiteral("Sastavni")});
     for (const Row &c : rowsOf(kComponents, dokId))
         documentNode(sastavni,
-                     c.tip + QStringLiteral(" [") + dokIdInText(c.dokid) + QStringLiteral("] ") +
-                         c.naziv,
+                     c.tip + QStringLiteral(" [") + sifarnik::dokIdInText(c.dokid) +
+                         QStringLiteral("] ") + c.naziv,
                      c.dokid);
 
     auto *podredjeni = new QTreeWidgetItem(m_tree, {QStringLiteral("Podređeni")});

@@ -98,7 +98,7 @@ void TDokTrigger::create()
 
 void TDokTrigger::onFormLoad()
 {
-    setTitle(QStringLiteral("Lista Trigger-a za dokument ") + dokIdInText(dokId));
+    setTitle(QStringLiteral("Lista Trigger-a za dokument ") + sifarnik::dokIdInText(dokId));
     TQuery::from(m_qry)->setParam(u"DokId", dokId);
     m_ds->refresh();
 }

@@ -135,6 +135,13 @@ SIFARNIK_EXPORT bool askDelete(QWidget *owner, const TPgTable &cursor, const QSt
                                const QString &nameColumn,
                                const QString &title = QStringLiteral("Paznja"));
 
+// A document's key (12 characters: place, kind, number) named in a window's title or a
+// message: "XXX-XXX-XXXXXX".
+SIFARNIK_EXPORT QString dokIdInText(const QString &dokid);
+// A document's key inside a line of figures (a card's movement, a list's summary), beside dates
+// and amounts: "XXX.XXX.XXXXXX".
+SIFARNIK_EXPORT QString dokIdInLine(const QString &dokid);
+
 // A text cut or padded with blanks to `length`; `length` blanks.
 SIFARNIK_EXPORT QString fitted(const QString &text, int length);
 SIFARNIK_EXPORT QString blanks(int length);

@@ -248,8 +248,7 @@ void TExpVirman::createFilter()
 void TExpVirman::onFormLoad()
 {
     setTitle(m_dokId.isEmpty() ? u"Virmanski nalozi"_qs
-                               : u"Virmanski nalozi: "_qs + m_dokId.left(3) + u'-' + m_dokId.mid(3, 3) + u'-'
-                                     + m_dokId.mid(6));
+                               : u"Virmanski nalozi: "_qs + sifarnik::dokIdInText(m_dokId));
     m_brw->setLeftFrozen({1, 2, 3, 4, 5, 6}); // tick to amount
     m_lstPartner->setData(Value());
     m_lstRadnik->setData(Value());
