@@ -14,7 +14,8 @@ QPushButton *newButton(QWidget *parent, const QString &caption, QPoint lowerLeft
     auto *b = new QPushButton(caption, parent);
     if (name)
         named(b, name);
-    b->setFont(platformFont(font));
+    if (!font.isEmpty())
+        b->setFont(platformFont(font));
     b->setFocusPolicy(Qt::StrongFocus);
     placeChild(b, lowerLeft, size);
     if (action)

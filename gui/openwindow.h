@@ -23,12 +23,17 @@ struct OpenOptions
     QWidget *owner = nullptr;
     // The widget it is centred on: the desktop when none.
     QWidget *centreOn = nullptr;
+    // The window it opens beside instead of centred: at that window's right edge, their lower
+    // edges level, as a list opens the window of its chosen row.
+    QWidget *beside = nullptr;
+    // Beside a window: widened to the desktop's right edge, as tall as that window.
+    bool toRightEdge = false;
     // false: a window made now is shown without taking the focus (one brought forward takes it).
     bool focus = true;
 };
 
-// `make(owner)` builds the window; it is deleted when closed, centred, shown and given the
-// focus. nullptr when `make` made none.
+// `make(owner)` builds the window; it is deleted when closed, centred (or placed beside its
+// opener), shown and given the focus. nullptr when `make` made none.
 MODINA_EXPORT QWidget *openWindow(const WindowFactory &make, const OpenOptions &options = {});
 
 // The same for a window class: made over its owner, `prepare` fills its input, then Create

@@ -6,10 +6,13 @@
 #include "gui/tdialog.h"
 #include "platform/dyn.h"
 #include "platform/functionregistry.h"
+#include "platform/gui/placement.h"
 #include "platform/testsupport/modaltest.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 using namespace zpv;
@@ -153,6 +156,35 @@ private Q_SLOTS:
         QPointer<Bare> gone = w;
         w->close();
         QTRY_VERIFY(gone.isNull());
+    }
+
+    // Beside its opener a window stands at the opener's right edge, lower edges level; to the
+    // right edge it also reaches the screen's right edge (never narrowed) at the opener's height.
+    void besideStandsAtTheOpenersRightEdge_data()
+    {
+        QTest::addColumn<bool>("toRightEdge");
+        QTest::addColumn<int>("width"); // of the window opened, 100 high
+        QTest::addColumn<QSize>("placed");
+
+        const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+        // The opener: lower-left corner at (100, 50), 300 x 400; the window starts at x = 400.
+        QTest::newRow("beside") << false << 200 << QSize(200, 100);
+        QTest::newRow("to the right edge") << true << 200 << QSize(screen - 400, 400);
+        QTest::newRow("already past the right edge") << true << screen << QSize(screen, 100);
+    }
+
+    void besideStandsAtTheOpenersRightEdge()
+    {
+        QFETCH(bool, toRightEdge);
+        QFETCH(int, width);
+        QFETCH(QSize, placed);
+        Placed opener(nullptr, QPoint(100, 50), QSize(300, 400));
+        Bare *w = gui::openWindow<Bare>({.beside = &opener, .toRightEdge = toRightEdge},
+                                        [width](Bare &b) { b.setOuterSize(QSize(width, 100)); });
+        QVERIFY(w);
+        QCOMPARE(gui::positionOnScreen(w), QPoint(400, 50));
+        QCOMPARE(gui::outerSize(w), placed);
+        delete w;
     }
 
     // One window of a class on the desktop: the open one comes forward; without `single`

@@ -545,7 +545,7 @@ void TAkcijeEdit::test()
         const Value usr = sysMember(u"SysUsr", u"Ime");
         return usr.text().trimmed() + u' ' + sysMember(u"SysUsr", u"Prezime").text().trimmed();
     };
-    const QString dokIdDots = m_dokId.left(3) + u'.' + m_dokId.mid(3, 3) + u'.' + m_dokId.mid(6);
+    const QString dokIdDots = sifarnik::dokIdInLine(m_dokId);
     if (tip == u"P") {
         const QString iznos = m_edtIznos->toPlainText().trimmed();
         const double procenat = leadingNumber(iznos);

@@ -297,46 +297,46 @@ Result<int> write(const QString &maska, const Items &items,
                   : QString()) +
         QStringLiteral(",r.") + names.join(QStringLiteral(",r.")) +
         QStringLiteral(" from pg_temp.uvoz_artikala r order by r.uvoz_red");
-    Transaction tx;
-    if (!tx.isOpen())
-        return tx.error();
-    qint64 last = 0;
-    if (numbered) {
-        const Result<ResultPtr> greatest =
-            tx.exec(QStringLiteral("select artikli_zadnja_sifra($1);"), {maska});
-        if (!greatest)
-            return greatest.error();
-        last = (*greatest)->rawText(0, 0).toLongLong();
-    }
-    if (auto r = tx.exec(work); !r)
-        return r.error();
-    // Sent in slices, so the bar moves while the rows go; the insert is the other half.
-    constexpr int kSlice = 10000;
     const int total = int(items.rows.size());
-    for (int from = 0; from < total; from += kSlice) {
-        const int to = std::min(total, from + kSlice);
-        QByteArray rows;
-        for (int r = from; r < to; ++r) {
-            const QStringList &fields = items.rows[r];
-            for (qsizetype c = 0; c < fields.size(); ++c) {
-                if (c > 0)
-                    rows += '\t';
-                appendCopyField(rows, fields[c]);
-            }
-            rows += '\n';
+    const Result<void> written = writeTogether([&](Transaction &tx) -> Result<void> {
+        qint64 last = 0;
+        if (numbered) {
+            const Result<ResultPtr> greatest =
+                tx.exec(QStringLiteral("select artikli_zadnja_sifra($1);"), {maska});
+            if (!greatest)
+                return greatest.error();
+            last = (*greatest)->rawText(0, 0).toLongLong();
         }
-        if (auto r = tx.copyIn(copy, rows); !r)
+        if (auto r = tx.exec(work); !r)
             return r.error();
-        if (progress)
-            progress(to / 2, total);
-    }
-    QStringList params{maska};
-    if (numbered)
-        params << QString::number(last);
-    if (auto r = tx.exec(insert, params); !r)
-        return r.error();
-    if (auto c = tx.commit(); !c)
-        return c.error();
+        // Sent in slices, so the bar moves while the rows go; the insert is the other half.
+        constexpr int kSlice = 10000;
+        for (int from = 0; from < total; from += kSlice) {
+            const int to = std::min(total, from + kSlice);
+            QByteArray rows;
+            for (int r = from; r < to; ++r) {
+                const QStringList &fields = items.rows[r];
+                for (qsizetype c = 0; c < fields.size(); ++c) {
+                    if (c > 0)
+                        rows += '\t';
+                    appendCopyField(rows, fields[c]);
+                }
+                rows += '\n';
+            }
+            if (auto r = tx.copyIn(copy, rows); !r)
+                return r.error();
+            if (progress)
+                progress(to / 2, total);
+        }
+        QStringList params{maska};
+        if (numbered)
+            params << QString::number(last);
+        if (auto r = tx.exec(insert, params); !r)
+            return r.error();
+        return {};
+    });
+    if (!written)
+        return written.error();
     if (progress)
         progress(total, total);
     return total;

@@ -499,30 +499,23 @@ bool TArtEditNew::zavrsi()
         return true;
     }
     // The item and its texts are written together: a refused text leaves no item behind.
-    Transaction tx;
-    Error failure = tx.error();
     QString code;
-    if (tx.isOpen()) {
+    const Result<void> saved = writeTogether([&](Transaction &tx) -> Result<void> {
         auto r = tx.exec(stmt::insertItem, QStringList{inpMaska} + item);
         if (!r)
-            failure = r.error();
-        else if ((*r)->exist())
+            return r.error();
+        if ((*r)->exist())
             code = (*r)->fieldGet(Value("sifra")).toDisplayString();
-        if (!code.isEmpty() && (m_chkDekl->isChecked() || m_chkInfo->isChecked())) {
-            if (auto i = tx.exec(stmt::updateInfo, {inpMaska, code, dekl, info}); !i) {
-                failure = i.error();
-                code.clear();
-            }
-        }
-        if (!code.isEmpty()) {
-            if (auto c = tx.commit(); !c) {
-                failure = c.error();
-                code.clear();
-            }
-        }
-    }
-    tx.rollback(); // ends the guard before any box or further statement
-    if (code.isEmpty()) {
+        if (code.isEmpty())
+            return makeError(QString());
+        if (m_chkDekl->isChecked() || m_chkInfo->isChecked())
+            if (auto i = tx.exec(stmt::updateInfo, {inpMaska, code, dekl, info}); !i)
+                return i.error();
+        return {};
+    });
+    if (!saved) {
+        code.clear();
+        const Error &failure = saved.error();
         if (!failure.message.isEmpty())
             showFailure(failure);
         if (failure.sqlState == QStringLiteral("23505"))

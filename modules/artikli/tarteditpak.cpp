@@ -12,6 +12,7 @@
 #include "modules/artikli/tartedit.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,9 +88,8 @@ void TArtEdit::createPak(QWidget *page)
                             "masa se popunjavaju u Kg, a X,Y i Z dimenzije u milimetrima."),
              {8, 8}, {264, 48}, {"8.MS Sans Serif", -1, 2, Qt::AlignLeft | Qt::AlignTop, true}),
                "LblPakHlp");
-    m_pakOk = gui::named(new QPushButton(QStringLiteral("Primeni"), page), "BtnPakOk");
-    gui::placeChild(m_pakOk, {292, 20}, {100, 24});
-    connect(m_pakOk, &QPushButton::clicked, this, [this] { pakApply(); });
+    m_pakOk = gui::newButton(page, QStringLiteral("Primeni"), {292, 20}, {100, 24}, {}, "BtnPakOk",
+                             [this] { pakApply(); });
 }
 
 void TArtEdit::loadPak()

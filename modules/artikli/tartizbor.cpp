@@ -17,6 +17,7 @@
 #include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -49,10 +50,8 @@ void TArtIzbor::create()
         setQueryParam(m_qry, u"Svoji", Value(on));
         m_ds->refresh();
     });
-    m_ok = gui::named(new QPushButton(QStringLiteral("Odaberi"), this), "BtnOk");
-    m_ok->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(m_ok, {276, 336}, {100, 24});
-    connect(m_ok, &QPushButton::clicked, this, [this] { odaberi(); });
+    m_ok = gui::newButton(this, QStringLiteral("Odaberi"), {276, 336}, {100, 24},
+                          u"8.MS Sans Serif Bold", "BtnOk", [this] { odaberi(); });
     m_brw = gui::named(newGrid(this, m_ds,
                     {QStringLiteral("GRAY"), {"sifra", "naziv", "status"}, {Value(6), Value(30), Value()}},
                     QPoint(4, 4), QSize(374, 324)), "Brw");

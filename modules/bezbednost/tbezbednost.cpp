@@ -25,6 +25,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
+#include "gui/button.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -84,10 +85,10 @@ TBezbednost::TBezbednost(QWidget *owner) : gui::TDialog(owner, {538, 145}, {500,
                                "LblPretraga");
     m_edtPretraga = gui::named(new gui::TEditString(this, {4, 400}, {176, 20}), "EdtPretraga");
     m_edtPretraga->setLength(30);
-    m_btnPretraga = gui::named(new QPushButton(QStringLiteral("?"), this), "BtnPretraga");
-    gui::placeChild(m_btnPretraga, {180, 400}, {20, 20});
-    m_btnKraj = gui::named(new QPushButton(QStringLiteral("Zatvori"), this), "BtnKraj");
-    gui::placeChild(m_btnKraj, {384, 408}, {100, 24});
+    m_btnPretraga = gui::newButton(this, QStringLiteral("?"), {180, 400}, {20, 20}, {},
+                                   "BtnPretraga", [this] { pretraga(m_edtPretraga->text()); });
+    m_btnKraj = gui::newButton(this, QStringLiteral("Zatvori"), {384, 408}, {100, 24}, {},
+                               "BtnKraj", [this] { close(); });
     m_lblKor = gui::named(bandLabel(QStringLiteral("Korisnici"), this, {4, 372}, {484, 20}, QColor(128, 0, 0)),
                           "LblKor");
     m_tree = gui::named(new QTreeWidget(this), "TreeKor");
@@ -101,14 +102,12 @@ TBezbednost::TBezbednost(QWidget *owner) : gui::TDialog(owner, {538, 145}, {500,
     setTabOrder(m_btnPretraga, m_btnKraj);
     setTabOrder(m_btnKraj, m_tree);
 
-    connect(m_btnPretraga, &QPushButton::clicked, this, [this] { pretraga(m_edtPretraga->text()); });
     // Enter searches, then the field passes it on as it always does.
     m_edtPretraga->keyBoard = makeBlock([this](std::span<const Value> args) {
         if (!args.empty() && args[0].toInt() == gui::key::Enter)
             pretraga(m_edtPretraga->text());
         return Value();
     });
-    connect(m_btnKraj, &QPushButton::clicked, this, &QWidget::close);
     connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         akcija(pos);
         m_mnuAct->popup(m_tree->viewport()->mapToGlobal(pos));

@@ -13,6 +13,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -46,12 +47,10 @@ TBezbGroup::TBezbGroup(QWidget *owner)
     m_chkStatus = gui::named(new QCheckBox(this), "ChkStatus");
     gui::placeChild(m_chkStatus, {52, 52}, {160, 20});
     gui::named(new gui::TBoxRaised(this, {8, 40}, {204, 4}), "StatLine");
-    m_btnOk = gui::named(new QPushButton(QStringLiteral("Ok"), this), "BtnOk");
-    gui::placeChild(m_btnOk, {52, 8}, {80, 24});
-    m_btnCancel = gui::named(new QPushButton(QStringLiteral("Odustani"), this), "BtnCancel");
-    gui::placeChild(m_btnCancel, {132, 8}, {80, 24});
-    connect(m_btnOk, &QPushButton::clicked, this, [this] { kraj(); });
-    connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(2); });
+    m_btnOk = gui::newButton(this, QStringLiteral("Ok"), {52, 8}, {80, 24}, {}, "BtnOk",
+                             [this] { kraj(); });
+    m_btnCancel = gui::newButton(this, QStringLiteral("Odustani"), {132, 8}, {80, 24}, {},
+                                 "BtnCancel", [this] { setModalResult(2); });
 }
 
 void TBezbGroup::create()

@@ -12,6 +12,7 @@
 #include "platform/dyncall.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -64,8 +65,8 @@ TBezbKliMBroj::TBezbKliMBroj(QWidget *owner)
     m_chkSet->setCheckState(Qt::Checked);
     m_chkSet->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_chkSet, {500, 348}, {48, 20});
-    m_btnTrazi = gui::named(new QPushButton(QStringLiteral("Trazi"), this), "BtnTrazi");
-    gui::placeChild(m_btnTrazi, {576, 346}, {52, 24});
+    m_btnTrazi = gui::newButton(this, QStringLiteral("Trazi"), {576, 346}, {52, 24}, {}, "BtnTrazi",
+                                [this] { trazi(); });
     gui::named(new gui::TBoxRecessed(this, {4, 336}, {624, 4}), "StatLine1");
 
     TQuery *q = TQuery::from(m_qry);
@@ -84,7 +85,6 @@ TBezbKliMBroj::TBezbKliMBroj(QWidget *owner)
     connect(m_lstOj, &QComboBox::activated, this, [this] { setOj(); });
     connect(m_lstTip, &QComboBox::activated, this, [this] { setTip(); });
     connect(m_lstVid, &QComboBox::activated, this, [this] { trazi(); });
-    connect(m_btnTrazi, &QPushButton::clicked, this, [this] { trazi(); });
     connect(m_chkSet, &QCheckBox::stateChanged, this, [this] {
         TQuery::from(m_qry)->setParam(u"VREDNOST", Value(rightState()));
         m_ds->refresh();

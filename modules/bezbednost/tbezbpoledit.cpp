@@ -18,6 +18,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
+#include "gui/button.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -94,17 +95,15 @@ TBezbPolEdit::TBezbPolEdit(QWidget *owner)
     m_icoPrev = gui::named(new gui::TIcon(this, {212, 100}, {32, 32}, 658), "IcoPrev");
     m_icoNext = gui::named(new gui::TIcon(this, {212, 52}, {32, 32}, 659), "IcoNext");
     gui::named(new gui::TBoxRaised(this, {4, 44}, {240, 4}), "StatLine");
-    m_btnPrim = gui::named(new QPushButton(QStringLiteral("Primeni"), this), "BtnPrim");
-    gui::placeChild(m_btnPrim, {4, 8}, {88, 24});
-    m_btnPrimAll = gui::named(new QPushButton(QStringLiteral("Primeni na sve"), this), "BtnPrimAll");
-    gui::placeChild(m_btnPrimAll, {96, 8}, {88, 24});
+    m_btnPrim = gui::newButton(this, QStringLiteral("Primeni"), {4, 8}, {88, 24}, {}, "BtnPrim",
+                               [this] { primeni(0); });
+    m_btnPrimAll = gui::newButton(this, QStringLiteral("Primeni na sve"), {96, 8}, {88, 24}, {},
+                                  "BtnPrimAll", [this] { primeniNaSve(); });
     m_icoKraj = gui::named(new gui::TIcon(this, {212, 4}, {32, 32}, 671), "IcoKraj");
 
     m_icoPrev->activate = action([this] { primeni(-1); });
     m_icoNext->activate = action([this] { primeni(1); });
     m_icoKraj->activate = action([this] { setModalResult(2); });
-    connect(m_btnPrim, &QPushButton::clicked, this, [this] { primeni(0); });
-    connect(m_btnPrimAll, &QPushButton::clicked, this, [this] { primeniNaSve(); });
     connect(this, &TDialog::modalRunStarted, this, [this] { setData(); });
 }
 

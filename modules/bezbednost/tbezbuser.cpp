@@ -25,6 +25,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -156,15 +157,13 @@ TBezbUser::TBezbUser(QWidget *owner)
     gui::named(new gui::TBoxRaised(this, {4, 44}, {556, 4}), "StatLine");
     auto *info = gui::named(new QLabel(QStringLiteral("Napomena: Sva polja obeležena sa * su obavezna."), this), "LblInfo");
     gui::placeChild(info, {4, 8}, {268, 24});
-    m_btnOk = gui::named(new QPushButton(QStringLiteral("Kreiraj"), this), "BtnOk");
-    gui::placeChild(m_btnOk, {356, 8}, {100, 24});
-    m_btnCancel = gui::named(new QPushButton(QStringLiteral("Odustani"), this), "BtnCancel");
-    gui::placeChild(m_btnCancel, {460, 8}, {100, 24});
+    m_btnOk = gui::newButton(this, QStringLiteral("Kreiraj"), {356, 8}, {100, 24}, {}, "BtnOk",
+                             [this] { kraj(); });
+    m_btnCancel = gui::newButton(this, QStringLiteral("Odustani"), {460, 8}, {100, 24}, {},
+                                 "BtnCancel", [this] { setModalResult(2); });
 
     connect(m_edtSsl, &QCheckBox::clicked, this,
             [this](bool on) { m_edtPort->setData(Value(on ? 465 : 25)); });
-    connect(m_btnOk, &QPushButton::clicked, this, [this] { kraj(); });
-    connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(2); });
 }
 
 void TBezbUser::create()

@@ -18,6 +18,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -252,12 +253,10 @@ TBezbVdEdit::TBezbVdEdit(QWidget *owner)
     }
     connect(m_chkStatus, &QCheckBox::clicked, this, [this] { m_btnPrimeni->setEnabled(true); });
     gui::named(new gui::TBoxRaised(this, {8, 36}, {332, 4}), "StatLine");
-    m_btnPrimeni = gui::named(new QPushButton(QStringLiteral("Primeni"), this), "BtnPrimeni");
-    gui::placeChild(m_btnPrimeni, {120, 6}, {100, 24});
-    m_btnKraj = gui::named(new QPushButton(QStringLiteral("Zavrsi"), this), "BtnKraj");
-    gui::placeChild(m_btnKraj, {240, 6}, {100, 24});
-    connect(m_btnPrimeni, &QPushButton::clicked, this, [this] { primeni(); });
-    connect(m_btnKraj, &QPushButton::clicked, this, [this] { setModalResult(2); });
+    m_btnPrimeni = gui::newButton(this, QStringLiteral("Primeni"), {120, 6}, {100, 24}, {},
+                                  "BtnPrimeni", [this] { primeni(); });
+    m_btnKraj = gui::newButton(this, QStringLiteral("Zavrsi"), {240, 6}, {100, 24}, {}, "BtnKraj",
+                               [this] { setModalResult(2); });
 }
 
 void TBezbVdEdit::create()

@@ -10,6 +10,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
+#include "gui/button.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -81,9 +82,8 @@ TMenijiEdit::TMenijiEdit(QWidget *owner, const QString &title, const QString &mo
     m_edtStatus->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_edtStatus, {232, 48}, {100, 20});
     m_edtStatus->setChecked(true);
-    m_btnOk = new QPushButton(QStringLiteral("Ok"), this);
-    m_btnOk->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(m_btnOk, {164, 8}, {88, 24});
+    m_btnOk = gui::newButton(this, QStringLiteral("Ok"), {164, 8}, {88, 24},
+                             u"8.MS Sans Serif Bold", nullptr, [this] { okClick(); });
 
     connect(m_rbIspred, &QRadioButton::toggled, this, [this](bool on) { if (on) m_pozicija = QStringLiteral("S"); });
     connect(m_rbU, &QRadioButton::toggled, this, [this](bool on) { if (on) m_pozicija = QStringLiteral("U"); });
@@ -91,8 +91,10 @@ TMenijiEdit::TMenijiEdit(QWidget *owner, const QString &title, const QString &mo
     connect(m_rbMeni, &QRadioButton::toggled, this, [this](bool on) { if (on) m_vrsta = QStringLiteral("M"); });
     connect(m_rbSeparator, &QRadioButton::toggled, this, [this](bool on) { if (on) m_vrsta = QStringLiteral("S"); });
     connect(m_rbKodniBlok, &QRadioButton::toggled, this, [this](bool on) { if (on) m_vrsta = QStringLiteral("B"); });
-    connect(m_rbDll, &QRadioButton::toggled, this, [this](bool on) { if (on) m_vrsta = QStringLiteral("D"); });
-    connect(m_btnOk, &QPushButton::clicked, this, [this] { okClick(); });
+    connect(m_rbDll, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_vrsta = QStringLiteral("D");
+    });
     // Filled once: filled again on every activation, a message box would take back the
     // position and kind the user had chosen.
     onFormLoad();

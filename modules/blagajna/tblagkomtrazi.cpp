@@ -24,6 +24,7 @@
 #include "platform/gui/placement.h"
 #include "platform/picture.h"
 #include "platform/sqltext.h"
+#include "gui/button.h"
 
 #include <QPushButton>
 
@@ -80,11 +81,8 @@ void TBlagKomTrazi::create()
     });
     m_edtTrazi->create();
     m_icoTrazi = gui::named(newIcon(grp, 653, {368, 12}, [this] { trazi(); }), "IcoTrazi");
-    m_btnOdaberi = gui::named(new QPushButton(QStringLiteral("ODABERI"), this), "BtnOdaberi");
-    gui::placeChild(m_btnOdaberi, {476, 292}, {100, 44});
-    m_btnOdaberi->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    m_btnOdaberi->setFocusPolicy(Qt::StrongFocus);
-    connect(m_btnOdaberi, &QPushButton::clicked, this, [this] { odaberi(); });
+    m_btnOdaberi = gui::newButton(this, QStringLiteral("ODABERI"), {476, 292}, {100, 44},
+                                  u"8.MS Sans Serif Bold", "BtnOdaberi", [this] { odaberi(); });
     m_brw = gui::named(newGrid(this, m_ds,
                                {QStringLiteral("GRAY"),
                                 {"sifra", "pib_jmbg", "naziv", "stanje", "adresa", "telefon"},

@@ -21,6 +21,7 @@
 #include "gui/timagemenu.h"
 #include "gui2/tdialogedit.h"
 #include "platform/codeblock.h"
+#include "gui/message.h"
 
 namespace zpv::dokument {
 
@@ -96,7 +97,7 @@ void runAction(TDokDokument &w, ActionKind kind, const Value &menu, int item)
     const Result<Value> forma =
         readActionValue(code, kActionForm, {boundText(w.tvd().get(u"Sifra")), tipOf(kind), code});
     if (!forma.ok()) {
-        message(&w, QStringLiteral("Pažnja"), forma.error().message);
+        gui::warning(forma.error().message, QStringLiteral("Pažnja"), &w);
         return;
     }
     TType form;

@@ -16,6 +16,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/tdsbrowse.h"
 #include "platform/globals.h"
+#include "gui/message.h"
 
 namespace zpv::dokument {
 
@@ -60,7 +61,8 @@ QString markedRows(TPgTable &ds, int &count)
 void copied(TDokDokument &w, const QString &text, int count)
 {
     clipboardPut(text);
-    message(&w, kTitle, QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."));
+    gui::inform(QStringLiteral("Kopirano ") + QString::number(count) + QStringLiteral(" stavki."),
+                kTitle, &w);
 }
 
 Value hdrCopy(TDokDokument &w, std::span<const Value>)
@@ -137,11 +139,11 @@ Value bdyPaste(TDokDokument &w, std::span<const Value>)
         return {};
     const RowListRead read = readRowList(clipboardGet());
     if (read.kind == RowListRead::NotARowList) {
-        message(&w, kTitle, QStringLiteral("Prazan ClipBoard."));
+        gui::inform(QStringLiteral("Prazan ClipBoard."), kTitle, &w);
         return {};
     }
     if (read.kind == RowListRead::Malformed) {
-        message(&w, kTitle, QStringLiteral("Neispravan sadržaj ClipBoard-a: ") + read.error);
+        gui::warning(QStringLiteral("Neispravan sadržaj ClipBoard-a: ") + read.error, kTitle, &w);
         return {};
     }
     const RowListHeader &h = read.list.header;
@@ -150,14 +152,14 @@ Value bdyPaste(TDokDokument &w, std::span<const Value>)
 
     const auto found = shownRows(kRule, {boundText(vd.get(u"Sifra")), h.vd});
     if (!found || !found->exist()) {
-        message(&w, kTitle, QStringLiteral("Nedefinisano pravilo uvoza stavki."));
+        gui::warning(QStringLiteral("Nedefinisano pravilo uvoza stavki."), kTitle, &w);
         return {};
     }
     const QString rules = found->cell(0, 0).text();
     const QString source = found->cell(0, 1).text();
     const QString statement = found->cell(0, 2).text();
     if (!rulePasses(rules, h, vd, mb)) {
-        message(&w, kTitle, QStringLiteral("Parametri uvoza nisu zadovoljeni."));
+        gui::warning(QStringLiteral("Parametri uvoza nisu zadovoljeni."), kTitle, &w);
         return {};
     }
 
@@ -165,9 +167,11 @@ Value bdyPaste(TDokDokument &w, std::span<const Value>)
     if (const QStringList raw = sql::rawPlaceholders(statement, {QStringLiteral("HDR."), QStringLiteral("VD."),
                                                                  QStringLiteral("MB."), QStringLiteral("CLP.")});
         !raw.isEmpty()) {
-        message(&w, kTitle,
-                QStringLiteral("Pravilo uvoza umeće vrednost @%1 kao tekst naredbe; vrednosti se navode sa $.")
-                    .arg(raw.first()));
+        gui::warning(
+            QStringLiteral(
+                "Pravilo uvoza umeće vrednost @%1 kao tekst naredbe; vrednosti se navode sa $.")
+                .arg(raw.first()),
+            kTitle, &w);
         return {};
     }
     TQuery q(statement);
@@ -189,17 +193,14 @@ Value bdyPaste(TDokDokument &w, std::span<const Value>)
     const QString filled = q.result();
 
     // All rows or none: a statement failing on some row leaves the document as it was.
-    Transaction tx;
-    Result<void> done = tx.isOpen() ? Result<void>() : Result<void>(tx.error());
-    if (done.ok()) {
-        if (auto r = tx.exec(filled); !r.ok())
-            done = r.error();
-        else
-            done = tx.commit();
-    }
-    if (!done.ok()) {
+    const Result<void> done = writeTogether([&filled](Transaction &tx) -> Result<void> {
+        if (auto r = tx.exec(filled); !r)
+            return r.error();
+        return {};
+    });
+    if (!done) {
         showDbError(&w, done.error());
-        message(&w, kTitle, QStringLiteral("Akcija uvoza nije uspela.\r\n") + filled);
+        gui::warning(QStringLiteral("Akcija uvoza nije uspela.\r\n") + filled, kTitle, &w);
         return {};
     }
     lines->refresh();

@@ -15,6 +15,7 @@
 #include "gui/frames.h"
 #include "gui/talert.h"
 #include "platform/sqltext.h"
+#include "modules/sifarnik/formkit.h"
 
 namespace zpv::dokument {
 
@@ -50,24 +51,26 @@ void TDokDokument::hdrBris()
     if (!m_dsHdr || m_dsHdr->rowCount() == 0 || text.trimmed().isEmpty())
         return;
     const QString dokid = m_dsHdr->get(Value(QStringLiteral("DokId"))).text();
-    if (!confirmed(this, QStringLiteral("Obrisati dokument ") + dokIdInText(dokid) +
+    if (!confirmed(this, QStringLiteral("Obrisati dokument ") + sifarnik::dokIdInText(dokid) +
                              QStringLiteral(" ?")))
         return;
     const Value args[] = {m_tvd, m_tmb, Value(ObjectPtr(m_dsHdr))};
     const HookRun run = runInTransaction(QStringLiteral("{|bVd,bMb,bHdr| "), text, args);
     if (!run.ok) {
-        message(this, QStringLiteral("Pažnja"),
-                hookFailure(form.get(u"Sifra").text(), QStringLiteral("DoDelete"), text, run));
+        gui::warning(hookFailure(form.get(u"Sifra").text(), QStringLiteral("DoDelete"), text, run),
+                     QStringLiteral("Pažnja"), this);
     } else if (!run.value.logical()) {
-        message(this, QStringLiteral("Pažnja"), QStringLiteral("Neuspesno brisanje dokumenta."));
+        gui::warning(QStringLiteral("Neuspesno brisanje dokumenta."), QStringLiteral("Pažnja"),
+                     this);
     } else if (const QString kept = storedStatus(tmb().get(u"Klijent"), dokid); !kept.isEmpty()) {
         // The seeded scripts delete only what is not posted and still answer true.
-        message(this, QStringLiteral("Pažnja"),
-                kept == u"K" ? QStringLiteral("Dokument ") + dokIdInText(dokid) +
-                                   QStringLiteral(" je proknjižen (status \"K\") i nije obrisan: "
-                                                  "proknjižen dokument se ispravlja stornom.")
-                             : QStringLiteral("Dokument ") + dokIdInText(dokid) +
-                                   QStringLiteral(" nije obrisan."));
+        gui::warning(kept == u"K"
+                         ? QStringLiteral("Dokument ") + sifarnik::dokIdInText(dokid) +
+                               QStringLiteral(" je proknjižen (status \"K\") i nije obrisan: "
+                                              "proknjižen dokument se ispravlja stornom.")
+                         : QStringLiteral("Dokument ") + sifarnik::dokIdInText(dokid) +
+                               QStringLiteral(" nije obrisan."),
+                     QStringLiteral("Pažnja"), this);
     } else {
         // The stored scripts delete by statement: the list is read again so the row goes.
         trazi();
@@ -90,8 +93,8 @@ void TDokDokument::bdyBris()
     const Value args[] = {m_tvd, m_tmb, Value(ObjectPtr(m_dsHdr)), Value(ObjectPtr(m_dsBdy))};
     const HookRun run = runInTransaction(QStringLiteral("{|bVd,bMb,bHdr,bBdy| "), text, args);
     if (!run.ok) {
-        message(this, QStringLiteral("Pažnja"),
-                hookFailure(form.get(u"Sifra").text(), QStringLiteral("DoDelete"), text, run));
+        gui::warning(hookFailure(form.get(u"Sifra").text(), QStringLiteral("DoDelete"), text, run),
+                     QStringLiteral("Pažnja"), this);
     } else if (!run.value.logical()) {
         showFailure(QStringLiteral("Neuspešno brisanje stavke dokumenta.\r\n\r\n") + serverText());
     } else {
@@ -113,7 +116,7 @@ void TDokDokument::hdrBrisMass()
     const ValueList numbers = markedValues(*m_dsHdr, QStringLiteral("Broj"));
     m_marking = false;
     if (numbers.empty()) {
-        message(this, QStringLiteral("Pažnja"), QStringLiteral("Nema odabranih dokumenata."));
+        gui::warning(QStringLiteral("Nema odabranih dokumenata."), QStringLiteral("Pažnja"), this);
         return;
     }
     if (!confirmed(this, QStringLiteral("Masovno brisanje odabranih dokumenata ?")))
@@ -140,7 +143,7 @@ void TDokDokument::bdyBrisMass()
         return;
     const ValueList lines = markedValues(*m_dsBdy, QStringLiteral("RBroj"));
     if (lines.empty()) {
-        message(this, QStringLiteral("Pažnja"), QStringLiteral("Nema odabranih dokumenata."));
+        gui::warning(QStringLiteral("Nema odabranih dokumenata."), QStringLiteral("Pažnja"), this);
         return;
     }
     if (!confirmed(this, QStringLiteral("Masovno brisanje odabranih stavki ?")))

@@ -13,7 +13,6 @@
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
-#include "db/transaction.h"
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
 #include "gui/arkon/windowplace.h"
@@ -25,6 +24,7 @@
 #include "platform/errorhandler.h"
 #include "platform/sqltext.h"
 #include "platform/script/script.h"
+#include "gui/message.h"
 
 #include <QColor>
 #include <QLabel>
@@ -187,7 +187,7 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
         const qlonglong number = typed.toLongLong(&numeric);
         if (!id || !numeric || number < 0 || number > 999999) {
             run.description = QStringLiteral("Broj dokumenta nije ispravan: ") + typed;
-            message(this, QStringLiteral("Pažnja"), hookFailure(sifra, member, text, run));
+            gui::warning(hookFailure(sifra, member, text, run), QStringLiteral("Pažnja"), this);
             return;
         }
         newId = tmb().get(u"Sifra").text() + tvd().get(u"Sifra").text()
@@ -195,25 +195,17 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
         params.insert(params.size() - 2, QStringLiteral(",bDokId"));
         args.push_back(Value(newId));
     }
-    bool stored = false;
     {
         const RefusalCaptions captions(formCaptions(dlg, form));
-        Transaction tx;
-        if (!tx.isOpen()) {
-            run.description = tx.error().message;
-            message(this, QStringLiteral("Pažnja"), hookFailure(sifra, member, text, run));
+        run = runInTransaction(params, text, args);
+        if (!run.ok && run.operation == u"BEGIN") {
+            gui::warning(hookFailure(sifra, member, text, run), QStringLiteral("Pažnja"), this);
             return;
         }
-        run = runLogicalHook(params, text, args);
-        if (run.ok && run.value.logical()) {
-            const Result<void> done = tx.commit();
-            stored = done.ok();
-            if (!done.ok())
-                run = HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
-        }
     }
+    const bool stored = run.ok && run.value.logical();
     if (!run.ok)
-        message(this, QStringLiteral("Pažnja"), hookFailure(sifra, member, text, run));
+        gui::warning(hookFailure(sifra, member, text, run), QStringLiteral("Pažnja"), this);
     if (line) {
         if (stored) {
             m_changed = true;
@@ -241,9 +233,9 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
         m_changed = true;
         m_dsHdr->refreshCurrent();
     } else if (run.ok) {
-        message(this, QStringLiteral("Pažnja"),
-                insert ? QStringLiteral("Neuspesan unos dokumenta.")
-                       : QStringLiteral("Neuspesna ispravka dokumenta."));
+        gui::warning(insert ? QStringLiteral("Neuspesan unos dokumenta.")
+                            : QStringLiteral("Neuspesna ispravka dokumenta."),
+                     QStringLiteral("Pažnja"), this);
     }
 }
 

@@ -7,10 +7,13 @@
 #include "gui2/tdialogedit.h"
 #include "platform/errorhandler.h"
 #include "platform/script/script.h"
+#include "gui/message.h"
 
 #include <QColor>
 #include <QPalette>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace zpv::dokument {
 
@@ -54,15 +57,16 @@ QStringList addFormFields(QWidget *owner, modina2::TDialogEdit &dlg, const TType
         bool shown = true;
         const HookRun value = runHook(params, valueText, args);
         if (!value.ok) {
-            message(owner, QStringLiteral("Pažnja"),
-                    QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf + name
-                        + QStringLiteral(":Value=") + valueText + QStringLiteral("\r\nOpis:")
-                        + value.description + QStringLiteral("\r\nOperacija:") + value.operation);
+            gui::warning(QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf +
+                             name + QStringLiteral(":Value=") + valueText +
+                             QStringLiteral("\r\nOpis:") + value.description +
+                             QStringLiteral("\r\nOperacija:") + value.operation,
+                         QStringLiteral("Pažnja"), owner);
             shown = false;
         } else if (isNilAnswer(value.value)) {
-            message(owner, QStringLiteral("Pažnja"),
-                    QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf + name
-                        + QStringLiteral(":Value=NIL"));
+            gui::warning(QStringLiteral("Greška pri izvršavanju skripta forme ") + sifra + kCrLf +
+                             name + QStringLiteral(":Value=NIL"),
+                         QStringLiteral("Pažnja"), owner);
             shown = false;
         }
         Value source;
@@ -72,15 +76,15 @@ QStringList addFormFields(QWidget *owner, modina2::TDialogEdit &dlg, const TType
             if (src.ok) {
                 source = src.value;
             } else {
-                message(owner, QStringLiteral("Pažnja"),
-                        hookFailure(sifra, QStringLiteral("LookUp"), lookUp, src));
+                gui::warning(hookFailure(sifra, QStringLiteral("LookUp"), lookUp, src),
+                             QStringLiteral("Pažnja"), owner);
                 shown = false;
             }
         }
         if (!shown) {
-            message(owner, QStringLiteral("Pažnja"),
-                    QStringLiteral("Komponenta ") + sifra + u':' + name
-                        + QStringLiteral(" nije prikazana na formi."));
+            gui::warning(QStringLiteral("Komponenta ") + sifra + u':' + name +
+                             QStringLiteral(" nije prikazana na formi."),
+                         QStringLiteral("Pažnja"), owner);
             continue;
         }
         const Value ctrl[] = {Value(name), value.value, source, field.get(u"Caption"),
@@ -123,22 +127,25 @@ bool runFormScript(QWidget *owner, const TType &form, const QString &member,
         return true;
     const HookRun r = runHook(params, text, args);
     if (!r.ok)
-        message(owner, QStringLiteral("Pažnja"),
-                hookFailure(form.get(u"Sifra").text(), member, text, r));
+        gui::warning(hookFailure(form.get(u"Sifra").text(), member, text, r),
+                     QStringLiteral("Pažnja"), owner);
     return r.ok;
 }
 
 HookRun runInTransaction(const QString &params, const QString &text, std::span<const Value> args)
 {
-    Transaction tx;
-    if (!tx.isOpen())
-        return HookRun{false, Value(), tx.error().message, QStringLiteral("BEGIN")};
-    HookRun run = runLogicalHook(params, text, args);
-    if (run.ok && run.value.logical()) {
-        if (const Result<void> done = tx.commit(); !done.ok())
-            return HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
-    }
-    return run;
+    std::optional<HookRun> run;
+    const Result<void> done = writeTogether([&](Transaction &) -> Result<void> {
+        run = runLogicalHook(params, text, args);
+        if (run->ok && run->value.logical())
+            return {};
+        return Error{}; // the script said no: nothing it wrote stays
+    });
+    if (!run)
+        return HookRun{false, Value(), done.error().message, QStringLiteral("BEGIN")};
+    if (!done && run->ok && run->value.logical())
+        return HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
+    return *run;
 }
 
 QHash<QString, QString> formCaptions(const modina2::TDialogEdit &dlg, const TType &form)

@@ -58,16 +58,18 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
     const Result<Value> upit =
         readActionValue(izvor, kExtraQuery, {boundText(tvd().get(u"Sifra")), izvor});
     if (!upit.ok()) {
-        message(this, QStringLiteral("Pažnja"), upit.error().message);
+        gui::warning(upit.error().message, QStringLiteral("Pažnja"), this);
         return;
     }
     Value extra = TType::newObject();
     if (!upit->text().trimmed().isEmpty()) {
         // A document's texts reach SQL only as literals.
         if (!sql::rawPlaceholders(upit->text(), kRowPrefixes).isEmpty()) {
-            message(this, QStringLiteral("Pažnja"),
-                    QStringLiteral("Upit akcije %1 umeće vrednosti dokumenta kao tekst naredbe (@); "
-                                   "vrednosti se navode sa $.").arg(izvor));
+            gui::warning(
+                QStringLiteral("Upit akcije %1 umeće vrednosti dokumenta kao tekst naredbe (@); "
+                               "vrednosti se navode sa $.")
+                    .arg(izvor),
+                QStringLiteral("Pažnja"), this);
             return;
         }
         Value query = TQuery::newObject();
@@ -147,9 +149,9 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
     }();
     const bool stored = run.ok && run.value.logical();
     if (!run.ok)
-        message(this, QStringLiteral("Pažnja"), hookFailure(sifra, member, text, run));
+        gui::warning(hookFailure(sifra, member, text, run), QStringLiteral("Pažnja"), this);
     else if (!stored)
-        message(this, QStringLiteral("Pažnja"), QString::fromLatin1(store->failed));
+        gui::warning(QString::fromLatin1(store->failed), QStringLiteral("Pažnja"), this);
     if (stored)
         m_changed = true; // re-posted when left, as after the line form
     else

@@ -18,6 +18,7 @@
 #include "platform/dyn.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
+#include "gui/message.h"
 
 #include <QDate>
 
@@ -81,7 +82,7 @@ Value hdrEntEdit(TDokDokument &w, std::span<const Value>)
         if (editCounterpart(w, letter, code))
             hdr->refreshCurrent();
     } else {
-        message(&w, kTitle, QStringLiteral("Nije implementirano !"));
+        gui::warning(QStringLiteral("Nije implementirano !"), kTitle, &w);
     }
     return {};
 }
@@ -94,7 +95,7 @@ Value hdrEntKartica(TDokDokument &w, std::span<const Value>)
     const std::optional<Value> cls = gui::callDeliverable(&w, "GLAVNA", "TGKKARTICA");
     if (!cls || !cls->isObject()) {
         if (cls)
-            message(&w, kTitle, QStringLiteral("TGkKartica nije dostupna."));
+            gui::warning(QStringLiteral("TGkKartica nije dostupna."), kTitle, &w);
         return {};
     }
     // A header without the account and entity columns (the financial kinds') takes them from the

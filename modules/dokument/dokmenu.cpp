@@ -23,6 +23,7 @@
 #include "platform/globals.h"
 #include "platform/gui/keys.h"
 #include "platform/gui/posted.h"
+#include "gui/message.h"
 
 #include <QPointer>
 
@@ -179,8 +180,9 @@ void showHelp(QWidget *owner, const QString &page)
         callMethod(help, u"ShowHelp", args, &found);
     }
     if (!found)
-        message(owner, QStringLiteral("Pažnja"),
-                QStringLiteral("Stranica pomoći %1 nije dostupna u ovoj verziji programa.").arg(page));
+        gui::warning(
+            QStringLiteral("Stranica pomoći %1 nije dostupna u ovoj verziji programa.").arg(page),
+            QStringLiteral("Pažnja"), owner);
 }
 
 // The attachments of the current document, when the list holds one.

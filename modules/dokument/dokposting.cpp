@@ -12,6 +12,7 @@
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "platform/sqltext.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <functional>
 
@@ -148,14 +149,15 @@ void storno(TDokDokument &w)
         return;
     }
     const QString dokid = column(w, "DokId");
-    if (!alertYes(w, QStringLiteral("Stornirati dokument ") + dokIdInText(dokid) +
+    if (!alertYes(w, QStringLiteral("Stornirati dokument ") + sifarnik::dokIdInText(dokid) +
                          QStringLiteral(" ?")))
         return;
     QString server;
     const QString novi = callById(w, kStorno, dokid, server);
     if (!novi.isEmpty())
-        gui::inform(QStringLiteral("Dokument ") + dokIdInText(dokid) +
-                        QStringLiteral(" uspesno storniran pod brojem ") + dokIdInText(novi) + u'.',
+        gui::inform(QStringLiteral("Dokument ") + sifarnik::dokIdInText(dokid) +
+                        QStringLiteral(" uspesno storniran pod brojem ") +
+                        sifarnik::dokIdInText(novi) + u'.',
                     QStringLiteral("Obaveštenje"), &w);
     else
         showFailure(QStringLiteral("Operacija Storna dokumenta nije uspela.") + kCrLf2 + server);
@@ -172,7 +174,8 @@ void stornoMass(TDokDokument &w)
             ids << column(w, "DokId");
     });
     if (ids.isEmpty()) {
-        message(&w, QStringLiteral("Pažnja"), QStringLiteral("Nema dokumenata za storniranje."));
+        gui::warning(QStringLiteral("Nema dokumenata za storniranje."), QStringLiteral("Pažnja"),
+                     &w);
         return;
     }
     if (!alertYes(w, QStringLiteral("Stornirati listu od ") + QString::number(ids.size()) + QStringLiteral(" dokumenata ?")))
@@ -183,12 +186,13 @@ void stornoMass(TDokDokument &w)
         if (!callById(w, kStorno, dokid, server).isEmpty())
             ++done;
         else
-            message(&w, QStringLiteral("Pažnja"),
-                    QStringLiteral("Operacija storna dokumenta ") + dokIdInText(dokid) +
-                        QStringLiteral(" neuspesna."));
+            gui::warning(QStringLiteral("Operacija storna dokumenta ") +
+                             sifarnik::dokIdInText(dokid) + QStringLiteral(" neuspesna."),
+                         QStringLiteral("Pažnja"), &w);
     }
-    message(&w, QStringLiteral("Pažnja"),
-            QStringLiteral("Operacija storniranja uspesno izvedena nad ") + QString::number(done) + QStringLiteral(" dokumenata."));
+    gui::inform(QStringLiteral("Operacija storniranja uspesno izvedena nad ") +
+                    QString::number(done) + QStringLiteral(" dokumenata."),
+                QStringLiteral("Pažnja"), &w);
 }
 
 void klon(TDokDokument &w)
@@ -196,19 +200,20 @@ void klon(TDokDokument &w)
     if (!hasRows(w))
         return;
     const QString dokid = column(w, "DokId");
-    if (!alertYes(w, QStringLiteral("Klonirati dokument ") + dokIdInText(dokid) +
+    if (!alertYes(w, QStringLiteral("Klonirati dokument ") + sifarnik::dokIdInText(dokid) +
                          QStringLiteral(" ?")))
         return;
     QString server;
     const QString novi = callById(w, kKlon, dokid, server);
     if (novi.isEmpty())
-        message(&w, QStringLiteral("Pažnja"),
-                QStringLiteral("Operacija kloniranja dokumenta ") + dokIdInText(dokid) +
-                    QStringLiteral(" neuspesna."));
+        gui::warning(QStringLiteral("Operacija kloniranja dokumenta ") +
+                         sifarnik::dokIdInText(dokid) + QStringLiteral(" neuspesna."),
+                     QStringLiteral("Pažnja"), &w);
     else
-        message(&w, QStringLiteral("Pažnja"),
-                QStringLiteral("Dokument ") + dokIdInText(dokid) +
-                    QStringLiteral(" uspesno kloniran pod brojem ") + dokIdInText(novi) + u'.');
+        gui::inform(QStringLiteral("Dokument ") + sifarnik::dokIdInText(dokid) +
+                        QStringLiteral(" uspesno kloniran pod brojem ") +
+                        sifarnik::dokIdInText(novi) + u'.',
+                    QStringLiteral("Pažnja"), &w);
 }
 
 template<void (*F)(TDokDokument &)>

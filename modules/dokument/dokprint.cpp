@@ -9,6 +9,7 @@
 #include "gui/arkon/ttype.h"
 #include "platform/functionregistry.h"
 #include "platform/sqltext.h"
+#include "gui/message.h"
 
 namespace zpv::dokument {
 
@@ -55,7 +56,7 @@ Value reportMass(TDokDokument &w, std::span<const Value>)
         return {};
     const ValueList numbers = markedValues(*ds, QStringLiteral("Broj"));
     if (numbers.empty()) {
-        message(&w, QStringLiteral("Pažnja"), QStringLiteral("Nema odabranih dokumenata."));
+        gui::warning(QStringLiteral("Nema odabranih dokumenata."), QStringLiteral("Pažnja"), &w);
         return {};
     }
     viewReport(w, literalList(numbers));

@@ -13,6 +13,7 @@
 #include "platform/errorhandler.h"
 #include "platform/picture.h"
 #include "platform/script/script.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QRegularExpression>
 
@@ -42,17 +43,9 @@ QString fitted(const QString &text, int width)
 
 } // namespace
 
-QString templateText(const QStringList &lines)
-{
-    QString out;
-    for (const QString &line : lines)
-        out += line + QStringLiteral("\r\n");
-    return out;
-}
-
 std::shared_ptr<TResult> shownRows(const QStringList &lines, const QStringList &params)
 {
-    const auto r = shownQuery(nullptr, templateText(lines), params);
+    const auto r = shownQuery(nullptr, sifarnik::templateText(lines), params);
     return r ? *r : nullptr;
 }
 
@@ -77,8 +70,7 @@ Value nextLineNumber(const QString &firm, const QString &table, const QString &d
 {
     // The table name goes into the statement as it is, so only a line table's name is taken.
     if (!isLineTable(table)) {
-        message(nullptr, QStringLiteral("Paznja"),
-                QStringLiteral("Neispravan naziv tabele stavki: \"%1\".").arg(table));
+        gui::warning(QStringLiteral("Neispravan naziv tabele stavki: \"%1\".").arg(table));
         return Value();
     }
     const auto max = shownValue(nullptr,
@@ -95,7 +87,7 @@ bool documentIdFree(const QString &firm, const QString &dokid)
     if (!taken)
         return false;
     if ((*taken)->exist()) {
-        message(nullptr, QStringLiteral("Paznja"), QStringLiteral("Broj dokumenta zauzet"));
+        gui::warning(QStringLiteral("Broj dokumenta zauzet"));
         return false;
     }
     return true;
@@ -218,17 +210,6 @@ QString searchExpression(const QString &text)
     return out;
 }
 
-QString dokIdInText(const QString &dokid)
-{
-    const QString id = dokid.leftJustified(12, u' ');
-    return id.left(3) + u'-' + id.mid(3, 3) + u'-' + id.mid(6, 6);
-}
-
-QString dokIdInLine(const QString &dokid)
-{
-    return transformValue(Value(dokid), QStringLiteral("@R XXX.XXX.XXXXXX"));
-}
-
 QString arrayParam(const ValueList &items)
 {
     QStringList texts;
@@ -260,11 +241,6 @@ ValueList markedValues(TPgTable &ds, const QString &column, const QString &where
     if (ds.rowCount() > 0)
         ds.goTo(at);
     return out;
-}
-
-void message(QWidget *owner, const QString &title, const QString &text)
-{
-    gui::inform(text, title, owner);
 }
 
 } // namespace zpv::dokument

@@ -23,8 +23,6 @@ class TResult;
 
 namespace zpv::dokument {
 
-// Lines joined as the window's templates are: each followed by CR LF.
-QString templateText(const QStringList &lines);
 // The rows of a statement (its lines, values bound as $1, $2 ...) on the shared connection, a
 // refusal shown; nullptr when it was refused. The caller closes them with PGCLOSE.
 std::shared_ptr<TResult> shownRows(const QStringList &lines, const QStringList &params);
@@ -52,12 +50,6 @@ DOKUMENT_EXPORT Value qbrTranslate(const Value &row, const Value &translated);
 // operators, and words the user left side by side are joined with "&".
 DOKUMENT_EXPORT QString searchExpression(const QString &text);
 
-// A document's key named in a window's title or a message: "XXX-XXX-XXXXXX".
-DOKUMENT_EXPORT QString dokIdInText(const QString &dokid);
-// A document's key inside a line of figures (a card's movement, a list's summary), beside dates
-// and amounts: "XXX.XXX.XXXXXX".
-DOKUMENT_EXPORT QString dokIdInLine(const QString &dokid);
-
 // A cursor's values as one bound array (boundArray of their boundText); the statement casts it
 // ($1::text[], $1::int[]).
 QString arrayParam(const ValueList &items);
@@ -68,8 +60,5 @@ void showDbError(QWidget *owner, const Error &error);
 // `where` column is `equals`; the cursor ends on the row it was on.
 ValueList markedValues(TPgTable &ds, const QString &column, const QString &where = {},
                        const QString &equals = {});
-
-// The plain titled box of the platform, over `owner`.
-void message(QWidget *owner, const QString &title, const QString &text);
 
 } // namespace zpv::dokument

@@ -17,6 +17,7 @@
 #include "gui/gridview.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
+#include "modules/sifarnik/formkit.h"
 
 namespace zpv::dokument {
 
@@ -53,8 +54,7 @@ void avansi(TDokDokument &w)
     TType &inp = dlg.inpParam();
     inp.set(u"Tip", w.tvd().get(u"Tip"));
     inp.set(u"DokId", dokId);
-    inp.set(u"Racun", racun.isEmpty() ? dokId.left(3) + u'.' + dokId.mid(3, 3) + u'.' + dokId.mid(6)
-                                      : racun);
+    inp.set(u"Racun", racun.isEmpty() ? sifarnik::dokIdInLine(dokId) : racun);
     inp.set(u"Datum", column(hdr, "Rac_Datum"));
     inp.set(u"Partner", column(hdr, "Par_Sifra"));
     inp.set(u"Iznos", w.dsSum() ? column(w.dsSum(), "Prodajna") : Value(0));

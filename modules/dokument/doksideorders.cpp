@@ -10,6 +10,7 @@
 #include "gui/arkon/windowplace.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "platform/functionregistry.h"
+#include "gui/message.h"
 
 namespace zpv::dokument {
 
@@ -27,7 +28,7 @@ void virNalog(TDokDokument &w)
     Dyn *c = cls ? dynOf(*cls) : nullptr;
     if (!c) {
         if (cls)
-            message(&w, QStringLiteral("Pažnja"), QStringLiteral("TExpVirman"));
+            gui::warning(QStringLiteral("TExpVirman"), QStringLiteral("Pažnja"), &w);
         return;
     }
     Value dlg;

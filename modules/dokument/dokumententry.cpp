@@ -18,6 +18,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/controlsupport.h"
 #include "platform/functionregistry.h"
+#include "gui/message.h"
 
 using namespace zpv;
 using namespace zpv::dokument;
@@ -69,9 +70,9 @@ ZPV_FUNCTION(DOKBRWTRANSLATE)
     QStringList errors;
     result = brwTranslate(args[0].text(), &errors);
     if (!errors.isEmpty())
-        message(nullptr, QStringLiteral("Pažnja"),
-                QStringLiteral("Greška u definiciji kolona:\r\n") +
-                    errors.join(QStringLiteral("\r\n")));
+        gui::warning(QStringLiteral("Greška u definiciji kolona:\r\n") +
+                         errors.join(QStringLiteral("\r\n")),
+                     QStringLiteral("Pažnja"), nullptr);
 }
 
 ZPV_FUNCTION(DOKQBRTRANSLATE)

@@ -15,6 +15,7 @@
 #include "gui/arkon/windowplace.h"
 #include "gui/tdsbrowse.h"
 #include "platform/gui/placement.h"
+#include "gui/message.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -34,8 +35,8 @@ bool firmChosen()
 {
     if (!sifarnik::currentFirm().trimmed().isEmpty())
         return true;
-    message(sifarnik::desktop(), QStringLiteral("Pažnja"),
-            QStringLiteral("Klijent mora biti odabran."));
+    gui::warning(QStringLiteral("Klijent mora biti odabran."), QStringLiteral("Pažnja"),
+                 sifarnik::desktop());
     return false;
 }
 
@@ -64,8 +65,8 @@ void dokView(QWidget *parent, QWidget *owner, const QString &firmArg, const QStr
                                                            && !kindAllowed(idKind))
         vd = idKind;
     if (!vd.isEmpty() && !kindAllowed(vd)) {
-        message(owner, QStringLiteral("Pažnja"),
-                QStringLiteral("Nemate pravo pregleda dokumenata vrste %1.").arg(vd));
+        gui::warning(QStringLiteral("Nemate pravo pregleda dokumenata vrste %1.").arg(vd),
+                     QStringLiteral("Pažnja"), owner);
         return;
     }
     auto *made = new TDokDokument(owner ? owner : sifarnik::mainWindow());

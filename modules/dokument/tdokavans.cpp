@@ -26,6 +26,8 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
+#include "gui/message.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -140,7 +142,7 @@ TDokAvans::TDokAvans(QWidget *owner)
     setTitle(QStringLiteral("Avansno iskorišćenje"));
     setFont(gui::platformFont(u"8.Arial"));
     TQuery &q = *TQuery::from(m_qry);
-    q.setQuery(templateText(kAdvances));
+    q.setQuery(sifarnik::templateText(kAdvances));
     q.setParam(u"Klijent", sifarnik::currentFirm());
     q.setParam(u"Godina", businessYear());
     q.setParam(u"Partner", QString());
@@ -273,10 +275,10 @@ void TDokAvans::edit()
         suma();
         return;
     }
-    message(this, QStringLiteral("Upozorenje"),
-            QStringLiteral("Iznos uključenih avansa mora biti:\r\n"
-                           "1) Manji ili jednak neiskorišćenom iznosu avansnog računa, i\r\n"
-                           "2) Ukupan iznos uključenih avansa manji ili jednak iznosu računa"));
+    gui::warning(QStringLiteral("Iznos uključenih avansa mora biti:\r\n"
+                                "1) Manji ili jednak neiskorišćenom iznosu avansnog računa, i\r\n"
+                                "2) Ukupan iznos uključenih avansa manji ili jednak iznosu računa"),
+                 QStringLiteral("Upozorenje"), this);
 }
 
 // The old advance document and use rows go and the new ones come in one transaction: a step
@@ -288,77 +290,81 @@ Result<void> TDokAvans::store()
     const Value godina = businessYear();
     const Value dokId = inp.get(u"DokId");
     const Value tip = inp.get(u"Tip");
-    Transaction tx;
-    if (!tx.isOpen())
-        return tx.error();
-    const auto run = [&tx](const QStringList &lines,
-                           const QStringList &params) -> Result<ResultPtr> {
-        return tx.exec(templateText(lines), params);
-    };
-    if (auto r = run(kDeleteDocument, {boundText(klijent), boundText(dokId), boundText(tip)}); !r)
-        return r.error();
-    if (auto r = run(kDeleteUses, {boundText(klijent), boundText(godina), boundText(dokId)}); !r)
-        return r.error();
-    bool any = false;
-    for (int r = 1; r <= m_ds->rowCount(); ++r)
-        any = any || m_ds->cell(r, m_ds->colPos(QStringLiteral("iznos"))).number() > 0;
-    if (!any)
-        return tx.commit();
+    return writeTogether([&](Transaction &tx) -> Result<void> {
+        const auto run = [&tx](const QStringList &lines,
+                               const QStringList &params) -> Result<ResultPtr> {
+            return tx.exec(sifarnik::templateText(lines), params);
+        };
+        if (auto r = run(kDeleteDocument, {boundText(klijent), boundText(dokId), boundText(tip)});
+            !r)
+            return r.error();
+        if (auto r = run(kDeleteUses, {boundText(klijent), boundText(godina), boundText(dokId)});
+            !r)
+            return r.error();
+        bool any = false;
+        for (int r = 1; r <= m_ds->rowCount(); ++r)
+            any = any || m_ds->cell(r, m_ds->colPos(QStringLiteral("iznos"))).number() > 0;
+        if (!any)
+            return {};
 
-    const auto made = run(kNewDocument, {boundText(klijent), boundText(dokId)});
-    if (!made)
-        return made.error();
-    const QString avans = (*made)->rows() > 0 ? (*made)->cell(0, 0).text().trimmed() : QString();
-    if (avans.isEmpty())
-        return Error{QStringLiteral("Avansni dokument nije napravljen."), {}, {}};
+        const auto made = run(kNewDocument, {boundText(klijent), boundText(dokId)});
+        if (!made)
+            return made.error();
+        const QString avans =
+            (*made)->rows() > 0 ? (*made)->cell(0, 0).text().trimmed() : QString();
+        if (avans.isEmpty())
+            return Error{QStringLiteral("Avansni dokument nije napravljen."), {}, {}};
 
-    const bool payer = member(globalVariable(u"SysKli"), u"Pdv_Obv").text().trimmed() == u"D";
-    for (int r = 1; r <= m_ds->rowCount(); ++r) {
-        m_ds->goTo(r);
-        const double iznos = m_ds->get(Value(QStringLiteral("iznos"))).number();
-        if (iznos <= 0)
-            continue;
-        const Value advGodina = m_ds->get(Value(QStringLiteral("godina")));
-        const Value advDokId = m_ds->get(Value(QStringLiteral("dokid")));
-        QList<std::pair<int, double>> parts;
-        if (payer) {
-            const auto split =
-                run(kSplit, {boundText(klijent), boundText(inp.get(u"Partner")), boundText(tip),
-                             boundText(advGodina), boundText(advDokId)});
-            if (!split)
-                return split.error();
-            const TResult &s = **split;
-            // The shares add up to the amount to the cent.
-            std::vector<double> weights;
-            weights.reserve(3);
-            for (int g = 0; g < 3; ++g)
-                weights.push_back(s.rows() > 0 ? s.cell(0, g).number() : 0);
-            const std::vector<double> shares = splitMoney(iznos, weights);
-            for (int g = 0; g < 3; ++g) {
-                if (weights[size_t(g)] > 0)
-                    parts << std::pair{g, shares[size_t(g)]};
+        const bool payer = member(globalVariable(u"SysKli"), u"Pdv_Obv").text().trimmed() == u"D";
+        for (int r = 1; r <= m_ds->rowCount(); ++r) {
+            m_ds->goTo(r);
+            const double iznos = m_ds->get(Value(QStringLiteral("iznos"))).number();
+            if (iznos <= 0)
+                continue;
+            const Value advGodina = m_ds->get(Value(QStringLiteral("godina")));
+            const Value advDokId = m_ds->get(Value(QStringLiteral("dokid")));
+            QList<std::pair<int, double>> parts;
+            if (payer) {
+                const auto split =
+                    run(kSplit, {boundText(klijent), boundText(inp.get(u"Partner")), boundText(tip),
+                                 boundText(advGodina), boundText(advDokId)});
+                if (!split)
+                    return split.error();
+                const TResult &s = **split;
+                // The shares add up to the amount to the cent.
+                std::vector<double> weights;
+                weights.reserve(3);
+                for (int g = 0; g < 3; ++g)
+                    weights.push_back(s.rows() > 0 ? s.cell(0, g).number() : 0);
+                const std::vector<double> shares = splitMoney(iznos, weights);
+                for (int g = 0; g < 3; ++g) {
+                    if (weights[size_t(g)] > 0)
+                        parts << std::pair{g, shares[size_t(g)]};
+                }
+                // An advance with nothing in the VAT groups would lose the amount without a word.
+                if (parts.isEmpty())
+                    return Error{QStringLiteral("Avansni račun ") + advDokId.text().trimmed() +
+                                     QStringLiteral(" nema iznos po tarifama PDV-a."),
+                                 {},
+                                 {}};
+            } else {
+                parts << std::pair{4, roundMoney(iznos)};
             }
-            // An advance with nothing in the VAT groups would lose the amount without a word.
-            if (parts.isEmpty())
-                return Error{QStringLiteral("Avansni račun ") + advDokId.text().trimmed()
-                                 + QStringLiteral(" nema iznos po tarifama PDV-a."),
-                             {}, {}};
-        } else {
-            parts << std::pair{4, roundMoney(iznos)};
+            for (const auto &[tarifa, amount] : parts) {
+                if (auto w = run(kUse, {boundText(klijent), boundText(inp.get(u"Partner")),
+                                        boundText(tip), boundText(advGodina), boundText(advDokId),
+                                        QString::number(tarifa), boundText(godina),
+                                        boundText(dokId), avans, boundText(inp.get(u"Racun")),
+                                        boundText(inp.get(u"Datum")), formatNumber(amount)});
+                    !w)
+                    return w.error();
+            }
         }
-        for (const auto &[tarifa, amount] : parts) {
-            if (auto w = run(kUse, {boundText(klijent), boundText(inp.get(u"Partner")),
-                                    boundText(tip), boundText(advGodina), boundText(advDokId),
-                                    QString::number(tarifa), boundText(godina), boundText(dokId),
-                                    avans, boundText(inp.get(u"Racun")),
-                                    boundText(inp.get(u"Datum")), formatNumber(amount)});
-                !w)
-                return w.error();
-        }
-    }
-    if (auto w = run(kLines, {boundText(klijent), boundText(godina), boundText(dokId), avans}); !w)
-        return w.error();
-    return tx.commit();
+        if (auto w = run(kLines, {boundText(klijent), boundText(godina), boundText(dokId), avans});
+            !w)
+            return w.error();
+        return {};
+    });
 }
 
 void TDokAvans::primeni()

@@ -32,6 +32,8 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "gui2/combofield.h"
 #include "gui/gridview.h"
+#include "gui/message.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -221,7 +223,7 @@ void TDokDokument::buildFilterPanel()
     };
     const auto query = [&place, g](const char *name, QPoint at, const QStringList &lines) {
         auto *l = new modina2::TQrySelect(g);
-        l->query().setQuery(templateText(lines));
+        l->query().setQuery(sifarnik::templateText(lines));
         place(l, name, at, 92);
         return l;
     };
@@ -406,7 +408,7 @@ bool TDokDokument::createOrSay(TDokDokument *&w, const Input &input, QWidget *bo
         return true;
     delete w;
     w = nullptr;
-    message(boxOwner, title, text.arg(code).arg(definitionErrorText(code)));
+    gui::warning(text.arg(code).arg(definitionErrorText(code)), title, boxOwner);
     return false;
 }
 
@@ -583,7 +585,7 @@ void TDokDokument::setTitleFromRow()
     }
     setTitle(m_id + QStringLiteral(" - ") + dokIdInText(m_dokId));
     const QDate d = m_dsHdr->get(Value(QStringLiteral("datum"))).date();
-    m_lblDokTitle->setText(QStringLiteral("Dokument:") + dokIdInText(m_dokId) +
+    m_lblDokTitle->setText(QStringLiteral("Dokument:") + sifarnik::dokIdInText(m_dokId) +
                            QStringLiteral(", Datum:") + d.toString(u"dd.MM.yyyy"));
 }
 
@@ -804,8 +806,9 @@ void TDokDokument::operation(const QString &name)
     const Value none[] = {Value()};
     Value ignored;
     if (!callMethod(name, std::span<const Value>(none, 0), ignored))
-        message(this, QStringLiteral("Pažnja"),
-                QStringLiteral("Operacija %1 nije dostupna u ovoj verziji programa.").arg(name));
+        gui::warning(
+            QStringLiteral("Operacija %1 nije dostupna u ovoj verziji programa.").arg(name),
+            QStringLiteral("Pažnja"), this);
 }
 
 bool TDokDokument::getMember(QStringView name, Value &out) const

@@ -24,6 +24,7 @@
 #include "platform/codeblock.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/message.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -120,10 +121,10 @@ void TDokDokument::onFormLoad(const Input &input)
     setTitle(m_id);
     // A faulty stored definition is said once; the window opens all the same.
     if (!m_faults.isEmpty())
-        message(this, QStringLiteral("Pažnja"),
-                QStringLiteral("Greška u definiciji kolona vrste dokumenta %1:\r\n")
-                        .arg(vd.get(u"Sifra").text()) +
-                    m_faults.join(QStringLiteral("\r\n")));
+        gui::warning(QStringLiteral("Greška u definiciji kolona vrste dokumenta %1:\r\n")
+                             .arg(vd.get(u"Sifra").text()) +
+                         m_faults.join(QStringLiteral("\r\n")),
+                     QStringLiteral("Pažnja"), this);
 }
 
 void TDokDokument::trazi(const QString &dokIdArg)

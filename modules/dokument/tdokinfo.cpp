@@ -105,7 +105,7 @@ void TDokInfo::snimi()
     if (shownQuery(nullptr, kSave, key(*TType::from(inpParam)) << text))
         setModalResult(Value(1));
     else
-        message(this, QStringLiteral("Pažnja"), QStringLiteral("Info stavke nije upisan."));
+        gui::warning(QStringLiteral("Info stavke nije upisan."), QStringLiteral("Pažnja"), this);
 }
 
 void TDokInfo::obrisi()
@@ -115,7 +115,7 @@ void TDokInfo::obrisi()
     if (shownQuery(nullptr, kDelete, key(*TType::from(inpParam))))
         setModalResult(Value(1));
     else
-        message(this, QStringLiteral("Pažnja"), QStringLiteral("Info stavke nije obrisan."));
+        gui::warning(QStringLiteral("Info stavke nije obrisan."), QStringLiteral("Pažnja"), this);
 }
 
 namespace {

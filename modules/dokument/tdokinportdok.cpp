@@ -22,6 +22,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/sqltext.h"
+#include "gui/message.h"
 
 namespace zpv::dokument {
 
@@ -234,8 +235,8 @@ void TDokInportDok::filter()
         {tvd ? tvd->get(u"Sifra").text() : QString(), inp.get(u"Izvor").text()});
     const Value form = formRead ? *formRead : Value();
     if (!paramDialog.isBlock()) {
-        message(this, QStringLiteral("Pažnja"),
-                QStringLiteral("Operacija Filter nije dostupna u ovoj verziji programa."));
+        gui::warning(QStringLiteral("Operacija Filter nije dostupna u ovoj verziji programa."),
+                     QStringLiteral("Pažnja"), this);
         return;
     }
     const Value args[] = {Value(form.text().trimmed()), objectValue(this), inp.get(u"TVd"),
@@ -298,21 +299,16 @@ void TDokInportDok::inport()
         }
     }
     // Every statement of the stored text is written, or none is.
-    QString failure;
-    {
-        Transaction tx;
-        if (!tx.isOpen()) {
-            failure = tx.error().message;
-        } else if (const auto done = tx.exec(statement.result()); !done) {
-            failure = failureText(done.error());
-        } else if (const Result<void> done = tx.commit(); !done.ok()) {
-            failure = done.error().message;
-        } else {
-            setModalResult(Value(1));
-            return;
-        }
+    const Result<void> done = writeTogether([&](Transaction &tx) -> Result<void> {
+        if (auto r = tx.exec(statement.result()); !r)
+            return makeError(failureText(r.error()));
+        return {};
+    });
+    if (done) {
+        setModalResult(Value(1));
+        return;
     }
-    showFailure(QStringLiteral("Akcija neuspešno izvedena.\r\n") + failure);
+    showFailure(QStringLiteral("Akcija neuspešno izvedena.\r\n") + done.error().message);
 }
 
 bool TDokInportDok::getMember(QStringView name, Value &out) const

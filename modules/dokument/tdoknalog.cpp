@@ -19,6 +19,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
+#include "modules/sifarnik/formkit.h"
 
 namespace zpv::dokument {
 
@@ -64,7 +65,7 @@ TDokNalog::TDokNalog(QWidget *owner, const QString &caption, const Grid &g)
 
     m_qryBdy = TQuery::newObject();
     TQuery &q = *TQuery::from(m_qryBdy);
-    q.setQuery(templateText(g.lines));
+    q.setQuery(sifarnik::templateText(g.lines));
     q.setParam(u"Klijent", sifarnik::currentFirm());
     q.setParam(u"DokId", QString());
     m_dsBdy = TPgTable::create(nullptr, m_qryBdy, g.table);
@@ -102,7 +103,7 @@ void TDokNalog::create()
 void TDokNalog::onFormLoad()
 {
     const QString id = dokId().leftJustified(12, u' ');
-    setTitle(dokIdInText(id) + u' ' + m_caption);
+    setTitle(sifarnik::dokIdInText(id) + u' ' + m_caption);
 
     m_qryHdr = TQuery::newObject();
     TQuery &h = *TQuery::from(m_qryHdr);

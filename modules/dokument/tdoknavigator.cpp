@@ -13,6 +13,7 @@
 #include "gui/elementdyn.h"
 #include "gui/membername.h"
 #include "gui/message.h"
+#include "gui/openwindow.h"
 #include "gui/tbusybox.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
@@ -273,21 +274,20 @@ TDokDokument *TDokNavigator::akcija()
     if (!item || !item->data(0, PlaceRole).isValid())
         return nullptr;
     const TType &place = *TType::from(m_places.value(item->data(0, PlaceRole).toInt()));
-    const QPoint at = gui::platformPos(this) + QPoint(gui::outerSize(this).width(), 0);
-    auto *w = new TDokDokument(this, at);
-    if (!TDokDokument::createOrSay(w, {place.get(u"tip").text(), place.get(u"sifra").text(),
-                                       place.get(u"vd").text(), place.get(u"vid").text()},
-                                   this, QStringLiteral("Pažnja"),
-                                   QStringLiteral("Greška pri otvaranju dokumenta\r\nKod greške: [%1] %2")))
-        return nullptr;
-    w->openList();
-    QWidget *desk = sifarnik::desktop();
-    const int deskWidth = desk ? desk->width() : QApplication::primaryScreen()->availableGeometry().width();
-    if (deskWidth > at.x() + gui::outerSize(w).width())
-        w->setOuterSize(QSize(deskWidth - at.x(), gui::outerSize(this).height()));
-    w->show();
-    w->activateWindow();
-    return w;
+    const auto make = [this, &place](QWidget *owner) -> QWidget * {
+        auto *w = new TDokDokument(owner);
+        if (!TDokDokument::createOrSay(
+                w,
+                {place.get(u"tip").text(), place.get(u"sifra").text(), place.get(u"vd").text(),
+                 place.get(u"vid").text()},
+                this, QStringLiteral("Pažnja"),
+                QStringLiteral("Greška pri otvaranju dokumenta\r\nKod greške: [%1] %2")))
+            return nullptr;
+        w->openList();
+        return w;
+    };
+    return static_cast<TDokDokument *>(
+        gui::openWindow(make, {.owner = this, .beside = this, .toRightEdge = true}));
 }
 
 QList<TDokDokument *> TDokNavigator::openWindows() const

@@ -13,6 +13,7 @@
 #include "gui2/tdialogedit.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "platform/functionregistry.h"
+#include "gui/message.h"
 
 namespace zpv::dokument {
 
@@ -75,8 +76,8 @@ bool TDokPdvNalog::run(const QString &sql)
 void TDokPdvNalog::add()
 {
     if (counterpartRows() != 0) {
-        message(this, QStringLiteral("Upozorenje"),
-                QStringLiteral("Paritetan poreski nalog vec kreiran."));
+        gui::warning(QStringLiteral("Paritetan poreski nalog vec kreiran."),
+                     QStringLiteral("Upozorenje"), this);
         return;
     }
     if (!confirmed(QStringLiteral("Dodati paritetan poreski nalog ?")))

@@ -10,13 +10,13 @@
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "gui/membername.h"
+#include "gui/openwindow.h"
 #include "platform/gui/colors.h"
 #include "platform/dyntable.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "modules/sifarnik/formkit.h"
 
-#include <QApplication>
-#include <QScreen>
 #include <QTreeWidget>
 
 #include <vector>
@@ -93,7 +93,7 @@ std::vector<Row> rowsOf(const QStringList &lines, const QString &dokId)
 
 QString caption(const QString &dokid, const QString &naziv)
 {
-    return u'[' + dokIdInText(dokid) + QStringLiteral("] ") + naziv;
+    return u'[' + sifarnik::dokIdInText(dokid) + QStringLiteral("] ") + naziv;
 }
 
 } // namespace
@@ -165,8 +165,8 @@ void TDokPoredak::onFormLoad()
     auto *sastavni = new QTreeWidgetItem(m_tree, {QStringLiteral("Sastavni")});
     for (const Row &c : rowsOf(kComponents, dokId))
         documentNode(sastavni,
-                     c.tip + QStringLiteral(" [") + dokIdInText(c.dokid) + QStringLiteral("] ") +
-                         c.naziv,
+                     c.tip + QStringLiteral(" [") + sifarnik::dokIdInText(c.dokid) +
+                         QStringLiteral("] ") + c.naziv,
                      c.dokid);
 
     auto *podredjeni = new QTreeWidgetItem(m_tree, {QStringLiteral("Podređeni")});
@@ -211,23 +211,23 @@ TDokDokument *TDokPoredak::akcija()
         kind.setData(r->getData());
         PGCLOSE(r);
     }
-    const QPoint at = gui::positionOnScreen(this) + QPoint(gui::outerSize(this).width(), 0);
-    auto *w = new TDokDokument(sifarnik::mainWindow(), at);
-    gui::setBackground(w, 5);
-    if (!TDokDokument::createOrSay(w, {kind.get(u"Tip").text(), kind.get(u"Sifra").text(),
-                                       kind.get(u"Vd").text(), kind.get(u"Vid").text()},
-                                   this, QStringLiteral("Pažnja"),
-                                   QStringLiteral("Greška pri otvaranju dokumeta\r\nKod greške: [%1] %2")))
-        return nullptr;
-    w->openList(id);
-    QWidget *desk = sifarnik::desktop();
-    const int deskWidth =
-        desk ? desk->width() : QApplication::primaryScreen()->availableGeometry().width();
-    if (deskWidth - (at.x() + gui::outerSize(w).width()) > 0)
-        w->setOuterSize(QSize(deskWidth - at.x(), gui::outerSize(this).height()));
-    w->showDok();
-    w->show();
-    return w;
+    const auto make = [this, &kind, &id](QWidget *owner) -> QWidget * {
+        auto *w = new TDokDokument(owner);
+        gui::setBackground(w, 5);
+        if (!TDokDokument::createOrSay(
+                w,
+                {kind.get(u"Tip").text(), kind.get(u"Sifra").text(), kind.get(u"Vd").text(),
+                 kind.get(u"Vid").text()},
+                this, QStringLiteral("Pažnja"),
+                QStringLiteral("Greška pri otvaranju dokumeta\r\nKod greške: [%1] %2")))
+            return nullptr;
+        w->openList(id);
+        w->showDok();
+        return w;
+    };
+    return static_cast<TDokDokument *>(gui::openWindow(
+        make,
+        {.owner = sifarnik::mainWindow(), .beside = this, .toRightEdge = true, .focus = false}));
 }
 
 namespace {

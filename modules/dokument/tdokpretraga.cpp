@@ -22,6 +22,8 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/message.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -107,7 +109,7 @@ TDokPretraga::TDokPretraga(QWidget *owner)
     const auto list = [&](const char *name, QPoint at, int w, const QStringList &lines) {
         auto *l = new TDsListBox(grp);
         gui::setMemberName(l, QString::fromLatin1(name));
-        TQuery::from(l->qry())->setQuery(templateText(lines));
+        TQuery::from(l->qry())->setQuery(sifarnik::templateText(lines));
         TQuery::from(l->qry())->setParam(u"Klijent", sifarnik::currentFirm());
         gui::placeChild(l, QPoint(at.x(), at.y() + 200 - 20), QSize(w, 20));
         anchor(l, "XC", "YC", "XC", "YC");
@@ -146,7 +148,7 @@ TDokPretraga::TDokPretraga(QWidget *owner)
 
     m_qry = TQuery::newObject();
     TQuery &q = *TQuery::from(m_qry);
-    q.setQuery(templateText(kSearch));
+    q.setQuery(sifarnik::templateText(kSearch));
     q.setParam(u"Klijent", sifarnik::currentFirm());
     q.setParam(u"ChkGodina", true);
     q.setParam(u"Godina", QString());
@@ -218,8 +220,8 @@ void TDokPretraga::odaberi()
         return;
     const QString godina = m_ds->get(Value(QStringLiteral("godina"))).text().trimmed();
     if (godina != member(globalVariable(u"SysApp"), u"Godina").text().trimmed()) {
-        message(this, QStringLiteral("Paznja"),
-                QStringLiteral("Pogled dokumenata van tekuce godine nije podrzan."));
+        gui::warning(QStringLiteral("Pogled dokumenata van tekuce godine nije podrzan."),
+                     QStringLiteral("Paznja"), this);
         return;
     }
     dokView(sifarnik::desktop(), this, QString(), m_ds->get(Value(QStringLiteral("dokid"))).text());

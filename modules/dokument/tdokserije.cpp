@@ -23,6 +23,7 @@
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
 #include "platform/picture.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -64,7 +65,7 @@ TDokSerije::TDokSerije(QWidget *owner, QPoint lowerLeft, QSize outer)
     setTitle(QStringLiteral("Robne serije"));
     setFont(gui::platformFont(u"8.Arial"));
     TQuery &q = *TQuery::from(m_qry);
-    q.setQuery(templateText(kList));
+    q.setQuery(sifarnik::templateText(kList));
     q.setParam(u"Klijent", sifarnik::currentFirm());
     q.setParam(u"Kolona", QStringLiteral("ulaz"));
     q.setParam(u"DokId", QString());

@@ -19,6 +19,8 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
+#include "modules/sifarnik/formkit.h"
+#include "gui/button.h"
 
 #include <QPushButton>
 
@@ -52,7 +54,7 @@ TDokTrigger::TDokTrigger(QWidget *owner, QPoint lowerLeft, QSize outer)
     setTitle(QStringLiteral("Lista Trigger-a"));
     setFont(gui::platformFont(u"8.Arial"));
     TQuery &q = *TQuery::from(m_qry);
-    q.setQuery(templateText(kList));
+    q.setQuery(sifarnik::templateText(kList));
     q.setParam(u"Klijent", sifarnik::currentFirm());
     q.setParam(u"DokId", dokId);
     m_ds = TPgTable::create(nullptr, m_qry);
@@ -89,17 +91,14 @@ void TDokTrigger::create()
     m_brw->create();
     m_brw->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_btnIzvrsi = new QPushButton(QStringLiteral("Izvrši"), this);
-    gui::setMemberName(m_btnIzvrsi, QStringLiteral("BtnIzvrsi"));
-    m_btnIzvrsi->setFont(gui::platformFont(u"8.MS Sans Serif"));
-    gui::placeChild(m_btnIzvrsi, {(area.width() - 80) / 2, 6}, {80, 24});
-    connect(m_btnIzvrsi, &QPushButton::clicked, this, &TDokTrigger::izvrsi);
+    m_btnIzvrsi = gui::newButton(this, QStringLiteral("Izvrši"), {(area.width() - 80) / 2, 6},
+                                 {80, 24}, u"8.MS Sans Serif", "BtnIzvrsi", [this] { izvrsi(); });
     onFormLoad();
 }
 
 void TDokTrigger::onFormLoad()
 {
-    setTitle(QStringLiteral("Lista Trigger-a za dokument ") + dokIdInText(dokId));
+    setTitle(QStringLiteral("Lista Trigger-a za dokument ") + sifarnik::dokIdInText(dokId));
     TQuery::from(m_qry)->setParam(u"DokId", dokId);
     m_ds->refresh();
 }

@@ -27,6 +27,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QPushButton>
 
@@ -90,7 +91,7 @@ TDokTroskovi::TDokTroskovi(QWidget *owner)
     setTitle(QStringLiteral("Zavisni troškovi nabavke"));
     setFont(gui::platformFont(u"8.Arial"));
     TQuery &q = *TQuery::from(m_qry);
-    q.setQuery(templateText(kList));
+    q.setQuery(sifarnik::templateText(kList));
     q.setParam(u"Klijent", sifarnik::currentFirm());
     q.setParam(u"Objekat", QString());
     q.setParam(u"DokId", QString());
@@ -230,31 +231,30 @@ Result<void> TDokTroskovi::store(double total, QString &taken)
 {
     const Value klijent = sifarnik::currentFirm();
     const Value self = inpParam().get(u"DokId");
-    Transaction tx;
-    if (!tx.isOpen())
-        return tx.error();
-    const int sel = m_ds->colPos(QStringLiteral("sel"));
-    const int vezan = m_ds->colPos(QStringLiteral("vezan"));
-    for (int r = 1; r <= m_ds->rowCount(); ++r) {
-        const bool on = m_ds->cell(r, sel).logical();
-        if (on == m_ds->cell(r, vezan).logical())
-            continue;
-        const Value dokId = m_ds->cell(r, m_ds->colPos(QStringLiteral("dokid")));
-        const auto w =
-            tx.exec(templateText(kLink), {on ? boundText(self) : QString(), boundText(klijent),
-                                          boundText(dokId), boundText(self)});
-        if (!w)
-            return w.error();
-        if ((*w)->rows() == 0) {
-            taken = m_ds->cell(r, m_ds->colPos(QStringLiteral("broj"))).text().trimmed();
-            return Error{};
+    return writeTogether([&](Transaction &tx) -> Result<void> {
+        const int sel = m_ds->colPos(QStringLiteral("sel"));
+        const int vezan = m_ds->colPos(QStringLiteral("vezan"));
+        for (int r = 1; r <= m_ds->rowCount(); ++r) {
+            const bool on = m_ds->cell(r, sel).logical();
+            if (on == m_ds->cell(r, vezan).logical())
+                continue;
+            const Value dokId = m_ds->cell(r, m_ds->colPos(QStringLiteral("dokid")));
+            const auto w = tx.exec(sifarnik::templateText(kLink),
+                                   {on ? boundText(self) : QString(), boundText(klijent),
+                                    boundText(dokId), boundText(self)});
+            if (!w)
+                return w.error();
+            if ((*w)->rows() == 0) {
+                taken = m_ds->cell(r, m_ds->colPos(QStringLiteral("broj"))).text().trimmed();
+                return Error{};
+            }
         }
-    }
-    if (m_apply) {
-        if (auto a = m_apply(m_tip, total); !a.ok())
-            return a;
-    }
-    return tx.commit();
+        if (m_apply) {
+            if (auto a = m_apply(m_tip, total); !a.ok())
+                return a;
+        }
+        return {};
+    });
 }
 
 void TDokTroskovi::primeni()

@@ -99,11 +99,6 @@ const QStringList kUnits = {
     QStringLiteral("order by sifra;"),
 };
 
-QString lines(const QStringList &l)
-{
-    return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-}
-
 Value dateFields()
 {
     return Value::list(Value::list("Datum dokumenta", "rac_datum"), Value::list("Datum valute", "rac_valuta"),
@@ -172,7 +167,7 @@ void TGk::create()
     auto *grp = gui::named(new gui::TBoxRaised(this, {4, 380}, {760, 64}), "GrpFilter");
     gui::named(caption(grp, QStringLiteral("Period"), {8, 36}, {100, 20}), "LblPeriod");
     m_lstPeriod = gui::named(dropDown(new TDsListBox(grp), {112, -144}, {140, 200}), "LstPeriod");
-    zpv::setMember(m_lstPeriod->qry(), u"Query", Value(lines(kPeriods)));
+    zpv::setMember(m_lstPeriod->qry(), u"Query", Value(sifarnik::templateText(kPeriods)));
     setQueryParam(m_lstPeriod->qry(), u"Godina", Value(QString::number(businessYear())));
     m_lstPeriod->setItemSelected(block([this](std::span<const Value>) {
         m_edtDatumOd->setData(m_lstPeriod->getData());
@@ -203,7 +198,7 @@ void TGk::create()
     }
     gui::named(caption(grp, QStringLiteral("O.J."), {440, 8}, {100, 20}), "LblOj");
     m_lstOj = gui::named(dropDown(new TDsListBox(grp), {544, -172}, {140, 200}), "LstOj");
-    zpv::setMember(m_lstOj->qry(), u"Query", Value(lines(kUnits)));
+    zpv::setMember(m_lstOj->qry(), u"Query", Value(sifarnik::templateText(kUnits)));
     setQueryParam(m_lstOj->qry(), u"Klijent", Value(currentFirm()));
     m_btnTrazi =
         gui::named(gui::newButton(grp, QStringLiteral("Traži"), {692, 4}, {60, 52}), "BtnTrazi");

@@ -80,11 +80,6 @@ const QString kReference = QStringLiteral("(rac_broj ilike $BUFFER || '%' or rac
 
 const QString kAmount = QStringLiteral("9,999,999,999.99");
 
-QString lines(const QStringList &l)
-{
-    return l.join(u"\r\n") + u"\r\n";
-}
-
 } // namespace
 
 TGkPromet::TGkPromet(QWidget *owner)
@@ -154,7 +149,7 @@ void TGkPromet::create()
     m_lstEntitet = gui::named(new TDsListBox(grpEnt), "LstEntitet");
     gui::placeChild(m_lstEntitet, {8, 30}, {200, 20});
     m_lstEntitet->setFont(gui::platformFont(u"8.MS Sans Serif"));
-    zpv::setMember(m_lstEntitet->qry(), u"Query", Value(lines(kKinds)));
+    zpv::setMember(m_lstEntitet->qry(), u"Query", Value(sifarnik::templateText(kKinds)));
     m_lstEntitet->setItemSelected(block([this](std::span<const Value>) { entitet(); }));
     m_edtSearch = gui::named(new gui::TEditString(grpEnt, {8, 6}, {300, 20}), "EdtSearch");
     m_edtSearch->setLength(30);
@@ -207,7 +202,7 @@ void TGkPromet::entitet()
 {
     const QString kind = m_lstEntitet->getData().toDisplayString().trimmed();
     if (kind == u"P" || kind == u"R" || kind == u"E" || kind == u"K")
-        TQuery::from(m_qryEntitet)->setQuery(lines(searchOf(kind)));
+        TQuery::from(m_qryEntitet)->setQuery(sifarnik::templateText(searchOf(kind)));
 }
 
 void TGkPromet::trazi()

@@ -215,7 +215,7 @@ void TPdvKnjige::detalji()
         return;
     }
     const QString id = m_dsLista->get(Value(u"dokid"_qs)).text();
-    m_info[0]->setText(id.left(3) + u'.' + id.mid(3, 3) + u'.' + id.mid(6, 6));
+    m_info[0]->setText(sifarnik::dokIdInLine(id));
     m_info[1]->setText(m_dsLista->get(Value(u"rac_datum"_qs)).date().toString(u"dd.MM.yyyy"));
     m_info[2]->setText(text(m_dsLista->get(Value(u"vrsta"_qs))).trimmed());
     m_info[3]->setText(text(m_dsLista->get(Value(u"rac_broj"_qs))).trimmed());

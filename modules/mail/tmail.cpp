@@ -20,6 +20,7 @@
 #include "platform/gui/placement.h"
 #include "platform/gui/posted.h"
 #include "platform/modalservice.h"
+#include "gui/button.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -137,17 +138,17 @@ TMail::TMail(QWidget *owner, QPoint lowerLeft, QSize outer)
     m_edtSubject = gui::named(field(2, fieldW), "EdtSubject");
     label(QStringLiteral("Prilog:"), "LblAttach", 3);
     m_edtAttach = gui::named(field(3, fieldW - 28), "EdtAttach");
-    m_btnAttach = gui::named(new QPushButton(QStringLiteral("..."), this), "BtnAttach");
+    m_btnAttach = gui::newButton(this, QStringLiteral("..."), {fieldX + fieldW - 24, h - 28 - 72},
+                                 {24, 20}, {}, "BtnAttach", [this] { open(); });
     m_btnAttach->setFont(buttonFont);
-    gui::placeChild(m_btnAttach, {fieldX + fieldW - 24, h - 28 - 72}, {24, 20});
 
     m_info = gui::named(new QLabel(this), "Info");
     m_info->setFont(buttonFont);
     m_info->setAlignment(Qt::AlignCenter);
     gui::placeChild(m_info, {rightX, h - 64}, {120, 36});
-    m_btnSend = gui::named(new QPushButton(QStringLiteral("Šalji"), this), "BtnSend");
+    m_btnSend = gui::newButton(this, QStringLiteral("Šalji"), {rightX, h - 100}, {120, 32}, {},
+                               "BtnSend", [this] { send(); });
     m_btnSend->setFont(buttonFont);
-    gui::placeChild(m_btnSend, {rightX, h - 100}, {120, 32});
 
     m_edtMessage = gui::named(new QPlainTextEdit(this), "EdtMessage");
     m_edtMessage->setFont(gui::platformFont(u"10.MS Sans Serif"));
@@ -159,9 +160,6 @@ TMail::TMail(QWidget *owner, QPoint lowerLeft, QSize outer)
     setTabOrder(m_edtAttach, m_btnAttach);
     setTabOrder(m_btnAttach, m_btnSend);
     setTabOrder(m_btnSend, m_edtMessage);
-
-    connect(m_btnAttach, &QPushButton::clicked, this, [this] { open(); });
-    connect(m_btnSend, &QPushButton::clicked, this, [this] { send(); });
 }
 
 TMail::~TMail() = default;

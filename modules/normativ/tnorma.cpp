@@ -22,6 +22,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -121,10 +122,9 @@ void TNorma::create()
     const int h = height();
     LabelLook bold;
     gui::named(newLabel(this, u"Objekat"_qs, {4, h - 28}, {56, 20}, bold), "LblObjekat");
-    m_btnOdaberi = gui::named(new QPushButton(u"Odaberi"_qs, this), "BtnOdaberi");
-    m_btnOdaberi->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(m_btnOdaberi, {64, h - 28}, {72, 22});
-    connect(m_btnOdaberi, &QPushButton::clicked, this, [this] { objOdaberi(m_treeObj->currentItem()); });
+    m_btnOdaberi =
+        gui::newButton(this, u"Odaberi"_qs, {64, h - 28}, {72, 22}, u"8.MS Sans Serif Bold",
+                       "BtnOdaberi", [this] { objOdaberi(m_treeObj->currentItem()); });
     m_infObjekat = gui::named(newLabel(this, QString(), {140, h - 28}, {240, 20}, bold), "InfObjekat");
     m_infObjekat->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_chkNormativ = gui::named(newCheck(this, u"Normirani"_qs, {384, h - 28}, {90, 20}), "ChkNormativ");

@@ -20,6 +20,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -131,10 +132,8 @@ void TTehno::create()
     const int h = height();
     LabelLook bold;
     gui::named(newLabel(this, u"Proizvodni pogoni"_qs, {4, h - 26}, {120, 20}, bold), "LblPogon");
-    auto *btn = gui::named(new QPushButton(u"Odaberi"_qs, this), "BtnOdaberi");
-    btn->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(btn, {128, h - 26}, {72, 22});
-    connect(btn, &QPushButton::clicked, this, [this] { odaberi(m_tree->currentItem()); });
+    gui::newButton(this, u"Odaberi"_qs, {128, h - 26}, {72, 22}, u"8.MS Sans Serif Bold",
+                   "BtnOdaberi", [this] { odaberi(m_tree->currentItem()); });
     m_infPogon = gui::named(newLabel(this, QString(), {204, h - 26}, {200, 20}, bold), "InfPogon");
     m_infPogon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     gui::named(newLabel(this, u"Pretraga"_qs, {410, h - 26}, {60, 20}, bold), "LblTrazi");

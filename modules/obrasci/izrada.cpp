@@ -612,27 +612,26 @@ Result<void> previousYear(Build &b)
 
 Result<void> write(const Build &b)
 {
-    Transaction tx;
-    if (!tx.isOpen())
-        return tx.error();
-    if (auto r = tx.exec(kDelete, {b.firm, b.dokId}); !r)
-        return r.error();
-    const bool annex = b.vrsta == Vrsta::Aneks;
-    QJsonArray rows;
-    for (const Lista &l : b.lists) {
-        for (int p = 1; p <= l.positions.size(); ++p) {
-            const Value pos = l.positions.at(p - 1);
-            rows.append(QJsonArray{p + l.base, jsonOf(pos.at(annex ? 7 : 5)),
-                                   jsonOf(pos.at(annex ? 8 : 6)), jsonOf(pos.at(Previous - 1)),
-                                   jsonOf(pos.at(Current - 1))});
+    return writeTogether([&](Transaction &tx) -> Result<void> {
+        if (auto r = tx.exec(kDelete, {b.firm, b.dokId}); !r)
+            return r.error();
+        const bool annex = b.vrsta == Vrsta::Aneks;
+        QJsonArray rows;
+        for (const Lista &l : b.lists) {
+            for (int p = 1; p <= l.positions.size(); ++p) {
+                const Value pos = l.positions.at(p - 1);
+                rows.append(QJsonArray{p + l.base, jsonOf(pos.at(annex ? 7 : 5)),
+                                       jsonOf(pos.at(annex ? 8 : 6)), jsonOf(pos.at(Previous - 1)),
+                                       jsonOf(pos.at(Current - 1))});
+            }
         }
-    }
-    if (auto r = tx.exec(kInsert,
-                         {b.firm, b.dokId, boundText(Value(b.doDatuma)),
+        if (auto r = tx.exec(
+                kInsert, {b.firm, b.dokId, boundText(Value(b.doDatuma)),
                           QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
-        !r)
-        return r.error();
-    return tx.commit();
+            !r)
+            return r.error();
+        return {};
+    });
 }
 
 QString successText(Vrsta v)

@@ -25,6 +25,7 @@
 #include "platform/gui/placement.h"
 #include "platform/sqltext.h"
 #include "modules/sifarnik/yeardate.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,11 +44,8 @@ void TOtkup::buildPregled(QWidget *page)
     gui::named(newLabel(grp, QStringLiteral("Period"), {252, 12}, {36, 20}, {"8.MS Sans Serif"}), "LblPeriod");
     m_edtPeriodOd = datum(grp, "EdtPeriodOd", {292, 12});
     m_edtPeriodDo = datum(grp, "EdtPeriodDo", {400, 12});
-    auto *trazi = gui::named(new QPushButton(QStringLiteral("Traži"), grp), "BtnTrazi");
-    gui::placeChild(trazi, {532, 12}, {64, 24});
-    trazi->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    trazi->setFocusPolicy(Qt::StrongFocus);
-    connect(trazi, &QPushButton::clicked, this, [this] { fltTrazi(); });
+    gui::newButton(grp, QStringLiteral("Traži"), {532, 12}, {64, 24}, u"8.MS Sans Serif Bold",
+                   "BtnTrazi", [this] { fltTrazi(); });
     gui::named(newIcon(page, 652, {12, 340}, [this] { fltPrint(); }), "IcoPrint");
     gui::named(newIcon(page, 703, {44, 340}, [this] { fltStorno(); }), "IcoStorno");
 

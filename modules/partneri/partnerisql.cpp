@@ -2,14 +2,6 @@
 
 namespace zpv::partneri::sql {
 
-QString lines(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return text;
-}
-
 const QString kindTableExists = QStringLiteral(
     "select tablename from pg_tables where schemaname='root' and tablename='partneri_tip';");
 

@@ -5,9 +5,6 @@
 
 namespace zpv::partneri::sql {
 
-// Joins template lines, each followed by CR LF, as the stored queries are written.
-QString lines(const QStringList &lines);
-
 // The register window.
 extern const QString kindTableExists;
 extern const QStringList kindList;

@@ -114,7 +114,7 @@ void TPartneri::buildPartnerBar()
         m_lstTip = gui::named(new TDsListBox(m_lblPartneri), "LstTip");
         gui::placeChild(m_lstTip, {276, 0}, {200, 24});
         m_lstTip->setFont(gui::platformFont(u"8.MS Sans Serif"));
-        zpv::setMember(m_lstTip->qry(), u"Query", Value(sql::lines(sql::kindList)));
+        zpv::setMember(m_lstTip->qry(), u"Query", Value(sifarnik::templateText(sql::kindList)));
         searchX = 480;
     }
     gui::named(newIcon(m_lblPartneri, 653, {searchX, 0}, [this] { parTrazi(); }), "IcoTrazi");

@@ -53,7 +53,7 @@ void TPartneriCe::create()
     m_lstObj = gui::named(new TDsListBox(this), "LstObj");
     m_lstObj->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_lstObj, {88, top + 6}, {300, 20});
-    zpv::setMember(m_lstObj->qry(), u"Query", Value(sql::lines(sql::priceObjects)));
+    zpv::setMember(m_lstObj->qry(), u"Query", Value(sifarnik::templateText(sql::priceObjects)));
     zpv::setMember(m_lstObj->qry(), u"Klijent", Value(currentFirm()));
     gui::named(newIcon(this, 653, {400, top}, [this] { odabir(); }, {32, 32}), "IcoSearch");
     gui::named(newIcon(this, 611, {440, top}, [this] { copy(); }, {32, 32}), "IcoCopy");

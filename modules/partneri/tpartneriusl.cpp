@@ -40,7 +40,7 @@ void TPartneriUsl::create()
     m_lstObj = gui::named(new TDsListBox(this), "LstObj");
     m_lstObj->setFont(gui::platformFont(u"8.MS Sans Serif"));
     gui::placeChild(m_lstObj, {68, 232}, {200, 20});
-    zpv::setMember(m_lstObj->qry(), u"Query", Value(sql::lines(sql::serviceObjects)));
+    zpv::setMember(m_lstObj->qry(), u"Query", Value(sifarnik::templateText(sql::serviceObjects)));
     zpv::setMember(m_lstObj->qry(), u"Klijent", Value(currentFirm()));
     m_lstObj->setItemSelected(makeBlock([this](std::span<const Value>) {
         odaberi();

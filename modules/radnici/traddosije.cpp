@@ -23,6 +23,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -222,10 +223,8 @@ void TRadDosije::build()
     gui::placeChild(m_edtNapomena, {x, 4}, {380, 92});
     m_edtNapomena->setTabChangesFocus(true);
     gui::named(new gui::TIcon(this, {x + 380 + 4 + 16, 4 + 60 + 12}, {32, 32}, 652), "IcoPrint");
-    m_btnOk = gui::named(new QPushButton(u"OK"_qs, this), "BtnOk");
-    m_btnOk->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(m_btnOk, {x + 380 + 4, 4}, {64, 60});
-    connect(m_btnOk, &QPushButton::clicked, this, [this] { onOk(); });
+    m_btnOk = gui::newButton(this, u"OK"_qs, {x + 380 + 4, 4}, {64, 60}, u"8.MS Sans Serif Bold",
+                             "BtnOk", [this] { onOk(); });
 }
 
 void TRadDosije::create()

@@ -452,34 +452,17 @@ bool TRadnici::saveAccount(const Value &record, bool insert)
     const QString owner = ownerCode(m_firm, employeeCode());
     const bool isDefault = member(record, u"Aktivan").logical();
     const QString own = insert ? QString() : cursorText(*m_dsTrn, u"sifra"_qs);
-    bool written = false;
-    Error failure;
-    {
-        Transaction tx;
-        if (!tx.isOpen()) {
-            failure = tx.error();
-        } else {
-            bool ok = true;
-            if (isDefault) {
-                const auto r = tx.exec(sql::clearDefaultAccount, {owner, own});
-                if (!r) {
-                    ok = false;
-                    failure = r.error();
-                }
-            }
-            if (ok)
-                written = insert ? m_dsTrn->append(record) : m_dsTrn->update(record);
-            if (ok && written) {
-                const auto c = tx.commit();
-                if (!c) {
-                    written = false;
-                    failure = c.error();
-                }
-            }
-        }
-    }
-    if (!failure.message.isEmpty())
-        showFailure(failure);
+    const Result<void> saved = writeTogether([&](Transaction &tx) -> Result<void> {
+        if (isDefault)
+            if (const auto r = tx.exec(sql::clearDefaultAccount, {owner, own}); !r)
+                return r.error();
+        if (!(insert ? m_dsTrn->append(record) : m_dsTrn->update(record)))
+            return Error{}; // refused: the cursor's write showed the server's words
+        return {};
+    });
+    const bool written = saved.ok();
+    if (!saved && !saved.error().message.isEmpty())
+        showFailure(saved.error());
     // Re-read: the other accounts lost their mark, or a row the cursor took in was rolled back.
     if (isDefault || !written) {
         const int at = m_dsTrn->recNo();

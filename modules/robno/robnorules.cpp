@@ -5,6 +5,7 @@
 #include "platform/picture.h"
 #include "platform/sqltext.h"
 #include "platform/value.h"
+#include "modules/sifarnik/formkit.h"
 
 #include <QRegularExpression>
 
@@ -96,7 +97,7 @@ bool keepLatest(Movement &last, const Movement &row, bool ofKind)
 
 QString movementLine(const Movement &m)
 {
-    return m.datum.toString(u"dd.MM.yyyy") + u' ' + dokument::dokIdInLine(m.dokid) + u' ' +
+    return m.datum.toString(u"dd.MM.yyyy") + u' ' + sifarnik::dokIdInLine(m.dokid) + u' ' +
            transformValue(Value(m.kol), QStringLiteral("999,999.999")) + u' ' +
            transformValue(Value(m.nabavna), QStringLiteral("9,999,999.99")) + u' ' +
            transformValue(Value(m.cena), QStringLiteral("9,999,999.99"));

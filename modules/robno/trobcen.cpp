@@ -390,28 +390,21 @@ void TRobCen::bulk(bool rabat)
         }
         return u'{' + quoted.join(u',') + u'}';
     };
-    Error failure;
-    {
-        Transaction tx;
-        failure = tx.error();
-        if (tx.isOpen()) {
-            Result<ResultPtr> r = tx.exec(rabat ? sql::cenRabatIspravka : sql::cenMarzaIspravka,
-                                          {num(value), arrayText(oids)});
-            if (r)
-                r = expectRows(std::move(r), int(oids.size()));
-            if (r && !missing.isEmpty())
-                r = tx.exec(rabat ? sql::cenRabatUnos : sql::cenMarzaUnos,
-                            {currentFirm(), partner(), num(value), arrayText(missing)});
-            if (r) {
-                if (auto c = tx.commit(); !c)
-                    failure = c.error();
-            } else {
-                failure = r.error();
-            }
-        }
-    }
-    if (!failure.message.isEmpty())
-        showFailure(failure);
+    const Result<void> saved = writeTogether([&](Transaction &tx) -> Result<void> {
+        if (auto r = expectRows(tx.exec(rabat ? sql::cenRabatIspravka : sql::cenMarzaIspravka,
+                                        {num(value), arrayText(oids)}),
+                                int(oids.size()));
+            !r)
+            return r.error();
+        if (!missing.isEmpty())
+            if (auto r = tx.exec(rabat ? sql::cenRabatUnos : sql::cenMarzaUnos,
+                                 {currentFirm(), partner(), num(value), arrayText(missing)});
+                !r)
+                return r.error();
+        return {};
+    });
+    if (!saved)
+        showFailure(saved.error());
     m_ds->refresh();
     m_ds->goTo(current);
     m_brw->refreshAll();

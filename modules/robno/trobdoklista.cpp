@@ -133,7 +133,7 @@ void TRobDokLista::dokument()
         return;
     const auto text = [this](const char *c) { return m_ds->get(Value(QString::fromLatin1(c))); };
     const auto amount = [&text](const char *c) { return pictured(text(c).number(), "9,999,999.99"); };
-    m_inf1->setText(QStringLiteral("Dokument:") + dokument::dokIdInLine(text("dokid").text()) +
+    m_inf1->setText(QStringLiteral("Dokument:") + sifarnik::dokIdInLine(text("dokid").text()) +
                     QStringLiteral(" Vreme:") + text("vreme").toDisplayString() +
                     QStringLiteral(" Tip:") + text("t").toDisplayString() +
                     QStringLiteral(" Kasir:") + text("kasir").toDisplayString().trimmed());

@@ -16,6 +16,7 @@
 #include "platform/dyntable.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -203,10 +204,8 @@ TRobFilter::TRobFilter(QWidget *parent, QPoint lowerLeft, QSize size)
 
     const int x = 4 + 3 * (kCellW + 4);
     const int w = 932 - x - 8;
-    m_btnTrazi = gui::named(new QPushButton(QStringLiteral("Traži"), this), "BtnTrazi");
-    m_btnTrazi->setFont(gui::platformFont(u"10.MS Sans Serif Bold"));
-    m_btnTrazi->setFocusPolicy(Qt::StrongFocus);
-    gui::placeChild(m_btnTrazi, {x, 104}, {w, 30});
+    m_btnTrazi = gui::newButton(this, QStringLiteral("Traži"), {x, 104}, {w, 30},
+                                u"10.MS Sans Serif Bold", "BtnTrazi");
     addAnchor(m_btnTrazi);
     const LabelLook look{"8.MS Sans Serif", -1, -1, Qt::AlignLeft | Qt::AlignVCenter};
     addAnchor(gui::named(newLabel(this, QStringLiteral("Broj slogova"), {x, 80}, {w / 2, 18}, look), "LblBs"));

@@ -14,6 +14,7 @@
 #include "platform/dyntable.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QPushButton>
 
@@ -47,11 +48,9 @@ void TRobIstorija::create()
                                {4, 36}, {area.width() - 8, area.height() - 40}),
                        "Brw");
     m_brw->create();
-    auto *stampa = gui::named(new QPushButton(QStringLiteral("Stampa"), this), "BtnStampa");
-    gui::placeChild(stampa, {4, 6}, {100, 24});
-    auto *izlaz = gui::named(new QPushButton(QStringLiteral("Zatvori"), this), "BtnIzlaz");
-    gui::placeChild(izlaz, {area.width() - 104, 6}, {100, 24});
-    connect(izlaz, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
+    gui::newButton(this, QStringLiteral("Stampa"), {4, 6}, {100, 24}, {}, "BtnStampa");
+    gui::newButton(this, QStringLiteral("Zatvori"), {area.width() - 104, 6}, {100, 24}, {},
+                   "BtnIzlaz", [this] { setModalResult(Value(2)); });
     onFormLoad();
 }
 

@@ -23,6 +23,7 @@
 #include "platform/functionregistry.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -117,14 +118,11 @@ void TRobIzbor::create()
     m_tree->setRootIsDecorated(true);
     gui::placeChild(m_tree, {4, 36}, {area.width() - 8, area.height() - 40});
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { odaberi(item); });
-    m_btnOdaberi = gui::named(new QPushButton(QStringLiteral("Odaberi"), this), "BtnOdaberi");
-    m_btnOdaberi->setFont(gui::platformFont(u"8.Ms Sans Serif Bold"));
-    gui::placeChild(m_btnOdaberi, {4, 6}, {100, 24});
-    connect(m_btnOdaberi, &QPushButton::clicked, this, [this] { odaberi(m_tree->currentItem()); });
-    m_btnKraj = gui::named(new QPushButton(QStringLiteral("Zatvori"), this), "BtnKraj");
-    m_btnKraj->setFont(gui::platformFont(u"8.Ms Sans Serif"));
-    gui::placeChild(m_btnKraj, {area.width() - 104, 6}, {100, 24});
-    connect(m_btnKraj, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
+    m_btnOdaberi =
+        gui::newButton(this, QStringLiteral("Odaberi"), {4, 6}, {100, 24}, u"8.Ms Sans Serif Bold",
+                       "BtnOdaberi", [this] { odaberi(m_tree->currentItem()); });
+    m_btnKraj = gui::newButton(this, QStringLiteral("Zatvori"), {area.width() - 104, 6}, {100, 24},
+                               u"8.Ms Sans Serif", "BtnKraj", [this] { setModalResult(Value(2)); });
     setTabOrder(m_tree, m_btnOdaberi);
     setTabOrder(m_btnOdaberi, m_btnKraj);
     onFormLoad();

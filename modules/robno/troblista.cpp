@@ -43,6 +43,7 @@
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
 #include "platform/sqltext.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -183,12 +184,9 @@ void TRobLista::create()
         {"BtnIstorija", {"Istorija", &TRobLista::istorija}}};
     int x = 6;
     for (const auto &[name, b] : buttons) {
-        auto *btn = gui::named(new QPushButton(QString::fromLatin1(b.first), grpManip), name);
-        btn->setFont(gui::platformFont(QString::fromLatin1(groupFont)));
-        btn->setFocusPolicy(Qt::StrongFocus);
-        gui::placeChild(btn, {x, 4}, {56, 24});
-        const auto run = b.second;
-        connect(btn, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
+        gui::newButton(grpManip, QString::fromLatin1(b.first), {x, 4}, {56, 24},
+                       QString::fromLatin1(groupFont), name,
+                       [this, run = b.second] { (this->*run)(); });
         x += 62;
     }
     addAnchor(m_brw, "XF", "YF", "XR", "YR");

@@ -19,6 +19,7 @@
 #include "platform/dyntable.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QPushButton>
 
@@ -55,11 +56,9 @@ void TRobOsobine::create()
     m_brw->itemSelected = block([this](std::span<const Value>) { ispravka(); });
     m_brw->create();
     m_brw->setLeftFrozen({1}); // the object
-    auto *stampa = gui::named(new QPushButton(QStringLiteral("Stampa"), this), "BtnStampa");
-    gui::placeChild(stampa, {4, 6}, {100, 24});
-    auto *izlaz = gui::named(new QPushButton(QStringLiteral("Zatvori"), this), "BtnIzlaz");
-    gui::placeChild(izlaz, {area.width() - 104, 6}, {100, 24});
-    connect(izlaz, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
+    gui::newButton(this, QStringLiteral("Stampa"), {4, 6}, {100, 24}, {}, "BtnStampa");
+    gui::newButton(this, QStringLiteral("Zatvori"), {area.width() - 104, 6}, {100, 24}, {},
+                   "BtnIzlaz", [this] { setModalResult(Value(2)); });
     onFormLoad();
 }
 
@@ -109,23 +108,13 @@ bool TRobOsobine::write(const Value &values, int target)
     const QStringList params = {num(u"MinKol"), num(u"OptKol"), num(u"MaxKol"), num(u"Alarm"),
                                 flag(u"Ulaz"), flag(u"Izlaz"), flag(u"Status"),
                                 u'{' + oids.join(u',') + u'}'};
-    Error failure;
-    {
-        Transaction tx;
-        failure = tx.error();
-        if (tx.isOpen()) {
-            auto r = expectRows(tx.exec(sql::osobineUpis, params), int(oids.size()));
-            if (r) {
-                auto c = tx.commit();
-                if (!c)
-                    failure = c.error();
-            } else {
-                failure = r.error();
-            }
-        }
-    }
-    if (!failure.message.isEmpty()) {
-        showFailure(failure);
+    const Result<void> saved = writeTogether([&](Transaction &tx) -> Result<void> {
+        if (auto r = expectRows(tx.exec(sql::osobineUpis, params), int(oids.size())); !r)
+            return r.error();
+        return {};
+    });
+    if (!saved) {
+        showFailure(saved.error());
         return false;
     }
     if (target == 8) {

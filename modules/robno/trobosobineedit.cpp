@@ -10,6 +10,7 @@
 #include "platform/dyntable.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -78,15 +79,12 @@ void TRobOsobineEdit::create()
         m_chk[i] = gui::named(newCheck(grpStatus, QString::fromLatin1(kFlags[i].caption), {12, 76 - i * 30},
                                        {168, 20}),
                               kFlags[i].name);
-    auto *btnPrimeni = gui::named(new QPushButton(QStringLiteral("Primeni"), this), "BtnPrimeni");
-    gui::placeChild(btnPrimeni, {4, 6}, {80, 24});
-    connect(btnPrimeni, &QPushButton::clicked, this, [this] { primeni(1); });
-    auto *sve = gui::named(new QPushButton(QStringLiteral("Primeni na sve"), this), "BtnPrimeniSve");
-    gui::placeChild(sve, {88, 6}, {80, 24});
-    connect(sve, &QPushButton::clicked, this, [this] { primeni(8); });
-    auto *kraj = gui::named(new QPushButton(QStringLiteral("Zatvori"), this), "BtnKraj");
-    gui::placeChild(kraj, {area.width() - 104, 6}, {100, 24});
-    connect(kraj, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
+    gui::newButton(this, QStringLiteral("Primeni"), {4, 6}, {80, 24}, {}, "BtnPrimeni",
+                   [this] { primeni(1); });
+    gui::newButton(this, QStringLiteral("Primeni na sve"), {88, 6}, {80, 24}, {}, "BtnPrimeniSve",
+                   [this] { primeni(8); });
+    gui::newButton(this, QStringLiteral("Zatvori"), {area.width() - 104, 6}, {100, 24}, {},
+                   "BtnKraj", [this] { setModalResult(Value(2)); });
     onFormLoad();
 }
 

@@ -39,6 +39,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
+#include "gui/button.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -227,10 +228,8 @@ void TRobTreb::create()
                    {"BtnCopy", "Kopiraj", 792, nullptr},
                    {"BtnPrint", "Stampa", 868, &TRobTreb::report}};
     for (const auto &b : buttons) {
-        auto *btn = gui::named(new QPushButton(QString::fromLatin1(b.caption), this), b.name);
-        btn->setFont(gui::platformFont(u"8.MS Sans Serif"));
-        btn->setFocusPolicy(Qt::StrongFocus);
-        gui::placeChild(btn, {b.x, 4}, {68, 24});
+        auto *btn = gui::newButton(this, QString::fromLatin1(b.caption), {b.x, 4}, {68, 24},
+                                   u"8.MS Sans Serif", b.name);
         const auto action = b.action;
         connect(btn, &QPushButton::clicked, this, [this, action] {
             if (action)

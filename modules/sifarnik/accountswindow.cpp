@@ -13,6 +13,7 @@
 #include "gui/elementdyn.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
+#include "gui/openwindow.h"
 #include "gui/talert.h"
 #include "gui/tdsbrowse.h"
 #include "gui/ticon.h"
@@ -147,16 +148,16 @@ bool AccountsWindow::callMethod(QStringView name, std::span<const Value> args, V
 AccountsWindow *openAccounts(const AccountsSpec &spec, QWidget *beside, const QString &sifra,
                              const QString &naziv)
 {
-    const QPoint pos = absolutePos(beside) + QPoint(gui::outerSize(beside).width(), 0);
-    auto *w = new AccountsWindow(spec, beside, pos);
-    TType *in = TType::from(w->inpParam());
-    in->set(u"Sifra", sifra);
-    in->set(u"Naziv", naziv);
-    w->onFormLoad();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+    return static_cast<AccountsWindow *>(gui::openWindow(
+        [&](QWidget *owner) -> QWidget * {
+            auto *w = new AccountsWindow(spec, owner);
+            TType *in = TType::from(w->inpParam());
+            in->set(u"Sifra", sifra);
+            in->set(u"Naziv", naziv);
+            w->onFormLoad();
+            return w;
+        },
+        {.owner = beside, .beside = beside}));
 }
 
 } // namespace zpv::sifarnik

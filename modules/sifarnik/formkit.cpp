@@ -18,6 +18,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
+#include "platform/picture.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -178,6 +179,14 @@ Value newQuery(const QStringList &lines, Params params)
     return q;
 }
 
+QString templateText(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
 Value queryParam(const Value &query, QStringView name)
 {
     return TQuery::from(query)->param(name);
@@ -222,6 +231,17 @@ bool askDelete(QWidget *owner, const TPgTable &cursor, const QString &question,
                         QStringLiteral("] ") + cursorText(cursor, nameColumn) +
                         QStringLiteral(" ?"),
                     title, owner);
+}
+
+QString dokIdInText(const QString &dokid)
+{
+    const QString id = dokid.leftJustified(12, u' ');
+    return id.left(3) + u'-' + id.mid(3, 3) + u'-' + id.mid(6, 6);
+}
+
+QString dokIdInLine(const QString &dokid)
+{
+    return transformValue(Value(dokid), QStringLiteral("@R XXX.XXX.XXXXXX"));
 }
 
 QString fitted(const QString &text, int length)

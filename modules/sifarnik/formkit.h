@@ -113,6 +113,9 @@ SIFARNIK_EXPORT void editKey(int key, const std::function<void()> &add,
 // A TQuery over template lines (each ended by CR LF) with its parameters; set as an "@"
 // parameter it is a fragment whose values go bound with the statement's.
 SIFARNIK_EXPORT Value newQuery(const QStringList &lines, Params params = {});
+// The same lines as one text, for a query object that is already there (a list box's `Query`,
+// a window's own TQuery) and for a statement run with `$1`, `$2` ... values.
+SIFARNIK_EXPORT QString templateText(const QStringList &lines);
 SIFARNIK_EXPORT Value queryParam(const Value &query, QStringView name);
 SIFARNIK_EXPORT void setQueryParam(const Value &query, QStringView name, const Value &value);
 // A table cursor over a query on the shared connection; no table: read-only.
@@ -131,6 +134,13 @@ SIFARNIK_EXPORT QString rowText(const Value &row, QStringView column);
 SIFARNIK_EXPORT bool askDelete(QWidget *owner, const TPgTable &cursor, const QString &question,
                                const QString &nameColumn,
                                const QString &title = QStringLiteral("Paznja"));
+
+// A document's key (12 characters: place, kind, number) named in a window's title or a
+// message: "XXX-XXX-XXXXXX".
+SIFARNIK_EXPORT QString dokIdInText(const QString &dokid);
+// A document's key inside a line of figures (a card's movement, a list's summary), beside dates
+// and amounts: "XXX.XXX.XXXXXX".
+SIFARNIK_EXPORT QString dokIdInLine(const QString &dokid);
 
 // A text cut or padded with blanks to `length`; `length` blanks.
 SIFARNIK_EXPORT QString fitted(const QString &text, int length);

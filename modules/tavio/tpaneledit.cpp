@@ -14,6 +14,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -169,10 +170,9 @@ void TPanelEdit::buildEditArea()
                               {"BtnOslobodi", "Oslobodi", "10.MS Sans Serif", 100, &TPanelEdit::oslobodiClick},
                               {"BtnOdustani", "Odusatni", "10.MS Sans Serif", 192, &TPanelEdit::odustaniClick}};
     for (const Button &b : buttons) {
-        auto *button = gui::named(new QPushButton(QString::fromLatin1(b.caption), area), b.name);
-        button->setFont(gui::platformFont(QString::fromLatin1(b.font)));
-        gui::placeChild(button, {b.x, 12}, {80, 24});
-        connect(button, &QPushButton::clicked, this, [this, action = b.action] { (this->*action)(); });
+        gui::newButton(area, QString::fromLatin1(b.caption), {b.x, 12}, {80, 24},
+                       QString::fromLatin1(b.font), b.name,
+                       [this, action = b.action] { (this->*action)(); });
     }
 }
 

@@ -1,3 +1,5 @@
+#include "platform/testsupport/sourcetree.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -33,6 +35,9 @@ private Q_SLOTS:
 
 namespace {
 
+using zpv::test::readText;
+using zpv::test::writeFile;
+
 struct Floor
 {
     const char *folder;
@@ -65,12 +70,6 @@ const QRegularExpression &includeLine()
     static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
                                             QRegularExpression::MultilineOption);
     return include;
-}
-
-QString readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // The words after `keyword` in a CMake call, up to the next keyword or the closing bracket.
@@ -256,14 +255,6 @@ QStringList callFaults(const QDir &root)
     faults.removeDuplicates();
     faults.sort();
     return faults;
-}
-
-void writeFile(const QDir &root, const QString &path, const QString &text)
-{
-    QVERIFY(root.mkpath(QFileInfo(root.filePath(path)).path()));
-    QFile file(root.filePath(path));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
 }
 
 } // namespace

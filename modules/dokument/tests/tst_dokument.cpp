@@ -7,6 +7,7 @@
 #include "modules/dokument/tdoknavigator.h"
 #include "modules/dokument/tdokpretraga.h"
 #include "modules/dokument/testsupport/dokumenttest.h"
+#include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include "db/tpostgre.h"
@@ -372,7 +373,7 @@ void tst_Dokument::everySeededKindOpens()
     w->brwHdr()->view()->setFocus();
     QTest::keyClick(w->brwHdr()->view(), Qt::Key_Return);
     QVERIFY(named<QWidget>(w, "PanDok")->isVisible());
-    QVERIFY(w->title()->text().startsWith(u"Dokument:"_qs + dokument::dokIdInText(w->dokId())));
+    QVERIFY(w->title()->text().startsWith(u"Dokument:"_qs + sifarnik::dokIdInText(w->dokId())));
     QVERIFY(w->brwDokHdr()->model()->rowCount() > 3);
 }
 
@@ -796,9 +797,9 @@ void tst_Dokument::dokIdFormats()
     QFETCH(QString, dokid);
     QFETCH(QString, inText);
     QFETCH(QString, inLine);
-    QCOMPARE(dokument::dokIdInText(dokid), inText);
+    QCOMPARE(sifarnik::dokIdInText(dokid), inText);
     if (!inLine.isNull())
-        QCOMPARE(dokument::dokIdInLine(dokid), inLine);
+        QCOMPARE(sifarnik::dokIdInLine(dokid), inLine);
 }
 
 void tst_Dokument::faultyDefinitionStillOpens()

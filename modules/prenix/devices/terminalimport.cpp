@@ -92,19 +92,29 @@ Result<QString> storeTerminalDocument(const TerminalHeader &header, const QList<
                      QStringLiteral("Opis sadrži znak \"%1\" koji se ne može sačuvati u bazi.").arg(missing.left(1)),
                      {}};
     const QString dokid = header.dokid();
-    Transaction tx;
-    if (!tx.isOpen())
-        return tx.error();
-    if (auto r = tx.exec(kHeaderInsert, {header.kid, header.model, header.device, header.broj, dokid,
-                                         header.datum.toString(u"yyyy-MM-dd HH:mm:ss"_qs), header.info});
-        !r)
-        return Error{QStringLiteral("Neuspeo uvoz izvoda."), serverText(r.error()), r.error().sqlState};
-    if (auto r = tx.exec(kLinesInsert, {header.kid, dokid,
-                                        QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
-        !r)
-        return linesError(serverText(r.error()), r.error().sqlState);
-    if (auto r = tx.commit(); !r)
-        return Error{QStringLiteral("Neuspeo uvoz izvoda."), serverText(r.error()), r.error().sqlState};
+    bool refused = false; // a statement's error, already in the import's words
+    const Result<void> done = writeTogether([&](Transaction &tx) -> Result<void> {
+        refused = true;
+        if (auto r = tx.exec(kHeaderInsert,
+                             {header.kid, header.model, header.device, header.broj, dokid,
+                              header.datum.toString(u"yyyy-MM-dd HH:mm:ss"_qs), header.info});
+            !r)
+            return Error{QStringLiteral("Neuspeo uvoz izvoda."), serverText(r.error()),
+                         r.error().sqlState};
+        if (auto r =
+                tx.exec(kLinesInsert,
+                        {header.kid, dokid,
+                         QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+            !r)
+            return linesError(serverText(r.error()), r.error().sqlState);
+        refused = false;
+        return {};
+    });
+    if (!done && refused)
+        return done.error();
+    if (!done)
+        return Error{QStringLiteral("Neuspeo uvoz izvoda."), serverText(done.error()),
+                     done.error().sqlState};
     return dokid;
 }
 

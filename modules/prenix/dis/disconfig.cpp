@@ -92,14 +92,13 @@ QString textArray(const QStringList &items)
 
 Result<void> writeServiceRows(const QList<QStringList> &rows)
 {
-    Transaction tx;
-    if (!tx.isOpen())
-        return tx.error();
-    for (const QStringList &row : rows) {
-        if (const Result<ResultPtr> r = tx.exec(kWrite, row); !r)
-            return r.error();
-    }
-    return tx.commit();
+    return writeTogether([&](Transaction &tx) -> Result<void> {
+        for (const QStringList &row : rows) {
+            if (const Result<ResultPtr> r = tx.exec(kWrite, row); !r)
+                return r.error();
+        }
+        return {};
+    });
 }
 
 void paleGreen(QWidget *dialog)

@@ -12,6 +12,7 @@
 #include "platform/dyntable.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QPushButton>
 
@@ -117,10 +118,8 @@ void TInpZpvIzbor::create()
                           "BrwCfg");
     m_brwCfg->create();
     m_brwCfg->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_btnOk = gui::named(new QPushButton(u"Odaberi"_qs, this), "BtnOk");
-    m_btnOk->setFont(gui::platformFont(u"12.MS Sans Serif Bold"));
-    gui::placeChild(m_btnOk, {412, 4}, {100, 360});
-    connect(m_btnOk, &QPushButton::clicked, this, [this] { odaberi(); });
+    m_btnOk = gui::newButton(this, u"Odaberi"_qs, {412, 4}, {100, 360}, u"12.MS Sans Serif Bold",
+                             "BtnOk", [this] { odaberi(); });
     onFormLoad();
 }
 

@@ -27,17 +27,16 @@ Result<void> runCatalogueRule(const QString &rule, const QString &code, int time
     TQuery q(rule);
     q.setParam(u"Maska"_qs, Value(code));
     const QString text = q.result();
-    Transaction tx;
-    if (!tx.isOpen())
-        return tx.error();
-    if (const Result<ResultPtr> r =
-            tx.exec(QStringLiteral("select pg_catalog.set_config('statement_timeout', $1, true);"),
-                    {QString::number(qint64(timeoutSeconds) * 1000)});
-        !r)
-        return r.error();
-    if (const Result<ResultPtr> r = tx.exec(text); !r)
-        return r.error();
-    return tx.commit();
+    return writeTogether([&](Transaction &tx) -> Result<void> {
+        if (const Result<ResultPtr> r = tx.exec(
+                QStringLiteral("select pg_catalog.set_config('statement_timeout', $1, true);"),
+                {QString::number(qint64(timeoutSeconds) * 1000)});
+            !r)
+            return r.error();
+        if (const Result<ResultPtr> r = tx.exec(text); !r)
+            return r.error();
+        return {};
+    });
 }
 
 void synchroniseCatalogue(const QString &code)

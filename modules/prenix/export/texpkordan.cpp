@@ -23,11 +23,13 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/sqltext.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 namespace zpv::prenix {
 
@@ -156,9 +158,8 @@ void TExpKordan::create()
     m_brw->create();
     m_pbar = gui::named(new gui::TProgBar(this), "PBar");
     gui::placeChild(m_pbar, {4, 4}, {520, 24});
-    m_btnIzvezi = gui::named(new QPushButton(u"Izvezi"_qs, this), "BtnIzvezi");
-    gui::placeChild(m_btnIzvezi, {528, 4}, {100, 24});
-    connect(m_btnIzvezi, &QPushButton::clicked, this, [this] { izvezi(); });
+    m_btnIzvezi = gui::newButton(this, u"Izvezi"_qs, {528, 4}, {100, 24}, {}, "BtnIzvezi",
+                                 [this] { izvezi(); });
     onFormLoad();
 }
 
@@ -278,30 +279,23 @@ void TExpKordan::izvezi()
                      u"Upozorenje"_qs);
         return;
     }
-    Error failed;
-    {
-        Transaction tx;
-        if (!tx.isOpen()) {
-            failed = tx.error();
-        } else {
-            m_pbar->setRange(0, int(written.size()));
-            m_pbar->show();
-            for (qsizetype i = 0; i < written.size() && failed.message.isEmpty(); ++i) {
-                m_pbar->setData(Value(int(i + 1)));
-                if (const Result<ResultPtr> r =
-                        tx.exec(u"update dokument set nalog='SCV' where kid=$1 and dokid=$2;"_qs, {currentFirm(), written[i]});
-                    !r)
-                    failed = r.error();
-            }
-            if (failed.message.isEmpty()) {
-                if (const Result<void> c = tx.commit(); !c)
-                    failed = c.error();
-            }
-            m_pbar->hide();
+    const Result<void> marked = writeTogether([&](Transaction &tx) -> Result<void> {
+        m_pbar->setRange(0, int(written.size()));
+        m_pbar->show();
+        const auto hide = qScopeGuard([this] { m_pbar->hide(); });
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            m_pbar->setData(Value(int(i + 1)));
+            if (const Result<ResultPtr> r =
+                    tx.exec(u"update dokument set nalog='SCV' where kid=$1 and dokid=$2;"_qs,
+                            {currentFirm(), written[i]});
+                !r)
+                return r.error();
         }
-    }
-    if (!failed.message.isEmpty())
-        showFailure(failed, QStringLiteral("Fajl je snimljen, ali dokumenti nisu označeni kao izvezeni."));
+        return {};
+    });
+    if (!marked)
+        showFailure(marked.error(),
+                    QStringLiteral("Fajl je snimljen, ali dokumenti nisu označeni kao izvezeni."));
     m_ds->refresh();
     m_brw->refreshAll();
 }

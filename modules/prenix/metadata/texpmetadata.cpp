@@ -19,6 +19,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
 #include "platform/settingsstore.h"
+#include "gui/button.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,10 +126,8 @@ void TExpMetaData::create()
     m_edtOd = gui::named(new gui::TDate(this, {92, 344}, {100, 20}), "EdtDatumOd");
     gui::named(newLabel(this, u"Datum do"_qs, {8, 320}, {80, 20}, caption), "LblDatumDo");
     m_edtDo = gui::named(new gui::TDate(this, {92, 320}, {100, 20}), "EdtDatumDo");
-    m_btnSalji = gui::named(new QPushButton(u"Šalji"_qs, this), "BtnSalji");
-    m_btnSalji->setFont(gui::platformFont(u"10.MS Sans Serif Bold"));
-    gui::placeChild(m_btnSalji, {204, 316}, {100, 48});
-    connect(m_btnSalji, &QPushButton::clicked, this, [this] { salji(); });
+    m_btnSalji = gui::newButton(this, u"Šalji"_qs, {204, 316}, {100, 48}, u"10.MS Sans Serif Bold",
+                                "BtnSalji", [this] { salji(); });
     m_brw = gui::named(newGrid(this, m_ds, {u"GRAY"_qs, {u"sel"_qs, u"mag"_qs, u"id"_qs, u"ibfm"_qs}, {Value(), 3, 3, 20}},
                                {4, 124}, {300, 188}),
                        "Brw");

@@ -20,6 +20,7 @@
 #include "platform/gui/keys.h"
 #include "platform/gui/placement.h"
 #include "platform/moneyround.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -200,18 +201,13 @@ void TExpVirman::create()
     createOrderPanel();
     createStatusGroup();
     createExportGroup();
-    m_btnStampa = gui::named(new QPushButton(u"Štampa"_qs, this), "BtnStampa");
-    m_btnStampa->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(m_btnStampa, {460, 4}, {100, 24});
-    connect(m_btnStampa, &QPushButton::clicked, this, [this] { stampa(); });
-    m_btnObaveze = gui::named(new QPushButton(u"Iz obaveza"_qs, this), "BtnObaveze");
-    m_btnObaveze->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
+    m_btnStampa = gui::newButton(this, u"Štampa"_qs, {460, 4}, {100, 24}, u"8.MS Sans Serif Bold",
+                                 "BtnStampa", [this] { stampa(); });
+    m_btnObaveze = gui::newButton(this, u"Iz obaveza"_qs, {574, 4}, {100, 24},
+                                  u"8.MS Sans Serif Bold", "BtnObaveze", [this] { izObaveza(); });
     m_btnObaveze->setToolTip(u"Nalozi za obaveze dokumenta ili za obaveze koje dospevaju do kraja perioda"_qs);
-    gui::placeChild(m_btnObaveze, {574, 4}, {100, 24});
-    connect(m_btnObaveze, &QPushButton::clicked, this, [this] { izObaveza(); });
-    m_btnKraj = gui::named(new QPushButton(u"Završi"_qs, this), "BtnKraj");
-    m_btnKraj->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(m_btnKraj, {688, 4}, {100, 24});
+    m_btnKraj =
+        gui::newButton(this, u"Završi"_qs, {688, 4}, {100, 24}, u"8.MS Sans Serif Bold", "BtnKraj");
     connect(m_btnKraj, &QPushButton::clicked, this, [this] {
         // A modal run for a document ends with its result; the menu's window goes.
         if (isModal())
@@ -252,8 +248,7 @@ void TExpVirman::createFilter()
 void TExpVirman::onFormLoad()
 {
     setTitle(m_dokId.isEmpty() ? u"Virmanski nalozi"_qs
-                               : u"Virmanski nalozi: "_qs + m_dokId.left(3) + u'-' + m_dokId.mid(3, 3) + u'-'
-                                     + m_dokId.mid(6));
+                               : u"Virmanski nalozi: "_qs + sifarnik::dokIdInText(m_dokId));
     m_brw->setLeftFrozen({1, 2, 3, 4, 5, 6}); // tick to amount
     m_lstPartner->setData(Value());
     m_lstRadnik->setData(Value());

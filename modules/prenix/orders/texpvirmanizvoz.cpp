@@ -16,6 +16,7 @@
 #include "modules/sifarnik/formkit.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -82,10 +83,8 @@ void TExpVirman::createExportGroup()
     gui::named(newLabel(m_grpIzvoz, u"Izvezene naloge automatski prenesi u 'Z' status"_qs, {8, 8}, {132, 48}, plain),
                "LblZStatus");
     m_chkZStatus = gui::named(newCheck(m_grpIzvoz, QString(), {144, 12}, {72, 44}), "ChkZStatus");
-    m_btnIzvezi = gui::named(new QPushButton(u"Izvezi"_qs, m_grpIzvoz), "BtnIzvezi");
-    m_btnIzvezi->setFont(gui::platformFont(u"8.MS Sans Serif"));
-    gui::placeChild(m_btnIzvezi, {224, 20}, {100, 24});
-    connect(m_btnIzvezi, &QPushButton::clicked, this, [this] { izvezi(); });
+    m_btnIzvezi = gui::newButton(m_grpIzvoz, u"Izvezi"_qs, {224, 20}, {100, 24}, u"8.MS Sans Serif",
+                                 "BtnIzvezi", [this] { izvezi(); });
 }
 
 // The schema the chosen account is served by; none when its provider names no schema.
@@ -175,23 +174,24 @@ void TExpVirman::izvezi()
         for (const qint64 oid : file->oids)
             ids << QString::number(oid);
         const QStringList keys = {currentFirm(), boundArray(ids)};
-        Error failed;
-        {
-            Transaction tx;
-            Result<ResultPtr> r = tx.isOpen() ? tx.exec(kTekuci, keys + QStringList{own.text()})
-                                              : Result<ResultPtr>(tx.error());
-            if (r && (*r)->cmdTuples().toLongLong() != ids.size())
-                r = makeError(u"Neki od izvezenih naloga je u međuvremenu promenjen na drugom mestu."_qs);
-            if (r && m_chkZStatus->isChecked())
-                r = tx.exec(kZavrsi, keys);
-            const Result<void> c = r ? tx.commit() : Result<void>(r.error());
-            if (!c)
-                failed = c.error();
-        }
-        if (!failed.message.isEmpty()) {
+        const Result<void> marked = writeTogether([&](Transaction &tx) -> Result<void> {
+            const Result<ResultPtr> r = tx.exec(kTekuci, keys + QStringList{own.text()});
+            if (!r)
+                return r.error();
+            if ((*r)->cmdTuples().toLongLong() != ids.size())
+                return makeError(
+                    u"Neki od izvezenih naloga je u međuvremenu promenjen na drugom mestu."_qs);
+            if (m_chkZStatus->isChecked())
+                if (auto z = tx.exec(kZavrsi, keys); !z)
+                    return z.error();
+            return {};
+        });
+        if (!marked) {
             // A file whose orders are not marked would be paid a second time by the next export.
             fileDelete(path);
-            showFailure(failed, QStringLiteral("Nalozi nisu označeni kao izvezeni, pa je fajl %1 obrisan.").arg(path));
+            showFailure(marked.error(),
+                        QStringLiteral("Nalozi nisu označeni kao izvezeni, pa je fajl %1 obrisan.")
+                            .arg(path));
             return;
         }
         if (m_chkZStatus->isChecked())

@@ -15,6 +15,7 @@
 #include "modules/sifarnik/formkit.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -86,14 +87,10 @@ void TExpVirman::createOrderPanel()
     m_chkPrimeniTr =
         gui::named(newCheck(p, u"Odabrani T.R. primeni na sve naloge u pripremi"_qs, {4, 4}, {216, 24}), "ChkPrimeniTr");
     m_chkPrimeniTr->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    auto *ok = gui::named(new QPushButton(u"Ok"_qs, p), "BtnOk");
-    ok->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(ok, {240, 4}, {100, 24});
-    connect(ok, &QPushButton::clicked, this, [this] { nalogOk(); });
-    auto *cancel = gui::named(new QPushButton(u"Odustani"_qs, p), "BtnOdustani");
-    cancel->setFont(gui::platformFont(u"8.MS Sans Serif"));
-    gui::placeChild(cancel, {344, 4}, {100, 24});
-    connect(cancel, &QPushButton::clicked, this, [this] { nalogCancel(); });
+    gui::newButton(p, u"Ok"_qs, {240, 4}, {100, 24}, u"8.MS Sans Serif Bold", "BtnOk",
+                   [this] { nalogOk(); });
+    gui::newButton(p, u"Odustani"_qs, {344, 4}, {100, 24}, u"8.MS Sans Serif", "BtnOdustani",
+                   [this] { nalogCancel(); });
 }
 
 // Browsing: the hint, the list and the groups; correcting: the order panel alone, the search

@@ -12,6 +12,7 @@
 #include "modules/sifarnik/formkit.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -48,10 +49,8 @@ void TExpVirman::createStatusGroup()
         {u"P => U", "BtnPU", 116, &TExpVirman::sttPU},
         {u"P => Z", "BtnPZ", 224, &TExpVirman::sttPZ}};
     for (const auto &[caption, name, x, run] : buttons) {
-        auto *b = gui::named(new QPushButton(QString::fromUtf16(caption), m_grpStatus), name);
-        b->setFont(gui::platformFont(u"8.MS Sans Serif"));
-        gui::placeChild(b, {x, 8}, {100, 24});
-        connect(b, &QPushButton::clicked, this, [this, run = run] { (this->*run)(); });
+        gui::newButton(m_grpStatus, QString::fromUtf16(caption), {x, 8}, {100, 24},
+                       u"8.MS Sans Serif", name, [this, run = run] { (this->*run)(); });
     }
 }
 
@@ -76,19 +75,17 @@ void TExpVirman::move(const QString &from, const QString &statement, bool accoun
         params << own.text();
     // All ticked orders move or none: one another workstation moved meanwhile stops the move.
     const qsizetype count = lista.count(u',') + 1;
-    Error failed;
-    {
-        Transaction tx;
-        Result<ResultPtr> r =
-            tx.isOpen() ? tx.exec(statement, params) : Result<ResultPtr>(tx.error());
-        if (r && (*r)->cmdTuples().toLongLong() != count)
-            r = makeError(u"Neki od odabranih naloga je u međuvremenu promenjen na drugom mestu."_qs);
-        const Result<void> c = r ? tx.commit() : Result<void>(r.error());
-        if (!c)
-            failed = c.error();
-    }
-    if (!failed.message.isEmpty()) {
-        showFailure(failed, u"Status naloga nije promenjen."_qs);
+    const Result<void> moved = writeTogether([&](Transaction &tx) -> Result<void> {
+        const Result<ResultPtr> r = tx.exec(statement, params);
+        if (!r)
+            return r.error();
+        if ((*r)->cmdTuples().toLongLong() != count)
+            return makeError(
+                u"Neki od odabranih naloga je u međuvremenu promenjen na drugom mestu."_qs);
+        return {};
+    });
+    if (!moved) {
+        showFailure(moved.error(), u"Status naloga nije promenjen."_qs);
         return;
     }
     reread();

@@ -127,21 +127,34 @@ Result<QString> storeStatement(const StatementHeader &header, const QString &dat
         rows.append(o);
     }
     const QString dokid = header.dokid();
-    Transaction tx;
-    if (!tx.isOpen())
-        return importError(tx.error().message + u'\n' + tx.error().detail, tx.error().sqlState);
-    if (auto r = tx.exec(kHeaderInsert, {header.kid, header.objekat, header.vd, header.broj, dokid,
-                                         header.datum.toString(Qt::ISODate), data, header.sema});
-        !r)
-        return importError(r.error().detail.isEmpty() ? r.error().message : r.error().detail, r.error().sqlState);
-    if (auto r = tx.exec(kItemsInsert, {header.kid, dokid,
-                                        QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
-        !r)
-        return Error{QStringLiteral("Neuspesno parsiranje stavki izvoda."),
-                     r.error().detail.isEmpty() ? r.error().message : r.error().detail, r.error().sqlState};
-    if (auto r = tx.commit(); !r)
-        return importError(r.error().detail.isEmpty() ? r.error().message : r.error().detail, r.error().sqlState);
-    return dokid;
+    bool began = false, refused = false; // a statement's error is already in the import's words
+    const Result<void> done = writeTogether([&](Transaction &tx) -> Result<void> {
+        began = refused = true;
+        if (auto r =
+                tx.exec(kHeaderInsert, {header.kid, header.objekat, header.vd, header.broj, dokid,
+                                        header.datum.toString(Qt::ISODate), data, header.sema});
+            !r)
+            return importError(r.error().detail.isEmpty() ? r.error().message : r.error().detail,
+                               r.error().sqlState);
+        if (auto r =
+                tx.exec(kItemsInsert,
+                        {header.kid, dokid,
+                         QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+            !r)
+            return Error{QStringLiteral("Neuspesno parsiranje stavki izvoda."),
+                         r.error().detail.isEmpty() ? r.error().message : r.error().detail,
+                         r.error().sqlState};
+        refused = false;
+        return {};
+    });
+    if (done)
+        return dokid;
+    const Error &e = done.error();
+    if (refused)
+        return e;
+    if (!began)
+        return importError(e.message + u'\n' + e.detail, e.sqlState);
+    return importError(e.detail.isEmpty() ? e.message : e.detail, e.sqlState);
 }
 
 Result<QString> importStatement(const StatementHeader &header, const QByteArray &bytes, const QString &godina)
@@ -157,14 +170,14 @@ Result<QString> importStatement(const StatementHeader &header, const QByteArray 
 
 Result<void> matchStatement(const QString &kid, const QString &dokid)
 {
-    Transaction tx;
-    if (!tx.isOpen())
-        return tx.error();
-    if (auto r = tx.exec(kMatch, {kid, dokid}); !r)
-        return r.error();
-    if (auto r = tx.exec(QStringLiteral("select funkcije.izvod_racuni($1, $2);"), {kid, dokid}); !r)
-        return r.error();
-    return tx.commit();
+    return writeTogether([&](Transaction &tx) -> Result<void> {
+        if (auto r = tx.exec(kMatch, {kid, dokid}); !r)
+            return r.error();
+        if (auto r = tx.exec(QStringLiteral("select funkcije.izvod_racuni($1, $2);"), {kid, dokid});
+            !r)
+            return r.error();
+        return {};
+    });
 }
 
 } // namespace zpv::prenix

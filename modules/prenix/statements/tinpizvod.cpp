@@ -317,8 +317,8 @@ void TInpIzvod::knjizi()
                                            {currentFirm(), dokid}, QStringLiteral("Izvod nije proknjižen."));
     if (!r)
         return;
-    gui::inform(QStringLiteral("Izvod %1 je proknjižen kao dokument %2-%3-%4.")
-                    .arg(broj, dokid.left(3), dokid.mid(3, 3), dokid.mid(6)),
+    gui::inform(QStringLiteral("Izvod %1 je proknjižen kao dokument %2.")
+                    .arg(broj, sifarnik::dokIdInText(dokid)),
                 QStringLiteral("Obaveštenje"));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/placement.h"
+#include "gui/button.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -177,24 +178,17 @@ void TInpIzvodLoad::create()
     m_edtFajl->setLength(200);
     m_edtFajl->create();
     m_edtFajl->installEventFilter(new SelectAllOnClick(m_edtFajl));
-    m_btnFajl = gui::named(new QPushButton(u"..."_qs, grp), "BtnFajl");
-    gui::placeChild(m_btnFajl, {292, 8}, {20, 20});
-    connect(m_btnFajl, &QPushButton::clicked, this, [this] { fileSelect(); });
-    m_btnOk = gui::named(new QPushButton(u"Uvezi"_qs, this), "BtnOk");
-    m_btnOk->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(m_btnOk, {100, 8}, {100, 24});
-    connect(m_btnOk, &QPushButton::clicked, this, [this] { okClick(); });
+    m_btnFajl =
+        gui::newButton(grp, u"..."_qs, {292, 8}, {20, 20}, {}, "BtnFajl", [this] { fileSelect(); });
+    m_btnOk = gui::newButton(this, u"Uvezi"_qs, {100, 8}, {100, 24}, u"8.MS Sans Serif Bold",
+                             "BtnOk", [this] { okClick(); });
     // What each schema reads, for a user who must say which one his bank's file is.
-    m_btnFormati = gui::named(new QPushButton(u"Formati"_qs, this), "BtnFormati");
+    m_btnFormati =
+        gui::newButton(this, u"Formati"_qs, {8, 8}, {84, 24}, u"8.MS Sans Serif", "BtnFormati",
+                       [this] { gui::inform(statementFormatsHelp(), u"Formati izvoda"_qs, this); });
     m_btnFormati->setToolTip(u"Formati izvoda"_qs);
-    m_btnFormati->setFont(gui::platformFont(u"8.MS Sans Serif"));
-    gui::placeChild(m_btnFormati, {8, 8}, {84, 24});
-    connect(m_btnFormati, &QPushButton::clicked, this,
-            [this] { gui::inform(statementFormatsHelp(), u"Formati izvoda"_qs, this); });
-    m_btnCancel = gui::named(new QPushButton(u"Odustani"_qs, this), "BtnCancel");
-    m_btnCancel->setFont(gui::platformFont(u"8.MS Sans Serif"));
-    gui::placeChild(m_btnCancel, {228, 8}, {100, 24});
-    connect(m_btnCancel, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
+    m_btnCancel = gui::newButton(this, u"Odustani"_qs, {228, 8}, {100, 24}, u"8.MS Sans Serif",
+                                 "BtnCancel", [this] { setModalResult(Value(2)); });
     setTabOrder(m_edtBroj, m_edtDatum);
     setTabOrder(m_edtDatum, m_lstSema);
     setTabOrder(m_lstSema, m_edtFajl);
