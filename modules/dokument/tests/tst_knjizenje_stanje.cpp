@@ -62,14 +62,21 @@ QString rowSums()
                   "(select concat_ws(':', count(*), sum(oid)) from dokument))"_qs);
 }
 
-// Every column of the ledger and VAT rows and the documents' totals, the row ids aside.
+// Every column of the ledger and VAT rows, the documents' totals and the KEPU and PK-1 rows,
+// the row ids aside.
 QString fullPostings()
 {
-    return scalar(u"select md5(coalesce((select string_agg((to_jsonb(g) - 'oid')::text, ',' order by kid, dokid, "
-                  "dokstav) from gknjiga g), '') || '#' || coalesce((select string_agg((to_jsonb(p) - 'oid')::text, "
-                  "',' order by kid, dokid, tip, tarifa, stopa, konto) from pdvnalog p), '') || '#' || "
-                  "coalesce((select string_agg(concat_ws('|', kid, dokid, dug, pot, saldo), ',' order by kid, dokid) "
-                  "from dokument), ''))"_qs);
+    return scalar(
+        u"select md5(coalesce((select string_agg((to_jsonb(g) - 'oid')::text, ',' "
+        u"order by kid, dokid, dokstav) from gknjiga g), '') || '#' || "
+        u"coalesce((select string_agg((to_jsonb(p) - 'oid')::text, ',' "
+        u"order by kid, dokid, tip, tarifa, stopa, konto) from pdvnalog p), '') || '#' || "
+        u"coalesce((select string_agg(concat_ws('|', kid, dokid, dug, pot, saldo), ',' "
+        u"order by kid, dokid) from dokument), '') || '#' || "
+        u"coalesce((select string_agg((to_jsonb(k) - 'oid')::text, ',' "
+        u"order by kid, dokid, objekat, tip) from kepu k), '') || '#' || "
+        u"coalesce((select string_agg((to_jsonb(k) - 'oid')::text, ',' "
+        u"order by kid, dokid) from pk1 k), ''))"_qs);
 }
 
 // What only the server's owner writes (posted headers, the stock), spoiled or set up inside the
