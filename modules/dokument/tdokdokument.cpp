@@ -583,7 +583,7 @@ void TDokDokument::setTitleFromRow()
         setTitle(m_id);
         return;
     }
-    setTitle(m_id + QStringLiteral(" - ") + dokIdInText(m_dokId));
+    setTitle(m_id + QStringLiteral(" - ") + sifarnik::dokIdInText(m_dokId));
     const QDate d = m_dsHdr->get(Value(QStringLiteral("datum"))).date();
     m_lblDokTitle->setText(QStringLiteral("Dokument:") + sifarnik::dokIdInText(m_dokId) +
                            QStringLiteral(", Datum:") + d.toString(u"dd.MM.yyyy"));
