@@ -36,13 +36,6 @@ namespace {
 constexpr int kKodovi = Qt::UserRole + 1;
 constexpr int kNivo = Qt::UserRole + 2;
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-QString lines(const QStringList &l)
-{
-    return l.join(kCrLf) + kCrLf;
-}
-
 QTreeWidgetItem *dodaj(QTreeWidgetItem *parent, const QString &caption, const QStringList &kodovi, int nivo)
 {
     auto *item = new QTreeWidgetItem(parent, {caption});
@@ -64,7 +57,7 @@ QString caption(const QTreeWidgetItem *item)
 TDsListBox *novaLista(QWidget *parent, const QStringList &query, QPoint at)
 {
     auto *l = new TDsListBox(parent);
-    l->setMember(u"Query", Value(lines(query)));
+    l->setMember(u"Query", Value(sifarnik::templateText(query)));
     l->setFocusPolicy(Qt::StrongFocus);
     gui::placeChild(l, at, {160, 20});
     return l;
