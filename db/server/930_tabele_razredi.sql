@@ -112,12 +112,7 @@ select 'root.' || t, '', 'modul', m, '', ''
                ('komitenti_objekti', '{KOMITENTI}'), ('komitenti_tip', '{KOMITENTI}'),
                ('komitenti_usluge', '{KOMITENTI}'), ('sredstva', '{SREDSTVA}'),
                ('sredstva_grupa', '{SREDSTVA}'), ('kurs', '{POSTAVKE}'), ('tavio_reoni', '{TAVIO}'),
-               ('tavio_stolovi', '{TAVIO}'), ('grupa_kat', '{TAVIO}'), ('grupa_sif', '{TAVIO}'),
-               -- the firm's objects (with their accounts), units' work places and sales places,
-               -- edited in the firm's dialog; a sales places' group renamed carries into them
-               ('magacini', '{KLIJENTI}'), ('klijenti_rad_mesta_oj', '{KLIJENTI}'),
-               ('mp', '{KLIJENTI,POSTAVKE}'), ('mp_grupe', '{POSTAVKE}'),
-               ('klijenti_rad_mesta', '{POSTAVKE}'))
+               ('tavio_stolovi', '{TAVIO}'), ('grupa_kat', '{TAVIO}'), ('grupa_sif', '{TAVIO}'))
        x (t, m)
 union all
 select 'root.tekuci', 'entitet = ''P''', 'modul', '{PARTNERI,BANKE}', '', 'partners'' accounts'
