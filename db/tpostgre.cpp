@@ -1,7 +1,5 @@
 #include "db/tpostgre.h"
 
-#include <utility>
-
 #include "db/refusal.h"
 
 #include "db/busylock.h"
@@ -702,36 +700,8 @@ void TPostGre::recordOutcome(const ExecOutcome &outcome)
     m_lastMessage = outcome.message;
 }
 
-namespace {
-
-thread_local HeldErrorBoxes *t_heldBoxes = nullptr;
-
-} // namespace
-
-HeldErrorBoxes::HeldErrorBoxes()
-    : m_outer(t_heldBoxes)
-{
-    t_heldBoxes = this;
-}
-
-HeldErrorBoxes::~HeldErrorBoxes()
-{
-    t_heldBoxes = m_outer;
-}
-
-void HeldErrorBoxes::showHeld()
-{
-    const QStringList texts = std::exchange(m_texts, {});
-    for (const QString &text : texts)
-        showMessage(detail::titleError(), text);
-}
-
 void TPostGre::showError(const QString &text)
 {
-    if (t_heldBoxes) {
-        t_heldBoxes->m_texts << text;
-        return;
-    }
     showMessage(detail::titleError(), text);
 }
 

@@ -133,8 +133,7 @@ public:
     // no call when the lock cannot be had (re-entry on this thread).
     bool withLock(const std::function<void(pg_conn *)> &work);
 
-    // Shows a failure in the database's error box (title "Greška"); while a HeldErrorBoxes
-    // lives on this thread the text is kept for it instead.
+    // Shows a failure in the database's error box (title "Greška").
     static void showError(const QString &text);
 
     QString className() const override { return QStringLiteral("TPostGre"); }
@@ -192,27 +191,6 @@ private:
     std::shared_ptr<TResult> m_result;
     QString m_lastStage;
     QString m_lastMessage;
-};
-
-// The database's error boxes of this thread kept instead of shown while it lives: a caller that
-// says a refusal in its own box (with the server's words) shows it once, and puts back the
-// texts it does not say (`showHeld`). Scopes nest; the innermost keeps.
-class POSTGRESQL_EXPORT HeldErrorBoxes
-{
-public:
-    HeldErrorBoxes();
-    ~HeldErrorBoxes();
-    HeldErrorBoxes(const HeldErrorBoxes &) = delete;
-    HeldErrorBoxes &operator=(const HeldErrorBoxes &) = delete;
-
-    const QStringList &texts() const { return m_texts; }
-    // Shows the kept texts as they would have been shown, and forgets them.
-    void showHeld();
-
-private:
-    friend class TPostGre;
-    QStringList m_texts;
-    HeldErrorBoxes *m_outer;
 };
 
 // The process-wide connection oPg (an object Value in the globals); nullptr when unset.

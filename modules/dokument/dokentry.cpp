@@ -31,8 +31,6 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include <optional>
-
 namespace zpv::dokument {
 
 namespace {
@@ -198,13 +196,7 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
         args.push_back(Value(newId));
     }
     bool stored = false;
-    // A line the server refuses is said once, by the line form's box with the server's words:
-    // the boxes the script's statements would show meanwhile are kept.
-    QStringList refusals;
     {
-        std::optional<HeldErrorBoxes> held;
-        if (line)
-            held.emplace();
         const RefusalCaptions captions(formCaptions(dlg, form));
         Transaction tx;
         if (!tx.isOpen()) {
@@ -219,24 +211,14 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
             if (!done.ok())
                 run = HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
         }
-        if (held)
-            refusals = held->texts();
     }
-    const QStringList last = defaultConnection() ? defaultConnection()->lastError() : QStringList();
-    // What the line form's own box does not say is shown as it came.
-    if (!(line && !stored && run.ok))
-        for (const QString &refusal : refusals)
-            showFailure(refusal);
-    else
-        for (const QString &refusal : refusals)
-            if (refusal != last.value(1))
-                showFailure(refusal);
     if (!run.ok)
         message(this, QStringLiteral("Pažnja"), hookFailure(sifra, member, text, run));
     if (line) {
         if (stored) {
             m_changed = true;
         } else if (run.ok) {
+            const QStringList last = defaultConnection() ? defaultConnection()->lastError() : QStringList();
             showFailure((insert ? QStringLiteral("Neuspešan unos stavke dokumenta.")
                                 : QStringLiteral("Neuspešna ispravka stavke dokumenta.")) +
                         QStringLiteral("\r\n\r\n") + last.value(1));

@@ -300,7 +300,7 @@ void tst_DokEdit::invoiceHeaderCorrection()
                  + before.section(u'|', 1, 1) + u"' where kid='001' and dokid='"_qs + id + u'\''));
 }
 
-// A quantity the line's column cannot hold: nothing is stored and one box says why in the
+// A quantity the line's column cannot hold: nothing is stored and every box says why in the
 // user's words, how many digits the column holds, without the server's English.
 void tst_DokEdit::amountTooLargeSaysSo()
 {
@@ -313,18 +313,18 @@ void tst_DokEdit::amountTooLargeSaysSo()
         auto *dlg = editDialog(r);
         QVERIFY(dlg);
         typeInto(dlg, {{u"selArtikal"_qs, u"000101"_qs}, {u"numKolicina"_qs, u"9999999999999"_qs}, {u"numCena"_qs, u"100"_qs}});
-        // the line form's box alone
+        // the statement's box, then the line form's
+        m_modal.answer(1);
         m_modal.answer(1);
         dlg->okButton()->click();
     });
     call(w, "BdyUnos");
     const QStringList boxes = boxTexts(m_modal);
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.first().contains(u"Neuspešan unos stavke dokumenta."_qs),
-             qPrintable(boxes.first()));
-    QVERIFY2(boxes.first().contains(u"Iznos je prevelik: polje prima najviše"_qs),
-             qPrintable(boxes.first()));
-    QVERIFY2(!boxes.first().contains(u"overflow"_qs), qPrintable(boxes.first()));
+    QCOMPARE(boxes.size(), 2);
+    for (const QString &b : boxes) {
+        QVERIFY2(b.contains(u"Iznos je prevelik: polje prima najviše"_qs), qPrintable(b));
+        QVERIFY2(!b.contains(u"overflow"_qs), qPrintable(b));
+    }
     QCOMPARE(scalar(lines), before);
 }
 

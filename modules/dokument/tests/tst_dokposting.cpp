@@ -409,7 +409,8 @@ void tst_DokPosting::priceChangeFromTheStockPrice()
     answerDialog(m_modal, {{u"selArtikal"_qs, u"000003"_qs},
                            {u"numProdajna"_qs, u"700"_qs},
                            {u"numCena"_qs, u"620"_qs}});
-    m_modal.answer(1); // the line not stored, with the server's words
+    m_modal.answer(1); // the server's refusal
+    m_modal.answer(1); // the line not stored
     call(w, "BdyUnos");
     QStringList said;
     for (qsizetype i = seen; i < m_modal.seen().size(); ++i)
