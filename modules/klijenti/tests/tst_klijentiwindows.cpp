@@ -295,6 +295,17 @@ void tst_KlijentiWindows::menuOpensOneRegisterOnEveryFirm()
     QCOMPARE(w->dsKon()->rowCount(), 2);
     trigger(QStringLiteral("Šifarnik klijenata"));
     QCOMPARE(openCount<TKlijenti>(), 1);
+    // Another current firm is the one marked, with its contacts.
+    w->close();
+    QCoreApplication::processEvents();
+    TType::from(globalVariable(u"SysKli"))->set(u"Sifra", Value("002"));
+    trigger(QStringLiteral("Šifarnik klijenata"));
+    w = openWindow<TKlijenti>();
+    QVERIFY(w);
+    QCOMPARE(w->ds()->rowCount(), 3);
+    QCOMPARE(w->ds()->get(Value("sifra")).text(), QStringLiteral("002"));
+    QCOMPARE(w->dsKon()->rowCount(), 1);
+    setGlobals();
 }
 
 void tst_KlijentiWindows::firmIsEnteredCorrectedListedAndPrinted()
