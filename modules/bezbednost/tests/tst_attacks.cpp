@@ -511,13 +511,13 @@ QList<ServerAttack> writerClassAttacks()
     return {
         // A module's registers: written with the module in the menu, read by every document.
         {"partner's bank account redirected", noPartners, A::Write,
-         "update root.tekuci set rn_banka='999', rn_racun='9999999999999' where entitet='P' and "
-         "id='00101'",
+         "update root.tekuci set rn_banka='999', rn_racun='9999999999999', rn_kb='12' where "
+         "entitet='P' and id='00101'",
          rowsDigest("(select rn_banka, rn_racun from root.tekuci where entitet='P')"), "",
          "select bool_and(rn_racun='9999999999999') from tekuci where entitet='P' and id='00101'"},
         {"partner's account added", noPartners, A::Write,
-         "insert into root.tekuci (entitet, id, rn_banka, rn_racun) values ('P', '00101', '999', "
-         "'9999999999999')",
+         "insert into root.tekuci (entitet, id, rn_banka, rn_racun, rn_kb) values ('P', '00101', "
+         "'999', '9999999999999', '12')",
          rowsDigest("(select rn_banka, rn_racun from root.tekuci where entitet='P')"), "",
          "select exists (select 1 from tekuci where entitet='P' and rn_racun='9999999999999')"},
         {"partner's tax number", noPartners, A::Write,
@@ -1093,7 +1093,8 @@ void tst_BezbednostAttacks::programPathsStillWrite()
         {"PRODAJA", "update partneri set pib = '100000001' where sifra = '00101'",
          "select pib = '100000001' from partneri where sifra = '00101'"},
         {"PRODAJA",
-         "update tekuci set rn_racun = '1111111111111' where entitet = 'P' and id = '00101'",
+         "update tekuci set rn_racun = '1111111111111', rn_kb = funkcije.modul97(rn_banka || "
+         "'1111111111111') where entitet = 'P' and id = '00101'",
          "select bool_and(rn_racun = '1111111111111') from tekuci where entitet = 'P' and id = "
          "'00101'"},
         {"PRODAJA",

@@ -283,7 +283,7 @@ void tst_Kontrola::vatControl()
     });
     gridKey(w->grid()->view(), Qt::Key_Return);
     QVERIFY2(shown.startsWith(u"TDokDokument"_qs), qPrintable(shown));
-    QVERIFY2(shown.contains(u"MB [001 "_qs) && shown.contains(u"VD [100:2 "_qs), qPrintable(shown));
+    QVERIFY2(shown.contains(u" 100/2 "_qs) && shown.contains(u"(001)"_qs), qPrintable(shown));
     search(w, od, doDatuma, 100);
     QCOMPARE(w->dataSet().rowCount(), 0);
     w->direction()->setData(u"I"_qs);
