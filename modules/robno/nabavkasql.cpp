@@ -513,35 +513,47 @@ NamedStatement trebRedovi(const RequisitionFilter &f)
     return out;
 }
 
-Statement trebOznaka(const RequisitionFilter &f, qint64 oid, bool sel)
+namespace {
+
+// A work row of one item written over the one it has (by firm, work key and item: only the
+// user's own window writes that key), or made from the item's computed row: the mark, and the
+// quantity when one is given (else the computed proposal for a new row).
+Statement itemRow(const RequisitionFilter &f, qint64 oid, const QString &sifra, bool sel,
+                  const QString &kolicina)
 {
     Bound bind;
     const QString kid = bind(f.kid);
     const QString dokid = bind(f.dokid);
+    const QString item = bind(sifra);
     const QString mark = sel ? QStringLiteral("true") : QStringLiteral("false");
+    QString set = QStringLiteral("sel=") + mark;
+    QString kol = QStringLiteral("y.trebovano");
+    if (!kolicina.isEmpty()) {
+        kol = bind(kolicina) + QStringLiteral("::numeric");
+        set += QStringLiteral(", trebovano=") + kol;
+    }
     const QString rows = computedFirst(f, bind);
-    const QString item = bind(QString::number(oid));
-    return {QStringLiteral("insert into trebovanje (%1) %2from (%3) y where y.oid=%4::bigint "
-                           "on conflict (kid, dokid, sifra) do update set sel=excluded.sel")
-                .arg(kWorkColumns, workRow(kid, dokid, QStringLiteral("y.trebovano"), mark), rows,
-                     item),
+    const QString id = bind(QString::number(oid));
+    return {QStringLiteral(
+                "with u as (update trebovanje set %1 where kid=%2 and dokid=%3 and sifra=%4 "
+                "returning 1) "
+                "insert into trebovanje (%5) %6from (%7) y where y.oid=%8::bigint and not exists "
+                "(select 1 from u)")
+                .arg(set, kid, dokid, item, kWorkColumns, workRow(kid, dokid, kol, mark), rows, id),
             bind.take()};
 }
 
-Statement trebIspravka(const RequisitionFilter &f, qint64 oid, const QString &kolicina)
+} // namespace
+
+Statement trebOznaka(const RequisitionFilter &f, qint64 oid, const QString &sifra, bool sel)
 {
-    Bound bind;
-    const QString kid = bind(f.kid);
-    const QString dokid = bind(f.dokid);
-    const QString kol = bind(kolicina) + QStringLiteral("::numeric");
-    const QString rows = computedFirst(f, bind);
-    const QString item = bind(QString::number(oid));
-    return {
-        QStringLiteral(
-            "insert into trebovanje (%1) %2from (%3) y where y.oid=%4::bigint "
-            "on conflict (kid, dokid, sifra) do update set sel=true, trebovano=excluded.trebovano")
-            .arg(kWorkColumns, workRow(kid, dokid, kol, QStringLiteral("true")), rows, item),
-        bind.take()};
+    return itemRow(f, oid, sifra, sel, {});
+}
+
+Statement trebIspravka(const RequisitionFilter &f, qint64 oid, const QString &sifra,
+                       const QString &kolicina)
+{
+    return itemRow(f, oid, sifra, true, kolicina);
 }
 
 Statement trebStampa(const RequisitionFilter &f)
@@ -550,11 +562,12 @@ Statement trebStampa(const RequisitionFilter &f)
     const QString kid = bind(f.kid);
     const QString dokid = bind(f.dokid);
     const QString rows = computedFirst(f, bind);
-    return {QStringLiteral("insert into trebovanje (%1) %2from (%3) y where y.trebovano>0 "
-                           "on conflict (kid, dokid, sifra) do nothing")
+    return {QStringLiteral(
+                "insert into trebovanje (%1) %2from (%3) y where y.trebovano>0 and not exists "
+                "(select 1 from trebovanje t where t.kid=%4 and t.dokid=%5 and t.sifra=y.sifra)")
                 .arg(kWorkColumns,
                      workRow(kid, dokid, QStringLiteral("y.trebovano"), QStringLiteral("false")),
-                     rows),
+                     rows, kid, dokid),
             bind.take()};
 }
 

@@ -109,10 +109,11 @@ QList<Statement> trebRacun(bool second, const RequisitionFilter &filter);
 // read, the run's marks and corrected quantities (its work rows) over them; the row id is the
 // item's.
 NamedStatement trebRedovi(const RequisitionFilter &filter);
-// An item of the first version's list (by its row id) marked or not, or its quantity
-// corrected (and so marked): its work row is written from its computed row when it has none.
-Statement trebOznaka(const RequisitionFilter &filter, qint64 oid, bool sel);
-Statement trebIspravka(const RequisitionFilter &filter, qint64 oid, const QString &kolicina);
+// An item of the first version's list (by its row id and code) marked or not, or its quantity
+// corrected (and so marked): its work row is written, from its computed row when it has none.
+Statement trebOznaka(const RequisitionFilter &filter, qint64 oid, const QString &sifra, bool sel);
+Statement trebIspravka(const RequisitionFilter &filter, qint64 oid, const QString &sifra,
+                       const QString &kolicina);
 // The first version's rows with a proposal above 0 that have no work row yet, written for the
 // print, which reads the work rows.
 Statement trebStampa(const RequisitionFilter &filter);

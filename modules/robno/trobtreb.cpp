@@ -417,13 +417,18 @@ void TRobTreb::writeMark(int row, bool on)
         return;
     }
     // A computed row: its work row takes the mark, written from the row when it has none.
-    if (runStatements({sql::trebOznaka(*m_run, currentItem(), on)}))
+    if (runStatements({sql::trebOznaka(*m_run, currentItem(), currentCode(), on)}))
         m_ds->refreshCurrent();
 }
 
 qint64 TRobTreb::currentItem() const
 {
     return qint64(m_ds->get(Value(QStringLiteral("oid"))).number());
+}
+
+QString TRobTreb::currentCode() const
+{
+    return m_ds->get(Value(QStringLiteral("id"))).toDisplayString();
 }
 
 void TRobTreb::brwKey(int key)
@@ -497,7 +502,8 @@ void TRobTreb::upd()
                      Value::list(Value(true), kol));
         return;
     }
-    if (runStatements({sql::trebIspravka(*m_run, currentItem(), sqlNumber(kol.number()))}))
+    if (runStatements(
+            {sql::trebIspravka(*m_run, currentItem(), currentCode(), sqlNumber(kol.number()))}))
         m_ds->refreshCurrent();
 }
 

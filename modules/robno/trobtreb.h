@@ -85,6 +85,8 @@ private:
     void writeMark(int row, bool on);
     // The row id of the current row: the item's in a computed list.
     qint64 currentItem() const;
+    // The item code of the current row (its catalogue key).
+    QString currentCode() const;
     Value cardInput() const;
 
     Value m_anchor;
