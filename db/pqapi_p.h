@@ -9,31 +9,27 @@
 
 namespace zpv::pq {
 
-#define ZPV_PQ_FUNCTIONS(X)                                                                        \
-    X(PQconnectdb)                                                                                 \
-    X(PQconnectdbParams) X(PQconnectStart) X(PQconnectPoll) X(PQsetdbLogin) X(PQfinish) X(         \
-        PQreset) X(PQresetStart) X(PQresetPoll) X(PQstatus) X(PQerrorMessage) X(PQdb) X(PQuser)    \
-        X(PQpass) X(PQhost) X(PQport) X(PQoptions) X(PQbackendPID) X(PQprotocolVersion) X(         \
-            PQserverVersion) X(PQparameterStatus) X(PQclientEncoding) X(pg_encoding_to_char)       \
-            X(PQexec) X(PQexecParams) X(PQmakeEmptyPGresult) X(PQresultStatus) X(PQresStatus) X(   \
-                PQresultErrorMessage) X(PQresultErrorField) X(PQntuples) X(PQnfields)              \
-                X(PQbinaryTuples) X(PQcmdStatus) X(PQcmdTuples) X(PQoidValue) X(PQoidStatus) X(    \
-                    PQclear) X(PQfname) X(PQfnumber) X(PQftype) X(PQfmod) X(PQfsize) X(PQgetvalue) \
-                    X(PQgetlength) X(PQgetisnull) X(PQescapeString) X(PQescapeStringConn) X(       \
-                        PQescapeBytea) X(PQescapeByteaConn) X(PQunescapeBytea) X(PQescapeLiteral)  \
-                        X(PQescapeIdentifier) X(PQfreemem) X(PQsendQuery) X(PQsendQueryParams)     \
-                            X(PQtransactionStatus) X(PQgetResult) X(PQconsumeInput) X(PQisBusy)    \
-                                X(PQflush) X(PQsetnonblocking) X(PQisnonblocking) X(PQsocket)      \
-                                    X(PQrequestCancel) X(PQgetCancel) X(PQfreeCancel) X(PQcancel)  \
-                                        X(PQputCopyData) X(PQputCopyEnd) X(PQgetCopyData)          \
-                                            X(PQnotifies) X(PQtrace) X(PQuntrace)                  \
-                                                X(PQencryptPasswordConn) X(PQsetNoticeProcessor)   \
-                                                    X(lo_open) X(lo_close) X(lo_read) X(lo_write)  \
-                                                        X(lo_lseek) X(lo_lseek64) X(lo_creat)      \
-                                                            X(lo_create) X(lo_tell) X(lo_tell64)   \
-                                                                X(lo_truncate) X(lo_truncate64)    \
-                                                                    X(lo_unlink) X(lo_import)      \
-                                                                        X(lo_export)
+// clang-format off
+#define ZPV_PQ_FUNCTIONS(X) \
+    X(PQconnectdb) X(PQconnectdbParams) X(PQconnectStart) X(PQconnectPoll) X(PQsetdbLogin) \
+    X(PQfinish) X(PQreset) X(PQresetStart) X(PQresetPoll) X(PQstatus) X(PQerrorMessage) \
+    X(PQdb) X(PQuser) X(PQpass) X(PQhost) X(PQport) X(PQoptions) X(PQbackendPID) \
+    X(PQprotocolVersion) X(PQserverVersion) X(PQparameterStatus) X(PQclientEncoding) \
+    X(pg_encoding_to_char) X(PQexec) X(PQexecParams) X(PQmakeEmptyPGresult) \
+    X(PQresultStatus) X(PQresStatus) X(PQresultErrorMessage) X(PQresultErrorField) \
+    X(PQntuples) X(PQnfields) X(PQbinaryTuples) X(PQcmdStatus) X(PQcmdTuples) X(PQoidValue) \
+    X(PQoidStatus) X(PQclear) X(PQfname) X(PQfnumber) X(PQftype) X(PQfmod) X(PQfsize) \
+    X(PQgetvalue) X(PQgetlength) X(PQgetisnull) X(PQescapeString) X(PQescapeStringConn) \
+    X(PQescapeBytea) X(PQescapeByteaConn) X(PQunescapeBytea) X(PQescapeLiteral) \
+    X(PQescapeIdentifier) X(PQfreemem) X(PQsendQuery) X(PQsendQueryParams) X(PQtransactionStatus) X(PQgetResult) X(PQconsumeInput) \
+    X(PQisBusy) X(PQflush) X(PQsetnonblocking) X(PQisnonblocking) X(PQsocket) \
+    X(PQrequestCancel) X(PQgetCancel) X(PQfreeCancel) X(PQcancel) X(PQputCopyData) X(PQputCopyEnd) \
+    X(PQgetCopyData) X(PQnotifies) X(PQtrace) X(PQuntrace) X(PQencryptPasswordConn) \
+    X(PQsetNoticeProcessor) \
+    X(lo_open) X(lo_close) X(lo_read) X(lo_write) X(lo_lseek) X(lo_lseek64) X(lo_creat) \
+    X(lo_create) X(lo_tell) X(lo_tell64) X(lo_truncate) X(lo_truncate64) X(lo_unlink) \
+    X(lo_import) X(lo_export)
+// clang-format on
 
 struct Api
 {

@@ -639,7 +639,7 @@ ExecOutcome TPostGre::finishStatement(bool gui)
         if (status == PGRES_COPY_IN && m_copyRows) {
             // copyIn's rows, in slices the client library sends as they come.
             const QByteArray &rows = *std::exchange(m_copyRows, nullptr);
-            constexpr qsizetype kSlice = 256 * 1024;
+            constexpr qsizetype kSlice = qsizetype(256) * 1024;
             bool sent = true;
             for (qsizetype at = 0; sent && at < rows.size(); at += kSlice)
                 sent = pq->PQputCopyData(m_conn, rows.constData() + at,
