@@ -127,7 +127,8 @@ QByteArray readAttachment(TPostGre *connection, qint64 oid, bool *ok)
     const auto conn = resolve(connection);
     if (conn && oid > 0) {
         const ExecOutcome out = conn->execParams(
-            QStringLiteral("select encode(funkcije.arhiva_sadrzaj($1::oid), 'hex');"), {QString::number(oid)}, true);
+            QStringLiteral("select encode(funkcije.arhiva_sadrzaj($1::oid), 'hex');"),
+            {QString::number(oid)}, true);
         good = out.ok && out.result && out.result->rows() == 1 && !out.result->isNull(0, 0);
         if (good)
             data = QByteArray::fromHex(out.result->rawText(0, 0).toLatin1());

@@ -184,7 +184,8 @@ void TChart::draw()
     // clear of the axes.
     xAxis->setRange(-0.5, qMax(0, ticks - 1) + 0.5);
     auto *yAxis = new QValueAxis;
-    const double high = settings.maxValue > settings.minValue ? settings.maxValue : settings.minValue + 1;
+    const double high =
+        settings.maxValue > settings.minValue ? settings.maxValue : settings.minValue + 1;
     yAxis->setRange(settings.minValue, high);
     // A low chart draws fewer value lines, so that their labels fit beside them.
     const int valueLines = height() < 170 ? 3 : 5;

@@ -41,7 +41,9 @@ QStringList valueLabels(TChart &chart)
         if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
             if (text->isVisible() && text->sceneBoundingRect().right() <= plot.left() + 1)
                 items << text;
-    std::sort(items.begin(), items.end(), [](auto *a, auto *b) { return a->sceneBoundingRect().top() < b->sceneBoundingRect().top(); });
+    std::sort(items.begin(), items.end(), [](auto *a, auto *b) {
+        return a->sceneBoundingRect().top() < b->sceneBoundingRect().top();
+    });
     QStringList out;
     for (auto *text : items)
         if (!text->toPlainText().isEmpty()) // the axes' empty titles
@@ -161,11 +163,16 @@ private Q_SLOTS:
         QTest::addColumn<double>("low");
         QTest::addColumn<double>("high");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("no data, three lines") << 148 << 0.0 << 0.0 << QStringList{"1.0", "0.5", "0.0"};
-        QTest::newRow("no data, five lines") << 192 << 0.0 << 0.0 << QStringList{"1.00", "0.75", "0.50", "0.25", "0.00"};
-        QTest::newRow("under one, three lines") << 148 << 0.0 << 0.9 << QStringList{"0.90", "0.45", "0.00"};
-        QTest::newRow("equal values") << 148 << 250.0 << 250.0 << QStringList{"251.0", "250.5", "250.0"};
-        QTest::newRow("whole steps") << 192 << 0.0 << 40000.0 << QStringList{"40000", "30000", "20000", "10000", "0"};
+        QTest::newRow("no data, three lines")
+            << 148 << 0.0 << 0.0 << QStringList{"1.0", "0.5", "0.0"};
+        QTest::newRow("no data, five lines")
+            << 192 << 0.0 << 0.0 << QStringList{"1.00", "0.75", "0.50", "0.25", "0.00"};
+        QTest::newRow("under one, three lines")
+            << 148 << 0.0 << 0.9 << QStringList{"0.90", "0.45", "0.00"};
+        QTest::newRow("equal values")
+            << 148 << 250.0 << 250.0 << QStringList{"251.0", "250.5", "250.0"};
+        QTest::newRow("whole steps")
+            << 192 << 0.0 << 40000.0 << QStringList{"40000", "30000", "20000", "10000", "0"};
     }
 
     void valueAxisLabelsAreDistinct()

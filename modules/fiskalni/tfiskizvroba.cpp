@@ -151,12 +151,14 @@ const DynTable<TFiskIzvRoba> &names()
     static const DynTable<TFiskIzvRoba> table(
         {{"Anchor", [](const TFiskIzvRoba &w) { return w.anchor(); }, nullptr},
          {"InpParam", [](const TFiskIzvRoba &w) { return w.inpParam(); }, nullptr},
-         {"aCol", [](const TFiskIzvRoba &w) {
+         {"aCol",
+          [](const TFiskIzvRoba &w) {
               Value a = Value::array();
               for (const QString &c : w.valueColumns())
                   a.arrayPtr()->push_back(Value(c));
               return a;
-          }, nullptr},
+          },
+          nullptr},
          {"Qry", [](const TFiskIzvRoba &w) { return w.lista().qry; }, nullptr},
          {"Ds", [](const TFiskIzvRoba &w) { return Value(ObjectPtr(w.lista().ds)); }, nullptr}},
         {{"Create", gui::createCall<TFiskIzvRoba>},

@@ -326,8 +326,8 @@ QString agingQuery(bool customers)
 {
     return (customers ? aging(QStringLiteral("dug"), QStringLiteral("pot"))
                       : aging(QStringLiteral("pot"), QStringLiteral("dug")))
-               .join(u"\r\n")
-           + u"\r\n";
+               .join(u"\r\n") +
+           u"\r\n";
 }
 
 } // namespace zpv::glavna

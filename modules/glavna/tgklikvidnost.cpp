@@ -37,22 +37,28 @@ const QStringList kPre = {
 };
 
 const QStringList kTek = {
-    QStringLiteral("select 21 as id, 'Tekuci racuni'::char(25) as naziv, sum(dug-pot) as priliv, 0 as odliv, 0 as saldo, 0 as ind"),
+    QStringLiteral("select 21 as id, 'Tekuci racuni'::char(25) as naziv, sum(dug-pot) as priliv, 0 "
+                   "as odliv, 0 as saldo, 0 as ind"),
     QStringLiteral("from gknjiga"),
     QStringLiteral("where kid=$KLIJENT and konto='24100' and rac_valuta<=$DATUM"),
     QStringLiteral("union"),
-    QStringLiteral("select 22 as id, 'Blagajne'::char(25) as naziv, sum(dug-pot) as priliv, 0 as odliv, 0 as saldo, 0 as ind"),
+    QStringLiteral("select 22 as id, 'Blagajne'::char(25) as naziv, sum(dug-pot) as priliv, 0 as "
+                   "odliv, 0 as saldo, 0 as ind"),
     QStringLiteral("from gknjiga"),
     QStringLiteral("where kid=$KLIJENT and konto='24300' and rac_valuta<=$DATUM"),
     QStringLiteral("union"),
-    QStringLiteral("select 23 as id, 'Kupci i Dobavljaci'::char(25) as naziv, sum(case konto when $KUPCI then dug-pot else 0 end) as priliv, sum(case konto when $DOBAVLJACI then pot-dug else 0 end) as odliv, 0 as saldo, 0 as ind"),
+    QStringLiteral("select 23 as id, 'Kupci i Dobavljaci'::char(25) as naziv, sum(case konto when "
+                   "$KUPCI then dug-pot else 0 end) as priliv, sum(case konto when $DOBAVLJACI "
+                   "then pot-dug else 0 end) as odliv, 0 as saldo, 0 as ind"),
     QStringLiteral("from gknjiga"),
     QStringLiteral("where kid=$KLIJENT and konto in ($KUPCI,$DOBAVLJACI) and rac_valuta=$DATUM"),
     // the other liabilities due on the day: the earlier list takes only those due before it
     QStringLiteral("union"),
-    QStringLiteral("select 24 as id, 'Ostale obaveze'::char(25) as naziv, 0 as priliv, sum(pot-dug) as odliv, 0 as saldo, 0 as ind"),
+    QStringLiteral("select 24 as id, 'Ostale obaveze'::char(25) as naziv, 0 as priliv, "
+                   "sum(pot-dug) as odliv, 0 as saldo, 0 as ind"),
     QStringLiteral("from gknjiga"),
-    QStringLiteral("where kid=$KLIJENT and substr(konto,1,1)='4' and konto<>$DOBAVLJACI  and rac_valuta=$DATUM"),
+    QStringLiteral("where kid=$KLIJENT and substr(konto,1,1)='4' and konto<>$DOBAVLJACI  and "
+                   "rac_valuta=$DATUM"),
 };
 
 const QStringList kUku = {

@@ -40,7 +40,8 @@ const QStringList karticaKraj = {
 // of quantity and value. Read from the sums the posting keeps per document (a few rows a
 // document instead of its lines); a value is the selling price's in retail, else the cost's.
 const QStringList karticaSume = {
-    QStringLiteral("select sum(redova) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as redova,"),
+    QStringLiteral(
+        "select sum(redova) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as redova,"),
     QStringLiteral("sum(ulaz) filter (where datum<$DATUMOD) as pulaz, "
                    "sum(izlaz) filter (where datum<$DATUMOD) as pizlaz, "
                    "sum(dug) filter (where datum<$DATUMOD) as pdug, "
@@ -51,10 +52,11 @@ const QStringList karticaSume = {
                    "sum(pot) filter (where datum>=$DATUMOD and datum<=$SUMEDO) as tpot,"),
     QStringLiteral("sum(stanje) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as rstanje, "
                    "sum(saldo) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as rsaldo,"),
-    QStringLiteral("min(datum) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as prvi, "
-                   "max(datum) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as zadnji, "
-                   "string_agg(distinct vd::text, ',') filter (where datum>=$DATUMOD and datum<=$DATUMDO) "
-                   "as vrste"),
+    QStringLiteral(
+        "min(datum) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as prvi, "
+        "max(datum) filter (where datum>=$DATUMOD and datum<=$DATUMDO) as zadnji, "
+        "string_agg(distinct vd::text, ',') filter (where datum>=$DATUMOD and datum<=$DATUMDO) "
+        "as vrste"),
     QStringLiteral("from (select x.s, x.datum, x.vd, x.redova, x.ulaz, x.izlaz, x.stanje,"),
     QStringLiteral("case when m.vrsta='1' then x.dug_m else x.dug_v end as dug,"),
     QStringLiteral("case when m.vrsta='1' then x.pot_m else x.pot_v end as pot,"),

@@ -6,15 +6,21 @@ namespace {
 
 const zpv::test::WalkedClass kClasses[] = {
     {"TAkcije", "TAkcije():New(SysApp:DeskTop, SysApp:App, , , , .F.):Create()",
-     "MnuAkc LblObj QryObj DsObj BrwObj LblAkc IcoAdd IcoUpd IcoDel IcoAkc IcoPrn QryAkc DsAkc BrwAkc",
+     "MnuAkc LblObj QryObj DsObj BrwObj LblAkc IcoAdd IcoUpd IcoDel IcoAkc IcoPrn QryAkc DsAkc "
+     "BrwAkc",
      "Init();OnFormLoad();Add();Upd();Akc();Prn();BrwKey(1);BrwKey(4);BrwKey(9);BrwKey(32);Del()"},
     {"TAkcijeEdit",
-     "o := TAkcijeEdit():New(SysApp:DeskTop, f, , , , .F.), o:InpParam:Tip := \"I\", o:InpParam:Objekat := \"002\", "
+     "o := TAkcijeEdit():New(SysApp:DeskTop, f, , , , .F.), o:InpParam:Tip := \"I\", "
+     "o:InpParam:Objekat := \"002\", "
      "o:InpParam:Maska := \"000001\", o:Create()",
-     "InpParam OutParam qDok qStv tMes tDan HlpUpit HlpUslov HlpIznos EdtStatus LblPoredak EdtPoredak LblNaslov "
-     "EdtNaslov LblTip LstTip ChkKombinuj BtnVarDok BtnVarStv BtnVarAgg BtnVarKal LblUpit EdtUpit LblUslov EdtUslov "
-     "LblIznos EdtIznos ChkPoruka EdtPoruka ChkTekst EdtTekst InfInfo Line InfTest GrpTest1 LblDatum EdtDatum "
-     "LblVreme EdtVreme GrpTest2 EdtTrazi IcoTrazi Qry Ds Brw LblBruto InfBruto LblPopust InfPopust LblNeto InfNeto "
+     "InpParam OutParam qDok qStv tMes tDan HlpUpit HlpUslov HlpIznos EdtStatus LblPoredak "
+     "EdtPoredak LblNaslov "
+     "EdtNaslov LblTip LstTip ChkKombinuj BtnVarDok BtnVarStv BtnVarAgg BtnVarKal LblUpit EdtUpit "
+     "LblUslov EdtUslov "
+     "LblIznos EdtIznos ChkPoruka EdtPoruka ChkTekst EdtTekst InfInfo Line InfTest GrpTest1 "
+     "LblDatum EdtDatum "
+     "LblVreme EdtVreme GrpTest2 EdtTrazi IcoTrazi Qry Ds Brw LblBruto InfBruto LblPopust "
+     "InfPopust LblNeto InfNeto "
      "InfTest1 InfTestEkran InfTest2 InfTestFp BtnTest BtnOk BtnCancel",
      "Init();OnFormLoad();VarDok();VarStv();VarAgg();VarKal();Trazi();Test();OnOk()"},
 };

@@ -1342,11 +1342,16 @@ void tst_BezbednostAttacks::objectsAreNotReachedDirectly()
 {
     const QString before = value(m_super, kObjects);
     const QStringList oids =
-        value(m_super, QStringLiteral("select string_agg(oid::text, ',' order by oid) from pg_largeobject_metadata"))
+        value(m_super,
+              QStringLiteral(
+                  "select string_agg(oid::text, ',' order by oid) from pg_largeobject_metadata"))
             .split(u',');
     QVERIFY(oids.size() >= 7); // two of the firm, three photos, two areas, the fixture's two
-    const char *attempts[] = {"select lo_get(%1)", "select lo_open(%1, 262144)", "select lo_put(%1, 0, 'x')",
-                              "select lo_unlink(%1)", "select lo_truncate(lo_open(%1, 131072), 0)",
+    const char *attempts[] = {"select lo_get(%1)",
+                              "select lo_open(%1, 262144)",
+                              "select lo_put(%1, 0, 'x')",
+                              "select lo_unlink(%1)",
+                              "select lo_truncate(lo_open(%1, 131072), 0)",
                               "grant select on large object %1 to public",
                               "alter large object %1 owner to current_user"};
     const char *logins[] = {nullptr, "KOMERC", "PRODAJA"};
@@ -1361,8 +1366,9 @@ void tst_BezbednostAttacks::objectsAreNotReachedDirectly()
                 const QString answer = value(conn, sql);
                 conn->exec(QStringLiteral("commit;"), false);
                 QVERIFY2(answer.startsWith(u"ERROR 42501"),
-                         qPrintable(QStringLiteral("%1, %2: %3").arg(QString::fromLatin1(user ? user : "no login"), sql,
-                                                                   answer)));
+                         qPrintable(
+                             QStringLiteral("%1, %2: %3")
+                                 .arg(QString::fromLatin1(user ? user : "no login"), sql, answer)));
             }
     }
     QCOMPARE(value(m_super, kObjects), before);
@@ -1376,32 +1382,41 @@ void tst_BezbednostAttacks::placeRightsFollowTheGroup()
     const auto conn = m_db.connectAgain();
     QVERIFY(conn);
     QCOMPARE(relogin(conn, QStringLiteral("KOMERC")), QString());
-    const QString seen = QStringLiteral("select string_agg(dokid, ',' order by dokid) from posl2025.dokument "
-                                        "where dokid in ('001201000901', '002201000901')");
+    const QString seen =
+        QStringLiteral("select string_agg(dokid, ',' order by dokid) from posl2025.dokument "
+                       "where dokid in ('001201000901', '002201000901')");
     QCOMPARE(value(conn, seen), QStringLiteral("001201000901"));
     // nor its search row, which is there
     const QString search = QStringLiteral("select count(*) from tts where dokid = '002201000901'");
     QCOMPARE(value(m_super, search), QStringLiteral("1"));
     QCOMPARE(value(conn, search), QStringLiteral("0"));
     // Posting it by its id, alone or among others, is refused as if it did not exist.
-    QVERIFY(conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false).ok);
-    const char *postings[] = {"select funkcije.kontiranje('001', '002201000901')",
-                              "select * from funkcije.kontiranje_vise('001', array['001201000901', '002201000901'])"};
+    QVERIFY(
+        conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false)
+            .ok);
+    const char *postings[] = {
+        "select funkcije.kontiranje('001', '002201000901')",
+        "select * from funkcije.kontiranje_vise('001', array['001201000901', '002201000901'])"};
     for (const char *sql : postings) {
         const ExecOutcome posted = conn->exec(QString::fromLatin1(sql), false);
-        QVERIFY2(!posted.ok && posted.message.contains(QStringLiteral("Dokument 002201000901 ne postoji.")),
+        QVERIFY2(!posted.ok &&
+                     posted.message.contains(QStringLiteral("Dokument 002201000901 ne postoji.")),
                  qPrintable(QString::fromLatin1(sql) + u": " + posted.message));
     }
-    QCOMPARE(value(m_super, QStringLiteral("select count(*) from posl2025.gknjiga where dokid = '002201000901'")),
-             QStringLiteral("0"));
-    QVERIFY(m_super->exec(QStringLiteral("update root.korisnik_grupa_mbroj set status = true "
-                                         "where grupa = '002' and klijent = '001' and mbroj = '002';"),
-                          false)
+    QCOMPARE(
+        value(m_super,
+              QStringLiteral("select count(*) from posl2025.gknjiga where dokid = '002201000901'")),
+        QStringLiteral("0"));
+    QVERIFY(m_super
+                ->exec(QStringLiteral("update root.korisnik_grupa_mbroj set status = true "
+                                      "where grupa = '002' and klijent = '001' and mbroj = '002';"),
+                       false)
                 .ok);
     QCOMPARE(value(conn, seen), QStringLiteral("001201000901,002201000901"));
-    QVERIFY(m_super->exec(QStringLiteral("update root.korisnik_grupa_mbroj set status = false "
-                                         "where grupa = '002' and klijent = '001' and mbroj = '002';"),
-                          false)
+    QVERIFY(m_super
+                ->exec(QStringLiteral("update root.korisnik_grupa_mbroj set status = false "
+                                      "where grupa = '002' and klijent = '001' and mbroj = '002';"),
+                       false)
                 .ok);
     QCOMPARE(value(conn, seen), QStringLiteral("001201000901"));
 }

@@ -379,9 +379,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, ext);
         QFETCH(bool, desktop);
-        QVERIFY(asOwner("insert into arhiva (klijent, godina, dokid, sifra, poredak, naziv, ext, lo_oid) "
-                        "values ('001', '0000', '" + ext + "', 1, 1, 'Prilog', '" + ext + "', "
-                        "lo_from_bytea(0, 'sadrzaj " + ext + "'));"));
+        QVERIFY(asOwner(
+            "insert into arhiva (klijent, godina, dokid, sifra, poredak, naziv, ext, lo_oid) "
+            "values ('001', '0000', '" +
+            ext + "', 1, 1, 'Prilog', '" + ext +
+            "', "
+            "lo_from_bytea(0, 'sadrzaj " +
+            ext + "'));"));
         QStringList opened;
         gui::setDesktopViewer([&opened](const QString &path) {
             QFile f(path);
@@ -584,29 +588,37 @@ private Q_SLOTS:
         addFile(*w, "Ugovor", "", makeFile("u.txt", "ugovor"));
         const qint64 oid = loOid(*w);
         QVERIFY(oid > 0);
-        QCOMPARE(ask(QStringLiteral("select lomowner::regrole::text || '/' || coalesce(lomacl::text, '-') "
-                                    "from pg_largeobject_metadata where oid=%1;").arg(oid)).text(),
+        QCOMPARE(ask(QStringLiteral(
+                         "select lomowner::regrole::text || '/' || coalesce(lomacl::text, '-') "
+                         "from pg_largeobject_metadata where oid=%1;")
+                         .arg(oid))
+                     .text(),
                  QString("zpv_vlasnik/-"));
         const auto conn = m_db.connection();
         struct Case
         {
             const char *sql;
         };
-        const Case direct[] = {{"select lo_get(%1)"}, {"select lo_put(%1, 0, 'x')"}, {"select lo_unlink(%1)"},
-                               {"select lo_from_bytea(0, 'x')"}, {"select lo_create(0)"}};
+        const Case direct[] = {{"select lo_get(%1)"},
+                               {"select lo_put(%1, 0, 'x')"},
+                               {"select lo_unlink(%1)"},
+                               {"select lo_from_bytea(0, 'x')"},
+                               {"select lo_create(0)"}};
         for (const Case &c : direct) {
             const ExecOutcome out = conn->exec(QString::fromLatin1(c.sql).arg(oid), false);
             QVERIFY2(!out.ok && out.sqlState == "42501", c.sql);
         }
         QCOMPARE(readAttachment(nullptr, oid), QByteArray("ugovor"));
         // The row points where only the owner's functions point it.
-        const ExecOutcome moved = conn->exec(QStringLiteral("update arhiva set lo_oid = %1 + 1 where oid = %2;")
-                                                 .arg(oid)
-                                                 .arg(qint64(w->ds()->get(Value(QStringLiteral("oid"))).number())),
-                                             false);
+        const ExecOutcome moved =
+            conn->exec(QStringLiteral("update arhiva set lo_oid = %1 + 1 where oid = %2;")
+                           .arg(oid)
+                           .arg(qint64(w->ds()->get(Value(QStringLiteral("oid"))).number())),
+                       false);
         QVERIFY(!moved.ok && moved.sqlState == "42501");
         // A firm the user may not see: its attachment is not handed over.
-        QVERIFY(asOwner(QStringLiteral("update arhiva set klijent = '002' where lo_oid = %1").arg(oid)));
+        QVERIFY(asOwner(
+            QStringLiteral("update arhiva set klijent = '002' where lo_oid = %1").arg(oid)));
         QVERIFY(conn->exec(QStringLiteral("select logout();"), false).ok);
         QCOMPARE(zpv::test::logIn(*conn, QStringLiteral("KOMERC"), QStringLiteral("komerc")),
                  QString());

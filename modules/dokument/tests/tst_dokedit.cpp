@@ -45,7 +45,8 @@ QString stored(const QString &expression)
 // The item field of a line form: its code and the name shown after it.
 modina2::TSelSelect *itemField(modina2::TDialogEdit *dlg)
 {
-    return qobject_cast<modina2::TSelSelect *>(dlg->control(dlg->idByItem(Value(u"selArtikal"_qs))));
+    return qobject_cast<modina2::TSelSelect *>(
+        dlg->control(dlg->idByItem(Value(u"selArtikal"_qs))));
 }
 
 // Keys to the dialog's window, as a keyboard sends them to the field that has the focus.
@@ -169,8 +170,10 @@ void tst_DokEdit::enterHeader(TDokDokument *w, const QString &note)
 
 void tst_DokEdit::enterLine(TDokDokument *w, const QString &item, const QString &qty)
 {
-    answerDialog(m_modal, {{u"selArtikal"_qs, item}, {u"numKolicina"_qs, qty},
-                           {u"numCena"_qs, u"100"_qs}, {u"numProdajna"_qs, u"240"_qs}});
+    answerDialog(m_modal, {{u"selArtikal"_qs, item},
+                           {u"numKolicina"_qs, qty},
+                           {u"numCena"_qs, u"100"_qs},
+                           {u"numProdajna"_qs, u"240"_qs}});
     call(w, "BdyUnos");
 }
 
@@ -312,7 +315,9 @@ void tst_DokEdit::amountTooLargeSaysSo()
     m_modal.act([&](ModalRequest &r) {
         auto *dlg = editDialog(r);
         QVERIFY(dlg);
-        typeInto(dlg, {{u"selArtikal"_qs, u"000101"_qs}, {u"numKolicina"_qs, u"9999999999999"_qs}, {u"numCena"_qs, u"100"_qs}});
+        typeInto(dlg, {{u"selArtikal"_qs, u"000101"_qs},
+                       {u"numKolicina"_qs, u"9999999999999"_qs},
+                       {u"numCena"_qs, u"100"_qs}});
         // the statement's box, then the line form's
         m_modal.answer(1);
         m_modal.answer(1);
@@ -388,10 +393,13 @@ void tst_DokEdit::lineEntryAndCorrection()
     QCOMPARE(w->dokId(), kNewId);
     QCOMPARE(w->dsBdy()->rowCount(), 0);
     enterLine(w, u"000101"_qs, u"10"_qs);
-    answerDialog(m_modal,
-                 {{u"selArtikal"_qs, u"000201"_qs}, {u"numKolicina"_qs, u"3"_qs},
-                  {u"numCena"_qs, u"100"_qs}, {u"numProdajna"_qs, u"240"_qs}},
-                 true, [](modina2::TDialogEdit *dlg) { saveScreenshot(dlg, u"dokument_stavka_unos"_qs); });
+    answerDialog(
+        m_modal,
+        {{u"selArtikal"_qs, u"000201"_qs},
+         {u"numKolicina"_qs, u"3"_qs},
+         {u"numCena"_qs, u"100"_qs},
+         {u"numProdajna"_qs, u"240"_qs}},
+        true, [](modina2::TDialogEdit *dlg) { saveScreenshot(dlg, u"dokument_stavka_unos"_qs); });
     call(w, "BdyUnos");
     saveScreenshot(w, u"dokument_prijem_stavke"_qs);
     QVERIFY(w->changed());
@@ -416,9 +424,11 @@ void tst_DokEdit::lineEntryAndCorrection()
     w->dsBdy()->goTo(2);
     answerDialog(m_modal, {{u"numCena"_qs, u"120"_qs}, {u"numRabat"_qs, u"5"_qs}, {u"numProdajna"_qs, u"300"_qs}});
     call(w, "BdyIspr");
-    answerDialog(m_modal,
-                 {{u"selArtikal"_qs, u"000201"_qs}, {u"numKolicina"_qs, u"3"_qs}, {u"numCena"_qs, u"120"_qs},
-                  {u"numRabat"_qs, u"5"_qs}, {u"numProdajna"_qs, u"300"_qs}});
+    answerDialog(m_modal, {{u"selArtikal"_qs, u"000201"_qs},
+                           {u"numKolicina"_qs, u"3"_qs},
+                           {u"numCena"_qs, u"120"_qs},
+                           {u"numRabat"_qs, u"5"_qs},
+                           {u"numProdajna"_qs, u"300"_qs}});
     call(w, "BdyUnos");
     const QString derived = u"select ncena || '|' || rabizn || '|' || osnovica || '|' || porez || '|' || marizn "
                             "|| '|' || marprc || '|' || dcena from rpromet where kid='001' and dokid='%1' and dokstav=%2"_qs;
@@ -454,18 +464,23 @@ void tst_DokEdit::itemByTheCodeTheCatalogueShows()
     enterHeader(w, u"Kod artikla"_qs);
     QCOMPARE(w->dokId(), kNewId);
 
-    const QString said = onLineForm(w, "BdyUnos", m_modal, [&](modina2::TDialogEdit *dlg, modina2::TSelSelect *item) {
-        typeKeys(dlg, typed);
-        QTest::keyClick(dlg->windowHandle(), Qt::Key_Return);
-        QCOMPARE(item->codeEdit()->text().trimmed(), code);
-        QCOMPARE(item->label()->text(), code.isEmpty() ? QString() : u"<Jogurt 0,5 l>"_qs);
-        typeInto(dlg, {{u"numKolicina"_qs, u"2"_qs}, {u"numCena"_qs, u"80"_qs}, {u"numProdajna"_qs, u"120"_qs}});
-    });
-    const QString lines = u"select coalesce(string_agg(trim(sifra) || ':' || ulaz::numeric(10,3), ','), '') "
-                          "from rpromet where kid='001' and dokid='%1'"_qs.arg(kNewId);
+    const QString said = onLineForm(
+        w, "BdyUnos", m_modal, [&](modina2::TDialogEdit *dlg, modina2::TSelSelect *item) {
+            typeKeys(dlg, typed);
+            QTest::keyClick(dlg->windowHandle(), Qt::Key_Return);
+            QCOMPARE(item->codeEdit()->text().trimmed(), code);
+            QCOMPARE(item->label()->text(), code.isEmpty() ? QString() : u"<Jogurt 0,5 l>"_qs);
+            typeInto(dlg, {{u"numKolicina"_qs, u"2"_qs},
+                           {u"numCena"_qs, u"80"_qs},
+                           {u"numProdajna"_qs, u"120"_qs}});
+        });
+    const QString lines =
+        u"select coalesce(string_agg(trim(sifra) || ':' || ulaz::numeric(10,3), ','), '') "
+        "from rpromet where kid='001' and dokid='%1'"_qs.arg(kNewId);
     if (stored.isEmpty()) {
         QCOMPARE(scalar(lines), QString());
-        QVERIFY2(said.contains(u"Neuspešan unos stavke dokumenta."_qs) && said.contains(u"Artikal nije zadat."_qs),
+        QVERIFY2(said.contains(u"Neuspešan unos stavke dokumenta."_qs) &&
+                     said.contains(u"Artikal nije zadat."_qs),
                  qPrintable(said));
         return;
     }
@@ -495,18 +510,20 @@ void tst_DokEdit::itemCodeTypedOverWithoutSearch()
     QCOMPARE(scalar(lines), u"000006:2.000"_qs);
 
     w->dsBdy()->goTo(1);
-    const QString said = onLineForm(w, "BdyIspr", m_modal, [](modina2::TDialogEdit *dlg, modina2::TSelSelect *item) {
-        QCOMPARE(item->label()->text(), u"<Jogurt 0,5 l>"_qs);
-        QTest::keyClick(dlg->windowHandle(), Qt::Key_End);
-        QTest::keyClick(dlg->windowHandle(), Qt::Key_Backspace);
-        typeKeys(dlg, u"2"_qs);
-        QTest::keyClick(dlg->windowHandle(), Qt::Key_Tab);
-        QCOMPARE(item->codeEdit()->text().trimmed(), u"100002"_qs);
-        QCOMPARE(item->label()->text(), QString());
-        typeInto(dlg, {{u"numKolicina"_qs, u"5"_qs}});
-    });
+    const QString said =
+        onLineForm(w, "BdyIspr", m_modal, [](modina2::TDialogEdit *dlg, modina2::TSelSelect *item) {
+            QCOMPARE(item->label()->text(), u"<Jogurt 0,5 l>"_qs);
+            QTest::keyClick(dlg->windowHandle(), Qt::Key_End);
+            QTest::keyClick(dlg->windowHandle(), Qt::Key_Backspace);
+            typeKeys(dlg, u"2"_qs);
+            QTest::keyClick(dlg->windowHandle(), Qt::Key_Tab);
+            QCOMPARE(item->codeEdit()->text().trimmed(), u"100002"_qs);
+            QCOMPARE(item->label()->text(), QString());
+            typeInto(dlg, {{u"numKolicina"_qs, u"5"_qs}});
+        });
     QCOMPARE(scalar(lines), u"000006:2.000"_qs);
-    QVERIFY2(said.contains(u"Neuspešna ispravka stavke dokumenta."_qs) && said.contains(u"Artikal nije zadat."_qs),
+    QVERIFY2(said.contains(u"Neuspešna ispravka stavke dokumenta."_qs) &&
+                 said.contains(u"Artikal nije zadat."_qs),
              qPrintable(said));
 }
 
@@ -784,10 +801,17 @@ void tst_DokEdit::invoiceLinesTakeTheItemsTariff()
     const QString id = w->dokId();
     QCOMPARE(id, u"001200000005"_qs);
     // Yoghurt is in the reduced tariff, the juice in the general one; no tariff is typed.
-    answerDialog(m_modal, {{u"selArtikal"_qs, u"000006"_qs}, {u"numKolicina"_qs, u"5"_qs}, {u"numCena"_qs, u"180"_qs}},
-                 true, [](modina2::TDialogEdit *dlg) { QCOMPARE(fieldText(dlg, u"numTarifa"_qs), QString()); });
+    answerDialog(m_modal,
+                 {{u"selArtikal"_qs, u"000006"_qs},
+                  {u"numKolicina"_qs, u"5"_qs},
+                  {u"numCena"_qs, u"180"_qs}},
+                 true, [](modina2::TDialogEdit *dlg) {
+                     QCOMPARE(fieldText(dlg, u"numTarifa"_qs), QString());
+                 });
     call(w, "BdyUnos");
-    answerDialog(m_modal, {{u"selArtikal"_qs, u"000101"_qs}, {u"numKolicina"_qs, u"1"_qs}, {u"numCena"_qs, u"100"_qs}});
+    answerDialog(m_modal, {{u"selArtikal"_qs, u"000101"_qs},
+                           {u"numKolicina"_qs, u"1"_qs},
+                           {u"numCena"_qs, u"100"_qs}});
     call(w, "BdyUnos");
     const QString vatOfLines = u"select string_agg(dokstav || ':' || tarifa || ':' || trim_scale(stopa) || ':' || "
                                "round(izlaz*porez, 2), ',' order by dokstav) from rpromet where kid='001' and dokid='%1'"_qs
@@ -804,12 +828,14 @@ void tst_DokEdit::invoiceLinesTakeTheItemsTariff()
     // the server's words.
     BoxRecorder boxes;
     setModalService(&boxes);
-    answerDialog(boxes, {{u"selArtikal"_qs, u"999999"_qs}, {u"numKolicina"_qs, u"1"_qs}, {u"numCena"_qs, u"10"_qs}});
+    answerDialog(boxes, {{u"selArtikal"_qs, u"999999"_qs},
+                         {u"numKolicina"_qs, u"1"_qs},
+                         {u"numCena"_qs, u"10"_qs}});
     call(w, "BdyUnos");
     setModalService(&m_modal);
     QVERIFY(!boxes.boxes.isEmpty());
-    QVERIFY2(boxes.boxes.last().contains(u"Neuspešan unos stavke dokumenta."_qs)
-                 && boxes.boxes.last().contains(u"Artikal nije zadat."_qs),
+    QVERIFY2(boxes.boxes.last().contains(u"Neuspešan unos stavke dokumenta."_qs) &&
+                 boxes.boxes.last().contains(u"Artikal nije zadat."_qs),
              qPrintable(boxes.boxes.join(u'\n')));
     QCOMPARE(scalar(u"select count(*) from rpromet where kid='001' and dokid='%1'"_qs.arg(id)), u"2"_qs);
 
@@ -852,7 +878,9 @@ void tst_DokEdit::postedDocumentsLinesRefused()
     BoxRecorder boxes;
     setModalService(&boxes);
     if (method == u"BdyUnos")
-        answerDialog(boxes, {{u"selArtikal"_qs, u"000006"_qs}, {u"numKolicina"_qs, u"1"_qs}, {u"numCena"_qs, u"10"_qs}});
+        answerDialog(boxes, {{u"selArtikal"_qs, u"000006"_qs},
+                             {u"numKolicina"_qs, u"1"_qs},
+                             {u"numCena"_qs, u"10"_qs}});
     else if (method == u"BdyIspr")
         answerDialog(boxes, {{u"numKolicina"_qs, u"1"_qs}});
     else

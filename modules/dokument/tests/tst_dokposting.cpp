@@ -190,13 +190,19 @@ void tst_DokPosting::goodsReceiptAsUser()
     call(w, "HdrUnos");
     const QString id = w->dokId();
     QCOMPARE(id, u"001100000004"_qs);
-    answerDialog(m_modal, {{u"selArtikal"_qs, u"000105"_qs}, {u"numKolicina"_qs, u"10"_qs},
-                           {u"numCena"_qs, u"100"_qs}, {u"numProdajna"_qs, u"180"_qs}});
+    answerDialog(m_modal, {{u"selArtikal"_qs, u"000105"_qs},
+                           {u"numKolicina"_qs, u"10"_qs},
+                           {u"numCena"_qs, u"100"_qs},
+                           {u"numProdajna"_qs, u"180"_qs}});
     call(w, "BdyUnos");
     answerDialog(m_modal,
-                 {{u"selArtikal"_qs, u"000006"_qs}, {u"numKolicina"_qs, u"5"_qs},
-                  {u"numCena"_qs, u"40"_qs}, {u"numProdajna"_qs, u"55"_qs}},
-                 true, [w](modina2::TDialogEdit *dlg) { saveOverWindow(w, dlg, u"prijem_robe_unos_stavke"_qs); });
+                 {{u"selArtikal"_qs, u"000006"_qs},
+                  {u"numKolicina"_qs, u"5"_qs},
+                  {u"numCena"_qs, u"40"_qs},
+                  {u"numProdajna"_qs, u"55"_qs}},
+                 true, [w](modina2::TDialogEdit *dlg) {
+                     saveOverWindow(w, dlg, u"prijem_robe_unos_stavke"_qs);
+                 });
     call(w, "BdyUnos");
     // The first line corrected: 12 pieces.
     w->dsBdy()->goTo(1);
@@ -264,7 +270,8 @@ void tst_DokPosting::goodsReceiptAsUser()
 // rule, its base and VAT at the line's rate taken out again.
 void tst_DokPosting::advanceCorrectionKeepsItsSign()
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         QString veza;
         QString entered, kept, corrected;
@@ -272,24 +279,27 @@ void tst_DokPosting::advanceCorrectionKeepsItsSign()
     const Case cases[] = {
         {"advance invoice", QString(), u"1200.00|1000.00|200.00"_qs, u"1200.00|1000.00|200.00"_qs,
          u"1500.00|1250.00|250.00"_qs},
-        {"deduction", u"001200000004"_qs, u"-1200.00|-1000.00|-200.00"_qs, u"-1200.00|-1000.00|-200.00"_qs,
-         u"-1500.00|-1250.00|-250.00"_qs},
+        {"deduction", u"001200000004"_qs, u"-1200.00|-1000.00|-200.00"_qs,
+         u"-1200.00|-1000.00|-200.00"_qs, u"-1500.00|-1250.00|-250.00"_qs},
     };
     for (const Case &c : cases) {
         TDokDokument *w = open(kAdvances);
         QVERIFY(w);
-        answerDialog(m_modal, {{u"strPartner"_qs, u"00012"_qs}, {u"strVeza"_qs, c.veza},
+        answerDialog(m_modal, {{u"strPartner"_qs, u"00012"_qs},
+                               {u"strVeza"_qs, c.veza},
                                {u"strNapomena"_qs, u"Avans za april"_qs}});
         call(w, "HdrUnos");
         const QString id = w->dokId();
         QCOMPARE(id.left(6), u"000226"_qs);
-        QCOMPARE(scalar(u"select btrim(lnk_dokid) from dokument where dokid='%1'"_qs.arg(id)), c.veza);
+        QCOMPARE(scalar(u"select btrim(lnk_dokid) from dokument where dokid='%1'"_qs.arg(id)),
+                 c.veza);
         answerDialog(m_modal, {{u"selKonto"_qs, u"43000"_qs},
                                {u"strNapomena"_qs, u"Avans"_qs},
                                {u"numTarifa"_qs, u"1"_qs},
                                {u"numIznos"_qs, u"1200"_qs}});
         call(w, "BdyUnos");
-        const QString line = u"select concat_ws('|', dug, osnovica, pdv) from fpromet where dokid='%1'"_qs.arg(id);
+        const QString line =
+            u"select concat_ws('|', dug, osnovica, pdv) from fpromet where dokid='%1'"_qs.arg(id);
         QVERIFY2(scalar(line) == c.entered, c.name);
         w->dsBdy()->goTo(1);
         // left as shown: the same amount

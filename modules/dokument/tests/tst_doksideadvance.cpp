@@ -379,15 +379,21 @@ void tst_DokSideAdvance::advancesOfTwoYearsWithOneId()
 // 120, 2) = 10.00, and 60.00 is left.
 void tst_DokSideAdvance::postedAdvanceTakenUp()
 {
-    const QString a = scalar(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, rac_broj, "
-                             "rac_datum, oj) values ('001', '000', '226', '0', '', '', 'P', '00012', '2025-03-01', 'AV-30/25', "
+    const QString a = scalar(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, "
+                             u"sifra, datum, rac_broj, "
+                             "rac_datum, oj) values ('001', '000', '226', '0', '', '', 'P', "
+                             "'00012', '2025-03-01', 'AV-30/25', "
                              "'2025-03-01', '000') returning dokid"_qs);
     QVERIFY(!a.isEmpty());
-    QVERIFY(exec(u"insert into fpromet (kid, dokid, dokstav, konto, tarifa, stopa, osnovica, pdv, priznat, dug) values "
+    QVERIFY(exec(u"insert into fpromet (kid, dokid, dokstav, konto, tarifa, stopa, osnovica, pdv, "
+                 u"priznat, dug) values "
                  "('001', '%1', 1, '43000', 1, 20, 100, 20, 20, 120); "
                  "update dokument set stt = 'N' where kid = '001' and dokid = '%1'"_qs.arg(a)));
-    QCOMPARE(rows(u"select tarifa, izn_av, osn_av, pdv_av, rac_broj from avans where vrsta='R' and dokid='%1'"_qs.arg(a)),
-             u"(1,120.00,100.00,20.00,AV-30/25)"_qs);
+    QCOMPARE(
+        rows(
+            u"select tarifa, izn_av, osn_av, pdv_av, rac_broj from avans where vrsta='R' and dokid='%1'"_qs
+                .arg(a)),
+        u"(1,120.00,100.00,20.00,AV-30/25)"_qs);
 
     TDokDokument *w = openDocument(u"200"_qs, u"2"_qs, u"001"_qs, kInvoice);
     answerAdvances([this, a](TDokAvans *dlg) {
@@ -397,14 +403,20 @@ void tst_DokSideAdvance::postedAdvanceTakenUp()
     });
     call(w, "Avansi");
     QCOMPARE(m_modal.seen().last().text, u"Izmena avansa uspešno izvedena."_qs);
-    QCOMPARE(rows(u"select tarifa, izn_ko from avans where vrsta='I' and dokid='%1'"_qs.arg(a)), u"(1,60.00)"_qs);
-    const QString odbitak = scalar(u"select dokid from dokument where vd='226' and lnk_dokid='001200000004'"_qs);
-    QVERIFY(exec(u"update dokument set stt = 'N' where kid = '001' and dokid = '%1'"_qs.arg(odbitak)));
+    QCOMPARE(rows(u"select tarifa, izn_ko from avans where vrsta='I' and dokid='%1'"_qs.arg(a)),
+             u"(1,60.00)"_qs);
+    const QString odbitak =
+        scalar(u"select dokid from dokument where vd='226' and lnk_dokid='001200000004'"_qs);
+    QVERIFY(
+        exec(u"update dokument set stt = 'N' where kid = '001' and dokid = '%1'"_qs.arg(odbitak)));
     QCOMPARE(rows(u"select tarifa, osnovica, porez from pdvnalog where dokid='%1'"_qs.arg(odbitak)),
              u"(1,-50.00,-10.00)"_qs);
     // the deduction is not an advance of its own: the book holds the advance and its use
-    QCOMPARE(scalar(u"select count(*) from avans where vrsta='R' and dokid='%1'"_qs.arg(odbitak)), u"0"_qs);
-    QCOMPARE(scalar(u"select (sum(izn_av) - sum(izn_ko))::text from avans where dokid='%1'"_qs.arg(a)), u"60.00"_qs);
+    QCOMPARE(scalar(u"select count(*) from avans where vrsta='R' and dokid='%1'"_qs.arg(odbitak)),
+             u"0"_qs);
+    QCOMPARE(
+        scalar(u"select (sum(izn_av) - sum(izn_ko))::text from avans where dokid='%1'"_qs.arg(a)),
+        u"60.00"_qs);
 
     // taken back, the advance deleted: nothing of it is left in the book
     answerAdvances([this, a](TDokAvans *dlg) { typeAmount(dlg, a, u"0"_qs); });

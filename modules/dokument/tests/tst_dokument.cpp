@@ -555,8 +555,10 @@ void tst_Dokument::statusStepWhileOpenCountsWhenLeaving()
     m_modal.answer(1);
     call(w, "Stt");
     QCOMPARE(scalar(u"select stt from dokument where kid='001' and dokid='%1'"_qs.arg(id)), u"N"_qs);
-    answerDialog(m_modal, {{u"selArtikal"_qs, u"000006"_qs}, {u"numKolicina"_qs, u"4"_qs},
-                           {u"numCena"_qs, u"50"_qs}, {u"numProdajna"_qs, u"80"_qs}});
+    answerDialog(m_modal, {{u"selArtikal"_qs, u"000006"_qs},
+                           {u"numKolicina"_qs, u"4"_qs},
+                           {u"numCena"_qs, u"50"_qs},
+                           {u"numProdajna"_qs, u"80"_qs}});
     call(w, "BdyUnos");
     QVERIFY(w->changed());
     // Left for the whole list again: posted as it now stands, both lines in.

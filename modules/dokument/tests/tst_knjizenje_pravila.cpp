@@ -394,12 +394,15 @@ void tst_KnjizenjePravila::reversedPairStaysPosted()
 // = 4.55, base 45.45.
 void tst_KnjizenjePravila::advanceBookFromPosting()
 {
-    const QString book = u"select coalesce(string_agg(concat_ws(':', tip, partner, tarifa, izn_av, osn_av, pdv_av, "
-                         "to_char(rac_datum, 'YYYY-MM-DD')), ',' order by tarifa), '') from avans "
-                         "where klijent='001' and vrsta='R' and dokid='%1'"_qs;
-    const QString a = header(u"000"_qs, u"226"_qs, u"0"_qs, u"P"_qs, u"00012"_qs, u"2025-06-10"_qs, u"2025-06-10"_qs);
+    const QString book =
+        u"select coalesce(string_agg(concat_ws(':', tip, partner, tarifa, izn_av, osn_av, pdv_av, "
+        "to_char(rac_datum, 'YYYY-MM-DD')), ',' order by tarifa), '') from avans "
+        "where klijent='001' and vrsta='R' and dokid='%1'"_qs;
+    const QString a = header(u"000"_qs, u"226"_qs, u"0"_qs, u"P"_qs, u"00012"_qs, u"2025-06-10"_qs,
+                             u"2025-06-10"_qs);
     QVERIFY(!a.isEmpty());
-    QVERIFY(exec(u"insert into fpromet (kid, dokid, dokstav, konto, tarifa, stopa, osnovica, pdv, priznat, dug) values "
+    QVERIFY(exec(u"insert into fpromet (kid, dokid, dokstav, konto, tarifa, stopa, osnovica, pdv, "
+                 u"priznat, dug) values "
                  "('001', '%1', 1, '43000', 1, 20, 83.33, 16.66, 16.66, 99.99), "
                  "('001', '%1', 2, '43000', 1, 20, 83.33, 16.66, 16.66, 99.99), "
                  "('001', '%1', 3, '43000', 2, 10, 45.45, 4.55, 4.55, 50.00)"_qs.arg(a)));
@@ -409,13 +412,17 @@ void tst_KnjizenjePravila::advanceBookFromPosting()
              u"I:00012:1:199.98:166.65:33.33:2025-06-10,I:00012:2:50.00:45.45:4.55:2025-06-10"_qs);
     // Beta owes the whole (its payment closes it); the advance account takes the base, the
     // output VAT each tariff's.
-    QCOMPARE(ledger(a), u"43000:::0.00:212.10,47000:F:1:0.00:33.33,47000:F:2:0.00:4.55,20400:P:00012:249.98:0.00"_qs);
+    QCOMPARE(
+        ledger(a),
+        u"43000:::0.00:212.10,47000:F:1:0.00:33.33,47000:F:2:0.00:4.55,20400:P:00012:249.98:0.00"_qs);
     QCOMPARE(vatRows(a), u"1:166.65:33.33:33.33:2025-06-10,2:45.45:4.55:4.55:2025-06-10"_qs);
 
     // A line changed and posted again by the mass path: the rows are replaced, 55.00 at 10 %
     // is VAT 5.00 and base 50.00.
-    QVERIFY(exec(u"update fpromet set dug = 55 where kid='001' and dokid='%1' and dokstav = 3"_qs.arg(a)));
-    QCOMPARE(scalar(u"select count(*) from kontiranje_vise('001', array['%1'])"_qs.arg(a)), u"1"_qs);
+    QVERIFY(exec(
+        u"update fpromet set dug = 55 where kid='001' and dokid='%1' and dokstav = 3"_qs.arg(a)));
+    QCOMPARE(scalar(u"select count(*) from kontiranje_vise('001', array['%1'])"_qs.arg(a)),
+             u"1"_qs);
     QCOMPARE(scalar(book.arg(a)),
              u"I:00012:1:199.98:166.65:33.33:2025-06-10,I:00012:2:55.00:50.00:5.00:2025-06-10"_qs);
 
@@ -423,39 +430,59 @@ void tst_KnjizenjePravila::advanceBookFromPosting()
     // 10 %, on a deduction document attached to the invoice with the amounts negated. Its VAT
     // gives back round(100 x 20 / 120, 2) = 16.67 and round(25 x 10 / 110, 2) = 2.27; it adds
     // nothing to the book, whose remainder is 254.98 - 125.00 = 129.98.
-    const QString b = header(u"000"_qs, u"226"_qs, u"0"_qs, u"P"_qs, u"00012"_qs, u"2025-06-20"_qs, u"2025-06-20"_qs);
-    QVERIFY(exec(u"update dokument set lnk_dokid = '001200000004' where kid='001' and dokid='%1'; "
-                 "insert into fpromet (kid, dokid, dokstav, konto, entitet, sifra, tarifa, stopa, osnovica, pdv, priznat, dug) values "
-                 "('001', '%1', 1, null, 'F', '1', 1, 20, -100*100/120.0, -100*20/120.0, -100*20/120.0, -100), "
-                 "('001', '%1', 2, null, 'F', '2', 2, 10, -25*100/110.0, -25*10/110.0, -25*10/110.0, -25); "
-                 "insert into avans (klijent, partner, tip, vrsta, godina, dokid, tarifa, lnk_godina, lnk_dokid, lnk_avans, "
-                 "rac_broj, rac_datum, izn_ko) values "
-                 "('001', '00012', 'I', 'I', '2025', '%2', 1, '2025', '001200000004', '%1', '000004', '2025-03-20', 100), "
-                 "('001', '00012', 'I', 'I', '2025', '%2', 2, '2025', '001200000004', '%1', '000004', '2025-03-20', 25)"_qs
-                     .arg(b, a)));
+    const QString b = header(u"000"_qs, u"226"_qs, u"0"_qs, u"P"_qs, u"00012"_qs, u"2025-06-20"_qs,
+                             u"2025-06-20"_qs);
+    QVERIFY(exec(
+        u"update dokument set lnk_dokid = '001200000004' where kid='001' and dokid='%1'; "
+        "insert into fpromet (kid, dokid, dokstav, konto, entitet, sifra, tarifa, stopa, osnovica, "
+        "pdv, priznat, dug) values "
+        "('001', '%1', 1, null, 'F', '1', 1, 20, -100*100/120.0, -100*20/120.0, -100*20/120.0, "
+        "-100), "
+        "('001', '%1', 2, null, 'F', '2', 2, 10, -25*100/110.0, -25*10/110.0, -25*10/110.0, -25); "
+        "insert into avans (klijent, partner, tip, vrsta, godina, dokid, tarifa, lnk_godina, "
+        "lnk_dokid, lnk_avans, "
+        "rac_broj, rac_datum, izn_ko) values "
+        "('001', '00012', 'I', 'I', '2025', '%2', 1, '2025', '001200000004', '%1', '000004', "
+        "'2025-03-20', 100), "
+        "('001', '00012', 'I', 'I', '2025', '%2', 2, '2025', '001200000004', '%1', '000004', '2025-03-20', 25)"_qs
+            .arg(b, a)));
     QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(b)), QString());
     QCOMPARE(scalar(book.arg(b)), QString());
-    QCOMPARE(scalar(u"select sum(izn_av) - sum(izn_ko) from avans where klijent='001' and dokid='%1'"_qs.arg(a)),
-             u"129.98"_qs);
+    QCOMPARE(
+        scalar(u"select sum(izn_av) - sum(izn_ko) from avans where klijent='001' and dokid='%1'"_qs
+                   .arg(a)),
+        u"129.98"_qs);
     QCOMPARE(vatRows(b), u"1:-83.33:-16.67:-16.67:2025-06-20,2:-22.73:-2.27:-2.27:2025-06-20"_qs);
-    QCOMPARE(ledger(b), u"43000:::0.00:-106.06,47000:F:1:0.00:-16.67,47000:F:2:0.00:-2.27,20400:P:00012:-125.00:0.00"_qs);
+    QCOMPARE(
+        ledger(b),
+        u"43000:::0.00:-106.06,47000:F:1:0.00:-16.67,47000:F:2:0.00:-2.27,20400:P:00012:-125.00:0.00"_qs);
     // Left on the VAT per tariff: 33.33 - 16.67 = 16.66 and 5.00 - 2.27 = 2.73.
-    QCOMPARE(scalar(u"select string_agg(concat_ws(':', tarifa, s), ',' order by tarifa) from (select tarifa, sum(porez) as s "
-                    "from pdvnalog where kid='001' and dokid in ('%1', '%2') group by tarifa) x"_qs.arg(a, b)),
-             u"1:16.66,2:2.73"_qs);
+    QCOMPARE(
+        scalar(u"select string_agg(concat_ws(':', tarifa, s), ',' order by tarifa) from (select "
+               u"tarifa, sum(porez) as s "
+               "from pdvnalog where kid='001' and dokid in ('%1', '%2') group by tarifa) x"_qs.arg(
+                   a, b)),
+        u"1:16.66,2:2.73"_qs);
 
     // Posted while the invoice still takes 125.00 of it, the advance cannot be reversed: the
     // book would hold more taken up than advanced.
     QCOMPARE(scalar(u"select pg_temp.korak('%1', 'K')"_qs.arg(a)), QString());
-    QVERIFY(exec(u"create or replace function pg_temp.pokusaj(q text) returns text language plpgsql as $$ "
-                 "begin execute q; return ''; exception when others then return sqlerrm; end $$"_qs));
-    QCOMPARE(scalar(u"select pg_temp.pokusaj($q$select dokument_storno('001', '%1', NULL)$q$)"_qs.arg(a)),
-             u"Avansni račun %1-%2-%3 je iskorišćen u dokumentu 2025/001-200-000004: prvo uklonite avans iz tog dokumenta."_qs
-                 .arg(a.left(3), a.mid(3, 3), a.mid(6)));
-    QCOMPARE(scalar(u"select storniran::text from dokument where kid='001' and dokid='%1'"_qs.arg(a)), u"false"_qs);
+    QVERIFY(exec(
+        u"create or replace function pg_temp.pokusaj(q text) returns text language plpgsql as $$ "
+        "begin execute q; return ''; exception when others then return sqlerrm; end $$"_qs));
+    QCOMPARE(
+        scalar(
+            u"select pg_temp.pokusaj($q$select dokument_storno('001', '%1', NULL)$q$)"_qs.arg(a)),
+        u"Avansni račun %1-%2-%3 je iskorišćen u dokumentu 2025/001-200-000004: prvo uklonite avans iz tog dokumenta."_qs
+            .arg(a.left(3), a.mid(3, 3), a.mid(6)));
+    QCOMPARE(
+        scalar(u"select storniran::text from dokument where kid='001' and dokid='%1'"_qs.arg(a)),
+        u"false"_qs);
 
     // The take-up undone and the advance reversed: the reversal nets into the advance's rows.
-    QVERIFY(exec(u"delete from avans where lnk_avans='%1'; delete from dokument where kid='001' and dokid='%1'"_qs.arg(b)));
+    QVERIFY(exec(
+        u"delete from avans where lnk_avans='%1'; delete from dokument where kid='001' and dokid='%1'"_qs
+            .arg(b)));
     const QString s = scalar(u"select dokument_storno('001', '%1', NULL)"_qs.arg(a));
     QVERIFY(!s.isEmpty());
     QCOMPARE(scalar(book.arg(a)),
@@ -463,8 +490,10 @@ void tst_KnjizenjePravila::advanceBookFromPosting()
     QCOMPARE(scalar(book.arg(s)), QString());
 
     // Moved back to entry it has none; posted again, deleted, none.
-    const QString c = header(u"000"_qs, u"226"_qs, u"0"_qs, u"P"_qs, u"00012"_qs, u"2025-07-01"_qs, QString());
-    QVERIFY(exec(u"insert into fpromet (kid, dokid, dokstav, konto, tarifa, stopa, osnovica, pdv, priznat, dug) values "
+    const QString c =
+        header(u"000"_qs, u"226"_qs, u"0"_qs, u"P"_qs, u"00012"_qs, u"2025-07-01"_qs, QString());
+    QVERIFY(exec(u"insert into fpromet (kid, dokid, dokstav, konto, tarifa, stopa, osnovica, pdv, "
+                 u"priznat, dug) values "
                  "('001', '%1', 1, '43000', 1, 20, 100, 20, 20, 120)"_qs.arg(c)));
     QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(c)), QString());
     QCOMPARE(scalar(book.arg(c)), u"I:00012:1:120.00:100.00:20.00:2025-07-01"_qs);

@@ -284,7 +284,8 @@ QString brokenInvariants(bool readers = true)
 // is (the longer names first, so $KONTO does not eat $KONTOOD).
 QString filled(QString sql, QList<std::pair<QString, QString>> values)
 {
-    std::sort(values.begin(), values.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    std::sort(values.begin(), values.end(),
+              [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
     for (const auto &[name, value] : values)
         sql.replace(name, value);
     sql = sql.trimmed();
@@ -305,73 +306,107 @@ QString lit(const QString &text)
 QString readersDiffer()
 {
     QStringList broken;
-    const QString kupci = scalar(u"select konto from ktomodel where entitet='P' and tip='I' and zona='0' and vrsta='R'"_qs);
-    const QString dobavljaci = scalar(u"select konto from ktomodel where entitet='P' and tip='U' and zona='0' and vrsta='R'"_qs);
-    const QString ledger = u"select coalesce(string_agg(konto || ':' || dug || ':' || pot, ',' order by konto), '') from "
-                           "(select konto, sum(dug) dug, sum(pot) pot from gknjiga where kid='001' group by konto) x"_qs;
+    const QString kupci = scalar(
+        u"select konto from ktomodel where entitet='P' and tip='I' and zona='0' and vrsta='R'"_qs);
+    const QString dobavljaci = scalar(
+        u"select konto from ktomodel where entitet='P' and tip='U' and zona='0' and vrsta='R'"_qs);
+    const QString ledger =
+        u"select coalesce(string_agg(konto || ':' || dug || ':' || pot, ',' order by konto), '') "
+        u"from "
+        "(select konto, sum(dug) dug, sum(pot) pot from gknjiga where kid='001' group by konto) x"_qs;
     const QString all = scalar(ledger);
     for (const QString &column : {u"datum"_qs, u"rac_datum"_qs, u"rac_valuta"_qs}) {
-        const QString od = scalar(u"select min(%1)::text from gknjiga where kid='001'"_qs.arg(column));
-        const QString d0 = scalar(u"select max(%1)::text from gknjiga where kid='001'"_qs.arg(column));
-        const QList<std::pair<QString, QString>> period = {
-            {u"$KLIJENT"_qs, u"'001'"_qs}, {u"$OJ"_qs, u"'***'"_qs}, {u"@POLJE"_qs, column},
-            {u"$DATUMOD"_qs, lit(od)}, {u"$DATUMDO"_qs, lit(d0)}};
+        const QString od =
+            scalar(u"select min(%1)::text from gknjiga where kid='001'"_qs.arg(column));
+        const QString d0 =
+            scalar(u"select max(%1)::text from gknjiga where kid='001'"_qs.arg(column));
+        const QList<std::pair<QString, QString>> period = {{u"$KLIJENT"_qs, u"'001'"_qs},
+                                                           {u"$OJ"_qs, u"'***'"_qs},
+                                                           {u"@POLJE"_qs, column},
+                                                           {u"$DATUMOD"_qs, lit(od)},
+                                                           {u"$DATUMDO"_qs, lit(d0)}};
         auto byAccount = period;
         byAccount << std::pair{u"$KONTOOD"_qs, lit(glavna::lowerAccountBound(QString()))}
                   << std::pair{u"$KONTODO"_qs, lit(glavna::upperAccountBound(QString()))};
-        const QString shown = scalar(u"select coalesce(string_agg(konto || ':' || dug || ':' || pot, ',' order by konto), '') "
-                                     "from ("_qs + filled(glavna::balancesQuery(), byAccount) + u") x"_qs);
+        const QString shown = scalar(u"select coalesce(string_agg(konto || ':' || dug || ':' || "
+                                     u"pot, ',' order by konto), '') "
+                                     "from ("_qs +
+                                     filled(glavna::balancesQuery(), byAccount) + u") x"_qs);
         if (shown != all)
             broken << u"inquiry by account (%1): %2 <> %3"_qs.arg(column, shown, all);
-        const QStringList accounts = scalar(u"select string_agg(distinct konto, ',') from gknjiga where kid='001' "
-                                            "and entitet is not null"_qs).split(u',', Qt::SkipEmptyParts);
+        const QStringList accounts =
+            scalar(u"select string_agg(distinct konto, ',') from gknjiga where kid='001' "
+                   "and entitet is not null"_qs)
+                .split(u',', Qt::SkipEmptyParts);
         for (const QString &konto : accounts) {
             auto one = period;
             one << std::pair{u"$KONTO"_qs, lit(konto)} << std::pair{u"$ENTITET"_qs, u"'*'"_qs}
                 << std::pair{u"$BUFFER"_qs, u"''"_qs} << std::pair{u"@BUFFER"_qs, QString()};
-            const QString rows = scalar(u"select coalesce(string_agg(concat_ws(':', e, btrim(sifra), dug, pot), ',' order by e, sifra), '') "
-                                        "from ("_qs + filled(glavna::analyticsQuery(), one) + u") x"_qs);
-            const QString held = scalar(u"select coalesce(string_agg(concat_ws(':', entitet, btrim(sifra), dug, pot), ',' "
-                                        "order by entitet, sifra), '') from (select entitet, sifra, sum(dug) dug, sum(pot) pot "
-                                        "from gknjiga where kid='001' and konto=%1 group by entitet, sifra) x"_qs.arg(lit(konto)));
+            const QString rows = scalar(u"select coalesce(string_agg(concat_ws(':', e, "
+                                        u"btrim(sifra), dug, pot), ',' order by e, sifra), '') "
+                                        "from ("_qs +
+                                        filled(glavna::analyticsQuery(), one) + u") x"_qs);
+            const QString held = scalar(
+                u"select coalesce(string_agg(concat_ws(':', entitet, btrim(sifra), dug, pot), ',' "
+                "order by entitet, sifra), '') from (select entitet, sifra, sum(dug) dug, sum(pot) "
+                "pot "
+                "from gknjiga where kid='001' and konto=%1 group by entitet, sifra) x"_qs.arg(
+                    lit(konto)));
             if (rows != held)
                 broken << u"analytics of %1 (%2): %3 <> %4"_qs.arg(konto, column, rows, held);
         }
     }
     // a day past every due date: everything is due, and nothing is left out
-    const QString dan = scalar(u"select greatest(max(rac_valuta), max(rac_datum), max(datum))::text from gknjiga where kid='001'"_qs);
+    const QString dan = scalar(
+        u"select greatest(max(rac_valuta), max(rac_datum), max(datum))::text from gknjiga where kid='001'"_qs);
     if (!dan.isEmpty()) {
-        const QList<std::pair<QString, QString>> p = {{u"$KLIJENT"_qs, u"'001'"_qs}, {u"$KUPCI"_qs, lit(kupci)},
-                                                      {u"$DOBAVLJACI"_qs, lit(dobavljaci)}, {u"$DATUM"_qs, lit(dan)}};
-        const QString report = u"select concat_ws('|', round(coalesce(sum(priliv) filter (where id = 21), 0), 2), "
-                               "round(coalesce(sum(priliv) filter (where id = 22), 0), 2), round(coalesce(sum(priliv) filter (where id in (11, 23)), 0), 2), "
-                               "round(coalesce(sum(odliv) filter (where id in (11, 23)), 0), 2), round(coalesce(sum(odliv) filter (where id in (12, 24)), 0), 2)) "
-                               "from (("_qs + filled(glavna::liquidityBeforeQuery(), p) + u") union all ("_qs
-                               + filled(glavna::liquidityDayQuery(), p) + u")) x"_qs;
-        const QString accounts = u"select concat_ws('|', round(coalesce(sum(dug - pot) filter (where konto = '24100'), 0), 2), "
-                                 "round(coalesce(sum(dug - pot) filter (where konto = '24300'), 0), 2), "
-                                 "round(coalesce(sum(dug - pot) filter (where konto = %1), 0), 2), "
-                                 "round(coalesce(sum(pot - dug) filter (where konto = %2), 0), 2), "
-                                 "round(coalesce(sum(pot - dug) filter (where konto like '4%' and konto <> %2), 0), 2)) "
-                                 "from gknjiga where kid='001'"_qs.arg(lit(kupci), lit(dobavljaci));
+        const QList<std::pair<QString, QString>> p = {{u"$KLIJENT"_qs, u"'001'"_qs},
+                                                      {u"$KUPCI"_qs, lit(kupci)},
+                                                      {u"$DOBAVLJACI"_qs, lit(dobavljaci)},
+                                                      {u"$DATUM"_qs, lit(dan)}};
+        const QString report =
+            u"select concat_ws('|', round(coalesce(sum(priliv) filter (where id = 21), 0), 2), "
+            "round(coalesce(sum(priliv) filter (where id = 22), 0), 2), round(coalesce(sum(priliv) "
+            "filter (where id in (11, 23)), 0), 2), "
+            "round(coalesce(sum(odliv) filter (where id in (11, 23)), 0), 2), "
+            "round(coalesce(sum(odliv) filter (where id in (12, 24)), 0), 2)) "
+            "from (("_qs +
+            filled(glavna::liquidityBeforeQuery(), p) + u") union all ("_qs +
+            filled(glavna::liquidityDayQuery(), p) + u")) x"_qs;
+        const QString accounts =
+            u"select concat_ws('|', round(coalesce(sum(dug - pot) filter (where konto = '24100'), "
+            u"0), 2), "
+            "round(coalesce(sum(dug - pot) filter (where konto = '24300'), 0), 2), "
+            "round(coalesce(sum(dug - pot) filter (where konto = %1), 0), 2), "
+            "round(coalesce(sum(pot - dug) filter (where konto = %2), 0), 2), "
+            "round(coalesce(sum(pot - dug) filter (where konto like '4%' and konto <> %2), 0), 2)) "
+            "from gknjiga where kid='001'"_qs.arg(lit(kupci), lit(dobavljaci));
         const QString shown = scalar(report), held = scalar(accounts);
         if (shown != held)
-            broken << u"liquidity on %1 (bank|cash|customers|suppliers|other): %2 <> %3"_qs.arg(dan, shown, held);
+            broken << u"liquidity on %1 (bank|cash|customers|suppliers|other): %2 <> %3"_qs.arg(
+                dan, shown, held);
         for (const bool customers : {true, false}) {
             const QString konto = customers ? kupci : dobavljaci;
             const QString side = customers ? u"dug - pot"_qs : u"pot - dug"_qs;
-            const QString sql = filled(glavna::agingQuery(customers),
-                                       {{u"$KLIJENT"_qs, u"'001'"_qs}, {u"$KONTO"_qs, lit(konto)},
-                                        {u"$ENTITET"_qs, u"'P'"_qs}, {u"$DATUM"_qs, lit(dan)}});
+            const QString sql =
+                filled(glavna::agingQuery(customers), {{u"$KLIJENT"_qs, u"'001'"_qs},
+                                                       {u"$KONTO"_qs, lit(konto)},
+                                                       {u"$ENTITET"_qs, u"'P'"_qs},
+                                                       {u"$DATUM"_qs, lit(dan)}});
             // each row: what is due and not yet due make its balance, the ages what is due
-            const QString rows = scalar(u"select coalesce(string_agg(btrim(kod) || ':' || ukupno, ',' order by kod), '') "
-                                        "from ("_qs + sql + u") x"_qs);
-            const QString split = scalar(u"select string_agg(btrim(kod), ',') from ("_qs + sql
-                                         + u") x where nedospelo + dospelo <> ukupno or do30 + do90 + preko90 <> dospelo "
-                                           "or nedospelo <> 0"_qs);
-            const QString held = scalar(u"select coalesce(string_agg(btrim(sifra) || ':' || s, ',' order by sifra), '') from "
-                                        "(select sifra, sum(%1) s from gknjiga where kid='001' and konto=%2 group by sifra "
-                                        "having sum(%1) > 0) x"_qs.arg(side, lit(konto)));
+            const QString rows = scalar(
+                u"select coalesce(string_agg(btrim(kod) || ':' || ukupno, ',' order by kod), '') "
+                "from ("_qs +
+                sql + u") x"_qs);
+            const QString split = scalar(
+                u"select string_agg(btrim(kod), ',') from ("_qs + sql +
+                u") x where nedospelo + dospelo <> ukupno or do30 + do90 + preko90 <> dospelo "
+                "or nedospelo <> 0"_qs);
+            const QString held = scalar(
+                u"select coalesce(string_agg(btrim(sifra) || ':' || s, ',' order by sifra), '') "
+                u"from "
+                "(select sifra, sum(%1) s from gknjiga where kid='001' and konto=%2 group by sifra "
+                "having sum(%1) > 0) x"_qs.arg(side, lit(konto)));
             if (rows != held)
                 broken << u"aging of %1: %2 <> %3"_qs.arg(konto, rows, held);
             if (!split.isEmpty())
@@ -379,24 +414,32 @@ QString readersDiffer()
         }
     }
     // the shop's takings are its cash debits, its balance the retail stock account
-    const QString kepu = scalar(u"select concat_ws('|', round(coalesce(sum(uplata), 0), 2), round(coalesce(sum(zaduzenje - razduzenje), 0), 2)) "
+    const QString kepu = scalar(u"select concat_ws('|', round(coalesce(sum(uplata), 0), 2), "
+                                u"round(coalesce(sum(zaduzenje - razduzenje), 0), 2)) "
                                 "from kepu where kid='001' and objekat='072'"_qs);
-    const QString cash = scalar(u"select concat_ws('|', round(coalesce(sum(g.dug - g.pot) filter (where g.konto = '24300'), 0), 2), "
-                                "round(coalesce(sum(g.dug - g.pot) filter (where g.konto = '13410'), 0), 2)) from gknjiga g "
-                                "join dokument d on d.kid = g.kid and d.dokid = g.dokid where g.kid='001' "
-                                "and (g.konto = '13410' or d.objekat = '072')"_qs);
+    const QString cash =
+        scalar(u"select concat_ws('|', round(coalesce(sum(g.dug - g.pot) filter (where g.konto = "
+               u"'24300'), 0), 2), "
+               "round(coalesce(sum(g.dug - g.pot) filter (where g.konto = '13410'), 0), 2)) from "
+               "gknjiga g "
+               "join dokument d on d.kid = g.kid and d.dokid = g.dokid where g.kid='001' "
+               "and (g.konto = '13410' or d.objekat = '072')"_qs);
     if (kepu != cash)
         broken << u"KEPU of the shop (takings|balance): %1 <> %2"_qs.arg(kepu, cash);
     // every posted advance invoice in the advance book, per tariff, its reversals netted in
-    const QString book = scalar(u"select coalesce(string_agg(btrim(dokid) || ':' || tarifa || ':' || izn_av, ',' "
-                                "order by dokid, tarifa), '') from avans where klijent='001' and vrsta='R' and godina='2025'"_qs);
-    const QString invoices = scalar(
-        u"select coalesce(string_agg(btrim(dokid) || ':' || tarifa || ':' || s, ',' order by dokid, tarifa), '') from "
-        "(select a.dokid, f.tarifa, sum(f.dug) s from dokument a join vd_vid v on v.sifra = a.vd and v.vid = a.vid "
-        "join dokument x on x.kid = a.kid and (x.dokid = a.dokid or x.oblik = 'S' and x.lnk_dokid = a.dokid) "
-        "join fpromet f on f.kid = x.kid and f.dokid = x.dokid "
-        "where a.kid='001' and v.klasa = 'F' and v.vrsta = 'A' and coalesce(btrim(a.lnk_dokid), '') = '' "
-        "and a.stt in ('N', 'K') group by 1, 2) y"_qs);
+    const QString book = scalar(
+        u"select coalesce(string_agg(btrim(dokid) || ':' || tarifa || ':' || izn_av, ',' "
+        "order by dokid, tarifa), '') from avans where klijent='001' and vrsta='R' and godina='2025'"_qs);
+    const QString invoices = scalar(u"select coalesce(string_agg(btrim(dokid) || ':' || tarifa || "
+                                    u"':' || s, ',' order by dokid, tarifa), '') from "
+                                    "(select a.dokid, f.tarifa, sum(f.dug) s from dokument a join "
+                                    "vd_vid v on v.sifra = a.vd and v.vid = a.vid "
+                                    "join dokument x on x.kid = a.kid and (x.dokid = a.dokid or "
+                                    "x.oblik = 'S' and x.lnk_dokid = a.dokid) "
+                                    "join fpromet f on f.kid = x.kid and f.dokid = x.dokid "
+                                    "where a.kid='001' and v.klasa = 'F' and v.vrsta = 'A' and "
+                                    "coalesce(btrim(a.lnk_dokid), '') = '' "
+                                    "and a.stt in ('N', 'K') group by 1, 2) y"_qs);
     if (book != invoices)
         broken << u"advance book: %1 <> %2"_qs.arg(book, invoices);
     return broken.join(u"; "_qs);

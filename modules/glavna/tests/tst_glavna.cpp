@@ -647,10 +647,12 @@ void tst_Glavna::liquidityAddsTheAccountsItNames()
     QCOMPARE(tek.value(22).first, centsOf(firm.arg(u"dug-pot"_qs) + u"konto='24300' and rac_valuta<='2025-12-31'"_qs));
     QCOMPARE(tek.value(23).first, centsOf(firm.arg(u"dug-pot"_qs) + u"konto='"_qs + kupci + u"' and rac_valuta='2025-12-31'"_qs));
     // the other liabilities due on the day are in the day's list, so the two lists hold all of them
-    QCOMPARE(tek.value(24).second, centsOf(firm.arg(u"pot-dug"_qs) + u"konto like '4%' and konto<>'"_qs + dobavljaci
-                                            + u"' and rac_valuta='2025-12-31'"_qs));
+    QCOMPARE(tek.value(24).second,
+             centsOf(firm.arg(u"pot-dug"_qs) + u"konto like '4%' and konto<>'"_qs + dobavljaci +
+                     u"' and rac_valuta='2025-12-31'"_qs));
     QCOMPARE(pre.value(12).second + tek.value(24).second,
-             centsOf(firm.arg(u"pot-dug"_qs) + u"konto like '4%' and konto<>'"_qs + dobavljaci + u"' and rac_valuta<='2025-12-31'"_qs));
+             centsOf(firm.arg(u"pot-dug"_qs) + u"konto like '4%' and konto<>'"_qs + dobavljaci +
+                     u"' and rac_valuta<='2025-12-31'"_qs));
     // Each row's balance, and the total row as the sum of both lists.
     qint64 in = 0, out = 0;
     for (TPgTable *ds : {&w->pre(), &w->tek()})

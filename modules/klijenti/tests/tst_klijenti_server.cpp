@@ -80,25 +80,36 @@ private Q_SLOTS:
         const QString k = newFirm("Prolazna firma");
         QVERIFY(k.size() == 3);
         const QString rows =
-            "insert into partneri_uslovi (klijent, partner, tip, objekat) values ('@K', '00001', 'F', '001');"
-            "insert into partneri_usluge (klijent, partner, magacin, broj, sifra) values ('@K', '00001', '001', 1, '000001');"
-            "insert into cenovnik (kid, tip, vrsta, entitet, id, objekat, sifra) values ('@K', 'I', 'M', 'P', '00001', '001', '000001');"
-            "insert into korisnik_grupa_klijent (grupa, klijent, status) values ('001', '@K', true);"
-            "insert into korisnik_grupa_oj (grupa, klijent, oj, status) values ('001', '@K', '001', true);"
-            "insert into korisnik_grupa_mbroj (grupa, klijent, tip, mbroj, status) values ('001', '@K', 'M', '001', true);"
-            "insert into korisnik_identitet (korisnik, klijent, acc_server, acc_mail, acc_user, acc_pass, acc_port, acc_ssl) "
+            "insert into partneri_uslovi (klijent, partner, tip, objekat) values ('@K', '00001', "
+            "'F', '001');"
+            "insert into partneri_usluge (klijent, partner, magacin, broj, sifra) values ('@K', "
+            "'00001', '001', 1, '000001');"
+            "insert into cenovnik (kid, tip, vrsta, entitet, id, objekat, sifra) values ('@K', "
+            "'I', 'M', 'P', '00001', '001', '000001');"
+            "insert into korisnik_grupa_klijent (grupa, klijent, status) values ('001', '@K', "
+            "true);"
+            "insert into korisnik_grupa_oj (grupa, klijent, oj, status) values ('001', '@K', "
+            "'001', true);"
+            "insert into korisnik_grupa_mbroj (grupa, klijent, tip, mbroj, status) values ('001', "
+            "'@K', 'M', '001', true);"
+            "insert into korisnik_identitet (korisnik, klijent, acc_server, acc_mail, acc_user, "
+            "acc_pass, acc_port, acc_ssl) "
             "values ('01', '@K', 'smtp.firma.rs', 'a@firma.rs', 'a', 'tajna', 25, false);"
             "insert into trans_linije (klijent, sifra, naziv) values ('@K', '001', 'Linija');"
-            "insert into trans_rute (klijent, linija, id, oj, poredak) values ('@K', '001', '00001', '', 1);"
+            "insert into trans_rute (klijent, linija, id, oj, poredak) values ('@K', '001', "
+            "'00001', '', 1);"
             "insert into mp_grupe (klijent, sifra, naziv) values ('@K', '01', 'Grupa');"
             "insert into magacini (klijent, naziv, vrsta) values ('@K', 'Magacin', '2');"
-            "insert into public.tst_lo select '@K', lo_oid from arhiva where klijent='KLI' and dokid='@K';";
+            "insert into public.tst_lo select '@K', lo_oid from arhiva where klijent='KLI' and "
+            "dokid='@K';";
         // The attachment's object is the owner's, as the program's functions make it.
-        QVERIFY(test::execAsOwner(QString("set role zpv_vlasnik;"
-                                          "insert into arhiva (klijent, godina, dokid, sifra, poredak, naziv, ext, lo_oid) "
-                                          "values ('KLI', '0000', '@K', 1, 1, 'LOGO', 'PNG', lo_from_bytea(0, 'logo'));"
-                                          "reset role;")
-                                      .replace("@K", k)));
+        QVERIFY(test::execAsOwner(
+            QString(
+                "set role zpv_vlasnik;"
+                "insert into arhiva (klijent, godina, dokid, sifra, poredak, naziv, ext, lo_oid) "
+                "values ('KLI', '0000', '@K', 1, 1, 'LOGO', 'PNG', lo_from_bytea(0, 'logo'));"
+                "reset role;")
+                .replace("@K", k)));
         const auto filled = run(QString(rows).replace("@K", k));
         QVERIFY2(filled.ok(), qPrintable(filled.ok() ? QString() : filled.error().message));
         QCOMPARE(rowsOf(k), QString("1,1,1,1,1,1,1,1,1,1,1,1,1"));

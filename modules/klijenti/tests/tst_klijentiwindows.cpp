@@ -622,7 +622,9 @@ void tst_KlijentiWindows::unitMovesUnderAnotherParentAndUsedUnitStays()
         p->ojDel();
         tree->setCurrentItem(itemStarting(tree, QStringLiteral("050 (OJ)")));
         p->ojDel();
-        QCOMPARE(sql("select count(*) from oj where entitet='I' and id='001' and sifra in ('020', '050')"), QStringLiteral("2"));
+        QCOMPARE(sql("select count(*) from oj where entitet='I' and id='001' and sifra in ('020', "
+                     "'050')"),
+                 QStringLiteral("2"));
         p->close();
     });
     w->kliAkcija(QStringLiteral("OJ"));
@@ -636,9 +638,11 @@ void tst_KlijentiWindows::unitMovesUnderAnotherParentAndUsedUnitStays()
     m_modal.answer(2);
     m_modal.answer(1);
     p.ojDel();
-    QVERIFY2(m_modal.seen().last().text.contains(QStringLiteral("postoje objekti")), qPrintable(m_modal.seen().last().text));
+    QVERIFY2(m_modal.seen().last().text.contains(QStringLiteral("postoje objekti")),
+             qPrintable(m_modal.seen().last().text));
     QVERIFY(itemStarting(p.treeOj(), QStringLiteral("010 (RJ)")));
-    QCOMPARE(sql("select count(*) from oj where entitet='I' and id='002' and sifra='010'"), QStringLiteral("1"));
+    QCOMPARE(sql("select count(*) from oj where entitet='I' and id='002' and sifra='010'"),
+             QStringLiteral("1"));
 }
 
 void tst_KlijentiWindows::recordDialogsRefuseAndSwitchFieldSets()

@@ -576,9 +576,11 @@ void tst_Normativ::operationDialogFollowsTheUnit()
     // The demo plant (005, production unit 050) has the work units 051 Pekara (departments 052
     // Mešaona: MES, NAR; 053 Peć: PEC) and 055 Pakovanje (056 Pakirnica: ETK, PAK); the demo
     // list's first operation is the mixing in 052.
-    QCOMPARE(scalar(u"select string_agg(sifra, ' ' order by sifra) from oj where entitet='I' and id='001' "
-                    "and tip='RJ' and nadredjena=(select oj from magacini where klijent='001' and sifra='005')"_qs),
-             u"051 055"_qs);
+    QCOMPARE(
+        scalar(
+            u"select string_agg(sifra, ' ' order by sifra) from oj where entitet='I' and id='001' "
+            "and tip='RJ' and nadredjena=(select oj from magacini where klijent='001' and sifra='005')"_qs),
+        u"051 055"_qs);
     QString opened, rj, od, op;
     QList<int> widths;
     int widest = 0;

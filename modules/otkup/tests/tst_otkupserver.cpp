@@ -132,20 +132,28 @@ QString tst_OtkupServer::id(const QString &orgsifra)
 void tst_OtkupServer::demoCratesWithACost()
 {
     const auto ledger = [&](const char *dokid) {
-        return value(QStringLiteral("select string_agg(konto||':'||s, ' ' order by konto) from (select konto, "
-                                    "sum(dug-pot) as s from gknjiga where kid='001' and dokid='%1' group by konto) x")
-                         .arg(QString::fromLatin1(dokid)));
+        return value(
+            QStringLiteral(
+                "select string_agg(konto||':'||s, ' ' order by konto) from (select konto, "
+                "sum(dug-pot) as s from gknjiga where kid='001' and dokid='%1' group by konto) x")
+                .arg(QString::fromLatin1(dokid)));
     };
     QCOMPARE(ledger("007104000001"), QStringLiteral("13200:10045.56 27400:844.44 43510:-10890.00"));
     QCOMPARE(ledger("007104000002"), QStringLiteral("13200:510.00 43510:-510.00"));
-    QCOMPARE(value(QStringLiteral("select string_agg(dokid||':'||ulaz||'/'||izlaz||'@'||lager_cena, ' ' order by dokid) "
-                                  "from rpromet where kid='001' and magacin='007' and sifra='%1'").arg(m_gajbica)),
-             QStringLiteral("007100000001:120.000/0.000@85.000000 007104000001:0.000/6.000@85.000000 "
-                            "007104000002:6.000/0.000@85.000000"));
-    QCOMPARE(value(QStringLiteral("select sum(pot-dug) from gknjiga where kid='001' and konto='43510' and entitet='P' "
-                                  "and sifra='00113' and dokid like '007%'")),
-             QStringLiteral("11400.00"));
-    QCOMPARE(value(QStringLiteral("select stanje||'|'||iznos from lager where kid='001' and magacin='007' and sifra='%1'")
+    QCOMPARE(
+        value(QStringLiteral("select string_agg(dokid||':'||ulaz||'/'||izlaz||'@'||lager_cena, ' ' "
+                             "order by dokid) "
+                             "from rpromet where kid='001' and magacin='007' and sifra='%1'")
+                  .arg(m_gajbica)),
+        QStringLiteral("007100000001:120.000/0.000@85.000000 007104000001:0.000/6.000@85.000000 "
+                       "007104000002:6.000/0.000@85.000000"));
+    QCOMPARE(
+        value(QStringLiteral(
+            "select sum(pot-dug) from gknjiga where kid='001' and konto='43510' and entitet='P' "
+            "and sifra='00113' and dokid like '007%'")),
+        QStringLiteral("11400.00"));
+    QCOMPARE(value(QStringLiteral("select stanje||'|'||iznos from lager where kid='001' and "
+                                  "magacin='007' and sifra='%1'")
                        .arg(m_gajbica)),
              QStringLiteral("120.000|10200.00"));
 }
@@ -623,9 +631,11 @@ void tst_OtkupServer::reversalNetsToZero()
 // point), and every purchase and payout balances.
 void tst_OtkupServer::stockValueIsTheLedger()
 {
-    QCOMPARE(value(QStringLiteral("select (select coalesce(sum(dug-pot), 0) from gknjiga where kid='001' and konto='13200') "
-                                  "= (select coalesce(sum(iznos), 0) from lager where kid='001' and magacin in "
-                                  "(select sifra from magacini where klijent='001' and konto='13200'))")),
+    QCOMPARE(value(QStringLiteral(
+                 "select (select coalesce(sum(dug-pot), 0) from gknjiga where kid='001' and "
+                 "konto='13200') "
+                 "= (select coalesce(sum(iznos), 0) from lager where kid='001' and magacin in "
+                 "(select sifra from magacini where klijent='001' and konto='13200'))")),
              QStringLiteral("t"));
     QCOMPARE(value(QStringLiteral("select count(*) from (select dokid from gknjiga where kid='001' and substr(dokid, 4, 3) "
                                   "in ('104','340') group by dokid having sum(dug)<>sum(pot)) x")),

@@ -158,8 +158,10 @@ void tst_RobnoKartica::cardFollowsPostingAndReversal()
     answerDialog(m_modal, {{u"strPartner"_qs, u"00002"_qs}, {u"strRacun"_qs, u"R-1/25"_qs}});
     call(receipts, "HdrUnos");
     const QString receipt = receipts->dokId();
-    answerDialog(m_modal, {{u"selArtikal"_qs, item}, {u"numKolicina"_qs, u"10"_qs},
-                           {u"numCena"_qs, u"100"_qs}, {u"numProdajna"_qs, u"187"_qs}});
+    answerDialog(m_modal, {{u"selArtikal"_qs, item},
+                           {u"numKolicina"_qs, u"10"_qs},
+                           {u"numCena"_qs, u"100"_qs},
+                           {u"numProdajna"_qs, u"187"_qs}});
     call(receipts, "BdyUnos");
     call(c, "Show");
     QCOMPARE(c->ds()->rowCount(), before + 1);
@@ -189,7 +191,9 @@ void tst_RobnoKartica::cardFollowsPostingAndReversal()
     QVERIFY(invoices);
     answerDialog(m_modal, {{u"strPartner"_qs, u"00012"_qs}, {u"strNapomena"_qs, u"Kartica"_qs}});
     call(invoices, "HdrUnos");
-    answerDialog(m_modal, {{u"selArtikal"_qs, item}, {u"numKolicina"_qs, u"4"_qs}, {u"numCena"_qs, u"190"_qs}});
+    answerDialog(
+        m_modal,
+        {{u"selArtikal"_qs, item}, {u"numKolicina"_qs, u"4"_qs}, {u"numCena"_qs, u"190"_qs}});
     call(invoices, "BdyUnos");
     checkAgainstStock(c, u"001"_qs, item);
     run(invoices, "Stt", {1});
@@ -356,8 +360,10 @@ void tst_RobnoKartica::pagedCardRunsToTheEnd()
         "case when d %% 3 = 0 then 'U' else 'K' end from generate_series(1, 40) d;"
         "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, stt, ulaz, izlaz, ncena, "
         "rabizn, pcena, lager_cena) "
-        "select '001', '001100' || lpad((980000 + 1 + (l - 1) / 50)::text, 6, '0'), l, '001', '%1', "
-        "'U', null, case when l %% 4 = 0 then 0 else 3 end, case when l %% 4 = 0 then 2 else 0 end, "
+        "select '001', '001100' || lpad((980000 + 1 + (l - 1) / 50)::text, 6, '0'), l, '001', "
+        "'%1', "
+        "'U', null, case when l %% 4 = 0 then 0 else 3 end, case when l %% 4 = 0 then 2 else 0 "
+        "end, "
         "8, 0, 10, 8 from generate_series(1, 2000) l;"
         "set session_replication_role = origin;"
         // the card's sums as the posting keeps them (its triggers were off for the load)

@@ -571,7 +571,8 @@ void tst_RobnoLista::receiptShowsInTheList()
                            {QStringLiteral("strRacun"), QStringLiteral("R-7/25")}});
     call(receipts, "HdrUnos");
     const QString dokid = receipts->dokId();
-    answerDialog(m_modal, {{QStringLiteral("selArtikal"), item}, {QStringLiteral("numKolicina"), QStringLiteral("7")},
+    answerDialog(m_modal, {{QStringLiteral("selArtikal"), item},
+                           {QStringLiteral("numKolicina"), QStringLiteral("7")},
                            {QStringLiteral("numCena"), QStringLiteral("60")},
                            {QStringLiteral("numProdajna"), QStringLiteral("90")}});
     call(receipts, "BdyUnos");

@@ -130,9 +130,11 @@ private Q_SLOTS:
     {
         // Only the sums' triggers run: the stock and the books the lines would post are not
         // what is checked here, and a line of an object without a model could not be posted.
-        QString begin = QStringLiteral("begin; set search_path to public, root, funkcije, posl2025;");
+        QString begin =
+            QStringLiteral("begin; set search_path to public, root, funkcije, posl2025;");
         for (const char *table : {"rpromet", "cpromet", "cpromet_stanje", "dokument"}) {
-            begin += QStringLiteral("alter table posl2025.%1 disable trigger user;").arg(QLatin1String(table));
+            begin += QStringLiteral("alter table posl2025.%1 disable trigger user;")
+                         .arg(QLatin1String(table));
             for (const char *op : {"unos", "izmena", "brisanje"})
                 if (qstrcmp(table, "dokument") != 0 || qstrcmp(op, "izmena") == 0)
                     begin += QStringLiteral("alter table posl2025.%1 enable trigger robno_suma_%2;")
@@ -140,22 +142,32 @@ private Q_SLOTS:
         }
         QVERIFY(m_super->exec(begin, false).ok);
         // A failed step leaves no writes behind for the cases after it.
-        const auto rollback = qScopeGuard([this] { m_super->exec(QStringLiteral("rollback"), false); });
+        const auto rollback =
+            qScopeGuard([this] { m_super->exec(QStringLiteral("rollback"), false); });
         QRandomGenerator rnd(72);
-        const auto pick = [&](const QStringList &from) { return from.at(int(rnd.bounded(from.size()))); };
-        const QStringList statuses = {QStringLiteral("'U'"), QStringLiteral("'N'"), QStringLiteral("'K'")};
-        const QStringList lineStatuses = {QStringLiteral("null"), QStringLiteral("'U'"), QStringLiteral("'N'"),
-                                          QStringLiteral("'K'")};
+        const auto pick = [&](const QStringList &from) {
+            return from.at(int(rnd.bounded(from.size())));
+        };
+        const QStringList statuses = {QStringLiteral("'U'"), QStringLiteral("'N'"),
+                                      QStringLiteral("'K'")};
+        const QStringList lineStatuses = {QStringLiteral("null"), QStringLiteral("'U'"),
+                                          QStringLiteral("'N'"), QStringLiteral("'K'")};
         // Wholesale, retail and an object the code list does not know.
-        const QStringList objects = {QStringLiteral("'001'"), QStringLiteral("'002'"), QStringLiteral("'009'")};
-        const QStringList items = {QStringLiteral("'000101'"), QStringLiteral("'000102'"), QStringLiteral("'000103'")};
-        const QStringList kinds = {QStringLiteral("'100'"), QStringLiteral("'120'"), QStringLiteral("'500'")};
+        const QStringList objects = {QStringLiteral("'001'"), QStringLiteral("'002'"),
+                                     QStringLiteral("'009'")};
+        const QStringList items = {QStringLiteral("'000101'"), QStringLiteral("'000102'"),
+                                   QStringLiteral("'000103'")};
+        const QStringList kinds = {QStringLiteral("'100'"), QStringLiteral("'120'"),
+                                   QStringLiteral("'500'")};
         // The run's documents are numbered from 800000 up (a key is object, kind and number).
-        const QString ours = QStringLiteral("(select dokid from dokument where kid = '001' and broj >= '800000')");
-        const QString anyDoc = QStringLiteral("(select dokid from dokument where kid = '001' and broj >= '800000' "
-                                              "order by random() limit 1)");
-        const QString anyLine = QStringLiteral("(kid, dokid, dokstav) in (select kid, dokid, dokstav from %1 "
-                                               "where dokid in %2 order by random() limit 1)");
+        const QString ours =
+            QStringLiteral("(select dokid from dokument where kid = '001' and broj >= '800000')");
+        const QString anyDoc =
+            QStringLiteral("(select dokid from dokument where kid = '001' and broj >= '800000' "
+                           "order by random() limit 1)");
+        const QString anyLine =
+            QStringLiteral("(kid, dokid, dokstav) in (select kid, dokid, dokstav from %1 "
+                           "where dokid in %2 order by random() limit 1)");
         int docs = 0;
         int lines = 0;
         QVERIFY(m_super->exec(QStringLiteral("select setseed(0.72)"), false).ok);
@@ -168,34 +180,41 @@ private Q_SLOTS:
                 const QString kind = pick(kinds);
                 const QString broj = QString::number(900000 + ++docs);
                 const QString dokid = QStringLiteral("'001' || %1 || '%2'").arg(kind, broj);
-                sql = QStringLiteral("insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, stt) "
-                                     "values ('001', '001', %1, '2', '%2', %3, date '2025-01-01' + %4, %5);")
+                sql = QStringLiteral(
+                          "insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, stt) "
+                          "values ('001', '001', %1, '2', '%2', %3, date '2025-01-01' + %4, %5);")
                           .arg(kind, broj, dokid)
                           .arg(rnd.bounded(365))
                           .arg(pick(statuses));
                 const int n = int(rnd.bounded(1, 5));
                 for (int i = 1; i <= n; ++i)
-                    sql += QStringLiteral("insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, stt, "
-                                          "ulaz, izlaz, pcena, lager_cena) values ('001', %1, %2, %3, %4, 'U', "
-                                          "%5, %6, %7, %8, %9);")
-                               .arg(dokid)
-                               .arg(++lines)
-                               .arg(pick(objects), pick(items), pick(lineStatuses))
-                               .arg(i % 2 ? amount : QStringLiteral("0"))
-                               .arg(i % 2 ? QStringLiteral("0") : amount)
-                               .arg(rnd.bounded(1, 100000) / 100.0, 0, 'f', 2)
-                               .arg(rnd.bounded(1, 1000000) / 7000.0, 0, 'f', 6);
-                sql += QStringLiteral("insert into cpromet (kid, dokid, dokstav, tip, entitet, id, objekat, sifra, "
-                                      "stt, trzisna) values ('001', %1, %2, 'N', 'M', %3, %3, %4, %5, 10);"
-                                      "insert into cpromet_stanje (kid, dokid, dokstav, kolicina, iznos) values "
-                                      "('001', %1, %2, 1, %6);")
-                           .arg(dokid)
-                           .arg(++lines)
-                           .arg(pick(objects), pick(items), pick(lineStatuses), amount);
+                    sql +=
+                        QStringLiteral(
+                            "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, stt, "
+                            "ulaz, izlaz, pcena, lager_cena) values ('001', %1, %2, %3, %4, 'U', "
+                            "%5, %6, %7, %8, %9);")
+                            .arg(dokid)
+                            .arg(++lines)
+                            .arg(pick(objects), pick(items), pick(lineStatuses))
+                            .arg(i % 2 ? amount : QStringLiteral("0"))
+                            .arg(i % 2 ? QStringLiteral("0") : amount)
+                            .arg(rnd.bounded(1, 100000) / 100.0, 0, 'f', 2)
+                            .arg(rnd.bounded(1, 1000000) / 7000.0, 0, 'f', 6);
+                sql +=
+                    QStringLiteral(
+                        "insert into cpromet (kid, dokid, dokstav, tip, entitet, id, objekat, "
+                        "sifra, "
+                        "stt, trzisna) values ('001', %1, %2, 'N', 'M', %3, %3, %4, %5, 10);"
+                        "insert into cpromet_stanje (kid, dokid, dokstav, kolicina, iznos) values "
+                        "('001', %1, %2, 1, %6);")
+                        .arg(dokid)
+                        .arg(++lines)
+                        .arg(pick(objects), pick(items), pick(lineStatuses), amount);
                 break;
             }
             case 1:
-                sql = QStringLiteral("update rpromet set ulaz = ulaz + %1, pcena = pcena + 1 where %2")
+                sql = QStringLiteral(
+                          "update rpromet set ulaz = ulaz + %1, pcena = pcena + 1 where %2")
                           .arg(amount, anyLine.arg(QStringLiteral("rpromet"), ours));
                 break;
             case 2:
@@ -203,48 +222,58 @@ private Q_SLOTS:
                           .arg(pick(lineStatuses), anyLine.arg(QStringLiteral("rpromet"), ours));
                 break;
             case 3:
-                sql = QStringLiteral("update dokument set stt = %1 where dokid = %2").arg(pick(statuses), anyDoc);
+                sql = QStringLiteral("update dokument set stt = %1 where dokid = %2")
+                          .arg(pick(statuses), anyDoc);
                 break;
             case 4:
-                sql = QStringLiteral("update dokument set datum = datum + %1, vd = %2, dokid = objekat || %2 || broj "
+                sql = QStringLiteral("update dokument set datum = datum + %1, vd = %2, dokid = "
+                                     "objekat || %2 || broj "
                                      "where dokid = %3")
                           .arg(rnd.bounded(-20, 20))
                           .arg(pick(kinds), anyDoc);
                 break;
             case 5:
-                sql = QStringLiteral("delete from rpromet where %1").arg(anyLine.arg(QStringLiteral("rpromet"), ours));
+                sql = QStringLiteral("delete from rpromet where %1")
+                          .arg(anyLine.arg(QStringLiteral("rpromet"), ours));
                 break;
             case 6:
                 sql = QStringLiteral("update cpromet_stanje set iznos = iznos - %1 where %2")
                           .arg(amount, anyLine.arg(QStringLiteral("cpromet_stanje"), ours));
                 break;
             case 7: // the stock's own costs written again for many lines at once
-                sql = QStringLiteral("update rpromet set lager_cena = lager_cena * 1.1 where dokid in %1 "
-                                     "and dokstav % 3 = %2")
+                sql = QStringLiteral(
+                          "update rpromet set lager_cena = lager_cena * 1.1 where dokid in %1 "
+                          "and dokstav % 3 = %2")
                           .arg(ours)
                           .arg(rnd.bounded(3));
                 break;
             case 8: // a document renumbered: its lines follow the key
-                sql = QStringLiteral("update dokument set broj = '%1', dokid = objekat || vd || '%1' "
-                                     "where dokid = %2")
-                          .arg(800000 + step)
-                          .arg(anyDoc);
+                sql =
+                    QStringLiteral("update dokument set broj = '%1', dokid = objekat || vd || '%1' "
+                                   "where dokid = %2")
+                        .arg(800000 + step)
+                        .arg(anyDoc);
                 break;
             case 9:
                 sql = QStringLiteral("update cpromet set stt = %1, objekat = %2 where %3")
-                          .arg(pick(lineStatuses), pick(objects), anyLine.arg(QStringLiteral("cpromet"), ours));
+                          .arg(pick(lineStatuses), pick(objects),
+                               anyLine.arg(QStringLiteral("cpromet"), ours));
                 break;
             default:
                 sql = QStringLiteral("delete from dokument where dokid = %1").arg(anyDoc);
                 break;
             }
             const ExecOutcome out = m_super->exec(sql, false);
-            QVERIFY2(out.ok, qPrintable(QStringLiteral("step %1: %2\n%3").arg(step).arg(out.message, sql)));
+            QVERIFY2(out.ok,
+                     qPrintable(QStringLiteral("step %1: %2\n%3").arg(step).arg(out.message, sql)));
             QVERIFY2(value(keptAgainstLines()) == QStringLiteral("0"),
-                     qPrintable(QStringLiteral("step %1 (%2): %3").arg(step).arg(sql, value(keptAgainstLines()))));
+                     qPrintable(QStringLiteral("step %1 (%2): %3")
+                                    .arg(step)
+                                    .arg(sql, value(keptAgainstLines()))));
         }
-        QVERIFY(value(QStringLiteral("select count(*) from posl2025.robno_suma where dokid in %1").arg(ours)).toInt()
-                > 0);
+        QVERIFY(value(QStringLiteral("select count(*) from posl2025.robno_suma where dokid in %1")
+                          .arg(ours))
+                    .toInt() > 0);
     }
 
     // A year opened later copies its views; they still read with the caller's rights.
@@ -269,17 +298,21 @@ private:
     static QString keptAgainstLines()
     {
         return QStringLiteral(
-            "select count(*) from (select kid, magacin, sifra, datum, vd, s, count(*) as n, sum(ulaz) as u, "
-            "sum(izlaz) as i, sum(ulaz - izlaz) as k, sum(dug) as d, sum(pot) as p, sum(dug - pot) as v "
+            "select count(*) from (select kid, magacin, sifra, datum, vd, s, count(*) as n, "
+            "sum(ulaz) as u, "
+            "sum(izlaz) as i, sum(ulaz - izlaz) as k, sum(dug) as d, sum(pot) as p, sum(dug - pot) "
+            "as v "
             "from posl2025.vw_robno_promet group by 1, 2, 3, 4, 5, 6) a "
             "full join (select x.kid, x.magacin, x.sifra, x.datum, x.vd, x.s, sum(x.redova) as n, "
             "sum(x.ulaz) as u, sum(x.izlaz) as i, sum(x.stanje) as k, "
             "sum(case when m.vrsta = '1' then x.dug_m else x.dug_v end) as d, "
             "sum(case when m.vrsta = '1' then x.pot_m else x.pot_v end) as p, "
             "sum(case when m.vrsta = '1' then x.saldo_m else x.saldo_v end) as v "
-            "from posl2025.robno_suma x left join root.magacini m on m.klijent = x.kid and m.sifra = x.magacin "
+            "from posl2025.robno_suma x left join root.magacini m on m.klijent = x.kid and m.sifra "
+            "= x.magacin "
             "group by 1, 2, 3, 4, 5, 6) b using (kid, magacin, sifra, datum, vd, s) "
-            "where (a.n, a.u, a.i, a.k, a.d, a.p, a.v) is distinct from (b.n, b.u, b.i, b.k, b.d, b.p, b.v)");
+            "where (a.n, a.u, a.i, a.k, a.d, a.p, a.v) is distinct from (b.n, b.u, b.i, b.k, b.d, "
+            "b.p, b.v)");
     }
 
     QString value(const QString &sql)
