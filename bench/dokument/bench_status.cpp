@@ -86,7 +86,7 @@ bool grow(int from, int to)
 QString newInvoice(bool backDated)
 {
     const QString broj = QString::number(900000 + ++g_next);
-    const QString dokid = QStringLiteral("001200") + broj;
+    QString dokid = QStringLiteral("001200") + broj;
     PGEXEC(
         nullptr,
         Value(

@@ -38,7 +38,7 @@ namespace {
 const QStringList kFirms = {
     "select sifra, naziv, adresa, mesto, pib, tel, fax, status",
     "from klijenti",
-    "where case when $BUFFER='' then true else (sifra=$BUFFER or to_ascii(naziv) ilike "
+    "where case when $BUFFER='' then true else (sifra=$BUFFER or to_ascii(naziv) ilike",
     "to_ascii('%@BUFFER%') or pib=$BUFFER or mb=$BUFFER) end",
     "and case $STATUS when 0 then status=false when 1 then status=true when 2 then true end",
     "and sifra = any (zastita.firme())",
