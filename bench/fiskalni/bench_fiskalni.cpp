@@ -109,7 +109,9 @@ int main(int argc, char **argv)
         "join b_roba r on r.rb = 1 + (n * 7 + l * 13) %% (select count(*) from b_roba);"
         "analyze kasa_dok; analyze kasa_stav;")
                              .arg(receipts);
-    if (!b.exec(fill))
+    // The registers' receipts are delivered by the registers, never written by a user: the
+    // owner fills them.
+    if (!b.execAsSuperuser(fill))
         return b.fail("cannot fill the year");
     // A year of receipts written over the year has been vacuumed along the way, so the lines
     // read through an index need no visit to the table; one loaded at once is not yet.
