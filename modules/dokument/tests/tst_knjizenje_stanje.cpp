@@ -214,6 +214,26 @@ const char *const kInvariants[][2] = {
     {"ledger rows on an analytic without its code",
      "select string_agg(distinct dokid, ',') from gknjiga where (dug <> 0 or pot <> 0) "
      "and entitet not in ('N', 'I') and nullif(btrim(sifra), '') is null"},
+    // the stock's valuation finds an item's lines by their document's date, and starts from the
+    // state a stock row kept: what the posted lines before its date hold (quantity, value, and
+    // the last line's cost where nothing is held)
+    {"goods lines off their document's date",
+     "select string_agg(distinct r.dokid, ',') from rpromet r join dokument d on d.kid = r.kid "
+     "and d.dokid = r.dokid where r.dok_datum is distinct from d.datum"},
+    {"stock rows' kept valuation off their lines",
+     "select string_agg(g.magacin || '/' || g.sifra || ':' || g.obr_kolicina || '/' || "
+     "g.obr_vrednost || '<>' || s.q || '/' || s.v, ',') from lager g "
+     "cross join lateral (select coalesce(sum(r.ulaz - r.izlaz), 0) q, "
+     " coalesce(sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)), 0) v "
+     " from rpromet r join dokument d on d.kid = r.kid and d.dokid = r.dokid where r.kid = g.kid "
+     " and r.magacin = g.magacin and r.sifra = g.sifra and d.stt in ('N', 'K') "
+     " and d.datum < g.obr_datum) s "
+     "left join lateral (select r.lager_cena c from rpromet r join dokument d on d.kid = r.kid "
+     " and d.dokid = r.dokid where r.kid = g.kid and r.magacin = g.magacin and r.sifra = g.sifra "
+     " and d.stt in ('N', 'K') and d.datum < g.obr_datum "
+     " order by d.datum desc, r.dokid desc, r.dokstav desc limit 1) z on s.q = 0 "
+     "where g.obr_datum is not null and (s.q <> g.obr_kolicina or s.v <> g.obr_vrednost "
+     " or s.q = 0 and coalesce(z.c, 0) <> coalesce(g.obr_cena, 0))"},
     // gross totals (money documents, a shop's sales): VAT = round(gross x rate / (100 + rate), 2);
     // net totals: round(base x rate / 100, 2); the farmers' compensation has its own rule
     {"VAT rows off their tariff's total",
