@@ -58,7 +58,15 @@ declare
     k_q numeric;
     k_v numeric;
     k_cena numeric;
+    -- the last of them with nothing short: a receipt that covers shortfalls changes the lines
+    -- before a later one
+    kc_datum date;
+    kc_q numeric;
+    kc_v numeric;
+    kc_cena numeric;
     dan date; -- the date of the line before
+    -- since the last state with nothing short, only issues: nothing before can change
+    cisto boolean := true;
 begin
     select g.obr_datum, g.obr_kolicina, g.obr_vrednost, g.obr_cena into c_datum, c_q, c_v, c_cena
       from lager g where g.kid = p_kid and g.magacin = p_magacin and g.sifra = p_sifra;
@@ -80,7 +88,15 @@ begin
          where r.kid = p_kid and r.magacin = p_magacin and r.sifra = p_sifra
            and r.dok_datum < od and d.stt in ('N', 'K') and d.datum < od;
     end if;
-    if q < 0 then
+    -- Short at the date, after a kept state from which on the item only went out: no receipt
+    -- can cover the shortfalls before the date, so they stay as they are and the valuation
+    -- need not start from the item's first line.
+    if q < 0 and (c_datum is null or exists (
+            select 1 from rpromet r join dokument d on d.kid = r.kid and d.dokid = r.dokid
+             where r.kid = p_kid and r.magacin = p_magacin and r.sifra = p_sifra
+               and r.dok_datum >= c_datum and d.stt in ('N', 'K') and d.datum >= c_datum
+               and not (r.ulaz = 0 and r.izlaz > 0
+                        and not coalesce(d.oblik = 'S' and d.lnk_dokid <> '', false)))) then
         od := '-infinity';
         q := 0;
         v := 0;
@@ -112,13 +128,21 @@ begin
         k_q := q;
         k_v := v;
         k_cena := prosek;
+        if q >= 0 then
+            kc_datum := od;
+            kc_q := q;
+            kc_v := v;
+            kc_cena := prosek;
+        end if;
     end if;
     for l in
         select r.oid, r.dokid, d.datum, r.ulaz, r.izlaz,
                -- a line that carries its own stock value (a purchase from a farmer) comes in at it
                case when r.nab_iznos is not null and r.ulaz <> 0 then round(r.nab_iznos / r.ulaz, 20)
                     else r.ncena - r.rabizn end as nabavna, r.lager_cena,
-               vv.tip as smer, o.oid as izvor, o.lager_cena as izvor_cena, p.lager_cena as slanje
+               vv.tip as smer, o.oid as izvor, o.lager_cena as izvor_cena, p.lager_cena as slanje,
+               r.ulaz = 0 and r.izlaz > 0
+                   and not coalesce(d.oblik = 'S' and d.lnk_dokid <> '', false) as izdavanje
         from rpromet r
         join dokument d on d.kid = r.kid and d.dokid = r.dokid
         left join root.vd_vid vv on vv.sifra = d.vd and vv.vid = d.vid
@@ -132,14 +156,28 @@ begin
           and r.dok_datum >= od and d.stt in ('N', 'K') and d.datum >= od
         order by d.datum, r.dokid, r.dokstav
     loop
-        -- the state before a date's first line, while nothing is short, is final
-        if (dan is null or l.datum > dan) and manjak = 0 and q >= 0 then
+        -- the state before a date's first line is final while nothing is short, or while only
+        -- issues followed the last state that had nothing short
+        if (dan is null or l.datum > dan) and (cisto or manjak = 0 and q >= 0) then
             k_datum := l.datum;
             k_q := q;
             k_v := v;
             k_cena := prosek;
+            if manjak = 0 and q >= 0 then
+                kc_datum := l.datum;
+                kc_q := q;
+                kc_v := v;
+                kc_cena := prosek;
+            end if;
+        end if;
+        if not l.izdavanje and not (manjak = 0 and q >= 0) then
+            k_datum := kc_datum;
+            k_q := kc_q;
+            k_v := kc_v;
+            k_cena := kc_cena;
         end if;
         dan := l.datum;
+        cisto := cisto and l.izdavanje;
         n := n + 1;
         ids[n] := l.oid;   -- assigned in place: appending would copy the array each time
         bile[n] := l.lager_cena;
@@ -216,6 +254,7 @@ begin
             prvi := prvi + 1;
         end loop;
         prosek := case when q > 0 then round(v / q, 6) else cena end;
+        cisto := cisto or manjak = 0 and q >= 0;
     end loop;
     for k in 1 .. n loop
         if bile[k] is distinct from cene[k] then

@@ -216,7 +216,7 @@ const char *const kInvariants[][2] = {
      "and entitet not in ('N', 'I') and nullif(btrim(sifra), '') is null"},
     // the stock's valuation finds an item's lines by their document's date, and starts from the
     // state a stock row kept: what the posted lines before its date hold (quantity, value, and
-    // the last line's cost where nothing is held)
+    // the last line's cost where nothing or less than nothing is held)
     {"goods lines off their document's date",
      "select string_agg(distinct r.dokid, ',') from rpromet r join dokument d on d.kid = r.kid "
      "and d.dokid = r.dokid where r.dok_datum is distinct from d.datum"},
@@ -231,9 +231,9 @@ const char *const kInvariants[][2] = {
      "left join lateral (select r.lager_cena c from rpromet r join dokument d on d.kid = r.kid "
      " and d.dokid = r.dokid where r.kid = g.kid and r.magacin = g.magacin and r.sifra = g.sifra "
      " and d.stt in ('N', 'K') and d.datum < g.obr_datum "
-     " order by d.datum desc, r.dokid desc, r.dokstav desc limit 1) z on s.q = 0 "
+     " order by d.datum desc, r.dokid desc, r.dokstav desc limit 1) z on s.q <= 0 "
      "where g.obr_datum is not null and (s.q <> g.obr_kolicina or s.v <> g.obr_vrednost "
-     " or s.q = 0 and coalesce(z.c, 0) <> coalesce(g.obr_cena, 0))"},
+     " or s.q <= 0 and coalesce(z.c, 0) <> coalesce(g.obr_cena, 0))"},
     // gross totals (money documents, a shop's sales): VAT = round(gross x rate / (100 + rate), 2);
     // net totals: round(base x rate / 100, 2); the farmers' compensation has its own rule
     {"VAT rows off their tariff's total",
