@@ -192,15 +192,16 @@ bool TestDatabase::allowScratchTables()
         return false;
     const QString role = admin->quoteIdentifier(m_role);
     const ExecOutcome out = admin->exec(
-        QStringLiteral("grant temporary, create on database %1 to %2;"
-                       "grant create on schema root, public, funkcije, posl, posl2024, posl2025 to %2;"
-                       "grant trigger on all tables in schema root, public, posl2024, posl2025 to %2;"
-                       // Dropping a trigger again needs the table's owner.
-                       "create function public.zpv_test_ddl(p text) returns void language plpgsql "
-                       "security definer set search_path = public, root, funkcije, posl2025 "
-                       "as $$ begin execute p; end $$;"
-                       "revoke all on function public.zpv_test_ddl(text) from public;"
-                       "grant execute on function public.zpv_test_ddl(text) to %2;")
+        QStringLiteral(
+            "grant temporary, create on database %1 to %2;"
+            "grant create on schema root, public, funkcije, posl, posl2024, posl2025 to %2;"
+            "grant trigger on all tables in schema root, public, posl2024, posl2025 to %2;"
+            // Dropping a trigger again needs the table's owner.
+            "create or replace function public.zpv_test_ddl(p text) returns void language plpgsql "
+            "security definer set search_path = public, root, funkcije, posl2025 "
+            "as $$ begin execute p; end $$;"
+            "revoke all on function public.zpv_test_ddl(text) from public;"
+            "grant execute on function public.zpv_test_ddl(text) to %2;")
             .arg(admin->quoteIdentifier(m_name), role),
         false);
     if (!out.ok)

@@ -43,9 +43,9 @@ struct OldWay
 
 constexpr OldWay kOldWays[] = {
     {"write several rows together", "`Transaction tx` guards outside `db/`",
-     R"(\bTransaction\s+tx\b)", "", "db/", 2},
+     R"(\bTransaction\s+tx\b)", "", "db/", 0},
     {"place a button", "`new QPushButton` in `modules/`", R"(\bnew\s+QPushButton\b)", "modules/",
-     "", 3},
+     "", 0},
     {"show a warning", "DOKUMENT's own `message(`", R"((?<![\w.>])message\()", "modules/dokument/",
      "", 0},
 };
