@@ -153,6 +153,11 @@ void tst_Connection::constraintRefusalsInTheUsersWords_data()
            u"references t_sif); "
            "insert into t_red values ('51200');"_qs
         << QString() << u"Podatak \"Konto\" (51200) ne postoji."_qs;
+    QTest::newRow("number wider than its column")
+        << u"select 9999999999999::numeric(15,3);"_qs << QString()
+        << u"Iznos je prevelik: polje prima najviše 12 cifara pre decimalne tačke."_qs;
+    QTest::newRow("number out of an integer's range")
+        << u"select 99999999999::int;"_qs << QString() << u"Iznos je prevelik."_qs;
     QTest::newRow("our own check keeps its words")
         << u"do $$ begin raise exception using errcode = '23514', message = 'Konto 51200 ne postoji u kontnom planu.'; end $$;"_qs
         << QString() << u"FATAL_ERROR\r\nKonto 51200 ne postoji u kontnom planu."_qs;

@@ -139,6 +139,7 @@ private Q_SLOTS:
     void refusedPartnerIsSaid_data();
     void refusedPartnerIsSaid();
     void blankNameRefusedByTheServer();
+    void badNumberRefusedThroughTheRegistersWrite();
     void exhaustedCodesAreReported();
     void sideListsRoundTrip();
     void printNamesTheMissingLibraryOrOpensTheReport();
@@ -526,6 +527,48 @@ void tst_PartneriRegister::blankNameRefusedByTheServer()
     QCOMPARE(test::scalar("select naziv from partneri where sifra='00101'").trimmed(), QString("Šumadija promet"));
 }
 
+// The register's own write (the cursor's insert the form's "Ok" leads to), given a number the
+// form would refuse: the server refuses it in the form's words, in one box, and keeps nothing;
+// the same partner with the right check digit (101000018, worked by MOD 11,10) is stored.
+void tst_PartneriRegister::badNumberRefusedThroughTheRegistersWrite()
+{
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    const int before = serverCount("select count(*) from partneri;");
+    const auto record = [](const char *pib, const char *mb) {
+        Value rec = TType::newObject();
+        TType::from(rec)->set(u"Naziv", Value("Broj sa servera"));
+        TType::from(rec)->set(u"Pib", Value(pib));
+        TType::from(rec)->set(u"Mb", Value(mb));
+        TType::from(rec)->set(u"Tip", Value("P"));
+        TType::from(rec)->set(u"Pdv_Zona", Value("0"));
+        return rec;
+    };
+    struct Case
+    {
+        const char *pib;
+        const char *mb;
+        const char *said;
+    };
+    for (const Case &c :
+         {Case{"101000019", "", "Pib 101000019 nije ispravan: kontrolna cifra se ne slaže."},
+          Case{"101000018", "12345678",
+               "Matični broj 12345678 nije ispravan: kontrolna cifra se ne slaže."}}) {
+        const qsizetype seen = m_modal.seen().size();
+        m_modal.answer(1);
+        QVERIFY(!w->partners()->append(record(c.pib, c.mb)));
+        QCOMPARE(m_modal.seen().size(), seen + 1);
+        QVERIFY2(m_modal.seen().last().text.contains(QString::fromUtf8(c.said)),
+                 qPrintable(m_modal.seen().last().text));
+        QCOMPARE(serverCount("select count(*) from partneri;"), before);
+    }
+    QVERIFY(w->partners()->append(record("101000018", "12345674")));
+    QCOMPARE(test::scalar("select pib || '/' || mb from partneri where naziv='Broj sa servera'")
+                 .remove(u' '),
+             QString("101000018/12345674"));
+    QVERIFY(PGEXEC(nullptr, Value("delete from partneri where naziv='Broj sa servera';")));
+}
+
 void tst_PartneriRegister::exhaustedCodesAreReported()
 {
     // Past 99999 a five-character code cannot be formed: the insert fails with the server's
@@ -786,11 +829,16 @@ void tst_PartneriRegister::lookUpReachesALocalPage()
     PageServer server;
     QVERIFY(server.isListening());
     const QString base = QString("http://127.0.0.1:%1").arg(server.serverPort());
-    QVERIFY(PGEXEC(nullptr, Value("insert into postavke (sifra, naziv, sadrzaj) values "
-                                  "('url.nbspn', 'NBS - prinudna naplata', "
-                                  + zpv::sql::literal(Value(base + "/pretraga?pib=$PIB&ponovo=$PIB"))
-                                  + ") on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;"
-                                  "update partneri set pib='1&x=2 #' where sifra='00110';")));
+    QVERIFY(
+        PGEXEC(nullptr, Value("insert into postavke (sifra, naziv, sadrzaj) values "
+                              "('url.nbspn', 'NBS - prinudna naplata', " +
+                              zpv::sql::literal(Value(base + "/pretraga?pib=$PIB&ponovo=$PIB")) +
+                              ") on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;")));
+    // A hostile number stored before the server checked numbers (the installer writes it now).
+    QVERIFY(
+        m_db.connectAsSuperuser()
+            ->exec(QStringLiteral("update root.partneri set pib='1&x=2 #' where sifra='00110';"))
+            .ok);
     QStringList pages;
     setWebOpener([&](const QString &, const QString &address, QWidget *) {
         pages << fetch(address);
