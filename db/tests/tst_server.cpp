@@ -6,6 +6,7 @@
 #include <QtTest>
 
 using namespace zpv;
+using namespace zpv::test;
 
 class tst_Server : public QObject
 {
@@ -60,10 +61,10 @@ void tst_Server::login()
     if (accepted) {
         QCOMPARE(out.result->fieldGet(Value("sifra")).text(), QStringLiteral("01"));
         QVERIFY(out.result->isNull(0, out.result->fieldNumber(Value("password")) - 1));
-        QCOMPARE(PGGET(nullptr, Value("select log();")).text(), QStringLiteral("01"));
-        QVERIFY(PGEXEC(nullptr, Value("select logout();")));
+        QCOMPARE(scalar("select log();"), QStringLiteral("01"));
+        QVERIFY(exec("select logout();"));
     }
-    QCOMPARE(PGGET(nullptr, Value("select coalesce(log(), '--');")).text(), QStringLiteral("--"));
+    QCOMPARE(scalar("select coalesce(log(), '--');"), QStringLiteral("--"));
 }
 
 void tst_Server::functions_data()
@@ -112,7 +113,7 @@ void tst_Server::passwordHashCost()
     };
     // Another user's password is set only by a logged-in administrator.
     QCOMPARE(test::logIn(*conn, QStringLiteral("ADMIN"), QStringLiteral("ADMIN")), QString());
-    QVERIFY(PGEXEC(nullptr, Value("select korisnik_lozinka('01', 'tajna'); select logout();")));
+    QVERIFY(exec("select korisnik_lozinka('01', 'tajna'); select logout();"));
     QCOMPARE(cost().left(4), QStringLiteral("$2a$"));
     QVERIFY2(cost().mid(4, 2).toInt() >= 10, qPrintable(cost()));
 
@@ -127,50 +128,49 @@ void tst_Server::passwordHashCost()
     QCOMPARE(test::logIn(*conn, QStringLiteral("admin"), QStringLiteral("tajna")), QString());
     QVERIFY2(cost().mid(4, 2).toInt() >= 10, qPrintable(cost()));
     QCOMPARE(test::logIn(*conn, QStringLiteral("admin"), QStringLiteral("tajna")), QString());
-    QVERIFY(PGEXEC(nullptr, Value("select korisnik_lozinka('01', 'admin'); select logout();")));
+    QVERIFY(exec("select korisnik_lozinka('01', 'admin'); select logout();"));
 }
 
 void tst_Server::yearOpeningCopiesTheModelYear()
 {
     // A year table with a shared oid default, a key, an index and a foreign key of its own.
-    QVERIFY(PGEXEC(nullptr, Value(
-        "create table posl2025.t_dok (kid char(3), dokid char(12), iznos numeric(15,2),"
-        " oid bigint not null default nextval('public.oid_seq') unique,"
-        " primary key (kid, dokid));"
-        "create table posl2025.t_stav (kid char(3), dokid char(12), stav int,"
-        " foreign key (kid, dokid) references posl2025.t_dok);"
-        "create index t_stav_i on posl2025.t_stav (dokid);")));
-    const QString ddl = PGGET(nullptr, Value("select get_table_ddl('posl2025', null);")).text();
+    QVERIFY(exec("create table posl2025.t_dok (kid char(3), dokid char(12), iznos numeric(15,2),"
+                 " oid bigint not null default nextval('public.oid_seq') unique,"
+                 " primary key (kid, dokid));"
+                 "create table posl2025.t_stav (kid char(3), dokid char(12), stav int,"
+                 " foreign key (kid, dokid) references posl2025.t_dok);"
+                 "create index t_stav_i on posl2025.t_stav (dokid);"));
+    const QString ddl = scalar("select get_table_ddl('posl2025', null);");
     QVERIFY(!ddl.isEmpty());
     QString copy = ddl;
     copy.replace(QStringLiteral("posl2025"), QStringLiteral("posl2026"));
     QVERIFY(!copy.contains(QStringLiteral("posl2025")));
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("create schema posl2026;") + copy)));
+    QVERIFY(exec(QStringLiteral("create schema posl2026;") + copy));
     const QString columns = QStringLiteral(
         "select string_agg(table_name||'.'||column_name||':'||data_type||':'||"
         "coalesce(column_default,''), ',' order by table_name, ordinal_position) "
         "from information_schema.columns where table_schema = '%1';");
-    QCOMPARE(PGGET(nullptr, Value(columns.arg(QStringLiteral("posl2026")))).text(),
-             PGGET(nullptr, Value(columns.arg(QStringLiteral("posl2025")))).text());
-    QVERIFY(PGEXEC(nullptr, Value("insert into posl2026.t_dok (kid, dokid) values ('001','X');")));
-    QVERIFY(PGGET(nullptr, Value("select oid from posl2026.t_dok;")).number() > 0);
-    QVERIFY(!PGEXEC(nullptr, Value("insert into posl2026.t_stav values ('001','Y',1);"), false));
+    QCOMPARE(scalar(columns.arg(QStringLiteral("posl2026"))),
+             scalar(columns.arg(QStringLiteral("posl2025"))));
+    QVERIFY(exec("insert into posl2026.t_dok (kid, dokid) values ('001','X');"));
+    QVERIFY(scalar("select oid from posl2026.t_dok;").toDouble() > 0);
+    QVERIFY(!refused("insert into posl2026.t_stav values ('001','Y',1);").isEmpty());
     const QString indexes = QStringLiteral(
         "select count(*) from pg_indexes where schemaname='%1';");
-    QCOMPARE(PGGET(nullptr, Value(indexes.arg(QStringLiteral("posl2026")))).number(),
-             PGGET(nullptr, Value(indexes.arg(QStringLiteral("posl2025")))).number());
+    QCOMPARE(scalar(indexes.arg(QStringLiteral("posl2026"))).toDouble(),
+             scalar(indexes.arg(QStringLiteral("posl2025"))).toDouble());
 }
 
 void tst_Server::ddlForEveryYear()
 {
-    QVERIFY(PGEXEC(nullptr, Value(
-        "select ddl_sve_godine('create table @SHEMA.t_svuda (a int);');")));
-    const Value schemas = PGGET(nullptr, Value(
+    QVERIFY(exec("select ddl_sve_godine('create table @SHEMA.t_svuda (a int);');"));
+    const auto schemas = resultSet(
         "select table_schema::text from information_schema.tables where table_name = 't_svuda' "
-        "order by 1;"));
-    QCOMPARE(schemas.size(), 3);
-    QCOMPARE(schemas.at(0).text(), QStringLiteral("posl"));
-    QCOMPARE(schemas.at(2).text(), QStringLiteral("posl2025"));
+        "order by 1;");
+    QVERIFY(schemas);
+    QCOMPARE(schemas->rows(), 3);
+    QCOMPARE(schemas->rawText(0, 0), QStringLiteral("posl"));
+    QCOMPARE(schemas->rawText(2, 0), QStringLiteral("posl2025"));
 }
 
 // Sorting by sr_kljuc (bytes) and then by the text gives exactly the collation's order.

@@ -47,8 +47,8 @@ QString textOf(const TResult &t)
     return t.rawText(0, 0);
 }
 
-// The first value as PGGET gives it to a script: a value of a column without a row is that
-// type's empty value.
+// The first value as a script reads it: a value of a column without a row is that type's
+// empty value.
 QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
 {
     if (!conn) {
@@ -66,6 +66,40 @@ QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
     if (t.cols() > 0 && !t.fieldTypes().isEmpty() && t.group(0) != PgTypeGroup::Timestamp)
         return textOf(emptyValueOf(t.group(0)));
     return {};
+}
+
+bool execOn(TPostGre *conn, const QString &sql, const CallerLine &where)
+{
+    if (!conn) {
+        QTest::qFail("no database session", where.file, where.line);
+        return false;
+    }
+    const auto r = conn->query(sql);
+    if (!r)
+        failHere(sql, r.error(), where);
+    return r.ok();
+}
+
+QString refusedOn(TPostGre *conn, const QString &sql)
+{
+    if (!conn)
+        return QStringLiteral("no database session");
+    const auto r = conn->query(sql);
+    return r ? QString() : r.error().message;
+}
+
+std::shared_ptr<TResult> resultSetOn(TPostGre *conn, const QString &sql, const CallerLine &where)
+{
+    if (!conn) {
+        QTest::qFail("no database session", where.file, where.line);
+        return nullptr;
+    }
+    auto r = conn->query(sql);
+    if (!r) {
+        failHere(sql, r.error(), where);
+        return nullptr;
+    }
+    return *r;
 }
 
 } // namespace
@@ -252,27 +286,52 @@ QString TestDatabase::scalar(const QString &sql, CallerLine where) const
 
 bool TestDatabase::exec(const QString &sql, CallerLine where) const
 {
-    if (!m_connection) {
-        QTest::qFail("no database session", where.file, where.line);
-        return false;
-    }
-    const auto r = m_connection->query(sql);
-    if (!r)
-        failHere(sql, r.error(), where);
-    return r.ok();
+    return execOn(m_connection.get(), sql, where);
 }
 
 QString TestDatabase::refused(const QString &sql) const
 {
-    if (!m_connection)
-        return QStringLiteral("no database session");
-    const auto r = m_connection->query(sql);
-    return r ? QString() : r.error().message;
+    return refusedOn(m_connection.get(), sql);
 }
 
 QString scalar(const QString &sql, CallerLine where)
 {
     return scalarOn(defaultConnection().get(), sql, where);
+}
+
+bool exec(const QString &sql, CallerLine where)
+{
+    return execOn(defaultConnection().get(), sql, where);
+}
+
+QString refused(const QString &sql)
+{
+    return refusedOn(defaultConnection().get(), sql);
+}
+
+QString scalar(TPostGre &conn, const QString &sql, CallerLine where)
+{
+    return scalarOn(&conn, sql, where);
+}
+
+bool exec(TPostGre &conn, const QString &sql, CallerLine where)
+{
+    return execOn(&conn, sql, where);
+}
+
+QString refused(TPostGre &conn, const QString &sql)
+{
+    return refusedOn(&conn, sql);
+}
+
+std::shared_ptr<TResult> resultSet(const QString &sql, CallerLine where)
+{
+    return resultSetOn(defaultConnection().get(), sql, where);
+}
+
+std::shared_ptr<TResult> resultSet(TPostGre &conn, const QString &sql, CallerLine where)
+{
+    return resultSetOn(&conn, sql, where);
 }
 
 QString logIn(TPostGre &conn, const QString &user, const QString &password)

@@ -6,6 +6,7 @@
 
 namespace zpv {
 class TPostGre;
+class TResult;
 }
 
 namespace zpv::test {
@@ -94,9 +95,20 @@ private:
 // execAsOwner on the database the test program opened last; false without one.
 bool execAsOwner(const QString &sql);
 
-// TestDatabase::scalar on the session the program uses now (defaultConnection()), for window
-// tests that read what a window wrote.
+// TestDatabase::scalar, exec and refused on the session the program uses now
+// (defaultConnection()), for window tests that read what a window wrote or set up its rows.
 QString scalar(const QString &sql, CallerLine where = CallerLine());
+bool exec(const QString &sql, CallerLine where = CallerLine());
+QString refused(const QString &sql);
+// The same on another session: a second workstation, a superuser session of the test.
+QString scalar(TPostGre &conn, const QString &sql, CallerLine where = CallerLine());
+bool exec(TPostGre &conn, const QString &sql, CallerLine where = CallerLine());
+QString refused(TPostGre &conn, const QString &sql);
+// The whole answer, for a test that reads more than one value (rows(), rawText(row, col));
+// a refused statement fails the running test with the server's words and gives nullptr.
+std::shared_ptr<TResult> resultSet(const QString &sql, CallerLine where = CallerLine());
+std::shared_ptr<TResult> resultSet(TPostGre &conn, const QString &sql,
+                                   CallerLine where = CallerLine());
 
 // Logs the session in as the program does: the attempt is counted in a statement of its own
 // (funkcije.prijava_najava), then login() checks the password. Answers "" once the user is

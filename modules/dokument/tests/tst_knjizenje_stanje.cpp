@@ -38,11 +38,6 @@ using namespace zpv::test;
 
 namespace {
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql), false);
-}
-
 QString postings()
 {
     return scalar(u"select md5(coalesce((select string_agg(concat_ws('|', kid, dokid, dokstav, konto, entitet, "
@@ -1378,8 +1373,10 @@ void tst_KnjizenjeStanje::emptyAmountRefused()
                  "exception when others then return sqlerrm; end $$"_qs));
     const QString r = header(u"071"_qs, u"100"_qs, u"2"_qs, u"P"_qs, u"2025-05-01"_qs);
     // an empty amount cannot be stored at all
-    QVERIFY(!exec(u"savepoint s; insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, ncena, rabizn) values "
-                  "('001', '%1', '071', '000101', 'U', 10, 100, null)"_qs.arg(r)));
+    QVERIFY(!refused(u"savepoint s; insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, "
+                     u"ncena, rabizn) values "
+                     "('001', '%1', '071', '000101', 'U', 10, 100, null)"_qs.arg(r))
+                 .isEmpty());
     QVERIFY(exec(u"rollback to savepoint s"_qs));
     const struct {
         const char *object, *vd, *vid, *line, *column, *dokstav;

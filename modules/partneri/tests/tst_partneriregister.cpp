@@ -46,6 +46,7 @@
 #include <QTest>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::partneri;
 using modina2::TDialogEdit;
 using namespace zpv::test::recorddialog;
@@ -201,8 +202,8 @@ void tst_PartneriRegister::cleanup()
 // Opens the register the way the menu row "Šifarnik partnera" does.
 TPartneri *tst_PartneriRegister::openRegister()
 {
-    const ResultPtr row = PGUSE(nullptr, Value("select lib, interfejs from meniji where "
-                                               "naziv='Šifarnik partnera' and tip='D';"));
+    const ResultPtr row = resultSet("select lib, interfejs from meniji where "
+                                    "naziv='Šifarnik partnera' and tip='D';");
     if (!row || !row->exist())
         qFatal("no menu row");
     const QString lib = row->fieldGet(Value("lib")).text().trimmed();
@@ -316,9 +317,9 @@ void tst_PartneriRegister::listKeepsTheSerbianOrder()
         rows << QStringLiteral("('S%1', '%2', 'P')").arg(i, 4, 10, QChar(u'0')).arg(expected.at(expected.size() - 1 - i));
     // The key is stored with the name: a renamed partner moves to its new name's place.
     rows.replaceInStrings(u"'Čačak'"_qs, u"'Ždrelo'"_qs);
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("insert into partneri (sifra, naziv, tip) values ")
-                                  + rows.join(u',') + u';')));
-    QVERIFY(PGEXEC(nullptr, Value("update partneri set naziv='Čačak' where naziv='Ždrelo';")));
+    QVERIFY(exec(QStringLiteral("insert into partneri (sifra, naziv, tip) values ") +
+                 rows.join(u',') + u';'));
+    QVERIFY(exec("update partneri set naziv='Čačak' where naziv='Ždrelo';"));
     TPartneri *w = openRegister();
     QVERIFY(w);
     search(QString());
@@ -328,7 +329,7 @@ void tst_PartneriRegister::listKeepsTheSerbianOrder()
     for (int i = 0; i < codes.size(); ++i)
         if (codes.at(i).startsWith(u'S'))
             ours << names.at(i).trimmed();
-    QVERIFY(PGEXEC(nullptr, Value("delete from partneri where sifra like 'S%';")));
+    QVERIFY(exec("delete from partneri where sifra like 'S%';"));
     QCOMPARE(ours, expected);
 }
 
@@ -435,7 +436,7 @@ void tst_PartneriRegister::deleteRefusedWhileDocumentsNameThePartner()
 void tst_PartneriRegister::unchosenKindIsRefused()
 {
     // An installation whose kinds lack "P": a new partner starts with no kind chosen.
-    QVERIFY(PGEXEC(nullptr, Value("update partneri_tip set sifra='L' where sifra='P';")));
+    QVERIFY(exec("update partneri_tip set sifra='L' where sifra='P';"));
     TPartneri *w = openRegister();
     QVERIFY(w);
     m_modal.act([this](ModalRequest &r) {
@@ -459,7 +460,7 @@ void tst_PartneriRegister::unchosenKindIsRefused()
     w->parAdd();
     QCOMPARE(cursorColumn(w->partners(), "naziv"), QStringList{"Bez tipa"});
     QCOMPARE(cursorColumn(w->partners(), "t"), QStringList{"F"});
-    QVERIFY(PGEXEC(nullptr, Value("update partneri_tip set sifra='P' where sifra='L';")));
+    QVERIFY(exec("update partneri_tip set sifra='P' where sifra='L';"));
 }
 
 void tst_PartneriRegister::refusedPartnerIsSaid_data()
@@ -509,7 +510,7 @@ void tst_PartneriRegister::refusedPartnerIsSaid()
     const QString saved = naziv.isEmpty() ? mended : naziv;
     QCOMPARE(test::scalar("select count(*) from partneri where naziv=" + zpv::sql::literal(Value(saved))),
              QString("1"));
-    QVERIFY(PGEXEC(nullptr, Value("delete from partneri where naziv=" + zpv::sql::literal(Value(saved)) + ";")));
+    QVERIFY(exec("delete from partneri where naziv=" + zpv::sql::literal(Value(saved)) + ";"));
 }
 
 // Whoever writes the register, the server keeps a partner from losing its name.
@@ -795,11 +796,11 @@ void tst_PartneriRegister::printListsWhatTheSearchFinds()
 
 void tst_PartneriRegister::webActions()
 {
-    QVERIFY(PGEXEC(nullptr, Value("insert into postavke (sifra, naziv, sadrzaj) values "
-                                  "('url.pib', 'Poreska uprava - obveznici PDV-a', "
-                                  "'http://127.0.0.1:9/pib/$PIB'), "
-                                  "('url.nbstr', 'NBS - tekući računi', 'file:///etc/$PIB') "
-                                  "on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;")));
+    QVERIFY(exec("insert into postavke (sifra, naziv, sadrzaj) values "
+                 "('url.pib', 'Poreska uprava - obveznici PDV-a', "
+                 "'http://127.0.0.1:9/pib/$PIB'), "
+                 "('url.nbstr', 'NBS - tekući računi', 'file:///etc/$PIB') "
+                 "on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;"));
     QStringList opened;
     setWebOpener([&](const QString &title, const QString &address, QWidget *) {
         opened << title + " | " + address;
@@ -817,7 +818,7 @@ void tst_PartneriRegister::webActions()
                                   "00101 Šumadija promet - Internet stranica | "
                                   "https://www.sumadija-promet.rs"}));
     // A stored address of another scheme is never opened.
-    QVERIFY(PGEXEC(nullptr, Value("update partneri set web='javascript:alert(1)' where sifra='00104';")));
+    QVERIFY(exec("update partneri set web='javascript:alert(1)' where sifra='00104';"));
     search("00104");
     w->parAkcija("WIS");
     QCOMPARE(opened.size(), 2);
@@ -829,11 +830,10 @@ void tst_PartneriRegister::lookUpReachesALocalPage()
     PageServer server;
     QVERIFY(server.isListening());
     const QString base = QString("http://127.0.0.1:%1").arg(server.serverPort());
-    QVERIFY(
-        PGEXEC(nullptr, Value("insert into postavke (sifra, naziv, sadrzaj) values "
-                              "('url.nbspn', 'NBS - prinudna naplata', " +
-                              zpv::sql::literal(Value(base + "/pretraga?pib=$PIB&ponovo=$PIB")) +
-                              ") on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;")));
+    QVERIFY(exec("insert into postavke (sifra, naziv, sadrzaj) values "
+                 "('url.nbspn', 'NBS - prinudna naplata', " +
+                 zpv::sql::literal(Value(base + "/pretraga?pib=$PIB&ponovo=$PIB")) +
+                 ") on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;"));
     // A hostile number stored before the server checked numbers (the installer writes it now).
     QVERIFY(
         m_db.connectAsSuperuser()
