@@ -3,6 +3,10 @@
 #include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
+#include "db/pgquery.h"
+#include "db/shownquery.h"
+#include "db/tresult.h"
+#include "modules/sifarnik/formkit.h"
 
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
@@ -116,24 +120,25 @@ void TBezbGroup::kraj()
         gui::warning(QStringLiteral("Šifra i naziv grupe su obavezni."), QStringLiteral("Paznja"));
         return;
     }
-    const BoundStatement sql =
-        entering() ? queryText({u"insert into korisnik_grupa (sifra,naziv,status)",
-                                u"values ($SIFRA,$NAZIV,$STATUS);"},
-                               {{u"SIFRA", sifra},
-                                {u"NAZIV", naziv},
-                                {u"STATUS", Value(m_chkStatus->isChecked())}})
-                   : queryText({u"update korisnik_grupa", u"set naziv=$NAZIV, status=$STATUS",
-                                u"where sifra=$SIFRA;"},
-                               {{u"SIFRA", sifra},
-                                {u"NAZIV", naziv},
-                                {u"STATUS", Value(m_chkStatus->isChecked())}});
+    const sifarnik::Params values{
+        {"SIFRA", sifra}, {"NAZIV", naziv}, {"STATUS", Value(m_chkStatus->isChecked())}};
+    const BoundStatement sql = boundStatement(
+        entering() ? sifarnik::newQuery({"insert into korisnik_grupa (sifra,naziv,status)",
+                                         "values ($SIFRA,$NAZIV,$STATUS);"},
+                                        values)
+                   : sifarnik::newQuery({"update korisnik_grupa",
+                                         "set naziv=$NAZIV, status=$STATUS", "where sifra=$SIFRA;"},
+                                        values));
     // The code's key refuses a code another workstation took first; a group deleted meanwhile
     // changes no row.
-    if (!writeRow(sql, QStringLiteral("Grupa neuspesno upisana !")))
+    if (!shownWrite(nullptr, sql.text, sql.params, QStringLiteral("Grupa neuspesno upisana !")))
         return;
-    m_outParam = firstRecord(queryText({u"select sifra, naziv, status", u"from korisnik_grupa",
-                                        u"where sifra=$SIFRA;"},
-                                       {{u"SIFRA", sifra}}));
+    const auto read = shownQuery(
+        nullptr, QStringLiteral("select sifra, naziv, status from korisnik_grupa where sifra=$1;"),
+        {boundText(sifra)});
+    if (!read || read.value()->rows() == 0)
+        return;
+    m_outParam = rowRecord(*read.value(), 0);
     setModalResult(1);
 }
 

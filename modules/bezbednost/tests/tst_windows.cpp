@@ -66,6 +66,7 @@ private Q_SLOTS:
     void mailIdentities();
     void refusedWritesShowTheServersWords_data();
     void refusedWritesShowTheServersWords();
+    void refusedLookUpIsNotAnAnswer();
     void limitedUserSeesOnlyItsMenu();
 
 private:
@@ -822,6 +823,39 @@ void tst_BezbednostWindows::refusedWritesShowTheServersWords()
     QVERIFY(!shown.isEmpty());
     QCOMPARE(shown.last(), sentence + QStringLiteral("\r\nkvar u upisu"));
     QCOMPARE(column(rows), before);
+}
+
+// The login name check asks the server whether the name is taken; a refused question is no
+// "free": the dialog shows the server's words and keeps the user in the field.
+void tst_BezbednostWindows::refusedLookUpIsNotAnAnswer()
+{
+    TBezbednost *w = openWindow();
+    QVERIFY(w);
+    rightClick(w, node(w, QStringLiteral("[002]")));
+    const auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin && admin
+                         ->exec(QStringLiteral(
+                             "alter table root.korisnik rename column username to ime_prijave;"))
+                         .ok);
+    bool accepted = true;
+    m_modal.act([&accepted](ModalRequest &r) {
+        auto *dlg = qobject_cast<TBezbUser *>(r.dialog.data());
+        QVERIFY(dlg);
+        QTest::keyClicks(dlg->userNameField(), QStringLiteral("pera"));
+        accepted = dlg->pUserName(dlg->userNameField()->text());
+        dlg->setModalResult(2);
+    });
+    m_modal.answer(1);
+    w->setAkcija(QStringLiteral("KU"));
+    QVERIFY(admin
+                ->exec(QStringLiteral(
+                    "alter table root.korisnik rename column ime_prijave to username;"))
+                .ok);
+    QVERIFY(!accepted);
+    const QStringList shown = test::messages(m_modal);
+    QVERIFY2(shown.size() == 1 &&
+                 shown.first().contains(QStringLiteral("column \"username\" does not exist")),
+             qPrintable(shown.join(u'|')));
 }
 
 // The main window of the limited group's user shows the rows the group's preview shows.
