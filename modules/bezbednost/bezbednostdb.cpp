@@ -16,20 +16,12 @@ Value rowRecord(const TResult &result, int row)
     return record;
 }
 
-QString nextCode(const QString &table, int width)
+QString proposedCode(const QString &table, int width)
 {
-    // The table name is one of this module's own, never typed text.
-    const Result<Value> top =
-        shownValue(nullptr, QStringLiteral("select max(sifra) as sifra from %1;").arg(table));
-    if (!top)
-        return {};
-    const QString highest = top.value().text().trimmed();
-    bool ok = false;
-    const int next = (highest.isEmpty() ? 0 : highest.toInt(&ok)) + 1;
-    if (!highest.isEmpty() && !ok)
-        return {};
-    const QString code = QString::number(next).rightJustified(width, u'0');
-    return code.size() > width ? QString() : code;
+    const Result<Value> next =
+        shownValue(nullptr, QStringLiteral("select funkcije.sifra_sledeca($1::regclass, $2::int);"),
+                   {table, QString::number(width)});
+    return next ? next.value().text().trimmed() : QString();
 }
 
 bool hasRow(const TPgTable &ds, const QString &column, const QString &value)

@@ -18,9 +18,11 @@ namespace zpv::bezbednost {
 // One row as a record (a TType value) of its columns by name.
 Value rowRecord(const TResult &result, int row);
 
-// The code after the highest one of a table's `sifra`, left-padded with "0" to `width`;
-// empty when the highest possible code is taken.
-QString nextCode(const QString &table, int width);
+// The server's proposal for a new row's code (funkcije.sifra_sledeca over `table`, a code of
+// `width` digits); empty when every code is taken or the question was refused (shown). A row
+// saved with the proposal unchanged is saved without a code: the table's code trigger then
+// takes the next one under its lock, so two workstations adding at once never collide.
+QString proposedCode(const QString &table, int width);
 
 // True when a row of the cursor holds `value` in `column` (compared trimmed).
 bool hasRow(const TPgTable &ds, const QString &column, const QString &value);

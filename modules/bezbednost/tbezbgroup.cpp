@@ -94,7 +94,8 @@ void TBezbGroup::onFormLoad()
 {
     if (entering()) {
         setTitle(QStringLiteral("Unos grupe"));
-        const QString code = nextCode(QStringLiteral("korisnik_grupa"), 3);
+        m_proposed = proposedCode(QStringLiteral("root.korisnik_grupa"), 3);
+        const QString code = m_proposed;
         if (code.isEmpty())
             gui::warning(
                 QStringLiteral("Sve šifre grupa su zauzete (999): upišite slobodnu šifru."),
@@ -120,25 +121,28 @@ void TBezbGroup::kraj()
         gui::warning(QStringLiteral("Šifra i naziv grupe su obavezni."), QStringLiteral("Paznja"));
         return;
     }
-    const sifarnik::Params values{
-        {"SIFRA", sifra}, {"NAZIV", naziv}, {"STATUS", Value(m_chkStatus->isChecked())}};
+    // The proposed code left as it was is the server's to give: the next free one when saved.
+    const bool leftToServer =
+        entering() && !m_proposed.isEmpty() && sifra.text().trimmed() == m_proposed;
+    const sifarnik::Params values{{"SIFRA", leftToServer ? Value(QString()) : sifra},
+                                  {"NAZIV", naziv},
+                                  {"STATUS", Value(m_chkStatus->isChecked())}};
     const BoundStatement sql = boundStatement(
-        entering() ? sifarnik::newQuery({"insert into korisnik_grupa (sifra,naziv,status)",
-                                         "values ($SIFRA,$NAZIV,$STATUS);"},
-                                        values)
-                   : sifarnik::newQuery({"update korisnik_grupa",
-                                         "set naziv=$NAZIV, status=$STATUS", "where sifra=$SIFRA;"},
-                                        values));
-    // The code's key refuses a code another workstation took first; a group deleted meanwhile
-    // changes no row.
-    if (!shownWrite(nullptr, sql.text, sql.params, QStringLiteral("Grupa neuspesno upisana !")))
+        entering()
+            ? sifarnik::newQuery({"insert into korisnik_grupa (sifra,naziv,status)",
+                                  "values ($SIFRA,$NAZIV,$STATUS)",
+                                  "returning sifra, naziv, status;"},
+                                 values)
+            : sifarnik::newQuery({"update korisnik_grupa", "set naziv=$NAZIV, status=$STATUS",
+                                  "where sifra=$SIFRA", "returning sifra, naziv, status;"},
+                                 values));
+    // A code typed by hand that another workstation took first is refused by the key; a group
+    // deleted meanwhile changes no row.
+    const auto written =
+        shownWrite(nullptr, sql.text, sql.params, QStringLiteral("Grupa neuspesno upisana !"));
+    if (!written || !written.value() || written.value()->rows() == 0)
         return;
-    const auto read = shownQuery(
-        nullptr, QStringLiteral("select sifra, naziv, status from korisnik_grupa where sifra=$1;"),
-        {boundText(sifra)});
-    if (!read || read.value()->rows() == 0)
-        return;
-    m_outParam = rowRecord(*read.value(), 0);
+    m_outParam = rowRecord(*written.value(), 0);
     setModalResult(1);
 }
 

@@ -219,7 +219,8 @@ void TBezbUser::onFormLoad()
     if (entering()) {
         setTitle(u'[' + field(u"sifra").text() + QStringLiteral("] ") + field(u"naziv").text().trimmed()
                  + QStringLiteral(" - Unos korisnika"));
-        const QString code = nextCode(QStringLiteral("korisnik"), 2);
+        m_proposed = proposedCode(QStringLiteral("root.korisnik"), 2);
+        const QString code = m_proposed;
         if (code.isEmpty())
             gui::warning(
                 QStringLiteral(
@@ -316,12 +317,15 @@ bool TBezbUser::pUserName(const QString &name)
 
 void TBezbUser::kraj()
 {
-    const QString sifra = m_edtId->text();
+    const QString shown = m_edtId->text();
     const QString userName = m_edtKorIme->getData().text();
-    if (sifra.isEmpty() || userName.trimmed().isEmpty()) {
+    if (shown.isEmpty() || userName.trimmed().isEmpty()) {
         gui::warning(QStringLiteral("Korisnik neuspesno upisan !"), QStringLiteral("Paznja"));
         return;
     }
+    // The proposed code is the server's to give: the next free one when the user is saved.
+    const bool leftToServer = entering() && shown.trimmed() == m_proposed;
+    QString sifra = leftToServer ? QString() : shown;
     const double uid = m_edtUuid->getData().number();
     const QDate rodjenje = m_edtDatum->getData().date();
     // Bound parameters throughout. The mail password travels alone in its own update of a row
@@ -351,18 +355,22 @@ void TBezbUser::kraj()
     // other columns are an ordinary update of the administrator's session.
     const QString keys = entering() ? QStringLiteral("select funkcije.korisnik_dodaj($1, $2, $3);")
                                     : QStringLiteral("select funkcije.korisnik_izmeni($1, $2, $3);");
-    const QString sql = QStringLiteral(
-        "update korisnik set uid=nullif($2, '')::int, ime=$3, "
-        "prezime=$4, pol=$5, rodjenje=nullif($6, '')::date, funkcija=$7, jmbg=$8, lkbr=$9, tel=$10, "
-        "acc_server=$11, acc_mail=$12, acc_user=$13, acc_ssl=$14::bool, acc_port=nullif($15, '')::int, "
-        "status=$16::bool where sifra=$1;");
-    const QStringList columns = QStringList{sifra} + params.mid(3);
+    const QString sql = QStringLiteral("update korisnik set uid=nullif($2, '')::int, ime=$3, "
+                                       "prezime=$4, pol=$5, rodjenje=nullif($6, '')::date, "
+                                       "funkcija=$7, jmbg=$8, lkbr=$9, tel=$10, "
+                                       "acc_server=$11, acc_mail=$12, acc_user=$13, "
+                                       "acc_ssl=$14::bool, acc_port=nullif($15, '')::int, "
+                                       "status=$16::bool where sifra=$1;");
     const QString password = m_edtLoz->text().trimmed();
     const QString mailPassword = m_edtEmlPass->text().trimmed();
     const Result<void> saved = writeTogether([&](Transaction &tx) -> Result<void> {
-        if (auto r = tx.exec(keys, params.mid(0, 3)); !r)
-            return r.error();
-        if (auto r = tx.exec(sql, columns); !r)
+        // The server answers with the code it stored (a new user's given there).
+        const auto keyed = tx.exec(keys, params.mid(0, 3));
+        if (!keyed)
+            return keyed.error();
+        if (entering() && keyed.value() && keyed.value()->rows() > 0)
+            sifra = keyed.value()->rawText(0, 0);
+        if (auto r = tx.exec(sql, QStringList{sifra} + params.mid(3)); !r)
             return r.error();
         if (!mailPassword.isEmpty())
             if (auto r = tx.exec(QStringLiteral("update korisnik set acc_pass=$2 where sifra=$1;"),
