@@ -31,7 +31,7 @@ namespace zpv::bezbednost {
 namespace {
 
 // The row a write "returning *" gave; NIL when it was refused (the box has shown why).
-Value writtenRecord(const Result<ResultPtr> &written)
+Value storedRecord(const Result<ResultPtr> &written)
 {
     return written && written.value() && written.value()->rows() > 0
                ? rowRecord(*written.value(), 0)
@@ -199,8 +199,8 @@ void TMeniji::add()
          {"INTERFEJS", out->get(u"Interfejs")},
          {"PLISTA", out->get(u"PLista")},
          {"STATUS", out->get(u"Status")}}));
-    const Value stored = writtenRecord(shownWrite(nullptr, insert.text, insert.params,
-                                                  QStringLiteral("Neuspeo pokusaj unosa menija.")));
+    const Value stored = storedRecord(shownWrite(nullptr, insert.text, insert.params,
+                                                 QStringLiteral("Neuspeo pokusaj unosa menija.")));
     // A refused insert (shown) leaves the tree as it was.
     if (stored.isNil())
         return;
@@ -242,7 +242,7 @@ void TMeniji::correct()
                                            {"INTERFEJS", out->get(u"Interfejs")},
                                            {"PLISTA", out->get(u"PLista")},
                                            {"STATUS", out->get(u"Status")}}));
-    const Value stored = writtenRecord(shownWrite(
+    const Value stored = storedRecord(shownWrite(
         nullptr, update.text, update.params, QStringLiteral("Neuspeo pokusaj ispravke menija.")));
     if (stored.isNil())
         return;
