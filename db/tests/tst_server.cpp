@@ -3,6 +3,7 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 
+#include <QProcess>
 #include <QtTest>
 
 using namespace zpv;
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void ddlForEveryYear();
     void sortKeyKeepsTheCollationOrder_data();
     void sortKeyKeepsTheCollationOrder();
+    void codesLeftToTheServerNeverCollide_data();
+    void codesLeftToTheServerNeverCollide();
 
 private:
     test::TestDatabase m_db;
@@ -219,6 +222,95 @@ void tst_Server::sortKeyKeepsTheCollationOrder()
     QVERIFY2(out.result->isNull(0, 1),
              qPrintable(QStringLiteral("apart from row %1: %2")
                             .arg(out.result->rawText(0, 1), out.result->rawText(0, 2))));
+}
+
+// A codebook row saved without a code (as a form saves its proposal left unchanged) takes the
+// highest code plus one from the server, under a lock to the end of its transaction: a second
+// session adding at the same time waits for the first and takes the code after it instead of
+// colliding on the key; a code typed by hand is kept. The second session is another process
+// (psql), so it really waits while this one holds its transaction open.
+void tst_Server::codesLeftToTheServerNeverCollide_data()
+{
+    QTest::addColumn<QString>("insert"); // %1 the code ('' for none), %2 a name
+    QTest::addColumn<QString>("highest");
+    QTest::addColumn<int>("width");
+    QTest::newRow("user group") << "insert into korisnik_grupa (sifra, naziv, status) values "
+                                   "('%1', '%2', true) returning sifra"
+                                << "select max(sifra::int) from korisnik_grupa" << 3;
+    QTest::newRow("catalogue")
+        << "insert into artikli_msk (sifra, naziv) values ('%1', '%2') returning sifra"
+        << "select max(sifra::int) from artikli_msk" << 6;
+    // Code 99 of a catalogue is its own: the numbering stays below it.
+    QTest::newRow("organisational group")
+        << "insert into artikli_org (maska, sifra, naziv) values ('000001', '%1', '%2') returning "
+           "sifra"
+        << "select max(sifra::int) from artikli_org where maska = '000001' and sifra < '99'" << 2;
+}
+
+void tst_Server::codesLeftToTheServerNeverCollide()
+{
+    QFETCH(QString, insert);
+    QFETCH(QString, highest);
+    QFETCH(int, width);
+    const int top = m_db.scalar(highest).toInt();
+    const auto code = [width](int n) { return QString::number(n).rightJustified(width, u'0'); };
+    // Both sessions are the administrator's, as the forms' are.
+    const QString login = QStringLiteral(
+        "select funkcije.prijava_najava('ADMIN'); select * from login('ADMIN', 'ADMIN');");
+    const auto conn = m_db.connection();
+    for (const QString &step : login.split(u';', Qt::SkipEmptyParts)) {
+        const ExecOutcome in = conn->exec(step, false);
+        QVERIFY2(in.ok, qPrintable(in.message));
+    }
+    QVERIFY(conn->exec(QStringLiteral("begin;"), false).ok);
+    const auto end =
+        qScopeGuard([&] { conn->exec(QStringLiteral("rollback; select logout();"), false); });
+    const ExecOutcome first = conn->exec(insert.arg(QString(), QStringLiteral("Prvi")), false);
+    QVERIFY2(first.ok, qPrintable(first.message));
+    QCOMPARE(first.result->rawText(0, 0).trimmed(), code(top + 1));
+
+    // Each -c runs on its own (the login refuses an open transaction).
+    QStringList args{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-t"),
+                     QStringLiteral("-A"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                     QStringLiteral("-d"), m_db.name()};
+    for (const QString &step :
+         QStringList{QStringLiteral("set role %1").arg(m_db.role()),
+                     QStringLiteral("set search_path to root, public, funkcije")} +
+             login.split(u';', Qt::SkipEmptyParts) +
+             QStringList{insert.arg(QString(), QStringLiteral("Drugi"))})
+        args << QStringLiteral("-c") << step;
+    QProcess other;
+    other.start(QStringLiteral("psql"), args);
+    QVERIFY(other.waitForStarted());
+    // The other session waits on the code's lock while this transaction holds it.
+    const auto waiting = [&] {
+        const auto watcher = m_db.connectAsSuperuser();
+        for (int i = 0; i < 200; ++i) {
+            const ExecOutcome out = watcher->exec(
+                QStringLiteral(
+                    "select count(*) from pg_locks where locktype = 'advisory' and not granted "
+                    "and database = (select oid from pg_database where datname = "
+                    "current_database());"),
+                false);
+            if (out.ok && out.result->rawText(0, 0) == u"1")
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    };
+    const bool waited = waiting();
+    QVERIFY(conn->exec(QStringLiteral("commit;"), false).ok);
+    const bool finished = other.waitForFinished(20000);
+    const QString said = QString::fromUtf8(other.readAllStandardError());
+    QVERIFY2(finished && other.exitCode() == 0, qPrintable(said));
+    QVERIFY(waited);
+    // psql prints every statement's rows: the insert's are the last.
+    QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()).trimmed().split(u'\n').last(),
+             code(top + 2));
+
+    // A code given by hand is the row's own.
+    QCOMPARE(m_db.scalar(insert.arg(code(top + 5), QStringLiteral("Treci"))).trimmed(),
+             code(top + 5));
 }
 
 QTEST_GUILESS_MAIN(tst_Server)
