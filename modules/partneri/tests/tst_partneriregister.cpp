@@ -567,7 +567,7 @@ void tst_PartneriRegister::badNumberRefusedThroughTheRegistersWrite()
     QCOMPARE(test::scalar("select pib || '/' || mb from partneri where naziv='Broj sa servera'")
                  .remove(u' '),
              QString("101000018/12345674"));
-    QVERIFY(PGEXEC(nullptr, Value("delete from partneri where naziv='Broj sa servera';")));
+    QVERIFY(exec("delete from partneri where naziv='Broj sa servera';"));
 }
 
 void tst_PartneriRegister::exhaustedCodesAreReported()
