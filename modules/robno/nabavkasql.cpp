@@ -59,14 +59,14 @@ const QStringList kCenLager = {
     QStringLiteral(
         "and case $STTIZLAZ when 0 then stt_izlaz=false when 1 then stt_izlaz=true else true end"),
     QStringLiteral("and case $STTOBJ   when 0 then stt=false       when 1 then stt=true       else "
-                   "true end) l"),
+                   "true end"),
 };
+const QString kCenUsloviGde = QStringLiteral(
+    "kid=$KLIJENT and tip='U' and vrsta='F' and entitet='P' and id=$PARTNER and objekat='000'");
 const QStringList kCenUslovi = {
     QStringLiteral("(select *"),
     QStringLiteral("from cenovnik"),
-    QStringLiteral(
-        "where kid=$KLIJENT and tip='U' and vrsta='F' and entitet='P' and id=$PARTNER and "
-        "objekat='000') c"),
+    QStringLiteral("where ") + kCenUsloviGde + QStringLiteral(") c"),
 };
 
 QStringList joined(std::initializer_list<QStringList> parts)
@@ -85,7 +85,7 @@ const QStringList cenTrazi =
             {QStringLiteral("from")},
             kCenArtikli,
             kCenLager,
-            {QStringLiteral("on l.sifra=a.sifra"), QStringLiteral("left outer join")},
+            {QStringLiteral(") l on l.sifra=a.sifra"), QStringLiteral("left outer join")},
             kCenUslovi,
             {QStringLiteral("on c.sifra=a.sifra"), QStringLiteral("order by a.orgsifra;")}});
 
@@ -95,8 +95,9 @@ const QStringList cenTrazi =
 // the whole catalogue in the order of the codes and look each item's terms up one by one.
 // Codes are digits (and spaces in the shown code), which order alike under "C" and under the
 // database's collation, where every comparison costs a conversion of both sides: the stock
-// rows are matched by "C" (one hash of the found items, instead of one stock key descent per
-// item) and the rows ordered by it.
+// rows are matched by "C" (hashed, instead of one stock key descent per item), only those of
+// the supplier's terms (so parallel workers hash 10,000 of them, not the object's whole
+// stock), and the rows are ordered by it.
 const QStringList cenTraziDef =
     joined({{QStringLiteral("select * from (")},
             kCenKolone,
@@ -106,7 +107,9 @@ const QStringList cenTraziDef =
             kCenArtikli,
             {QStringLiteral("on a.sifra=c.sifra")},
             kCenLager,
-            {QStringLiteral("on l.sifra=a.sifra collate \"C\"")},
+            {QStringLiteral("and sifra collate \"C\" in (select sifra from cenovnik where ") +
+                 kCenUsloviGde + u')',
+             QStringLiteral(") l on l.sifra=a.sifra collate \"C\"")},
             {QStringLiteral("offset 0) x"), QStringLiteral("order by x.sifra collate \"C\";")}});
 
 const QStringList cenOstali = {
