@@ -66,41 +66,47 @@ double median(std::vector<double> v)
 
 } // namespace
 
-int runPolicyPairs(const std::function<bool(bool)> &setPolicies, int pairs)
+int runPairs(const char *what, const std::function<bool(bool)> &setChecks, int pairs)
 {
     benchmark::ConsoleReporter console(benchmark::ConsoleReporter::OO_Tabular);
     Collector warm(&console);
-    if (!setPolicies(true))
+    if (!setChecks(true))
         return 1;
-    std::printf("== policies on (warm-up)\n");
+    std::printf("== %s on (warm-up)\n", what);
     std::fflush(stdout);
     benchmark::RunSpecifiedBenchmarks(&warm);
 
-    std::printf("== policies on / off by turns, %d pairs; medians\n", pairs);
-    std::printf("%-44s %12s %12s %8s\n", "Benchmark", "on", "off", "on/off");
+    std::printf("== %s on / off by turns, %d pairs; medians (fastest-slowest)\n", what, pairs);
+    std::printf("%-44s %24s %24s %8s\n", "Benchmark", "on", "off", "on/off");
     for (const std::string &name : warm.names()) {
         Collector quiet(nullptr);
         std::vector<double> on, off, ratios;
         for (int i = 0; i < pairs; ++i) {
             double t[2] = {0, 0};
-            for (const bool policies : {i % 2 == 0, i % 2 != 0}) {
-                if (!setPolicies(policies))
+            for (const bool checks : {i % 2 == 0, i % 2 != 0}) {
+                if (!setChecks(checks))
                     return 1;
                 // The name is matched as a pattern; benchmark names hold no pattern characters
                 // but "/" and ":", which stand for themselves.
                 benchmark::RunSpecifiedBenchmarks(&quiet, "^" + name + "$");
                 const double m = median(quiet.take(name));
-                (policies ? on : off).push_back(m);
-                t[policies ? 0 : 1] = m;
+                (checks ? on : off).push_back(m);
+                t[checks ? 0 : 1] = m;
             }
             if (t[1] > 0)
                 ratios.push_back(t[0] / t[1]);
         }
-        std::printf("%-44s %9.3f %-2s %9.3f %-2s %7.2fx\n", name.c_str(), median(on), quiet.unit(name),
-                    median(off), quiet.unit(name), median(ratios));
+        if (on.empty() || off.empty())
+            continue;
+        const auto [onMin, onMax] = std::minmax_element(on.begin(), on.end());
+        const auto [offMin, offMax] = std::minmax_element(off.begin(), off.end());
+        const char *unit = quiet.unit(name);
+        std::printf("%-44s %9.3f %-2s (%.3f-%.3f) %9.3f %-2s (%.3f-%.3f) %7.2fx\n", name.c_str(),
+                    median(on), unit, *onMin, *onMax, median(off), unit, *offMin, *offMax,
+                    median(ratios));
         std::fflush(stdout);
     }
-    return setPolicies(true) ? 0 : 1;
+    return setChecks(true) ? 0 : 1;
 }
 
 } // namespace zpv::bench

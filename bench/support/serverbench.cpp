@@ -129,18 +129,60 @@ bool ServerBench::setPolicies(bool on)
                   .ok;
 }
 
+bool ServerBench::setGuards(bool on)
+{
+    const auto admin = m_db.connectAsSuperuser();
+    // The login guard without its register loop is the guard as it was before the register:
+    // refused without a login, free with one. Its text is kept once, the first time, and put
+    // back as it was.
+    const QString guard =
+        on ? QStringLiteral("execute (select definicija from public.bench_straza);")
+           : QStringLiteral("bez := regexp_replace((select definicija from public.bench_straza),"
+                            " '\\n *for r in select .* end loop;', '');"
+                            "if bez = (select definicija from public.bench_straza) then"
+                            " raise exception 'the login guard has no register loop'; end if;"
+                            "execute bez;");
+    const QString sql =
+        QStringLiteral(
+            "create table if not exists public.bench_straza as"
+            " select pg_get_functiondef('zastita.pisanje_prijava()'::regprocedure) as definicija;"
+            "do $$ declare t record; bez text; begin %1"
+            " for t in select c.oid::regclass as tabela, g.tgname from pg_trigger g"
+            " join pg_class c on c.oid = g.tgrelid"
+            " where g.tgfoid in ('zastita.stavke_zaglavlje()'::regprocedure,"
+            " 'zastita.pisanje_redova()'::regprocedure, "
+            "'zastita.dokument_objekti()'::regprocedure) loop"
+            " execute format('alter table %s %s trigger %I', t.tabela, '%2', t.tgname);"
+            " end loop; end $$;")
+            .arg(guard, on ? QStringLiteral("enable") : QStringLiteral("disable"));
+    if (!admin)
+        return false;
+    const auto out = admin->exec(sql, false);
+    if (!out.ok)
+        std::fprintf(stderr, "%s: %s\n", m_name, qPrintable(out.message));
+    return out.ok;
+}
+
 int ServerBench::run(int &argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     // ZPV_BENCH_POLICIES=both runs each benchmark with and without the policies by turns, on the
     // same data, after a warm-up round (ZPV_BENCH_PAIRS pairs, 4 unless given).
+    // ZPV_BENCH_GUARDS=both does the same with the writers' guards (setGuards).
     int rc = 0;
+    bool given = false;
+    const int asked = qEnvironmentVariableIntValue("ZPV_BENCH_PAIRS", &given);
+    const int pairs = given && asked > 0 ? asked : 4;
     if (qEnvironmentVariable("ZPV_BENCH_POLICIES") == u"both") {
-        bool given = false;
-        const int pairs = qEnvironmentVariableIntValue("ZPV_BENCH_PAIRS", &given);
-        rc = runPolicyPairs([this](bool on) { return setPolicies(on); }, given && pairs > 0 ? pairs : 4);
+        rc = runPairs(
+            "policies", [this](bool on) { return setPolicies(on); }, pairs);
         if (rc != 0)
             fail("policies");
+    } else if (qEnvironmentVariable("ZPV_BENCH_GUARDS") == u"both") {
+        rc = runPairs(
+            "writers' guards", [this](bool on) { return setGuards(on); }, pairs);
+        if (rc != 0)
+            fail("writers' guards");
     } else {
         benchmark::RunSpecifiedBenchmarks();
     }

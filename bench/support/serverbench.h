@@ -49,6 +49,9 @@ public:
 private:
     // Every row policy as registered, or reduced to "true".
     bool setPolicies(bool on);
+    // The writers' guards as the server has them, or without them: the login guard's read of
+    // the tables' writers' classes, the row guards and the lines' and books' header checks.
+    bool setGuards(bool on);
     const char *m_name;
     QApplication m_app;
     ScriptedModalService m_modal;

@@ -9,11 +9,14 @@ as $function$
 declare
     staro text := funkcije.godina_na_putu(p_shema);
 begin
+    -- The items apart first: a filter on the price would otherwise be pushed below the
+    -- distinct and look the price up once per price row, each a read of the item's history.
+    with artikli as materialized (select distinct n.kid, n.objekat, n.sifra from unnest(p) n)
     insert into lager as g (kid, magacin, sifra, cena)
     select x.kid, x.objekat, x.sifra, x.cena
     from (select n.kid, n.objekat, n.sifra,
                  funkcije.cena_zalihe(n.kid, n.objekat, n.sifra, 'infinity') as cena
-          from (select distinct n.kid, n.objekat, n.sifra from unnest(p) n) n) x
+          from artikli n) x
     where x.cena is not null
     on conflict (kid, magacin, sifra) do update set cena = excluded.cena
     where g.cena is distinct from excluded.cena;
