@@ -47,25 +47,62 @@ QString textOf(const TResult &t)
     return t.rawText(0, 0);
 }
 
+// The answer to a statement, or null once the running test failed with the server's words
+// (`refusal` then says them).
+std::shared_ptr<TResult> answerOn(TPostGre *conn, const QString &sql, const CallerLine &where,
+                                  QString &refusal)
+{
+    if (!conn) {
+        QTest::qFail("no database session", where.file, where.line);
+        refusal = QStringLiteral("<refused: no session>");
+        return nullptr;
+    }
+    auto r = conn->query(sql);
+    if (!r) {
+        failHere(sql, r.error(), where);
+        refusal = QStringLiteral("<refused: ") + r.error().message + u'>';
+        return nullptr;
+    }
+    return *r;
+}
+
 // The first value as PGGET gives it to a script: a value of a column without a row is that
 // type's empty value.
 QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
 {
-    if (!conn) {
-        QTest::qFail("no database session", where.file, where.line);
-        return QStringLiteral("<refused: no session>");
-    }
-    const auto r = conn->query(sql);
-    if (!r) {
-        failHere(sql, r.error(), where);
-        return QStringLiteral("<refused: ") + r.error().message + u'>';
-    }
-    const TResult &t = **r;
+    QString refusal;
+    const auto answer = answerOn(conn, sql, where, refusal);
+    if (!answer)
+        return refusal;
+    const TResult &t = *answer;
     if (t.exist())
         return textOf(t);
     if (t.cols() > 0 && !t.fieldTypes().isEmpty() && t.group(0) != PgTypeGroup::Timestamp)
         return textOf(emptyValueOf(t.group(0)));
     return {};
+}
+
+// The server's own words for a refusal, as a function's exception handler reads them
+// (sqlerrm): not the box the program makes of them.
+QString wordsOf(const Result<std::shared_ptr<TResult>> &r)
+{
+    if (r)
+        return {};
+    return r.error().detail.isEmpty() ? r.error().message : r.error().detail;
+}
+
+// Inside a transaction the refusal is taken back to a savepoint, so the case's transaction
+// goes on; outside one the statement is its own.
+QString refusedOn(TPostGre *conn, const QString &sql)
+{
+    if (!conn)
+        return QStringLiteral("no database session");
+    const bool inTransaction = conn->query(QStringLiteral("savepoint zpv_refused")).ok();
+    const auto r = conn->query(sql);
+    if (inTransaction)
+        (void)conn->query(r ? QStringLiteral("release savepoint zpv_refused")
+                            : QStringLiteral("rollback to savepoint zpv_refused"));
+    return wordsOf(r);
 }
 
 } // namespace
@@ -263,15 +300,34 @@ bool TestDatabase::exec(const QString &sql, CallerLine where) const
 
 QString TestDatabase::refused(const QString &sql) const
 {
-    if (!m_connection)
-        return QStringLiteral("no database session");
-    const auto r = m_connection->query(sql);
-    return r ? QString() : r.error().message;
+    return refusedOn(m_connection.get(), sql);
 }
 
 QString scalar(const QString &sql, CallerLine where)
 {
     return scalarOn(defaultConnection().get(), sql, where);
+}
+
+QString refused(const QString &sql)
+{
+    return refusedOn(defaultConnection().get(), sql);
+}
+
+QString rows(const QString &sql, CallerLine where)
+{
+    QString refusal;
+    const auto answer = answerOn(defaultConnection().get(), sql, where, refusal);
+    if (!answer)
+        return refusal;
+    const TResult &t = *answer;
+    QStringList lines;
+    for (int row = 0; row < t.rows(); ++row) {
+        QStringList columns;
+        for (int c = 0; c < t.cols(); ++c)
+            columns << t.rawText(row, c);
+        lines << columns.join(u'|');
+    }
+    return lines.join(u';');
 }
 
 QString logIn(TPostGre &conn, const QString &user, const QString &password)

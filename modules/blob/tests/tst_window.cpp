@@ -38,8 +38,8 @@
 
 using namespace zpv;
 using namespace zpv::blob;
-using blobtest::chooseFile;
 using blobtest::typeName;
+using zpv::test::chooseFile;
 
 namespace {
 
