@@ -65,6 +65,25 @@ private Q_SLOTS:
         QVERIFY(test::scalar(bad).startsWith(QLatin1String("<refused")));
         QVERIFY(m_db.refused(bad).contains(u"nema_te_tabele"));
         QCOMPARE(m_db.refused(QStringLiteral("select 1")), QString());
+        // The server's own words, as a function's handler reads them; inside a transaction the
+        // refusal is taken back alone and what the case wrote before it stays.
+        QVERIFY(m_db.exec(QStringLiteral("begin; create temporary table t_refused (a int)")));
+        QCOMPARE(test::refused(QStringLiteral("do $$ begin raise exception 'Ne može.'; end $$")),
+                 QStringLiteral("Ne može."));
+        QCOMPARE(m_db.scalar(QStringLiteral("select count(*) from t_refused")),
+                 QStringLiteral("0"));
+        QVERIFY(m_db.exec(QStringLiteral("rollback")));
+        QCOMPARE(test::refused(QStringLiteral("do $$ begin raise exception 'Ne može.'; end $$")),
+                 QStringLiteral("Ne može."));
+    }
+
+    // rows: the columns of each row joined with "|", NULL as "", the rows with ";" in order.
+    void rowsInTheirOrder()
+    {
+        QCOMPARE(test::rows(QStringLiteral("select * from (values (2, 'b', null), (1, 'a', 1.50)) "
+                                           "v(n, t, x) order by n")),
+                 QStringLiteral("1|a|1.50;2|b|"));
+        QCOMPARE(test::rows(QStringLiteral("select 1 where false")), QString());
     }
 
     // The digest stays while no row changes and moves when one does; `where` keeps it to the

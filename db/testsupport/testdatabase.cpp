@@ -47,20 +47,34 @@ QString textOf(const TResult &t)
     return t.rawText(0, 0);
 }
 
-// The first value as a script reads it: a value of a column without a row is that type's
-// empty value.
-QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
+// The answer to a statement, or null once the running test failed with the server's words
+// (`refusal` then says them).
+std::shared_ptr<TResult> answerOn(TPostGre *conn, const QString &sql, const CallerLine &where,
+                                  QString &refusal)
 {
     if (!conn) {
         QTest::qFail("no database session", where.file, where.line);
-        return QStringLiteral("<refused: no session>");
+        refusal = QStringLiteral("<refused: no session>");
+        return nullptr;
     }
-    const auto r = conn->query(sql);
+    auto r = conn->query(sql);
     if (!r) {
         failHere(sql, r.error(), where);
-        return QStringLiteral("<refused: ") + r.error().message + u'>';
+        refusal = QStringLiteral("<refused: ") + r.error().message + u'>';
+        return nullptr;
     }
-    const TResult &t = **r;
+    return *r;
+}
+
+// The first value as PGGET gives it to a script: a value of a column without a row is that
+// type's empty value.
+QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
+{
+    QString refusal;
+    const auto answer = answerOn(conn, sql, where, refusal);
+    if (!answer)
+        return refusal;
+    const TResult &t = *answer;
     if (t.exist())
         return textOf(t);
     if (t.cols() > 0 && !t.fieldTypes().isEmpty() && t.group(0) != PgTypeGroup::Timestamp)
@@ -70,36 +84,37 @@ QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
 
 bool execOn(TPostGre *conn, const QString &sql, const CallerLine &where)
 {
-    if (!conn) {
-        QTest::qFail("no database session", where.file, where.line);
-        return false;
-    }
-    const auto r = conn->query(sql);
-    if (!r)
-        failHere(sql, r.error(), where);
-    return r.ok();
+    QString refusal;
+    return answerOn(conn, sql, where, refusal) != nullptr;
 }
 
+// The server's own words for a refusal, as a function's exception handler reads them
+// (sqlerrm): not the box the program makes of them.
+QString wordsOf(const Result<std::shared_ptr<TResult>> &r)
+{
+    if (r)
+        return {};
+    return r.error().detail.isEmpty() ? r.error().message : r.error().detail;
+}
+
+// Inside a transaction the refusal is taken back to a savepoint, so the case's transaction
+// goes on; outside one the statement is its own.
 QString refusedOn(TPostGre *conn, const QString &sql)
 {
     if (!conn)
         return QStringLiteral("no database session");
+    const bool inTransaction = conn->query(QStringLiteral("savepoint zpv_refused")).ok();
     const auto r = conn->query(sql);
-    return r ? QString() : r.error().message;
+    if (inTransaction)
+        (void)conn->query(r ? QStringLiteral("release savepoint zpv_refused")
+                            : QStringLiteral("rollback to savepoint zpv_refused"));
+    return wordsOf(r);
 }
 
 std::shared_ptr<TResult> resultSetOn(TPostGre *conn, const QString &sql, const CallerLine &where)
 {
-    if (!conn) {
-        QTest::qFail("no database session", where.file, where.line);
-        return nullptr;
-    }
-    auto r = conn->query(sql);
-    if (!r) {
-        failHere(sql, r.error(), where);
-        return nullptr;
-    }
-    return *r;
+    QString refusal;
+    return answerOn(conn, sql, where, refusal);
 }
 
 } // namespace
@@ -332,6 +347,23 @@ std::shared_ptr<TResult> resultSet(const QString &sql, CallerLine where)
 std::shared_ptr<TResult> resultSet(TPostGre &conn, const QString &sql, CallerLine where)
 {
     return resultSetOn(&conn, sql, where);
+}
+
+QString rows(const QString &sql, CallerLine where)
+{
+    QString refusal;
+    const auto answer = answerOn(defaultConnection().get(), sql, where, refusal);
+    if (!answer)
+        return refusal;
+    const TResult &t = *answer;
+    QStringList lines;
+    for (int row = 0; row < t.rows(); ++row) {
+        QStringList columns;
+        for (int c = 0; c < t.cols(); ++c)
+            columns << t.rawText(row, c);
+        lines << columns.join(u'|');
+    }
+    return lines.join(u';');
 }
 
 QString logIn(TPostGre &conn, const QString &user, const QString &password)

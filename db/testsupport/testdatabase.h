@@ -70,7 +70,8 @@ public:
     // ("t", "31/12/2024"), "" for NULL; a number column without a row reads 0.
     QString scalar(const QString &sql, CallerLine where = CallerLine()) const;
     bool exec(const QString &sql, CallerLine where = CallerLine()) const;
-    // The server's words for a statement it refuses, "" when it ran.
+    // The server's words for a statement it refuses (its message, as sqlerrm reads it), "" when
+    // it ran; inside a transaction the refusal is taken back to a savepoint, so it goes on.
     QString refused(const QString &sql) const;
 
     // The database the test program opened last (for helpers without the object at hand).
@@ -109,6 +110,11 @@ QString refused(TPostGre &conn, const QString &sql);
 std::shared_ptr<TResult> resultSet(const QString &sql, CallerLine where = CallerLine());
 std::shared_ptr<TResult> resultSet(TPostGre &conn, const QString &sql,
                                    CallerLine where = CallerLine());
+// TestDatabase::refused on the program's session: the server's words, "" when it ran. The one
+// way a case asks for a refusal (no try function of its own in pg_temp).
+// Every row of the answer on the program's session, its columns joined with "|" (NULL as ""),
+// the rows with ";" in the answer's order; a refusal fails the test as scalar does.
+QString rows(const QString &sql, CallerLine where = CallerLine());
 
 // Logs the session in as the program does: the attempt is counted in a statement of its own
 // (funkcije.prijava_najava), then login() checks the password. Answers "" once the user is

@@ -17,6 +17,7 @@
 #include "db/testsupport/testdatabase.h"
 #include "gui/arkon/ttype.h"
 #include "gui/tdialog.h"
+#include "gui/testsupport/testsession.h"
 #include "gui/testsupport/webenginetestenv.h"
 #include "platform/dyn.h"
 #include "platform/errorhandler.h"
@@ -54,8 +55,8 @@ struct WalkedClass
 class ClassWalker
 {
 public:
-    // The session as after a login to the demo firm "001", year 2025, as user "01"; the main
-    // window and the desktop stand in for SysApp:App and SysApp:DeskTop. The deliverable is
+    // The session as after the administrator's login to the demo firm "001", year 2025; the main
+    // window stands in for SysApp:App and SysApp:DeskTop. The deliverable is
     // loaded by name, as the program loads it, so its class functions are registered;
     // `login` is a statement run last (a login where the windows need one).
     void start(const char *deliverable, const char *login = nullptr)
@@ -64,23 +65,11 @@ public:
         QVERIFY2(loaded.ok(), qPrintable(loaded.error().message + u' ' + loaded.error().detail));
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
         QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
-        QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("root")));
-        QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("posl2025")));
         setSettingsStore(m_settings.get());
         m_main = new gui::TDialog(nullptr, {0, 0}, {1024, 740});
         m_main->setClassName(QStringLiteral("TMain"));
-        const Value app = TType::newObject();
-        TType::from(app)->set(u"App", objectValue(m_main.data()));
-        TType::from(app)->set(u"DeskTop", objectValue(m_main.data()));
-        TType::from(app)->set(u"Godina", Value("2025"));
-        setGlobalVariable(u"SysApp", app);
-        const Value firm = TType::newObject();
-        TType::from(firm)->set(u"Sifra", Value("001"));
-        setGlobalVariable(u"SysKli", firm);
-        const Value user = TType::newObject();
-        TType::from(user)->set(u"Sifra", Value("01"));
-        TType::from(user)->set(u"Grupa", Value("01"));
-        setGlobalVariable(u"SysUsr", user);
+        QCOMPARE(TestSession::as(QStringLiteral("ADMIN"), TestSession().desktop(m_main.data())),
+                 QString());
         setModalService(&m_modal);
         if (login)
             QVERIFY(PGEXEC(nullptr, Value(QString::fromUtf8(login))));

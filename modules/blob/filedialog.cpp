@@ -1,6 +1,6 @@
 #include "filedialog.h"
 
-#include "platform/modalservice.h"
+#include "gui/browserservices.h"
 
 #include <QFileDialog>
 
@@ -8,17 +8,11 @@ namespace zpv::blob {
 
 namespace {
 
+// The toolkit's own dialog, run as every file dialog of the program runs.
 QString run(QFileDialog &dlg)
 {
     dlg.setOption(QFileDialog::DontUseNativeDialog);
-    ModalRequest req;
-    req.kind = ModalRequest::Kind::FileDialog;
-    req.title = dlg.windowTitle();
-    req.dialog = &dlg;
-    if (modalService().run(req, [&dlg] { return dlg.exec(); }) != QDialog::Accepted
-        || dlg.selectedFiles().isEmpty())
-        return {};
-    return dlg.selectedFiles().constFirst();
+    return gui::runFileDialog(dlg);
 }
 
 } // namespace

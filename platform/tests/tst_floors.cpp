@@ -14,10 +14,12 @@
 // program, the modules, the benchmarks) may include any library.
 // A module includes its own folder, the libraries, and the exported headers (those that carry
 // its export macro) of the modules its CMakeLists names under MODULE_DEPENDS; nothing of the
-// program's folder, and no other module's private header. A module's tests include no other
-// folder's tests (what tests share lives in a testsupport folder) and no other module's
-// private header. A module lists under CALLS the functions of other deliverables its code
-// calls by name (DELIVERABLE.FUNCTION), each one it calls and no other.
+// program's folder, and no other module's private header. A module's tests include their own
+// module, the libraries and the support folders (`*/testsupport/`, where what tests share and
+// the pieces of the program or of another module a test needs are), nothing else: no other
+// folder's tests, nothing of the program's folder, no other module's header. A module lists under
+// CALLS the functions of other deliverables its code calls by name (DELIVERABLE.FUNCTION), each one
+// it calls and no other.
 class tst_Floors : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,9 @@ private Q_SLOTS:
     void callsByName_data();
     void callsByName();
     void modulesOfTheTree();
+    void testSessionOldWays_data();
+    void testSessionOldWays();
+    void testSessionOldWaysDoNotRise();
 };
 
 namespace {
@@ -162,17 +167,18 @@ QStringList moduleFaults(const QDir &root)
                      m.hasNext();) {
                     const QString target = m.next().captured(1);
                     const QString other = target.section(u'/', 1, 1);
+                    const bool support = target.contains(u"/testsupport/");
                     if (target.contains(u"/tests/") &&
                         !target.startsWith(folder + QStringLiteral("tests/")))
                         faults << path + QStringLiteral(" -> ") + target +
                                       QStringLiteral(" (another folder's tests)");
-                    else if (target.startsWith(u"modules/") && other != name &&
-                             folders.contains(other) && !folders.value(other).library &&
-                             !target.contains(u"/testsupport/") &&
-                             !readText(root.filePath(target))
-                                  .contains(other.toUpper() + QStringLiteral("_EXPORT ")))
+                    else if (target.startsWith(u"app/") && !support)
                         faults << path + QStringLiteral(" -> ") + target +
-                                      QStringLiteral(" (another module's private header)");
+                                      QStringLiteral(" (the program's folder)");
+                    else if (target.startsWith(u"modules/") && other != name &&
+                             folders.contains(other) && !folders.value(other).library && !support)
+                        faults << path + QStringLiteral(" -> ") + target +
+                                      QStringLiteral(" (another module's header)");
                 }
                 continue;
             }
@@ -257,6 +263,54 @@ QStringList callFaults(const QDir &root)
     return faults;
 }
 
+// A test's session is TestSession::as (gui/testsupport/testsession.h): the ways it replaced,
+// each with the most the tests' sources may still hold of it.
+struct SessionOldWay
+{
+    const char *shown;
+    const char *pattern;
+    int ceiling;
+};
+
+constexpr SessionOldWay kSessionOldWays[] = {
+    {"a set-up of its own",
+     R"re(\b(?:prepareSession|prepareDocumentSession|prepareDemoSession|openPlantSession|loginAs)\s*\()re",
+     0},
+    {"a login by hand on the program's session",
+     R"re(\blogIn\s*\(\s*\*\s*(?:zpv::)?(?:defaultConnection\(\)|m_db\.connection\(\)))re", 0},
+    {"SysApp, SysKli or SysUsr set by hand",
+     R"re(\bsetGlobalVariable\s*\(\s*u"Sys(?:App|Kli|Usr)")re", 7},
+};
+
+// The tests' sources: every module's tests and the support folders, the session's own
+// definitions left out.
+bool isTestSource(const QString &path)
+{
+    if (path == u"gui/testsupport/testsession.h" || path.startsWith(u"db/testsupport/"))
+        return false;
+    return path.contains(u"/testsupport/") ||
+           (path.startsWith(u"modules/") && path.contains(u"/tests/"));
+}
+
+// Each use of an old way in the tests' sources under `root`, as "path:line".
+QStringList sessionUses(const QDir &root, const SessionOldWay &way)
+{
+    const QRegularExpression pattern(QString::fromLatin1(way.pattern));
+    QStringList found;
+    for (const char *folder : {"platform", "db", "report", "gui", "gui2", "modules", "app"}) {
+        for (const QString &path : sourcesOf(root, QLatin1String(folder))) {
+            if (!isTestSource(path))
+                continue;
+            const QString text = readText(root.filePath(path));
+            for (auto m = pattern.globalMatch(text); m.hasNext();)
+                found << QStringLiteral("%1:%2").arg(path).arg(
+                    text.left(m.next().capturedStart()).count(u'\n') + 1);
+        }
+    }
+    found.sort();
+    return found;
+}
+
 } // namespace
 
 // A small tree of two modules and a library: `list` is the CMakeLists of the module alfa,
@@ -326,8 +380,7 @@ void tst_Floors::moduleIncludes()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QDir root(dir.path());
-    // A test of alfa may reach further: its includes are not this rule's.
-    writeTree(root, list, include, QStringLiteral("app/shell.h"));
+    writeTree(root, list, include, QStringLiteral("modules/alfa/a.h"));
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(moduleFaults(root).join(u'\n'), fault);
@@ -341,15 +394,21 @@ void tst_Floors::testIncludes_data()
 
     QTest::newRow("its own module") << "modules/alfa/a.h" << QString();
     QTest::newRow("its own tests' header") << "modules/alfa/tests/alfatest.h" << QString();
-    QTest::newRow("a library and the program") << "app/shell.h" << QString();
+    QTest::newRow("a library") << "gui/tdialog.h" << QString();
+    QTest::newRow("a library under modules") << "modules/kit/kit.h" << QString();
     QTest::newRow("another module's test support")
         << "modules/beta/testsupport/driver.h" << QString();
     QTest::newRow("a library's test support") << "gui/testsupport/classwalker.h" << QString();
-    QTest::newRow("another module's exported header") << "modules/beta/public.h" << QString();
+    QTest::newRow("the program's test support") << "app/testsupport/mainwindow.h" << QString();
+    QTest::newRow("the program")
+        << "app/shell.h"
+        << "modules/alfa/tests/tst_a.cpp -> app/shell.h (the program's folder)";
+    QTest::newRow("another module's exported header")
+        << "modules/beta/public.h"
+        << "modules/alfa/tests/tst_a.cpp -> modules/beta/public.h (another module's header)";
     QTest::newRow("another module's private header")
         << "modules/beta/private.h"
-        << "modules/alfa/tests/tst_a.cpp -> modules/beta/private.h (another module's private "
-           "header)";
+        << "modules/alfa/tests/tst_a.cpp -> modules/beta/private.h (another module's header)";
     QTest::newRow("another module's test header")
         << "modules/beta/tests/betatest.h"
         << "modules/alfa/tests/tst_a.cpp -> modules/beta/tests/betatest.h (another folder's tests)";
@@ -441,6 +500,84 @@ void tst_Floors::modulesOfTheTree()
     QVERIFY(moduleFolders(root).size() > 20);
     const QStringList faults = moduleFaults(root) + callFaults(root);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// One line in a file of a small tree, and how many uses of each old way it holds.
+void tst_Floors::testSessionOldWays_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<int>>("found"); // in kSessionOldWays' order
+
+    QTest::newRow("the session") << "modules/alfa/tests/tst_a.cpp"
+                                 << "QCOMPARE(TestSession::as(u\"ADMIN\"_qs), QString());"
+                                 << QList<int>{0, 0, 0};
+    QTest::newRow("old set-ups") << "modules/alfa/tests/tst_a.cpp"
+                                 << "prepareSession(); QVERIFY(prepareDocumentSession());"
+                                    " QVERIFY(loginAs(u, p)); prepareDemoSession ();"
+                                 << QList<int>{4, 0, 0};
+    QTest::newRow("a support header's set-up")
+        << "modules/beta/testsupport/betatest.h"
+        << "inline void openPlantSession(TestDatabase &db) {}" << QList<int>{1, 0, 0};
+    QTest::newRow("a login on the program's session")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "logIn(*defaultConnection(), u, p); logIn( *zpv::defaultConnection(), u, p);"
+           " logIn(*m_db.connection(), u, p);"
+        << QList<int>{0, 3, 0};
+    QTest::newRow("a login on a second session") << "modules/alfa/tests/tst_a.cpp"
+                                                 << "logIn(*other, u, p);" << QList<int>{0, 0, 0};
+    QTest::newRow("globals by hand")
+        << "gui/testsupport/walker.h"
+        << "setGlobalVariable(u\"SysApp\", a); setGlobalVariable( u\"SysUsr\", u);"
+           " setGlobalVariable(u\"SysKli\", k);"
+        << QList<int>{0, 0, 3};
+    QTest::newRow("another global")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "setGlobalVariable(u\"lPgReady\", v);" << QList<int>{0, 0, 0};
+    QTest::newRow("the program's own login")
+        << "app/logindialog.cpp"
+        << "setGlobalVariable(u\"SysUsr\", u); loginAs(u, p);" << QList<int>{0, 0, 0};
+    QTest::newRow("the session's own definition")
+        << "gui/testsupport/testsession.h"
+        << "setGlobalVariable(u\"SysApp\", a);" << QList<int>{0, 0, 0};
+}
+
+void tst_Floors::testSessionOldWays()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, line);
+    QFETCH(QList<int>, found);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    writeFile(root, path, QStringLiteral("void f()\n{\n    %1\n}\n").arg(line));
+    if (QTest::currentTestFailed())
+        return;
+    QList<int> counts;
+    for (const SessionOldWay &way : kSessionOldWays)
+        counts << int(sessionUses(root, way).size());
+    QCOMPARE(counts, found);
+}
+
+// The tests' sources hold no more of each old way than its ceiling.
+void tst_Floors::testSessionOldWaysDoNotRise()
+{
+    const QDir root(QStringLiteral(ZPV_TEST_SOURCE_DIR "/../.."));
+    QVERIFY(root.exists(QStringLiteral("gui/testsupport/testsession.h")));
+    QStringList risen;
+    for (const SessionOldWay &way : kSessionOldWays) {
+        const QStringList found = sessionUses(root, way);
+        if (found.size() > way.ceiling)
+            risen << QStringLiteral("%1: %2 where at most %3 stand; use TestSession::as:\n%4")
+                         .arg(QLatin1String(way.shown))
+                         .arg(found.size())
+                         .arg(way.ceiling)
+                         .arg(found.join(u'\n'));
+        else if (found.size() < way.ceiling)
+            qWarning("%s: %d left, lower the ceiling from %d", way.shown, int(found.size()),
+                     way.ceiling);
+    }
+    QVERIFY2(risen.isEmpty(), qPrintable(risen.join(u'\n')));
 }
 
 void tst_Floors::includesRunDownward()

@@ -2,6 +2,7 @@
 // database is checked afterwards.
 
 #include "db/testsupport/testdatabase.h"
+#include "gui/testsupport/testsession.h"
 #include "db/pgwrite.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -163,10 +165,7 @@ private Q_SLOTS:
         QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
         QVERIFY(m_dir.isValid());
         setModalService(&m_modal);
-        QVERIFY(PGSCHEMAADD(nullptr, "root")); // as the login does: the cursors write there
-        setGlobalVariable(u"SysKli", TType::newObject());
-        setGlobalVariable(u"SysApp", TType::newObject());
-        setMember(globalVariable(u"SysKli"), u"Sifra", Value("001"));
+        QCOMPARE(zpv::test::TestSession::as(QStringLiteral("ADMIN")), QString());
     }
 
     void cleanup()
@@ -380,6 +379,11 @@ private Q_SLOTS:
     // stock refers to the item, and then with its side rows.
     void addCorrectDelete()
     {
+        // A firm whose VAT status is not known lists no tariff: the list is left unchosen.
+        const Value vat = member(globalVariable(u"SysKli"), u"Pdv_Obv");
+        setMember(globalVariable(u"SysKli"), u"Pdv_Obv", Value());
+        const auto restore =
+            qScopeGuard([vat] { setMember(globalVariable(u"SysKli"), u"Pdv_Obv", vat); });
         QWidget *view = m_browser->grid()->view();
         bool focusOnOrg = false;
         m_modal.act([&focusOnOrg](ModalRequest &r) {

@@ -2,6 +2,7 @@
 // entry functions by name; the rows are checked on the server afterwards.
 
 #include "db/testsupport/testdatabase.h"
+#include "gui/testsupport/testsession.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
@@ -124,10 +125,7 @@ private Q_SLOTS:
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
         QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
         setModalService(&m_modal);
-        QVERIFY(PGSCHEMAADD(nullptr, "root"));
-        setGlobalVariable(u"SysKli", TType::newObject());
-        setGlobalVariable(u"SysApp", TType::newObject());
-        setMember(globalVariable(u"SysKli"), u"Sifra", Value("001"));
+        QCOMPARE(zpv::test::TestSession::as(QStringLiteral("ADMIN")), QString());
         setMember(globalVariable(u"SysKli"), u"Pdv_Obv", Value("D"));
     }
 

@@ -45,7 +45,7 @@ private:
 void tst_Banke::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 CodebookWindow *tst_Banke::open()

@@ -1,11 +1,13 @@
 #pragma once
 
-// What the window tests of BEZBEDNOST share: the demo database, logging in, and reading it.
+// What the window tests of BEZBEDNOST share: the demo database and reading it.
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
+#include "gui/testsupport/testsession.h"
+#include "gui/testsupport/windowtest.h"
 #include "platform/modalservice.h"
 
 #include <QApplication>
@@ -14,11 +16,6 @@
 #include <QWidget>
 
 namespace zpv::test {
-
-inline bool loginAs(const QString &user, const QString &password)
-{
-    return logIn(*defaultConnection(), user, password).isEmpty();
-}
 
 // The first column of every row, joined with ",", or "ERROR ..." when refused.
 inline QString column(const QString &sql)
@@ -62,16 +59,6 @@ inline Value firstRow(const QString &sql)
     for (int c = 0; c < out.result->cols(); ++c)
         TType::from(record)->set(out.result->fieldNames().at(c), out.result->cell(0, c));
     return record;
-}
-
-// A picture of a window for the record, when ZPV_SCREENSHOT_DIR names a folder.
-inline void saveScreenshot(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QVERIFY(w->grab().save(dir + u'/' + name + QStringLiteral(".png")));
 }
 
 template <typename T>

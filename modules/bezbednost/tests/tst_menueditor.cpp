@@ -7,7 +7,7 @@
 #include "modules/bezbednost/tmeniji.h"
 #include "modules/bezbednost/tmenijiedit.h"
 
-#include "app/mainwindow.h"
+#include "app/testsupport/programwindows.h"
 #include "gui/arkon/ttype.h"
 #include "gui/teditstring.h"
 #include "platform/functionregistry.h"
@@ -24,7 +24,7 @@
 using namespace zpv;
 using namespace zpv::bezbednost;
 using zpv::test::column;
-using zpv::test::loginAs;
+using zpv::test::TestSession;
 
 class tst_MenuEditor : public QObject
 {
@@ -86,7 +86,7 @@ void tst_MenuEditor::initTestCase()
 void tst_MenuEditor::init()
 {
     m_modal = ScriptedModalService();
-    QVERIFY(loginAs(QStringLiteral("ADMIN"), QStringLiteral("ADMIN")));
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     if (!m_editor) {
         QVERIFY(callByName(QStringLiteral("BEZBEDNOST"), QStringLiteral("MENIJI"), {}));
         m_editor = test::topLevel<TMeniji>();
@@ -393,9 +393,9 @@ void tst_MenuEditor::previewIsTheMainWindowsMenu()
         return out;
     };
     for (const QString &user : {QStringLiteral("ADMIN"), QStringLiteral("KOMERC")}) {
-        QVERIFY(loginAs(user, user));
+        QCOMPARE(TestSession::as(user), QString());
         m_editor->loadMenu();
-        shell::TMain main;
+        test::MainWindow main;
         main.loadMenu();
         QCOMPARE(describe(m_editor->menuBar()), describe(main.menuBar()));
         QVERIFY(m_editor->menuBar()->isVisible());

@@ -2,6 +2,7 @@
 // password only by its user or an administrator, and the menu follows the group's rights.
 
 #include "db/testsupport/testdatabase.h"
+#include "gui/testsupport/testsession.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 
@@ -67,7 +68,7 @@ QString tst_BezbednostServer::text(const QString &sql, const std::shared_ptr<TPo
 
 bool tst_BezbednostServer::login(const QString &user, const QString &password)
 {
-    return test::logIn(*m_db.connection(), user, password).isEmpty();
+    return test::TestSession::as(user, test::TestSession().password(password)).isEmpty();
 }
 
 // Whatever a plain session writes, log() and the administrator check answer no one.

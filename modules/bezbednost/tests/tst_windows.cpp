@@ -13,7 +13,7 @@
 #include "modules/bezbednost/tbezbuserident.h"
 #include "modules/bezbednost/tbezbvd.h"
 
-#include "app/mainwindow.h"
+#include "app/testsupport/programwindows.h"
 #include "gui/testsupport/webenginetestenv.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
@@ -39,7 +39,7 @@
 using namespace zpv;
 using namespace zpv::bezbednost;
 using zpv::test::column;
-using zpv::test::loginAs;
+using zpv::test::TestSession;
 
 class tst_BezbednostWindows : public QObject
 {
@@ -98,7 +98,7 @@ void tst_BezbednostWindows::initTestCase()
 void tst_BezbednostWindows::init()
 {
     m_modal = ScriptedModalService();
-    QVERIFY(loginAs(QStringLiteral("ADMIN"), QStringLiteral("ADMIN")));
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_BezbednostWindows::cleanup()
@@ -140,14 +140,14 @@ void tst_BezbednostWindows::rightClick(TBezbednost *w, QTreeWidgetItem *item)
 
 void tst_BezbednostWindows::openedByNameForAdministratorsOnly()
 {
-    QVERIFY(loginAs(QStringLiteral("KOMERC"), QStringLiteral("KOMERC")));
+    QCOMPARE(TestSession::as(QStringLiteral("KOMERC")), QString());
     m_modal.answer(1);
     QVERIFY(callByName(QStringLiteral("BEZBEDNOST"), QStringLiteral("BEZBEDNOST"), {}));
     QCOMPARE(test::messages(m_modal),
              QStringList{QStringLiteral("Korisnike, grupe i menije održava samo administrator.")});
     QVERIFY(!test::topLevel<TBezbednost>());
 
-    QVERIFY(loginAs(QStringLiteral("ADMIN"), QStringLiteral("ADMIN")));
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     TBezbednost *w = openWindow();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Aplikacioni Korisnici i Grupe"));
@@ -330,7 +330,9 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
     QCOMPARE(w->tree()->currentItem()->parent(), node(w, QStringLiteral("[001]")));
     QCOMPARE(node(w, QStringLiteral("[002]"))->childCount(), 1);
 
-    QVERIFY(loginAs(QStringLiteral("pera"), QStringLiteral("tajna1")));
+    QCOMPARE(
+        TestSession::as(QStringLiteral("pera"), TestSession().password(QStringLiteral("tajna1"))),
+        QString());
     QCOMPARE(column(QStringLiteral("select log();")), code);
 }
 
@@ -935,8 +937,8 @@ void tst_BezbednostWindows::limitedUserSeesOnlyItsMenu()
     for (QAction *a : rights.menuBar()->actions())
         preview << a->text().remove(u'~');
 
-    QVERIFY(loginAs(QStringLiteral("KOMERC"), QStringLiteral("KOMERC")));
-    shell::TMain main;
+    QCOMPARE(TestSession::as(QStringLiteral("KOMERC")), QString());
+    test::MainWindow main;
     main.loadMenu();
     QStringList shown;
     for (QAction *a : main.menuBar()->actions())
@@ -944,7 +946,7 @@ void tst_BezbednostWindows::limitedUserSeesOnlyItsMenu()
     QCOMPARE(shown, preview);
     QCOMPARE(shown, (QStringList{"Program", "Pomoć", "Partneri", "Artikli", "Dokumenta", "Robno"}));
 
-    QVERIFY(loginAs(QStringLiteral("ADMIN"), QStringLiteral("ADMIN")));
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     main.loadMenu();
     shown.clear();
     for (QAction *a : main.menuBar()->actions())

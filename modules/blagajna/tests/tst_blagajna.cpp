@@ -2,7 +2,7 @@
 // found by name, code and bill reference, a payment taken in the receipt dialog and recorded
 // (cash, cheque, card), refused entries and boxes; the collectors report with its totals, a
 // receipt deleted and the map page written and handed to the desktop's viewer.
-#include "modules/blagajna/tests/blagajnatest.h"
+#include "modules/sifarnik/testsupport/codebooktest.h"
 #include "modules/blagajna/tblagkomizbor.h"
 #include "modules/blagajna/tblagkomnaplata.h"
 #include "modules/blagajna/tblagkomtrazi.h"
@@ -63,7 +63,11 @@ class tst_Blagajna : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(openPlantSession(m_db), qPrintable(m_db.error()));
+        // The heating plant's session: firm 002.
+        QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+        QCOMPARE(
+            TestSession::as(QStringLiteral("ADMIN"), TestSession().firm(QStringLiteral("002"))),
+            QString());
         m_super = m_db.connectAsSuperuser();
         QVERIFY(m_super);
         QVERIFY(m_super->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false).ok);

@@ -1,7 +1,7 @@
 // The collectors' map page shown in the web view: the map script's host taken from the settings
 // is a stand-in served on 127.0.0.1 that draws each marker into the page, so the page written
 // from the demo's receipts is seen to run and to place one marker per receipt with coordinates.
-#include "modules/blagajna/tests/blagajnatest.h"
+#include "modules/sifarnik/testsupport/codebooktest.h"
 #include "modules/blagajna/tinkasanti.h"
 #include "modules/sifarnik/formkit.h"
 
@@ -50,7 +50,11 @@ class tst_InkasantiWeb : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(openPlantSession(m_db), qPrintable(m_db.error()));
+        // The heating plant's session: firm 002.
+        QVERIFY2(m_db.open(), qPrintable(m_db.error()));
+        QCOMPARE(
+            TestSession::as(QStringLiteral("ADMIN"), TestSession().firm(QStringLiteral("002"))),
+            QString());
     }
 
     void pageRendersFromTheStandInScript();

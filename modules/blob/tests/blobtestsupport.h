@@ -45,20 +45,4 @@ inline void typeName(zpv::ScriptedModalService &modal, const QString &naziv, con
     });
 }
 
-// Chooses the path in the window's own file dialog, which reads the dialog's selection (not a
-// scripted answer); an empty path cancels it.
-inline void chooseFile(zpv::ScriptedModalService &modal, const QString &path)
-{
-    modal.act([=](zpv::ModalRequest &r) {
-        auto *dlg = qobject_cast<QFileDialog *>(r.dialog.data());
-        QVERIFY(dlg);
-        if (path.isEmpty()) {
-            dlg->reject();
-            return;
-        }
-        dlg->selectFile(path);
-        static_cast<QDialog *>(dlg)->accept();
-    });
-}
-
 } // namespace blobtest

@@ -151,10 +151,10 @@ private Q_SLOTS:
     void saveDialogChoosesOrCancels()
     {
         m_modal.answer(1);
-        blobtest::chooseFile(m_modal, QString());
+        zpv::test::chooseFile(m_modal, QString());
         QCOMPARE(twScan(nullptr, 4, QString()), std::optional<QString>());
         m_modal.answer(1);
-        blobtest::chooseFile(m_modal, m_out.filePath("izabrana.JPG"));
+        zpv::test::chooseFile(m_modal, m_out.filePath("izabrana.JPG"));
         QCOMPARE(twScan(nullptr, 4, QString()), std::optional<QString>(m_out.filePath("izabrana.JPG.bmp")));
         QVERIFY(QFile::exists(m_out.filePath("izabrana.JPG.bmp")));
     }
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(m_modal.seen().first().buttons, QStringList({"B/W", "Gray", "RGB", "Palette"}));
         m_modal.answer(3); // RGB
         m_modal.answer(1);
-        blobtest::chooseFile(m_modal, m_out.filePath("prozor"));
+        zpv::test::chooseFile(m_modal, m_out.filePath("prozor"));
         m_modal.answer(1);
         w.scn();
         QCOMPARE(lastText(), "Slika uspešno snimljena.\r\nFajl:" + m_out.filePath("prozor.bmp"));

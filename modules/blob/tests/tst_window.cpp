@@ -40,8 +40,8 @@ using namespace zpv;
 using zpv::test::exec;
 using zpv::test::scalar;
 using namespace zpv::blob;
-using blobtest::chooseFile;
 using blobtest::typeName;
+using zpv::test::chooseFile;
 
 namespace {
 

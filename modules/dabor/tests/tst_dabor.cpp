@@ -42,7 +42,7 @@ private:
 void tst_Dabor::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_Dabor::openerFocusesTheOpenWindow()

@@ -66,10 +66,11 @@ void cancelDialog(ScriptedModalService &modal, FieldValues values = {})
     });
 }
 
-QString rows(const QString &what, const QString &where)
+// What `what` reads on the document's lines (those `where` keeps), in line order.
+QString lineValues(const QString &what, const QString &where)
 {
-    return scalar(u"select string_agg(%1, ',' order by dokstav) from rpromet where kid='001' and dokid='%2'%3"_qs
-                      .arg(what, kDokId, where));
+    return rows(u"select %1 from rpromet where kid='001' and dokid='%2'%3 order by dokstav"_qs.arg(
+        what, kDokId, where));
 }
 
 } // namespace
@@ -117,7 +118,7 @@ void tst_DokAkcije::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
-    QVERIFY(prepareDocumentSession());
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_DokAkcije::init()
@@ -431,14 +432,14 @@ void tst_DokAkcije::keyForms()
         saveScreenshot(dlg, u"dokument_forma_f5"_qs);
     });
     pressKey(w, Qt::Key_F5);
-    QCOMPARE(rows(u"dokstav || ':' || ulaz::numeric(10,3)"_qs, {}), u"1:10.000,2:7.000"_qs);
+    QCOMPARE(lineValues(u"dokstav || ':' || ulaz::numeric(10,3)"_qs, {}), u"1:10.000;2:7.000"_qs);
     QVERIFY(w->changed());
 
     // Cancelled: nothing is stored.
     w->dsBdy()->goTo(1);
     cancelDialog(m_modal, {{u"numKolicina"_qs, u"99"_qs}});
     pressKey(w, Qt::Key_F5);
-    QCOMPARE(rows(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"10.000"_qs);
+    QCOMPARE(lineValues(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"10.000"_qs);
 
     // F6 enters an item on the light green form; the data query hands the document's partner
     // and its hostile note on as values.
@@ -447,10 +448,12 @@ void tst_DokAkcije::keyForms()
                      QCOMPARE(dlg->palette().color(QPalette::Window), QColor(190, 255, 190));
                  });
     pressKey(w, Qt::Key_F6);
-    QCOMPARE(rows(u"trim(sifra) || ':' || ulaz::numeric(10,3) || ':' || ent_klasa || ent_sifra"_qs,
-                  u" and dokstav=3"_qs),
-             u"000102:3.000:P00002"_qs);
-    QCOMPARE(rows(u"zt"_qs, u" and dokstav=3"_qs), u"x'); drop table rpromet; -- \\ $HDR.INFO"_qs);
+    QCOMPARE(
+        lineValues(u"trim(sifra) || ':' || ulaz::numeric(10,3) || ':' || ent_klasa || ent_sifra"_qs,
+                   u" and dokstav=3"_qs),
+        u"000102:3.000:P00002"_qs);
+    QCOMPARE(lineValues(u"zt"_qs, u" and dokstav=3"_qs),
+             u"x'); drop table rpromet; -- \\ $HDR.INFO"_qs);
     QCOMPARE(w->dsBdy()->rowCount(), 3);
 
     // F8 deletes the current line after the question; "Ne" keeps it.
@@ -459,11 +462,11 @@ void tst_DokAkcije::keyForms()
     m_modal.answer(1);
     pressKey(w, Qt::Key_F8);
     QCOMPARE(m_modal.seen().last().text, u"Obrisati stavku 1 ?"_qs);
-    QCOMPARE(rows(u"dokstav::text"_qs, {}), u"1,2,3"_qs);
+    QCOMPARE(lineValues(u"dokstav::text"_qs, {}), u"1;2;3"_qs);
     answerDialog(m_modal, {});
     m_modal.answer(2);
     pressKey(w, Qt::Key_F8);
-    QCOMPARE(rows(u"dokstav::text"_qs, {}), u"2,3"_qs);
+    QCOMPARE(lineValues(u"dokstav::text"_qs, {}), u"2;3"_qs);
     QCOMPARE(w->dsBdy()->rowCount(), 2);
 
     // A key without a form does nothing; the same key on the document list opens the form.
@@ -495,13 +498,13 @@ void tst_DokAkcije::keyFormsFromTheMenu()
     answerDialog(m_modal, {{u"numKolicina"_qs, u"12"_qs}});
     // The item posts F5 to the lines, which reaches the form once the menu has closed.
     QVERIFY(choose(w, {}, u"F05 Izmena količine"_qs, u"Dodatne forme"_qs));
-    QTRY_COMPARE(rows(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"12.000"_qs);
+    QTRY_COMPARE(lineValues(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"12.000"_qs);
     // KeyExec by name, as scripts reach it.
     answerDialog(m_modal, {{u"numKolicina"_qs, u"13"_qs}});
     const Value args[] = {Value(u"F05"_qs), Value(u"KEY_KOL"_qs), Value(u"U"_qs)};
     Value ignored;
     QVERIFY(w->callMethod(u"KeyExec", args, ignored));
-    QCOMPARE(rows(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"13.000"_qs);
+    QCOMPARE(lineValues(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"13.000"_qs);
 }
 
 void tst_DokAkcije::keyFormStoreFails()
@@ -519,7 +522,7 @@ void tst_DokAkcije::keyFormStoreFails()
     m_modal.answer(1);
     pressKey(w, Qt::Key_F5);
     QCOMPARE(m_modal.seen().last().text, u"Neuspesna ispravka stavke dokumenta."_qs);
-    QCOMPARE(rows(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"10.000"_qs);
+    QCOMPARE(lineValues(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"10.000"_qs);
     QCOMPARE(w->dsBdy()->get(Value(u"Kolicina"_qs)).number(), 10.0);
     QVERIFY(!w->changed());
 
@@ -536,7 +539,7 @@ void tst_DokAkcije::keyFormStoreFails()
     QVERIFY2(m_modal.seen().last().text.startsWith(
                  u"Greška pri izvršavanju skripta KEY_KOL:DoUpdate\r\n\r\nOpis:"_qs),
              qPrintable(m_modal.seen().last().text));
-    QCOMPARE(rows(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"10.000"_qs);
+    QCOMPARE(lineValues(u"ulaz::numeric(10,3)::text"_qs, u" and dokstav=1"_qs), u"10.000"_qs);
     QVERIFY(!w->changed());
 }
 
@@ -568,7 +571,7 @@ void tst_DokAkcije::scriptActionWithHostileText()
     const QString hostile = u"Rabat'; drop table dokument; -- \\' || $NAPOMENA @FILTER"_qs;
     answerDialog(m_modal, {{u"numRabat"_qs, u"5"_qs}, {u"strNapomena"_qs, hostile}});
     QVERIFY(choose(w, {}, u"RAB Rabat na sve stavke"_qs, u"Skriptovi"_qs));
-    QCOMPARE(rows(u"rabprc::numeric(5,2)::text"_qs, {}), u"5.00,5.00"_qs);
+    QCOMPARE(lineValues(u"rabprc::numeric(5,2)::text"_qs, {}), u"5.00;5.00"_qs);
     QCOMPARE(scalar(u"select info from dokument where kid='001' and dokid='%1'"_qs.arg(kDokId)), hostile);
     // The lines and sums are read again after the script.
     w->dsBdy()->goTo(1);
@@ -577,7 +580,7 @@ void tst_DokAkcije::scriptActionWithHostileText()
     // Cancelled, it changes nothing.
     cancelDialog(m_modal, {{u"numRabat"_qs, u"9"_qs}});
     QVERIFY(choose(w, {}, u"RAB Rabat na sve stavke"_qs, u"Skriptovi"_qs));
-    QCOMPARE(rows(u"rabprc::numeric(5,2)::text"_qs, {}), u"5.00,5.00"_qs);
+    QCOMPARE(lineValues(u"rabprc::numeric(5,2)::text"_qs, {}), u"5.00;5.00"_qs);
 }
 
 void tst_DokAkcije::scriptActionRepostsWhenLeft()
@@ -832,7 +835,7 @@ void tst_DokAkcije::rawRowValuesRefused()
     QCOMPARE(m_modal.seen().size(), 1);
     QCOMPARE(m_modal.seen().last().text,
              u"Upit akcije I06 umeće vrednosti dokumenta kao tekst naredbe (@); vrednosti se navode sa $."_qs);
-    QCOMPARE(rows(u"dokstav::text"_qs, {}), u"1,2"_qs);
+    QCOMPARE(lineValues(u"dokstav::text"_qs, {}), u"1;2"_qs);
 }
 
 void tst_DokAkcije::scriptQueryBindsTypedValues_data()
@@ -862,13 +865,13 @@ void tst_DokAkcije::scriptQueryBindsTypedValues()
     answerDialog(m_modal, {{u"numRabat"_qs, u"5"_qs}, {u"strNapomena"_qs, typed}});
     QVERIFY(choose(w, {}, u"RAB Rabat na sve stavke"_qs, u"Skriptovi"_qs));
     const QString touched = scalar(u"select coalesce(string_agg(dokid, ','), '') from dokument where info='iz skripta'"_qs);
-    const QString lines = rows(u"dokstav::text"_qs, {});
+    const QString lines = lineValues(u"dokstav::text"_qs, {});
     const QString count = scalar(u"select count(*) from dokument"_qs);
     QVERIFY(exec(u"rollback"_qs));
     QCOMPARE(m_modal.seen().size(), 1); // the action's dialog, no error box
     QCOMPARE(m_modal.seen().first().kind, ModalRequest::Kind::Dialog);
     QCOMPARE(touched, changed);
-    QCOMPARE(lines, u"1,2"_qs);
+    QCOMPARE(lines, u"1;2"_qs);
     QCOMPARE(count, documents);
 }
 

@@ -133,7 +133,7 @@ private:
 void tst_DokEdit::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    QVERIFY(prepareDocumentSession());
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_DokEdit::init()

@@ -136,7 +136,7 @@ void tst_DokExchange::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
-    QVERIFY(prepareDocumentSession());
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     Value kli = TType::newObject();
     TType &k = *TType::from(kli);
     k.set(u"Sifra", u"001"_qs);

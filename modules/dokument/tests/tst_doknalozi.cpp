@@ -94,7 +94,7 @@ void tst_DokNalozi::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
-    QVERIFY(prepareDocumentSession());
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     QVERIFY(exec(
         u"insert into tarife (sifra, naziv, stopa, obveznik) values (8, 'Posebna', 15, 'D')"_qs));
     // The orders of a receipt and an invoice as these cases know them, in place of what posting

@@ -48,20 +48,6 @@ QString snapshot()
                   "union all select concat_ws('|', 'l', magacin, sifra, stanje, rez_stanje) from lager) x"_qs);
 }
 
-// A picture of a form open over the window into ZPV_SCREENSHOT_DIR, when it is set.
-void saveOverWindow(QWidget *w, QWidget *dlg, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QPixmap shot = w->grab();
-    QPainter painter(&shot);
-    painter.drawPixmap(dlg->mapToGlobal(QPoint()) - w->mapToGlobal(QPoint()), dlg->grab());
-    painter.end();
-    QDir().mkpath(dir);
-    QVERIFY(shot.save(dir + u'/' + name + u".png"_qs));
-}
-
 const TDokDokument::Input kReceipts{u"M"_qs, u"001"_qs, u"100"_qs, u"2"_qs};
 const TDokDokument::Input kInvoices{u"F"_qs, u"000"_qs, u"120"_qs, u"0"_qs};
 const TDokDokument::Input kAdvances{u"F"_qs, u"000"_qs, u"226"_qs, u"0"_qs};
@@ -73,7 +59,6 @@ class tst_DokPosting : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void nothingWithoutDocuments();
@@ -98,13 +83,6 @@ private:
     ScriptedModalService m_modal;
 };
 
-void tst_DokPosting::initTestCase()
-{
-    Value sysApp = TType::newObject();
-    TType::from(sysApp)->set(u"Godina", u"2025"_qs);
-    setGlobalVariable(u"SysApp", sysApp);
-}
-
 // Every case has a database of its own, fresh from the demo rows.
 void tst_DokPosting::init()
 {
@@ -112,9 +90,7 @@ void tst_DokPosting::init()
     m_db = std::make_unique<TestDatabase>();
     QVERIFY2(m_db->open(), qPrintable(m_db->error()));
     QVERIFY2(m_db->allowScratchTables(), qPrintable(m_db->error())); // injected faults
-    prepareSession();
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     startScript(m_modal);
 }
 
@@ -201,7 +177,7 @@ void tst_DokPosting::goodsReceiptAsUser()
                   {u"numCena"_qs, u"40"_qs},
                   {u"numProdajna"_qs, u"55"_qs}},
                  true, [w](modina2::TDialogEdit *dlg) {
-                     saveOverWindow(w, dlg, u"prijem_robe_unos_stavke"_qs);
+                     saveScreenshot(w, u"prijem_robe_unos_stavke"_qs, dlg);
                  });
     call(w, "BdyUnos");
     // The first line corrected: 12 pieces.
@@ -406,7 +382,7 @@ void tst_DokPosting::priceChangeFromTheStockPrice()
         dlg->control(dlg->idByItem(Value(u"numProdajna"_qs)))->setFocus();
         QCoreApplication::processEvents();
         proposed = fieldText(dlg, u"numCena"_qs).trimmed();
-        saveOverWindow(w, dlg, u"nivelacija_stara_cena"_qs);
+        saveScreenshot(w, u"nivelacija_stara_cena"_qs, dlg);
         typeInto(dlg, {{u"numProdajna"_qs, u"650"_qs}});
         dlg->setData(Value(u"numCena"_qs), Value(0.0)); // and left empty after all
     });

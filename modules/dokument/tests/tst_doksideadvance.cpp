@@ -30,12 +30,6 @@ namespace {
 const QString kInvoice = QStringLiteral("001200000004");
 const QString kReceipt = QStringLiteral("001100000002");
 
-// The rows of a query as "a|b|c" lines.
-QString rows(const QString &sql)
-{
-    return scalar(u"select coalesce(string_agg(x::text, ';'), '') from ("_qs + sql + u") x"_qs);
-}
-
 // Everything advance application may touch for the demo invoice.
 QString advanceState()
 {
@@ -133,7 +127,7 @@ void tst_DokSideAdvance::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
-    QVERIFY(prepareDocumentSession());
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     TType::from(globalVariable(u"SysKli"))->set(u"Pdv_Obv", u"D"_qs);
 }
 
@@ -275,14 +269,15 @@ void tst_DokSideAdvance::advanceAppliedAndChanged()
     QCOMPARE(avans.mid(3, 3), u"226"_qs);
     QCOMPARE(rows(u"select dokid, tarifa, izn_ko, lnk_godina, lnk_avans=dokid from avans"
                   u" where lnk_dokid='001200000004' order by tarifa"_qs),
-             u"(000226000002,1,8000.00,2025,f);(000226000002,2,2000.00,2025,f)"_qs);
+             u"000226000002|1|8000.00|2025|f;000226000002|2|2000.00|2025|f"_qs);
     QCOMPARE(scalar(u"select count(*) from avans where lnk_dokid='001200000004' and lnk_avans="_qs
                     + sql::literal(Value(avans))),
              u"2"_qs);
     // One line per tariff, the VAT taken out of the gross amount at the tariff's rate.
     QCOMPARE(rows(u"select tarifa, stopa, round(osnovica, 2), round(pdv, 2), round(priznat, 2), dug"
-                  u" from fpromet where dokid="_qs + sql::literal(Value(avans)) + u" order by tarifa"_qs),
-             u"(1,20,-6666.67,-1333.33,-1333.33,-8000.00);(2,10,-1818.18,-181.82,-181.82,-2000.00)"_qs);
+                  u" from fpromet where dokid="_qs +
+                  sql::literal(Value(avans)) + u" order by tarifa"_qs),
+             u"1|20|-6666.67|-1333.33|-1333.33|-8000.00;2|10|-1818.18|-181.82|-181.82|-2000.00"_qs);
 
     // Changed again: the first advance out, 12,000 of the second in; everything is rebuilt.
     answerAdvances([this](TDokAvans *dlg) {
@@ -296,10 +291,11 @@ void tst_DokSideAdvance::advanceAppliedAndChanged()
     QCOMPARE(scalar(u"select count(*) from dokument where vd='226' and lnk_dokid='001200000004'"_qs), u"1"_qs);
     const QString second = scalar(u"select string_agg(dokid, ',') from dokument where vd='226' and lnk_dokid='001200000004'"_qs);
     QCOMPARE(rows(u"select dokid, tarifa, izn_ko from avans where lnk_dokid='001200000004'"_qs),
-             u"(000226000003,1,12000.00)"_qs);
-    QCOMPARE(rows(u"select tarifa, round(osnovica, 2), round(pdv, 2), dug from fpromet where dokid="_qs
-                  + sql::literal(Value(second))),
-             u"(1,-10000.00,-2000.00,-12000.00)"_qs);
+             u"000226000003|1|12000.00"_qs);
+    QCOMPARE(
+        rows(u"select tarifa, round(osnovica, 2), round(pdv, 2), dug from fpromet where dokid="_qs +
+             sql::literal(Value(second))),
+        u"1|-10000.00|-2000.00|-12000.00"_qs);
 
     // Leaving the changed invoice posts it again: its ledger rows are there and balance.
     closeAllWindows();
@@ -315,10 +311,12 @@ void tst_DokSideAdvance::advanceOfANonPayerTakenOut()
     answerAdvances([this](TDokAvans *dlg) { typeAmount(dlg, u"000226000003"_qs, u"1000"_qs); });
     call(w, "Avansi");
     QCOMPARE(rows(u"select dokid, tarifa, izn_ko from avans where lnk_dokid='001200000004'"_qs),
-             u"(000226000003,4,1000.00)"_qs);
-    QCOMPARE(rows(u"select f.tarifa, f.stopa, round(f.osnovica, 2), round(f.pdv, 2), f.dug from fpromet f"
-                  u" join dokument d on d.kid=f.kid and d.dokid=f.dokid where d.lnk_dokid='001200000004'"_qs),
-             u"(4,0,-1000.00,0.00,-1000.00)"_qs);
+             u"000226000003|4|1000.00"_qs);
+    QCOMPARE(
+        rows(
+            u"select f.tarifa, f.stopa, round(f.osnovica, 2), round(f.pdv, 2), f.dug from fpromet f"
+            u" join dokument d on d.kid=f.kid and d.dokid=f.dokid where d.lnk_dokid='001200000004'"_qs),
+        u"4|0|-1000.00|0.00|-1000.00"_qs);
     // Every amount back to 0: the advance document and the use rows go, nothing is made.
     answerAdvances([this](TDokAvans *dlg) { typeAmount(dlg, u"000226000003"_qs, u"0"_qs); });
     call(w, "Avansi");
@@ -393,7 +391,7 @@ void tst_DokSideAdvance::postedAdvanceTakenUp()
         rows(
             u"select tarifa, izn_av, osn_av, pdv_av, rac_broj from avans where vrsta='R' and dokid='%1'"_qs
                 .arg(a)),
-        u"(1,120.00,100.00,20.00,AV-30/25)"_qs);
+        u"1|120.00|100.00|20.00|AV-30/25"_qs);
 
     TDokDokument *w = openDocument(u"200"_qs, u"2"_qs, u"001"_qs, kInvoice);
     answerAdvances([this, a](TDokAvans *dlg) {
@@ -404,13 +402,13 @@ void tst_DokSideAdvance::postedAdvanceTakenUp()
     call(w, "Avansi");
     QCOMPARE(m_modal.seen().last().text, u"Izmena avansa uspešno izvedena."_qs);
     QCOMPARE(rows(u"select tarifa, izn_ko from avans where vrsta='I' and dokid='%1'"_qs.arg(a)),
-             u"(1,60.00)"_qs);
+             u"1|60.00"_qs);
     const QString odbitak =
         scalar(u"select dokid from dokument where vd='226' and lnk_dokid='001200000004'"_qs);
     QVERIFY(
         exec(u"update dokument set stt = 'N' where kid = '001' and dokid = '%1'"_qs.arg(odbitak)));
     QCOMPARE(rows(u"select tarifa, osnovica, porez from pdvnalog where dokid='%1'"_qs.arg(odbitak)),
-             u"(1,-50.00,-10.00)"_qs);
+             u"1|-50.00|-10.00"_qs);
     // the deduction is not an advance of its own: the book holds the advance and its use
     QCOMPARE(scalar(u"select count(*) from avans where vrsta='R' and dokid='%1'"_qs.arg(odbitak)),
              u"0"_qs);
@@ -564,15 +562,19 @@ void tst_DokSideAdvance::costsDistributedAndRemoved()
         saveScreenshot(dlg, u"tdoktroskovi"_qs);
     });
     call(w, "Troskovi");
-    QCOMPARE(rows(u"select dokid, lnk_dokid from dokument where dokid in ('000130000002','000131000002')"
-                  u" order by 1"_qs),
-             u"(000130000002,001100000002);(000131000002,001100000002)"_qs);
+    QCOMPARE(
+        rows(u"select dokid, lnk_dokid from dokument where dokid in ('000130000002','000131000002')"
+             u" order by 1"_qs),
+        u"000130000002|001100000002;000131000002|001100000002"_qs);
     // Shared by net purchase value (188,160 : 31,200), exact to the cent: the costs' bases
     // (4,000 transport, whose VAT is input VAT, and 3,150.50 customs).
-    QCOMPARE(rows(u"select dokstav, zt from rpromet where dokid='001100000002' order by dokstav"_qs),
-             u"(1,1:6133.47);(2,1:1017.03)"_qs);
-    QCOMPARE(rows(u"select dokstav, pcena, round(marizn, 2) from rpromet where dokid='001100000002' order by dokstav"_qs),
-             u"(1,4612.67,605.67);(2,1120.51,128.33)"_qs);
+    QCOMPARE(
+        rows(u"select dokstav, zt from rpromet where dokid='001100000002' order by dokstav"_qs),
+        u"1|1:6133.47;2|1:1017.03"_qs);
+    QCOMPARE(
+        rows(
+            u"select dokstav, pcena, round(marizn, 2) from rpromet where dokid='001100000002' order by dokstav"_qs),
+        u"1|4612.67|605.67;2|1120.51|128.33"_qs);
     QCOMPARE(w->dsSum()->get(Value(u"zad_ztr"_qs)).number(), 7150.5);
 
     // Everything unticked: the costs go out and the prices are back to the cent.
@@ -591,9 +593,12 @@ void tst_DokSideAdvance::costsDistributedAndRemoved()
         QCOMPARE(dlg->tip(), 2);
     });
     call(w, "Troskovi");
-    QCOMPARE(rows(u"select dokstav, pcena, osnovica, marizn from rpromet where dokid='001100000002' order by dokstav"_qs)
-                 .section(u';', 0, 0).section(u',', 1, 2),
-             prices.section(u';', 0, 0).section(u',', 1, 2));
+    QCOMPARE(
+        rows(
+            u"select dokstav, pcena, osnovica, marizn from rpromet where dokid='001100000002' order by dokstav"_qs)
+            .section(u';', 0, 0)
+            .section(u'|', 1, 2),
+        prices.section(u';', 0, 0).section(u'|', 1, 2));
     QCOMPARE(scalar(u"select sum(funkcije.zt_iznos(zt)) from rpromet where dokid='001100000002'"_qs),
              scalar(u"select sum(dug) from gknjiga where konto='13090' and dokid in"
                     u" (select dokid from dokument where lnk_dokid='001100000002')"_qs));

@@ -93,7 +93,7 @@ void tst_DokSideNotes::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
-    QVERIFY(prepareDocumentSession());
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_DokSideNotes::init()

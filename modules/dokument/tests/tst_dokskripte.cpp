@@ -150,7 +150,7 @@ private:
 void tst_DokSkripte::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    QVERIFY(prepareDocumentSession());
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_DokSkripte::init()

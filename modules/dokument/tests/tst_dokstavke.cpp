@@ -62,9 +62,7 @@ private:
 void tst_DokStavke::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 // Each case runs in a transaction that is rolled back: the demo rows stay as they were.

@@ -99,11 +99,7 @@ void tst_DokTools::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
-    QVERIFY(prepareDocumentSession());
-    TType::from(globalVariable(u"SysApp"))->set(u"WsId", u"RADNA-01"_qs);
-    Value sysUsr = TType::newObject();
-    TType::from(sysUsr)->set(u"Sifra", u"01"_qs);
-    setGlobalVariable(u"SysUsr", sysUsr);
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_DokTools::init()

@@ -169,7 +169,6 @@ private Q_SLOTS:
     void screenshots();
 
 private:
-    void loginAs(const QString &user, const QString &password);
     TDokNavigator *openNavigator();
     TDokDokument *openKind(const Kind &k);
     TDokDokument *openReceipts();
@@ -181,12 +180,7 @@ private:
 void tst_Dokument::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    Value sysApp = TType::newObject();
-    TType::from(sysApp)->set(u"Godina", u"2025"_qs);
-    setGlobalVariable(u"SysApp", sysApp);
-    loginAs(u"ADMIN"_qs, u"admin"_qs);
+    QCOMPARE(TestSession::as(u"ADMIN"_qs), QString());
 }
 
 void tst_Dokument::init()
@@ -197,19 +191,14 @@ void tst_Dokument::init()
 void tst_Dokument::cleanup()
 {
     finishCase(m_modal);
-    loginAs(u"ADMIN"_qs, u"admin"_qs);
-}
-
-void tst_Dokument::loginAs(const QString &user, const QString &password)
-{
-    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), user, password), QString());
+    QCOMPARE(TestSession::as(u"ADMIN"_qs), QString());
 }
 
 // A group without the cash payouts that still reaches their window (a kept menu, a link) and
 // enters one: the server refuses it and the user reads why in the user's words.
 void tst_Dokument::refusedEntrySaysWhy()
 {
-    loginAs(u"PRODAJA"_qs, u"prodaja"_qs);
+    QCOMPARE(TestSession::as(u"PRODAJA"_qs), QString());
     TDokDokument *w = openDocuments({u"L"_qs, u"003"_qs, u"340"_qs, u"9"_qs});
     QVERIFY(w);
     m_modal.act([&](ModalRequest &r) {
@@ -230,7 +219,7 @@ void tst_Dokument::refusedEntrySaysWhy()
                                     "Unos dokumenta vrste 340 u statusu U nije dozvoljen."_qs),
              qPrintable(boxes.at(0)));
     QCOMPARE(boxes.at(1), u"Neuspesan unos dokumenta."_qs);
-    loginAs(u"ADMIN"_qs, u"admin"_qs);
+    QCOMPARE(TestSession::as(u"ADMIN"_qs), QString());
     QCOMPARE(scalar(u"select count(*) from dokument where info='Isplata bez prava'"_qs), u"0"_qs);
 }
 
@@ -279,7 +268,7 @@ void tst_Dokument::navigatorTreeFollowsTheKindRight()
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(bool, seesPayouts);
-    loginAs(user, password);
+    QCOMPARE(TestSession::as(user, TestSession().password(password)), QString());
     TDokNavigator *n = openNavigator();
     QVERIFY(n);
     QCOMPARE(n->windowTitle(), u"2025:Dokument navigator"_qs);
@@ -611,7 +600,7 @@ void tst_Dokument::dokViewRefuses()
     QFETCH(QString, user);
     QFETCH(QString, dokid);
     QFETCH(QString, text);
-    loginAs(user, user == u"ADMIN" ? u"admin"_qs : u"prodaja"_qs);
+    QCOMPARE(TestSession::as(user), QString());
     m_modal.answer(1);
     const Value args[] = {Value(), Value(), Value(), Value(dokid)};
     QVERIFY(callByName(u"DOKUMENT"_qs, u"DOKVIEW"_qs, args).ok());
@@ -669,7 +658,7 @@ void tst_Dokument::fullTextSearch()
     QFETCH(bool, allYears);
     QFETCH(QString, text);
     QFETCH(int, found);
-    loginAs(user, user == u"ADMIN" ? u"admin"_qs : u"prodaja"_qs);
+    QCOMPARE(TestSession::as(user), QString());
     auto *w = openByName<TDokPretraga>(u"DOKUMENT"_qs, u"DOKPRETRAGA"_qs, u"TDokPretraga"_qs);
     QVERIFY(w);
     QCOMPARE(w->dataSet().rowCount(), 0); // opens empty
@@ -731,7 +720,8 @@ void tst_Dokument::searchOffersTheKindsOfTheUsersRows()
             false);
     });
     const auto offered = [this](const QString &user) {
-        loginAs(user, user.toLower());
+        if (const QString refused = TestSession::as(user); !refused.isEmpty())
+            return QString(u"no login: "_qs + refused);
         auto *w = openByName<TDokPretraga>(u"DOKUMENT"_qs, u"DOKPRETRAGA"_qs, u"TDokPretraga"_qs);
         QStringList codes;
         if (auto *l = w ? w->findChild<TDsListBox *>(u"LstVd"_qs) : nullptr)
@@ -1022,7 +1012,7 @@ void tst_Dokument::screenshots()
     f->close();
 
     // A payout entered by a group without the right: the real boxes, as the user sees them.
-    loginAs(u"PRODAJA"_qs, u"prodaja"_qs);
+    QCOMPARE(TestSession::as(u"PRODAJA"_qs), QString());
     TDokDokument *payouts = openDocuments({u"L"_qs, u"003"_qs, u"340"_qs, u"9"_qs});
     QVERIFY(payouts);
     gui::installWidgetModalService();

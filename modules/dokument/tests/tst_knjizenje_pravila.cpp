@@ -27,10 +27,12 @@ QString vatRows(const QString &dokid)
                   "order by tarifa, stopa) from pdvnalog where kid='001' and dokid='%1'"_qs.arg(dokid));
 }
 
-// What the status step answers: '' when it went through, else the server's message.
-const char *const kStep = "create function pg_temp.korak(d text, s text) returns text language plpgsql as $$ "
-                          "begin update dokument set stt = s where kid = '001' and dokid = d; return ''; "
-                          "exception when others then return sqlerrm; end $$";
+// The status step: '' when it went through, else the server's words.
+QString step(const QString &dokid, const char *status)
+{
+    return refused(u"update dokument set stt = '%1' where kid = '001' and dokid = '%2'"_qs.arg(
+        QLatin1String(status), dokid));
+}
 
 } // namespace
 
@@ -62,16 +64,13 @@ private:
 void tst_KnjizenjePravila::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 // Each case runs in a transaction that is rolled back: the demo rows stay as they were.
 void tst_KnjizenjePravila::init()
 {
     QVERIFY(exec(u"begin"_qs));
-    QVERIFY(exec(QString::fromLatin1(kStep)));
 }
 
 void tst_KnjizenjePravila::cleanup()
@@ -165,7 +164,7 @@ void tst_KnjizenjePravila::vatFromTheTariffTotal()
     const QString d = header(head[0], head[1], head[2], head[3], head[4], u"2025-06-10"_qs, u"2025-06-09"_qs);
     QVERIFY(!d.isEmpty());
     QVERIFY(exec(lines.arg(d)));
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(d)), QString());
+    QCOMPARE(step(d, "N"), QString());
     const QString only = u"select string_agg(concat_ws(':', konto, coalesce(entitet, ''), coalesce(btrim(sifra), ''), dug, pot), ',' order by "
                          "dokstav) from gknjiga where kid='001' and dokid='%1' and konto = any('{%2}'::text[])"_qs
                              .arg(d, accounts);
@@ -225,7 +224,7 @@ void tst_KnjizenjePravila::vatOfAnEmptyOrOtherYearInvoiceDate()
     for (const Case &c : cases) {
         const QString d = header(u"000"_qs, u"120"_qs, u"0"_qs, u"P"_qs, u"00015"_qs, u"2025-03-15"_qs, c.invoiceDate);
         QVERIFY(exec(line.arg(d)));
-        QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(d)), QString());
+        QCOMPARE(step(d, "N"), QString());
         QCOMPARE(scalar(u"select string_agg(distinct to_char(rac_datum, 'YYYY-MM-DD'), ',') from gknjiga where dokid='%1'"_qs.arg(d)),
                  c.ledgerDate);
         QCOMPARE(vatRows(d), u"1:10000.00:2000.00:2000.00:%1"_qs.arg(c.vatDate));
@@ -276,17 +275,15 @@ void tst_KnjizenjePravila::analyticWithoutCodeRefused()
     const bool statement = !change.contains(u"rpromet"_qs);
     if (statement) {
         // the statement in "N" posted again, alone and by the mass re-post
-        QVERIFY(exec(u"create function pg_temp.knjizi(q text) returns text language plpgsql as $$ "
-                     "begin execute q; return ''; exception when others then return sqlerrm; end $$"_qs));
-        QCOMPARE(scalar(u"select pg_temp.knjizi($q$select kontiranje('001', '001300000001')$q$)"_qs), message);
-        QCOMPARE(scalar(u"select pg_temp.knjizi($q$select kontiranje_vise('001', array['001300000001', "
-                        "'001200000001'])$q$)"_qs),
-                 message);
+        QCOMPARE(refused(u"select kontiranje('001', '001300000001')"_qs), message);
+        QCOMPARE(
+            refused(u"select kontiranje_vise('001', array['001300000001', '001200000001'])"_qs),
+            message);
         QVERIFY(exec(u"update dokument set stt = 'U' where dokid = '001300000001'"_qs));
     }
     // the status step is refused with the message and leaves the document in entry
     const QString d = statement ? u"001300000001"_qs : invoice;
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(d)), message);
+    QCOMPARE(step(d, "N"), message);
     QCOMPARE(scalar(u"select stt from dokument where dokid='%1'"_qs.arg(d)), message.isEmpty() ? u"N"_qs : u"U"_qs);
 }
 
@@ -300,7 +297,7 @@ void tst_KnjizenjePravila::deletedPriceChangeValuesAgain()
 {
     const QString r = header(u"002"_qs, u"100"_qs, u"1"_qs, u"P"_qs, u"00001"_qs, u"2025-03-01"_qs, u"2025-03-01"_qs);
     QVERIFY(exec(QString::fromLatin1(kShopReceipt).arg(r)));
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'K')"_qs.arg(r)), QString());
+    QCOMPARE(step(r, "K"), QString());
     const QString held = u"select iznos::text from lager where kid='001' and magacin='002' and sifra='000105'"_qs;
     const QString shop = u"select sum(dug - pot)::text from gknjiga where kid='001' and konto='13400'"_qs;
     QCOMPARE(scalar(held), u"1000.00"_qs);
@@ -310,7 +307,7 @@ void tst_KnjizenjePravila::deletedPriceChangeValuesAgain()
         const QString c = header(u"002"_qs, u"260"_qs, u"1"_qs, u"N"_qs, QString(), u"2025-03-10"_qs, QString());
         QVERIFY(exec(u"insert into cpromet (kid, dokid, dokstav, tip, entitet, id, objekat, sifra, trzisna, planska) "
                      "values ('001', '%1', 1, 'N', 'M', '002', '002', '000105', 112, 100)"_qs.arg(c)));
-        QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(c)), QString());
+        QCOMPARE(step(c, "N"), QString());
         QCOMPARE(scalar(held), u"1120.00"_qs);
         QCOMPARE(scalar(u"select ((%1)::numeric - %2)::text"_qs.arg(shop, ledger0)), u"120.00"_qs);
         // deleted, the change is gone from the stock held and from the ledger
@@ -328,12 +325,12 @@ void tst_KnjizenjePravila::priceChangeKeepsItsRate()
 {
     const QString r = header(u"002"_qs, u"100"_qs, u"1"_qs, u"P"_qs, u"00001"_qs, u"2025-03-01"_qs, u"2025-03-01"_qs);
     QVERIFY(exec(QString::fromLatin1(kShopReceipt).arg(r)));
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'K')"_qs.arg(r)), QString());
+    QCOMPARE(step(r, "K"), QString());
     // +12.00 on 10 pieces = 120.00, VAT in it at 20 %: round(120 x 20 / 120, 2) = 20.00
     const QString c = header(u"002"_qs, u"260"_qs, u"1"_qs, u"N"_qs, QString(), u"2025-03-10"_qs, QString());
     QVERIFY(exec(u"insert into cpromet (kid, dokid, dokstav, tip, entitet, id, objekat, sifra, trzisna, planska) "
                  "values ('001', '%1', 1, 'N', 'M', '002', '002', '000105', 112, 100)"_qs.arg(c)));
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(c)), QString());
+    QCOMPARE(step(c, "N"), QString());
     const QString vat = u"select sum(pot)::text from gknjiga where dokid='%1' and konto='13440'"_qs.arg(c);
     QCOMPARE(scalar(vat), u"20.00"_qs);
     // Later the tariff's rate becomes 10 % and a July line of the item carries it: posting the
@@ -342,7 +339,7 @@ void tst_KnjizenjePravila::priceChangeKeepsItsRate()
     const QString j = header(u"002"_qs, u"100"_qs, u"1"_qs, u"P"_qs, u"00001"_qs, u"2025-07-01"_qs, u"2025-07-01"_qs);
     QVERIFY(exec(u"insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, tarifa, stopa, ulaz, ncena, "
                  "rabizn, pcena) values ('001', '%1', 1, '002', '000105', 'U', 1, 10, 1, 60, 0, 112)"_qs.arg(j)));
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(j)), QString());
+    QCOMPARE(step(j, "N"), QString());
     QVERIFY(exec(u"select kontiranje('001', '%1')"_qs.arg(c)));
     QCOMPARE(scalar(vat), u"20.00"_qs);
     QVERIFY(exec(u"select count(*) from kontiranje_vise('001', array['%1'])"_qs.arg(c)));
@@ -351,7 +348,7 @@ void tst_KnjizenjePravila::priceChangeKeepsItsRate()
     const QString c2 = header(u"002"_qs, u"260"_qs, u"1"_qs, u"N"_qs, QString(), u"2025-03-12"_qs, QString());
     QVERIFY(exec(u"insert into cpromet (kid, dokid, dokstav, tip, entitet, id, objekat, sifra, trzisna, planska) "
                  "values ('001', '%1', 1, 'N', 'M', '002', '002', '000105', 124, 112)"_qs.arg(c2)));
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(c2)), QString());
+    QCOMPARE(step(c2, "N"), QString());
     QCOMPARE(scalar(u"select sum(pot)::text from gknjiga where dokid='%1' and konto='13440'"_qs.arg(c2)), u"20.00"_qs);
 }
 
@@ -366,13 +363,12 @@ void tst_KnjizenjePravila::reversedPairStaysPosted()
                  {u"001200000001"_qs, u"storniran = false"_qs, u"storniran"_qs},
                  {novi, u"stt = 'N'"_qs, u"storno drugog dokumenta"_qs},
                  {novi, u"oblik = 'O'"_qs, u"storno drugog dokumenta"_qs}};
-    QVERIFY(exec(u"create function pg_temp.izmeni(q text) returns text language plpgsql as $$ "
-                 "begin execute q; return ''; exception when others then return sqlerrm; end $$"_qs));
     for (const auto &c : cases) {
-        QCOMPARE(scalar(u"select pg_temp.izmeni($q$update dokument set %1 where kid='001' and dokid='%2'$q$)"_qs
-                            .arg(c.change, c.dokid)),
-                 u"Dokument %1-%2-%3 je %4: ostaje proknjižen (status \"K\"), ispravlja se novim stornom."_qs
-                     .arg(c.dokid.left(3), c.dokid.mid(3, 3), c.dokid.mid(6), c.what));
+        QCOMPARE(
+            refused(
+                u"update dokument set %1 where kid='001' and dokid='%2'"_qs.arg(c.change, c.dokid)),
+            u"Dokument %1-%2-%3 je %4: ostaje proknjižen (status \"K\"), ispravlja se novim stornom."_qs
+                .arg(c.dokid.left(3), c.dokid.mid(3, 3), c.dokid.mid(6), c.what));
     }
     // the pair still nets to zero on every account
     QCOMPARE(scalar(u"select count(*) from (select konto from gknjiga where dokid in ('001200000001', '%1') "
@@ -380,7 +376,7 @@ void tst_KnjizenjePravila::reversedPairStaysPosted()
              u"0"_qs);
     // the reversal itself may be reversed, and a document not reversed still moves back
     QVERIFY(!scalar(u"select dokument_storno('001', '%1', NULL)"_qs.arg(novi)).isEmpty());
-    QCOMPARE(scalar(u"select pg_temp.korak('002252000001', 'N')"_qs), QString());
+    QCOMPARE(step(u"002252000001"_qs, "N"), QString());
 }
 
 // The advance book's rows come from posting: an advance received from Beta of 2 x 99.99 at 20 %
@@ -402,7 +398,7 @@ void tst_KnjizenjePravila::advanceBookFromPosting()
                  "('001', '%1', 2, '43000', 1, 20, 83.33, 16.66, 16.66, 99.99), "
                  "('001', '%1', 3, '43000', 2, 10, 45.45, 4.55, 4.55, 50.00)"_qs.arg(a)));
     QCOMPARE(scalar(book.arg(a)), QString());
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(a)), QString());
+    QCOMPARE(step(a, "N"), QString());
     QCOMPARE(scalar(book.arg(a)),
              u"I:00012:1:199.98:166.65:33.33:2025-06-10,I:00012:2:50.00:45.45:4.55:2025-06-10"_qs);
     // Beta owes the whole (its payment closes it); the advance account takes the base, the
@@ -441,7 +437,7 @@ void tst_KnjizenjePravila::advanceBookFromPosting()
         "'2025-03-20', 100), "
         "('001', '00012', 'I', 'I', '2025', '%2', 2, '2025', '001200000004', '%1', '000004', '2025-03-20', 25)"_qs
             .arg(b, a)));
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(b)), QString());
+    QCOMPARE(step(b, "N"), QString());
     QCOMPARE(scalar(book.arg(b)), QString());
     QCOMPARE(
         scalar(u"select sum(izn_av) - sum(izn_ko) from avans where klijent='001' and dokid='%1'"_qs
@@ -461,13 +457,9 @@ void tst_KnjizenjePravila::advanceBookFromPosting()
 
     // Posted while the invoice still takes 125.00 of it, the advance cannot be reversed: the
     // book would hold more taken up than advanced.
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'K')"_qs.arg(a)), QString());
-    QVERIFY(exec(
-        u"create or replace function pg_temp.pokusaj(q text) returns text language plpgsql as $$ "
-        "begin execute q; return ''; exception when others then return sqlerrm; end $$"_qs));
+    QCOMPARE(step(a, "K"), QString());
     QCOMPARE(
-        scalar(
-            u"select pg_temp.pokusaj($q$select dokument_storno('001', '%1', NULL)$q$)"_qs.arg(a)),
+        refused(u"select dokument_storno('001', '%1', NULL)"_qs.arg(a)),
         u"Avansni račun %1-%2-%3 je iskorišćen u dokumentu 2025/001-200-000004: prvo uklonite avans iz tog dokumenta."_qs
             .arg(a.left(3), a.mid(3, 3), a.mid(6)));
     QCOMPARE(
@@ -490,11 +482,11 @@ void tst_KnjizenjePravila::advanceBookFromPosting()
     QVERIFY(exec(u"insert into fpromet (kid, dokid, dokstav, konto, tarifa, stopa, osnovica, pdv, "
                  u"priznat, dug) values "
                  "('001', '%1', 1, '43000', 1, 20, 100, 20, 20, 120)"_qs.arg(c)));
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(c)), QString());
+    QCOMPARE(step(c, "N"), QString());
     QCOMPARE(scalar(book.arg(c)), u"I:00012:1:120.00:100.00:20.00:2025-07-01"_qs);
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'U')"_qs.arg(c)), QString());
+    QCOMPARE(step(c, "U"), QString());
     QCOMPARE(scalar(book.arg(c)), QString());
-    QCOMPARE(scalar(u"select pg_temp.korak('%1', 'N')"_qs.arg(c)), QString());
+    QCOMPARE(step(c, "N"), QString());
     QVERIFY(exec(u"delete from dokument where kid='001' and dokid='%1'"_qs.arg(c)));
     QCOMPARE(scalar(book.arg(c)), QString());
 }

@@ -20,10 +20,8 @@
 #include "db/tresult.h"
 #include "gui/arkon/ttype.h"
 #include "modules/dokument/tdokavans.h"
-#include "modules/glavna/tgk.h"
-#include "modules/glavna/upiti.h"
-#include "modules/obrasci/izrada.h"
-#include "modules/otkup/otkupknjizenje.h"
+#include "modules/glavna/testsupport/ledgerqueries.h"
+#include "modules/otkup/testsupport/otkuptest.h"
 #include "platform/errorhandler.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
@@ -640,14 +638,9 @@ void tst_KnjizenjeStanje::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // asOwner()
-    prepareSession();
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     TType::from(globalVariable(u"SysKli"))->set(u"Pdv_Obv", u"D"_qs);
-    Value app = TType::newObject();
-    TType::from(app)->set(u"Godina", u"2025"_qs);
-    setGlobalVariable(u"SysApp", app);
     setModalService(&m_boxes);
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
 }
 
 void tst_KnjizenjeStanje::init()
@@ -1368,9 +1361,6 @@ void tst_KnjizenjeStanje::priceChangeKeepsItsStock()
 void tst_KnjizenjeStanje::emptyAmountRefused()
 {
     // a status step posts at once, so a line it cannot post stops the step
-    QVERIFY(exec(u"create function pg_temp.korak(d text) returns text language plpgsql as $$ "
-                 "begin update dokument set stt = 'N' where kid = '001' and dokid = d; return ''; "
-                 "exception when others then return sqlerrm; end $$"_qs));
     const QString r = header(u"071"_qs, u"100"_qs, u"2"_qs, u"P"_qs, u"2025-05-01"_qs);
     // an empty amount cannot be stored at all
     QVERIFY(!refused(u"savepoint s; insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, "
@@ -1392,9 +1382,10 @@ void tst_KnjizenjeStanje::emptyAmountRefused()
         const QString d = header(QLatin1String(c.object), QLatin1String(c.vd), QLatin1String(c.vid),
                                  QLatin1String(c.vd) == u"260"_qs ? u"N"_qs : u"P"_qs, u"2025-05-01"_qs);
         QVERIFY(exec(u"insert into "_qs + QString::fromLatin1(c.line).arg(d)));
-        QCOMPARE(scalar(u"select pg_temp.korak('%1')"_qs.arg(d)),
-                 u"Dokument %1, stavka %2: iznos %3 je prazan ili nije broj."_qs.arg(d, QLatin1String(c.dokstav),
-                                                                                     QLatin1String(c.column)));
+        QCOMPARE(
+            refused(u"update dokument set stt = 'N' where kid = '001' and dokid = '%1'"_qs.arg(d)),
+            u"Dokument %1, stavka %2: iznos %3 je prazan ili nije broj."_qs.arg(
+                d, QLatin1String(c.dokstav), QLatin1String(c.column)));
         QCOMPARE(scalar(u"select stt from dokument where dokid='%1'"_qs.arg(d)), u"U"_qs);
     }
 }

@@ -71,9 +71,7 @@ void tst_Kontiranje::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
-    prepareSession();
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
-    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 // Every account the demo's ledgers carry, or its objects, kinds and accounts post to, is in the

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the document window tests share: the session as the program leaves it after a login of
-// the administrator in the demo firm's business year 2025.
+// What the document window tests share: opening a kind's window, moving through its lists,
+// reaching its menus.
 
 #include "modules/dokument/tdokdokument.h"
 #include "modules/dokument/tmenubutton.h"
@@ -22,23 +22,6 @@
 #include <vector>
 
 namespace zpv::test {
-
-// False when a step fails: the search path of the year, SysApp:Godina, the login.
-inline bool prepareDocumentSession()
-{
-    prepareSession();
-    if (!PGEXEC(nullptr,
-                Value(QStringLiteral("set search_path to public, root, funkcije, posl2025"))))
-        return false;
-    // The year's tables are written through cursors too, as after a login.
-    PGSCHEMAADD(nullptr, QStringLiteral("posl2025"));
-    Value sysApp = TType::newObject();
-    TType::from(sysApp)->set(u"Godina", QStringLiteral("2025"));
-    setGlobalVariable(u"SysApp", sysApp);
-    return zpv::test::logIn(*zpv::defaultConnection(), QStringLiteral("ADMIN"),
-                            QStringLiteral("admin"))
-        .isEmpty();
-}
 
 // The texts of the boxes shown so far, dialogs left out.
 inline QStringList boxTexts(const ScriptedModalService &modal)

@@ -168,11 +168,7 @@ private:
 void tst_Fiskalni::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
-    Value app = TType::newObject();
-    TType::from(app)->set(u"Godina", u"2025"_qs);
-    setGlobalVariable(u"SysApp", app);
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     QVERIFY(loadDeliverable(u"FISKALNI"_qs).ok());
 }
 

@@ -140,17 +140,12 @@ void tst_Glavna::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
-    prepareSession(QStringLiteral("001"));
-    PGSCHEMAADD(nullptr, QStringLiteral("posl2025"));
     m_main = new gui::TDialog(nullptr, {0, 500}, {1024, 240});
     m_main->setClassName(QStringLiteral("TMain"));
     gui::moveOnScreen(m_main, {0, 500});
     m_main->show();
-    const Value app = TType::newObject();
-    TType::from(app)->set(u"App", objectValue(m_main.data()));
-    TType::from(app)->set(u"DeskTop", objectValue(m_main.data()));
-    TType::from(app)->set(u"Godina", Value("2025"));
-    setGlobalVariable(u"SysApp", app);
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN"), TestSession().desktop(m_main.data())),
+             QString());
     // Lines of a partner kept for the searches and balances: hostile references, two
     // currencies, two organisational units.
     QVERIFY(ledgerRows(QStringLiteral(

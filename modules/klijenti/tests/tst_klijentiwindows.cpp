@@ -1,8 +1,9 @@
 // The client-firm windows against the real server, opened through the menu rows as the user
 // opens them and driven through their controls.
-#include "app/mainwindow.h"
+#include "app/testsupport/programwindows.h"
 #include "db/pgwrite.h"
 #include "db/testsupport/testdatabase.h"
+#include "gui/testsupport/testsession.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
@@ -176,24 +177,18 @@ private:
 
     zpv::test::TestDatabase m_db;
     ScriptedModalService m_modal;
-    std::unique_ptr<shell::TMain> m_main;
+    std::unique_ptr<test::MainWindow> m_main;
     QList<QPair<QString, QUrl>> m_opened;
 };
 
+// The administrator's session in the demo firm, the main window standing for SysApp:App.
 void tst_KlijentiWindows::setGlobals()
 {
-    Value app = TType::newObject();
-    TType::from(app)->set(u"Godina", Value("2025"));
-    TType::from(app)->set(u"Ident", Value::list(Value("ZPV"), Value(""), Value("2.0")));
-    TType::from(app)->set(u"App", objectValue(m_main.get()));
-    setGlobalVariable(u"SysApp", app);
-    Value kli = TType::newObject();
-    TType::from(kli)->setData(Value::array({Value::list(Value("Sifra"), Value("001")),
-                                            Value::list(Value("Naziv"), Value("Prva firma d.o.o."))}));
-    setGlobalVariable(u"SysKli", kli);
-    Value usr = TType::newObject();
-    TType::from(usr)->set(u"Sifra", Value("01"));
-    setGlobalVariable(u"SysUsr", usr);
+    QCOMPARE(
+        test::TestSession::as(QStringLiteral("ADMIN"), test::TestSession().desktop(m_main.get())),
+        QString());
+    TType::from(globalVariable(u"SysApp"))
+        ->set(u"Ident", Value::list(Value("ZPV"), Value(""), Value("2.0")));
 }
 
 void tst_KlijentiWindows::initTestCase()
@@ -201,13 +196,7 @@ void tst_KlijentiWindows::initTestCase()
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     setModalService(&m_modal);
-    auto pg = m_db.connection();
-    QCOMPARE(zpv::test::logIn(*pg, QStringLiteral("ADMIN"), QStringLiteral("ADMIN")), QString());
-    QVERIFY(pg->addSessionStep(QStringLiteral("year"),
-                               QStringLiteral("set search_path to public, root, funkcije, posl2025;")));
-    QVERIFY(PGSCHEMAADD(pg.get(), QStringLiteral("root")));
-    PGSCHEMAADD(pg.get(), QStringLiteral("posl2025"));
-    m_main = std::make_unique<shell::TMain>();
+    m_main = std::make_unique<test::MainWindow>();
     setGlobals();
     m_main->loadMenu();
     setWebOpener([this](const QString &title, const QUrl &url, QWidget *) { m_opened << qMakePair(title, url); });
@@ -1002,9 +991,7 @@ void tst_KlijentiWindows::firmFormAndAccountsRefuseWhatThePartnerFormRefuses()
             "select funkcije.korisnik_lozinka('16', 'PRODAVAC');"
             "select 1"),
         QStringLiteral("1"));
-    QCOMPARE(zpv::test::logIn(*m_db.connection(), QStringLiteral("PRODAVAC"),
-                              QStringLiteral("PRODAVAC")),
-             QString());
+    QCOMPARE(test::TestSession::as(QStringLiteral("PRODAVAC")), QString());
     trigger(QStringLiteral("Izbor klijenta i godine"));
     auto *izbor = openWindow<TKliIzbor>();
     QVERIFY(izbor);
@@ -1019,8 +1006,7 @@ void tst_KlijentiWindows::firmFormAndAccountsRefuseWhatThePartnerFormRefuses()
                       .trimmed();
     QCOMPARE(listed, QStringList{firm});
     izbor->close();
-    QCOMPARE(zpv::test::logIn(*m_db.connection(), QStringLiteral("ADMIN"), QStringLiteral("ADMIN")),
-             QString());
+    setGlobals();
 }
 
 void tst_KlijentiWindows::screenshots()

@@ -124,12 +124,8 @@ private:
 void tst_Knjige::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     QVERIFY(PGEXEC(nullptr, Value(u"set search_path to public, root, funkcije, posl2025"_qs)));
-    PGSCHEMAADD(nullptr, u"posl2025"_qs);
-    if (globalVariable(u"SysApp").isNil())
-        setGlobalVariable(u"SysApp", TType::newObject());
-    TType::from(globalVariable(u"SysApp"))->set(u"Godina", u"2025"_qs);
 }
 
 void tst_Knjige::init()
@@ -693,7 +689,7 @@ void tst_Knjige::bulkStatusChangeHeldToKindRights()
                  "entitet, sifra, stt) values ('001', '001', '301', '0', '000077', '001301000077', "
                  "'2025-03-01', 'P', '00001', 'U')"_qs));
     scalar(u"select logout()"_qs);
-    QCOMPARE(logIn(*defaultConnection(), u"KOMERC"_qs, u"komerc"_qs), QString());
+    QCOMPARE(TestSession::as(u"KOMERC"_qs), QString());
     auto *w = openByName<TKnjizenje>(u"KNJIGE"_qs, u"KNJIZENJE"_qs, u"TKnjizenje"_qs);
     QVERIFY(w);
     w->status()->setData(Value(u"U"_qs));
@@ -715,7 +711,7 @@ void tst_Knjige::bulkStatusChangeHeldToKindRights()
     QVERIFY(boxes.size() >= 4); // the database's own box before the window's
     QCOMPARE(scalar(u"select stt from dokument where dokid='001301000077'"_qs), u"U"_qs);
     scalar(u"select logout()"_qs);
-    QCOMPARE(logIn(*defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
+    QCOMPARE(TestSession::as(u"ADMIN"_qs), QString());
 }
 
 void tst_Knjige::printedBooksCarryPageTotals_data()
@@ -745,10 +741,6 @@ void tst_Knjige::printedBooksCarryPageTotals()
     QFETCH(QString, book);
     QFETCH(QStringList, captions);
     QFETCH(QString, closing);
-    Value sysUsr = TType::newObject();
-    TType::from(sysUsr)->set(u"Sifra", u"01"_qs);
-    setGlobalVariable(u"SysUsr", sysUsr);
-    TType::from(globalVariable(u"SysApp"))->set(u"WsId", u"RADNA-01"_qs);
     auto su = m_db.connectAsSuperuser();
     QVERIFY(su);
     // Enough rows for three pages, on days of their own.

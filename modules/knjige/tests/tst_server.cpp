@@ -97,8 +97,7 @@ void tst_KnjigeServer::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // the mass re-post's work tables
-    prepareSession();
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 // Each case runs in a transaction that is rolled back: the demo rows stay as they were.

@@ -121,7 +121,7 @@ private:
 void tst_KomitentiDialogs::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareDemoSession();
+    QCOMPARE(test::TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_KomitentiDialogs::init()

@@ -130,10 +130,7 @@ private:
 void tst_KomitentiRegister::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareDemoSession();
-    const Value app = TType::newObject();
-    TType::from(app)->set(u"Godina", Value(u"2025"_qs));
-    setGlobalVariable(u"SysApp", app);
+    QCOMPARE(test::TestSession::as(QStringLiteral("ADMIN")), QString());
     gui::setUrlOpener([this](const QUrl &url) {
         m_opened << url;
         return true;

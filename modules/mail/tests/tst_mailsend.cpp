@@ -6,6 +6,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
+#include "gui/testsupport/testsession.h"
 #include "modules/mail/smtpclient.h"
 #include "modules/mail/tmail.h"
 #include "platform/functionregistry.h"
@@ -84,12 +85,6 @@ private Q_SLOTS:
     {
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
         setModalService(&m_modal);
-        setGlobalVariable(u"SysUsr", TType::newObject());
-        setGlobalVariable(u"SysKli", TType::newObject());
-        setGlobalVariable(u"SysApp", TType::newObject());
-        setMember(globalVariable(u"SysUsr"), u"Sifra", Value(kUser));
-        setMember(globalVariable(u"SysKli"), u"Sifra", Value(kFirm));
-        setMember(globalVariable(u"SysApp"), u"WsId", Value("WS-7"));
         m_adminSession = m_db.connectAgain();
         QVERIFY(m_adminSession);
         exec(QStringLiteral(
@@ -102,9 +97,11 @@ private Q_SLOTS:
             "'petar', 'tajna', 25, false);"));
         // The server hands a mail password only to its own user.
         QVERIFY(m_db.connection()->exec(QStringLiteral("select funkcije.logout();"), false).ok);
-        QCOMPARE(zpv::test::logIn(*m_db.connection(), QStringLiteral("MAILTEST"),
-                                  QStringLiteral("mailtest")),
+        QCOMPARE(zpv::test::TestSession::as(
+                     QStringLiteral("MAILTEST"),
+                     zpv::test::TestSession().firm(kFirm).workstation(QStringLiteral("WS-7"))),
                  QString());
+        QCOMPARE(member(globalVariable(u"SysUsr"), u"Sifra").text().trimmed(), kUser);
 
         m_cert = m_certDir.filePath(QStringLiteral("cert.pem"));
         m_key = m_certDir.filePath(QStringLiteral("key.pem"));

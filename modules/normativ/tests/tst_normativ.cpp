@@ -124,10 +124,7 @@ void tst_Normativ::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
-    prepareSession(u"001"_qs);
-    const Value app = TType::newObject();
-    TType::from(app)->set(u"Godina", Value(u"2025"_qs));
-    setGlobalVariable(u"SysApp", app);
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_Normativ::init()
@@ -384,10 +381,6 @@ void tst_Normativ::normReportPrinted()
     TNorma *w = openWithObject(u"001"_qs);
     QVERIFY(w);
     QVERIFY(clickRow(w->productGrid(), id(u"700003"_qs)));
-    Value sysUsr = TType::newObject();
-    TType::from(sysUsr)->set(u"Sifra", u"01"_qs);
-    setGlobalVariable(u"SysUsr", sysUsr);
-    TType::from(globalVariable(u"SysApp"))->set(u"WsId", u"RADNA-01"_qs);
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     Value ignored;
     w->callMethod(u"NormPrnAll", {}, ignored);

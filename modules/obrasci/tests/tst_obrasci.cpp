@@ -51,10 +51,12 @@ bool ledgerRows(const TestDatabase &db, const QString &sql)
     return r.ok;
 }
 
-QString rows(const QString &dokId)
+// A form's positions: code, current and previous amount.
+QString formRows(const QString &dokId)
 {
-    return scalar(u"select coalesce(string_agg(aop||':'||tekuca||':'||prethodna, ',' order by aop), '') "
-                  u"from zpromet where kid='001' and dokid='"_qs + dokId + u"'"_qs);
+    return rows(
+        u"select aop, tekuca, prethodna from zpromet where kid='001' and dokid='%1' order by aop"_qs
+            .arg(dokId));
 }
 
 // A position by its form code.
@@ -146,11 +148,7 @@ void tst_Obrasci::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error()));
-    prepareSession();
-    Value app = TType::newObject();
-    TType::from(app)->set(u"Godina", u"2025"_qs);
-    setGlobalVariable(u"SysApp", app);
-    QVERIFY(exec(u"set search_path to public, root, funkcije, posl2025"_qs));
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     // The statement documents of the demo year, closing on the last day of the year.
     for (const auto &[vd, id] : {std::pair{"901", kBs}, {"902", kBu}, {"903", kAn}})
         QVERIFY(exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, stt) "
@@ -500,34 +498,34 @@ void tst_Obrasci::previousYearAndRebuild()
 void tst_Obrasci::missingDocument()
 {
     build(Vrsta::BilansStanja, kBs);
-    const QString before = rows(kBs);
+    const QString before = formRows(kBs);
     QCOMPARE(build(Vrsta::BilansStanja, u"000901999999"_qs), u"Paznja|Dokument ne postoji."_qs);
     QCOMPARE(scalar(u"select count(*) from zpromet where dokid='000901999999'"_qs), u"0"_qs);
-    QCOMPARE(rows(kBs), before);
+    QCOMPARE(formRows(kBs), before);
 }
 
 void tst_Obrasci::cyclicTemplateRefused()
 {
     build(Vrsta::BilansUspeha, kBu);
-    const QString before = rows(kBu);
+    const QString before = formRows(kBu);
     const QString saved = scalar(u"select sadrzaj from postavke where sifra='bu'"_qs);
     QVERIFY(exec(u"update postavke set sadrzaj = '[OBRAZAC]\np1=001;LEFT(CKONTO,3);CK $ \"600\";1;Prihod;P\n"
                  u"p2=002;;A203+A201;2;Zbir;*\np3=003;;A202-1;3;Razlika;*\n' where sifra='bu'"_qs));
     QCOMPARE(build(Vrsta::BilansUspeha, kBu),
              u"Greška|Obrazac nije kreiran: Obrazac ima kruznu referencu: A202 -> A203 -> A202."_qs);
-    QCOMPARE(rows(kBu), before);
+    QCOMPARE(formRows(kBu), before);
     // A condition the evaluator refuses: named by its position, nothing written.
     QVERIFY(exec(u"update postavke set sadrzaj = '[OBRAZAC]\np1=001;LEFT(CKONTO,3);NEPOZNATA(CK);1;Prihod;P\n' where sifra='bu'"_qs));
     const QString refused = build(Vrsta::BilansUspeha, kBu);
     QVERIFY2(refused.startsWith(u"Greška|Obrazac nije kreiran: pozicija 201: "_qs), qPrintable(refused));
-    QCOMPARE(rows(kBu), before);
+    QCOMPARE(formRows(kBu), before);
     QVERIFY(setTemplate(u"bu"_qs, saved));
 }
 
 void tst_Obrasci::failureLeavesTheOldStatement()
 {
     build(Vrsta::BilansStanja, kBs);
-    const QString before = rows(kBs);
+    const QString before = formRows(kBs);
     QVERIFY(!before.isEmpty());
     // The server refuses the row of position 110 halfway through the inserts.
     QVERIFY(exec(u"create function pg_temp.odbij_aop() returns trigger language plpgsql as $$ begin "
@@ -542,12 +540,12 @@ void tst_Obrasci::failureLeavesTheOldStatement()
     QVERIFY2(box.startsWith(u"Greška|Obrazac nije kreiran: "_qs) && box.contains(u"aop 110 odbijen"_qs)
                  && !box.contains(u"uspesno"_qs),
              qPrintable(box));
-    QCOMPARE(rows(kBs), before);
+    QCOMPARE(formRows(kBs), before);
     QVERIFY(exec(u"select zpv_test_ddl('drop trigger odbij_aop on posl2025.zpromet')"_qs));
     // Without the fault the same build goes through and shows the change.
     QCOMPARE(build(Vrsta::BilansStanja, kBs),
              u"Paznja|Bilans stanja uspesno kreiran zakljucno sa 31.12.2025"_qs);
-    QVERIFY(rows(kBs) != before);
+    QVERIFY(formRows(kBs) != before);
     QVERIFY(exec(u"delete from gknjiga where dokid='TEST00000003'"_qs));
 }
 
@@ -572,7 +570,7 @@ void tst_Obrasci::thousands()
               u"('001', '%1', '69902', '2026-01-01', '2026-01-01', 0, 70000), "
               u"('001', '%1', '69902', '2024-12-31', '2024-12-31', 0, 70000)"_qs.arg(kBu)));
     build(Vrsta::BilansUspeha, kBu);
-    QCOMPARE(rows(kBu), u"201:0:0,202:1:0,203:0:0,204:1:0,205:0:0,206:7:0,207:0:0"_qs);
+    QCOMPARE(formRows(kBu), u"201|0|0;202|1|0;203|0|0;204|1|0;205|0|0;206|7|0;207|0|0"_qs);
     QVERIFY(exec(u"delete from gknjiga where dokid='%1'"_qs.arg(kBu)));
     QVERIFY(setTemplate(u"bu"_qs, saved));
 }
@@ -688,13 +686,13 @@ void tst_Obrasci::ledgers()
 void tst_Obrasci::refusedBalances()
 {
     build(Vrsta::BilansStanja, kBs);
-    const QString before = rows(kBs);
+    const QString before = formRows(kBs);
     QVERIFY(ledgerRows(
         m_db, u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
               u"('001', 'TEST00000002', '20400', '2025-06-30', '2025-06-30', 1000, 0)"_qs));
     QCOMPARE(build(Vrsta::BilansStanja, kBs),
              u"Greška|Obrazac nije kreiran: Glavna knjiga do 31.12.2025 nije u ravnotezi: dugovna strana je veca za 1000.00."_qs);
-    QCOMPARE(rows(kBs), before);
+    QCOMPARE(formRows(kBs), before);
     QVERIFY(exec(u"delete from gknjiga where dokid='TEST00000002'"_qs));
     QVERIFY(ledgerRows(
         m_db, u"insert into gknjiga (kid, dokid, konto, datum, rac_datum, dug, pot) values "
@@ -703,13 +701,13 @@ void tst_Obrasci::refusedBalances()
     QCOMPARE(build(Vrsta::BilansStanja, kBs),
              u"Greška|Obrazac nije kreiran: Dugovni saldo konta 300 (%1) nema poziciju u obrascu bilansa stanja."_qs
                  .arg(scalar(u"select to_char(sum(dug-pot), 'FM9999999990.00') from gknjiga where kid='001' and konto like '300%'"_qs)));
-    QCOMPARE(rows(kBs), before);
+    QCOMPARE(formRows(kBs), before);
     QVERIFY(exec(u"delete from gknjiga where dokid='TEST00000002'"_qs));
     const QString saved = scalar(u"select sadrzaj from postavke where sifra='bs'"_qs);
     QVERIFY(exec(u"update postavke set sadrzaj = replace(sadrzaj, 'CK $ \"240 241', 'CK $ \"204 240 241') where sifra='bs'"_qs));
     QCOMPARE(build(Vrsta::BilansStanja, kBs),
              u"Greška|Obrazac nije kreiran: Dugovni saldo konta 204 ulazi u vise pozicija bilansa stanja: 0039, 0057."_qs);
-    QCOMPARE(rows(kBs), before);
+    QCOMPARE(formRows(kBs), before);
     QVERIFY(setTemplate(u"bs"_qs, saved));
 }
 

@@ -4,6 +4,7 @@
 // the rows of `zpromet`: each official code once, nothing negative, every sum of the form and
 // the checks across the two statements.
 
+#include "modules/obrasci/izrada.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 
 #include <QStringList>

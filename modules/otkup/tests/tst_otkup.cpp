@@ -93,12 +93,9 @@ private Q_SLOTS:
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
         // Two cases put triggers of their own on the year's tables.
         QVERIFY(m_db.allowScratchTables());
-        prepareSession(QStringLiteral("001"));
-        Value app = TType::newObject();
-        TType::from(app)->set(u"Godina", u"2025"_qs);
-        setGlobalVariable(u"SysApp", app);
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025;"))));
-        PGSCHEMAADD(nullptr, QStringLiteral("posl2025"));
+        QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
+        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
+                                    "set search_path to public, root, funkcije, posl2025;"))));
         FunctionRegistry::add("REPORT", "VIEWREPORT", &fakeViewReport);
     }
     void init()

@@ -107,7 +107,7 @@ private:
 void tst_PartneriActions::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareDemoSession(QStringLiteral("select set_config('zpv.korisnik', '01', false);"));
+    QCOMPARE(test::TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_PartneriActions::init()

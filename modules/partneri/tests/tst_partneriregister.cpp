@@ -163,7 +163,7 @@ private:
 void tst_PartneriRegister::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareDemoSession();
+    QCOMPARE(test::TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 // The demo's firms and partners carry tax numbers the partner form accepts: a firm's nine

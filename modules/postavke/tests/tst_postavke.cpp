@@ -92,7 +92,7 @@ private:
 void tst_Postavke::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     QVERIFY(m_server.listen(QHostAddress::LocalHost));
     // The page's address is a setting; the bank's host is replaced by the local server.
     QVERIFY(exec(QStringLiteral("update postavke set "

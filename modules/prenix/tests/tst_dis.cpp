@@ -130,7 +130,7 @@ private:
 void tst_Dis::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession(u"001"_qs);
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     QVERIFY(m_service.start({}, 4));
     settingsStore().write(applicationKey(), u"http.ca"_qs, m_service.caFile());
     settingsStore().write(applicationKey(), u"dis.timeout"_qs, u"2"_qs);

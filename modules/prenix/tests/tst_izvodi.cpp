@@ -210,11 +210,8 @@ void tst_Izvodi::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
-    prepareSession(u"001"_qs);
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("posl2025")));
-    const Value app = TType::newObject();
-    TType::from(app)->set(u"Godina", Value(u"2025"_qs));
-    setGlobalVariable(u"SysApp", app);
 }
 
 void tst_Izvodi::init()

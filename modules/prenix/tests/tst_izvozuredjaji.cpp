@@ -102,7 +102,7 @@ void tst_IzvozUredjaji::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
-    prepareSession(u"001"_qs);
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("posl2025")));
     m_store = makeMemorySettingsStore();
     setSettingsStore(m_store.get());

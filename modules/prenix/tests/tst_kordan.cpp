@@ -48,7 +48,7 @@ void tst_Kordan::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
-    prepareSession(u"001"_qs);
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     QVERIFY(exec(
         "insert into qquery (sifra, upit, kolone) values "
         "('TST_HQ', 'select d.broj, d.datum, d.stt, d.oid, 7::numeric as iznos, 7.5::numeric as "

@@ -47,7 +47,7 @@ void tst_Sinhronizacija::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
-    prepareSession(u"001"_qs);
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_Sinhronizacija::init()

@@ -23,7 +23,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui2/tdialogedit.h"
-#include "modules/robno/robnolista.h"
+#include "modules/robno/testsupport/labelpastetest.h"
 #include "modules/sifarnik/testsupport/codebooktest.h"
 #include "platform/settingsstore.h"
 #include "platform/testsupport/modaltest.h"
@@ -128,7 +128,7 @@ void tst_Terminali::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
-    prepareSession(u"001"_qs);
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     m_store = makeMemorySettingsStore();
     setSettingsStore(m_store.get());
     QVERIFY(installTransferStub(m_dir, *m_store));

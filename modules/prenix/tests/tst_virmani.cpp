@@ -7,7 +7,7 @@
 #include "modules/prenix/orders/texpvirman.h"
 #include "modules/prenix/orders/virmanfajl.h"
 #include "modules/prenix/statements/izvodimport.h"
-#include "modules/otkup/otkupknjizenje.h"
+#include "modules/otkup/testsupport/otkuptest.h"
 
 #include "db/pgquery.h"
 #include "db/testsupport/serverattacks.h"
@@ -237,7 +237,7 @@ void tst_Virmani::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
-    prepareSession(u"001"_qs);
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("posl2025")));
     auto *kli = TType::from(globalVariable(u"SysKli"));
     kli->set(u"Naziv", Value(u"Veltana \"Demo\" d.o.o."_qs));

@@ -112,10 +112,7 @@ void tst_RadniciRegister::initTestCase()
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
     QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
-    test::prepareSession(u"001"_qs);
-    const Value app = TType::newObject();
-    TType::from(app)->set(u"Godina", Value(u"2025"_qs));
-    setGlobalVariable(u"SysApp", app);
+    QCOMPARE(test::TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_RadniciRegister::init()

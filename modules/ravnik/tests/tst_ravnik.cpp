@@ -47,7 +47,7 @@ private:
 void tst_Ravnik::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    prepareSession();
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_Ravnik::everyCallOpensAWindow()

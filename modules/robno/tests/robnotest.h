@@ -55,18 +55,12 @@ struct RobnoCase
     ScriptedModalService modal;
     std::unique_ptr<QWidget> host;
 
-    static void prepareYear()
-    {
-        Value sysApp = TType::newObject();
-        TType::from(sysApp)->set(u"Godina", QStringLiteral("2025"));
-        setGlobalVariable(u"SysApp", sysApp);
-    }
     void start()
     {
         db.reset();
         db = std::make_unique<TestDatabase>();
         QVERIFY2(db->open(), qPrintable(db->error()));
-        QVERIFY(prepareDocumentSession());
+        QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
         startScript(modal);
         host = std::make_unique<QWidget>();
     }

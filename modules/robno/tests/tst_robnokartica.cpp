@@ -44,7 +44,6 @@ class tst_RobnoKartica : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void cardFollowsPostingAndReversal();
@@ -64,11 +63,6 @@ private:
     RobnoCase m_case;
     ScriptedModalService &m_modal = m_case.modal;
 };
-
-void tst_RobnoKartica::initTestCase()
-{
-    RobnoCase::prepareYear();
-}
 
 void tst_RobnoKartica::init()
 {
@@ -310,10 +304,6 @@ void tst_RobnoKartica::printsTheCard()
     box(c, "ChkK")->setChecked(true);
     call(c, "Trazi");
     // The print log names the workstation and the user.
-    TType::from(globalVariable(u"SysApp"))->set(u"WsId", u"RADNA-01"_qs);
-    Value sysUsr = TType::newObject();
-    TType::from(sysUsr)->set(u"Sifra", u"01"_qs);
-    setGlobalVariable(u"SysUsr", sysUsr);
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     call(c, "Report");
     QWidget *report = reportDialog(before);

@@ -212,8 +212,7 @@ private:
 void tst_RobnoLista::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    QVERIFY(prepareDocumentSession());
-    PGSCHEMAADD(nullptr, QStringLiteral("root"));
+    QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_RobnoLista::init()
@@ -708,10 +707,6 @@ void tst_RobnoLista::stockListPrinted()
     w->brwKey(32);
     // Sorted by name: order 2.
     w->brw()->doSort(kNazivColumn, Qt::NoModifier);
-    TType::from(globalVariable(u"SysApp"))->set(u"WsId", QStringLiteral("RADNA-01"));
-    Value sysUsr = TType::newObject();
-    TType::from(sysUsr)->set(u"Sifra", QStringLiteral("01"));
-    setGlobalVariable(u"SysUsr", sysUsr);
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     w->report();
     QWidget *report = reportDialog(before);
@@ -873,12 +868,8 @@ void tst_RobnoLista::labelsDeletedAndPrinted()
     QVERIFY(w);
     QCOMPARE(w->ds()->rowCount(), 3);
     QCOMPARE(column(w->ds(), QStringLiteral("sifra")),
-             (QStringList{QStringLiteral("100001"), QStringLiteral("100002"), QStringLiteral("100003")}));
-
-    TType::from(globalVariable(u"SysApp"))->set(u"WsId", QStringLiteral("RADNA-01"));
-    Value sysUsr = TType::newObject();
-    TType::from(sysUsr)->set(u"Sifra", QStringLiteral("01"));
-    setGlobalVariable(u"SysUsr", sysUsr);
+             (QStringList{QStringLiteral("100001"), QStringLiteral("100002"),
+                          QStringLiteral("100003")}));
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
     QWidget *report = reportDialog(before);
@@ -956,10 +947,6 @@ void tst_RobnoLista::screenshots()
     QVERIFY(e->ds()->rowCount() > 0);
     saveScreenshot(e, QStringLiteral("etikete"));
     // The printed labels beside the pictures.
-    TType::from(globalVariable(u"SysApp"))->set(u"WsId", QStringLiteral("RADNA-01"));
-    Value sysUsr = TType::newObject();
-    TType::from(sysUsr)->set(u"Sifra", QStringLiteral("01"));
-    setGlobalVariable(u"SysUsr", sysUsr);
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     e->print();
     QWidget *report = reportDialog(before);

@@ -99,7 +99,6 @@ class tst_RobnoNabavka : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void menuRowsOpenTheWindows_data();
@@ -144,11 +143,6 @@ private:
     QString m_pack, m_piece, m_idle;          // artikli.sifra
     QString m_packOrg, m_pieceOrg, m_idleOrg; // artikli.orgsifra
 };
-
-void tst_RobnoNabavka::initTestCase()
-{
-    RobnoCase::prepareYear();
-}
 
 void tst_RobnoNabavka::init()
 {
@@ -1026,7 +1020,7 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
     call(admin, "BrwKey", {Value(1)});
 
     // Another user on the same object: his own rows, the administrator's unseen and untouched.
-    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"KOMERC"_qs, u"komerc"_qs), QString());
+    QCOMPARE(TestSession::as(u"KOMERC"_qs), QString());
     setUser(u"02"_qs);
     TRobTreb *other = requisition(kStore);
     QVERIFY(other);
@@ -1041,7 +1035,7 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
     other->close();
     QCoreApplication::processEvents();
 
-    QCOMPARE(zpv::test::logIn(*zpv::defaultConnection(), u"ADMIN"_qs, u"admin"_qs), QString());
+    QCOMPARE(TestSession::as(u"ADMIN"_qs), QString());
     setUser(u"01"_qs);
     QCOMPARE(scalar(u"select count(*) from trebovanje where dokid='001170000001'"_qs), u"3"_qs);
     QCOMPARE(scalar(u"select count(*) from trebovanje where dokid='001170000002'"_qs), u"0"_qs);

@@ -58,7 +58,6 @@ class tst_RobnoUpiti : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void registerDay();
@@ -71,11 +70,6 @@ private:
     RobnoCase m_case;
     ScriptedModalService &m_modal = m_case.modal;
 };
-
-void tst_RobnoUpiti::initTestCase()
-{
-    RobnoCase::prepareYear();
-}
 
 void tst_RobnoUpiti::init()
 {

@@ -35,7 +35,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-        prepareSession();
+        QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     }
     void init() { startScript(m_modal); }
     void cleanup() { finishCase(m_modal); }

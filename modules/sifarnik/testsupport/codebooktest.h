@@ -15,6 +15,8 @@
 #include "gui/gridview.h"
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
+#include "gui/testsupport/testsession.h"
+#include "gui/testsupport/windowtest.h"
 #include "modules/sifarnik/codebookwindow.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
@@ -87,16 +89,7 @@ inline void finishCase(ScriptedModalService &modal)
     checkScriptDone(modal);
 }
 
-// The session as the login leaves it: the shared tables known to the table cursors, and a
-// current firm.
-inline void prepareSession(const QString &firm = QStringLiteral("001"))
-{
-    PGSCHEMAADD(nullptr, QStringLiteral("root"));
-    if (globalVariable(u"SysKli").isNil())
-        setGlobalVariable(u"SysKli", TType::newObject());
-    TType::from(globalVariable(u"SysKli"))->set(u"Sifra", firm);
-}
-
+// The firm the user switched to, with the session's user and year kept.
 inline void setFirm(const QString &code)
 {
     if (globalVariable(u"SysKli").isNil())
@@ -228,16 +221,6 @@ inline QStringList columnTexts(sifarnik::CodebookWindow *w, int column)
     for (int r = 1; r <= w->dataSet().rowCount(); ++r)
         out << w->dataSet().cell(r, column).text().trimmed();
     return out;
-}
-
-// A picture of the window into ZPV_SCREENSHOT_DIR, when it is set.
-inline void saveScreenshot(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QVERIFY(w->grab().save(dir + u'/' + name + QStringLiteral(".png")));
 }
 
 // A key pressed in a grid, as the user presses it.

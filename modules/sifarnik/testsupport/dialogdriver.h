@@ -99,19 +99,6 @@ inline TDialogEdit *dialogOf(ModalRequest &r)
     return dlg;
 }
 
-// The session as after a login to the demo firm "001", year 2025, as user "01"; `more` is run
-// with the search path.
-inline void prepareDemoSession(const QString &more = {})
-{
-    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;" + more)));
-    QVERIFY(PGSCHEMAADD(nullptr, "root"));
-    QVERIFY(PGSCHEMAADD(nullptr, "posl2025"));
-    test::setFirm(QStringLiteral("001"));
-    const Value user = TType::newObject();
-    TType::from(user)->set(u"Sifra", Value("01"));
-    setGlobalVariable(u"SysUsr", user);
-}
-
 // The report dialog an action opened: REPORT is loaded by name, so its dialog is the new
 // visible window of that class, reached through its script members.
 inline QWidget *openedReport(const std::function<void()> &action)

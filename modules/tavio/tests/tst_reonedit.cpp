@@ -122,7 +122,7 @@ private:
 void tst_ReonEdit::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    test::prepareSession(u"001"_qs);
+    QCOMPARE(test::TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void tst_ReonEdit::init()

@@ -4,7 +4,7 @@
 
 #include "modules/update/testsupport/updateservice.h"
 
-#include "app/konekcijedialog.h"
+#include "app/testsupport/programwindows.h"
 #include "gui/arkon/ttype.h"
 #include "gui/ticon.h"
 #include "platform/dyn.h"
@@ -598,7 +598,7 @@ void tst_Update::connectionDialogSendsAndAsks()
     setGlobalVariable(u"SysApp", sysApp);
     setSetting(QStringLiteral("conn.kljuc"), QString::fromLatin1(m_connKey.toHex()));
     setSetting(QStringLiteral("Connections"), QStringLiteral("Glavna=zpv$001@server:5432;Druga=zpv$002@drugi:5433"));
-    shell::TKonekcije dlg;
+    test::ConnectionsDialog dlg;
     QCOMPARE(dlg.list()->count(), 2);
     m_modal.answer(1); // "Da"
     dlg.save();

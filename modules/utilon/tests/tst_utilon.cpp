@@ -66,9 +66,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-        prepareSession(QStringLiteral("002"));
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("set search_path to public, root, funkcije, posl2025;"))));
-        PGSCHEMAADD(nullptr, QStringLiteral("posl2025"));
+        QCOMPARE(
+            TestSession::as(QStringLiteral("ADMIN"), TestSession().firm(QStringLiteral("002"))),
+            QString());
+        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
+                                    "set search_path to public, root, funkcije, posl2025;"))));
         // November: a second bill of customer 1, and a bill of a customer without a place.
         const auto super = m_db.connectAsSuperuser();
         QVERIFY(super->exec(QStringLiteral(

@@ -76,9 +76,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-        prepareSession(QStringLiteral("001"));
-        setGlobalVariable(u"SysApp", TType::newObject());
-        setMember(globalVariable(u"SysApp"), u"Godina", Value(u"2024"_qs));
+        QCOMPARE(
+            TestSession::as(QStringLiteral("ADMIN"), TestSession().year(QStringLiteral("2024"))),
+            QString());
         m_super = m_db.connectAsSuperuser();
         QVERIFY(m_super);
         QVERIFY(m_super->exec(u"set search_path to public, root, funkcije;"
