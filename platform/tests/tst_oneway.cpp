@@ -51,7 +51,7 @@ constexpr OldWay kOldWays[] = {
     {"give a new codebook row its code", "`max(sifra)` read by a module",
      R"((?i)\bmax\s*\(\s*sifra\s*\))", "modules/", "", 3},
     {"load a grid (a list window's rows)", "a module's own `queryText(`", R"(\bqueryText\s*\()",
-     "modules/", "", 4},
+     "modules/", "", 0},
 };
 
 // The folders of code; build folders and the like lie beside them and are not read.
