@@ -49,7 +49,7 @@ constexpr OldWay kOldWays[] = {
     {"show a warning", "DOKUMENT's own `message(`", R"((?<![\w.>])message\()", "modules/dokument/",
      "", 0},
     {"give a new codebook row its code", "`max(sifra)` read by a module",
-     R"((?i)\bmax\s*\(\s*sifra\s*\))", "modules/", "", 3},
+     R"((?i)\bmax\s*\(\s*sifra\s*\))", "modules/", "", 2},
     {"load a grid (a list window's rows)", "a module's own `queryText(`", R"(\bqueryText\s*\()",
      "modules/", "", 0},
 };
