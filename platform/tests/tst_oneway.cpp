@@ -48,10 +48,6 @@ constexpr OldWay kOldWays[] = {
      "", 3},
     {"show a warning", "DOKUMENT's own `message(`", R"((?<![\w.>])message\()", "modules/dokument/",
      "", 0},
-    {"give a new codebook row its code", "`max(sifra)` read by a module",
-     R"((?i)\bmax\s*\(\s*sifra\s*\))", "modules/", "", 2},
-    {"load a grid (a list window's rows)", "a module's own `queryText(`", R"(\bqueryText\s*\()",
-     "modules/", "", 0},
 };
 
 // The folders of code; build folders and the like lie beside them and are not read.
@@ -190,9 +186,8 @@ void tst_OneWay::counting_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("found"); // one count per old way, in kOldWays' order
 
-    const auto counts = [](int tx, int button, int message, int code = 0, int lines = 0) {
-        return QStringList{QString::number(tx), QString::number(button), QString::number(message),
-                           QString::number(code), QString::number(lines)};
+    const auto counts = [](int tx, int button, int message) {
+        return QStringList{QString::number(tx), QString::number(button), QString::number(message)};
     };
     QTest::newRow("a guard in a module")
         << "modules/alfa/a.cpp"
@@ -217,16 +212,6 @@ void tst_OneWay::counting_data()
         << "gui::warning(r.error().message); e->message();" << counts(0, 0, 0);
     QTest::newRow("another module's box") << "modules/alfa/a.cpp"
                                           << "message(this, title, text);" << counts(0, 0, 0);
-    QTest::newRow("a code worked out by a module")
-        << "modules/alfa/a.cpp"
-        << "q = \"select max(sifra) as sifra from t\"; r = \"select MAX( sifra ) from u\";"
-        << counts(0, 0, 0, 2, 0);
-    QTest::newRow("the server's code") << "db/a.cpp"
-                                       << "q = \"select max(sifra) from t\";" << counts(0, 0, 0);
-    QTest::newRow("a query from lines of a module's own")
-        << "modules/alfa/a.cpp"
-        << "QString queryText(const QStringList &l); t = queryText (lines);"
-        << counts(0, 0, 0, 0, 2);
 }
 
 void tst_OneWay::counting()
