@@ -245,6 +245,10 @@ void tst_Server::codesLeftToTheServerNeverCollide_data()
         << "insert into artikli_org (maska, sifra, naziv) values ('000001', '%1', '%2') returning "
            "sifra"
         << "select max(sifra::int) from artikli_org where maska = '000001' and sifra < '99'" << 2;
+    QTest::newRow("transport line")
+        << "insert into trans_linije (klijent, sifra, naziv) values ('001', '%1', '%2') returning "
+           "sifra"
+        << "select max(sifra::int) from trans_linije where klijent = '001'" << 3;
 }
 
 void tst_Server::codesLeftToTheServerNeverCollide()
@@ -252,8 +256,6 @@ void tst_Server::codesLeftToTheServerNeverCollide()
     QFETCH(QString, insert);
     QFETCH(QString, highest);
     QFETCH(int, width);
-    const int top = m_db.scalar(highest).toInt();
-    const auto code = [width](int n) { return QString::number(n).rightJustified(width, u'0'); };
     // Both sessions are the administrator's, as the forms' are.
     const QString login = QStringLiteral(
         "select funkcije.prijava_najava('ADMIN'); select * from login('ADMIN', 'ADMIN');");
@@ -262,6 +264,9 @@ void tst_Server::codesLeftToTheServerNeverCollide()
         const ExecOutcome in = conn->exec(step, false);
         QVERIFY2(in.ok, qPrintable(in.message));
     }
+    // Read as the administrator: a firm's rows are his to see.
+    const int top = m_db.scalar(highest).toInt();
+    const auto code = [width](int n) { return QString::number(n).rightJustified(width, u'0'); };
     QVERIFY(conn->exec(QStringLiteral("begin;"), false).ok);
     const auto end =
         qScopeGuard([&] { conn->exec(QStringLiteral("rollback; select logout();"), false); });

@@ -7,7 +7,8 @@
 #include "modules/artikli/tarteditnew.h"
 #include "modules/artikli/tartfilter.h"
 #include "modules/artikli/tartizbor.h"
-#include "modules/artikli/tsifarnik.h"
+#include "modules/artikli/codebooks.h"
+#include "modules/sifarnik/codebookwindow.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "platform/functionregistry.h"
 
@@ -44,7 +45,7 @@ namespace {
 Value codebookClass(const char *name, artikli::Codebook kind)
 {
     return gui::windowClass(name,
-                            [kind](QWidget *owner) { return new artikli::TSifarnik(kind, owner); });
+                            [kind](QWidget *owner) { return artikli::makeCodebook(kind, owner); });
 }
 
 } // namespace

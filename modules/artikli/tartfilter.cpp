@@ -23,7 +23,7 @@
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/formkit.h"
 #include "modules/artikli/itemactions.h"
-#include "modules/artikli/tsifarnik.h"
+#include "modules/artikli/codebooks.h"
 #include "platform/codeblock.h"
 #include "platform/dyncall.h"
 #include "platform/gui/colors.h"

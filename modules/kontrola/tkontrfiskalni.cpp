@@ -78,7 +78,7 @@ TKontrFiskalni::TKontrFiskalni(QWidget *owner)
                 QStringLiteral("Objekat"), new TDsListBox(nullptr), kKontrola)
 {
     m_lstObjekat = gui::named(m_flt->findChild<TDsListBox *>(), "LstObjekat");
-    TQuery::from(m_lstObjekat->qry())->setQuery(queryText(kObjekti));
+    TQuery::from(m_lstObjekat->qry())->setQuery(sifarnik::templateText(kObjekti));
     TQuery::from(m_lstObjekat->qry())->setParam(u"Klijent", sifarnik::currentFirm());
     query().setParam(u"Objekat", QString());
 

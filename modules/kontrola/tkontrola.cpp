@@ -24,11 +24,6 @@
 
 namespace zpv::kontrola {
 
-QString queryText(const QStringList &lines)
-{
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-}
-
 TKontrola::TKontrola(QWidget *owner, const QString &className, const QString &title,
                      const QString &listCaption, QWidget *list, const QStringList &queryLines)
     : gui::TDialog(owner, QPoint(285, 130), QSize(640, 480))
@@ -71,7 +66,7 @@ TKontrola::TKontrola(QWidget *owner, const QString &className, const QString &ti
 
     // The query runs once as it is built: the grid starts with what today's values find.
     m_qry = TQuery::newObject();
-    query().setQuery(queryText(queryLines));
+    query().setQuery(sifarnik::templateText(queryLines));
     query().setParam(u"Klijent", sifarnik::currentFirm());
     query().setParam(u"DatumOd", sifarnik::dayInYear());
     query().setParam(u"DatumDo", sifarnik::dayInYear());

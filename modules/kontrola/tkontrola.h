@@ -79,7 +79,4 @@ private:
     bool m_anchored = false;
 };
 
-// The query text of template lines, each followed by CR LF.
-KONTROLA_EXPORT QString queryText(const QStringList &lines);
-
 } // namespace zpv::kontrola

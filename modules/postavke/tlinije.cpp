@@ -41,8 +41,8 @@ const QStringList kRoute = {
     QStringLiteral("left outer join oj       o on o.entitet='P' and o.id=r.id and o.sifra=r.oj"),
     QStringLiteral("order by r.klijent, r.linija, r.poredak;"),
 };
-const QString kGreatest =
-    QStringLiteral("select max(sifra) as sifra from trans_linije where klijent=$1");
+const QString kProposal =
+    QStringLiteral("select funkcije.sifra_sledeca('root.trans_linije', 3, null, 'klijent', $1);");
 // The entry also finds a partner by its web address; the correction does not.
 const QString kSearchPartnerWeb =
     QStringLiteral("select naziv, pib, adresa, mesto, 'ID:'||sifra as id\r\n"
@@ -110,16 +110,6 @@ QString partnerCode(const Value &selValue)
 
 } // namespace
 
-QString nextLineCode(const QString &greatest)
-{
-    const QString text = greatest.trimmed();
-    int digits = 0;
-    while (digits < text.size() && text.at(digits).isDigit())
-        ++digits;
-    const int next = text.left(digits).toInt() + 1;
-    return next > 999 ? QString() : QString::number(next).rightJustified(3, u'0');
-}
-
 TLinije::TLinije(QWidget *owner)
     : gui::TDialog(owner, QPoint(), QSize(640, 480))
     , m_firm(sifarnik::currentFirm())
@@ -182,16 +172,18 @@ void TLinije::odaberi()
     m_dsRut->refresh();
 }
 
-// The code is only proposed; the key of firm and code refuses one taken meanwhile.
+// The code is the server's: the proposal left as it was is saved as none and the line's code
+// trigger gives the next free one (two workstations adding at once get one each); a code typed
+// by hand that another took meanwhile is refused by the key of firm and code.
 void TLinije::linAdd()
 {
-    const Result<Value> greatest = shownValue(nullptr, kGreatest, {m_firm});
-    if (!greatest)
+    const Result<Value> next = shownValue(nullptr, kProposal, {m_firm});
+    if (!next)
         return;
-    const QString max = greatest.value().text();
+    const QString proposed = next.value().text().trimmed();
     using sifarnik::textField;
     sifarnik::EditField sifra = textField(u"strSifra"_qs, u"Sifra"_qs, 3);
-    sifra.insertValue = nextLineCode(max).leftJustified(3, u' ');
+    sifra.insertValue = proposed.leftJustified(3, u' ');
     sifarnik::RecordSpec spec;
     spec.titleInsert = QStringLiteral("Linija - Unos");
     spec.fields = {sifra, textField(u"strNaziv"_qs, u"Naziv"_qs, 40),
@@ -203,6 +195,8 @@ void TLinije::linAdd()
     if (record.isNil())
         return;
     TType::from(record)->set(u"Klijent", m_firm);
+    if (!proposed.isEmpty() && TType::from(record)->get(u"Sifra").text().trimmed() == proposed)
+        TType::from(record)->set(u"Sifra", Value(QString()));
     if (m_dsLin->append(record))
         odaberi();
 }

@@ -11,10 +11,6 @@ class TPgTable;
 
 namespace zpv::postavke {
 
-// The three-digit proposal after the greatest line code: the number it begins with plus one
-// ("009" gives "010", none gives "001"); empty when the next number does not fit.
-QString nextLineCode(const QString &greatest);
-
 // "Transportne linije": the lines of the firm current when the window is made, and the route
 // of the marked line.
 class TLinije : public gui::TDialog

@@ -59,6 +59,22 @@ struct CodebookSpec
     // After an append, stored or refused (the work places narrow the list to the row).
     std::function<void(CodebookWindow &, const Value &record)> afterAppend;
     QPoint position = QPoint(305, 118);
+    // The small frame of a codebook opened over another window (ARTIKLI's groups and types):
+    // 428 x 300, the grid in the "GRAY" scheme (a double click corrects) with the icons to add,
+    // correct, delete and print at its right; no search row, no action menu. It runs modally
+    // and is not deleted when closed: its maker owns it.
+    bool compact = false;
+    // Parameters of the list query set before its first read (the compact frame reads at once).
+    QList<std::pair<QString, Value>> queryParams;
+    // The script names of Add, Upd and Del (and Prn of the compact frame) start with it ("Grp").
+    QString methodPrefix;
+    // An InpParam record the opener fills before Create; onFormLoad runs at Create.
+    bool inputParam = false;
+    std::function<void(CodebookWindow &)> onFormLoad;
+    // The delete question (default: gui::ask titled "Paznja"), then whether the row may go
+    // (it says why not itself).
+    std::function<bool(QWidget *, const QString &)> askDelete;
+    std::function<bool(CodebookWindow &, const Value &key)> mayDelete;
 };
 
 // An exported record edit function: (parent, owner, mode, key).
@@ -88,6 +104,8 @@ public:
     void del();
     void keyBrw(int key);
     void setAkcija(const QString &code);
+    // The codebook's own load (spec.onFormLoad), as Create and OnFormLoad run it.
+    void formLoad();
 
     TPgTable &dataSet() const { return *m_ds; }
     TQuery &query() const;
@@ -95,6 +113,8 @@ public:
     gui::TEditString *searchField() const { return m_edtPretraga; }
     QMenu *actionMenu() const { return m_mnuAct; }
     Value currentKey() const;
+    // The record the opener fills (spec.inputParam).
+    Value inpParam() const { return m_inpParam; }
 
     bool callMethod(QStringView name, std::span<const Value> args, Value &result) override;
 
@@ -106,6 +126,7 @@ private:
     gui::TEditString *m_edtPretraga = nullptr;
     TDsBrowse *m_brw = nullptr;
     QMenu *m_mnuAct = nullptr;
+    Value m_inpParam;
 };
 
 } // namespace zpv::sifarnik

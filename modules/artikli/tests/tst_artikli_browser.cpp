@@ -24,7 +24,8 @@
 #include "modules/artikli/tartfilter.h"
 #include "modules/artikli/tartizbor.h"
 #include "platform/testsupport/modaltest.h"
-#include "modules/artikli/tsifarnik.h"
+#include "modules/artikli/codebooks.h"
+#include "modules/sifarnik/codebookwindow.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
 
@@ -212,12 +213,11 @@ private Q_SLOTS:
     void proposals()
     {
         QCOMPARE(TArtIzbor::proposedCode(), QString("000005"));
-        TSifarnik org(Codebook::Org, nullptr);
-        TType::from(org.inpParam())->set(u"Maska", Value("000001")); // the next after the greatest group code of the catalogue
-        QCOMPARE(org.proposedCode(),
-                 m_db.scalar("select lpad((max(sifra::int) + 1)::text, 2, '0') from artikli_org where maska='000001'"));
-        TType::from(org.inpParam())->set(u"Maska", Value("000009"));
-        QCOMPARE(org.proposedCode(), QString("01"));
+        // the next after the greatest group code of the catalogue
+        QCOMPARE(proposedGroupCode("000001"),
+                 m_db.scalar("select lpad((max(sifra::int) + 1)::text, 2, '0') from artikli_org "
+                             "where maska='000001'"));
+        QCOMPARE(proposedGroupCode("000009"), QString("01"));
     }
 
     void search_data()
@@ -485,20 +485,79 @@ private Q_SLOTS:
     void codebookRefusesUsedType()
     {
         m_modal.act([this](ModalRequest &r) {
-            auto *w = qobject_cast<TSifarnik *>(r.dialog.data());
+            auto *w = qobject_cast<sifarnik::CodebookWindow *>(r.dialog.data());
             QVERIFY(w);
             QCOMPARE(w->windowTitle(), QString("Tipovi artikala"));
-            w->cursor()->goTop();
-            while (!w->cursor()->eof() && w->cursor()->get(Value("sifra")).toDisplayString() != "R")
-                w->cursor()->skip();
+            w->dataSet().goTop();
+            while (!w->dataSet().eof() && w->dataSet().get(Value("sifra")).toDisplayString() != "R")
+                w->dataSet().skip();
             m_modal.answer(2);
             m_modal.answer(1);
-            w->grpDel();
+            w->del();
             w->close();
         });
         click(m_browser->filter().icoTip);
         QCOMPARE(m_modal.boxes.last(), QString("Paznja|Tip artikala je u upotrebi.\r\nBrisanje tipa nije moguce."));
         QCOMPARE(m_db.scalar("select count(*) from artikli_tip where sifra='R'"), QString("1"));
+    }
+
+    // The browser's catalogue's organisational groups: the list of that catalogue under its
+    // title; a new group takes the server's proposal, is corrected by name and deleted while
+    // nothing uses it.
+    void organisationalGroupsOfTheCatalogue()
+    {
+        const QString next = m_db.scalar("select lpad((max(sifra::int) + 1)::text, 2, '0') from "
+                                         "artikli_org where maska='000001' and sifra<'99'");
+        const auto icon = [](QWidget *w, const char *name) {
+            for (auto *i : w->findChildren<gui::TIcon *>())
+                if (i->objectName() == QLatin1String(name))
+                    return i;
+            return static_cast<gui::TIcon *>(nullptr);
+        };
+        const auto typeName = [](modina2::TDialogEdit *d, int control, const QString &text) {
+            auto *name = qobject_cast<QLineEdit *>(d->control(control));
+            QVERIFY(name);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_Delete);
+            QTest::keyClicks(name, text);
+        };
+        m_modal.act([&](ModalRequest &r) {
+            auto *w = qobject_cast<sifarnik::CodebookWindow *>(r.dialog.data());
+            QVERIFY(w);
+            QCOMPARE(w->windowTitle(), QString("OrgGrpe [000001] Maloprodaja"));
+            QCOMPARE(w->dataSet().rowCount(),
+                     m_db.scalar("select count(*) from artikli_org where maska='000001'").toInt());
+            m_modal.act([&](ModalRequest &e) {
+                auto *d = qobject_cast<modina2::TDialogEdit *>(e.dialog.data());
+                QVERIFY(d);
+                QCOMPARE(d->windowTitle(), QString("Org.Grupa artikala:[UNOS]"));
+                QCOMPARE(qobject_cast<QLineEdit *>(d->control(1))->text().trimmed(), next);
+                typeName(d, 2, "Sokovi");
+                QTest::mouseClick(d->okButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(icon(w, "IcoAdd"), Qt::LeftButton);
+            QCOMPARE(w->dataSet().get(Value("sifra")).toDisplayString(), next);
+            m_modal.act([&](ModalRequest &e) {
+                auto *d = qobject_cast<modina2::TDialogEdit *>(e.dialog.data());
+                QVERIFY(d);
+                QCOMPARE(d->windowTitle(), "Org.Grupa artikala: " + next + " [ISPRAVKA]");
+                typeName(d, 1, "Sokovi i voda");
+                QTest::mouseClick(d->okButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(icon(w, "IcoUpd"), Qt::LeftButton);
+            QCOMPARE(
+                m_db.scalar("select trim(naziv) from artikli_org where maska='000001' and sifra='" +
+                            next + "'"),
+                QString("Sokovi i voda"));
+            m_modal.answer(2);
+            QTest::mouseClick(icon(w, "IcoDel"), Qt::LeftButton);
+            w->close();
+        });
+        click(m_browser->filter().icoOrg);
+        QCOMPARE(m_db.scalar("select count(*) from artikli_org where maska='000001' and sifra='" +
+                             next + "'"),
+                 QString("0"));
     }
 
     // Export, then import into another catalogue: every value comes back, Serbian letters,
