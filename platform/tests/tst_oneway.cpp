@@ -127,6 +127,14 @@ const QRegularExpression &pk1Insert()
     return re;
 }
 
+// A body that matches amounts to the books' rules.
+const QRegularExpression &bookRules()
+{
+    static const QRegularExpression re(QStringLiteral(R"(\bjoin\s+(?:root\.)?knjiga_pravilo\b)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
 // A body that writes ledger rows.
 const QRegularExpression &ledgerInsert()
 {
@@ -142,6 +150,8 @@ const QRegularExpression &patternNamed(const QString &name)
         return statusUpdate();
     if (name == u"pk1")
         return pk1Insert();
+    if (name == u"rules")
+        return bookRules();
     return ledgerInsert();
 }
 
@@ -315,6 +325,10 @@ void tst_OneWay::placePatterns_data()
                               << "insert into pk1 (kid, datum)" << true;
     QTest::newRow("pk1 work table") << "pk1"
                                     << "insert into kn_pk1 (kid, datum)" << false;
+    QTest::newRow("books' rules") << "rules"
+                                  << "join root.knjiga_pravilo p\n  on p.izvor = k.izvor" << true;
+    QTest::newRow("rules' accounts only") << "rules"
+                                          << "exists (select 1 from root.knjiga_pravilo p" << false;
     QTest::newRow("ledger rows") << "gknjiga"
                                  << "INSERT INTO gknjiga\n(kid, dokid)" << true;
     QTest::newRow("ledger work table") << "gknjiga"
@@ -340,8 +354,12 @@ void tst_OneWay::placesHold_data()
         << "status"
         << QStringList{
                QStringLiteral("db/code/dokument/funkcije.dokument_stt.text_text[]_text.sql: 1")};
-    // The PK-1 rebuild: from the lines, the ledger and the VAT rows, and from the mass
-    // posting's work tables.
+    // The books' rules: one body, which posting one document and the mass posting both call.
+    QTest::newRow("books' rules") << "rules"
+                                  << QStringList{QStringLiteral(
+                                         "db/code/knjige/funkcije.knjige_redovi.sql: 1")};
+    // The PK-1 rows written: from the lines, the ledger and the VAT rows, and from the mass
+    // posting's work tables (where only the rows that differ are written again).
     QTest::newRow("PK-1 rebuild")
         << "pk1"
         << QStringList{QStringLiteral("db/code/knjige/funkcije.knjige_obnovi.sql: 1"),
