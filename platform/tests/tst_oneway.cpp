@@ -53,6 +53,10 @@ constexpr OldWay kOldWays[] = {
     // `PGEXEC(, q)`) is what a script test runs and is not counted, nor this file's cases.
     {"read or write in a test", "`PGEXEC`/`PGGET`/`PGUSE` called by a test",
      R"(\bPG(?:EXEC|GET|USE)\((?!\s*(?:oPg\b|,)))", "", "platform/tests/tst_oneway.cpp", 51, true},
+    {"give a new codebook row its code", "`max(sifra)` read by a module",
+     R"((?i)\bmax\s*\(\s*sifra\s*\))", "modules/", "", 2, false},
+    {"load a grid (a list window's rows)", "a module's own `queryText(`", R"(\bqueryText\s*\()",
+     "modules/", "", 0, false},
 };
 
 bool isTest(const QString &path)
@@ -206,9 +210,11 @@ void tst_OneWay::counting_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("found"); // one count per old way, in kOldWays' order
 
-    const auto counts = [](int tx, int button, int message, int script = 0) {
-        return QStringList{QString::number(tx), QString::number(button), QString::number(message),
-                           QString::number(script)};
+    const auto counts = [](int tx, int button, int message, int script = 0, int code = 0,
+                           int lines = 0) {
+        return QStringList{QString::number(tx),      QString::number(button),
+                           QString::number(message), QString::number(script),
+                           QString::number(code),    QString::number(lines)};
     };
     QTest::newRow("a guard in a module")
         << "modules/alfa/a.cpp"
@@ -246,6 +252,16 @@ void tst_OneWay::counting_data()
     QTest::newRow("script functions in the code")
         << "modules/alfa/a.cpp"
         << "PGEXEC(nullptr, Value(sql));" << counts(0, 0, 0, 0);
+    QTest::newRow("a code worked out by a module")
+        << "modules/alfa/a.cpp"
+        << "q = \"select max(sifra) as sifra from t\"; r = \"select MAX( sifra ) from u\";"
+        << counts(0, 0, 0, 0, 2, 0);
+    QTest::newRow("the server's code") << "db/a.cpp"
+                                       << "q = \"select max(sifra) from t\";" << counts(0, 0, 0);
+    QTest::newRow("a query from lines of a module's own")
+        << "modules/alfa/a.cpp"
+        << "QString queryText(const QStringList &l); t = queryText (lines);"
+        << counts(0, 0, 0, 0, 0, 2);
 }
 
 void tst_OneWay::counting()
