@@ -10,6 +10,7 @@ create or replace function zastita.pisanje_prijava()
 as $function$
 declare
     r record;
+    kljuc text;
 begin
     -- Checked once per statement; the owner first, the cheapest answer.
     if current_user = 'zpv_vlasnik' then
@@ -22,11 +23,14 @@ begin
         raise exception 'Upis u tabelu % nije dozvoljen bez prijave korisnika.', tg_table_name
             using errcode = '42501';
     end if;
+    -- The register's key once, not within the scan: the planner reads the small register
+    -- whole, and the key worked out in its condition cost each of its rows a regular
+    -- expression.
+    kljuc := case when tg_table_schema ~ '^posl([0-9]{4})?$' then '@SHEMA'
+                  else tg_table_schema::text end || '.' || tg_table_name;
     for r in select t.razred, t.moduli
                from zastita.tabela_razred t
-              where t.tabela = case when tg_table_schema ~ '^posl([0-9]{4})?$' then '@SHEMA'
-                                    else tg_table_schema::text end || '.' || tg_table_name
-                and t.redovi = '' and t.razred in ('vlasnik', 'modul', 'dnevnik') loop
+              where t.tabela = kljuc and t.redovi = '' and t.razred in ('vlasnik', 'modul', 'dnevnik') loop
         continue when (r.razred = 'modul' and zastita.modul_dozvoljen(r.moduli))
                       or (r.razred = 'dnevnik' and tg_op = 'INSERT');
         exit when zastita.instalater();
