@@ -127,7 +127,10 @@ QString msgNoLibrary()
 // the database's code page lacks gets our words too.
 QString fatalText(const QString &serverMessage, const QString &sqlState, const QString &primary)
 {
-    const QString server = QString(serverMessage).remove(QStringLiteral("ERROR:  "));
+    // The server's "CONTEXT:" lines (which function line raised it) are for the log, not the box.
+    const QString server = QString(serverMessage)
+                               .remove(QStringLiteral("ERROR:  "))
+                               .section(QStringLiteral("\nCONTEXT:"), 0, 0);
     if (sqlState == QLatin1String("22P05"))
         return QStringLiteral("FATAL_ERROR\r\nTekst sadrži znak koji baza podataka ne može da sačuva "
                               "(ćirilica ili drugi znak van kodne strane 1250).\r\n")

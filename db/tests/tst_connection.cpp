@@ -171,6 +171,8 @@ void tst_Connection::constraintRefusalsInTheUsersWords()
     QFETCH(QString, said);
     auto conn = m_db.connection();
     QVERIFY(conn->exec(u"begin"_qs, false).ok);
+    // ended even when a check below fails, so the next cases start outside it
+    auto rollback = qScopeGuard([&conn] { conn->exec(u"rollback"_qs, false); });
     {
         QHash<QString, QString> captions;
         if (!formCaption.isEmpty())
@@ -178,12 +180,14 @@ void tst_Connection::constraintRefusalsInTheUsersWords()
         const RefusalCaptions scope(captions);
         const ExecOutcome out = conn->exec(sql, false);
         QVERIFY(!out.ok);
-        QCOMPARE(conn->lastError().value(1).section(u"\nCONTEXT"_qs, 0, 0).trimmed(), said);
+        // whole: the server's CONTEXT lines stay out
+        QCOMPARE(conn->lastError().value(1).trimmed(), said);
         const Result<std::shared_ptr<TResult>> r = toResult(out);
         QVERIFY(!r.ok());
         QVERIFY2(!failureText(r.error(), u"Neuspešan unos."_qs).contains(u"violat"_qs),
                  qPrintable(failureText(r.error(), u"Neuspešan unos."_qs)));
     }
+    rollback.dismiss();
     QVERIFY(conn->exec(u"rollback"_qs, false).ok);
 }
 

@@ -559,7 +559,8 @@ void tst_PartneriRegister::badNumberRefusedThroughTheRegistersWrite()
         m_modal.answer(1);
         QVERIFY(!w->partners()->append(record(c.pib, c.mb)));
         QCOMPARE(m_modal.seen().size(), seen + 1);
-        QVERIFY2(m_modal.seen().last().text.contains(QString::fromUtf8(c.said)),
+        QVERIFY2(m_modal.seen().last().text.contains(QString::fromUtf8(c.said)) &&
+                     !m_modal.seen().last().text.contains(u"CONTEXT"),
                  qPrintable(m_modal.seen().last().text));
         QCOMPARE(serverCount("select count(*) from partneri;"), before);
     }
