@@ -1363,11 +1363,10 @@ void tst_KnjizenjeStanje::emptyAmountRefused()
     // a status step posts at once, so a line it cannot post stops the step
     const QString r = header(u"071"_qs, u"100"_qs, u"2"_qs, u"P"_qs, u"2025-05-01"_qs);
     // an empty amount cannot be stored at all
-    QVERIFY(!refused(u"savepoint s; insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, "
+    QVERIFY(!refused(u"insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, "
                      u"ncena, rabizn) values "
                      "('001', '%1', '071', '000101', 'U', 10, 100, null)"_qs.arg(r))
                  .isEmpty());
-    QVERIFY(exec(u"rollback to savepoint s"_qs));
     const struct {
         const char *object, *vd, *vid, *line, *column, *dokstav;
     } cases[] = {

@@ -218,8 +218,7 @@ void tst_Kontiranje::documentInEntryHasNoPostings()
     QCOMPARE(scalar(u"select count(*) from pdvnalog where dokid='001100000002'"_qs), u"0"_qs);
     QCOMPARE(scalar(u"select dug || '|' || pot from dokument where dokid='001100000002'"_qs), u"0.00|0.00"_qs);
     // A document that is not there is an error.
-    QVERIFY(!refused(u"savepoint s; select kontiranje('001', '001100999999')"_qs).isEmpty());
-    QVERIFY(exec(u"rollback to savepoint s"_qs));
+    QVERIFY(!refused(u"select kontiranje('001', '001100999999')"_qs).isEmpty());
 }
 
 void tst_Kontiranje::massRepostAllOrNothing()
@@ -246,8 +245,7 @@ void tst_Kontiranje::missingAccountFails()
 {
     // Without a model row for the counterpart the document cannot be posted.
     QVERIFY(exec(u"delete from ktomodel where entitet='P' and tip='U'"_qs));
-    QVERIFY(!refused(u"savepoint s; select kontiranje('001', '000120000001')"_qs).isEmpty());
-    QVERIFY(exec(u"rollback to savepoint s"_qs));
+    QVERIFY(!refused(u"select kontiranje('001', '000120000001')"_qs).isEmpty());
 }
 
 void tst_Kontiranje::reversal_data()
