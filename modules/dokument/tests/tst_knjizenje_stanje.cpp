@@ -207,26 +207,6 @@ const char *const kInvariants[][2] = {
     {"ledger rows on an analytic without its code",
      "select string_agg(distinct dokid, ',') from gknjiga where (dug <> 0 or pot <> 0) "
      "and entitet not in ('N', 'I') and nullif(btrim(sifra), '') is null"},
-    // the stock's valuation finds an item's lines by their document's date, and starts from the
-    // state a stock row kept: what the posted lines before its date hold (quantity, value, and
-    // the last line's cost where nothing or less than nothing is held)
-    {"goods lines off their document's date",
-     "select string_agg(distinct r.dokid, ',') from rpromet r join dokument d on d.kid = r.kid "
-     "and d.dokid = r.dokid where r.dok_datum is distinct from d.datum"},
-    {"stock rows' kept valuation off their lines",
-     "select string_agg(g.magacin || '/' || g.sifra || ':' || g.obr_kolicina || '/' || "
-     "g.obr_vrednost || '<>' || s.q || '/' || s.v, ',') from lager g "
-     "cross join lateral (select coalesce(sum(r.ulaz - r.izlaz), 0) q, "
-     " coalesce(sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)), 0) v "
-     " from rpromet r join dokument d on d.kid = r.kid and d.dokid = r.dokid where r.kid = g.kid "
-     " and r.magacin = g.magacin and r.sifra = g.sifra and d.stt in ('N', 'K') "
-     " and d.datum < g.obr_datum) s "
-     "left join lateral (select r.lager_cena c from rpromet r join dokument d on d.kid = r.kid "
-     " and d.dokid = r.dokid where r.kid = g.kid and r.magacin = g.magacin and r.sifra = g.sifra "
-     " and d.stt in ('N', 'K') and d.datum < g.obr_datum "
-     " order by d.datum desc, r.dokid desc, r.dokstav desc limit 1) z on s.q <= 0 "
-     "where g.obr_datum is not null and (s.q <> g.obr_kolicina or s.v <> g.obr_vrednost "
-     " or s.q <= 0 and coalesce(z.c, 0) <> coalesce(g.obr_cena, 0))"},
     // gross totals (money documents, a shop's sales): VAT = round(gross x rate / (100 + rate), 2);
     // net totals: round(base x rate / 100, 2); the farmers' compensation has its own rule
     {"VAT rows off their tariff's total",
@@ -253,6 +233,30 @@ const char *const kInvariants[][2] = {
      "where konto in ('27000', '27400', '47000') group by 1, 2) g on g.t = p.t and g.mes = p.mes) "
      "x "
      "where x.p <> x.g"},
+};
+
+// Read every line of the year: after each step of a case, every few steps of the random year.
+const char *const kStockState[][2] = {
+    // the stock's valuation finds an item's lines by their document's date, and starts from the
+    // state a stock row kept: what the posted lines before its date hold (quantity, value, and
+    // the last line's cost where nothing or less than nothing is held)
+    {"goods lines off their document's date",
+     "select string_agg(distinct r.dokid, ',') from rpromet r join dokument d on d.kid = r.kid "
+     "and d.dokid = r.dokid where r.dok_datum is distinct from d.datum"},
+    {"stock rows' kept valuation off their lines",
+     "select string_agg(x.magacin || '/' || x.sifra || ':' || x.obr_kolicina || '/' || "
+     "x.obr_vrednost || '<>' || x.q || '/' || x.v, ',') from (select g.magacin, g.sifra, "
+     "g.obr_kolicina, g.obr_vrednost, g.obr_cena, "
+     "coalesce(sum(r.ulaz - r.izlaz) filter (where d.datum < g.obr_datum), 0) q, "
+     "coalesce(sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)) "
+     " filter (where d.datum < g.obr_datum), 0) v, "
+     "(array_agg(r.lager_cena order by d.datum desc, r.dokid desc, r.dokstav desc) "
+     " filter (where d.datum < g.obr_datum))[1] c "
+     "from lager g left join rpromet r on r.kid = g.kid and r.magacin = g.magacin "
+     " and r.sifra = g.sifra left join dokument d on d.kid = r.kid and d.dokid = r.dokid "
+     " and d.stt in ('N', 'K') where g.obr_datum is not null "
+     "group by g.kid, g.magacin, g.sifra) x where x.q <> x.obr_kolicina or x.v <> x.obr_vrednost "
+     " or x.q <= 0 and coalesce(x.c, 0) <> coalesce(x.obr_cena, 0)"},
 };
 
 QString readersDiffer();
@@ -287,6 +291,11 @@ QString brokenInvariants(bool readers = true)
             if (!r.isEmpty())
                 broken << QString::fromLatin1(inv[0]) + u": "_qs + r;
         }
+    }
+    for (const auto &inv : kStockState) {
+        const QString r = readers ? scalar(QString::fromLatin1(inv[1])) : QString();
+        if (!r.isEmpty())
+            broken << QString::fromLatin1(inv[0]) + u": "_qs + r;
     }
     if (const QString shown = readers ? readersDiffer() : QString(); !shown.isEmpty())
         broken << shown;
@@ -1215,6 +1224,11 @@ void tst_KnjizenjeStanje::randomYearHolds()
                  qPrintable(u"step %1 (%2): %3"_qs.arg(step).arg(what, tried(u"select 1"_qs))));
         const QString broken = brokenInvariants(false);
         QVERIFY2(broken.isEmpty(), qPrintable(u"step %1 (%2): %3"_qs.arg(step).arg(what, broken)));
+        for (const auto &inv : kStockState) {
+            const QString r = step % 20 == 0 ? scalar(QString::fromLatin1(inv[1])) : QString();
+            QVERIFY2(r.isEmpty(), qPrintable(u"step %1 (%2): %3: %4"_qs.arg(step).arg(
+                                      what, QString::fromLatin1(inv[0]), r)));
+        }
     }
     // every kind the demo posts, in each firm, was moved out of entry
     for (const char *kind :
