@@ -192,7 +192,9 @@ QString constraintRefusal(const QString &sqlState, const QString &primary,
     if (s == u"23502" && !fields.column.isEmpty())
         return QStringLiteral("Obavezan podatak \"%1\" nije zadat.").arg(captionOf(fields.column));
     // A number wider than its column: "A field with precision 15, scale 3 must round to an
-    // absolute value less than 10^12." says how many digits the column holds.
+    // absolute value less than 10^12." says how many digits the column holds. Any other number
+    // out of its range (an integer, a computed sum) is said in the same words, without the
+    // server's English.
     if (s == u"22003") {
         static const QRegularExpression places(QStringLiteral("less than 10\\^(\\d+)"));
         const QRegularExpressionMatch m = places.match(fields.detail);
@@ -200,7 +202,7 @@ QString constraintRefusal(const QString &sqlState, const QString &primary,
             return QStringLiteral(
                        "Iznos je prevelik: polje prima najviše %1 cifara pre decimalne tačke.")
                 .arg(m.captured(1));
-        return {};
+        return QStringLiteral("Iznos je prevelik.");
     }
     // A check or a reference of our own code names no constraint: its words are already ours.
     if (fields.constraint.isEmpty())

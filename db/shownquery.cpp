@@ -33,7 +33,8 @@ QString failureText(const Error &error, const QString &action)
     server = server.remove(QStringLiteral("FATAL_ERROR\r\n")).trimmed();
     // Our words first, the server's beside them.
     const QString words = refusalSentence(error.sqlState, error.detail);
-    if (!words.isEmpty() && !server.startsWith(words))
+    // ("Iznos je prevelik." before "Iznos je prevelik: polje prima ..." would say it twice)
+    if (!words.isEmpty() && !server.startsWith(words.chopped(1)))
         server = words + QStringLiteral("\r\n") + server;
     if (action.isEmpty())
         return server;

@@ -1,5 +1,8 @@
 #include "db/tpostgre.h"
 
+#include <utility>
+
+#include "db/heldboxes.h"
 #include "db/refusal.h"
 
 #include "db/busylock.h"
@@ -723,8 +726,40 @@ void TPostGre::recordOutcome(const ExecOutcome &outcome)
     m_lastMessage = outcome.message;
 }
 
+namespace {
+
+thread_local HeldErrorBoxes *t_heldBoxes = nullptr;
+
+} // namespace
+
+HeldErrorBoxes::HeldErrorBoxes()
+    : m_outer(t_heldBoxes)
+{
+    t_heldBoxes = this;
+}
+
+HeldErrorBoxes::~HeldErrorBoxes()
+{
+    t_heldBoxes = m_outer;
+}
+
+QStringList HeldErrorBoxes::take()
+{
+    return std::exchange(m_texts, {});
+}
+
+void HeldErrorBoxes::showHeld()
+{
+    for (const QString &text : take())
+        showMessage(detail::titleError(), text);
+}
+
 void TPostGre::showError(const QString &text)
 {
+    if (t_heldBoxes) {
+        t_heldBoxes->m_texts << text;
+        return;
+    }
     showMessage(detail::titleError(), text);
 }
 

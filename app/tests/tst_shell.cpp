@@ -54,6 +54,7 @@
 #include <QTimer>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::shell;
 
 namespace {
@@ -555,7 +556,7 @@ void tst_Shell::limitedUserLandsInHisOwnFirm()
         " (8, '~Administracija', 0, 8, 'M', '', '', '', true),"
         " (81, 'Korisnici i grupe', 8, 1, 'D', 'BEZBEDNOST', 'BEZBEDNOST', '', true);"));
     QVERIFY2(set.ok, qPrintable(set.message));
-    QCOMPARE(PGGET(super.get(), QStringLiteral("select max(sifra) from klijenti;")).text(),
+    QCOMPARE(scalar(*super, QStringLiteral("select max(sifra) from klijenti;")),
              QStringLiteral("005"));
     const auto typedLogin = [this](const QString &user, const QString &password) {
         m_modal.act([user, password](ModalRequest &r) {
@@ -577,9 +578,8 @@ void tst_Shell::limitedUserLandsInHisOwnFirm()
     auto pg = defaultConnection();
     // The test menu's own rows, without the administration a new group does not get.
     const QString menu =
-        PGGET(pg.get(), QStringLiteral("select string_agg(sifra::text, ',' order by sifra) "
-                                       "from view_korisnik_grupa_meni where pripada = 0;"))
-            .text();
+        scalar(*pg, QStringLiteral("select string_agg(sifra::text, ',' order by sifra) "
+                                   "from view_korisnik_grupa_meni where pripada = 0;"));
     QVERIFY2(!menu.split(u',').contains(u"8"_qs) && menu.split(u',').contains(u"1"_qs),
              qPrintable(menu));
     logout();
@@ -592,11 +592,11 @@ void tst_Shell::limitedUserLandsInHisOwnFirm()
             .ok);
     typedLogin(QStringLiteral("prodavac"), QStringLiteral("prodavac"));
     QVERIFY(TLogIn::run());
-    QCOMPARE(PGGET(pg.get(),
-                   QStringLiteral(
-                       "select count(*) from view_korisnik_grupa_meni where sifra in (8, 81);"))
-                 .toInt(),
-             2);
+    QCOMPARE(
+        scalar(*pg, QStringLiteral(
+                        "select count(*) from view_korisnik_grupa_meni where sifra in (8, 81);"))
+            .toInt(),
+        2);
     logout();
 
     // No firm of his: said, and the login stays.
@@ -618,10 +618,9 @@ void tst_Shell::limitedUserLandsInHisOwnFirm()
         QVERIFY2(
             m_modal.seen().last().text.startsWith(u"Vašoj grupi nije dozvoljena nijedna firma"_qs),
             qPrintable(m_modal.seen().last().text));
-        QCOMPARE(PGGET(defaultConnection().get(), QStringLiteral("select coalesce(log(), '');"))
-                     .text()
-                     .trimmed(),
-                 QString());
+        QCOMPARE(
+            scalar(*defaultConnection(), QStringLiteral("select coalesce(log(), '');")).trimmed(),
+            QString());
         QTest::keyClick(dlg->windowHandle(), Qt::Key_Escape);
     });
     QVERIFY(!TLogIn::run());
@@ -719,9 +718,12 @@ void tst_Shell::newYear()
     QCOMPARE(m_modal.seen().last().text, QStringLiteral("Otvaranje Nove poslovne godine uspesno izvedeno."));
     QCOMPARE(dlg.years()->itemText(0), next);
     auto pg = defaultConnection();
-    QCOMPARE(PGGET(pg.get(), QString(QStringLiteral("select br_dana from godina where godina='") + next + "';")).toInt(),
+    QCOMPARE(scalar(*pg, QString(QStringLiteral("select br_dana from godina where godina='") +
+                                 next + "';"))
+                 .toInt(),
              QDate::isLeapYear(next.toInt()) ? 366 : 365);
-    const QString ddl = PGGET(pg.get(), QString(QStringLiteral("select get_table_ddl('posl") + next + "', null);")).text();
+    const QString ddl =
+        scalar(*pg, QString(QStringLiteral("select get_table_ddl('posl") + next + "', null);"));
     QVERIFY(!ddl.contains(QStringLiteral("posl") + newest));
 }
 
@@ -731,17 +733,19 @@ void tst_Shell::afterLoginSetUp()
     QCOMPARE(test::logIn(*pg, QStringLiteral("ADMIN"), QStringLiteral("ADMIN")), QString());
     rec(u"SysApp")->set(u"Godina", QStringLiteral("2025"));
     rec(u"SysApp")->set(u"DefKlijent", QStringLiteral("001"));
-    PGEXEC(pg.get(), QStringLiteral("delete from postavke where sifra='artikli.duzina';"
-                                    "insert into postavke (sifra, naziv, sadrzaj) values ('artikli.duzina', 'x', '40');"));
+    exec(*pg,
+         QStringLiteral(
+             "delete from postavke where sifra='artikli.duzina';"
+             "insert into postavke (sifra, naziv, sadrzaj) values ('artikli.duzina', 'x', '40');"));
     afterLogin();
     QCOMPARE(rec(u"SysApp")->get(u"ArtLength").toInt(), 40);
     QCOMPARE(rec(u"SysApp")->get(u"WsPid").toInt(), pg->pid());
     QCOMPARE(rec(u"SysKli")->get(u"Sifra").text(), QStringLiteral("001"));
-    QCOMPARE(PGGET(pg.get(), QStringLiteral("show search_path;")).text(),
+    QCOMPARE(scalar(*pg, QStringLiteral("show search_path;")),
              QStringLiteral("public, root, funkcije, posl2025"));
 
     // A missing row keeps 40; a missing firm empties SysKli and says so.
-    PGEXEC(pg.get(), QStringLiteral("delete from postavke where sifra='artikli.duzina';"));
+    exec(*pg, QStringLiteral("delete from postavke where sifra='artikli.duzina';"));
     rec(u"SysApp")->set(u"DefKlijent", QStringLiteral("9'9"));
     m_modal.answer(kOk);
     afterLogin();
@@ -760,10 +764,9 @@ void tst_Shell::lostConnectionRestoresTheLogin()
     auto pg = defaultConnection();
     const QString year = rec(u"SysApp")->get(u"Godina").text();
     const auto session = [&] {
-        return PGGET(pg.get(), QStringLiteral("select concat_ws('|', current_setting('search_path'), "
-                                              "current_setting('datestyle'), log(), current_user, "
-                                              "current_setting('standard_conforming_strings'));"))
-            .text();
+        return scalar(*pg, QStringLiteral("select concat_ws('|', current_setting('search_path'), "
+                                          "current_setting('datestyle'), log(), current_user, "
+                                          "current_setting('standard_conforming_strings'));"));
     };
     const QString loggedIn = session();
     QCOMPARE(loggedIn, QStringLiteral("public, root, funkcije, posl%1|SQL, DMY|01|%2|on")
@@ -809,10 +812,9 @@ void tst_Shell::loginThatCannotBeContinuedGoesBackToTheLogin()
     QCOMPARE(mainDisp(), 1);
     QCOMPARE(m_modal.seen().size(), before + 1);
     QCOMPARE(m_modal.seen().last().text, TPostGre::msgIdentityLost());
-    QVERIFY(!PGEXEC(pg.get(), QStringLiteral("select 1;"), false));
+    QCOMPARE(refused(*pg, QStringLiteral("select 1;")), TPostGre::msgIdentityLost());
     logout();
-    QCOMPARE(PGGET(pg.get(), QStringLiteral("select coalesce(log(), '-');")).text(),
-             QStringLiteral("-"));
+    QCOMPARE(scalar(*pg, QStringLiteral("select coalesce(log(), '-');")), QStringLiteral("-"));
 }
 
 void tst_Shell::menuTree()
@@ -956,11 +958,11 @@ void tst_Shell::logoutAndLoginAgain()
                    return true;
                },
                [&] {
-                   usersSeen << PGGET(pg.get(), QStringLiteral("select log();")).text();
+                   usersSeen << scalar(*pg, QStringLiteral("select log();"));
                    return 2;
                }});
     QCOMPARE(usersSeen, (QStringList{"01", "01"}));
-    QVERIFY(PGGET(pg.get(), QStringLiteral("select coalesce(log(), '');")).text().trimmed().isEmpty());
+    QVERIFY(scalar(*pg, QStringLiteral("select coalesce(log(), '');")).trimmed().isEmpty());
 
     // -1 from the main window: logout runs and no second login dialog is shown.
     logins = 0;
@@ -984,12 +986,12 @@ void tst_Shell::keepAliveNeverOverlaps()
     QTRY_VERIFY(keepAlive.sent() > 0);
     const int sentBefore = keepAlive.sent();
     const int skippedBefore = keepAlive.skipped();
-    QVERIFY(PGEXEC(pg.get(), QStringLiteral("select pg_sleep(1);")));
+    QVERIFY(exec(*pg, QStringLiteral("select pg_sleep(1);")));
     // Ticks fell during the statement and sent nothing; afterwards they send again.
     QVERIFY(keepAlive.skipped() > skippedBefore);
     QTRY_VERIFY(keepAlive.sent() > sentBefore);
     keepAlive.stop();
-    QCOMPARE(PGGET(pg.get(), QStringLiteral("select 41+1;")).toInt(), 42);
+    QCOMPARE(scalar(*pg, QStringLiteral("select 41+1;")).toInt(), 42);
 
     pg->disconnect();
     QVERIFY(!doTimeEvent(globalVariable(u"oPg")));

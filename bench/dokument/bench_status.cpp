@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <vector>
 
 using namespace zpv;
 
@@ -82,6 +83,14 @@ bool grow(int from, int to)
     return g_bench->analyze();
 }
 
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 // A wholesale invoice of ten lines in "U", numbered apart from the year's documents.
 QString newInvoice(bool backDated)
 {
@@ -111,8 +120,8 @@ void BM_StatusStep(benchmark::State &state)
         return;
     }
     g_filled = std::max(g_filled, year);
-    double stepMs = 0;
-    double repostMs = 0;
+    std::vector<double> stepMs;
+    std::vector<double> repostMs;
     for (auto _ : state) {
         state.PauseTiming();
         const QString dokid = newInvoice(state.range(1) != 0);
@@ -125,18 +134,19 @@ void BM_StatusStep(benchmark::State &state)
                             "select promenjen from funkcije.dokument_stt('001', '%1', 'U');")
                             .arg(dokid)))
                 .logical();
-        stepMs = double(t.nsecsElapsed()) / 1e6;
+        stepMs.push_back(double(t.nsecsElapsed()) / 1e6);
         t.start();
         PGGET(nullptr,
               Value(QStringLiteral("select count(*) from kontiranje_vise('001', array['%1']);")
                         .arg(dokid)));
-        repostMs = double(t.nsecsElapsed()) / 1e6;
+        repostMs.push_back(double(t.nsecsElapsed()) / 1e6);
         if (!stepped)
             state.SkipWithError("the status step did not step");
     }
     state.counters["year_documents"] = g_filled;
-    state.counters["step_ms"] = stepMs;
-    state.counters["repost_ms"] = repostMs;
+    // the median of the iterations: the first one of a size also values each item from scratch
+    state.counters["step_ms"] = median(stepMs);
+    state.counters["repost_ms"] = median(repostMs);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <thread>
 
 using namespace zpv;
+using namespace zpv::test;
 
 class tst_Connection : public QObject
 {
@@ -153,6 +154,11 @@ void tst_Connection::constraintRefusalsInTheUsersWords_data()
            u"references t_sif); "
            "insert into t_red values ('51200');"_qs
         << QString() << u"Podatak \"Konto\" (51200) ne postoji."_qs;
+    QTest::newRow("number wider than its column")
+        << u"select 9999999999999::numeric(15,3);"_qs << QString()
+        << u"Iznos je prevelik: polje prima najviše 12 cifara pre decimalne tačke."_qs;
+    QTest::newRow("number out of an integer's range")
+        << u"select 99999999999::int;"_qs << QString() << u"Iznos je prevelik."_qs;
     QTest::newRow("our own check keeps its words")
         << u"do $$ begin raise exception using errcode = '23514', message = 'Konto 51200 ne postoji u kontnom planu.'; end $$;"_qs
         << QString() << u"FATAL_ERROR\r\nKonto 51200 ne postoji u kontnom planu."_qs;
@@ -205,7 +211,7 @@ void tst_Connection::brokenConnection()
     QVERIFY(!victim->result());
     QVERIFY(!BusyLock::isHeld());
     // The shared connection is unharmed.
-    QCOMPARE(PGGET(nullptr, Value("select 7;")).number(), 7.0);
+    QCOMPARE(scalar("select 7;").toDouble(), 7.0);
 }
 
 void tst_Connection::failedConnect()
@@ -227,36 +233,30 @@ void tst_Connection::failedConnect()
 void tst_Connection::textRoundTripsInTheDatabaseCodePage()
 {
     const QString text = QStringLiteral("Čačak € „x“ ćšžđ ČĆŠŽĐ – 'O''Brien' \\n");
-    QVERIFY(PGEXEC(nullptr, Value("create temp table t_text (t text);")));
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("insert into t_text values (%1);")
-                                      .arg(PGDATA(Value(text))))));
-    QCOMPARE(PGGET(nullptr, Value("select t from t_text;")).text(), text);
-    QCOMPARE(PGGET(nullptr, Value("select to_ascii(t) from t_text;")).text().left(5),
-             QStringLiteral("Cacak"));
+    QVERIFY(test::exec("create temp table t_text (t text);"));
+    QVERIFY(test::exec(QStringLiteral("insert into t_text values (%1);").arg(PGDATA(Value(text)))));
+    QCOMPARE(scalar("select t from t_text;"), text);
+    QCOMPARE(scalar("select to_ascii(t) from t_text;").left(5), QStringLiteral("Cacak"));
 }
 
 void tst_Connection::cyrillicIsRefusedClearly()
 {
-    QVERIFY(PGEXEC(nullptr, Value("create temp table t_cyr (t text);")));
+    QVERIFY(test::exec("create temp table t_cyr (t text);"));
     m_modal.answer(1);
     QVERIFY(!PGEXEC(nullptr, Value(QStringLiteral("insert into t_cyr values ('Жарко');"))));
     QCOMPARE(m_modal.seen().size(), 1);
     QVERIFY2(m_modal.seen().at(0).text.contains(QStringLiteral("ćirilica")),
              qPrintable(m_modal.seen().at(0).text));
-    QCOMPARE(PGGET(nullptr, Value("select count(*) from t_cyr;")).number(), 0.0);
+    QCOMPARE(scalar("select count(*) from t_cyr;").toDouble(), 0.0);
 }
 
 void tst_Connection::serbianOrderAndCaseFolding()
 {
-    const Value order = PGGET(nullptr, Value(
-        "select w from unnest(array['ž','z','š','s','lj','l','đ','dž','d','ć','č','c']) w "
-        "order by w;"));
-    QStringList got;
-    for (int i = 0; i < order.size(); ++i)
-        got << order.at(i).text();
-    QCOMPARE(got.join(u' '), QStringLiteral("c č ć d dž đ l lj s š z ž"));
-    QCOMPARE(PGGET(nullptr, Value("select upper('čćžšđ');")).text(), QStringLiteral("ČĆŽŠĐ"));
-    QVERIFY(PGGET(nullptr, Value("select 'ČAČAK' ilike '%čač%';")).logical());
+    QCOMPARE(scalar("select string_agg(w, ' ' order by w) "
+                    "from unnest(array['ž','z','š','s','lj','l','đ','dž','d','ć','č','c']) w;"),
+             QStringLiteral("c č ć d dž đ l lj s š z ž"));
+    QCOMPARE(scalar("select upper('čćžšđ');"), QStringLiteral("ČĆŽŠĐ"));
+    QCOMPARE(scalar("select 'ČAČAK' ilike '%čač%';"), QStringLiteral("t"));
 }
 
 void tst_Connection::twoThreadsNeverOverlap()

@@ -19,6 +19,7 @@
 #include <thread>
 
 using namespace zpv;
+using namespace zpv::test;
 
 // A connection the server drops: the loss is noticed and told once, the next statement or the
 // keep-alive reconnects and the session is as it was after the login.
@@ -64,14 +65,14 @@ void tst_Reconnect::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
-    QVERIFY(PGEXEC(nullptr, Value("create table t_rc (a text);")));
+    QVERIFY(exec("create table t_rc (a text);"));
 }
 
 void tst_Reconnect::init()
 {
     m_modal = std::make_unique<ScriptedModalService>();
     setModalService(m_modal.get());
-    QVERIFY(PGEXEC(nullptr, Value("delete from t_rc;")));
+    QVERIFY(exec("delete from t_rc;"));
 }
 
 void tst_Reconnect::cleanup()
@@ -180,8 +181,7 @@ void tst_Reconnect::lossIsToldOnceAndTheNextStatementRestoresTheSession()
     QVERIFY(!conn->isLost());
     QVERIFY(conn->pid() != before);
     verifySession(*conn);
-    QCOMPARE(PGGET(nullptr, Value("select string_agg(a, ',') from t_rc;")).text(),
-             QStringLiteral("back"));
+    QCOMPARE(scalar("select string_agg(a, ',') from t_rc;"), QStringLiteral("back"));
 }
 
 void tst_Reconnect::keepAliveReconnects()
@@ -223,13 +223,13 @@ void tst_Reconnect::standardStringsStayOnAgainstTheDatabaseDefault()
     const QString hostile = QStringLiteral("x\\'); insert into t_rc values ('injected'); --");
     m_modal->answer(1);
     QVERIFY(!PGEXEC(conn.get(), Value("select 1;"))); // the loss, told once
-    const Value back = PGGET(conn.get(), Value(QStringLiteral("select ") + PGDATA(Value(hostile))
-                                               + QStringLiteral("::text;")));
+    const QString back = scalar(*conn, QStringLiteral("select ") + PGDATA(Value(hostile)) +
+                                           QStringLiteral("::text;"));
     QVERIFY(admin->exec(QStringLiteral("alter database %1 reset standard_conforming_strings;")
                             .arg(db))
                 .ok);
-    QCOMPARE(back.text(), hostile);
-    QCOMPARE(PGGET(nullptr, Value("select count(*)::int from t_rc;")).toInt(), 0);
+    QCOMPARE(back, hostile);
+    QCOMPARE(scalar("select count(*)::int from t_rc;").toInt(), 0);
     verifySession(*conn);
 }
 
@@ -251,8 +251,7 @@ void tst_Reconnect::lossInsideAGuardWritesNothing()
         QVERIFY(!tx.commit());
     }
     QVERIFY(conn->query(QStringLiteral("insert into t_rc values ('after');")).ok());
-    QCOMPARE(PGGET(nullptr, Value("select string_agg(a, ',') from t_rc;")).text(),
-             QStringLiteral("after"));
+    QCOMPARE(scalar("select string_agg(a, ',') from t_rc;"), QStringLiteral("after"));
     verifySession(*conn);
 }
 
@@ -269,8 +268,7 @@ void tst_Reconnect::lossInsideAScriptTransactionWritesNothing()
     QVERIFY(refused.message.contains(u"usred transakcije"));
     QVERIFY(!conn->exec(QStringLiteral("commit;")).ok); // never reported as written
     QVERIFY(conn->exec(QStringLiteral("insert into t_rc values ('after');")).ok);
-    QCOMPARE(PGGET(nullptr, Value("select string_agg(a, ',') from t_rc;")).text(),
-             QStringLiteral("after"));
+    QCOMPARE(scalar("select string_agg(a, ',') from t_rc;"), QStringLiteral("after"));
 
     // ROLLBACK ends such a transaction as well, and answers success.
     QVERIFY(conn->exec(QStringLiteral("begin;")).ok);
@@ -282,12 +280,12 @@ void tst_Reconnect::lossInsideAScriptTransactionWritesNothing()
 
 void tst_Reconnect::sessionThatCannotBeRestoredSaysSo()
 {
-    QVERIFY(PGEXEC(nullptr, Value("create table t_setup (a int); insert into t_setup values (1);")));
+    QVERIFY(exec("create table t_setup (a int); insert into t_setup values (1);"));
     const auto conn = loggedIn();
     QVERIFY(conn);
     QVERIFY(conn->addSessionStep(QStringLiteral("check"),
                                  QStringLiteral("select a from t_setup;")));
-    QVERIFY(PGEXEC(nullptr, Value("drop table t_setup;")));
+    QVERIFY(exec("drop table t_setup;"));
     QVERIFY(m_db.terminate(*conn));
     QVERIFY(!conn->exec(QStringLiteral("select 1;")).ok); // the loss
     const ExecOutcome again = conn->exec(QStringLiteral("select 1;"));
@@ -296,10 +294,10 @@ void tst_Reconnect::sessionThatCannotBeRestoredSaysSo()
              qPrintable(again.message));
     QVERIFY(again.message.contains(u"t_setup"));
     QVERIFY(conn->isLost());
-    QVERIFY(PGEXEC(nullptr, Value("create table t_setup (a int);")));
+    QVERIFY(exec("create table t_setup (a int);"));
     QVERIFY(conn->exec(QStringLiteral("select 1;")).ok);
     verifySession(*conn);
-    QVERIFY(PGEXEC(nullptr, Value("drop table t_setup;")));
+    QVERIFY(exec("drop table t_setup;"));
 }
 
 void tst_Reconnect::serverRestartInTheMiddleOfWork()
@@ -332,7 +330,7 @@ void tst_Reconnect::serverRestartInTheMiddleOfWork()
     // oPg was dropped too: it says so once, then reconnects as well.
     m_modal->answer(1);
     QVERIFY(!PGEXEC(nullptr, Value("select 1;")));
-    QCOMPARE(PGGET(nullptr, Value("select string_agg(a, '|') from t_rc;")).text(), hostile);
+    QCOMPARE(scalar("select string_agg(a, '|') from t_rc;"), hostile);
     QCOMPARE(m_modal->seen().size(), 2);
 }
 
@@ -434,7 +432,7 @@ void tst_Reconnect::identityThatCannotBeContinuedEndsTheLogin()
              QStringLiteral("-"));
     m_modal->answer(1);
     QVERIFY(!PGEXEC(nullptr, Value("select 1;"))); // oPg was dropped by the restart too
-    QCOMPARE(PGGET(nullptr, Value("select count(*)::int from t_rc;")).toInt(), 0);
+    QCOMPARE(scalar("select count(*)::int from t_rc;").toInt(), 0);
     conn->setIdentityLostHandler({});
 }
 
@@ -475,8 +473,7 @@ void tst_Reconnect::transactionEndThatMeetsTheLossEndsItHereToo()
     verifySession(*conn);
     m_modal->answer(1);
     QVERIFY(!PGEXEC(nullptr, Value("select 1;"))); // oPg was dropped by the restart too
-    QCOMPARE(PGGET(nullptr, Value("select string_agg(a, ',') from t_rc;")).text(),
-             QStringLiteral("after"));
+    QCOMPARE(scalar("select string_agg(a, ',') from t_rc;"), QStringLiteral("after"));
 }
 
 QTEST_GUILESS_MAIN(tst_Reconnect)

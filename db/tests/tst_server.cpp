@@ -3,9 +3,11 @@
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 
+#include <QProcess>
 #include <QtTest>
 
 using namespace zpv;
+using namespace zpv::test;
 
 class tst_Server : public QObject
 {
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void ddlForEveryYear();
     void sortKeyKeepsTheCollationOrder_data();
     void sortKeyKeepsTheCollationOrder();
+    void codesLeftToTheServerNeverCollide_data();
+    void codesLeftToTheServerNeverCollide();
 
 private:
     test::TestDatabase m_db;
@@ -60,10 +64,10 @@ void tst_Server::login()
     if (accepted) {
         QCOMPARE(out.result->fieldGet(Value("sifra")).text(), QStringLiteral("01"));
         QVERIFY(out.result->isNull(0, out.result->fieldNumber(Value("password")) - 1));
-        QCOMPARE(PGGET(nullptr, Value("select log();")).text(), QStringLiteral("01"));
-        QVERIFY(PGEXEC(nullptr, Value("select logout();")));
+        QCOMPARE(scalar("select log();"), QStringLiteral("01"));
+        QVERIFY(exec("select logout();"));
     }
-    QCOMPARE(PGGET(nullptr, Value("select coalesce(log(), '--');")).text(), QStringLiteral("--"));
+    QCOMPARE(scalar("select coalesce(log(), '--');"), QStringLiteral("--"));
 }
 
 void tst_Server::functions_data()
@@ -112,7 +116,7 @@ void tst_Server::passwordHashCost()
     };
     // Another user's password is set only by a logged-in administrator.
     QCOMPARE(test::logIn(*conn, QStringLiteral("ADMIN"), QStringLiteral("ADMIN")), QString());
-    QVERIFY(PGEXEC(nullptr, Value("select korisnik_lozinka('01', 'tajna'); select logout();")));
+    QVERIFY(exec("select korisnik_lozinka('01', 'tajna'); select logout();"));
     QCOMPARE(cost().left(4), QStringLiteral("$2a$"));
     QVERIFY2(cost().mid(4, 2).toInt() >= 10, qPrintable(cost()));
 
@@ -127,50 +131,49 @@ void tst_Server::passwordHashCost()
     QCOMPARE(test::logIn(*conn, QStringLiteral("admin"), QStringLiteral("tajna")), QString());
     QVERIFY2(cost().mid(4, 2).toInt() >= 10, qPrintable(cost()));
     QCOMPARE(test::logIn(*conn, QStringLiteral("admin"), QStringLiteral("tajna")), QString());
-    QVERIFY(PGEXEC(nullptr, Value("select korisnik_lozinka('01', 'admin'); select logout();")));
+    QVERIFY(exec("select korisnik_lozinka('01', 'admin'); select logout();"));
 }
 
 void tst_Server::yearOpeningCopiesTheModelYear()
 {
     // A year table with a shared oid default, a key, an index and a foreign key of its own.
-    QVERIFY(PGEXEC(nullptr, Value(
-        "create table posl2025.t_dok (kid char(3), dokid char(12), iznos numeric(15,2),"
-        " oid bigint not null default nextval('public.oid_seq') unique,"
-        " primary key (kid, dokid));"
-        "create table posl2025.t_stav (kid char(3), dokid char(12), stav int,"
-        " foreign key (kid, dokid) references posl2025.t_dok);"
-        "create index t_stav_i on posl2025.t_stav (dokid);")));
-    const QString ddl = PGGET(nullptr, Value("select get_table_ddl('posl2025', null);")).text();
+    QVERIFY(exec("create table posl2025.t_dok (kid char(3), dokid char(12), iznos numeric(15,2),"
+                 " oid bigint not null default nextval('public.oid_seq') unique,"
+                 " primary key (kid, dokid));"
+                 "create table posl2025.t_stav (kid char(3), dokid char(12), stav int,"
+                 " foreign key (kid, dokid) references posl2025.t_dok);"
+                 "create index t_stav_i on posl2025.t_stav (dokid);"));
+    const QString ddl = scalar("select get_table_ddl('posl2025', null);");
     QVERIFY(!ddl.isEmpty());
     QString copy = ddl;
     copy.replace(QStringLiteral("posl2025"), QStringLiteral("posl2026"));
     QVERIFY(!copy.contains(QStringLiteral("posl2025")));
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("create schema posl2026;") + copy)));
+    QVERIFY(exec(QStringLiteral("create schema posl2026;") + copy));
     const QString columns = QStringLiteral(
         "select string_agg(table_name||'.'||column_name||':'||data_type||':'||"
         "coalesce(column_default,''), ',' order by table_name, ordinal_position) "
         "from information_schema.columns where table_schema = '%1';");
-    QCOMPARE(PGGET(nullptr, Value(columns.arg(QStringLiteral("posl2026")))).text(),
-             PGGET(nullptr, Value(columns.arg(QStringLiteral("posl2025")))).text());
-    QVERIFY(PGEXEC(nullptr, Value("insert into posl2026.t_dok (kid, dokid) values ('001','X');")));
-    QVERIFY(PGGET(nullptr, Value("select oid from posl2026.t_dok;")).number() > 0);
-    QVERIFY(!PGEXEC(nullptr, Value("insert into posl2026.t_stav values ('001','Y',1);"), false));
+    QCOMPARE(scalar(columns.arg(QStringLiteral("posl2026"))),
+             scalar(columns.arg(QStringLiteral("posl2025"))));
+    QVERIFY(exec("insert into posl2026.t_dok (kid, dokid) values ('001','X');"));
+    QVERIFY(scalar("select oid from posl2026.t_dok;").toDouble() > 0);
+    QVERIFY(!refused("insert into posl2026.t_stav values ('001','Y',1);").isEmpty());
     const QString indexes = QStringLiteral(
         "select count(*) from pg_indexes where schemaname='%1';");
-    QCOMPARE(PGGET(nullptr, Value(indexes.arg(QStringLiteral("posl2026")))).number(),
-             PGGET(nullptr, Value(indexes.arg(QStringLiteral("posl2025")))).number());
+    QCOMPARE(scalar(indexes.arg(QStringLiteral("posl2026"))).toDouble(),
+             scalar(indexes.arg(QStringLiteral("posl2025"))).toDouble());
 }
 
 void tst_Server::ddlForEveryYear()
 {
-    QVERIFY(PGEXEC(nullptr, Value(
-        "select ddl_sve_godine('create table @SHEMA.t_svuda (a int);');")));
-    const Value schemas = PGGET(nullptr, Value(
+    QVERIFY(exec("select ddl_sve_godine('create table @SHEMA.t_svuda (a int);');"));
+    const auto schemas = resultSet(
         "select table_schema::text from information_schema.tables where table_name = 't_svuda' "
-        "order by 1;"));
-    QCOMPARE(schemas.size(), 3);
-    QCOMPARE(schemas.at(0).text(), QStringLiteral("posl"));
-    QCOMPARE(schemas.at(2).text(), QStringLiteral("posl2025"));
+        "order by 1;");
+    QVERIFY(schemas);
+    QCOMPARE(schemas->rows(), 3);
+    QCOMPARE(schemas->rawText(0, 0), QStringLiteral("posl"));
+    QCOMPARE(schemas->rawText(2, 0), QStringLiteral("posl2025"));
 }
 
 // Sorting by sr_kljuc (bytes) and then by the text gives exactly the collation's order.
@@ -219,6 +222,95 @@ void tst_Server::sortKeyKeepsTheCollationOrder()
     QVERIFY2(out.result->isNull(0, 1),
              qPrintable(QStringLiteral("apart from row %1: %2")
                             .arg(out.result->rawText(0, 1), out.result->rawText(0, 2))));
+}
+
+// A codebook row saved without a code (as a form saves its proposal left unchanged) takes the
+// highest code plus one from the server, under a lock to the end of its transaction: a second
+// session adding at the same time waits for the first and takes the code after it instead of
+// colliding on the key; a code typed by hand is kept. The second session is another process
+// (psql), so it really waits while this one holds its transaction open.
+void tst_Server::codesLeftToTheServerNeverCollide_data()
+{
+    QTest::addColumn<QString>("insert"); // %1 the code ('' for none), %2 a name
+    QTest::addColumn<QString>("highest");
+    QTest::addColumn<int>("width");
+    QTest::newRow("user group") << "insert into korisnik_grupa (sifra, naziv, status) values "
+                                   "('%1', '%2', true) returning sifra"
+                                << "select max(sifra::int) from korisnik_grupa" << 3;
+    QTest::newRow("catalogue")
+        << "insert into artikli_msk (sifra, naziv) values ('%1', '%2') returning sifra"
+        << "select max(sifra::int) from artikli_msk" << 6;
+    // Code 99 of a catalogue is its own: the numbering stays below it.
+    QTest::newRow("organisational group")
+        << "insert into artikli_org (maska, sifra, naziv) values ('000001', '%1', '%2') returning "
+           "sifra"
+        << "select max(sifra::int) from artikli_org where maska = '000001' and sifra < '99'" << 2;
+}
+
+void tst_Server::codesLeftToTheServerNeverCollide()
+{
+    QFETCH(QString, insert);
+    QFETCH(QString, highest);
+    QFETCH(int, width);
+    const int top = m_db.scalar(highest).toInt();
+    const auto code = [width](int n) { return QString::number(n).rightJustified(width, u'0'); };
+    // Both sessions are the administrator's, as the forms' are.
+    const QString login = QStringLiteral(
+        "select funkcije.prijava_najava('ADMIN'); select * from login('ADMIN', 'ADMIN');");
+    const auto conn = m_db.connection();
+    for (const QString &step : login.split(u';', Qt::SkipEmptyParts)) {
+        const ExecOutcome in = conn->exec(step, false);
+        QVERIFY2(in.ok, qPrintable(in.message));
+    }
+    QVERIFY(conn->exec(QStringLiteral("begin;"), false).ok);
+    const auto end =
+        qScopeGuard([&] { conn->exec(QStringLiteral("rollback; select logout();"), false); });
+    const ExecOutcome first = conn->exec(insert.arg(QString(), QStringLiteral("Prvi")), false);
+    QVERIFY2(first.ok, qPrintable(first.message));
+    QCOMPARE(first.result->rawText(0, 0).trimmed(), code(top + 1));
+
+    // Each -c runs on its own (the login refuses an open transaction).
+    QStringList args{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-t"),
+                     QStringLiteral("-A"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                     QStringLiteral("-d"), m_db.name()};
+    for (const QString &step :
+         QStringList{QStringLiteral("set role %1").arg(m_db.role()),
+                     QStringLiteral("set search_path to root, public, funkcije")} +
+             login.split(u';', Qt::SkipEmptyParts) +
+             QStringList{insert.arg(QString(), QStringLiteral("Drugi"))})
+        args << QStringLiteral("-c") << step;
+    QProcess other;
+    other.start(QStringLiteral("psql"), args);
+    QVERIFY(other.waitForStarted());
+    // The other session waits on the code's lock while this transaction holds it.
+    const auto waiting = [&] {
+        const auto watcher = m_db.connectAsSuperuser();
+        for (int i = 0; i < 200; ++i) {
+            const ExecOutcome out = watcher->exec(
+                QStringLiteral(
+                    "select count(*) from pg_locks where locktype = 'advisory' and not granted "
+                    "and database = (select oid from pg_database where datname = "
+                    "current_database());"),
+                false);
+            if (out.ok && out.result->rawText(0, 0) == u"1")
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    };
+    const bool waited = waiting();
+    QVERIFY(conn->exec(QStringLiteral("commit;"), false).ok);
+    const bool finished = other.waitForFinished(20000);
+    const QString said = QString::fromUtf8(other.readAllStandardError());
+    QVERIFY2(finished && other.exitCode() == 0, qPrintable(said));
+    QVERIFY(waited);
+    // psql prints every statement's rows: the insert's are the last.
+    QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()).trimmed().split(u'\n').last(),
+             code(top + 2));
+
+    // A code given by hand is the row's own.
+    QCOMPARE(m_db.scalar(insert.arg(code(top + 5), QStringLiteral("Treci"))).trimmed(),
+             code(top + 5));
 }
 
 QTEST_GUILESS_MAIN(tst_Server)

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 using namespace zpv;
+using namespace zpv::test;
 
 class tst_Storage : public QObject
 {
@@ -38,11 +39,11 @@ void tst_Storage::initTestCase()
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     setModalService(&m_modal);
-    QVERIFY(PGEXEC(nullptr, Value(
+    QVERIFY(exec(
         "create table root.t_w (sifra int, naziv text,"
         " oid bigint not null default nextval('public.oid_seq') unique);"
         "create table posl2024.t_g (a int, oid bigint not null default nextval('public.oid_seq'));"
-        "create table root.t_nooid (x int);")));
+        "create table root.t_nooid (x int);"));
 }
 
 void tst_Storage::init()
@@ -58,8 +59,8 @@ void tst_Storage::catalogue()
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("root")));
     const size_t rootCount = held->size();
     QVERIFY(rootCount >= 4);
-    const size_t yearTables = size_t(
-        PGGET(nullptr, Value("select count(*) from pg_tables where schemaname='posl2024';")).number());
+    const size_t yearTables =
+        size_t(scalar("select count(*) from pg_tables where schemaname='posl2024';").toDouble());
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("posl2024")));
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("posl2024")));
     QCOMPARE(held->size(), rootCount + 2 * yearTables);
@@ -75,7 +76,7 @@ void tst_Storage::catalogue()
     QVERIFY(PGSCHEMA(nullptr, QStringLiteral("posl2030")));
     m_modal.answer(1);
     QVERIFY(!PGSCHEMA(nullptr, QStringLiteral("x; drop table root.t_w")));
-    QCOMPARE(PGGET(nullptr, Value("select count(*) from root.t_w;")).number(), 0.0);
+    QCOMPARE(scalar("select count(*) from root.t_w;").toDouble(), 0.0);
 }
 
 void tst_Storage::tableCheck_data()
@@ -102,7 +103,7 @@ void tst_Storage::tableCheck()
     if (!accepted)
         QCOMPARE(m_modal.seen().last().text,
                  QStringLiteral("Operacija.Append\r\nTabela '") + table + QStringLiteral("' nepostoji."));
-    QVERIFY(PGEXEC(nullptr, Value("delete from root.t_w;")));
+    QVERIFY(exec("delete from root.t_w;"));
 }
 
 void tst_Storage::writesByOid()
@@ -113,30 +114,29 @@ void tst_Storage::writesByOid()
                                 {QStringLiteral("sifra"), QStringLiteral("naziv")},
                                 {Value(17), Value(hostile)});
     QVERIFY(oid > 0);
-    QCOMPARE(PGGET(nullptr, Value(QStringLiteral("select naziv from t_w where oid=%1;").arg(oid))).text(),
-             hostile);
+    QCOMPARE(scalar(QStringLiteral("select naziv from t_w where oid=%1;").arg(oid)), hostile);
     QVERIFY(PGUPDATE(nullptr, QStringLiteral("t_w"), oid, {QStringLiteral("naziv")},
                      {Value("Mleko")}));
     m_modal.answer(1);
     QVERIFY(!PGUPDATE(nullptr, QStringLiteral("t_w"), oid + 1000, {QStringLiteral("naziv")},
                       {Value("x")})); // no such row: not reported as success
     QVERIFY(PGDELETE(nullptr, QStringLiteral("t_w"), oid));
-    QCOMPARE(PGGET(nullptr, Value("select count(*) from t_w;")).number(), 0.0);
+    QCOMPARE(scalar("select count(*) from t_w;").toDouble(), 0.0);
     m_modal.answer(1);
     QVERIFY(!PGDELETE(nullptr, QStringLiteral("t_w"), 0));
     QCOMPARE(m_modal.seen().size(), 2);
     // A table whose rows carry no oid takes the row; there is just no oid to answer.
     QCOMPARE(PGAPPEND(nullptr, QStringLiteral("root.t_nooid"), {QStringLiteral("x")}, {Value(5)}),
              0);
-    QCOMPARE(PGGET(nullptr, Value("select x from root.t_nooid;")).number(), 5.0);
+    QCOMPARE(scalar("select x from root.t_nooid;").toDouble(), 5.0);
     QCOMPARE(m_modal.seen().size(), 2);
 }
 
 void tst_Storage::everyKindRoundTrips()
 {
-    QVERIFY(PGEXEC(nullptr, Value(
+    QVERIFY(exec(
         "create temp table t_k (n numeric, i int4, b int8, f float8, d date, l bool, c char(4),"
-        " t text, ts timestamp, tm time, by bytea, v varchar(5), ar int4[]);")));
+        " t text, ts timestamp, tm time, by bytea, v varchar(5), ar int4[]);"));
     const ValueList values{Value(12.5), Value(-7), Value(123456789012.0), Value(0.1),
                            Value(QDate(2024, 3, 7)), Value(true), Value("ab"),
                            Value("Čačak € „x“"), Value("2024-03-07 08:09:10"), Value("08:09:10"),
@@ -145,9 +145,9 @@ void tst_Storage::everyKindRoundTrips()
     QStringList literals;
     for (const Value &v : values)
         literals << PGDATA(v);
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("insert into t_k values (%1);").arg(literals.join(u',')))));
-    QVERIFY(PGEXEC(nullptr, Value("insert into t_k (n) values (null);")));
-    const ResultPtr r = PGUSE(nullptr, Value("select * from t_k order by n nulls last;"));
+    QVERIFY(exec(QStringLiteral("insert into t_k values (%1);").arg(literals.join(u','))));
+    QVERIFY(exec("insert into t_k (n) values (null);"));
+    const ResultPtr r = resultSet("select * from t_k order by n nulls last;");
     QVERIFY(r && r->rows() == 2);
     QCOMPARE(r->fieldGet(Value("n")).number(), 12.5);
     QCOMPARE(r->fieldGet(Value("i")).number(), -7.0);
@@ -199,7 +199,7 @@ void tst_Storage::largeObjects()
     bool ok = true;
     QCOMPARE(PGBLOBREAD(c, oid, &ok), QByteArray());
     QVERIFY(!ok);
-    QVERIFY(PGEXEC(c, Value("select 1;"))); // no transaction left open
+    QVERIFY(exec(*c, "select 1;")); // no transaction left open
 }
 
 void tst_Storage::largeObjectRoundTrip10MB()

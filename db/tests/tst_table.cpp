@@ -10,6 +10,7 @@
 #include <QtTest>
 
 using namespace zpv;
+using namespace zpv::test;
 
 namespace {
 
@@ -89,22 +90,21 @@ void tst_Table::initTestCase()
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     setModalService(&m_modal);
-    QVERIFY(PGEXEC(nullptr, Value(
+    QVERIFY(exec(
         "create table root.t_art (sifra int, naziv char(5), cena numeric(10,2), datum date, "
         "aktivan bool, opis text, oid bigint not null default nextval('public.oid_seq') unique);"
-        "create table root.t_other (x int);")));
+        "create table root.t_other (x int);"));
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("root")));
 }
 
 void tst_Table::init()
 {
     m_modal = ScriptedModalService();
-    QVERIFY(PGEXEC(nullptr, Value(
-        "delete from root.t_art;"
-        "insert into root.t_art (sifra, naziv, cena, datum, aktivan, opis) values "
-        "(3, 'Čačak', 12.50, '2024-03-07', true, 'treći'),"
-        "(1, 'Zec', 1234.5, null, false, 'prvi'),"
-        "(2, 'ab', 5, '2024-01-02', null, 'drugi');")));
+    QVERIFY(exec("delete from root.t_art;"
+                 "insert into root.t_art (sifra, naziv, cena, datum, aktivan, opis) values "
+                 "(3, 'Čačak', 12.50, '2024-03-07', true, 'treći'),"
+                 "(1, 'Zec', 1234.5, null, false, 'prvi'),"
+                 "(2, 'ab', 5, '2024-01-02', null, 'drugi');"));
 }
 
 std::shared_ptr<TPgTable> tst_Table::open(const QString &where, const QString &table)
@@ -161,7 +161,7 @@ void tst_Table::loadedRowsAgreeWithTypedReads()
         " from generate_series(1, 20000) i order by i";
     auto ds = TPgTable::create(nullptr, Value(query));
     ds->load();
-    const ResultPtr r = PGUSE(nullptr, Value(query));
+    const ResultPtr r = resultSet(query);
     QVERIFY(r);
     QCOMPARE(ds->rowCount(), 20000);
     const int cols = r->cols();
@@ -357,7 +357,7 @@ void tst_Table::writesReReadOneRowAndNotifyInOrder()
     QCOMPARE(ds->recNo(), 2);
     QCOMPARE(ds->get(Value("cena")).number(), 99.0);
     QCOMPARE(ds->get(Value("RecId")).number(), 2.0);
-    QCOMPARE(PGGET(nullptr, Value("select cena from root.t_art where sifra = 2;")).number(), 99.0);
+    QCOMPARE(scalar("select cena from root.t_art where sifra = 2;").toDouble(), 99.0);
 
     QVERIFY(ds->remove());
     QCOMPARE(ds->rowCount(), 3);
@@ -395,9 +395,10 @@ void tst_Table::rowWrittenElsewhereJoinsAlone()
     auto ds = open(QStringLiteral("cena < 100"));
     const int before = ds->rowCount();
     const auto insert = [](int cena) {
-        return qint64(PGGET(nullptr, Value(QStringLiteral("insert into root.t_art (sifra, naziv, cena) "
-                                                          "values (7, 'nov', %1) returning oid;").arg(cena)))
-                          .number());
+        return qint64(scalar(QStringLiteral("insert into root.t_art (sifra, naziv, cena) "
+                                            "values (7, 'nov', %1) returning oid;")
+                                 .arg(cena))
+                          .toDouble());
     };
     QStringList events;
     QObject guard;
@@ -412,7 +413,7 @@ void tst_Table::rowWrittenElsewhereJoinsAlone()
     QVERIFY(!ds->appendRead(0));
     QCOMPARE(ds->rowCount(), before + 1);
     QCOMPARE(events, QStringList{QStringLiteral("1")});
-    QVERIFY(PGEXEC(nullptr, Value("delete from root.t_art where sifra = 7;")));
+    QVERIFY(exec("delete from root.t_art where sifra = 7;"));
 }
 
 void tst_Table::viewModeRefusesWrites()
@@ -440,7 +441,7 @@ void tst_Table::zapDeletesExactlyTheHeldRows()
     QVERIFY(ds->zap());
     QCOMPARE(ds->rowCount(), 0);
     QVERIFY(ds->eof() && ds->bof());
-    QCOMPARE(PGGET(nullptr, Value("select count(*) from root.t_art;")).number(), 1.0);
+    QCOMPARE(scalar("select count(*) from root.t_art;").toDouble(), 1.0);
     QVERIFY(!ds->zap());
 }
 
@@ -507,7 +508,7 @@ const char *const kSeries = "select g as n, g * 2 as dvaput from generate_series
 
 int heldCursors()
 {
-    return PGGET(nullptr, Value("select count(*) from pg_cursors")).toInt();
+    return scalar("select count(*) from pg_cursors").toInt();
 }
 
 } // namespace
@@ -558,7 +559,7 @@ void tst_Table::pagedCursorAfterTheCallersTail()
     auto ds = TPgTable::create(nullptr, Value(QString::fromLatin1(kSeries) + " order by g"));
     ds->setPageRows(100);
     ds->load();
-    const ResultPtr tail = PGUSE(nullptr, Value(QString::fromLatin1(kSeries) + " order by g desc limit 150"));
+    const ResultPtr tail = resultSet(QString::fromLatin1(kSeries) + " order by g desc limit 150");
     QVERIFY(tail);
     QCOMPARE(ds->loadTail(1234, *tail), 150);
     PGCLOSE(tail);
@@ -588,9 +589,8 @@ void tst_Table::pagedCursorAfterTheCallersHead()
     auto ds = TPgTable::create(nullptr, Value(QString::fromLatin1(kSeries) + " order by g"));
     ds->setPageRows(100);
     ds->load();
-    ResultPtr head = PGUSE(
-        nullptr,
-        Value("select g as n, -g as dvaput from generate_series(1, 1234) g order by g limit 150"));
+    ResultPtr head = resultSet(
+        "select g as n, -g as dvaput from generate_series(1, 1234) g order by g limit 150");
     QVERIFY(head);
     QCOMPARE(ds->loadHead(1234, *head), 150);
     PGCLOSE(head);
@@ -611,7 +611,7 @@ void tst_Table::pagedCursorAfterTheCallersHead()
     QCOMPARE(ds->get(Value("dvaput")).number(), 2000.0);
 
     // A head that is every row: nothing is left to declare.
-    head = PGUSE(nullptr, Value("select g as n, -g as dvaput from generate_series(1, 40) g"));
+    head = resultSet("select g as n, -g as dvaput from generate_series(1, 40) g");
     QVERIFY(head);
     QCOMPARE(ds->loadHead(40, *head), 40);
     PGCLOSE(head);
@@ -628,9 +628,8 @@ namespace {
 // Customers 1 to 25 of t_art, each priced at its number; read four rows a page.
 std::shared_ptr<TPgTable> pagedWriter(bool plainText)
 {
-    if (!PGEXEC(nullptr,
-                Value("delete from root.t_art; insert into root.t_art (sifra, naziv, cena) "
-                      "select g, 'n' || g, g from generate_series(1, 25) g;")))
+    if (!exec("delete from root.t_art; insert into root.t_art (sifra, naziv, cena) "
+              "select g, 'n' || g, g from generate_series(1, 25) g;"))
         return nullptr;
     const QString base =
         QStringLiteral("select sifra, naziv, cena, oid from root.t_art where true");
@@ -644,10 +643,9 @@ std::shared_ptr<TPgTable> pagedWriter(bool plainText)
 
 QString serverRows()
 {
-    return PGGET(nullptr, Value("select string_agg(sifra || ':' || rtrim(naziv) || ':' || cena, "
-                                "',' order by sifra) "
-                                "from root.t_art;"))
-        .text();
+    return scalar("select string_agg(sifra || ':' || rtrim(naziv) || ':' || cena, "
+                  "',' order by sifra) "
+                  "from root.t_art;");
 }
 
 QString heldCodes(const TPgTable &ds)
@@ -688,7 +686,7 @@ void tst_Table::pagedWritingCursor()
     QCOMPARE(ds->cell(9, 1).number(), 9.0);
     QCOMPARE(ds->cell(11, 1).number(), 11.0);
     QCOMPARE(ds->fetchedRows(), 8);
-    QCOMPARE(PGGET(nullptr, Value("select naziv || cena from root.t_art where sifra = 10")).text(),
+    QCOMPARE(scalar("select naziv || cena from root.t_art where sifra = 10"),
              QStringLiteral("ispra99.00"));
 
     QVERIFY(ds->remove());
@@ -742,7 +740,7 @@ void tst_Table::pagedWritingCursorRowGoneBeforeItsPage()
 {
     auto ds = pagedWriter(false);
     QVERIFY(ds);
-    QVERIFY(PGEXEC(nullptr, Value("delete from root.t_art where sifra in (14, 22);")));
+    QVERIFY(exec("delete from root.t_art where sifra in (14, 22);"));
     QCOMPARE(ds->rowCount(), 25);
     ds->goTo(14);
     QCOMPARE(ds->get(Value("sifra")).number(), 0.0);
@@ -752,8 +750,7 @@ void tst_Table::pagedWritingCursorRowGoneBeforeItsPage()
     m_modal.answer(1);
     QVERIFY(!ds->update(Value::list("naziv"), Value::list("x")));
     QCOMPARE(m_modal.seen().size(), 1);
-    QCOMPARE(PGGET(nullptr, Value("select count(*) from root.t_art where naziv = 'x'")).number(),
-             0.0);
+    QCOMPARE(scalar("select count(*) from root.t_art where naziv = 'x'").toDouble(), 0.0);
     // Every row at once, as a sort needs them: the gone one stays blank in its place.
     ds->indexOn(Value("RecId"));
     QCOMPARE(heldCodes(*ds),

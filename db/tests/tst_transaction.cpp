@@ -14,6 +14,7 @@
 #include <thread>
 
 using namespace zpv;
+using namespace zpv::test;
 
 // Counts the busy ticks and wait cursors of the statement wait loop.
 class CountingModalService final : public ScriptedModalService
@@ -57,9 +58,9 @@ void tst_Transaction::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
-    QVERIFY(PGEXEC(nullptr, Value("create table t_tx (a text, oid bigint not null default "
-                                  "nextval('public.oid_seq'));"
-                                  "create table t_plain (a text not null);")));
+    QVERIFY(exec("create table t_tx (a text, oid bigint not null default "
+                 "nextval('public.oid_seq'));"
+                 "create table t_plain (a text not null);"));
     QVERIFY(PGSCHEMAADD(nullptr, QStringLiteral("public")));
 }
 
@@ -67,7 +68,7 @@ void tst_Transaction::init()
 {
     m_modal = std::make_unique<CountingModalService>();
     setModalService(m_modal.get());
-    QVERIFY(PGEXEC(nullptr, Value("delete from t_tx; delete from t_plain;")));
+    QVERIFY(exec("delete from t_tx; delete from t_plain;"));
 }
 
 void tst_Transaction::cleanup()
@@ -83,8 +84,7 @@ void tst_Transaction::cleanupTestCase()
 
 int tst_Transaction::count(const QString &where)
 {
-    return PGGET(nullptr, Value(QStringLiteral("select count(*)::int from t_tx") + where + u';'))
-        .toInt();
+    return scalar(QStringLiteral("select count(*)::int from t_tx") + where + u';').toInt();
 }
 
 void tst_Transaction::guardWritesOrRollsBack_data()
@@ -119,8 +119,7 @@ void tst_Transaction::guardWritesOrRollsBack()
         if (commitOuter)
             QVERIFY(outer.commit().ok());
     }
-    const Value rows = PGGET(nullptr, Value("select array_agg(a order by oid)::text from t_tx;"));
-    QCOMPARE(rows.isNil() ? QString() : rows.text(),
+    QCOMPARE(scalar("select array_agg(a order by oid)::text from t_tx;"),
              kept.isEmpty() ? QString() : u'{' + kept.join(u',') + u'}');
 }
 
@@ -241,8 +240,9 @@ void tst_Transaction::largeObjectsRunInsideTheCallersTransaction()
         QCOMPARE(conn->loClose(fd), 0);
         // rolled back: the object never existed
     }
-    QCOMPARE(PGGET(nullptr, Value(QStringLiteral("select count(*)::int from pg_largeobject_metadata "
-                                                 "where oid=%1;").arg(oid)))
+    QCOMPARE(scalar(QStringLiteral("select count(*)::int from pg_largeobject_metadata "
+                                   "where oid=%1;")
+                        .arg(oid))
                  .toInt(),
              0);
 }
@@ -298,7 +298,7 @@ void tst_Transaction::appendRowSeparatesFailureFromNoOid()
     const auto noOid = appendRow(nullptr, QStringLiteral("t_plain"), {"a"}, {Value("y")});
     QVERIFY(noOid.ok());
     QVERIFY(!noOid->has_value());
-    QCOMPARE(PGGET(nullptr, Value("select count(*)::int from t_plain;")).toInt(), 1);
+    QCOMPARE(scalar("select count(*)::int from t_plain;").toInt(), 1);
 
     const auto refused = appendRow(nullptr, QStringLiteral("t_plain"), {"a"}, {Value()});
     QVERIFY(!refused);

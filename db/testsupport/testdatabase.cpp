@@ -47,39 +47,37 @@ QString textOf(const TResult &t)
     return t.rawText(0, 0);
 }
 
-// The answer to a statement, or null once the running test failed with the server's words
-// (`refusal` then says them).
-std::shared_ptr<TResult> answerOn(TPostGre *conn, const QString &sql, const CallerLine &where,
-                                  QString &refusal)
+// The first value as a script reads it: a value of a column without a row is that type's
+// empty value.
+QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
 {
     if (!conn) {
         QTest::qFail("no database session", where.file, where.line);
-        refusal = QStringLiteral("<refused: no session>");
-        return nullptr;
+        return QStringLiteral("<refused: no session>");
     }
-    auto r = conn->query(sql);
+    const auto r = conn->query(sql);
     if (!r) {
         failHere(sql, r.error(), where);
-        refusal = QStringLiteral("<refused: ") + r.error().message + u'>';
-        return nullptr;
+        return QStringLiteral("<refused: ") + r.error().message + u'>';
     }
-    return *r;
-}
-
-// The first value as PGGET gives it to a script: a value of a column without a row is that
-// type's empty value.
-QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
-{
-    QString refusal;
-    const auto answer = answerOn(conn, sql, where, refusal);
-    if (!answer)
-        return refusal;
-    const TResult &t = *answer;
+    const TResult &t = **r;
     if (t.exist())
         return textOf(t);
     if (t.cols() > 0 && !t.fieldTypes().isEmpty() && t.group(0) != PgTypeGroup::Timestamp)
         return textOf(emptyValueOf(t.group(0)));
     return {};
+}
+
+bool execOn(TPostGre *conn, const QString &sql, const CallerLine &where)
+{
+    if (!conn) {
+        QTest::qFail("no database session", where.file, where.line);
+        return false;
+    }
+    const auto r = conn->query(sql);
+    if (!r)
+        failHere(sql, r.error(), where);
+    return r.ok();
 }
 
 // The server's own words for a refusal, as a function's exception handler reads them
@@ -103,6 +101,20 @@ QString refusedOn(TPostGre *conn, const QString &sql)
         (void)conn->query(r ? QStringLiteral("release savepoint zpv_refused")
                             : QStringLiteral("rollback to savepoint zpv_refused"));
     return wordsOf(r);
+}
+
+std::shared_ptr<TResult> resultSetOn(TPostGre *conn, const QString &sql, const CallerLine &where)
+{
+    if (!conn) {
+        QTest::qFail("no database session", where.file, where.line);
+        return nullptr;
+    }
+    auto r = conn->query(sql);
+    if (!r) {
+        failHere(sql, r.error(), where);
+        return nullptr;
+    }
+    return *r;
 }
 
 } // namespace
@@ -229,15 +241,16 @@ bool TestDatabase::allowScratchTables()
         return false;
     const QString role = admin->quoteIdentifier(m_role);
     const ExecOutcome out = admin->exec(
-        QStringLiteral("grant temporary, create on database %1 to %2;"
-                       "grant create on schema root, public, funkcije, posl, posl2024, posl2025 to %2;"
-                       "grant trigger on all tables in schema root, public, posl2024, posl2025 to %2;"
-                       // Dropping a trigger again needs the table's owner.
-                       "create function public.zpv_test_ddl(p text) returns void language plpgsql "
-                       "security definer set search_path = public, root, funkcije, posl2025 "
-                       "as $$ begin execute p; end $$;"
-                       "revoke all on function public.zpv_test_ddl(text) from public;"
-                       "grant execute on function public.zpv_test_ddl(text) to %2;")
+        QStringLiteral(
+            "grant temporary, create on database %1 to %2;"
+            "grant create on schema root, public, funkcije, posl, posl2024, posl2025 to %2;"
+            "grant trigger on all tables in schema root, public, posl2024, posl2025 to %2;"
+            // Dropping a trigger again needs the table's owner.
+            "create or replace function public.zpv_test_ddl(p text) returns void language plpgsql "
+            "security definer set search_path = public, root, funkcije, posl2025 "
+            "as $$ begin execute p; end $$;"
+            "revoke all on function public.zpv_test_ddl(text) from public;"
+            "grant execute on function public.zpv_test_ddl(text) to %2;")
             .arg(admin->quoteIdentifier(m_name), role),
         false);
     if (!out.ok)
@@ -288,14 +301,7 @@ QString TestDatabase::scalar(const QString &sql, CallerLine where) const
 
 bool TestDatabase::exec(const QString &sql, CallerLine where) const
 {
-    if (!m_connection) {
-        QTest::qFail("no database session", where.file, where.line);
-        return false;
-    }
-    const auto r = m_connection->query(sql);
-    if (!r)
-        failHere(sql, r.error(), where);
-    return r.ok();
+    return execOn(m_connection.get(), sql, where);
 }
 
 QString TestDatabase::refused(const QString &sql) const
@@ -308,23 +314,51 @@ QString scalar(const QString &sql, CallerLine where)
     return scalarOn(defaultConnection().get(), sql, where);
 }
 
+bool exec(const QString &sql, CallerLine where)
+{
+    return execOn(defaultConnection().get(), sql, where);
+}
+
 QString refused(const QString &sql)
 {
     return refusedOn(defaultConnection().get(), sql);
 }
 
+QString scalar(TPostGre &conn, const QString &sql, CallerLine where)
+{
+    return scalarOn(&conn, sql, where);
+}
+
+bool exec(TPostGre &conn, const QString &sql, CallerLine where)
+{
+    return execOn(&conn, sql, where);
+}
+
+QString refused(TPostGre &conn, const QString &sql)
+{
+    return refusedOn(&conn, sql);
+}
+
+std::shared_ptr<TResult> resultSet(const QString &sql, CallerLine where)
+{
+    return resultSetOn(defaultConnection().get(), sql, where);
+}
+
+std::shared_ptr<TResult> resultSet(TPostGre &conn, const QString &sql, CallerLine where)
+{
+    return resultSetOn(&conn, sql, where);
+}
+
 QString rows(const QString &sql, CallerLine where)
 {
-    QString refusal;
-    const auto answer = answerOn(defaultConnection().get(), sql, where, refusal);
+    const auto answer = resultSetOn(defaultConnection().get(), sql, where);
     if (!answer)
-        return refusal;
-    const TResult &t = *answer;
+        return QStringLiteral("<refused>");
     QStringList lines;
-    for (int row = 0; row < t.rows(); ++row) {
+    for (int row = 0; row < answer->rows(); ++row) {
         QStringList columns;
-        for (int c = 0; c < t.cols(); ++c)
-            columns << t.rawText(row, c);
+        for (int c = 0; c < answer->cols(); ++c)
+            columns << answer->rawText(row, c);
         lines << columns.join(u'|');
     }
     return lines.join(u';');

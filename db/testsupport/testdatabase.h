@@ -6,6 +6,7 @@
 
 namespace zpv {
 class TPostGre;
+class TResult;
 }
 
 namespace zpv::test {
@@ -95,12 +96,22 @@ private:
 // execAsOwner on the database the test program opened last; false without one.
 bool execAsOwner(const QString &sql);
 
-// TestDatabase::scalar on the session the program uses now (defaultConnection()), for window
-// tests that read what a window wrote.
+// TestDatabase::scalar, exec and refused on the session the program uses now
+// (defaultConnection()), for window tests that read what a window wrote or set up its rows.
 QString scalar(const QString &sql, CallerLine where = CallerLine());
-// TestDatabase::refused on the program's session: the server's words, "" when it ran. The one
-// way a case asks for a refusal (no try function of its own in pg_temp).
+bool exec(const QString &sql, CallerLine where = CallerLine());
+// The server's words for a refusal, as TestDatabase::refused: the one way a case asks for one
+// (no try function of its own in pg_temp).
 QString refused(const QString &sql);
+// The same on another session: a second workstation, a superuser session of the test.
+QString scalar(TPostGre &conn, const QString &sql, CallerLine where = CallerLine());
+bool exec(TPostGre &conn, const QString &sql, CallerLine where = CallerLine());
+QString refused(TPostGre &conn, const QString &sql);
+// The whole answer, for a test that reads more than one value (rows(), rawText(row, col));
+// a refused statement fails the running test with the server's words and gives nullptr.
+std::shared_ptr<TResult> resultSet(const QString &sql, CallerLine where = CallerLine());
+std::shared_ptr<TResult> resultSet(TPostGre &conn, const QString &sql,
+                                   CallerLine where = CallerLine());
 // Every row of the answer on the program's session, its columns joined with "|" (NULL as ""),
 // the rows with ";" in the answer's order; a refusal fails the test as scalar does.
 QString rows(const QString &sql, CallerLine where = CallerLine());

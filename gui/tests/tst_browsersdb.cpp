@@ -14,6 +14,7 @@
 #include <QtTest>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::gui;
 
 // The browsers against the real server: colour schemes and the pick dialog.
@@ -46,11 +47,11 @@ void tst_BrowsersDb::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
-    QVERIFY(PGEXEC(nullptr, Value("create table pick_test (sifra char(3), naziv text, iznos "
-                                  "numeric(12,2), datum date); insert into pick_test values "
-                                  "('001', 'Beograd', 1234.5, '2024-01-31'), "
-                                  "('002', 'Čačak', 7, null), ('003', 'Niš', -2.25, "
-                                  "'2023-12-01');")));
+    QVERIFY(exec("create table pick_test (sifra char(3), naziv text, iznos "
+                 "numeric(12,2), datum date); insert into pick_test values "
+                 "('001', 'Beograd', 1234.5, '2024-01-31'), "
+                 "('002', 'Čačak', 7, null), ('003', 'Niš', -2.25, "
+                 "'2023-12-01');"));
 }
 
 void tst_BrowsersDb::init()
@@ -70,7 +71,7 @@ void tst_BrowsersDb::cleanup()
 
 Value tst_BrowsersDb::query(const QString &sql)
 {
-    return Value(ObjectPtr(PGUSE(nullptr, Value(sql))));
+    return Value(ObjectPtr(resultSet(sql)));
 }
 
 Value tst_BrowsersDb::anchor(const Value &cargo)
@@ -95,10 +96,10 @@ void tst_BrowsersDb::colourSchemes()
 {
     QFETCH(QString, name);
     QFETCH(QColor, selBg);
-    QVERIFY(PGEXEC(nullptr, Value("update qbrwcolor set sel_bg='{255,0,0}' where sifra='GRAY';"
-                                  "insert into qbrwcolor select 'BAD', pan_bg, hdr_bg, hdr_fg, "
-                                  "fut_bg, fut_fg, dat_bg, dat_ex, dat_fg, '{1,2}', sel_fg from "
-                                  "qbrwcolor where sifra='DEFAULT' on conflict do nothing;")));
+    QVERIFY(exec("update qbrwcolor set sel_bg='{255,0,0}' where sifra='GRAY';"
+                 "insert into qbrwcolor select 'BAD', pan_bg, hdr_bg, hdr_fg, "
+                 "fut_bg, fut_fg, dat_bg, dat_ex, dat_fg, '{1,2}', sel_fg from "
+                 "qbrwcolor where sifra='DEFAULT' on conflict do nothing;"));
     QCOMPARE(loadColorScheme(name)[ColorScheme::SelBg], selBg);
 }
 
@@ -209,9 +210,9 @@ void tst_BrowsersDb::emptyResultShowsMessage()
 
 void tst_BrowsersDb::colourSchemeWithoutTable()
 {
-    QVERIFY(PGEXEC(nullptr, Value("update qbrwcolor set sel_bg='{255,0,0}' where sifra='GRAY';")));
+    QVERIFY(exec("update qbrwcolor set sel_bg='{255,0,0}' where sifra='GRAY';"));
     QCOMPARE(loadColorScheme("GRAY")[ColorScheme::SelBg], QColor(255, 0, 0));
-    QVERIFY(PGEXEC(nullptr, Value("select zpv_test_ddl('drop table root.qbrwcolor');")));
+    QVERIFY(exec("select zpv_test_ddl('drop table root.qbrwcolor');"));
     QCOMPARE(loadColorScheme("GRAY")[ColorScheme::SelBg], QColor(173, 181, 206));
 }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::gui;
 
 class tst_FormsDb : public QObject
@@ -35,7 +36,7 @@ private:
 void tst_FormsDb::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
+    QVERIFY(exec(QStringLiteral(
         "insert into postavke (sifra, naziv, sadrzaj) values "
         "('url.pib', '  Poreska uprava  ', ' https://pu.example/pib=@PIB   '), "
         "('url.prazan', 'Prazna strana', ''), "
@@ -44,7 +45,7 @@ void tst_FormsDb::initTestCase()
         "('http://lookup.example', 'Ne sme', 'https://wrong.example'), "
         "('HTTP://VELIKA.EXAMPLE', 'Velika slova', 'https://velika.example') "
         // an installation brings its own look-up rows: the test's take their place
-        "on conflict (sifra) do update set naziv = excluded.naziv, sadrzaj = excluded.sadrzaj;"))));
+        "on conflict (sifra) do update set naziv = excluded.naziv, sadrzaj = excluded.sadrzaj;")));
 }
 
 void tst_FormsDb::urlGet_data()

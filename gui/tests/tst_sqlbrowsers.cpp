@@ -29,6 +29,7 @@
 #include <QtTest>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::gui;
 
 // The list box, the SQL grid, the name-value grid, the search list and the quick record
@@ -152,13 +153,13 @@ void tst_SqlBrowsers::listBoxLoadsAndChooses()
     }
 
     // Without a reload no query runs: a new row shows only after the next reload.
-    QVERIFY(PGEXEC(nullptr, Value("insert into adr_drzave values ('008', 'Albanija');")));
+    QVERIFY(exec("insert into adr_drzave values ('008', 'Albanija');"));
     lb->setData(Value("008"), false);
     QCOMPARE(lb->item(), 0);
     lb->setData(Value("008"));
     QCOMPARE(lb->item(), 1);
     QCOMPARE(lb->currentText(), "Albanija 008");
-    QVERIFY(PGEXEC(nullptr, Value("delete from adr_drzave where sifra='008';")));
+    QVERIFY(exec("delete from adr_drzave where sifra='008';"));
 
     // Two columns give every entry an empty list of extras.
     lb->setMember(u"Query", Value("select naziv, sifra from adr_drzave order by sifra;"));

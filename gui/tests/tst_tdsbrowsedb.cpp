@@ -14,6 +14,7 @@
 #include <QtTest>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::gui;
 
 // The list forms' grid over a table cursor on the real server, driven as a user drives it.
@@ -58,9 +59,9 @@ void tst_TDsBrowseDb::init()
     m_modal = ScriptedModalService();
     setModalService(&m_modal);
     // A fresh copy of the demo partners for every test, so writes do not leak between tests.
-    QVERIFY(PGEXEC(nullptr, Value("drop table if exists grid_test; create table grid_test (like "
-                                  "root.partneri including defaults); insert into grid_test "
-                                  "select * from root.partneri where sifra < '00100';")));
+    QVERIFY(exec("drop table if exists grid_test; create table grid_test (like "
+                 "root.partneri including defaults); insert into grid_test "
+                 "select * from root.partneri where sifra < '00100';"));
     m_table = TPgTable::create(nullptr,
                                Value("select sifra, naziv, mesto, status, oid from grid_test "
                                      "order by sifra;"),
@@ -107,7 +108,7 @@ QStringList tst_TDsBrowseDb::cursorColumn(const QString &field) const
 
 Value tst_TDsBrowseDb::serverValue(const QString &sql) const
 {
-    const ResultPtr r = PGUSE(nullptr, Value(sql));
+    const ResultPtr r = resultSet(sql);
     Value v = r && r->exist() ? r->cell(0, 0) : Value();
     PGCLOSE(r);
     return v;

@@ -8,7 +8,7 @@ const QStringList catalogueList = {
     "where case when $SVOJI then sifra in (select distinct maska from magacini where klijent=$KLIJENT "
     "and vrsta<>'9') else true end #OID",
     "order by sifra;"};
-const QString nextCatalogue = "select max(sifra) as sifra from artikli_msk;";
+const QString nextCatalogue = "select funkcije.sifra_sledeca('root.artikli_msk', 6);";
 
 // Codes hold only digits and blanks (a check on the table), which the collation orders as
 // their bytes do: sorting them under "C" gives its order without its cost.

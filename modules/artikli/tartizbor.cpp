@@ -84,17 +84,17 @@ bool TArtIzbor::callMethod(QStringView name, std::span<const Value> args, Value 
 
 QString TArtIzbor::proposedCode()
 {
-    const Result<Value> max = shownValue(nullptr, stmt::nextCatalogue);
-    return QString::number((max ? max.value().toDisplayString().trimmed().toLongLong() : 0) + 1)
-        .rightJustified(6, u'0');
+    const Result<Value> next = shownValue(nullptr, stmt::nextCatalogue);
+    return next ? next.value().text().trimmed() : QString();
 }
 
 void TArtIzbor::add()
 {
     modina2::TDialogEdit d(this);
     d.setTitle(QStringLiteral("Sifarnik artikala:[UNOS]"));
-    d.addCtrl(ValueList{Value("strSifra"), Value(proposedCode()), Value(), Value("Sifra"), Value(), Value(),
-                        Value("@N")});
+    const QString proposed = proposedCode();
+    d.addCtrl(ValueList{Value("strSifra"), Value(proposed), Value(), Value("Sifra"), Value(),
+                        Value(), Value("@N")});
     d.addCtrl(ValueList{Value("strNaziv"), Value(QString(30, u' ')), Value(), Value("Naziv")});
     d.addCtrl(ValueList{Value("logStatus"), Value(true), Value(), Value("Status")});
     d.create();
@@ -107,8 +107,13 @@ void TArtIzbor::add()
         m_ds->refresh();
     }
     const Value rec = d.getData();
+    // The proposal left as it was is the server's to give (the catalogue code trigger): two
+    // workstations adding at once get one code each.
+    const Value code = member(rec, u"strSifra");
+    const bool leftToServer = !proposed.isEmpty() && code.text().trimmed() == proposed;
     m_ds->append(Value::list("sifra", "naziv", "status"),
-                 Value::list(member(rec, u"strSifra"), member(rec, u"strNaziv"), member(rec, u"logStatus")));
+                 Value::list(leftToServer ? Value(QString()) : code, member(rec, u"strNaziv"),
+                             member(rec, u"logStatus")));
 }
 
 void TArtIzbor::upd()

@@ -188,12 +188,12 @@ QString TSifarnik::proposedCode() const
 {
     if (m_kind != Codebook::Org)
         return {};
-    const Result<Value> max = shownValue(
+    // Code 99 of a catalogue is kept for its own use; the others are numbered by the server.
+    const Result<Value> next = shownValue(
         nullptr,
-        QStringLiteral("select max(sifra) as sifra from artikli_org where maska=$1 and sifra<'99'"),
+        QStringLiteral("select funkcije.sifra_sledeca('root.artikli_org', 2, 98, 'maska', $1);"),
         {input(u"Maska")});
-    return QString::number((max ? max.value().toDisplayString().trimmed().toInt() : 0) + 1)
-        .rightJustified(2, u'0');
+    return next ? next.value().text().trimmed() : QString();
 }
 
 void TSifarnik::grpAdd()
@@ -201,7 +201,8 @@ void TSifarnik::grpAdd()
     const Spec &s = spec(m_kind);
     modina2::TDialogEdit d(this);
     d.setTitle(QString::fromUtf8(s.addTitle));
-    const QString start = m_kind == Codebook::Org ? proposedCode() : QString(s.codeWidth, u' ');
+    const QString proposed = proposedCode();
+    const QString start = m_kind == Codebook::Org ? proposed : QString(s.codeWidth, u' ');
     addField(d, "strSifra", Value(start), s.codeCaption, s.codePicture);
     addField(d, "strNaziv", Value(QString(30, u' ')), s.nameCaption);
     if (m_kind == Codebook::Grp)
@@ -213,7 +214,11 @@ void TSifarnik::grpAdd()
         return;
     const Value rec = d.getData();
     ValueList names{Value("sifra"), Value("naziv")};
-    ValueList values{member(rec, u"strSifra"), member(rec, u"strNaziv")};
+    // An organisational group's proposal left as it was is the server's to give (its code
+    // trigger): two workstations adding at once get one code each.
+    const Value code = member(rec, u"strSifra");
+    const bool leftToServer = !proposed.isEmpty() && code.text().trimmed() == proposed;
+    ValueList values{leftToServer ? Value(QString()) : code, member(rec, u"strNaziv")};
     if (m_kind == Codebook::Org) {
         names.insert(names.begin(), Value("maska"));
         values.insert(values.begin(), Value(input(u"Maska")));

@@ -25,7 +25,7 @@ RightsList::RightsList(QWidget *owner, QPoint lowerLeft, QSize outer, const QStr
 {
     setFont(gui::platformFont(u"8.Arial"));
     m_qry = queryObject(query);
-    m_ds = TPgTable::create(db(), m_qry, table);
+    m_ds = TPgTable::create(nullptr, m_qry, table);
 }
 
 void RightsList::createGrid(const QString &scheme, int fntSize, const QStringList &columns,

@@ -10,7 +10,10 @@
 #include "modules/bezbednost/tbezbuserident.h"
 #include "modules/bezbednost/tbezbvd.h"
 
+#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tresult.h"
+#include "modules/sifarnik/formkit.h"
 #include "gui/openwindow.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -168,12 +171,20 @@ void TBezbednost::onFormLoad()
     }
     // Every group, then the users of the groups that have any; a failed statement leaves the
     // window open with what it read.
+    const auto read = shownQuery(
+        nullptr,
+        sifarnik::templateText(
+            {QStringLiteral(
+                 "select g.sifra, g.naziv, g.status, coalesce(k.broj > 0, false) as subitem"),
+             QStringLiteral("from korisnik_grupa g"),
+             QStringLiteral("left outer join (select grupa, count(*) as broj from korisnik group "
+                            "by grupa) k on k.grupa=g.sifra"),
+             QStringLiteral("order by g.sifra;")}));
+    if (!read)
+        return;
     QList<Value> groups;
-    forEachRow(QStringLiteral("select g.sifra, g.naziv, g.status, coalesce(k.broj > 0, false) as subitem\r\n"
-                              "from korisnik_grupa g\r\n"
-                              "left outer join (select grupa, count(*) as broj from korisnik group by grupa) k on k.grupa=g.sifra\r\n"
-                              "order by g.sifra;"),
-               [&](const TResult &r, int row) { groups << rowRecord(r, row); });
+    for (int row = 0; row < read.value()->rows(); ++row)
+        groups << rowRecord(*read.value(), row);
     for (const Value &group : groups) {
         if (TType::from(group)->get(u"subitem").logical())
             subLoad(group);
@@ -188,12 +199,17 @@ void TBezbednost::subLoad(const Value &group)
     const TType *g = TType::from(group);
     // The mail password is never part of a record the window holds.
     // Personal data come only through the server's function (an administrator's session).
-    forEachRow(queryText({u"select sifra, grupa, username, uid, ime, prezime, pol, l.rodjenje, funkcija,",
-                          u"l.jmbg, l.lkbr, l.tel, acc_server, acc_mail, acc_user, acc_ssl, acc_port, status",
-                          u"from korisnik left join funkcije.korisnik_licno() l using (sifra)",
-                          u"where grupa=$GRUPA", u"order by sifra;"},
-                         {{u"GRUPA", g ? g->get(u"sifra") : Value()}}),
-               [&](const TResult &r, int row) { addUser(node, rowRecord(r, row)); });
+    const BoundStatement users = boundStatement(sifarnik::newQuery(
+        {"select sifra, grupa, username, uid, ime, prezime, pol, l.rodjenje, funkcija,",
+         "l.jmbg, l.lkbr, l.tel, acc_server, acc_mail, acc_user, acc_ssl, acc_port, status",
+         "from korisnik left join funkcije.korisnik_licno() l using (sifra)", "where grupa=$GRUPA",
+         "order by sifra;"},
+        {{"GRUPA", g ? g->get(u"sifra") : Value()}}));
+    const auto read = shownQuery(nullptr, users.text, users.params);
+    if (!read)
+        return;
+    for (int row = 0; row < read.value()->rows(); ++row)
+        addUser(node, rowRecord(*read.value(), row));
 }
 
 QTreeWidgetItem *TBezbednost::addGroup(const Value &record)

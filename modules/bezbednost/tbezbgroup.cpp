@@ -3,6 +3,10 @@
 #include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
+#include "db/pgquery.h"
+#include "db/shownquery.h"
+#include "db/tresult.h"
+#include "modules/sifarnik/formkit.h"
 
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
@@ -90,7 +94,8 @@ void TBezbGroup::onFormLoad()
 {
     if (entering()) {
         setTitle(QStringLiteral("Unos grupe"));
-        const QString code = nextCode(QStringLiteral("korisnik_grupa"), 3);
+        m_proposed = proposedCode(QStringLiteral("root.korisnik_grupa"), 3);
+        const QString code = m_proposed;
         if (code.isEmpty())
             gui::warning(
                 QStringLiteral("Sve šifre grupa su zauzete (999): upišite slobodnu šifru."),
@@ -116,24 +121,28 @@ void TBezbGroup::kraj()
         gui::warning(QStringLiteral("Šifra i naziv grupe su obavezni."), QStringLiteral("Paznja"));
         return;
     }
-    const BoundStatement sql =
-        entering() ? queryText({u"insert into korisnik_grupa (sifra,naziv,status)",
-                                u"values ($SIFRA,$NAZIV,$STATUS);"},
-                               {{u"SIFRA", sifra},
-                                {u"NAZIV", naziv},
-                                {u"STATUS", Value(m_chkStatus->isChecked())}})
-                   : queryText({u"update korisnik_grupa", u"set naziv=$NAZIV, status=$STATUS",
-                                u"where sifra=$SIFRA;"},
-                               {{u"SIFRA", sifra},
-                                {u"NAZIV", naziv},
-                                {u"STATUS", Value(m_chkStatus->isChecked())}});
-    // The code's key refuses a code another workstation took first; a group deleted meanwhile
-    // changes no row.
-    if (!writeRow(sql, QStringLiteral("Grupa neuspesno upisana !")))
+    // The proposed code left as it was is the server's to give: the next free one when saved.
+    const bool leftToServer =
+        entering() && !m_proposed.isEmpty() && sifra.text().trimmed() == m_proposed;
+    const sifarnik::Params values{{"SIFRA", leftToServer ? Value(QString()) : sifra},
+                                  {"NAZIV", naziv},
+                                  {"STATUS", Value(m_chkStatus->isChecked())}};
+    const BoundStatement sql = boundStatement(
+        entering()
+            ? sifarnik::newQuery({"insert into korisnik_grupa (sifra,naziv,status)",
+                                  "values ($SIFRA,$NAZIV,$STATUS)",
+                                  "returning sifra, naziv, status;"},
+                                 values)
+            : sifarnik::newQuery({"update korisnik_grupa", "set naziv=$NAZIV, status=$STATUS",
+                                  "where sifra=$SIFRA", "returning sifra, naziv, status;"},
+                                 values));
+    // A code typed by hand that another workstation took first is refused by the key; a group
+    // deleted meanwhile changes no row.
+    const auto written =
+        shownWrite(nullptr, sql.text, sql.params, QStringLiteral("Grupa neuspesno upisana !"));
+    if (!written || !written.value() || written.value()->rows() == 0)
         return;
-    m_outParam = firstRecord(queryText({u"select sifra, naziv, status", u"from korisnik_grupa",
-                                        u"where sifra=$SIFRA;"},
-                                       {{u"SIFRA", sifra}}));
+    m_outParam = rowRecord(*written.value(), 0);
     setModalResult(1);
 }
 

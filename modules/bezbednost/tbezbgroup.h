@@ -46,6 +46,7 @@ private:
     Value m_inpParam;
     Value m_grupa;
     Value m_outParam;
+    QString m_proposed; // the server's code shown in a new group's form
     gui::TEditString *m_edtSifra;
     gui::TEditString *m_edtNaziv;
     QCheckBox *m_chkStatus;

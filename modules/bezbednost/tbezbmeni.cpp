@@ -3,7 +3,10 @@
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
 #include "modules/bezbednost/listparts.h"
+#include "modules/sifarnik/formkit.h"
 
+#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
@@ -36,15 +39,19 @@ struct MenuRow
     bool submeni = false;
 };
 
+// A refused read is shown and gives no rows.
 QList<MenuRow> readLevel(const BoundStatement &sql)
 {
     QList<MenuRow> rows;
-    forEachRow(sql, [&](const TResult &r, int row) {
+    const auto read = shownQuery(nullptr, sql.text, sql.params);
+    if (!read)
+        return rows;
+    const TResult &r = *read.value();
+    for (int row = 0; row < r.rows(); ++row)
         rows.push_back({r.fieldGet(Value("sifra"), row + 1).toInt(),
                         r.fieldGet(Value("naziv"), row + 1).text(),
                         r.fieldGet(Value("tip"), row + 1).text().trimmed(),
                         r.fieldGet(Value("submeni"), row + 1).logical()});
-    });
     return rows;
 }
 
@@ -80,7 +87,7 @@ TBezbMeni::TBezbMeni(QWidget *owner)
                          u"from (select * from korisnik_grupa_meni where grupa=$GRUPA #OID) g",
                          u"left outer join meniji m on m.sifra=g.meni", u"order by g.meni;"});
     TQuery::from(m_qry)->setParam(u"GRUPA", QString());
-    m_ds = TPgTable::create(db(), m_qry, QStringLiteral("root.korisnik_grupa_meni"));
+    m_ds = TPgTable::create(nullptr, m_qry, QStringLiteral("root.korisnik_grupa_meni"));
     m_brw = listGrid(this, m_ds, {348, 8}, {296, 324},
                      {QStringLiteral("GRAY"), 8,
                       {QStringLiteral("sifra"), QStringLiteral("status"), QStringLiteral("naziv")},
@@ -162,12 +169,12 @@ bool TBezbMeni::callMethod(QStringView name, std::span<const Value> args, Value 
 
 void TBezbMeni::loadLevel(QTreeWidgetItem *parent, int pripada)
 {
-    const BoundStatement sql = queryText(
-        {u"select m.*, case when s.submeni is not null then true else false end as submeni",
-         u"from (select * from meniji where pripada=$PRIPADA) m",
-         u"left outer join (select pripada, count(*) as submeni from meniji group by pripada) s",
-         u"on s.pripada=m.sifra", u"order by poredak;"},
-        {{u"PRIPADA", Value(pripada)}});
+    const BoundStatement sql = boundStatement(sifarnik::newQuery(
+        {"select m.*, case when s.submeni is not null then true else false end as submeni",
+         "from (select * from meniji where pripada=$PRIPADA) m",
+         "left outer join (select pripada, count(*) as submeni from meniji group by pripada) s",
+         "on s.pripada=m.sifra", "order by poredak;"},
+        {{"PRIPADA", Value(pripada)}}));
     for (const MenuRow &row : readLevel(sql)) {
         if (row.submeni) {
             subLoad(parent, row.sifra, row.naziv);
@@ -237,14 +244,14 @@ void TBezbMeni::test()
 // everything below it along, since its children are never read.
 void TBezbMeni::fillPreview(QWidget *menu, int pripada, bool bar)
 {
-    const BoundStatement sql = queryText(
-        {u"select m.*, case when s.submeni is not null then true else false end as submeni",
-         u"from (select * from meniji where pripada=$PRIPADA) m",
-         u"left outer join korisnik_grupa_meni g on g.grupa=$GRUPA and g.meni=m.sifra",
-         u"left outer join (select pripada, count(*) as submeni from meniji group by pripada) s",
-         u"on s.pripada=m.sifra", u"where m.status and (g.status is null or g.status)",
-         u"order by m.poredak;"},
-        {{u"PRIPADA", Value(pripada)}, {u"GRUPA", m_grupa}});
+    const BoundStatement sql = boundStatement(sifarnik::newQuery(
+        {"select m.*, case when s.submeni is not null then true else false end as submeni",
+         "from (select * from meniji where pripada=$PRIPADA) m",
+         "left outer join korisnik_grupa_meni g on g.grupa=$GRUPA and g.meni=m.sifra",
+         "left outer join (select pripada, count(*) as submeni from meniji group by pripada) s",
+         "on s.pripada=m.sifra", "where m.status and (g.status is null or g.status)",
+         "order by m.poredak;"},
+        {{"PRIPADA", Value(pripada)}, {"GRUPA", m_grupa}}));
     for (const MenuRow &row : readLevel(sql)) {
         if (row.submeni) {
             QMenu *sub = subTest(row.sifra, row.naziv.trimmed());

@@ -5,6 +5,7 @@
 #include "db/transaction.h"
 #include "db/shownquery.h"
 #include "modules/bezbednost/formparts.h"
+#include "modules/sifarnik/formkit.h"
 
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
@@ -198,26 +199,27 @@ void TBezbPolEdit::primeni(int step)
     if (!sameStatus(choice, status)) {
         const KindSql &k = kindSql(m_scope.vrsta);
         const QString &v = m_scope.vrsta;
-        const std::initializer_list<std::pair<QStringView, Value>> params = {
-            {u"GRUPA", m_scope.grupa},
-            {u"KLIJENT", v == u"K" ? current(u"sifra") : Value(m_scope.klijent)},
-            {u"OJ", current(u"sifra")},
-            {u"TIP", current(u"tip")},
-            {u"MBROJ", current(u"sifra")},
-            {u"STATUS", choice},
+        const sifarnik::Params params = {
+            {"GRUPA", m_scope.grupa},
+            {"KLIJENT", v == u"K" ? current(u"sifra") : Value(m_scope.klijent)},
+            {"OJ", current(u"sifra")},
+            {"TIP", current(u"tip")},
+            {"MBROJ", current(u"sifra")},
+            {"STATUS", choice},
         };
         const QString table = QString::fromUtf16(k.table);
         const QString from = QStringLiteral("from ") + table;
         const QString update = QStringLiteral("update ") + table;
-        const QStringView key(k.key);
-        const BoundStatement sql =
-            status.isNil()   ? queryText({QStringLiteral("insert into %1 (%2)")
-                                              .arg(table, QString::fromUtf16(k.columns)),
-                                          QString::fromUtf16(k.values)},
-                                         params)
-            : choice.isNil() ? queryText({u"delete", from, key}, params)
-                             : queryText({update, u"set status=$STATUS", key}, params);
-        if (writeRow(sql, QStringLiteral("Neuspesan upis postavke !")))
+        const QString key = QString::fromUtf16(k.key);
+        const BoundStatement sql = boundStatement(
+            status.isNil() ? sifarnik::newQuery({QStringLiteral("insert into %1 (%2)")
+                                                     .arg(table, QString::fromUtf16(k.columns)),
+                                                 QString::fromUtf16(k.values)},
+                                                params)
+            : choice.isNil()
+                ? sifarnik::newQuery({QStringLiteral("delete"), from, key}, params)
+                : sifarnik::newQuery({update, QStringLiteral("set status=$STATUS"), key}, params));
+        if (shownWrite(nullptr, sql.text, sql.params, QStringLiteral("Neuspesan upis postavke !")))
             m_scope.ds->refreshCurrent();
     }
     if ((step < 0 && !m_scope.ds->bof()) || (step > 0 && !m_scope.ds->eof())) {
@@ -230,37 +232,46 @@ void TBezbPolEdit::primeni(int step)
 
 BoundStatement TBezbPolEdit::scopeDelete() const
 {
-    const std::initializer_list<std::pair<QStringView, Value>> params = {
-        {u"GRUPA", m_scope.grupa}, {u"KLIJENT", m_scope.klijent}, {u"OJ", m_scope.oj},
-        {u"TIP", m_scope.tip},     {u"VID", m_scope.vid}};
+    const sifarnik::Params params = {{"GRUPA", m_scope.grupa},
+                                     {"KLIJENT", m_scope.klijent},
+                                     {"OJ", m_scope.oj},
+                                     {"TIP", m_scope.tip},
+                                     {"VID", m_scope.vid}};
     if (m_scope.vrsta == u"K")
-        return queryText({u"delete", u"from korisnik_grupa_klijent", u"where grupa=$GRUPA"}, params);
+        return boundStatement(sifarnik::newQuery(
+            {"delete", "from korisnik_grupa_klijent", "where grupa=$GRUPA"}, params));
     if (m_scope.vrsta == u"O")
-        return queryText({u"delete", u"from korisnik_grupa_oj", u"where grupa=$GRUPA and klijent=$KLIJENT;"},
-                         params);
-    return queryText({u"delete", u"from korisnik_grupa_mbroj", u"where grupa=$GRUPA and klijent||tip||mbroj in",
-                      u"(select klijent||tip||sifra from view_korisnik_mbroj", kPlaceFilter, u");"},
-                     params);
+        return boundStatement(sifarnik::newQuery(
+            {"delete", "from korisnik_grupa_oj", "where grupa=$GRUPA and klijent=$KLIJENT;"},
+            params));
+    return boundStatement(sifarnik::newQuery(
+        {"delete", "from korisnik_grupa_mbroj", "where grupa=$GRUPA and klijent||tip||mbroj in",
+         "(select klijent||tip||sifra from view_korisnik_mbroj", QString::fromUtf16(kPlaceFilter),
+         ");"},
+        params));
 }
 
 BoundStatement TBezbPolEdit::scopeInsert(const Value &status) const
 {
-    const std::initializer_list<std::pair<QStringView, Value>> params = {
-        {u"GRUPA", m_scope.grupa}, {u"KLIJENT", m_scope.klijent}, {u"OJ", m_scope.oj},
-        {u"TIP", m_scope.tip},     {u"VID", m_scope.vid},         {u"STATUS", status}};
+    const sifarnik::Params params = {{"GRUPA", m_scope.grupa}, {"KLIJENT", m_scope.klijent},
+                                     {"OJ", m_scope.oj},       {"TIP", m_scope.tip},
+                                     {"VID", m_scope.vid},     {"STATUS", status}};
     if (m_scope.vrsta == u"K")
-        return queryText({u"insert into korisnik_grupa_klijent (grupa,klijent,status)",
-                          u"select $GRUPA as grupa, sifra as klijent, $STATUS as status", u"from klijenti;"},
-                         params);
+        return boundStatement(sifarnik::newQuery(
+            {"insert into korisnik_grupa_klijent (grupa,klijent,status)",
+             "select $GRUPA as grupa, sifra as klijent, $STATUS as status", "from klijenti;"},
+            params));
     if (m_scope.vrsta == u"O")
-        return queryText({u"insert into korisnik_grupa_oj (grupa,klijent,oj,status)",
-                          u"select $GRUPA as grupa, id::char(3) as klijent, sifra as oj, $STATUS as status",
-                          u"from oj", u"where entitet='I' and id=$KLIJENT;"},
-                         params);
-    return queryText({u"insert into korisnik_grupa_mbroj (grupa,klijent,tip,mbroj,status)",
-                      u"select $GRUPA as grupa, klijent, tip, sifra, $STATUS as status",
-                      u"from view_korisnik_mbroj", kPlaceFilter, u";"},
-                     params);
+        return boundStatement(sifarnik::newQuery(
+            {"insert into korisnik_grupa_oj (grupa,klijent,oj,status)",
+             "select $GRUPA as grupa, id::char(3) as klijent, sifra as oj, $STATUS as status",
+             "from oj", "where entitet='I' and id=$KLIJENT;"},
+            params));
+    return boundStatement(
+        sifarnik::newQuery({"insert into korisnik_grupa_mbroj (grupa,klijent,tip,mbroj,status)",
+                            "select $GRUPA as grupa, klijent, tip, sifra, $STATUS as status",
+                            "from view_korisnik_mbroj", QString::fromUtf16(kPlaceFilter), ";"},
+                           params));
 }
 
 void TBezbPolEdit::primeniNaSve()
@@ -272,13 +283,17 @@ void TBezbPolEdit::primeniNaSve()
     const int recNo = m_scope.ds->recNo();
     const Value choice = getData();
     // The delete and the insert together: a failure leaves the group's former rights.
-    Writes w;
-    const Result<void> done = writeTogether(
-        [&](Transaction &) {
-            return w.outcome(w.exec(scopeDelete()) &&
-                             (choice.isNil() || w.exec(scopeInsert(choice))));
-        },
-        db());
+    const Result<void> done = writeTogether([&](Transaction &tx) -> Result<void> {
+        const BoundStatement gone = scopeDelete();
+        if (auto r = tx.exec(gone.text, gone.params); !r)
+            return r.error();
+        if (choice.isNil())
+            return {};
+        const BoundStatement given = scopeInsert(choice);
+        if (auto r = tx.exec(given.text, given.params); !r)
+            return r.error();
+        return {};
+    });
     if (!done) {
         showFailure(done.error());
         return;

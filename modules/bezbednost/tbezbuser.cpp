@@ -209,16 +209,18 @@ Value TBezbUser::field(const char16_t *name) const
 void TBezbUser::onFormLoad()
 {
     ValueList groups;
-    forEachRow(QStringLiteral("select (sifra||' '||naziv)::char(30) as naziv, sifra\r\n"
-                              "from korisnik_grupa\r\norder by sifra;"),
-               [&](const TResult &r, int row) {
-                   groups.push_back(Value::list(r.rawText(row, 0).trimmed(), r.rawText(row, 1)));
-               });
+    if (const auto read = shownQuery(
+            nullptr, QStringLiteral("select (sifra||' '||naziv)::char(30) as naziv, sifra "
+                                    "from korisnik_grupa order by sifra;")))
+        for (int row = 0; row < read.value()->rows(); ++row)
+            groups.push_back(Value::list(read.value()->rawText(row, 0).trimmed(),
+                                         read.value()->rawText(row, 1)));
     m_lstGrupa->setDataArray(Value::array(std::move(groups)));
     if (entering()) {
         setTitle(u'[' + field(u"sifra").text() + QStringLiteral("] ") + field(u"naziv").text().trimmed()
                  + QStringLiteral(" - Unos korisnika"));
-        const QString code = nextCode(QStringLiteral("korisnik"), 2);
+        m_proposed = proposedCode(QStringLiteral("root.korisnik"), 2);
+        const QString code = m_proposed;
         if (code.isEmpty())
             gui::warning(
                 QStringLiteral(
@@ -264,14 +266,16 @@ void TBezbUser::onFormLoad()
 
 void TBezbUser::showAttachment(const QString &naziv, QCheckBox *box, gui::TImage *image)
 {
-    const qint64 oid = firstText(queryText(
-                                     {u"select lo_oid from arhiva where klijent='USR' and godina='0000' and dokid=$SIFRA and naziv=$NAZIV",
-                                      u"order by sifra limit 1;"},
-                                     {{u"SIFRA", field(u"sifra")}, {u"NAZIV", naziv}}))
-                           .toLongLong();
+    const Result<Value> stored = shownValue(
+        nullptr,
+        QStringLiteral(
+            "select lo_oid::text from arhiva where klijent='USR' and godina='0000' and dokid=$1 "
+            "and naziv=$2 order by sifra limit 1;"),
+        {field(u"sifra").text(), naziv});
+    const qint64 oid = stored ? stored.value().text().toLongLong() : 0;
     box->setChecked(oid > 0);
     if (oid > 0)
-        image->setData(readAttachment(db().get(), oid));
+        image->setData(readAttachment(defaultConnection().get(), oid));
 }
 
 void TBezbUser::openAttachments()
@@ -296,10 +300,15 @@ bool TBezbUser::pUserName(const QString &name)
     if (!entering() && name.trimmed() == field(u"username").text().trimmed())
         return true;
     // Compared as the login compares it: trimmed and in upper case.
-    const QString taken = firstText(queryText(
-        {u"select username from korisnik where upper(btrim(username))=upper(btrim($NAME));"},
-        {{u"NAME", name}}));
-    if (!taken.isEmpty()) {
+    // A refused look-up is shown and keeps the user in the field.
+    const Result<Value> taken = shownValue(
+        nullptr,
+        QStringLiteral(
+            "select username from korisnik where upper(btrim(username))=upper(btrim($1));"),
+        {name});
+    if (!taken)
+        return false;
+    if (!taken.value().text().isEmpty()) {
         gui::warning(QStringLiteral("Korisnicko ime zauzeto !"), QStringLiteral("Paznja"));
         return false;
     }
@@ -308,12 +317,15 @@ bool TBezbUser::pUserName(const QString &name)
 
 void TBezbUser::kraj()
 {
-    const QString sifra = m_edtId->text();
+    const QString shown = m_edtId->text();
     const QString userName = m_edtKorIme->getData().text();
-    if (sifra.isEmpty() || userName.trimmed().isEmpty()) {
+    if (shown.isEmpty() || userName.trimmed().isEmpty()) {
         gui::warning(QStringLiteral("Korisnik neuspesno upisan !"), QStringLiteral("Paznja"));
         return;
     }
+    // The proposed code is the server's to give: the next free one when the user is saved.
+    const bool leftToServer = entering() && shown.trimmed() == m_proposed;
+    QString sifra = leftToServer ? QString() : shown;
     const double uid = m_edtUuid->getData().number();
     const QDate rodjenje = m_edtDatum->getData().date();
     // Bound parameters throughout. The mail password travels alone in its own update of a row
@@ -343,36 +355,49 @@ void TBezbUser::kraj()
     // other columns are an ordinary update of the administrator's session.
     const QString keys = entering() ? QStringLiteral("select funkcije.korisnik_dodaj($1, $2, $3);")
                                     : QStringLiteral("select funkcije.korisnik_izmeni($1, $2, $3);");
-    const QString sql = QStringLiteral(
-        "update korisnik set uid=nullif($2, '')::int, ime=$3, "
-        "prezime=$4, pol=$5, rodjenje=nullif($6, '')::date, funkcija=$7, jmbg=$8, lkbr=$9, tel=$10, "
-        "acc_server=$11, acc_mail=$12, acc_user=$13, acc_ssl=$14::bool, acc_port=nullif($15, '')::int, "
-        "status=$16::bool where sifra=$1;");
-    const QStringList columns = QStringList{sifra} + params.mid(3);
+    const QString sql = QStringLiteral("update korisnik set uid=nullif($2, '')::int, ime=$3, "
+                                       "prezime=$4, pol=$5, rodjenje=nullif($6, '')::date, "
+                                       "funkcija=$7, jmbg=$8, lkbr=$9, tel=$10, "
+                                       "acc_server=$11, acc_mail=$12, acc_user=$13, "
+                                       "acc_ssl=$14::bool, acc_port=nullif($15, '')::int, "
+                                       "status=$16::bool where sifra=$1;");
     const QString password = m_edtLoz->text().trimmed();
     const QString mailPassword = m_edtEmlPass->text().trimmed();
-    Writes w;
-    const Result<void> saved = writeTogether(
-        [&](Transaction &) {
-            return w.outcome(
-                w.exec(keys, params.mid(0, 3)) && w.exec(sql, columns) &&
-                (mailPassword.isEmpty() ||
-                 w.exec(QStringLiteral("update korisnik set acc_pass=$2 where sifra=$1;"),
-                        {sifra, mailPassword})) &&
-                (password.isEmpty() ||
-                 w.exec(QStringLiteral("select funkcije.korisnik_lozinka($1, $2);"),
-                        {sifra, password})));
-        },
-        db());
+    const Result<void> saved = writeTogether([&](Transaction &tx) -> Result<void> {
+        // The server answers with the code it stored (a new user's given there).
+        const auto keyed = tx.exec(keys, params.mid(0, 3));
+        if (!keyed)
+            return keyed.error();
+        if (entering() && keyed.value() && keyed.value()->rows() > 0)
+            sifra = keyed.value()->rawText(0, 0);
+        if (auto r = tx.exec(sql, QStringList{sifra} + params.mid(3)); !r)
+            return r.error();
+        if (!mailPassword.isEmpty())
+            if (auto r = tx.exec(QStringLiteral("update korisnik set acc_pass=$2 where sifra=$1;"),
+                                 {sifra, mailPassword});
+                !r)
+                return r.error();
+        if (!password.isEmpty())
+            if (auto r = tx.exec(QStringLiteral("select funkcije.korisnik_lozinka($1, $2);"),
+                                 {sifra, password});
+                !r)
+                return r.error();
+        return {};
+    });
     if (!saved) {
         showFailure(saved.error());
         gui::warning(QStringLiteral("Korisnik neuspesno upisan !"), QStringLiteral("Paznja"));
         return;
     }
     const QString select = QStringLiteral("select ") + QString::fromUtf16(kUserColumns);
-    m_outParam = firstRecord(queryText({select, u"from korisnik left join funkcije.korisnik_licno() l using (sifra)",
-                                        u"where sifra=$SIFRA;"},
-                                       {{u"SIFRA", sifra}}));
+    const auto read =
+        shownQuery(nullptr,
+                   select + QStringLiteral(" from korisnik left join funkcije.korisnik_licno() l "
+                                           "using (sifra) where sifra=$1;"),
+                   {sifra});
+    if (!read || read.value()->rows() == 0)
+        return;
+    m_outParam = rowRecord(*read.value(), 0);
     setModalResult(1);
 }
 

@@ -72,6 +72,7 @@ private:
     Value m_inpParam;
     Value m_record;
     Value m_outParam;
+    QString m_proposed; // the server's code shown in a new user's form
     QLineEdit *m_edtId;
     gui::TArListBox *m_lstGrupa;
     gui::TEditString *m_edtKorIme;

@@ -5,6 +5,7 @@
 #include "modules/bezbednost/formparts.h"
 #include "modules/bezbednost/listparts.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
 #include "gui/arkon/tquery.h"
@@ -67,7 +68,7 @@ TBezbUserIdent::TBezbUserIdent(QWidget *owner)
                          u"left outer join korisnik_identitet i on i.korisnik=$KORISNIK and i.klijent=k.sifra",
                          u"order by k.sifra;"});
     TQuery::from(m_qry)->setParam(u"KORISNIK", QString());
-    m_ds = TPgTable::create(db(), m_qry);
+    m_ds = TPgTable::create(nullptr, m_qry);
     m_brw = listGrid(this, m_ds, {4, 4}, {560, 324},
                      {QStringLiteral("GRAY"), 10,
                       {QStringLiteral("stt"), QStringLiteral("sifra"), QStringLiteral("naziv"), QStringLiteral("ident"),
@@ -172,9 +173,10 @@ bool TBezbUserIdent::write(bool entering, const QList<Value> &v)
         : QStringLiteral("update korisnik_identitet set acc_server=$3, acc_mail=$4, acc_user=$5, "
                          "acc_pass=coalesce(nullif($6, ''), acc_pass), acc_port=$7::int, acc_ssl=$8::bool\r\n"
                          "where korisnik=$1 and klijent=$2;");
-    return writeRow(sql, entering ? QStringLiteral("Neuspeo pokusaj unosa identiteta.")
-                                  : QStringLiteral("Neuspeo pokusaj ispravke identiteta."),
-                    params);
+    return shownWrite(nullptr, sql, params,
+                      entering ? QStringLiteral("Neuspeo pokusaj unosa identiteta.")
+                               : QStringLiteral("Neuspeo pokusaj ispravke identiteta."))
+        .ok();
 }
 
 void TBezbUserIdent::reload()
@@ -200,12 +202,14 @@ void TBezbUserIdent::upd()
     if (m_ds->rowCount() == 0 || !m_ds->get(Value(QStringLiteral("ident"))).logical())
         return;
     // Every stored value but the password, which is never read back.
-    const Value row = firstRecord(queryText(
-        {u"select acc_mail, acc_server, acc_port, acc_ssl, acc_user", u"from korisnik_identitet",
-         u"where korisnik=$KORISNIK and klijent=$KLIJENT;"},
-        {{u"KORISNIK", m_korisnik}, {u"KLIJENT", m_ds->get(Value(QStringLiteral("sifra")))}}));
-    if (row.isNil())
+    const auto read =
+        shownQuery(nullptr,
+                   QStringLiteral("select acc_mail, acc_server, acc_port, acc_ssl, acc_user "
+                                  "from korisnik_identitet where korisnik=$1 and klijent=$2;"),
+                   {m_korisnik, m_ds->get(Value(QStringLiteral("sifra"))).text()});
+    if (!read || read.value()->rows() == 0)
         return;
+    const Value row = rowRecord(*read.value(), 0);
     const TType *r = TType::from(row);
     QList<Value> values{r->get(u"acc_mail").text().leftJustified(50, u' ', true),
                         r->get(u"acc_server").text().leftJustified(50, u' ', true), r->get(u"acc_port"),
@@ -224,9 +228,11 @@ void TBezbUserIdent::del()
                              + QStringLiteral(" ?");
     if (!gui::ask(question, QStringLiteral("Paznja"), this))
         return;
-    if (writeRow(queryText({u"delete", u"from korisnik_identitet", u"where korisnik=$KORISNIK and klijent=$KLIJENT;"},
-                           {{u"KORISNIK", m_korisnik}, {u"KLIJENT", m_ds->get(Value(QStringLiteral("sifra")))}}),
-                 QStringLiteral("Neuspeo pokusaj brisanja identiteta.")))
+    if (shownWrite(
+            nullptr,
+            QStringLiteral("delete from korisnik_identitet where korisnik=$1 and klijent=$2;"),
+            {m_korisnik, m_ds->get(Value(QStringLiteral("sifra"))).text()},
+            QStringLiteral("Neuspeo pokusaj brisanja identiteta.")))
         reload();
 }
 

@@ -4,6 +4,7 @@
 #include "modules/bezbednost/formparts.h"
 #include "modules/bezbednost/listparts.h"
 
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
 #include "gui/arkon/tquery.h"
@@ -73,7 +74,7 @@ TBezbVd::TBezbVd(QWidget *owner)
                          u"left outer join vd v on v.sifra=d.vd", u"order by d.vd;"});
     // NOLINTEND(bugprone-suspicious-missing-comma)
     TQuery::from(m_qry)->setParam(u"GRUPA", QStringLiteral("***"));
-    m_ds = TPgTable::create(db(), m_qry, QStringLiteral("root.korisnik_grupa_vd"));
+    m_ds = TPgTable::create(nullptr, m_qry, QStringLiteral("root.korisnik_grupa_vd"));
     m_brw = listGrid(this, m_ds, {276, 4}, {316, 356},
                      {QStringLiteral("GRAY"), 8,
                       {QStringLiteral("vd"), QStringLiteral("unos"), QStringLiteral("ispr"), QStringLiteral("bris"),
@@ -151,15 +152,20 @@ bool TBezbVdEdit::callMethod(QStringView name, std::span<const Value> args, Valu
 void TBezbVd::load()
 {
     m_tree->clear();
-    forEachRow(QStringLiteral("select '*'::char(3) as sifra, 'Sva dokumenta'::char(30) as naziv\r\nunion\r\n"
-                              "select sifra, naziv\r\nfrom vd\r\norder by sifra;"),
-               [&](const TResult &r, int row) {
-                   const QString code = r.rawText(row, 0);
-                   auto *item = new QTreeWidgetItem(
-                       m_tree, {u'[' + code + QStringLiteral("] ") + r.rawText(row, 1).leftJustified(30, u' ', true)});
-                   item->setIcon(0, gui::icon(602));
-                   item->setData(0, Qt::UserRole, code);
-               });
+    const auto read = shownQuery(
+        nullptr, QStringLiteral(
+                     "select '*'::char(3) as sifra, 'Sva dokumenta'::char(30) as naziv\r\nunion\r\n"
+                     "select sifra, naziv\r\nfrom vd\r\norder by sifra;"));
+    if (!read)
+        return;
+    for (int row = 0; row < read.value()->rows(); ++row) {
+        const QString code = read.value()->rawText(row, 0);
+        auto *item = new QTreeWidgetItem(
+            m_tree, {u'[' + code + QStringLiteral("] ") +
+                     read.value()->rawText(row, 1).leftJustified(30, u' ', true)});
+        item->setIcon(0, gui::icon(602));
+        item->setData(0, Qt::UserRole, code);
+    }
 }
 
 void TBezbVd::add()

@@ -6,7 +6,10 @@
 #include "modules/bezbednost/listparts.h"
 #include "modules/bezbednost/tmenijiedit.h"
 
+#include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tresult.h"
+#include "modules/sifarnik/formkit.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/icons.h"
@@ -26,6 +29,14 @@
 namespace zpv::bezbednost {
 
 namespace {
+
+// The row a write "returning *" gave; NIL when it was refused (the box has shown why).
+Value storedRecord(const Result<ResultPtr> &written)
+{
+    return written && written.value() && written.value()->rows() > 0
+               ? rowRecord(*written.value(), 0)
+               : Value();
+}
 
 QString field(const Value &record, const char16_t *name)
 {
@@ -81,13 +92,19 @@ void TMeniji::load()
 // rights know the row by.
 void TMeniji::loadLevel(QTreeWidgetItem *parent, int pripada)
 {
+    const BoundStatement level = boundStatement(sifarnik::newQuery(
+        {"select m.*, case when s.submeni is not null then true else false end as submeni",
+         "from (select * from meniji where pripada=$PRIPADA) m",
+         "left outer join (select pripada, count(*) as submeni from meniji group by pripada) s on "
+         "s.pripada=m.sifra",
+         "order by poredak;"},
+        {{"PRIPADA", Value(pripada)}}));
+    const auto read = shownQuery(nullptr, level.text, level.params);
+    if (!read)
+        return;
     QList<Value> rows;
-    forEachRow(queryText({u"select m.*, case when s.submeni is not null then true else false end as submeni",
-                          u"from (select * from meniji where pripada=$PRIPADA) m",
-                          u"left outer join (select pripada, count(*) as submeni from meniji group by pripada) s on s.pripada=m.sifra",
-                          u"order by poredak;"},
-                         {{u"PRIPADA", Value(pripada)}}),
-               [&](const TResult &r, int row) { rows << rowRecord(r, row); });
+    for (int row = 0; row < read.value()->rows(); ++row)
+        rows << rowRecord(*read.value(), row);
     for (const Value &record : rows) {
         TType::from(record)->set(u"Stara", TType::from(record)->get(u"sifra"));
         const QString tip = field(record, u"tip").trimmed();
@@ -172,13 +189,18 @@ void TMeniji::add()
     const TType *out = TType::from(dlg.outParam());
     const QString poz = out->get(u"Pozicija").text();
     const int pripada = !m_oItem ? 0 : poz == u"U" ? number(current, u"sifra") : number(current, u"pripada");
-    const Value stored = writtenRecord(queryText(
-        {u"insert into meniji (tip,pripada,naziv,lib,interfejs,plista,status)",
-         u"values ($TIP,$PRIPADA,$NAZIV,$LIB,$INTERFEJS,$PLISTA,$STATUS) returning *;"},
-        {{u"TIP", out->get(u"Tip")}, {u"PRIPADA", Value(pripada)}, {u"NAZIV", out->get(u"Naziv")},
-         {u"LIB", out->get(u"Lib")}, {u"INTERFEJS", out->get(u"Interfejs")}, {u"PLISTA", out->get(u"PLista")},
-         {u"STATUS", out->get(u"Status")}}),
-        QStringLiteral("Neuspeo pokusaj unosa menija."));
+    const BoundStatement insert = boundStatement(sifarnik::newQuery(
+        {"insert into meniji (tip,pripada,naziv,lib,interfejs,plista,status)",
+         "values ($TIP,$PRIPADA,$NAZIV,$LIB,$INTERFEJS,$PLISTA,$STATUS) returning *;"},
+        {{"TIP", out->get(u"Tip")},
+         {"PRIPADA", Value(pripada)},
+         {"NAZIV", out->get(u"Naziv")},
+         {"LIB", out->get(u"Lib")},
+         {"INTERFEJS", out->get(u"Interfejs")},
+         {"PLISTA", out->get(u"PLista")},
+         {"STATUS", out->get(u"Status")}}));
+    const Value stored = storedRecord(shownWrite(nullptr, insert.text, insert.params,
+                                                 QStringLiteral("Neuspeo pokusaj unosa menija.")));
     // A refused insert (shown) leaves the tree as it was.
     if (stored.isNil())
         return;
@@ -208,13 +230,20 @@ void TMeniji::correct()
     if (dlg.showModal(dlg.nameField()) != 1)
         return;
     const TType *out = TType::from(dlg.outParam());
-    const Value stored = writtenRecord(queryText(
-        {u"update meniji", u"set tip=$TIP, naziv=$NAZIV, lib=$LIB, interfejs=$INTERFEJS, plista=$PLISTA, status=$STATUS",
-         u"where sifra=$SIFRA returning *;"},
-        {{u"SIFRA", TType::from(current)->get(u"sifra")}, {u"TIP", out->get(u"Tip")}, {u"NAZIV", out->get(u"Naziv")},
-         {u"LIB", out->get(u"Lib")}, {u"INTERFEJS", out->get(u"Interfejs")}, {u"PLISTA", out->get(u"PLista")},
-         {u"STATUS", out->get(u"Status")}}),
-        QStringLiteral("Neuspeo pokusaj ispravke menija."));
+    const BoundStatement update =
+        boundStatement(sifarnik::newQuery({"update meniji",
+                                           "set tip=$TIP, naziv=$NAZIV, lib=$LIB, "
+                                           "interfejs=$INTERFEJS, plista=$PLISTA, status=$STATUS",
+                                           "where sifra=$SIFRA returning *;"},
+                                          {{"SIFRA", TType::from(current)->get(u"sifra")},
+                                           {"TIP", out->get(u"Tip")},
+                                           {"NAZIV", out->get(u"Naziv")},
+                                           {"LIB", out->get(u"Lib")},
+                                           {"INTERFEJS", out->get(u"Interfejs")},
+                                           {"PLISTA", out->get(u"PLista")},
+                                           {"STATUS", out->get(u"Status")}}));
+    const Value stored = storedRecord(shownWrite(
+        nullptr, update.text, update.params, QStringLiteral("Neuspeo pokusaj ispravke menija.")));
     if (stored.isNil())
         return;
     TType::from(dlg.outParam())->setData(TType::from(stored)->getData());

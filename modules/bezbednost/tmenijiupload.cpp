@@ -8,7 +8,9 @@
 #include "db/transaction.h"
 #include "db/shownquery.h"
 
+#include "db/pgquery.h"
 #include "db/tresult.h"
+#include "modules/sifarnik/formkit.h"
 #include "gui/arkon/ttype.h"
 #include "gui/talert.h"
 #include "platform/modalservice.h"
@@ -62,45 +64,67 @@ bool TMeniji::upLoad()
         walk(m_tree->topLevelItem(i), i + 1, 0);
 
     // One transaction: a failure leaves the former menu and rights whole.
-    Writes w;
-    const auto rewrite = [&] {
-        if (!w.exec(QStringLiteral("lock table meniji, korisnik_grupa_meni in exclusive mode;"))
-            || !w.exec(QStringLiteral("delete from meniji;")))
-            return false;
+    const auto rewrite = [&](Transaction &tx) -> Result<void> {
+        const auto run = [&](const BoundStatement &statement) {
+            return tx.exec(statement.text, statement.params);
+        };
+        if (auto r = tx.exec(
+                QStringLiteral("lock table meniji, korisnik_grupa_meni in exclusive mode;"));
+            !r)
+            return r.error();
+        if (auto r = tx.exec(QStringLiteral("delete from meniji;")); !r)
+            return r.error();
         for (const NewRow &row : rows) {
             const TType *t = TType::from(row.record);
-            if (!w.exec(queryText({u"insert into meniji (sifra,tip,pripada,poredak,naziv,lib,interfejs,plista,status,stara)",
-                                 u"values ($SIFRA,$TIP,$PRIPADA,$POREDAK,$NAZIV,$LIB,$INTERFEJS,$PLISTA,$STATUS,$STARA);"},
-                                {{u"SIFRA", t->get(u"Sifra")}, {u"TIP", t->get(u"Tip")},
-                                 {u"PRIPADA", t->get(u"Pripada")}, {u"POREDAK", t->get(u"Poredak")},
-                                 {u"NAZIV", t->get(u"Naziv")}, {u"LIB", t->get(u"Lib")},
-                                 {u"INTERFEJS", t->get(u"Interfejs")}, {u"PLISTA", t->get(u"PLista")},
-                                 {u"STATUS", t->get(u"Status")}, {u"STARA", row.stara}})))
-                return false;
+            if (auto r = run(boundStatement(sifarnik::newQuery(
+                    {"insert into meniji "
+                     "(sifra,tip,pripada,poredak,naziv,lib,interfejs,plista,status,stara)",
+                     "values "
+                     "($SIFRA,$TIP,$PRIPADA,$POREDAK,$NAZIV,$LIB,$INTERFEJS,$PLISTA,$STATUS,$STARA)"
+                     ";"},
+                    {{"SIFRA", t->get(u"Sifra")},
+                     {"TIP", t->get(u"Tip")},
+                     {"PRIPADA", t->get(u"Pripada")},
+                     {"POREDAK", t->get(u"Poredak")},
+                     {"NAZIV", t->get(u"Naziv")},
+                     {"LIB", t->get(u"Lib")},
+                     {"INTERFEJS", t->get(u"Interfejs")},
+                     {"PLISTA", t->get(u"PLista")},
+                     {"STATUS", t->get(u"Status")},
+                     {"STARA", row.stara}})));
+                !r)
+                return r.error();
         }
         // A right whose row left the menu (or whose row never had an old code) is dropped:
         // it must not attach itself to another row later.
+        const auto kept = tx.exec(QStringLiteral("select g.grupa, m.sifra as meni, g.status\r\n"
+                                                 "from korisnik_grupa_meni g\r\n"
+                                                 "join meniji m on m.stara=g.meni\r\n"
+                                                 "order by g.grupa, g.meni;"));
+        if (!kept)
+            return kept.error();
         QList<Value> rights;
-        if (!w.rows(QStringLiteral("select g.grupa, m.sifra as meni, g.status\r\n"
-                                       "from korisnik_grupa_meni g\r\n"
-                                       "join meniji m on m.stara=g.meni\r\n"
-                                       "order by g.grupa, g.meni;"),
-                        [&](const TResult &r, int row) { rights << rowRecord(r, row); })
-            || !w.exec(QStringLiteral("delete from korisnik_grupa_meni;")))
-            return false;
+        for (int row = 0; row < kept.value()->rows(); ++row)
+            rights << rowRecord(*kept.value(), row);
+        if (auto r = tx.exec(QStringLiteral("delete from korisnik_grupa_meni;")); !r)
+            return r.error();
         for (const Value &right : rights) {
             const TType *t = TType::from(right);
-            if (!w.exec(queryText({u"insert into korisnik_grupa_meni (grupa,meni,status)",
-                                 u"values ($GRUPA,$MENI,$STATUS);"},
-                                {{u"GRUPA", t->get(u"grupa")}, {u"MENI", t->get(u"meni")},
-                                 {u"STATUS", t->get(u"status")}})))
-                return false;
+            if (auto r = run(boundStatement(
+                    sifarnik::newQuery({"insert into korisnik_grupa_meni (grupa,meni,status)",
+                                        "values ($GRUPA,$MENI,$STATUS);"},
+                                       {{"GRUPA", t->get(u"grupa")},
+                                        {"MENI", t->get(u"meni")},
+                                        {"STATUS", t->get(u"status")}})));
+                !r)
+                return r.error();
         }
         // Rows the editor inserts later take codes after the rewritten ones.
-        return w.exec(QStringLiteral("select funkcije.meniji_sifra_posle();"));
+        if (auto r = tx.exec(QStringLiteral("select funkcije.meniji_sifra_posle();")); !r)
+            return r.error();
+        return {};
     };
-    const Result<void> done =
-        writeTogether([&](Transaction &) { return w.outcome(rewrite()); }, db());
+    const Result<void> done = writeTogether(rewrite);
     if (!done) {
         showFailure(done.error());
         gui::warning(

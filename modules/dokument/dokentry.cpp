@@ -195,9 +195,12 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
         params.insert(params.size() - 2, QStringLiteral(",bDokId"));
         args.push_back(Value(newId));
     }
+    // A line the server refuses is said once, in the line form's box with the server's words.
+    QString refused;
     {
         const RefusalCaptions captions(formCaptions(dlg, form));
-        run = runInTransaction(params, text, args);
+        run =
+            line ? runLineStore(params, text, args, refused) : runInTransaction(params, text, args);
         if (!run.ok && run.operation == u"BEGIN") {
             gui::warning(hookFailure(sifra, member, text, run), QStringLiteral("Pažnja"), this);
             return;
@@ -213,7 +216,7 @@ void TDokDokument::storeForm(bool line, bool insert, const TType &form, QString 
             const QStringList last = defaultConnection() ? defaultConnection()->lastError() : QStringList();
             showFailure((insert ? QStringLiteral("Neuspešan unos stavke dokumenta.")
                                 : QStringLiteral("Neuspešna ispravka stavke dokumenta.")) +
-                        QStringLiteral("\r\n\r\n") + last.value(1));
+                        QStringLiteral("\r\n\r\n") + (refused.isEmpty() ? last.value(1) : refused));
         }
         if (m_dsSum)
             m_dsSum->refresh();

@@ -2,6 +2,8 @@
 
 #include "modules/dokument/dokservices.h"
 
+#include "db/heldboxes.h"
+#include "db/tpostgre.h"
 #include "db/transaction.h"
 #include "gui/arkon/ttype.h"
 #include "gui2/tdialogedit.h"
@@ -146,6 +148,27 @@ HookRun runInTransaction(const QString &params, const QString &text, std::span<c
     if (!done && run->ok && run->value.logical())
         return HookRun{false, Value(), done.error().message, QStringLiteral("COMMIT")};
     return *run;
+}
+
+HookRun runLineStore(const QString &params, const QString &text, std::span<const Value> args,
+                     QString &refused)
+{
+    QStringList texts;
+    HookRun run = [&] {
+        HeldErrorBoxes held;
+        HookRun r = runInTransaction(params, text, args);
+        texts = held.take();
+        return r;
+    }();
+    // The first refusal is the caller's to say (the same words again with it); any other box
+    // is shown as it came.
+    if (run.ok && !run.value.logical() && !texts.isEmpty()) {
+        refused = texts.takeFirst();
+        texts.removeAll(refused);
+    }
+    for (const QString &box : std::as_const(texts))
+        TPostGre::showError(box);
+    return run;
 }
 
 QHash<QString, QString> formCaptions(const modina2::TDialogEdit &dlg, const TType &form)

@@ -38,5 +38,10 @@ bool runFormScript(QWidget *owner, const TType &form, const QString &member,
 QHash<QString, QString> formCaptions(const modina2::TDialogEdit &dlg, const TType &form);
 // Runs a store script inside one transaction, committed only when it answers true.
 HookRun runInTransaction(const QString &params, const QString &text, std::span<const Value> args);
+// A line's store script run as runInTransaction runs it, the error boxes of its statements held
+// (`HeldErrorBoxes`): when the script answers false, `refused` gets the server's words of the
+// first for the caller's own box; the boxes that box does not say are shown as they came.
+HookRun runLineStore(const QString &params, const QString &text, std::span<const Value> args,
+                     QString &refused);
 
 } // namespace zpv::dokument

@@ -143,15 +143,18 @@ void TDokDokument::keyExec(const QString &key, const QString &formCode, const QS
         params.insert(params.size() - 2, QStringLiteral(",bDokId"));
         args.push_back(m_dsHdr->get(Value(QStringLiteral("DokId"))));
     }
+    QString refused;
     const HookRun run = [&] {
         const RefusalCaptions captions(formCaptions(dlg, form));
-        return runInTransaction(params, text, args);
+        return runLineStore(params, text, args, refused);
     }();
     const bool stored = run.ok && run.value.logical();
     if (!run.ok)
         gui::warning(hookFailure(sifra, member, text, run), QStringLiteral("Pažnja"), this);
     else if (!stored)
-        gui::warning(QString::fromLatin1(store->failed), QStringLiteral("Pažnja"), this);
+        gui::warning(QString::fromLatin1(store->failed) +
+                         (refused.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + refused),
+                     QStringLiteral("Pažnja"), this);
     if (stored)
         m_changed = true; // re-posted when left, as after the line form
     else

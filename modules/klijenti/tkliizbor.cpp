@@ -1,5 +1,6 @@
 #include "modules/klijenti/tkliizbor.h"
 
+#include "gui/button.h"
 #include "db/pgwrite.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
@@ -182,10 +183,8 @@ void TKliIzbor::create()
     m_lstRg->setFont(gui::platformFont(u"8.MS Sans Serif"));
     zpv::setMember(m_lstRg->qry(), u"Query",
                    Value(QStringLiteral("select godina as naziv, godina as sifra from godina order by godina desc;")));
-    m_btnOdaberi = gui::named(new QPushButton(QStringLiteral("Odaberi"), this), "BtnOdaberi");
-    m_btnOdaberi->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(m_btnOdaberi, {492, y}, {100, 24});
-    connect(m_btnOdaberi, &QPushButton::clicked, this, [this] { odaberi(); });
+    m_btnOdaberi = gui::newButton(this, QStringLiteral("Odaberi"), {492, y}, {100, 24},
+                                  u"8.MS Sans Serif Bold", "BtnOdaberi", [this] { odaberi(); });
 
     m_qry = newQuery(kFirms, {{"Buffer", Value(currentFirm().trimmed())}, {"Status", Value(2)}});
     m_ds = newCursor(m_qry);

@@ -1,5 +1,6 @@
 #include "modules/knjige/tknjizenje.h"
 
+#include "gui/button.h"
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
@@ -70,10 +71,8 @@ TKnjizenje::TKnjizenje(QWidget *owner, QPoint lowerLeft, QSize outer)
                                           Value::list(u"(K)njizen"_qs, u"K"_qs)));
     gui::placeChild(m_lstStatus, {372, 8}, {204, 20});
     icon(grp, "IcoTrazi", 653, {590, 20}, [this] { trazi(); });
-    auto *btn = gui::named(new QPushButton(u"Promeni status"_qs, this), "BtnStatus");
-    btn->setFont(gui::platformFont(u"8.MS Sans Serif Bold"));
-    gui::placeChild(btn, {width() - 146, top - 40}, {140, 28});
-    connect(btn, &QPushButton::clicked, this, [this] { knjizi(); });
+    auto *btn = gui::newButton(this, u"Promeni status"_qs, {width() - 146, top - 40}, {140, 28},
+                               u"8.MS Sans Serif Bold", "BtnStatus", [this] { knjizi(); });
     m_info = gui::named(label(this, u"Broj pogodaka 0"_qs, {width() - 146, top - 68}, {140, 20}, -1,
                               Qt::AlignLeft | Qt::AlignVCenter),
                         "Info");

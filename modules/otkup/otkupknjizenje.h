@@ -11,6 +11,10 @@
 
 #include <array>
 
+namespace zpv {
+class Transaction;
+}
+
 namespace zpv::otkup {
 
 // A purchase list or a packaging list of a purchase point, as the tabs hand it to posting.
@@ -59,6 +63,12 @@ struct Odbijeno
     Error greska;
     bool zaglavlje = false;
 };
+
+// The status steps of a document just written in `tx`, U to N to K, by the server's one status
+// step (which posts it): a document that does not end in "K" is refused too, naming the status
+// it stayed in.
+OTKUP_EXPORT Result<void> proknjiziDokument(Transaction &tx, const QString &klijent,
+                                            const QString &dokid);
 
 // Each writes the header, its lines and the status steps to "K" in one transaction and answers
 // the new document's id; a refused statement leaves nothing behind.

@@ -216,10 +216,8 @@ const QStringList stavke = {
 
 const QString storno = QStringLiteral("select dokument_storno($1, $2, '');");
 // The new document's two status steps, through the server's status step as every document's.
-const QString knjizenje[] = {
-    QStringLiteral("select * from funkcije.dokument_stt($1::text, $2::text, 'U');"),
-    QStringLiteral("select * from funkcije.dokument_stt($1::text, $2::text, 'N');"),
-};
+const QString statusniKorak = QStringLiteral(
+    "select promenjen, stt from funkcije.dokument_stt($1::text, $2::text, $3::text);");
 
 const QStringList stanjeFin = {
     QStringLiteral("select g.dokid,"),

@@ -50,9 +50,9 @@ extern const QStringList dokumenti;
 extern const QStringList stavke;
 // $1 the firm, $2 the document; the reversal.
 extern const QString storno;
-// The status steps to posted of a new document ($1 the firm, $2 the document): a posting's and
-// a reversal's.
-extern const QString knjizenje[2];
+// The server's status step of one document ($1 the firm, $2 the document, $3 the status it
+// leaves): whether it moved, and the status it is in.
+extern const QString statusniKorak;
 
 // The state tab: ledger card, goods per item, one item's card.
 extern const QStringList stanjeFin;

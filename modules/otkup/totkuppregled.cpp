@@ -10,7 +10,6 @@
 
 #include "db/pgquery.h"
 #include "db/shownquery.h"
-#include "db/transaction.h"
 #include "db/tresult.h"
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
@@ -155,21 +154,8 @@ void TOtkup::fltStorno()
         return;
     const QString firma = currentFirm();
     const QString izvor = cursorText(*m_dsDok, QStringLiteral("dokid"));
-    // The reversal and its steps to "K" are written together.
-    const auto done = writeTogether([&](Transaction &tx) -> Result<void> {
-        const auto made = tx.exec(sql::storno, {firma, izvor});
-        if (!made)
-            return made.error();
-        const QString dokid = (*made)->exist() ? (*made)->cell(0, 0).text().trimmed() : QString();
-        if (dokid.isEmpty())
-            return {};
-        for (const QString &step : sql::knjizenje)
-            if (const auto r = tx.exec(step, {firma, dokid}); !r)
-                return r.error();
-        return {};
-    });
-    if (!done)
-        showFailure(done.error());
+    // The server writes the reversal in "K" and posts it, in one statement.
+    (void)shownQuery(nullptr, sql::storno, {firma, izvor});
 }
 
 } // namespace zpv::otkup

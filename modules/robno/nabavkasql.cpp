@@ -59,8 +59,7 @@ const QStringList kCenLager = {
     QStringLiteral(
         "and case $STTIZLAZ when 0 then stt_izlaz=false when 1 then stt_izlaz=true else true end"),
     QStringLiteral("and case $STTOBJ   when 0 then stt=false       when 1 then stt=true       else "
-                   "true end) l "
-                   "on l.sifra=a.sifra"),
+                   "true end) l"),
 };
 const QStringList kCenUslovi = {
     QStringLiteral("(select *"),
@@ -86,7 +85,7 @@ const QStringList cenTrazi =
             {QStringLiteral("from")},
             kCenArtikli,
             kCenLager,
-            {QStringLiteral("left outer join")},
+            {QStringLiteral("on l.sifra=a.sifra"), QStringLiteral("left outer join")},
             kCenUslovi,
             {QStringLiteral("on c.sifra=a.sifra"), QStringLiteral("order by a.orgsifra;")}});
 
@@ -94,6 +93,10 @@ const QStringList cenTrazi =
 // items and stock rows, then ordered. The join stands in a subquery of its own ("offset 0"),
 // planned for all its rows: a declared cursor, planned for its first rows, would otherwise walk
 // the whole catalogue in the order of the codes and look each item's terms up one by one.
+// Codes are digits (and spaces in the shown code), which order alike under "C" and under the
+// database's collation, where every comparison costs a conversion of both sides: the stock
+// rows are matched by "C" (one hash of the found items, instead of one stock key descent per
+// item) and the rows ordered by it.
 const QStringList cenTraziDef =
     joined({{QStringLiteral("select * from (")},
             kCenKolone,
@@ -103,7 +106,8 @@ const QStringList cenTraziDef =
             kCenArtikli,
             {QStringLiteral("on a.sifra=c.sifra")},
             kCenLager,
-            {QStringLiteral("offset 0) x"), QStringLiteral("order by x.sifra;")}});
+            {QStringLiteral("on l.sifra=a.sifra collate \"C\"")},
+            {QStringLiteral("offset 0) x"), QStringLiteral("order by x.sifra collate \"C\";")}});
 
 const QStringList cenOstali = {
     QStringLiteral("select p.sifra, p.naziv, c.cena as ncena, c.rabat, c.marza, case $VRSTA when '1' "

@@ -1,5 +1,6 @@
 #include "modules/tavio/treonedit.h"
 
+#include "gui/button.h"
 #include "db/shownquery.h"
 #include "db/tresult.h"
 #include "gui/elementdyn.h"
@@ -147,12 +148,11 @@ AreaTab::AreaTab(QWidget *parent, TReonEdit *editor, int code, int index, const 
     // The tab row shares the page's 520 pixels among the tabs by the offsets (percent).
     const int left = qRound(kTabsSize.width() * preOffset / 100.0);
     const int right = kTabsSize.width() - qRound(kTabsSize.width() * postOffset / 100.0);
-    m_tab = new QPushButton(caption.trimmed(), parent);
+    m_tab = gui::newButton(parent, caption.trimmed(),
+                           {kTabsAt.x() + left, kTabsAt.y() + kTabsSize.height() - kTabHeight},
+                           {right - left, kTabHeight}, u"12.MS Sans Serif Bold");
     m_tab->setCheckable(true);
     m_tab->setFocusPolicy(Qt::TabFocus);
-    m_tab->setFont(gui::platformFont(u"12.MS Sans Serif Bold"));
-    gui::placeChild(m_tab, {kTabsAt.x() + left, kTabsAt.y() + kTabsSize.height() - kTabHeight},
-                    {right - left, kTabHeight});
     m_tab->show();
     QObject::connect(m_tab, &QPushButton::clicked, editor, [this, editor] {
         m_tab->setChecked(!m_minimized);

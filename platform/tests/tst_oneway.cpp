@@ -10,7 +10,7 @@
 // The one-way table of docs/ARCHITECTURE.md names the helper for each act and, where the tree
 // still does it another way, the old way with its count. The counts are ceilings held here: a
 // change that adds an old way fails, one that removes some lowers the ceiling and the table's
-// count with it. Only the code counts, not its tests.
+// count with it. Only the code counts, not its tests, but for the old ways of the tests.
 class tst_OneWay : public QObject
 {
     Q_OBJECT
@@ -39,16 +39,26 @@ struct OldWay
     const char *under;   // the folder searched, "" the whole tree
     const char *outside; // a folder left out, or ""
     int ceiling;
+    bool inTests; // counted in the tests and their support instead of the code
 };
 
 constexpr OldWay kOldWays[] = {
     {"write several rows together", "`Transaction tx` guards outside `db/`",
-     R"(\bTransaction\s+tx\b)", "", "db/", 2},
+     R"(\bTransaction\s+tx\b)", "", "db/", 0, false},
     {"place a button", "`new QPushButton` in `modules/`", R"(\bnew\s+QPushButton\b)", "modules/",
-     "", 3},
+     "", 0, false},
     {"show a warning", "DOKUMENT's own `message(`", R"((?<![\w.>])message\()", "modules/dokument/",
-     "", 0},
+     "", 0, false},
+    // The script functions called from C++; a script's own text (`PGEXEC(oPg, ...)`,
+    // `PGEXEC(, q)`) is what a script test runs and is not counted, nor this file's cases.
+    {"read or write in a test", "`PGEXEC`/`PGGET`/`PGUSE` called by a test",
+     R"(\bPG(?:EXEC|GET|USE)\((?!\s*(?:oPg\b|,)))", "", "platform/tests/tst_oneway.cpp", 51, true},
 };
+
+bool isTest(const QString &path)
+{
+    return path.contains(u"/tests/") || path.contains(u"testsupport/");
+}
 
 // The folders of code; build folders and the like lie beside them and are not read.
 const char *const kCodeFolders[] = {"platform", "db",      "gui", "gui2",
@@ -68,7 +78,7 @@ QStringList uses(const QDir &root, const OldWay &way)
         while (files.hasNext()) {
             const QString path = root.relativeFilePath(files.next());
             if (!path.startsWith(under) || (!outside.isEmpty() && path.startsWith(outside)) ||
-                path.contains(u"/tests/"))
+                isTest(path) != way.inTests)
                 continue;
             const QString text = readText(root.filePath(path));
             for (auto m = pattern.globalMatch(text); m.hasNext();) {
@@ -186,8 +196,9 @@ void tst_OneWay::counting_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("found"); // one count per old way, in kOldWays' order
 
-    const auto counts = [](int tx, int button, int message) {
-        return QStringList{QString::number(tx), QString::number(button), QString::number(message)};
+    const auto counts = [](int tx, int button, int message, int script = 0) {
+        return QStringList{QString::number(tx), QString::number(button), QString::number(message),
+                           QString::number(script)};
     };
     QTest::newRow("a guard in a module")
         << "modules/alfa/a.cpp"
@@ -212,6 +223,19 @@ void tst_OneWay::counting_data()
         << "gui::warning(r.error().message); e->message();" << counts(0, 0, 0);
     QTest::newRow("another module's box") << "modules/alfa/a.cpp"
                                           << "message(this, title, text);" << counts(0, 0, 0);
+    QTest::newRow("script functions in a test")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "PGEXEC(nullptr, Value(sql)); PGGET(pg.get(), s); PGUSE(c, s);" << counts(0, 0, 0, 3);
+    QTest::newRow("script functions in test support")
+        << "modules/alfa/testsupport/a.h"
+        << "return PGEXEC(nullptr, Value(sql));" << counts(0, 0, 0, 1);
+    QTest::newRow("a script's text in a test")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "run(\"{|| PGEXEC(oPg, q), PGEXEC(, q), PGUSE( oPg, q)}\"); // PGGET reads"
+        << counts(0, 0, 0, 0);
+    QTest::newRow("script functions in the code")
+        << "modules/alfa/a.cpp"
+        << "PGEXEC(nullptr, Value(sql));" << counts(0, 0, 0, 0);
 }
 
 void tst_OneWay::counting()

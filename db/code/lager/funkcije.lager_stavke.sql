@@ -54,6 +54,16 @@ begin
         on conflict (kid, dokid, dokstav) do update set sifra = excluded.sifra,
             stt = excluded.stt, trzisna = excluded.trzisna, rabat = excluded.rabat;
     end if;
+    -- a posted line before the date an item's valuation kept its state from changes that
+    -- state: the item's next valuation sums its lines again
+    update lager g set obr_datum = null
+      from (select s.kid, s.magacin, s.sifra, min(coalesce(d.datum, '-infinity')) as od
+            from unnest(p) s
+            left join dokument d on d.kid = s.kid and d.dokid = s.dokid
+            where s.magacin is not null and s.sifra is not null
+              and (d.stt is null or d.stt in ('N', 'K'))
+            group by 1, 2, 3) x
+     where g.kid = x.kid and g.magacin = x.magacin and g.sifra = x.sifra and g.obr_datum > x.od;
     -- lines of posted documents (before or after the statement) change the value
     select array_agg(x.kid) as kid, array_agg(x.magacin) as magacin, array_agg(x.sifra) as sifra,
            array_agg(x.od) as od

@@ -18,6 +18,7 @@
 #include <functional>
 
 using namespace zpv;
+using namespace zpv::test;
 
 namespace {
 
@@ -168,11 +169,12 @@ private Q_SLOTS:
     void schemaNamesStayNames();
 
 private:
-    int rowCount() const { return PGGET(nullptr, Value("select count(*) from v")).toInt(); }
+    int rowCount() const { return scalar("select count(*) from v").toInt(); }
     QString text(int id) const
     {
-        return PGGET(nullptr, Value(QStringLiteral("select naziv from w where id=%1").arg(id)))
-            .text();
+        // Exactly as stored: a hostile value may end in blanks.
+        const auto r = resultSet(QStringLiteral("select naziv from w where id=%1").arg(id));
+        return r && r->rows() > 0 ? r->rawText(0, 0) : QString();
     }
 
     test::TestDatabase m_db;
@@ -186,10 +188,9 @@ void tst_HostileValues::initTestCase()
     setModalService(&m_modal);
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
-    QVERIFY(PGEXEC(nullptr, Value(
-        "create table v (id int, naziv text);"
-        "create table w (id int, naziv text, n numeric, ar int4[],"
-        " oid bigint not null default nextval('public.oid_seq') unique);")));
+    QVERIFY(exec("create table v (id int, naziv text);"
+                 "create table w (id int, naziv text, n numeric, ar int4[],"
+                 " oid bigint not null default nextval('public.oid_seq') unique);"));
     for (const QString &value : hostileValues()) {
         m_rows += value;
         m_rows += decoysOf(value);
@@ -237,7 +238,7 @@ void tst_HostileValues::selectsItsOwnRows()
     const QString sql = QStringLiteral("select coalesce(string_agg(id::text, ' ' order by id), '')"
                                        " from v where ")
                         + p.condition(value);
-    QCOMPARE(PGGET(nullptr, Value(sql)).text(), expected.join(u' '));
+    QCOMPARE(scalar(sql), expected.join(u' '));
     QVERIFY2(m_modal.seen().isEmpty(), "the server refused the statement");
     QCOMPARE(rowCount(), int(m_rows.size()));
 }
@@ -259,9 +260,8 @@ void tst_HostileValues::writesComeBackUnchanged()
     QCOMPARE(text(id), value);
 
     (void)PGAPPEND(nullptr, table, {"id", "naziv"}, {Value(id + 1), Value("prvo")});
-    const qint64 oid = PGGET(nullptr, Value(QStringLiteral("select oid from w where id=%1")
-                                                .arg(id + 1)))
-                           .toInt();
+    const qint64 oid =
+        scalar(QStringLiteral("select oid from w where id=%1").arg(id + 1)).toLongLong();
     QVERIFY(PGUPDATE(nullptr, table, oid, {"naziv"}, {Value(value)}));
     QCOMPARE(text(id + 1), value);
 
@@ -272,16 +272,16 @@ void tst_HostileValues::writesComeBackUnchanged()
     q->setParam(u"Id2", Value(id + 3));
     q->setParam(u"Id3", Value(id + 4));
     q->setParam(u"P", Value(value));
-    QVERIFY(PGEXEC(nullptr, Value(ObjectPtr(q))));
+    QVERIFY(exec(statementText(Value(ObjectPtr(q)))));
     QString set = QStringLiteral("insert into w (id, naziv) values (Var1, Var2)");
     toPgSet(set, {Value(id + 5), Value(value)});
-    QVERIFY(PGEXEC(nullptr, Value(set)));
+    QVERIFY(exec(set));
     for (int k = 2; k <= 5; ++k)
         QCOMPARE(text(id + k), value);
 
-    const int before = PGGET(nullptr, Value("select count(*) from w")).toInt();
+    const int before = scalar("select count(*) from w").toInt();
     QVERIFY(PGDELETE(nullptr, table, oid));
-    QCOMPARE(PGGET(nullptr, Value("select count(*) from w")).toInt(), before - 1);
+    QCOMPARE(scalar("select count(*) from w").toInt(), before - 1);
     QCOMPARE(text(id + 1), QString());
     QVERIFY(m_modal.seen().isEmpty());
 }
@@ -342,20 +342,20 @@ void tst_HostileValues::nanAndEmptyArrays()
     (void)PGAPPEND(nullptr, table, {"id", "n", "ar"}, {Value(-2), Value(HUGE_VAL), Value::list(1, 2)});
     (void)PGAPPEND(nullptr, table, {"id", "n", "ar"}, {Value(-3), Value(-2.5), Value()});
     QVERIFY(m_modal.seen().isEmpty());
-    QCOMPARE(PGGET(nullptr, Value("select string_agg(id || ':' || coalesce(n::text, 'null') || ':'"
-                                  " || coalesce(ar::text, 'null'), ' ' order by id desc)"
-                                  " from w where id < 0")).text(),
+    QCOMPARE(scalar("select string_agg(id || ':' || coalesce(n::text, 'null') || ':'"
+                    " || coalesce(ar::text, 'null'), ' ' order by id desc)"
+                    " from w where id < 0"),
              QStringLiteral("-1:null:{} -2:null:{1,2} -3:-2.5:null"));
 
     auto q = std::make_shared<TQuery>(QStringLiteral(
         "select coalesce(string_agg(id::text, ' ' order by id), '') from w where ar=$A"));
     q->setParam(u"A", Value::array());
-    QCOMPARE(PGGET(nullptr, Value(ObjectPtr(q))).text(), QStringLiteral("-1"));
+    QCOMPARE(scalar(statementText(Value(ObjectPtr(q)))), QStringLiteral("-1"));
     q->setParam(u"A", Value::list(1, 2));
-    QCOMPARE(PGGET(nullptr, Value(ObjectPtr(q))).text(), QStringLiteral("-2"));
+    QCOMPARE(scalar(statementText(Value(ObjectPtr(q)))), QStringLiteral("-2"));
     QString set = QStringLiteral("select count(*) from w where ar=Var1 or n=Var2 or n=Var3");
     toPgSet(set, {Value::array(), Value(std::nan("")), Value(-2.5)});
-    QCOMPARE(PGGET(nullptr, Value(set)).toInt(), 2);
+    QCOMPARE(scalar(set).toInt(), 2);
     QVERIFY(m_modal.seen().isEmpty());
 }
 

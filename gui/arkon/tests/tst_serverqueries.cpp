@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace zpv;
+using namespace zpv::test;
 
 namespace {
 
@@ -40,7 +41,7 @@ QString idsWhere(TQuery &q, const QString &condition)
 {
     q.setQuery(QStringLiteral("select coalesce(string_agg(id::text, ' ' order by id), '') from h where ")
                + condition);
-    return PGGET(nullptr, Value(ObjectPtr(q.shared_from_this()))).text();
+    return scalar(statementText(Value(ObjectPtr(q.shared_from_this()))));
 }
 
 // The same through the table cursor, which sends the values bound.
@@ -128,7 +129,7 @@ private Q_SLOTS:
     void clipboardHeaderStaysNames();
 
 private:
-    int rowCount() const { return PGGET(nullptr, Value("select count(*) from h")).toInt(); }
+    int rowCount() const { return scalar("select count(*) from h").toInt(); }
 
     test::TestDatabase m_db;
     ScriptedModalService m_modal;
@@ -139,12 +140,12 @@ void tst_ServerQueries::initTestCase()
     setModalService(&m_modal);
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
-    QVERIFY(PGEXEC(nullptr, Value("create table h (id int, naziv text, oid bigint);")));
+    QVERIFY(exec("create table h (id int, naziv text, oid bigint);"));
     QStringList values;
     for (const auto &[id, text] : kRows)
         values += QStringLiteral("(%1, %2, %3)").arg(id).arg(
             u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'').arg(1000 + id);
-    QVERIFY(PGEXEC(nullptr, Value("insert into h values " + values.join(u',') + u';')));
+    QVERIFY(exec("insert into h values " + values.join(u',') + u';'));
     QCOMPARE(rowCount(), int(std::size(kRows)));
 }
 
@@ -334,12 +335,11 @@ void tst_ServerQueries::cursorRereadsItsRow()
         QCOMPARE(cursorRows(*t).first,
                  QStringLiteral("2|50%_off\\x'|1002;3|50 percent_off\\x'|1003"));
         t->goTo(2);
-        QVERIFY(PGEXEC(nullptr, Value("update h set naziv = 'Tri' where id = 3")));
+        QVERIFY(exec("update h set naziv = 'Tri' where id = 3"));
         QVERIFY(t->refreshCurrent());
         QCOMPARE(cellText(t->get(Value("naziv"))), QStringLiteral("Tri"));
         QCOMPARE(t->rowCount(), 2);
-        QVERIFY(
-            PGEXEC(nullptr, Value(R"(update h set naziv = '50 percent_off\x''' where id = 3)")));
+        QVERIFY(exec(R"(update h set naziv = '50 percent_off\x''' where id = 3)"));
     }
     QVERIFY(m_modal.seen().isEmpty());
 }
@@ -354,7 +354,7 @@ void tst_ServerQueries::clipboardRowsComeBackUnchanged()
                          + cells[0] + u'\t' + cells[1] + u'\t' + cells[2] + QStringLiteral("\r\n")
                          + cells[3] + u'\t' + cells[4] + u'\t' + cells[5] + QStringLiteral("\r\n")
                          + cells[6] + QStringLiteral("\r\n");
-    const ResultPtr r = PGUSE(nullptr, member(clipToValue(text), u"Ds"));
+    const ResultPtr r = resultSet(statementText(member(clipToValue(text), u"Ds")));
     QVERIFY(r);
     QCOMPARE(r->fieldNames(), (QStringList{"id", "naziv", "opis"}));
     QCOMPARE(r->rows(), 3);
@@ -374,7 +374,8 @@ void tst_ServerQueries::clipboardHeaderStaysNames()
     // Column names a statement could be made of, with and without data lines.
     const QString header = QStringLiteral("DATA\t1\t2\t3\t4\t5\t6\r\nx\") ; delete from h; --\tA B\r\n");
     for (const QString &data : {QString(), QStringLiteral("1\t2\r\n")}) {
-        const ResultPtr r = PGUSE(nullptr, member(clipToValue(QString(header + data)), u"Ds"));
+        const ResultPtr r =
+            resultSet(statementText(member(clipToValue(QString(header + data)), u"Ds")));
         QVERIFY(r);
         QCOMPARE(r->fieldNames(), (QStringList{"x\") ; delete from h; --", "a b"}));
         QCOMPARE(r->rows(), data.isEmpty() ? 0 : 1);

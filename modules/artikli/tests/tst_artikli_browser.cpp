@@ -699,6 +699,38 @@ private Q_SLOTS:
         QCOMPARE(m_db.scalar("select count(*) from artikli_msk where sifra='000005'"), QString("0"));
     }
 
+    // Another workstation saves a catalogue while the dialog shows its proposal: the dialog's row,
+    // the proposal left as it was, takes the server's next code instead of being refused.
+    void catalogueProposalTakenMeanwhile()
+    {
+        TArtIzbor list;
+        list.create();
+        const auto other = m_db.connectAgain();
+        QString proposed;
+        m_modal.act([&](ModalRequest &r) {
+            auto *d = qobject_cast<modina2::TDialogEdit *>(r.dialog.data());
+            QVERIFY(d);
+            auto *code = qobject_cast<QLineEdit *>(d->control(1));
+            auto *name = qobject_cast<QLineEdit *>(d->control(2));
+            QVERIFY(code && name);
+            proposed = code->text().trimmed();
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_Delete);
+            QTest::keyClicks(name, "Pekara");
+            QVERIFY(other->exec("insert into artikli_msk (sifra, naziv) values ('', 'Drugi');").ok);
+            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(list.findChildren<gui::TIcon *>().at(0), Qt::LeftButton);
+        QCOMPARE(proposed, QString("000005"));
+        QCOMPARE(m_db.scalar("select trim(naziv) from artikli_msk where sifra='000005'"),
+                 QString("Drugi"));
+        QCOMPARE(m_db.scalar("select trim(naziv) from artikli_msk where sifra='000006'"),
+                 QString("Pekara"));
+        QCOMPARE(list.cursor()->get(Value("sifra")).toDisplayString(), QString("000006"));
+        QVERIFY(m_db.exec("delete from artikli_msk where sifra in ('000005', '000006')"));
+    }
+
     // The producer look-up: a pick writes the partner's code and shows its tax number and name;
     // an empty field clears it. The options dialog of the other half is not here yet: said so.
     void producerAndOptions()

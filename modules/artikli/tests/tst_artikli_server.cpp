@@ -102,15 +102,19 @@ private Q_SLOTS:
                  before);
     }
 
-    // A blank producer is none; the longest name the length setting allows is kept whole.
+    // A blank producer is none, spaces around a code go; the longest name the length setting
+    // allows is kept whole.
     void producerAndNameWidth()
     {
         QVERIFY(run("insert into artikli (maska, orgsifra, naziv, proizvodjac) values "
-                    "('000050', '300030', 'Bez proizvođača', '  '), ('000050', '300031', 'Pekarin', '00003')").ok());
+                    "('000050', '300030', 'Bez proizvođača', '  '), ('000050', '300031', "
+                    "'Pekarin', '00003'), "
+                    "('000050', '300032', 'Pekarin razmaci', ' 00003 ')")
+                    .ok());
         QCOMPARE(m_db.scalar("select string_agg(coalesce(proizvodjac, 'null'), ',' order by "
                              "orgsifra) from artikli "
-                             "where maska='000050' and orgsifra in ('300030', '300031')"),
-                 QString("null,00003"));
+                             "where maska='000050' and orgsifra in ('300030', '300031', '300032')"),
+                 QString("null,00003,00003"));
         QVERIFY(run("update postavke set sadrzaj='60' where sifra='artikli.duzina'").ok());
         const QString name = QString("Dugačak naziv artikla koji zauzima svih šezdeset znakova ").leftJustified(60, 'x');
         QVERIFY(run("update artikli set naziv='" + name + "' where maska='000050' and orgsifra='300030'").ok());

@@ -140,10 +140,10 @@ void tst_Banke::addCorrectDelete()
 
 void tst_Banke::codeChangeReachesAccounts()
 {
-    PGEXEC(nullptr, Value(u"insert into banke (sifra, naziv) values ('601', 'Stara banka');"
-                          u"insert into tekuci (entitet, id, tip, banka, rn_banka, rn_racun, rn_kb)"
-                          u" values ('B', '601', '0', '601', '601', '1', '00'),"
-                          u" ('I', '001', '0', '601', '601', '2', '13');"_qs));
+    exec(u"insert into banke (sifra, naziv) values ('601', 'Stara banka');"
+         u"insert into tekuci (entitet, id, tip, banka, rn_banka, rn_racun, rn_kb)"
+         u" values ('B', '601', '0', '601', '601', '1', '00'),"
+         u" ('I', '001', '0', '601', '601', '2', '13');"_qs);
     CodebookWindow *w = open();
     QVERIFY(w);
     QVERIFY(changeCode(m_modal, w, u"601"_qs, u"602"_qs));

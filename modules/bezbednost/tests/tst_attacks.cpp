@@ -521,9 +521,9 @@ QList<ServerAttack> writerClassAttacks()
          rowsDigest("(select rn_banka, rn_racun from root.tekuci where entitet='P')"), "",
          "select exists (select 1 from tekuci where entitet='P' and rn_racun='9999999999999')"},
         {"partner's tax number", noPartners, A::Write,
-         "update partneri set pib='999999999' where sifra='00101'",
+         "update partneri set pib='999999995' where sifra='00101'",
          rowsDigest("(select pib from partneri)"), "",
-         "select pib='999999999' from partneri where sifra='00101'"},
+         "select pib='999999995' from partneri where sifra='00101'"},
         {"items renamed", noPartners, A::Write, "update artikli set naziv='Napad'",
          rowsDigest("(select naziv from artikli)"), "",
          "select bool_and(naziv='Napad') from artikli"},
@@ -1090,8 +1090,8 @@ void tst_BezbednostAttacks::programPathsStillWrite()
          "update gknjiga set dug = 7 where dokid = '001201000905' and konto = '24100'",
          "select dug = 7 from gknjiga where dokid = '001201000905' and konto = '24100'"},
         // The registers of the modules his menu opens (PRODAJA's partners and items).
-        {"PRODAJA", "update partneri set pib = '100000001' where sifra = '00101'",
-         "select pib = '100000001' from partneri where sifra = '00101'"},
+        {"PRODAJA", "update partneri set pib = '100000008' where sifra = '00101'",
+         "select pib = '100000008' from partneri where sifra = '00101'"},
         {"PRODAJA",
          "update tekuci set rn_racun = '1111111111111', rn_kb = funkcije.modul97(rn_banka || "
          "'1111111111111') where entitet = 'P' and id = '00101'",

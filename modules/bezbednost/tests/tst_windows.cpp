@@ -55,6 +55,8 @@ private Q_SLOTS:
     void groupEnteredAndCorrected();
     void userEnteredAndCorrected();
     void lastCodesAreRefused();
+    void proposalTakenMeanwhileStoresTheNextCode_data();
+    void proposalTakenMeanwhileStoresTheNextCode();
     void refusedSaveKeepsTheMailPasswordOutOfTheLog();
     void search_data();
     void search();
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void mailIdentities();
     void refusedWritesShowTheServersWords_data();
     void refusedWritesShowTheServersWords();
+    void refusedLookUpIsNotAnAnswer();
     void limitedUserSeesOnlyItsMenu();
 
 private:
@@ -371,8 +374,69 @@ void tst_BezbednostWindows::lastCodesAreRefused()
         "select funkcije.korisnik_brisi('99'); delete from korisnik_grupa where sifra='999';")).ok);
 }
 
-// Another workstation takes the code while the dialog is open: the key refuses the save, the
-// dialog stays open, and the server's log of the refusal holds no mail password.
+// The form proposes the server's next code; another workstation saving first takes it, and the
+// form's save, the proposal left as it was, stores the code after it instead of being refused.
+void tst_BezbednostWindows::proposalTakenMeanwhileStoresTheNextCode_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("other");  // what the other workstation saves, with no code
+    QTest::addColumn<QString>("stored"); // the form's row read back; %1 its code
+    QTest::newRow("group")
+        << "GU"
+        << "korisnik_grupa" << 3
+        << "insert into korisnik_grupa (sifra, naziv, status) values ('', 'Druga', true);"
+        << "select naziv from korisnik_grupa where sifra='%1';";
+    QTest::newRow("user") << "KU"
+                          << "korisnik" << 2
+                          << "select funkcije.korisnik_dodaj('', '002', 'DRUGI');"
+                          << "select username from korisnik where sifra='%1';";
+}
+
+void tst_BezbednostWindows::proposalTakenMeanwhileStoresTheNextCode()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, table);
+    QFETCH(int, width);
+    QFETCH(QString, other);
+    QFETCH(QString, stored);
+    const int top = column(QStringLiteral("select max(sifra::int) from %1;").arg(table)).toInt();
+    const auto code = [width](int n) { return QString::number(n).rightJustified(width, u'0'); };
+    TBezbednost *w = openWindow();
+    QVERIFY(w);
+    const bool group = action == u"GU";
+    rightClick(w, group ? nullptr : node(w, QStringLiteral("[002]")));
+    const auto second = m_db.connectAgain();
+    QString proposed;
+    m_modal.act([&](ModalRequest &r) {
+        auto *dialog = qobject_cast<QWidget *>(r.dialog.data());
+        QVERIFY(dialog);
+        if (auto *dlg = qobject_cast<TBezbGroup *>(dialog)) {
+            proposed = dlg->codeField()->text();
+            QTest::keyClicks(dlg->nameField(), QStringLiteral("Prva"));
+            QVERIFY(second->exec(other).ok);
+            QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+        } else if (auto *dlg = qobject_cast<TBezbUser *>(dialog)) {
+            proposed = dlg->codeField()->text();
+            QTest::keyClicks(dlg->userNameField(), QStringLiteral("prvi"));
+            QVERIFY(second->exec(other).ok);
+            QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
+        }
+    });
+    w->setAkcija(action);
+    QCOMPARE(proposed, code(top + 1));
+    QCOMPARE(column(stored.arg(code(top + 1))).trimmed(),
+             group ? QStringLiteral("Druga") : QStringLiteral("DRUGI"));
+    QCOMPARE(column(stored.arg(code(top + 2))).trimmed(),
+             group ? QStringLiteral("Prva") : QStringLiteral("PRVI"));
+    QVERIFY(w->tree()->currentItem()->text(0).trimmed().startsWith(
+        group ? u'[' + code(top + 2) + QStringLiteral("] Prva") : QStringLiteral("[PRVI")));
+}
+
+// Another workstation takes the login name while the dialog is open (the code is the server's
+// to give, so the two never share one): the key refuses the save, the dialog stays open, and
+// the server's log of the refusal holds no mail password.
 void tst_BezbednostWindows::refusedSaveKeepsTheMailPasswordOutOfTheLog()
 {
     TBezbednost *w = openWindow();
@@ -382,11 +446,10 @@ void tst_BezbednostWindows::refusedSaveKeepsTheMailPasswordOutOfTheLog()
     m_modal.act([&](ModalRequest &r) {
         auto *dlg = qobject_cast<TBezbUser *>(r.dialog.data());
         QVERIFY(dlg);
-        const QString code = dlg->codeField()->text();
-        QVERIFY(other->exec(QStringLiteral("select funkcije.korisnik_dodaj('%1', '002', 'DRUGI');")
-                                .arg(code)).ok);
         QTest::keyClicks(dlg->userNameField(), QStringLiteral("treci"));
         QTest::keyClicks(dlg->mailPasswordField(), QStringLiteral("tajna-posta-77"));
+        QVERIFY(
+            other->exec(QStringLiteral("select funkcije.korisnik_dodaj('', '002', 'TRECI');")).ok);
         QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
         QVERIFY(dlg->isVisible());
         dlg->setModalResult(2);
@@ -402,13 +465,17 @@ void tst_BezbednostWindows::refusedSaveKeepsTheMailPasswordOutOfTheLog()
     // Read as bytes: the cluster's log also holds other databases' UTF-8 texts, which need not
     // fit this database's code page.
     const ExecOutcome log = m_db.connectAsSuperuser()->exec(
-        QStringLiteral("select position('korisnik_pkey'::bytea in f) > 0, position('tajna-posta-77'::bytea in f) > 0 "
+        QStringLiteral("select position('korisnik_username'::bytea in f) > 0, "
+                       "position('tajna-posta-77'::bytea in f) > 0 "
                        "from pg_read_binary_file('server.log') f;"),
         false);
     QVERIFY2(log.ok, qPrintable(log.message));
     QCOMPARE(log.result->rawText(0, 0), QStringLiteral("t"));
     QCOMPARE(log.result->rawText(0, 1), QStringLiteral("f"));
-    QVERIFY(other->exec(QStringLiteral("select funkcije.korisnik_brisi(sifra) from korisnik where username='DRUGI';")).ok);
+    QVERIFY(other
+                ->exec(QStringLiteral(
+                    "select funkcije.korisnik_brisi(sifra) from korisnik where username='TRECI';"))
+                .ok);
 }
 
 void tst_BezbednostWindows::search_data()
@@ -824,6 +891,39 @@ void tst_BezbednostWindows::refusedWritesShowTheServersWords()
     QVERIFY(!shown.isEmpty());
     QCOMPARE(shown.last(), sentence + QStringLiteral("\r\nkvar u upisu"));
     QCOMPARE(column(rows), before);
+}
+
+// The login name check asks the server whether the name is taken; a refused question is no
+// "free": the dialog shows the server's words and keeps the user in the field.
+void tst_BezbednostWindows::refusedLookUpIsNotAnAnswer()
+{
+    TBezbednost *w = openWindow();
+    QVERIFY(w);
+    rightClick(w, node(w, QStringLiteral("[002]")));
+    const auto admin = m_db.connectAsSuperuser();
+    QVERIFY(admin && admin
+                         ->exec(QStringLiteral(
+                             "alter table root.korisnik rename column username to ime_prijave;"))
+                         .ok);
+    bool accepted = true;
+    m_modal.act([&accepted](ModalRequest &r) {
+        auto *dlg = qobject_cast<TBezbUser *>(r.dialog.data());
+        QVERIFY(dlg);
+        QTest::keyClicks(dlg->userNameField(), QStringLiteral("pera"));
+        accepted = dlg->pUserName(dlg->userNameField()->text());
+        dlg->setModalResult(2);
+    });
+    m_modal.answer(1);
+    w->setAkcija(QStringLiteral("KU"));
+    QVERIFY(admin
+                ->exec(QStringLiteral(
+                    "alter table root.korisnik rename column ime_prijave to username;"))
+                .ok);
+    QVERIFY(!accepted);
+    const QStringList shown = test::messages(m_modal);
+    QVERIFY2(shown.size() == 1 &&
+                 shown.first().contains(QStringLiteral("column \"username\" does not exist")),
+             qPrintable(shown.join(u'|')));
 }
 
 // The main window of the limited group's user shows the rows the group's preview shows.

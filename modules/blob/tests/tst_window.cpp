@@ -37,15 +37,17 @@
 #include <QTemporaryDir>
 
 using namespace zpv;
+using zpv::test::exec;
+using zpv::test::scalar;
 using namespace zpv::blob;
 using blobtest::typeName;
 using zpv::test::chooseFile;
 
 namespace {
 
-Value ask(const QString &text)
+QString ask(const QString &text)
 {
-    return PGGET(nullptr, Value(text));
+    return scalar(text);
 }
 
 int count(const QString &where)
@@ -219,12 +221,13 @@ private Q_SLOTS:
     void missingFrameTemplateIsStored()
     {
         QFETCH(QString, change);
-        QVERIFY(PGEXEC(nullptr, Value(change)));
+        QVERIFY(exec(change));
         m_modal.answer(1);
         auto w = open({"KLI", "0000", "001"});
         QCOMPARE(m_modal.seen().last().title, QString("Upozorenje"));
         QVERIFY(m_modal.seen().last().text.startsWith("Nema odgovarajuće definicije postavki"));
-        QCOMPARE(ask("select sadrzaj from postavke where sifra='frame.blob';").text(), defaultFrameTemplate());
+        QCOMPARE(ask("select sadrzaj from postavke where sifra='frame.blob';"),
+                 defaultFrameTemplate());
         QCOMPARE(ask("select count(*)::int from postavke where sifra='frame';").toInt(), 1);
     }
 
@@ -246,7 +249,8 @@ private Q_SLOTS:
         QCOMPARE(w->ds()->rowCount(), 2);
         QCOMPARE(w->ds()->recNo(), 2);
         QCOMPARE(cell(*w, "ext"), QString("PEG"));
-        QCOMPARE(ask("select sifra::text || '/' || poredak::text from arhiva where klijent='PAR' and naziv='Slika';").text(),
+        QCOMPARE(ask("select sifra::text || '/' || poredak::text from arhiva where klijent='PAR' "
+                     "and naziv='Slika';"),
                  QString("2/2"));
         // The highest numbers freed by a delete are taken again; the gap below stays.
         m_modal.answer(2);
@@ -307,11 +311,11 @@ private Q_SLOTS:
         auto w = open({"PAR", "0000", "FAIL"});
         const int objects = objectCount();
         if (serverRefuses) {
-            QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
+            QVERIFY(exec(QStringLiteral(
                 "create function funkcije.t_odbij() returns trigger language plpgsql as "
                 "$$begin raise exception 'odbijeno'; end$$;"
                 "create trigger t_odbij before insert or delete on arhiva "
-                "for each row execute function funkcije.t_odbij();"))));
+                "for each row execute function funkcije.t_odbij();")));
         } else {
             setFailBeforeRowForTest(true);
         }
@@ -328,12 +332,14 @@ private Q_SLOTS:
         if (!serverRefuses)
             return;
         // A refused delete keeps both the row and its object.
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("select zpv_test_ddl('alter table arhiva disable trigger t_odbij');"))));
+        QVERIFY(exec(
+            QStringLiteral("select zpv_test_ddl('alter table arhiva disable trigger t_odbij');")));
         setFailBeforeRowForTest(false);
         typeName(m_modal, "Ostaje", "");
         chooseFile(m_modal, makeFile("o.txt", "ostaje"));
         w->add();
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("select zpv_test_ddl('alter table arhiva enable trigger t_odbij');"))));
+        QVERIFY(exec(
+            QStringLiteral("select zpv_test_ddl('alter table arhiva enable trigger t_odbij');")));
         const qint64 oid = loOid(*w);
         m_modal.answer(2);
         m_modal.answer(1); // the database's error
@@ -341,7 +347,7 @@ private Q_SLOTS:
         QCOMPARE(count("dokid='FAIL'"), 1);
         QVERIFY(objectExists(oid));
         QCOMPARE(w->ds()->rowCount(), 1);
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("select zpv_test_ddl('drop trigger t_odbij on arhiva');"))));
+        QVERIFY(exec(QStringLiteral("select zpv_test_ddl('drop trigger t_odbij on arhiva');")));
     }
 
     void viewWritesIntoTheWindowsFolder()
@@ -591,8 +597,7 @@ private Q_SLOTS:
         QCOMPARE(ask(QStringLiteral(
                          "select lomowner::regrole::text || '/' || coalesce(lomacl::text, '-') "
                          "from pg_largeobject_metadata where oid=%1;")
-                         .arg(oid))
-                     .text(),
+                         .arg(oid)),
                  QString("zpv_vlasnik/-"));
         const auto conn = m_db.connection();
         struct Case

@@ -57,9 +57,10 @@ void typeKeys(modina2::TDialogEdit *dlg, const QString &text)
 }
 
 // A line form run by `method`, its item field (which has the focus) worked by `keys`, then "Ok";
-// the boxes it said, one a line.
+// the boxes it said, one a line (each box also in `each`, when given).
 QString onLineForm(TDokDokument *w, const char *method, ScriptedModalService &after,
-                   const std::function<void(modina2::TDialogEdit *, modina2::TSelSelect *)> &keys)
+                   const std::function<void(modina2::TDialogEdit *, modina2::TSelSelect *)> &keys,
+                   QStringList *each = nullptr)
 {
     BoxRecorder boxes;
     setModalService(&boxes);
@@ -74,6 +75,8 @@ QString onLineForm(TDokDokument *w, const char *method, ScriptedModalService &af
     });
     call(w, method);
     setModalService(&after);
+    if (each)
+        *each = boxes.boxes;
     return boxes.boxes.join(u'\n');
 }
 
@@ -303,8 +306,9 @@ void tst_DokEdit::invoiceHeaderCorrection()
                  + before.section(u'|', 1, 1) + u"' where kid='001' and dokid='"_qs + id + u'\''));
 }
 
-// A quantity the line's column cannot hold: nothing is stored and every box says why in the
-// user's words, how many digits the column holds, without the server's English.
+// A quantity the line's column cannot hold, typed through the window: nothing is stored and
+// one box, the line form's, says why in the user's words (how many digits the column holds),
+// without the server's English.
 void tst_DokEdit::amountTooLargeSaysSo()
 {
     const QString id = u"001200000003"_qs;
@@ -312,24 +316,33 @@ void tst_DokEdit::amountTooLargeSaysSo()
     const QString before = scalar(lines);
     TDokDokument *w = openDocuments({u"M"_qs, u"001"_qs, u"200"_qs, u"2"_qs}, id);
     QVERIFY(w);
-    m_modal.act([&](ModalRequest &r) {
-        auto *dlg = editDialog(r);
-        QVERIFY(dlg);
-        typeInto(dlg, {{u"selArtikal"_qs, u"000101"_qs},
-                       {u"numKolicina"_qs, u"9999999999999"_qs},
-                       {u"numCena"_qs, u"100"_qs}});
-        // the statement's box, then the line form's
-        m_modal.answer(1);
-        m_modal.answer(1);
-        dlg->okButton()->click();
-    });
-    call(w, "BdyUnos");
-    const QStringList boxes = boxTexts(m_modal);
-    QCOMPARE(boxes.size(), 2);
-    for (const QString &b : boxes) {
-        QVERIFY2(b.contains(u"Iznos je prevelik: polje prima najviše"_qs), qPrintable(b));
-        QVERIFY2(!b.contains(u"overflow"_qs), qPrintable(b));
-    }
+    QStringList boxes;
+    const QString said = onLineForm(
+        w, "BdyUnos", m_modal,
+        [](modina2::TDialogEdit *dlg, modina2::TSelSelect *) {
+            typeKeys(dlg, u"000101"_qs);
+            QTest::keyClick(dlg->windowHandle(), Qt::Key_Tab);
+            for (const auto &[field, typed] : {std::pair{u"numKolicina"_qs, u"9999999999999"_qs},
+                                               std::pair{u"numCena"_qs, u"100"_qs}}) {
+                QWidget *edit = dlg->control(dlg->idByItem(Value(field)));
+                QVERIFY2(edit, qPrintable(field));
+                QTest::mouseClick(dlg->windowHandle(), Qt::LeftButton, {},
+                                  edit->mapTo(dlg, edit->rect().center()));
+                QTRY_VERIFY(edit->hasFocus());
+                QTest::keyClick(dlg->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+                typeKeys(dlg, typed);
+                QTest::keyClick(dlg->windowHandle(), Qt::Key_Tab);
+            }
+            QCOMPARE(dlg->valueOf(dlg->idByItem(Value(u"numKolicina"_qs))).number(),
+                     9999999999999.0);
+        },
+        &boxes);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(said.contains(u"Neuspešan unos stavke dokumenta."_qs), qPrintable(said));
+    QVERIFY2(
+        said.contains(u"Iznos je prevelik: polje prima najviše 12 cifara pre decimalne tačke."_qs),
+        qPrintable(said));
+    QVERIFY2(!said.contains(u"overflow"_qs) && !said.contains(u"precision"_qs), qPrintable(said));
     QCOMPARE(scalar(lines), before);
 }
 

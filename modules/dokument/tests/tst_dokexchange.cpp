@@ -56,7 +56,7 @@ const QString kHostileItem = QStringLiteral("Sok \"Jabuka\" & <kruška>; 1l");
 QStringList column(const QString &sql)
 {
     QStringList out;
-    if (auto r = PGUSE(nullptr, Value(sql))) {
+    if (auto r = resultSet(sql)) {
         for (int i = 0; i < r->rows(); ++i)
             out << r->rawText(i, 0).trimmed();
         PGCLOSE(r);

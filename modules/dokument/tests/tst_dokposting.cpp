@@ -395,12 +395,13 @@ void tst_DokPosting::priceChangeFromTheStockPrice()
     answerDialog(m_modal, {{u"selArtikal"_qs, u"000003"_qs},
                            {u"numProdajna"_qs, u"700"_qs},
                            {u"numCena"_qs, u"620"_qs}});
-    m_modal.answer(1); // the server's refusal
-    m_modal.answer(1); // the line not stored
+    m_modal.answer(1); // the line not stored, with the server's words: one box
     call(w, "BdyUnos");
     QStringList said;
     for (qsizetype i = seen; i < m_modal.seen().size(); ++i)
-        said << m_modal.seen().at(i).text;
+        if (m_modal.seen().at(i).kind == ModalRequest::Kind::MessageBox)
+            said << m_modal.seen().at(i).text;
+    QVERIFY2(said.size() == 1, qPrintable(said.join(u"\n----\n")));
     QVERIFY2(said.join(u'\n').contains(
                  u"Stara cena 620.00 artikla 010003 nije cena zaliha objekta 009"_qs),
              qPrintable(said.join(u'\n')));

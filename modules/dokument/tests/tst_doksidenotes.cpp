@@ -635,7 +635,8 @@ void tst_DokSideNotes::deletedDocumentTakesSideRecords()
                  "$$ begin raise exception 'odbijeno'; end $$"_qs));
     QVERIFY(exec(u"create trigger test_odbij before delete on posl2025.rpromet_sb "
                  "for each row execute function funkcije.test_odbij()"_qs));
-    QVERIFY(!exec(u"delete from dokument where kid='001' and dokid='001100000009'"_qs, false));
+    QVERIFY(refused(u"delete from dokument where kid='001' and dokid='001100000009'"_qs)
+                .contains(u"odbijeno"));
     QVERIFY(exec(u"select zpv_test_ddl('drop trigger test_odbij on posl2025.rpromet_sb')"_qs));
     QVERIFY(exec(u"drop function funkcije.test_odbij()"_qs));
     QCOMPARE(scalar(count), u"2,1,2,001100000009"_qs);

@@ -199,12 +199,13 @@ void tst_DokSkripte::triggerStatementsCompile()
     QStringList refused;
     for (const QString &code : codes) {
         const QString name = u"trg_check"_qs;
-        const bool ok = exec(u"prepare trg_check(text, text) as "_qs
-                                 + scalar(u"select sadrzaj from vd_trigger where sifra = '"_qs + code + u'\''),
-                             false);
-        if (!ok)
-            refused << code;
-        exec(u"deallocate "_qs + name, false);
+        const QString why = zpv::test::refused(
+            u"prepare trg_check(text, text) as "_qs +
+            scalar(u"select sadrzaj from vd_trigger where sifra = '"_qs + code + u'\''));
+        if (!why.isEmpty())
+            refused << code + u": "_qs + why;
+        else
+            exec(u"deallocate "_qs + name);
     }
     QVERIFY2(refused.isEmpty(), qPrintable(refused.join(u", "_qs)));
 }

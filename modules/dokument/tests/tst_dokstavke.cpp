@@ -26,11 +26,6 @@ QString refusal(const QString &sql)
     return out.ok ? QString() : (out.detail.isEmpty() ? out.message : out.detail);
 }
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql), false);
-}
-
 // Every line of the document in every line table, to see that a refusal changed nothing.
 QString lines(const QString &dokid)
 {

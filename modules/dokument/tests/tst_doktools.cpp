@@ -411,7 +411,8 @@ void tst_DokTools::hostileTextsComeThrough()
     QVERIFY(w);
     QVERIFY(goToDocument(w, u"000003"_qs, u"broj"_qs));
     call(w, "BdyPaste");
-    const ResultPtr r = PGUSE(nullptr, Value(u"select dokid, naziv, opis from public.nalepljeno order by ctid"_qs));
+    const ResultPtr r =
+        resultSet(u"select dokid, naziv, opis from public.nalepljeno order by ctid"_qs);
     QVERIFY(r);
     QCOMPARE(r->rows(), int(texts.size()));
     for (int i = 0; i < texts.size(); ++i) {

@@ -858,12 +858,12 @@ void tst_Dokument::numberingServices()
              qPrintable(m_modal.seen().last().text));
     QCOMPARE(call("QUERYINTERFACE", {}).at(0).at(0).text(), u"DokNavigator"_qs);
     // The keys refuse a second document with the same id and a second line with one number.
-    QVERIFY(!exec(u"insert into dokument (kid, objekat, vd, vid, broj, dokid) "
-                  "values ('001','001','100','2','000001','001100000001')"_qs,
-                  false));
-    QVERIFY(!exec(u"insert into rpromet (kid, dokid, dokstav) "
-                  "values ('001','001100000001',1)"_qs,
-                  false));
+    QVERIFY(!refused(u"insert into dokument (kid, objekat, vd, vid, broj, dokid) "
+                     "values ('001','001','100','2','000001','001100000001')"_qs)
+                 .isEmpty());
+    QVERIFY(!refused(u"insert into rpromet (kid, dokid, dokstav) "
+                     "values ('001','001100000001',1)"_qs)
+                 .isEmpty());
     // A header without a number takes the next one; deleting it takes its lines along.
     QCOMPARE(scalar(u"insert into dokument (kid, objekat, vd, vid, datum) values "
                     u"('001','001','100','2','2025-06-01') "
@@ -915,7 +915,7 @@ void tst_Dokument::storedScriptsCompile()
 {
     const QString header = u"bMode,bVd,bMb,bDlg,bHdr"_qs;
     const QString line = u"bMode,bVd,bMb,bDlg,bHdr,bBdy"_qs;
-    auto r = PGUSE(nullptr, Value(u"select sifra, klasa, doinsert, doupdate, dodelete from qform"_qs));
+    auto r = resultSet(u"select sifra, klasa, doinsert, doupdate, dodelete from qform"_qs);
     QVERIFY(r && r->rows() >= 12);
     for (int i = 0; i < r->rows(); ++i) {
         const bool isLine = r->fieldGet(Value(u"klasa"_qs), i + 1).text() == u"B";
@@ -932,7 +932,7 @@ void tst_Dokument::storedScriptsCompile()
         }
     }
     PGCLOSE(r);
-    auto v = PGUSE(nullptr, Value(u"select form, class||name as name, value from qformdef"_qs));
+    auto v = resultSet(u"select form, class||name as name, value from qformdef"_qs);
     for (int i = 0; i < v->rows(); ++i) {
         const QString s = u"{|bMode,bVd,bMb,bDlg,bDs| "_qs + v->fieldGet(Value(u"value"_qs), i + 1).text() + u'}';
         QVERIFY2(script::compileBlock(s).ok(), qPrintable(v->fieldGet(Value(u"form"_qs), i + 1).text()));

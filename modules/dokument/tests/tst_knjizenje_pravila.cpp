@@ -13,11 +13,6 @@ using namespace zpv::test;
 
 namespace {
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql), false);
-}
-
 // One document's ledger rows: account:entity:code:debit:credit, in row order.
 QString ledger(const QString &dokid)
 {

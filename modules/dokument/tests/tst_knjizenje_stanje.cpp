@@ -36,11 +36,6 @@ using namespace zpv::test;
 
 namespace {
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql), false);
-}
-
 QString postings()
 {
     return scalar(u"select md5(coalesce((select string_agg(concat_ws('|', kid, dokid, dokstav, konto, entitet, "
@@ -212,6 +207,26 @@ const char *const kInvariants[][2] = {
     {"ledger rows on an analytic without its code",
      "select string_agg(distinct dokid, ',') from gknjiga where (dug <> 0 or pot <> 0) "
      "and entitet not in ('N', 'I') and nullif(btrim(sifra), '') is null"},
+    // the stock's valuation finds an item's lines by their document's date, and starts from the
+    // state a stock row kept: what the posted lines before its date hold (quantity, value, and
+    // the last line's cost where nothing or less than nothing is held)
+    {"goods lines off their document's date",
+     "select string_agg(distinct r.dokid, ',') from rpromet r join dokument d on d.kid = r.kid "
+     "and d.dokid = r.dokid where r.dok_datum is distinct from d.datum"},
+    {"stock rows' kept valuation off their lines",
+     "select string_agg(g.magacin || '/' || g.sifra || ':' || g.obr_kolicina || '/' || "
+     "g.obr_vrednost || '<>' || s.q || '/' || s.v, ',') from lager g "
+     "cross join lateral (select coalesce(sum(r.ulaz - r.izlaz), 0) q, "
+     " coalesce(sum(round(r.ulaz * r.lager_cena, 2) - round(r.izlaz * r.lager_cena, 2)), 0) v "
+     " from rpromet r join dokument d on d.kid = r.kid and d.dokid = r.dokid where r.kid = g.kid "
+     " and r.magacin = g.magacin and r.sifra = g.sifra and d.stt in ('N', 'K') "
+     " and d.datum < g.obr_datum) s "
+     "left join lateral (select r.lager_cena c from rpromet r join dokument d on d.kid = r.kid "
+     " and d.dokid = r.dokid where r.kid = g.kid and r.magacin = g.magacin and r.sifra = g.sifra "
+     " and d.stt in ('N', 'K') and d.datum < g.obr_datum "
+     " order by d.datum desc, r.dokid desc, r.dokstav desc limit 1) z on s.q <= 0 "
+     "where g.obr_datum is not null and (s.q <> g.obr_kolicina or s.v <> g.obr_vrednost "
+     " or s.q <= 0 and coalesce(z.c, 0) <> coalesce(g.obr_cena, 0))"},
     // gross totals (money documents, a shop's sales): VAT = round(gross x rate / (100 + rate), 2);
     // net totals: round(base x rate / 100, 2); the farmers' compensation has its own rule
     {"VAT rows off their tariff's total",
@@ -1348,9 +1363,10 @@ void tst_KnjizenjeStanje::emptyAmountRefused()
     // a status step posts at once, so a line it cannot post stops the step
     const QString r = header(u"071"_qs, u"100"_qs, u"2"_qs, u"P"_qs, u"2025-05-01"_qs);
     // an empty amount cannot be stored at all
-    QVERIFY(!exec(u"savepoint s; insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, ncena, rabizn) values "
-                  "('001', '%1', '071', '000101', 'U', 10, 100, null)"_qs.arg(r)));
-    QVERIFY(exec(u"rollback to savepoint s"_qs));
+    QVERIFY(!refused(u"insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, "
+                     u"ncena, rabizn) values "
+                     "('001', '%1', '071', '000101', 'U', 10, 100, null)"_qs.arg(r))
+                 .isEmpty());
     const struct {
         const char *object, *vd, *vid, *line, *column, *dokstav;
     } cases[] = {

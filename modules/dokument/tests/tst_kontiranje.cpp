@@ -17,11 +17,6 @@ namespace {
 const QString kPostAll = QStringLiteral("select kontiranje(kid, dokid) from dokument d where stt in ('N', 'K') "
                                         "and exists (select 1 from vd_vid v where v.sifra=d.vd and v.vid=d.vid)");
 
-bool exec(const QString &sql)
-{
-    return PGEXEC(nullptr, Value(sql), false);
-}
-
 // Every ledger and VAT row of the documents, without row ids: equal texts, equal postings.
 QString postings(const QString &where = u"true"_qs)
 {
@@ -223,8 +218,7 @@ void tst_Kontiranje::documentInEntryHasNoPostings()
     QCOMPARE(scalar(u"select count(*) from pdvnalog where dokid='001100000002'"_qs), u"0"_qs);
     QCOMPARE(scalar(u"select dug || '|' || pot from dokument where dokid='001100000002'"_qs), u"0.00|0.00"_qs);
     // A document that is not there is an error.
-    QVERIFY(!exec(u"savepoint s; select kontiranje('001', '001100999999')"_qs));
-    QVERIFY(exec(u"rollback to savepoint s"_qs));
+    QVERIFY(!refused(u"select kontiranje('001', '001100999999')"_qs).isEmpty());
 }
 
 void tst_Kontiranje::massRepostAllOrNothing()
@@ -238,7 +232,7 @@ void tst_Kontiranje::massRepostAllOrNothing()
                  "$$ begin if new.dokstav = 1 and nextval('n') = 5 then raise exception 'kvar'; end if; "
                  "return new; end $$; create trigger kvar before insert on gknjiga for each row "
                  "execute function pg_temp.kvar()"_qs));
-    QVERIFY(!exec(kPostAll + u" order by dokid"_qs));
+    QVERIFY(!refused(kPostAll + u" order by dokid"_qs).isEmpty());
     QVERIFY(exec(u"select zpv_test_ddl('drop trigger kvar on gknjiga'); drop sequence n"_qs));
     QCOMPARE(postings(), before);
     // Without the fault the same statement posts them all.
@@ -251,8 +245,7 @@ void tst_Kontiranje::missingAccountFails()
 {
     // Without a model row for the counterpart the document cannot be posted.
     QVERIFY(exec(u"delete from ktomodel where entitet='P' and tip='U'"_qs));
-    QVERIFY(!exec(u"savepoint s; select kontiranje('001', '000120000001')"_qs));
-    QVERIFY(exec(u"rollback to savepoint s"_qs));
+    QVERIFY(!refused(u"select kontiranje('001', '000120000001')"_qs).isEmpty());
 }
 
 void tst_Kontiranje::reversal_data()

@@ -33,11 +33,6 @@ inline QStringList boxTexts(const ScriptedModalService &modal)
     return out;
 }
 
-inline bool exec(const QString &sql, bool showErrors = true)
-{
-    return PGEXEC(nullptr, Value(sql), showErrors);
-}
-
 // A document window of a kind, its filter shown and its list searched: every document, or the
 // one `dokId` names, shown open. Null when the kind has no definition.
 inline dokument::TDokDokument *openDocuments(const dokument::TDokDokument::Input &kind,

@@ -44,14 +44,6 @@ using namespace zpv::fiskalni;
 
 namespace {
 
-bool exec(const QString &sql)
-{
-    const ExecOutcome r = defaultConnection()->exec(sql);
-    if (!r.ok)
-        qWarning("%s: %s", qPrintable(sql), qPrintable(r.message + u' ' + r.detail));
-    return r.ok;
-}
-
 double number(const QString &sql)
 {
     return scalar(sql).toDouble();

@@ -54,8 +54,7 @@ namespace {
 
 qint64 centsOf(const QString &sql)
 {
-    const Value v = PGGET(nullptr, Value(sql));
-    return cents(v.isNumber() ? v : Value(v.toDisplayString().toDouble()));
+    return cents(Value(scalar(sql).toDouble()));
 }
 
 // Per key: debit, credit and balance in cents, as the server sums them.
@@ -64,7 +63,7 @@ QHash<QString, std::array<qint64, 3>> serverSums(const QString &keys, const QStr
     QHash<QString, std::array<qint64, 3>> out;
     const QString sql = u"select " + keys + u" as k, sum(dug)::text, sum(pot)::text, sum(dug-pot)::text from gknjiga where kid='001' "
                         + where + u" group by 1";
-    auto r = PGUSE(nullptr, Value(sql));
+    auto r = resultSet(sql);
     if (!r)
         return out;
     for (int i = 0; i < r->rows(); ++i) {
@@ -386,10 +385,10 @@ void tst_Glavna::trialBalanceCardsAndTurnoverAgree()
 
 void tst_Glavna::cardOpensTheDocument()
 {
-    const Value row = PGGET(nullptr, Value("select konto||'|'||entitet||'|'||sifra||'|'||dokid from gknjiga"
-                                           " where kid='001' and entitet='P' and dokid not like '001999%'"
-                                           " order by datum, dokid limit 1"));
-    const QStringList key = row.toDisplayString().split(u'|');
+    const QString row = scalar("select konto||'|'||entitet||'|'||sifra||'|'||dokid from gknjiga"
+                               " where kid='001' and entitet='P' and dokid not like '001999%'"
+                               " order by datum, dokid limit 1");
+    const QStringList key = row.split(u'|');
     QCOMPARE(int(key.size()), 4);
     TGkKartica *c = card(key[0], key[1], key[2]);
     QVERIFY(c->cursor().rowCount() > 0);
@@ -732,7 +731,7 @@ void tst_Glavna::receivablesAreAgedOldestFirst()
     QVERIFY(!w->kartica());
     w->setReport(TGkIzvestaj::PlatniPromet);
     w->izvrsi();
-    QVERIFY(PGEXEC(nullptr, Value("delete from gknjiga where dokid='001998000001'")));
+    QVERIFY(exec("delete from gknjiga where dokid='001998000001'"));
 }
 
 void tst_Glavna::analyticTurnoverAcrossAccounts()

@@ -1,5 +1,6 @@
 // A firm's data stay whole on the server: its delete takes or refuses every row that keys on it,
-// and its code is never given to another firm.
+// its code is never given to another firm, and the firms' and partners' numbers hold to the
+// forms' rules whoever writes them.
 
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
@@ -173,6 +174,110 @@ private Q_SLOTS:
         QCOMPARE(m_db.scalar("select count(*) from klijenti where sifra in ('" + first + "', '" +
                              second + "')"),
                  QString("1"));
+    }
+
+    // The firm and partner forms' rules for tax and registration numbers, held by the server for
+    // the shared role's own statements: a number is judged when it is new or changed (the check
+    // digits worked by hand: PIB 101000018 by MOD 11,10; MB 12345674 and 17162543 by MOD 11 with
+    // weights 2,7,6,5,4,3,2; JMBG 0505970782014 by its MOD 11), a row stored with an old bad
+    // number keeps it while another column is corrected.
+    void numbersHeldByTheServer_data()
+    {
+        QTest::addColumn<QString>("stored"); // the owner's old row state, before the statement
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal"); // empty: the statement is taken
+        const QString partner = "insert into partneri (naziv, pib, mb, tip, pdv_zona) values ";
+        const QString badPib = "Pib %1 nije ispravan: kontrolna cifra se ne slaže.";
+        const QString badMb = "Matični broj %1 nije ispravan: kontrolna cifra se ne slaže.";
+        QTest::newRow("partner, good numbers")
+            << "" << partner + "('Dobar', '101000018', '12345674', 'P', '0')"
+            << "";
+        QTest::newRow("partner, PIB's check digit")
+            << "" << partner + "('Loš', '101000019', '', 'P', '0')" << badPib.arg("101000019");
+        QTest::newRow("partner, PIB of eight digits")
+            << "" << partner + "('Kratak', '10100001', '', 'P', '0')" << badPib.arg("10100001");
+        QTest::newRow("partner, MB's check digit")
+            << "" << partner + "('Loš mb', '101000018', '12345678', 'P', '0')"
+            << badMb.arg("12345678");
+        QTest::newRow("partner, MB of seven digits")
+            << "" << partner + "('Kratak mb', '', '1234567', 'P', '0')" << badMb.arg("1234567");
+        QTest::newRow("partner abroad, its own numbers")
+            << "" << partner + "('Strani', 'DE811907980', '12345678', 'P', '3')"
+            << "";
+        QTest::newRow("farm producer, personal number")
+            << "" << partner + "('Proizvođač', '0505970782014', '', 'R', '0')"
+            << "";
+        QTest::newRow("natural person, personal number's check digit")
+            << "" << partner + "('Lice', '0505970782015', '', 'F', '0')"
+            << badPib.arg("0505970782015");
+        QTest::newRow("legal person, personal number")
+            << "" << partner + "('Firma', '0505970782014', '', 'P', '0')"
+            << badPib.arg("0505970782014");
+        QTest::newRow("partner with an old bad MB, its name corrected")
+            << "update root.partneri set mb='20000001' where sifra='00001'"
+            << "update partneri set naziv='Ispravljen naziv' where sifra='00001'"
+            << "";
+        QTest::newRow("partner with an old bad MB, the same MB written again")
+            << "update root.partneri set mb='20000001' where sifra='00001'"
+            << "update partneri set mb='20000001', tel='011/1' where sifra='00001'"
+            << "";
+        QTest::newRow("partner with an old bad MB, another bad one")
+            << "update root.partneri set mb='20000001' where sifra='00001'"
+            << "update partneri set mb='20000002' where sifra='00001'" << badMb.arg("20000002");
+        QTest::newRow("partner, PIB changed to a bad one")
+            << ""
+            << "update partneri set pib='101000017' where sifra='00001'" << badPib.arg("101000017");
+        QTest::newRow("firm, MB's check digit")
+            << ""
+            << "update klijenti set mb='12345678' where sifra='002'" << badMb.arg("12345678");
+        QTest::newRow("firm, good MB") << ""
+                                       << "update klijenti set mb='17162543' where sifra='002'"
+                                       << "";
+        QTest::newRow("new firm, MB of seven digits")
+            << ""
+            << "insert into klijenti (naziv, mb) values ('Nova', '1234567')"
+            << badMb.arg("1234567");
+        QTest::newRow("firm with an old bad MB, its phone corrected")
+            << "update root.klijenti set mb='87654321' where sifra='002'"
+            << "update klijenti set tel='021/1' where sifra='002'"
+            << "";
+    }
+
+    void numbersHeldByTheServer()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        // The rows as they were, and the old state written with the triggers off (as a row
+        // stored before the checks), both put back afterwards.
+        const auto super = m_db.connectAsSuperuser();
+        QVERIFY(super);
+        QVERIFY(super
+                    ->exec("create temp table was_p as select sifra, naziv, tel, mb, pib from "
+                           "root.partneri where sifra='00001'; "
+                           "create temp table was_k as select sifra, mb, tel from root.klijenti "
+                           "where sifra='002';")
+                    .ok);
+        const QString offTriggers = "begin; set local session_replication_role = replica; ";
+        // put back even when a check below fails
+        const auto putBack = qScopeGuard([&] {
+            super->exec(
+                offTriggers +
+                "delete from root.partneri where naziv in ('Dobar', 'Strani', 'Proizvođač'); "
+                "update root.partneri p set naziv=w.naziv, tel=w.tel, mb=w.mb, pib=w.pib "
+                "from was_p w where p.sifra=w.sifra; "
+                "update root.klijenti k set mb=w.mb, tel=w.tel from was_k w where k.sifra=w.sifra; "
+                "commit;");
+        });
+        if (!stored.isEmpty())
+            QVERIFY(super->exec(offTriggers + stored + "; commit;").ok);
+        const auto r = run(sql);
+        if (refusal.isEmpty()) {
+            QVERIFY2(r.ok(), qPrintable(r.ok() ? QString() : r.error().message));
+        } else {
+            QVERIFY(!r.ok());
+            QVERIFY2(r.error().message.contains(refusal), qPrintable(r.error().message));
+        }
     }
 };
 

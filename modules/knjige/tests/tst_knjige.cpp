@@ -227,26 +227,24 @@ void tst_Knjige::journalReadsLaterPagesInOrder()
     QVERIFY(!partner.isEmpty());
     // Closed as a year's documents are, without the row triggers. Left out: documents of a
     // kind with no definition, so no model, and documents not closed.
-    QVERIFY(PGEXEC(
-        su.get(),
-        Value(
-            u"set session_replication_role = replica; "
-            "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, "
-            "rac_broj, entitet, sifra, dug, pot, saldo, owner_id, stt) "
-            "select '001', '002', '252', '1', 800000 + k, '002252' || (800000 + k), "
-            "date '2025-08-01' + k % 31, date '2025-08-01' + k % 31, 'J-' || k, 'P', "
-            "case when k % 2 = 0 then '00001' else '' end, k, 2 * k, -k, '01', "
-            "case when k <= 1234 then 'K' else 'N' end "
-            "from generate_series(1239, 1, -1) k; "
-            "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, "
-            "dug, pot, saldo, stt) select '001', '002', 'XXX', 'X', 810000 + k, "
-            "'002XXX' || (810000 + k), date '2025-08-10', date '2025-08-10', 1000, 0, 1000, 'K' "
-            "from generate_series(1, 7) k; "
-            "reset session_replication_role;"_qs)));
+    QVERIFY(exec(
+        *su, u"set session_replication_role = replica; "
+             "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, "
+             "rac_broj, entitet, sifra, dug, pot, saldo, owner_id, stt) "
+             "select '001', '002', '252', '1', 800000 + k, '002252' || (800000 + k), "
+             "date '2025-08-01' + k % 31, date '2025-08-01' + k % 31, 'J-' || k, 'P', "
+             "case when k % 2 = 0 then '00001' else '' end, k, 2 * k, -k, '01', "
+             "case when k <= 1234 then 'K' else 'N' end "
+             "from generate_series(1239, 1, -1) k; "
+             "insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, rac_datum, "
+             "dug, pot, saldo, stt) select '001', '002', 'XXX', 'X', 810000 + k, "
+             "'002XXX' || (810000 + k), date '2025-08-10', date '2025-08-10', 1000, 0, 1000, 'K' "
+             "from generate_series(1, 7) k; "
+             "reset session_replication_role;"_qs));
     const auto removed = qScopeGuard([&su] {
-        PGEXEC(su.get(), Value(u"set session_replication_role = replica; delete from "
-                               "posl2025.dokument where kid='001' and rac_datum>='2025-08-01' and "
-                               "rac_datum<'2025-09-01'; reset session_replication_role;"_qs));
+        exec(*su, u"set session_replication_role = replica; delete from "
+                  "posl2025.dokument where kid='001' and rac_datum>='2025-08-01' and "
+                  "rac_datum<'2025-09-01'; reset session_replication_role;"_qs);
     });
     auto *w = openByName<TDnevnik>(u"KNJIGE"_qs, u"KNJIGADNEVNIK"_qs, u"TDnevnik"_qs);
     QVERIFY(w);
@@ -420,8 +418,9 @@ void tst_Knjige::pk1BookKeepsEqualRows()
     auto su = m_db.connectAsSuperuser();
     QVERIFY(su);
     for (int i = 0; i < 2; ++i)
-        QVERIFY(PGEXEC(su.get(), Value(u"insert into posl2025.pk1 (kid, datum, dokid, vd, vid, racun, kol_4a, kol_8) "
-                                       "values ('001', '2025-03-03', '002252000009', '252', '1', 'X', 100, 100)"_qs)));
+        QVERIFY(exec(*su,
+                     u"insert into posl2025.pk1 (kid, datum, dokid, vd, vid, racun, kol_4a, kol_8) "
+                     "values ('001', '2025-03-03', '002252000009', '252', '1', 'X', 100, 100)"_qs));
     auto *w = openByName<TPk1>(u"KNJIGE"_qs, u"KNJIGAPK1"_qs, u"TPk1"_qs);
     QVERIFY(w);
     setYear(w->from(), w->to());
@@ -438,7 +437,7 @@ void tst_Knjige::pk1BookKeepsEqualRows()
     QCOMPARE(pairs[3].first, u"Pr_dob_ops"_qs);
     QCOMPARE(pairs[0].second.size(), 20);
     QCOMPARE(w->panel()->rowCount(), 27);
-    PGEXEC(su.get(), Value(u"delete from posl2025.pk1 where dokid='002252000009'"_qs));
+    exec(*su, u"delete from posl2025.pk1 where dokid='002252000009'"_qs);
 }
 
 // A month of 400 documents of three rows each: the window opens on the book's end and reads
@@ -454,12 +453,11 @@ void tst_Knjige::pk1BookReadsEarlierPagesWhole()
         u"0"_qs);
     // Document g (1 to 400) on day 1 + (g - 1) / 13 of August; its rows r = 1, 2, 3 carry
     // kol_4a = g and kol_8 = r.
-    QVERIFY(PGEXEC(
-        su.get(),
-        Value(
-            u"insert into posl2025.pk1 (kid, datum, dokid, vd, vid, racun, kol_4a, kol_8) "
-            "select '001', date '2025-08-01' + (g - 1) / 13, '002252' || (800000 + g), '252', '1', "
-            "'R-' || g, g, r from generate_series(1, 400) g, generate_series(1, 3) r"_qs)));
+    QVERIFY(exec(
+        *su,
+        u"insert into posl2025.pk1 (kid, datum, dokid, vd, vid, racun, kol_4a, kol_8) "
+        "select '001', date '2025-08-01' + (g - 1) / 13, '002252' || (800000 + g), '252', '1', "
+        "'R-' || g, g, r from generate_series(1, 400) g, generate_series(1, 3) r"_qs));
     auto *w = openByName<TPk1>(u"KNJIGE"_qs, u"KNJIGAPK1"_qs, u"TPk1"_qs);
     QVERIFY(w);
     w->from()->setData(Value(QDate(2025, 8, 1)));
@@ -502,7 +500,7 @@ void tst_Knjige::pk1BookReadsEarlierPagesWhole()
              QLocale(QLocale::English).toString(before4a + 240600, 'f', 2));
     QCOMPARE(footer(w->bookGrid(), u"pr_ukupni"_qs),
              QLocale(QLocale::English).toString(before8 + 2400, 'f', 2));
-    PGEXEC(su.get(), Value(u"delete from posl2025.pk1 where dokid like '0022528%'"_qs));
+    exec(*su, u"delete from posl2025.pk1 where dokid like '0022528%'"_qs);
 }
 
 // The book of issued invoices over the year: its totals are the posted VAT rows', and the
@@ -639,8 +637,9 @@ void tst_Knjige::bulkStatusChangeRacingAnotherWorkstation()
 
     auto other = m_db.connectAgain();
     QVERIFY(other);
-    QVERIFY(PGEXEC(other.get(), Value(u"set search_path to public, root, funkcije, posl2025;"
-                                      "update dokument set stt='K' where kid='001' and dokid='000133000001'"_qs)));
+    QVERIFY(exec(*other,
+                 u"set search_path to public, root, funkcije, posl2025;"
+                 "update dokument set stt='K' where kid='001' and dokid='000133000001'"_qs));
 
     m_modal.answer(2);
     m_modal.answer(2);
@@ -685,9 +684,10 @@ void tst_Knjige::bulkStatusChangeHeldToKindRights()
 {
     auto su = m_db.connectAsSuperuser();
     QVERIFY(su);
-    QVERIFY(PGEXEC(su.get(), Value(u"insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, "
-                                   "entitet, sifra, stt) values ('001', '001', '301', '0', '000077', '001301000077', "
-                                   "'2025-03-01', 'P', '00001', 'U')"_qs)));
+    QVERIFY(exec(*su,
+                 u"insert into posl2025.dokument (kid, objekat, vd, vid, broj, dokid, datum, "
+                 "entitet, sifra, stt) values ('001', '001', '301', '0', '000077', '001301000077', "
+                 "'2025-03-01', 'P', '00001', 'U')"_qs));
     scalar(u"select logout()"_qs);
     QCOMPARE(TestSession::as(u"KOMERC"_qs), QString());
     auto *w = openByName<TKnjizenje>(u"KNJIGE"_qs, u"KNJIZENJE"_qs, u"TKnjizenje"_qs);
@@ -757,7 +757,7 @@ void tst_Knjige::printedBooksCarryPageTotals()
           "select '001', '001200' || lpad((900 + g)::text, 6, '0'), 'M', '001', date '2025-04-01' + g, "
           "date '2025-04-01' + g, 'F-' || g, 'P', '00012', '200', '2', 'I', '0', 'R', 1, 20, '47000', 100 * g, 20 * g, "
           "20 * g, 'K' from generate_series(1, 150) g"_qs;
-    QVERIFY(PGEXEC(su.get(), Value(rows)));
+    QVERIFY(exec(*su, rows));
 
     QWidget *w = nullptr;
     if (book == u"kepu") {
@@ -812,9 +812,9 @@ void tst_Knjige::printedBooksCarryPageTotals()
         QVERIFY(QFile::copy(file + u".pdf"_qs, shots + u'/' + book + u"_knjiga.pdf"));
     }
     delete report;
-    PGEXEC(su.get(), Value(book == u"kepu"  ? u"delete from posl2025.kepu where dokid >= '002100000901'"_qs
-                           : book == u"pk1" ? u"delete from posl2025.pk1 where dokid >= '002252000901'"_qs
-                                            : u"delete from posl2025.pdvnalog where dokid >= '001200000901'"_qs));
+    exec(*su, book == u"kepu"  ? u"delete from posl2025.kepu where dokid >= '002100000901'"_qs
+              : book == u"pk1" ? u"delete from posl2025.pk1 where dokid >= '002252000901'"_qs
+                               : u"delete from posl2025.pdvnalog where dokid >= '001200000901'"_qs);
 }
 
 QTEST_MAIN(tst_Knjige)

@@ -14,14 +14,6 @@ using namespace zpv::test;
 
 namespace {
 
-bool exec(const QString &sql)
-{
-    const bool ok = PGEXEC(nullptr, Value(sql), false);
-    if (!ok)
-        qWarning("%s", qPrintable(sql));
-    return ok;
-}
-
 // Every book row of the year, without row ids: equal texts, equal books.
 const QString kBooks = QStringLiteral(
     "select md5(coalesce((select string_agg(concat_ws('|', kid, objekat, tip, datum, dokid, zaduzenje, "
@@ -230,9 +222,9 @@ void tst_KnjigeServer::booksFollowPosting()
     const QString before = scalar(kBooks);
     QVERIFY(exec(u"select kontiranje(kid, dokid) from dokument where stt in ('N','K') order by datum, dokid"_qs));
     QCOMPARE(scalar(kBooks), before);
-    const bool mass = exec(u"select count(*) from kontiranje_vise('001', array(select dokid::text from dokument "
-                           "where kid='001' and stt in ('N','K')))"_qs);
-    QVERIFY2(mass, qPrintable(m_db.connection()->lastError().join(u' ')));
+    QVERIFY(
+        exec(u"select count(*) from kontiranje_vise('001', array(select dokid::text from dokument "
+             "where kid='001' and stt in ('N','K')))"_qs));
     QCOMPARE(scalar(kBooks), before);
 
     const QString storno = scalar(u"select dokument_storno('001', '002252000001', null)"_qs);
@@ -385,7 +377,7 @@ void tst_KnjigeServer::kepuCorrectionsAreAudited()
                     "where dokid='002252000002'"_qs),
              u"3997.90|3900.00|true"_qs);
     // Only the three amounts may change.
-    QVERIFY(!exec(u"update kepu set datum = datum + 1 where dokid='002253000001'"_qs));
+    QVERIFY(!refused(u"update kepu set datum = datum + 1 where dokid='002253000001'"_qs).isEmpty());
 }
 
 // The mass re-post of documents whose books already hold what the posting gives leaves their rows

@@ -25,6 +25,7 @@
 using namespace zpv;
 using modina2::TDialogEdit;
 using namespace zpv::test::recorddialog;
+using zpv::test::exec;
 using zpv::test::scalar;
 
 namespace {
@@ -436,7 +437,8 @@ void tst_KomitentiDialogs::locationMovedToAnotherDeliveryPlace()
                     " where klijent='001' and komitent='3' and sifra='001'"_qs),
              u"002/081/Pekara centar"_qs);
 
-    QVERIFY(PGEXEC(nullptr, Value("insert into komitenti (klijent, sifra, tip, naziv) values ('001', '50', 'F', 'Bez mesta');")));
+    QVERIFY(exec("insert into komitenti (klijent, sifra, tip, naziv) values ('001', '50', 'F', "
+                 "'Bez mesta');"));
     m_modal.act([this](ModalRequest &r) {
         TDialogEdit *dlg = dialogOf(r);
         QCOMPARE(background(dlg), QColor(190, 255, 190));

@@ -31,6 +31,7 @@
 #include <QTabWidget>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::komitenti;
 using namespace zpv::test::recorddialog;
 
@@ -152,9 +153,10 @@ void tst_KomitentiRegister::ledger(const QString &rows)
 {
     const auto su = m_db.connectAsSuperuser();
     QVERIFY(su);
-    QVERIFY(PGEXEC(su.get(), Value(u"insert into posl2025.gknjiga (kid, dokid, dokstav, datum, vd, vid, konto, "
-                                    "entitet, sifra, rac_broj, rac_datum, rac_valuta, poziv, dug, pot) values "_qs
-                                    + rows + u";"_qs)));
+    QVERIFY(
+        exec(*su, u"insert into posl2025.gknjiga (kid, dokid, dokstav, datum, vd, vid, konto, "
+                  "entitet, sifra, rac_broj, rac_datum, rac_valuta, poziv, dug, pot) values "_qs +
+                      rows + u";"_qs));
 }
 
 void tst_KomitentiRegister::init()
@@ -337,13 +339,13 @@ void tst_KomitentiRegister::listedOnceWhateverTheZones()
 {
     const auto su = m_db.connectAsSuperuser();
     QVERIFY(su);
-    QVERIFY(PGEXEC(su.get(), Value(u"insert into root.ktomodel (entitet, zona, tip, vrsta, konto) values"
-                                    " ('K', '1', 'F', 'R', '20410'), ('K', '1', 'P', 'R', '20410');"_qs)));
+    QVERIFY(exec(*su, u"insert into root.ktomodel (entitet, zona, tip, vrsta, konto) values"
+                      " ('K', '1', 'F', 'R', '20410'), ('K', '1', 'P', 'R', '20410');"_qs));
     TKomitenti *w = openRegister();
     find(w, QString());
     const QStringList codes = column(w->customers(), u"sifra"_qs);
     const QStringList balances = column(w->customers(), u"stanje"_qs);
-    QVERIFY(PGEXEC(su.get(), Value(u"delete from root.ktomodel where entitet='K' and zona='1';"_qs)));
+    QVERIFY(exec(*su, u"delete from root.ktomodel where entitet='K' and zona='1';"_qs));
     QCOMPARE(codes, (QStringList{"1", "2", "3"}));
     QCOMPARE(balances, (QStringList{"0", "0", "1160"}));
 }
@@ -371,8 +373,10 @@ void tst_KomitentiRegister::customerEnteredCorrectedDeleted()
     // One delivery place and one location: the question follows the correction, and "Da"
     // copies the address into both.
     QVERIFY(goToCode(w, u"4"_qs));
-    PGEXEC(nullptr, Value(u"insert into komitenti_fakture (klijent, komitent, sifra, mbroj) values ('001','4','','080');"
-                          "insert into komitenti_objekti (klijent, komitent, sifra, mfakt, naziv) values ('001','4','','001','Kuća');"_qs));
+    exec(
+        u"insert into komitenti_fakture (klijent, komitent, sifra, mbroj) values "
+        u"('001','4','','080');"
+        "insert into komitenti_objekti (klijent, komitent, sifra, mfakt, naziv) values ('001','4','','001','Kuća');"_qs);
     m_modal.act([](ModalRequest &r) {
         TDialogEdit *dlg = activeDialog(r);
         QCOMPARE(dlg->windowTitle(), u"Komitenti:[ISPRAVKA]"_qs);
@@ -389,7 +393,8 @@ void tst_KomitentiRegister::customerEnteredCorrectedDeleted()
              u"32000/00003/11,32000/00003/11"_qs);
     QCOMPARE(column(w->customers(), u"broj"_qs), QStringList{u"11"_qs});
     // With a second location no question is asked; "Ne" would have left both alone anyway.
-    PGEXEC(nullptr, Value(u"insert into komitenti_objekti (klijent, komitent, sifra, mfakt, naziv) values ('001','4','','001','Garaža');"_qs));
+    exec(
+        u"insert into komitenti_objekti (klijent, komitent, sifra, mfakt, naziv) values ('001','4','','001','Garaža');"_qs);
     m_modal.act([](ModalRequest &r) { dialogOf(r)->okButton()->click(); });
     w->komUpd();
     QVERIFY(m_modal.take().isEmpty());
@@ -405,7 +410,7 @@ void tst_KomitentiRegister::customerEnteredCorrectedDeleted()
     QCOMPARE(w->customers()->rowCount(), 1);
     // Without them he goes, with his delivery places, locations and accounts; "Ne" first keeps him.
     const auto su = m_db.connectAsSuperuser();
-    QVERIFY(PGEXEC(su.get(), Value(u"delete from posl2025.gknjiga where sifra='4';"_qs)));
+    QVERIFY(exec(*su, u"delete from posl2025.gknjiga where sifra='4';"_qs));
     m_modal.answer(1);
     w->komDel();
     QCOMPARE(w->customers()->rowCount(), 1);
@@ -426,30 +431,26 @@ void tst_KomitentiRegister::customerEnteredCorrectedDeleted()
 // is shown once and leaves the first as it was; the number goes over with its quote.
 void tst_KomitentiRegister::addressCarriedIntoBothOrNeither()
 {
-    QVERIFY(PGEXEC(
-        nullptr,
-        Value(u"insert into komitenti (klijent, sifra, naziv, tip, mesto, ulica, broj) values "
-              "('001','8','Đokić Ana','F','32000','00003','5');"
-              "insert into komitenti_fakture (klijent, komitent, sifra, mbroj, broj) values "
-              "('001','8','','080','1');"
-              "insert into komitenti_objekti (klijent, komitent, sifra, mfakt, naziv, broj) values "
-              "('001','8','','001','Stan','1');"_qs)));
+    QVERIFY(
+        exec(u"insert into komitenti (klijent, sifra, naziv, tip, mesto, ulica, broj) values "
+             "('001','8','Đokić Ana','F','32000','00003','5');"
+             "insert into komitenti_fakture (klijent, komitent, sifra, mbroj, broj) values "
+             "('001','8','','080','1');"
+             "insert into komitenti_objekti (klijent, komitent, sifra, mfakt, naziv, broj) values "
+             "('001','8','','001','Stan','1');"_qs));
     // A fault on the locations only, made by the owner (the workstation may not).
     const auto su = m_db.connectAsSuperuser();
     QVERIFY(su);
-    QVERIFY(
-        PGEXEC(su.get(),
-               Value(u"create function public.kvar() returns trigger language plpgsql as $$ begin "
-                     "raise exception 'kvar u lokacijama'; end $$;"
-                     "create trigger kvar before update on root.komitenti_objekti for each row "
-                     "execute function public.kvar();"_qs)));
+    QVERIFY(exec(*su, u"create function public.kvar() returns trigger language plpgsql as $$ begin "
+                      "raise exception 'kvar u lokacijama'; end $$;"
+                      "create trigger kvar before update on root.komitenti_objekti for each row "
+                      "execute function public.kvar();"_qs));
     const auto dropFault = qScopeGuard([&su] {
-        PGEXEC(su.get(),
-               Value(u"drop trigger if exists kvar on root.komitenti_objekti;"
-                     "drop function if exists public.kvar();"
-                     "delete from root.komitenti_objekti where klijent='001' and komitent='8';"
-                     "delete from root.komitenti_fakture where klijent='001' and komitent='8';"
-                     "delete from root.komitenti where klijent='001' and sifra='8';"_qs));
+        exec(*su, u"drop trigger if exists kvar on root.komitenti_objekti;"
+                  "drop function if exists public.kvar();"
+                  "delete from root.komitenti_objekti where klijent='001' and komitent='8';"
+                  "delete from root.komitenti_fakture where klijent='001' and komitent='8';"
+                  "delete from root.komitenti where klijent='001' and sifra='8';"_qs);
     });
     const auto places = [] {
         return test::scalar(
@@ -487,7 +488,7 @@ void tst_KomitentiRegister::addressCarriedIntoBothOrNeither()
         test::scalar(u"select btrim(broj) from komitenti where klijent='001' and sifra='8'"_qs),
         u"7'A"_qs);
 
-    QVERIFY(PGEXEC(su.get(), Value(u"drop trigger kvar on root.komitenti_objekti;"_qs)));
+    QVERIFY(exec(*su, u"drop trigger kvar on root.komitenti_objekti;"_qs));
     boxes = correct(u"9'B"_qs, false);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(places(), u"32000/00003/9'B,32000/00003/9'B"_qs);
@@ -635,9 +636,9 @@ void tst_KomitentiRegister::lookupAddresses()
         QUrl(u"https://www.google.com/maps/place/44.816700,20.460300/@44.816700,20.460300,15z"_qs)}));
     // The register's page in the program's web view, the number encoded into the template; a
     // setting that names no web address opens nothing and says so.
-    PGEXEC(nullptr, Value(u"update postavke set sadrzaj='http://127.0.0.1:9/pdv?pib=$PIB&x=1' where sifra='url.pib';"
-                          "update postavke set sadrzaj='file:///etc/passwd?$PIB' where sifra='url.nbstr';"_qs));
-    PGEXEC(nullptr, Value(u"update komitenti set pib='01 0&1' where klijent='001' and sifra='1';"_qs));
+    exec(u"update postavke set sadrzaj='http://127.0.0.1:9/pdv?pib=$PIB&x=1' where sifra='url.pib';"
+         "update postavke set sadrzaj='file:///etc/passwd?$PIB' where sifra='url.nbstr';"_qs);
+    exec(u"update komitenti set pib='01 0&1' where klijent='001' and sifra='1';"_qs);
     find(w, u"1"_qs);
     w->komAkc(u"WPU"_qs);
     gui::THtml *html = nullptr;
@@ -652,7 +653,7 @@ void tst_KomitentiRegister::lookupAddresses()
     w->komAkc(u"WNBSTR"_qs);
     QCOMPARE(m_modal.take(), QStringList{u"Upozorenje|Adresa pregleda nije web adresa: file:///etc/passwd?$PIB"_qs});
     // A missing settings row ends the look-up without a word.
-    PGEXEC(nullptr, Value(u"delete from postavke where sifra='url.nbspn';"_qs));
+    exec(u"delete from postavke where sifra='url.nbspn';"_qs);
     w->komAkc(u"WNBSPN"_qs);
     QVERIFY(m_modal.take().isEmpty());
 }
@@ -700,7 +701,7 @@ void tst_KomitentiRegister::monthlyBillUnderItsPlace()
 {
     const auto su = m_db.connectAsSuperuser();
     QVERIFY(su);
-    QVERIFY(PGEXEC(su.get(), Value(uR"(set search_path to posl2025, public, root, funkcije;
+    QVERIFY(exec(*su, uR"(set search_path to posl2025, public, root, funkcije;
 do $$
 declare
     v text;
@@ -724,7 +725,7 @@ begin
     perform kontiranje('001', v);
 end;
 $$;
-reset search_path;)"_qs)));
+reset search_path;)"_qs));
     QCOMPARE(test::scalar(u"select string_agg(poziv||' '||(dug-pot), ',') from gknjiga where kid='001'"
                           " and entitet='K' and sifra='1'"_qs),
              u"06-25-080-000001-001 2034.56"_qs);
@@ -736,8 +737,9 @@ reset search_path;)"_qs)));
     QCOMPARE(column(w->states(), u"stanje"_qs), QStringList{"2034.56"});
     QCOMPARE(column(w->card(), u"dok_poziv"_qs), QStringList{"06-25-080-000001-001"});
     QCOMPARE(column(w->card(), u"saldo"_qs), QStringList{"2034.56"});
-    QVERIFY(PGEXEC(su.get(), Value(u"delete from posl2025.gknjiga where kid='001' and entitet='K' and sifra='1';"
-                                    "delete from posl2025.dokument where kid='001' and entitet='K' and sifra='1';"_qs)));
+    QVERIFY(exec(
+        *su, u"delete from posl2025.gknjiga where kid='001' and entitet='K' and sifra='1';"
+             "delete from posl2025.dokument where kid='001' and entitet='K' and sifra='1';"_qs));
 }
 
 void tst_KomitentiRegister::printsItsReports()
@@ -766,11 +768,10 @@ void tst_KomitentiRegister::printsItsReports()
 // after them in their places, a balance on a page not read before is the ledger's.
 void tst_KomitentiRegister::longListCorrectedAndDeletedOnItsThirdPage()
 {
-    QVERIFY(PGEXEC(
-        nullptr,
-        Value(u"insert into komitenti (klijent, sifra, tip, naziv, drzava, mesto, ulica, broj)"
-              " select '001', (5000 + n)::text, 'F', 'Spisak ' || n, '688', '32000', '00003', '1'"
-              " from generate_series(0, 249) n;"_qs)));
+    QVERIFY(
+        exec(u"insert into komitenti (klijent, sifra, tip, naziv, drzava, mesto, ulica, broj)"
+             " select '001', (5000 + n)::text, 'F', 'Spisak ' || n, '688', '32000', '00003', '1'"
+             " from generate_series(0, 249) n;"_qs));
     ledger(
         u"('001', '000400000077', 1, '2025-05-31', '400', '1', '20400', 'K', '5240', 'R-77', '2025-05-31', '2025-06-15', '05-25-080-005240-001', 123.45, 0)"_qs);
     TKomitenti *w = openRegister();
@@ -815,10 +816,9 @@ void tst_KomitentiRegister::longListCorrectedAndDeletedOnItsThirdPage()
     QCOMPARE(t->cell(4, t->colPos(u"sifra"_qs)).text().trimmed(), u"5000"_qs);
 
     const auto su = m_db.connectAsSuperuser();
-    QVERIFY(PGEXEC(
-        su.get(),
-        Value(u"delete from posl2025.gknjiga where sifra='5240';"
-              "delete from root.komitenti where klijent='001' and sifra ~ '^5[0-9]{3}$';"_qs)));
+    QVERIFY(exec(*su,
+                 u"delete from posl2025.gknjiga where sifra='5240';"
+                 "delete from root.komitenti where klijent='001' and sifra ~ '^5[0-9]{3}$';"_qs));
 }
 
 void tst_KomitentiRegister::screenshots()

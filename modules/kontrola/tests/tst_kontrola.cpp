@@ -29,14 +29,6 @@ using kontrola::TKontrPDV;
 
 namespace {
 
-bool exec(const QString &sql)
-{
-    const ExecOutcome r = defaultConnection()->exec(sql);
-    if (!r.ok)
-        qWarning("%s: %s", qPrintable(sql), qPrintable(r.message + u' ' + r.detail));
-    return r.ok;
-}
-
 // The filter as a user sets it, then the search icon.
 void search(TKontrola *w, QDate from, QDate to, int tolerance)
 {

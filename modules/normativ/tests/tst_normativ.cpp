@@ -540,22 +540,21 @@ void tst_Normativ::technologyListBuiltSearchedDeleted()
 void tst_Normativ::technologyKeysAndCascade()
 {
     // New lists and operations are numbered by the server.
-    QVERIFY(PGEXEC(nullptr, Value(u"insert into tehn (klijent, objekat, broj, naziv) values "
-                                  "('001', '005', '', 'Kifla')"_qs)));
+    QVERIFY(exec(u"insert into tehn (klijent, objekat, broj, naziv) values "
+                 "('001', '005', '', 'Kifla')"_qs));
     QCOMPARE(scalar(u"select max(broj) from tehn where klijent='001' and objekat='005'"_qs), u"000002"_qs);
-    QVERIFY(PGEXEC(nullptr, Value(u"insert into tehn_op (klijent, objekat, broj, id, operacija) values "
-                                  "('001', '005', '000002', '', 'MES'), ('001', '005', '000002', '', 'PEC')"_qs)));
+    QVERIFY(exec(u"insert into tehn_op (klijent, objekat, broj, id, operacija) values "
+                 "('001', '005', '000002', '', 'MES'), ('001', '005', '000002', '', 'PEC')"_qs));
     QCOMPARE(scalar(u"select string_agg(id, ',' order by id) from tehn_op where broj='000002'"_qs),
              u"0001,0002"_qs);
-    QVERIFY(PGEXEC(nullptr, Value(u"insert into tehn_op_ui (klijent, objekat, broj, id, tip, sifra, kol) values "
-                                  "('001', '005', '000002', '0001', 'U', '%1', 6)"_qs.arg(id(u"710001"_qs)))));
+    QVERIFY(exec(u"insert into tehn_op_ui (klijent, objekat, broj, id, tip, sifra, kol) values "
+                 "('001', '005', '000002', '0001', 'U', '%1', 6)"_qs.arg(id(u"710001"_qs))));
     // An input of an operation that does not exist is refused.
-    m_modal.act([](ModalRequest &) {});
-    QVERIFY(!PGEXEC(nullptr, Value(u"insert into tehn_op_ui (klijent, objekat, broj, id, tip, sifra) values "
-                                   "('001', '005', '000002', '0009', 'U', '000001')"_qs)));
-    m_modal.take();
+    QVERIFY(!refused(u"insert into tehn_op_ui (klijent, objekat, broj, id, tip, sifra) values "
+                     "('001', '005', '000002', '0009', 'U', '000001')"_qs)
+                 .isEmpty());
     // Deleting a list takes its operations and their inputs and outputs with it.
-    QVERIFY(PGEXEC(nullptr, Value(u"delete from tehn where klijent='001' and objekat='005' and broj='000001'"_qs)));
+    QVERIFY(exec(u"delete from tehn where klijent='001' and objekat='005' and broj='000001'"_qs));
     QCOMPARE(scalar(u"select count(*) from tehn_op where broj='000001'"_qs), u"0"_qs);
     QCOMPARE(scalar(u"select count(*) from tehn_op_ui where broj='000001'"_qs), u"0"_qs);
     QCOMPARE(scalar(u"select count(*) from tehn_op_ui where broj='000002'"_qs), u"1"_qs);

@@ -38,14 +38,6 @@ Value positions(std::initializer_list<std::pair<const char *, const char *>> ite
     return list;
 }
 
-bool exec(const QString &sql)
-{
-    const ExecOutcome r = defaultConnection()->exec(sql);
-    if (!r.ok)
-        qWarning("%s: %s", qPrintable(sql), qPrintable(r.message + u' ' + r.detail));
-    return r.ok;
-}
-
 // Ledger rows of no document, which only posting's owner writes: a fixture's, as the superuser.
 bool ledgerRows(const TestDatabase &db, const QString &sql)
 {

@@ -350,10 +350,11 @@ void tst_Otkup::severalProducersArePicked()
 // the list stays as typed for another try.
 void tst_Otkup::refusedLineKeepsTheEntries()
 {
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
+    QVERIFY(exec(QStringLiteral(
         "create function public.otkup_kvar() returns trigger language plpgsql as $$ begin "
         "if new.ulaz = 777 then raise exception 'Ambalaža odbijena.'; end if; return new; end $$; "
-        "create trigger otkup_kvar before insert on posl2025.rpromet for each row execute function public.otkup_kvar();"))));
+        "create trigger otkup_kvar before insert on posl2025.rpromet for each row execute function "
+        "public.otkup_kvar();")));
     TOtkup *w = window();
     enter(w, "EdtPartner", QStringLiteral("00113"));
     enter(w, "EdtArtikal", QStringLiteral("770003"));
@@ -375,7 +376,8 @@ void tst_Otkup::refusedLineKeepsTheEntries()
     QVERIFY(g_report.empty());
     QVERIFY(caption(w, "InfPartner").startsWith(QStringLiteral("ID:00113")));
     QCOMPARE(child<gui::TEditNumber>(w, "EdtBruto")->getData().number(), 2000.0);
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("select zpv_test_ddl('drop trigger otkup_kvar on posl2025.rpromet')"))));
+    QVERIFY(
+        exec(QStringLiteral("select zpv_test_ddl('drop trigger otkup_kvar on posl2025.rpromet')")));
 }
 
 void tst_Otkup::packagingList()
@@ -518,15 +520,13 @@ void tst_Otkup::documents()
     w->fltStorno();
     QCOMPARE(scalar(QStringLiteral("select stt||oblik from dokument where lnk_dokid='001104000002'")), QStringLiteral("KS"));
     // a status step the server refuses takes the reversal back with it, said in one box
-    QVERIFY(PGEXEC(
-        nullptr,
-        Value(QStringLiteral(
-            "create function public.otkup_stt() returns trigger language plpgsql as $$ begin "
-            "if new.stt = 'K' and new.lnk_dokid is not null then raise exception 'Korak statusa "
-            "odbijen.'; end if; "
-            "return new; end $$; "
-            "create trigger otkup_stt before update on posl2025.dokument for each row execute "
-            "function public.otkup_stt();"))));
+    QVERIFY(exec(QStringLiteral(
+        "create function public.otkup_stt() returns trigger language plpgsql as $$ begin "
+        "if new.stt = 'K' and new.lnk_dokid is not null then raise exception 'Korak statusa "
+        "odbijen.'; end if; "
+        "return new; end $$; "
+        "create trigger otkup_stt before update on posl2025.dokument for each row execute "
+        "function public.otkup_stt();")));
     w->dokumenti()->goTo(3);
     QCOMPARE(cursorText(*w->dokumenti(), QStringLiteral("dokid")), QStringLiteral("001104000001"));
     const qsizetype before = m_modal.seen().size();
@@ -540,9 +540,8 @@ void tst_Otkup::documents()
     QCOMPARE(scalar(QStringLiteral("select count(*) from dokument")), documents);
     QCOMPARE(scalar(QStringLiteral("select count(*) from dokument where lnk_dokid='001104000001'")),
              QStringLiteral("0"));
-    QVERIFY(PGEXEC(nullptr,
-                   Value(QStringLiteral(
-                       "select zpv_test_ddl('drop trigger otkup_stt on posl2025.dokument')"))));
+    QVERIFY(
+        exec(QStringLiteral("select zpv_test_ddl('drop trigger otkup_stt on posl2025.dokument')")));
     shot(w, QStringLiteral("otkup-dokumenta"));
 }
 

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void payout();
     void daysAndPurposeAsGiven();
     void producerBalanceIsTheLedger();
+    void refusedLineLeavesNothing_data();
     void refusedLineLeavesNothing();
     void reversalNetsToZero();
     void stockValueIsTheLedger();
@@ -584,14 +585,39 @@ void tst_OtkupServer::producerBalanceIsTheLedger()
              QStringLiteral("0"));
 }
 
+void tst_OtkupServer::refusedLineLeavesNothing_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a line refused") << "before insert on posl2025.rpromet for each row execute "
+                                       "function public.otkup_kvar('ulaz', "
+                                       "'777', 'Ambalaža odbijena.')"
+                                    << "Ambalaža odbijena.";
+    // A step the server skips without a word would leave a list the user takes for posted.
+    QTest::newRow("the step to posted skipped")
+        << "before update on posl2025.dokument for each row execute function "
+           "public.otkup_kvar('stt', '\"K\"', '')"
+        << "nije proknjižen: ostao je u statusu <N>.";
+}
+
 void tst_OtkupServer::refusedLineLeavesNothing()
 {
+    QFETCH(QString, trigger);
+    QFETCH(QString, said);
     QVERIFY(m_db.allowScratchTables());
-    QVERIFY(m_db.connection()->exec(QStringLiteral(
-        "create function public.otkup_kvar() returns trigger language plpgsql as $$ begin "
-        "if new.ulaz = 777 then raise exception 'Ambalaža odbijena.'; end if; return new; end $$; "
-        "create trigger otkup_kvar before insert on posl2025.rpromet for each row execute function public.otkup_kvar();"),
-        false).ok);
+    // The fault: a row whose column holds the value (as JSON) is refused with the text, or
+    // skipped without one.
+    QVERIFY(m_db.connection()
+                ->exec(QStringLiteral("create or replace function public.otkup_kvar() returns "
+                                      "trigger language plpgsql as $$ begin "
+                                      "if to_jsonb(new) -> tg_argv[0] = tg_argv[1]::jsonb then "
+                                      "if tg_argv[2] = '' then return null; end if; raise "
+                                      "exception '%', tg_argv[2]; end if; "
+                                      "return new; end $$; "
+                                      "create trigger otkup_kvar ") +
+                           trigger + u';',
+                       false)
+                .ok);
     const QString broj = QStringLiteral("select count(*)||'/'||coalesce(max(dokid), '')||'/'||"
                                         "(select count(*) from dok_info) from dokument where kid='001'");
     const QString pre = value(broj);
@@ -600,14 +626,19 @@ void tst_OtkupServer::refusedLineLeavesNothing()
     l.artikal = m_malina;
     Odbijeno odbijeno;
     const Result<QString> dokid = proknjizi(l, &odbijeno);
+    const QString table = trigger.section(u' ', 3, 3);
+    QVERIFY(
+        m_db.connection()
+            ->exec(
+                QStringLiteral("select zpv_test_ddl('drop trigger otkup_kvar on %1')").arg(table),
+                false)
+            .ok);
     QVERIFY(!dokid.ok());
     QVERIFY(!odbijeno.zaglavlje);
-    QVERIFY2(QString(odbijeno.greska.message + odbijeno.greska.detail).contains(QStringLiteral("Ambalaža odbijena.")),
+    QVERIFY2(QString(odbijeno.greska.message + odbijeno.greska.detail).contains(said),
              qPrintable(odbijeno.greska.message));
     QCOMPARE(value(broj), pre);
     QCOMPARE(value(rowsDigest(QStringLiteral("lager"))), lager);
-    QVERIFY(m_db.connection()->exec(QStringLiteral("select zpv_test_ddl('drop trigger otkup_kvar on posl2025.rpromet')"),
-                                    false).ok);
 }
 
 void tst_OtkupServer::reversalNetsToZero()

@@ -46,6 +46,7 @@
 #include <QTest>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::partneri;
 using modina2::TDialogEdit;
 using namespace zpv::test::recorddialog;
@@ -139,6 +140,7 @@ private Q_SLOTS:
     void refusedPartnerIsSaid_data();
     void refusedPartnerIsSaid();
     void blankNameRefusedByTheServer();
+    void badNumberRefusedThroughTheRegistersWrite();
     void exhaustedCodesAreReported();
     void sideListsRoundTrip();
     void printNamesTheMissingLibraryOrOpensTheReport();
@@ -200,8 +202,8 @@ void tst_PartneriRegister::cleanup()
 // Opens the register the way the menu row "Šifarnik partnera" does.
 TPartneri *tst_PartneriRegister::openRegister()
 {
-    const ResultPtr row = PGUSE(nullptr, Value("select lib, interfejs from meniji where "
-                                               "naziv='Šifarnik partnera' and tip='D';"));
+    const ResultPtr row = resultSet("select lib, interfejs from meniji where "
+                                    "naziv='Šifarnik partnera' and tip='D';");
     if (!row || !row->exist())
         qFatal("no menu row");
     const QString lib = row->fieldGet(Value("lib")).text().trimmed();
@@ -315,9 +317,9 @@ void tst_PartneriRegister::listKeepsTheSerbianOrder()
         rows << QStringLiteral("('S%1', '%2', 'P')").arg(i, 4, 10, QChar(u'0')).arg(expected.at(expected.size() - 1 - i));
     // The key is stored with the name: a renamed partner moves to its new name's place.
     rows.replaceInStrings(u"'Čačak'"_qs, u"'Ždrelo'"_qs);
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("insert into partneri (sifra, naziv, tip) values ")
-                                  + rows.join(u',') + u';')));
-    QVERIFY(PGEXEC(nullptr, Value("update partneri set naziv='Čačak' where naziv='Ždrelo';")));
+    QVERIFY(exec(QStringLiteral("insert into partneri (sifra, naziv, tip) values ") +
+                 rows.join(u',') + u';'));
+    QVERIFY(exec("update partneri set naziv='Čačak' where naziv='Ždrelo';"));
     TPartneri *w = openRegister();
     QVERIFY(w);
     search(QString());
@@ -327,7 +329,7 @@ void tst_PartneriRegister::listKeepsTheSerbianOrder()
     for (int i = 0; i < codes.size(); ++i)
         if (codes.at(i).startsWith(u'S'))
             ours << names.at(i).trimmed();
-    QVERIFY(PGEXEC(nullptr, Value("delete from partneri where sifra like 'S%';")));
+    QVERIFY(exec("delete from partneri where sifra like 'S%';"));
     QCOMPARE(ours, expected);
 }
 
@@ -434,7 +436,7 @@ void tst_PartneriRegister::deleteRefusedWhileDocumentsNameThePartner()
 void tst_PartneriRegister::unchosenKindIsRefused()
 {
     // An installation whose kinds lack "P": a new partner starts with no kind chosen.
-    QVERIFY(PGEXEC(nullptr, Value("update partneri_tip set sifra='L' where sifra='P';")));
+    QVERIFY(exec("update partneri_tip set sifra='L' where sifra='P';"));
     TPartneri *w = openRegister();
     QVERIFY(w);
     m_modal.act([this](ModalRequest &r) {
@@ -458,7 +460,7 @@ void tst_PartneriRegister::unchosenKindIsRefused()
     w->parAdd();
     QCOMPARE(cursorColumn(w->partners(), "naziv"), QStringList{"Bez tipa"});
     QCOMPARE(cursorColumn(w->partners(), "t"), QStringList{"F"});
-    QVERIFY(PGEXEC(nullptr, Value("update partneri_tip set sifra='P' where sifra='L';")));
+    QVERIFY(exec("update partneri_tip set sifra='P' where sifra='L';"));
 }
 
 void tst_PartneriRegister::refusedPartnerIsSaid_data()
@@ -508,7 +510,7 @@ void tst_PartneriRegister::refusedPartnerIsSaid()
     const QString saved = naziv.isEmpty() ? mended : naziv;
     QCOMPARE(test::scalar("select count(*) from partneri where naziv=" + zpv::sql::literal(Value(saved))),
              QString("1"));
-    QVERIFY(PGEXEC(nullptr, Value("delete from partneri where naziv=" + zpv::sql::literal(Value(saved)) + ";")));
+    QVERIFY(exec("delete from partneri where naziv=" + zpv::sql::literal(Value(saved)) + ";"));
 }
 
 // Whoever writes the register, the server keeps a partner from losing its name.
@@ -524,6 +526,48 @@ void tst_PartneriRegister::blankNameRefusedByTheServer()
     }
     QCOMPARE(serverCount("select count(*) from partneri;"), before);
     QCOMPARE(test::scalar("select naziv from partneri where sifra='00101'").trimmed(), QString("Šumadija promet"));
+}
+
+// The register's own write (the cursor's insert the form's "Ok" leads to), given a number the
+// form would refuse: the server refuses it in the form's words, in one box, and keeps nothing;
+// the same partner with the right check digit (101000018, worked by MOD 11,10) is stored.
+void tst_PartneriRegister::badNumberRefusedThroughTheRegistersWrite()
+{
+    TPartneri *w = openRegister();
+    QVERIFY(w);
+    const int before = serverCount("select count(*) from partneri;");
+    const auto record = [](const char *pib, const char *mb) {
+        Value rec = TType::newObject();
+        TType::from(rec)->set(u"Naziv", Value("Broj sa servera"));
+        TType::from(rec)->set(u"Pib", Value(pib));
+        TType::from(rec)->set(u"Mb", Value(mb));
+        TType::from(rec)->set(u"Tip", Value("P"));
+        TType::from(rec)->set(u"Pdv_Zona", Value("0"));
+        return rec;
+    };
+    struct Case
+    {
+        const char *pib;
+        const char *mb;
+        const char *said;
+    };
+    for (const Case &c :
+         {Case{"101000019", "", "Pib 101000019 nije ispravan: kontrolna cifra se ne slaže."},
+          Case{"101000018", "12345678",
+               "Matični broj 12345678 nije ispravan: kontrolna cifra se ne slaže."}}) {
+        const qsizetype seen = m_modal.seen().size();
+        m_modal.answer(1);
+        QVERIFY(!w->partners()->append(record(c.pib, c.mb)));
+        QCOMPARE(m_modal.seen().size(), seen + 1);
+        QVERIFY2(m_modal.seen().last().text.contains(QString::fromUtf8(c.said)),
+                 qPrintable(m_modal.seen().last().text));
+        QCOMPARE(serverCount("select count(*) from partneri;"), before);
+    }
+    QVERIFY(w->partners()->append(record("101000018", "12345674")));
+    QCOMPARE(test::scalar("select pib || '/' || mb from partneri where naziv='Broj sa servera'")
+                 .remove(u' '),
+             QString("101000018/12345674"));
+    QVERIFY(PGEXEC(nullptr, Value("delete from partneri where naziv='Broj sa servera';")));
 }
 
 void tst_PartneriRegister::exhaustedCodesAreReported()
@@ -752,11 +796,11 @@ void tst_PartneriRegister::printListsWhatTheSearchFinds()
 
 void tst_PartneriRegister::webActions()
 {
-    QVERIFY(PGEXEC(nullptr, Value("insert into postavke (sifra, naziv, sadrzaj) values "
-                                  "('url.pib', 'Poreska uprava - obveznici PDV-a', "
-                                  "'http://127.0.0.1:9/pib/$PIB'), "
-                                  "('url.nbstr', 'NBS - tekući računi', 'file:///etc/$PIB') "
-                                  "on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;")));
+    QVERIFY(exec("insert into postavke (sifra, naziv, sadrzaj) values "
+                 "('url.pib', 'Poreska uprava - obveznici PDV-a', "
+                 "'http://127.0.0.1:9/pib/$PIB'), "
+                 "('url.nbstr', 'NBS - tekući računi', 'file:///etc/$PIB') "
+                 "on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;"));
     QStringList opened;
     setWebOpener([&](const QString &title, const QString &address, QWidget *) {
         opened << title + " | " + address;
@@ -774,7 +818,7 @@ void tst_PartneriRegister::webActions()
                                   "00101 Šumadija promet - Internet stranica | "
                                   "https://www.sumadija-promet.rs"}));
     // A stored address of another scheme is never opened.
-    QVERIFY(PGEXEC(nullptr, Value("update partneri set web='javascript:alert(1)' where sifra='00104';")));
+    QVERIFY(exec("update partneri set web='javascript:alert(1)' where sifra='00104';"));
     search("00104");
     w->parAkcija("WIS");
     QCOMPARE(opened.size(), 2);
@@ -786,11 +830,15 @@ void tst_PartneriRegister::lookUpReachesALocalPage()
     PageServer server;
     QVERIFY(server.isListening());
     const QString base = QString("http://127.0.0.1:%1").arg(server.serverPort());
-    QVERIFY(PGEXEC(nullptr, Value("insert into postavke (sifra, naziv, sadrzaj) values "
-                                  "('url.nbspn', 'NBS - prinudna naplata', "
-                                  + zpv::sql::literal(Value(base + "/pretraga?pib=$PIB&ponovo=$PIB"))
-                                  + ") on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;"
-                                  "update partneri set pib='1&x=2 #' where sifra='00110';")));
+    QVERIFY(exec("insert into postavke (sifra, naziv, sadrzaj) values "
+                 "('url.nbspn', 'NBS - prinudna naplata', " +
+                 zpv::sql::literal(Value(base + "/pretraga?pib=$PIB&ponovo=$PIB")) +
+                 ") on conflict (sifra) do update set sadrzaj=excluded.sadrzaj;"));
+    // A hostile number stored before the server checked numbers (the installer writes it now).
+    QVERIFY(
+        m_db.connectAsSuperuser()
+            ->exec(QStringLiteral("update root.partneri set pib='1&x=2 #' where sifra='00110';"))
+            .ok);
     QStringList pages;
     setWebOpener([&](const QString &, const QString &address, QWidget *) {
         pages << fetch(address);

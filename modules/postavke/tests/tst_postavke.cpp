@@ -95,12 +95,10 @@ void tst_Postavke::initTestCase()
     QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     QVERIFY(m_server.listen(QHostAddress::LocalHost));
     // The page's address is a setting; the bank's host is replaced by the local server.
-    QVERIFY(PGEXEC(
-        nullptr,
-        Value(QStringLiteral("update postavke set "
-                             "sadrzaj='http://127.0.0.1:%1/kursnaListaModul/naZeljeniDan.faces"
-                             "?lang=lat' where sifra='KURSNALISTA';")
-                  .arg(m_server.serverPort()))));
+    QVERIFY(exec(QStringLiteral("update postavke set "
+                                "sadrzaj='http://127.0.0.1:%1/kursnaListaModul/naZeljeniDan.faces"
+                                "?lang=lat' where sifra='KURSNALISTA';")
+                     .arg(m_server.serverPort())));
 }
 
 void tst_Postavke::init()

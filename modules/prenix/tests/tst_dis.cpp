@@ -134,16 +134,16 @@ void tst_Dis::initTestCase()
     QVERIFY(m_service.start({}, 4));
     settingsStore().write(applicationKey(), u"http.ca"_qs, m_service.caFile());
     settingsStore().write(applicationKey(), u"dis.timeout"_qs, u"2"_qs);
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("update postavke set vrednost = array['%1', '000001'] "
-                                                 "where sifra in ('soapsvc.dis.001', 'websvc.dis.001');")
-                                      .arg(QString(kCode).replace(u"'"_qs, u"''"_qs)))));
+    QVERIFY(exec(QStringLiteral("update postavke set vrednost = array['%1', '000001'] "
+                                "where sifra in ('soapsvc.dis.001', 'websvc.dis.001');")
+                     .arg(QString(kCode).replace(u"'"_qs, u"''"_qs))));
 }
 
 void tst_Dis::init()
 {
     m_modal = BoxRecorder();
     setModalService(&m_modal);
-    PGEXEC(nullptr, Value("delete from inp_dis; delete from partneri_art_link;"));
+    exec("delete from inp_dis; delete from partneri_art_link;");
 }
 
 void tst_Dis::cleanup()
@@ -160,9 +160,9 @@ TInpDis *tst_Dis::open()
 
 void tst_Dis::useService(const QString &name)
 {
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("update postavke set vrednost[1] = '%1%2/racun.asmx?WSDL' "
-                                                 "where sifra='soapsvc.dis';")
-                                      .arg(m_service.base(), name))));
+    QVERIFY(exec(QStringLiteral("update postavke set vrednost[1] = '%1%2/racun.asmx?WSDL' "
+                                "where sifra='soapsvc.dis';")
+                     .arg(m_service.base(), name)));
 }
 
 QStringList tst_Dis::download(TInpDis *w, const QString &kind, const QDate &day, const QString &file,
@@ -224,7 +224,7 @@ void tst_Dis::interfaceCatalogue()
 
 void tst_Dis::settingsDialogWritesBothFamilies()
 {
-    QVERIFY(PGEXEC(nullptr, Value("delete from postavke where sifra like 'websvc%' or sifra like 'soapsvc%';")));
+    QVERIFY(exec("delete from postavke where sifra like 'websvc%' or sifra like 'soapsvc%';"));
     m_modal.act([](ModalRequest &r) {
         auto *dlg = editDialog(r);
         QVERIFY(dlg);
@@ -252,7 +252,7 @@ void tst_Dis::settingsDialogWritesBothFamilies()
              u"*********|000001"_qs);
     QCOMPARE(scalar(u"select array_to_string(vrednost, '|') from postavke where sifra='soapsvc.dis.001'"_qs),
              u"*********|000001"_qs);
-    QCOMPARE(PGGET(nullptr, Value("select funkcije.dis_pristupni_kod('001')")).text(), u"X'Y<1    "_qs);
+    QCOMPARE(scalar("select funkcije.dis_pristupni_kod('001') || '|'"), u"X'Y<1    |"_qs);
     QCOMPARE(scalar(u"select sadrzaj || status::text from postavke where sifra='websvc'"_qs), u"truetrue"_qs);
 
     // Forced again and cancelled: false, nothing changed; the mark written back keeps the code.
@@ -261,7 +261,7 @@ void tst_Dis::settingsDialogWritesBothFamilies()
     QVERIFY(!callByName(u"PRENIX"_qs, u"INPDISCHECK"_qs, force)->logical());
     m_modal.act([](ModalRequest &r) { editDialog(r)->okButton()->click(); });
     QVERIFY(callByName(u"PRENIX"_qs, u"INPDISCHECK"_qs, force)->logical());
-    QCOMPARE(PGGET(nullptr, Value("select funkcije.dis_pristupni_kod('001')")).text(), u"X'Y<1    "_qs);
+    QCOMPARE(scalar("select funkcije.dis_pristupni_kod('001') || '|'"), u"X'Y<1    |"_qs);
     // Complete: no dialog.
     QVERIFY(callByName(u"PRENIX"_qs, u"INPDISCHECK"_qs, none)->logical());
     // An address over plain HTTP is refused at saving; nothing is written.
@@ -279,14 +279,16 @@ void tst_Dis::settingsDialogWritesBothFamilies()
              u"https://dis.test/racun.asmx/Racun?Dat=@DAT&Kod=@KOD|00101"_qs);
 
     // An address of blanks is incomplete: the dialog comes, and cancelling it opens nothing.
-    QVERIFY(PGEXEC(nullptr, Value("update postavke set vrednost[1] = '   ' where sifra='websvc.dis';")));
+    QVERIFY(exec("update postavke set vrednost[1] = '   ' where sifra='websvc.dis';"));
     m_modal.act([](ModalRequest &r) { editDialog(r)->cancelButton()->click(); });
     QVERIFY(!open());
     // Put back what the other cases use.
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("update postavke set vrednost[1] = 'https://dis.test/x' where sifra='websvc.dis';"
-                                                 "update postavke set vrednost = array['%1', '000001'] "
-                                                 "where sifra in ('soapsvc.dis.001', 'websvc.dis.001');")
-                                      .arg(QString(kCode).replace(u"'"_qs, u"''"_qs)))));
+    QVERIFY(
+        exec(QStringLiteral(
+                 "update postavke set vrednost[1] = 'https://dis.test/x' where sifra='websvc.dis';"
+                 "update postavke set vrednost = array['%1', '000001'] "
+                 "where sifra in ('soapsvc.dis.001', 'websvc.dis.001');")
+                 .arg(QString(kCode).replace(u"'"_qs, u"''"_qs))));
 }
 
 void tst_Dis::settingsCompleteOpenOneWindow()
@@ -300,12 +302,12 @@ void tst_Dis::settingsCompleteOpenOneWindow()
     QCOMPARE(open(), w);
     QCOMPARE(openCount<TInpDis>(u"TInpDis"_qs), 1);
     // Without the service's rows not even a file is taken: said before the dialog.
-    QVERIFY(PGEXEC(nullptr, Value("update postavke set sifra='soapsvc_' where sifra='soapsvc';")));
+    QVERIFY(exec("update postavke set sifra='soapsvc_' where sifra='soapsvc';"));
     w->loadCfg();
     m_modal.answer(1);
     w->add();
     QCOMPARE(m_modal.take(), QStringList({u"Upozorenje|Postavka na lokaciji 'websvc.dis.001' nije nadjena."_qs}));
-    QVERIFY(PGEXEC(nullptr, Value("update postavke set sifra='soapsvc' where sifra='soapsvc_';")));
+    QVERIFY(exec("update postavke set sifra='soapsvc' where sifra='soapsvc_';"));
     w->loadCfg();
     QVERIFY(TType::from(w->cfg())->get(u"Ok").logical());
 }
@@ -320,10 +322,10 @@ void tst_Dis::dayDownloadedAsRequested()
                            + racun(u"250001000102"_qs, u"P3"_qs, u"Keks"_qs, u"1"_qs, u"61"_qs, 20, 1, 50, 5)));
     useService(u"normal"_qs);
     // A dispatch note of the same day stays through the download.
-    QVERIFY(PGEXEC(nullptr, Value("insert into inp_dis_stav (kid, dokid, datum, sifra, kol, ncena) values "
-                                  "('001', '604001000009', '2014-02-03', 'X', 1, 1);"
-                                  "insert into inp_dis (kid, objekat, vd, broj, dokid, datum) values "
-                                  "('001', '001', '604', '000009', '604001000009', '2014-02-03');")));
+    QVERIFY(exec("insert into inp_dis_stav (kid, dokid, datum, sifra, kol, ncena) values "
+                 "('001', '604001000009', '2014-02-03', 'X', 1, 1);"
+                 "insert into inp_dis (kid, objekat, vd, broj, dokid, datum) values "
+                 "('001', '001', '604', '000009', '604001000009', '2014-02-03');"));
     TInpDis *w = open();
     QVERIFY(w);
     QFile::remove(m_service.root() + u"/requests.jsonl"_qs);
@@ -416,14 +418,15 @@ void tst_Dis::serviceFailuresSaidAndNothingStored()
     QFETCH(int, status);
     QFETCH(QString, box);
     // Yesterday's download of the day stays as it was.
-    QVERIFY(PGEXEC(nullptr, Value("insert into inp_dis_stav (kid, dokid, datum, sifra, kol, ncena) values "
-                                  "('001', '250001000001', '2014-02-03', 'X', 1, 1);"
-                                  "insert into inp_dis (kid, objekat, vd, broj, dokid, datum) values "
-                                  "('001', '001', '250', '000001', '250001000001', '2014-02-03');")));
+    QVERIFY(exec("insert into inp_dis_stav (kid, dokid, datum, sifra, kol, ncena) values "
+                 "('001', '250001000001', '2014-02-03', 'X', 1, 1);"
+                 "insert into inp_dis (kid, objekat, vd, broj, dokid, datum) values "
+                 "('001', '001', '250', '000001', '250001000001', '2014-02-03');"));
     if (name == u"-" || name == u"http") {
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("update postavke set vrednost[1] = '%1://127.0.0.1:1/x/racun.asmx?WSDL' "
-                                                     "where sifra='soapsvc.dis';")
-                                          .arg(name == u"-" ? u"https"_qs : u"http"_qs))));
+        QVERIFY(exec(
+            QStringLiteral("update postavke set vrednost[1] = '%1://127.0.0.1:1/x/racun.asmx?WSDL' "
+                           "where sifra='soapsvc.dis';")
+                .arg(name == u"-" ? u"https"_qs : u"http"_qs)));
     } else {
         m_service.put(name + u".xml"_qs, answer);
         m_service.put(name + u".status"_qs, QByteArray::number(status));
@@ -554,27 +557,26 @@ void tst_Dis::itemLinks()
     w->lnkDel();
     QVERIFY(m_modal.take().isEmpty());
     // Links belong to the catalogue: another catalogue sees none.
-    QVERIFY(PGEXEC(nullptr, Value("update postavke set vrednost[2] = '000002' where sifra='soapsvc.dis.001';")));
+    QVERIFY(exec("update postavke set vrednost[2] = '000002' where sifra='soapsvc.dis.001';"));
     w->loadCfg();
     w->dsp();
     QCOMPARE(w->linkedCount()->text(), u"0"_qs);
-    QVERIFY(PGEXEC(nullptr, Value("update postavke set vrednost[2] = '000001' where sifra='soapsvc.dis.001';")));
+    QVERIFY(exec("update postavke set vrednost[2] = '000001' where sifra='soapsvc.dis.001';"));
 }
 
 void tst_Dis::deletions()
 {
-    QVERIFY(PGEXEC(nullptr, Value("insert into inp_dis_stav (kid, dokid, datum, sifra, kol, ncena) values "
-                                  "('001', '250001000001', '2014-02-03', 'X', 1, 1),"
-                                  "('001', '604001000123', '2014-02-03', 'Y', 1, 1),"
-                                  "('001', '604001000124', '2014-02-03', 'Z', 1, 1);"
-                                  "insert into inp_dis (kid, objekat, vd, broj, dokid, datum) values "
-                                  "('001', '001', '250', '000001', '250001000001', '2014-02-03'),"
-                                  "('001', '001', '604', '000123', '604001000123', '2014-02-03'),"
-                                  "('001', '001', '604', '000124', '604001000124', '2014-02-03');")));
+    QVERIFY(exec("insert into inp_dis_stav (kid, dokid, datum, sifra, kol, ncena) values "
+                 "('001', '250001000001', '2014-02-03', 'X', 1, 1),"
+                 "('001', '604001000123', '2014-02-03', 'Y', 1, 1),"
+                 "('001', '604001000124', '2014-02-03', 'Z', 1, 1);"
+                 "insert into inp_dis (kid, objekat, vd, broj, dokid, datum) values "
+                 "('001', '001', '250', '000001', '250001000001', '2014-02-03'),"
+                 "('001', '001', '604', '000123', '604001000123', '2014-02-03'),"
+                 "('001', '001', '604', '000124', '604001000124', '2014-02-03');"));
     // The day with day and month swapped: deleting 03.02.2014 must leave it.
-    QVERIFY(
-        PGEXEC(nullptr, Value("insert into inp_dis (kid, objekat, vd, broj, dokid, datum) values "
-                              "('001', '001', '250', '000002', '250001000002', '2014-03-02');")));
+    QVERIFY(exec("insert into inp_dis (kid, objekat, vd, broj, dokid, datum) values "
+                 "('001', '001', '250', '000002', '250001000002', '2014-03-02');"));
     TInpDis *w = open();
     QVERIFY(w);
     // Nothing listed: nothing asked.
@@ -607,11 +609,11 @@ void tst_Dis::deletions()
 
 void tst_Dis::configurationsWindow()
 {
-    QVERIFY(PGEXEC(nullptr, Value("insert into postavke (sifra, pripada, naziv, vrednost, status) values "
-                                  "('websvc.test', 'websvc', 'Test servis', array['https://t'], true),"
-                                  "('websvc.test.001', 'websvc.test', 'Za 001', array['q1','k1','p1','m1'], true),"
-                                  "('websvc.test.002', 'websvc.test', 'Za 002', array['q2','k2','p2','m2'], true),"
-                                  "('websvc.test.001.x', 'websvc.test.001', 'Dublje', null, true);")));
+    QVERIFY(exec("insert into postavke (sifra, pripada, naziv, vrednost, status) values "
+                 "('websvc.test', 'websvc', 'Test servis', array['https://t'], true),"
+                 "('websvc.test.001', 'websvc.test', 'Za 001', array['q1','k1','p1','m1'], true),"
+                 "('websvc.test.002', 'websvc.test', 'Za 002', array['q2','k2','p2','m2'], true),"
+                 "('websvc.test.001.x', 'websvc.test.001', 'Dublje', null, true);"));
     auto *w = openByName<TInpZpvIzbor>(u"PRENIX"_qs, scalar(u"select interfejs from meniji where sifra=3802"_qs),
                                        u"TInpZpvIzbor"_qs);
     QVERIFY(w);
@@ -650,7 +652,7 @@ void tst_Dis::configurationsWindow()
     QCOMPARE(scalar(u"select string_agg(sifra, ',' order by sifra) from postavke where sifra like 'websvc.test%'"_qs),
              u"websvc.test.001.x"_qs);
     QCOMPARE(w->services()->rowCount(), 1);
-    QVERIFY(PGEXEC(nullptr, Value("delete from postavke where sifra like 'websvc.test%';")));
+    QVERIFY(exec("delete from postavke where sifra like 'websvc.test%';"));
 }
 
 void tst_Dis::accessCodeInNoLog()

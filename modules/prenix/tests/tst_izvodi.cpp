@@ -454,13 +454,12 @@ void tst_Izvodi::numberChecks()
     QVERIFY(markAccount(w, u"002"_qs));
     // The proposal follows the highest number of the account, imported or typed in the document
     // window (statement 43, not imported).
-    QVERIFY(PGEXEC(
-        nullptr, Value("insert into inp_izvod (kid, objekat, vd, broj, dokid, datum, sema) values "
-                       "('001', '002', '300', '000041', '002300000041', '2025-03-01', 'HalCom');"
-                       "insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, "
-                       "entitet, sifra) values "
-                       "('001', '002', '300', '0', '000043', '002300000043', '000', '2025-03-02', "
-                       "'P', '');")));
+    QVERIFY(exec("insert into inp_izvod (kid, objekat, vd, broj, dokid, datum, sema) values "
+                 "('001', '002', '300', '000041', '002300000041', '2025-03-01', 'HalCom');"
+                 "insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, "
+                 "entitet, sifra) values "
+                 "('001', '002', '300', '0', '000043', '002300000043', '000', '2025-03-02', "
+                 "'P', '');"));
     m_modal.act([](ModalRequest &r) {
         auto *d = qobject_cast<TInpIzvodLoad *>(r.dialog.data());
         QVERIFY(d);
@@ -622,11 +621,9 @@ void tst_Izvodi::matchedAndPosted()
     // Partner 00012 pays its invoice 000001 into an account the test gives it; 00013's
     // invoice 000002 is named by a model 97 reference from an unknown account; a reference
     // with a wrong control names nothing.
-    QVERIFY(PGEXEC(
-        nullptr,
-        Value("insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd, "
-              "dkonto, pkonto) values ('P', '00012', '0', '170', '4400', '06', '170', 'RSD', "
-              "'43500', '20400');")));
+    QVERIFY(exec("insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd, "
+                 "dkonto, pkonto) values ('P', '00012', '0', '170', '4400', '06', '170', 'RSD', "
+                 "'43500', '20400');"));
     const QString open1 = scalar(u"select otvoreno from izvod_otvoreni('001') where dokid='001200000001'"_qs);
     const QString open2 = scalar(u"select otvoreno from izvod_otvoreni('001') where dokid='001200000002'"_qs);
     QVERIFY2(!open1.isEmpty() && !open2.isEmpty(), "the demo invoices are open");
@@ -668,11 +665,9 @@ void tst_Izvodi::matchedAndPosted()
     QCOMPARE(scalar(u"select count(*) from dokument where kid='001' and dokid='%1'"_qs.arg(dokid)), u"0"_qs);
 
     // The user enters the missing account and matches again.
-    QVERIFY(
-        PGEXEC(nullptr,
-               Value("insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd, "
-                     "dkonto, pkonto) values ('P', '00014', '0', '999', '2', '48', '999', 'RSD', "
-                     "'43500', '20400');")));
+    QVERIFY(exec("insert into tekuci (entitet, id, tip, rn_banka, rn_racun, rn_kb, banka, csd, "
+                 "dkonto, pkonto) values ('P', '00014', '0', '999', '2', '48', '999', 'RSD', "
+                 "'43500', '20400');"));
     w->refresh();
     QCOMPARE(item(4), u"P00014/20400/"_qs);
     m_modal.answer(2);

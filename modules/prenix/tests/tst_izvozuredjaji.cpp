@@ -197,10 +197,10 @@ void tst_IzvozUredjaji::otherModelsExportNothing()
     // nothing; an object without stock rows says there is nothing to export.
     m_modal.answer(2);
     runMenuRow(3702);
-    QVERIFY(PGEXEC(nullptr, Value("insert into uredjaj_model (sifra, naziv, tip) values ('SP3', 'Drugi', 'SCP');")));
+    QVERIFY(exec("insert into uredjaj_model (sifra, naziv, tip) values ('SP3', 'Drugi', 'SCP');"));
     answerFields(m_modal, u"Odaberi model uredjaja"_qs, {{u"qryMod"_qs, Value(u"SP3"_qs)}});
     runMenuRow(3702);
-    QVERIFY(PGEXEC(nullptr, Value("delete from uredjaj_model where sifra='SP3';")));
+    QVERIFY(exec("delete from uredjaj_model where sifra='SP3';"));
     answerFields(m_modal, u"Odaberi model uredjaja"_qs, {{u"qryMod"_qs, Value(u"SP1"_qs)}});
     answerFields(m_modal, u"Izvoz artikala"_qs,
                  {{u"qryUredjaj"_qs, Value(u"001"_qs)}, {u"qryObjekat"_qs, Value(u"010"_qs)}});
@@ -220,7 +220,7 @@ void tst_IzvozUredjaji::itemListSentToAnSp2Terminal()
     QVERIFY(terminal.waitForStarted());
 
     // The SP2 port is kept under terminal 001 whichever terminal is chosen.
-    QVERIFY(PGEXEC(nullptr, Value("insert into uredjaj (model, sifra, naziv) values ('SP2', '002', 'Drugi');")));
+    QVERIFY(exec("insert into uredjaj (model, sifra, naziv) values ('SP2', '002', 'Drugi');"));
     answerFields(m_modal, u"Odaberi model uredjaja"_qs, {{u"qryMod"_qs, Value(u"SP2"_qs)}});
     answerFields(m_modal, u"Izvoz artikala"_qs, {{u"qryUredjaj"_qs, Value(u"002"_qs)},
                                                 {u"arrPort"_qs, Value(ttyProgram)},

@@ -49,26 +49,29 @@ void tst_Kordan::initTestCase()
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
     QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
-    QVERIFY(PGEXEC(nullptr, Value(
+    QVERIFY(exec(
         "insert into qquery (sifra, upit, kolone) values "
-        "('TST_HQ', 'select d.broj, d.datum, d.stt, d.oid, 7::numeric as iznos, 7.5::numeric as cena, "
+        "('TST_HQ', 'select d.broj, d.datum, d.stt, d.oid, 7::numeric as iznos, 7.5::numeric as "
+        "cena, "
         "''Reč \"x\"''::text as tekst, true as ok, null::date as prazan, 3 as id from dokument d "
         "where d.kid=$KLIJENT and d.objekat=$OBJEKAT and d.vd=$VD @FILTER', "
         "'broj;iznos:\"999.99\";\r\ncena:5;tekst'),"
-        "('TST_BQ', 'select n as rbroj, ''Čaj; zeleni''::text as naziv, n*1.25 as kol, ''x'' as sel, true as stt "
+        "('TST_BQ', 'select n as rbroj, ''Čaj; zeleni''::text as naziv, n*1.25 as kol, ''x'' as "
+        "sel, true as stt "
         "from generate_series(1,2) n where $DOKID<>'''' and ''@TABELA''=''rpromet'' order by n', "
         "'rbroj;kol:\"9,999.999\"');"
         "insert into qform (sifra, ds) values ('TST_H', 'TST_HQ'), ('TST_B', 'TST_BQ');"
         "update vd set hdrform='TST_H', bdyform='TST_B' where sifra='200';"
-        "insert into vd_export (sifra, status) values ('226', true), ('100', false) on conflict (sifra) do update set status=excluded.status;"
-        "update vd set hdrform=null where sifra='226';")));
+        "insert into vd_export (sifra, status) values ('226', true), ('100', false) on conflict "
+        "(sifra) do update set status=excluded.status;"
+        "update vd set hdrform=null where sifra='226';"));
 }
 
 void tst_Kordan::init()
 {
     m_modal = BoxRecorder();
     setModalService(&m_modal);
-    QVERIFY(PGEXEC(nullptr, Value("update dokument set nalog='' where kid='001';")));
+    QVERIFY(exec("update dokument set nalog='' where kid='001';"));
 }
 
 void tst_Kordan::cleanup()
@@ -154,8 +157,8 @@ void tst_Kordan::failedLinesNeitherWrittenNorMarked()
 {
     // The lines of the invoice cannot be read: the server's words are shown, the document's
     // header is not in the file and the document stays unsent.
-    QVERIFY(PGEXEC(nullptr, Value("update qquery set upit = replace(upit, 'from generate_series(1,2) n', "
-                                  "'from nema_tabele n') where sifra='TST_BQ';")));
+    QVERIFY(exec("update qquery set upit = replace(upit, 'from generate_series(1,2) n', "
+                 "'from nema_tabele n') where sifra='TST_BQ';"));
     TExpKordan *w = open();
     QVERIFY(w);
     const int listed = w->documents()->rowCount();
@@ -164,8 +167,8 @@ void tst_Kordan::failedLinesNeitherWrittenNorMarked()
     chooseFile(m_modal, path);
     QTest::mouseClick(w->exportButton(), Qt::LeftButton);
     const QStringList boxes = m_modal.take();
-    QVERIFY(PGEXEC(nullptr, Value("update qquery set upit = replace(upit, 'from nema_tabele n', "
-                                  "'from generate_series(1,2) n') where sifra='TST_BQ';")));
+    QVERIFY(exec("update qquery set upit = replace(upit, 'from nema_tabele n', "
+                 "'from generate_series(1,2) n') where sifra='TST_BQ';"));
     QVERIFY2(boxes.size() == 1 && boxes[0].contains(u"Dokument 001200000001 nije izvezen."_qs)
                  && boxes[0].contains(u"nema_tabele"_qs),
              qPrintable(boxes.join(u'\n')));

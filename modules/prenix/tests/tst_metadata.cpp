@@ -84,11 +84,15 @@ void tst_MetaData::initTestCase()
     TType::from(globalVariable(u"SysKli"))->set(u"Pib", Value(u"100200300"_qs));
     QVERIFY(m_service.start());
     settingsStore().write(applicationKey(), u"http.ca"_qs, m_service.caFile());
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
-        "insert into postavke (sifra, pripada, naziv, vrednost, status, sadrzaj) values "
-        "('websvc.metadata', 'websvc', 'WEB servisi MetaData-e', array['https://x.test/token', 'https://x.test/data'], true, 'true'),"
-        "('websvc.metadata.001', 'websvc.metadata', 'Za 001', array['klijent-1', '%1'], true, 'true') "
-        "on conflict (sifra) do nothing;").arg(kSecret))));
+    QVERIFY(
+        exec(QStringLiteral(
+                 "insert into postavke (sifra, pripada, naziv, vrednost, status, sadrzaj) values "
+                 "('websvc.metadata', 'websvc', 'WEB servisi MetaData-e', "
+                 "array['https://x.test/token', 'https://x.test/data'], true, 'true'),"
+                 "('websvc.metadata.001', 'websvc.metadata', 'Za 001', array['klijent-1', '%1'], "
+                 "true, 'true') "
+                 "on conflict (sifra) do nothing;")
+                 .arg(kSecret)));
     // Receipts of the day on device 003 (shop 002): standard, reversal, a stock count, another
     // kind; an item missing from the catalogue; device 004 has nothing that day.
     // (delivered by the registers: the owner's rows)
@@ -122,9 +126,11 @@ void tst_MetaData::cleanup()
 
 void tst_MetaData::useService(const QString &token, const QString &data)
 {
-    QVERIFY(PGEXEC(nullptr, Value(QStringLiteral("update postavke set vrednost = array['%1%2/oauth2/token', '%1%3/api/v1/fpxx'] "
-                                                 "where sifra='websvc.metadata';")
-                                      .arg(m_service.base(), token, data))));
+    QVERIFY(
+        exec(QStringLiteral(
+                 "update postavke set vrednost = array['%1%2/oauth2/token', '%1%3/api/v1/fpxx'] "
+                 "where sifra='websvc.metadata';")
+                 .arg(m_service.base(), token, data)));
 }
 
 TExpMetaData *tst_MetaData::open(int boxes)
@@ -178,7 +184,7 @@ void tst_MetaData::settingsDialogKeepsTheSecretOut()
 {
     // The secret written by the rows above: a mark in the row, the secret for the firm only.
     QCOMPARE(scalar(u"select vrednost[2] from postavke where sifra='websvc.metadata.001'"_qs), u"**********"_qs);
-    QCOMPARE(PGGET(nullptr, Value("select funkcije.metadata_tajna('001')")).text(), kSecret);
+    QCOMPARE(scalar("select funkcije.metadata_tajna('001')"), kSecret);
     m_modal.act([](ModalRequest &r) {
         auto *dlg = editDialog(r);
         QVERIFY(dlg);
@@ -191,7 +197,7 @@ void tst_MetaData::settingsDialogKeepsTheSecretOut()
     const Value force[] = {Value(), Value(true)};
     QVERIFY(callByName(u"PRENIX"_qs, u"EXPMETADATACHECK"_qs, force)->logical());
     QCOMPARE(scalar(u"select vrednost[1] from postavke where sifra='websvc.metadata.001'"_qs), u"a\"b,{c}\\"_qs);
-    QCOMPARE(PGGET(nullptr, Value("select funkcije.metadata_tajna('001')")).text(), kSecret);
+    QCOMPARE(scalar("select funkcije.metadata_tajna('001')"), kSecret);
     QCOMPARE(scalar(u"select naziv from postavke where sifra='websvc'"_qs).isEmpty(), false);
     // Forced and cancelled: false, nothing changed. Complete: true without a dialog.
     m_modal.act([](ModalRequest &r) { editDialog(r)->cancelButton()->click(); });
@@ -211,7 +217,8 @@ void tst_MetaData::settingsDialogKeepsTheSecretOut()
                                           "https://: pristupni podaci se ne šalju nezaštićenom vezom. Parametri nisu "
                                           "snimljeni."_qs}));
     QCOMPARE(scalar(u"select array_to_string(vrednost, '|') from postavke where sifra='websvc.metadata'"_qs), before);
-    QVERIFY(PGEXEC(nullptr, Value("update postavke set vrednost[1] = 'klijent-1' where sifra='websvc.metadata.001';")));
+    QVERIFY(
+        exec("update postavke set vrednost[1] = 'klijent-1' where sifra='websvc.metadata.001';"));
 }
 
 void tst_MetaData::tokenWhenTheWindowOpens_data()
@@ -239,8 +246,9 @@ void tst_MetaData::tokenWhenTheWindowOpens()
     useService(u"token"_qs, u"data"_qs);
     const bool plain = box.contains(u"http://"_qs);
     if (plain)
-        QVERIFY(PGEXEC(nullptr, Value("update postavke set vrednost = array[replace(vrednost[1], 'https://', 'http://'), "
-                                      "vrednost[2]] where sifra='websvc.metadata';")));
+        QVERIFY(exec(
+            "update postavke set vrednost = array[replace(vrednost[1], 'https://', 'http://'), "
+            "vrednost[2]] where sifra='websvc.metadata';"));
     QFile::remove(m_service.root() + u"/requests.jsonl"_qs);
     TExpMetaData *w = open(box.isEmpty() ? 0 : 1);
     QVERIFY(w);

@@ -95,9 +95,10 @@ void tst_Sinhronizacija::withoutRule()
 
 void tst_Sinhronizacija::ruleRunWithTheCatalogue()
 {
-    QVERIFY(PGEXEC(nullptr, Value("update artikli_msk set query = 'update artikli set naziv = upper(naziv) "
-                                  "where maska=$MASKA and sifra=''000001''; update artikli set naziv = naziv || ''-'' "
-                                  "where maska=''@MASKA'' and sifra=''000002'';' where sifra='000002';")));
+    QVERIFY(
+        exec("update artikli_msk set query = 'update artikli set naziv = upper(naziv) "
+             "where maska=$MASKA and sifra=''000001''; update artikli set naziv = naziv || ''-'' "
+             "where maska=''@MASKA'' and sifra=''000002'';' where sifra='000002';"));
     const QString before = scalar(u"select naziv from artikli where maska='000002' and sifra='000001'"_qs);
     // "Ne": nothing runs.
     m_modal.answer(1);
@@ -132,7 +133,7 @@ void tst_Sinhronizacija::ruleFailingHalfWayChangesNothing()
     QFETCH(QString, rule);
     QFETCH(QString, serverSays);
     const auto syncOn = test::changeSetting(u"artikli.sinhronizacija"_qs, u"1"_qs);
-    QVERIFY(PGEXEC(nullptr, Value(u"update artikli_msk set query = '%1' where sifra='000002';"_qs.arg(rule))));
+    QVERIFY(exec(u"update artikli_msk set query = '%1' where sifra='000002';"_qs.arg(rule)));
     const QString before = names();
     const QStringList boxes = sync(Value(u"000002"_qs), 3);
     QCOMPARE(boxes.size(), 3);
@@ -156,12 +157,16 @@ void tst_Sinhronizacija::ruleIsTheAdministrators()
 
 void tst_Sinhronizacija::billingDataset()
 {
-    QVERIFY(PGEXEC(nullptr, Value(
-        "insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, otp_datum, stt, dug) values "
-        "('001', '001', '200', '2', '900002', '001200900002', 'P', '00102', '2025-03-01', '2025-03-10', 'K', 20),"
-        "('001', '001', '200', '2', '900001', '001200900001', 'P', '00101', '2025-03-01', '2025-03-10', 'K', 10),"
-        "('001', '001', '200', '2', '900003', '001200900003', 'P', '00101', '2025-03-01', '2025-03-10', 'N', 30),"
-        "('001', '001', '200', '2', '900004', '001200900004', 'P', '00101', '2025-03-01', '2025-03-11', 'K', 40);")));
+    QVERIFY(exec("insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, "
+                 "otp_datum, stt, dug) values "
+                 "('001', '001', '200', '2', '900002', '001200900002', 'P', '00102', '2025-03-01', "
+                 "'2025-03-10', 'K', 20),"
+                 "('001', '001', '200', '2', '900001', '001200900001', 'P', '00101', '2025-03-01', "
+                 "'2025-03-10', 'K', 10),"
+                 "('001', '001', '200', '2', '900003', '001200900003', 'P', '00101', '2025-03-01', "
+                 "'2025-03-10', 'N', 30),"
+                 "('001', '001', '200', '2', '900004', '001200900004', 'P', '00101', '2025-03-01', "
+                 "'2025-03-11', 'K', 40);"));
     const Value args[] = {Value(u"001"_qs), Value(u"001"_qs), Value(u"200"_qs), Value(QDate(2025, 3, 10)), Value(u"K"_qs)};
     const Result<Value> r = callByName(u"PRENIX"_qs, u"EXPOBRACUN"_qs, args);
     QVERIFY(r.ok());

@@ -317,8 +317,8 @@ void tst_Terminali::numberAndFileChecks()
     TInpScanPal *w = open();
     QVERIFY(w);
     QVERIFY(markDevice(w, u"SP1"_qs, u"001"_qs));
-    QVERIFY(PGEXEC(nullptr, Value("insert into inp_scanpal (kid, objekat, vd, broj, dokid) values "
-                                  "('001', 'SP1', '001', '000041', 'SP1001000041');")));
+    QVERIFY(exec("insert into inp_scanpal (kid, objekat, vd, broj, dokid) values "
+                 "('001', 'SP1', '001', '000041', 'SP1001000041');"));
     const QString empty = writeFile(u"prazan.dat"_qs, {});
     m_modal.act([this, empty](ModalRequest &r) {
         auto *d = qobject_cast<TInpScanPalDL1 *>(r.dialog.data());
@@ -438,15 +438,16 @@ void tst_Terminali::linesCopiedByForm()
 
 void tst_Terminali::otherModelsOpenNoDialog()
 {
-    QVERIFY(PGEXEC(nullptr, Value("insert into uredjaj_model (sifra, naziv, tip) values ('SP3', 'Drugi', 'SCP');"
-                                  "insert into uredjaj (model, sifra, naziv) values ('SP3', '001', 'x');")));
+    QVERIFY(exec("insert into uredjaj_model (sifra, naziv, tip) values ('SP3', 'Drugi', 'SCP');"
+                 "insert into uredjaj (model, sifra, naziv) values ('SP3', '001', 'x');"));
     TInpScanPal *w = open();
     QVERIFY(w);
     QVERIFY(markDevice(w, u"SP3"_qs, u"001"_qs));
     const int before = int(m_modal.seen().size());
     w->docAdd();
     QCOMPARE(int(m_modal.seen().size()), before);
-    QVERIFY(PGEXEC(nullptr, Value("delete from uredjaj where model='SP3'; delete from uredjaj_model where sifra='SP3';")));
+    QVERIFY(exec(
+        "delete from uredjaj where model='SP3'; delete from uredjaj_model where sifra='SP3';"));
 }
 
 void tst_Terminali::sp2DownloadOverPseudoTerminals()
@@ -526,7 +527,7 @@ void tst_Terminali::hangingTransferProgramStopped()
     QVERIFY(m_tty.start(m_dir));
     QVERIFY(m_store->write(kSerialComm, u"\\Device\\Serial7"_qs, m_tty.program));
     QVERIFY(regWriteEntry(applicationKey(u"Dodaci"_qs), u"Cekanje"_qs, Value(2.0)));
-    QVERIFY(PGEXEC(nullptr, Value("update uredjaj_model set cmd_read='sp2prenos;visi' where sifra='SP2';")));
+    QVERIFY(exec("update uredjaj_model set cmd_read='sp2prenos;visi' where sifra='SP2';"));
     TInpScanPal *w = open();
     QVERIFY(w);
     QVERIFY(markDevice(w, u"SP2"_qs, u"001"_qs));
@@ -548,8 +549,8 @@ void tst_Terminali::hangingTransferProgramStopped()
     const QStringList boxes = m_modal.take();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1], u"Paznja|Program za prenos sp2prenos nije završio posao za 2 s i zaustavljen je."_qs);
-    QVERIFY(PGEXEC(nullptr, Value("update uredjaj_model set cmd_read='sp2prenos;prijem @PORT \"@EXEC/@PATH/@FILE\"' "
-                                  "where sifra='SP2';")));
+    QVERIFY(exec("update uredjaj_model set cmd_read='sp2prenos;prijem @PORT \"@EXEC/@PATH/@FILE\"' "
+                 "where sifra='SP2';"));
     QVERIFY(regWriteEntry(applicationKey(u"Dodaci"_qs), u"Cekanje"_qs, Value(300.0)));
 }
 

@@ -101,72 +101,65 @@ QString lit(const QDate &d)
 
 bool enter(const Dok &d)
 {
-    return PGEXEC(
-        nullptr,
-        Value(
-            u"insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, entitet, sifra, "
-            "rac_broj, rac_datum, rac_valuta, lnk_dokid) values ("_qs +
-            QStringList{lit(d.kid), lit(d.objekat), lit(d.vd), lit(d.vid), lit(d.broj),
-                        lit(d.dokid()), u"'000'"_qs, lit(d.datum), u"'P'"_qs, lit(d.sifra),
-                        lit(d.racBroj), lit(d.datum), lit(d.valuta), lit(d.veza)}
-                .join(u", "_qs) +
-            u");"_qs));
+    return exec(
+        u"insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, entitet, sifra, "
+        "rac_broj, rac_datum, rac_valuta, lnk_dokid) values ("_qs +
+        QStringList{lit(d.kid), lit(d.objekat), lit(d.vd), lit(d.vid), lit(d.broj), lit(d.dokid()),
+                    u"'000'"_qs, lit(d.datum), u"'P'"_qs, lit(d.sifra), lit(d.racBroj),
+                    lit(d.datum), lit(d.valuta), lit(d.veza)}
+            .join(u", "_qs) +
+        u");"_qs);
 }
 
 // A receipt's line of item 000101 into the central warehouse at 20 %.
 bool goodsLine(const Dok &d, int n, double qty, double price)
 {
-    return PGEXEC(
-        nullptr,
-        Value(
-            QStringLiteral(
-                "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, datum, tarifa, "
-                "stopa, ulaz, ncena, rabizn, pcena) values (%1, %2, %3, '001', '000101', 'U', "
-                "%4, %5, 1, 20, %6, %7, 0, %8);")
-                .arg(lit(d.kid), lit(d.dokid()))
-                .arg(n)
-                .arg(lit(d.vd), lit(d.datum))
-                .arg(qty)
-                .arg(price)
-                .arg(price * 1.5)));
+    return exec(
+        QStringLiteral(
+            "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, datum, tarifa, "
+            "stopa, ulaz, ncena, rabizn, pcena) values (%1, %2, %3, '001', '000101', 'U', "
+            "%4, %5, 1, 20, %6, %7, 0, %8);")
+            .arg(lit(d.kid), lit(d.dokid()))
+            .arg(n)
+            .arg(lit(d.vd), lit(d.datum))
+            .arg(qty)
+            .arg(price)
+            .arg(price * 1.5));
 }
 
 // An invoice's line of one piece of item 000101 at its base and 20 %.
 bool saleLine(const Dok &d, int n, double base)
 {
-    return PGEXEC(
-        nullptr,
-        Value(
-            QStringLiteral(
-                "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, datum, tarifa, "
-                "stopa, izlaz, osnovica, porez, pcena) values (%1, %2, %3, '001', '000101', 'I', "
-                "%4, %5, 1, 20, 1, %6, %7, %8);")
-                .arg(lit(d.kid), lit(d.dokid()))
-                .arg(n)
-                .arg(lit(d.vd), lit(d.datum))
-                .arg(base)
-                .arg(base * 0.2)
-                .arg(base * 1.2)));
+    return exec(
+        QStringLiteral(
+            "insert into rpromet (kid, dokid, dokstav, magacin, sifra, tip, vd, datum, tarifa, "
+            "stopa, izlaz, osnovica, porez, pcena) values (%1, %2, %3, '001', '000101', 'I', "
+            "%4, %5, 1, 20, 1, %6, %7, %8);")
+            .arg(lit(d.kid), lit(d.dokid()))
+            .arg(n)
+            .arg(lit(d.vd), lit(d.datum))
+            .arg(base)
+            .arg(base * 0.2)
+            .arg(base * 1.2));
 }
 
 // A line of an invoice, a cost or an advance: an amount with 20 % VAT in it.
 bool moneyLine(const Dok &d, int n, const QString &konto, double gross)
 {
-    return PGEXEC(
-        nullptr,
-        Value(QStringLiteral(
-                  "insert into fpromet (kid, dokid, dokstav, datum, tip, vd, rac_broj, rac_datum, "
-                  "rac_valuta, konto, entitet, sifra, tarifa, stopa, osnovica, pdv, priznat, dug) "
-                  "select %1, %2, %3, %4, v.tip, %5, %6, %4, %4, %7, 'P', %8, 1, 20, o, g - o, g - "
-                  "o, g "
-                  "from (select %9::numeric as g) x cross join lateral (select round(g * 100 / "
-                  "120, 2) as o) y, "
-                  "vd_vid v where v.sifra = %5 and v.vid = %10;")
-                  .arg(lit(d.kid), lit(d.dokid()))
-                  .arg(n)
-                  .arg(lit(d.datum), lit(d.vd), lit(d.racBroj), lit(konto), lit(d.sifra))
-                  .arg(gross)
-                  .arg(lit(d.vid))));
+    return exec(
+        QStringLiteral(
+            "insert into fpromet (kid, dokid, dokstav, datum, tip, vd, rac_broj, rac_datum, "
+            "rac_valuta, konto, entitet, sifra, tarifa, stopa, osnovica, pdv, priznat, dug) "
+            "select %1, %2, %3, %4, v.tip, %5, %6, %4, %4, %7, 'P', %8, 1, 20, o, g - o, g - "
+            "o, g "
+            "from (select %9::numeric as g) x cross join lateral (select round(g * 100 / "
+            "120, 2) as o) y, "
+            "vd_vid v where v.sifra = %5 and v.vid = %10;")
+            .arg(lit(d.kid), lit(d.dokid()))
+            .arg(n)
+            .arg(lit(d.datum), lit(d.vd), lit(d.racBroj), lit(konto), lit(d.sifra))
+            .arg(gross)
+            .arg(lit(d.vid)));
 }
 
 // The two status steps, U to N to K, each posting the document.
@@ -963,9 +956,7 @@ void tst_Virmani::ordersFromPostedDocuments()
              "43500:00901:901:2025-02-05:100.00:0.00 20400:00903:901:2025-02-05:0.00:500.00 "
              "24100:-:901:2025-02-05:0.00:40.00"_qs);
     const QString posted = scalar(izvod);
-    QVERIFY(PGEXEC(
-        nullptr,
-        Value("select count(*) from funkcije.kontiranje_vise('001', array['001300000901']);")));
+    QVERIFY(exec("select count(*) from funkcije.kontiranje_vise('001', array['001300000901']);"));
     QCOMPARE(scalar(izvod), posted);
 
     // Farmer 00902: 100 kg and 40 kg of raspberries at 50.00 (5,000.00 and 2,000.00, due
@@ -1057,13 +1048,13 @@ void tst_Virmani::ordersFromPostedDocuments()
 
     // R-6 stepped back to "N" takes its order back; a line deleted and posted again, it is
     // ordered for what it owes now, 5 x 100.00 and VAT: 600.00.
-    QVERIFY(PGEXEC(nullptr, Value(u"update dokument set stt='N' where kid='001' and dokid='"_qs +
-                                  r6.dokid() + u"';"_qs)));
+    QVERIFY(exec(u"update dokument set stt='N' where kid='001' and dokid='"_qs + r6.dokid() +
+                 u"';"_qs));
     QCOMPARE(
         scalar(u"select count(*) from posl2025.virmani where dokid='"_qs + r6.dokid() + u"'"_qs),
         u"0"_qs);
-    QVERIFY(PGEXEC(nullptr, Value(u"delete from rpromet where kid='001' and dokid='"_qs +
-                                  r6.dokid() + u"' and dokstav=2;"_qs)));
+    QVERIFY(exec(u"delete from rpromet where kid='001' and dokid='"_qs + r6.dokid() +
+                 u"' and dokstav=2;"_qs));
     QCOMPARE(
         scalar(u"select stt from funkcije.dokument_stt('001', '"_qs + r6.dokid() + u"', 'N')"_qs),
         u"K"_qs);
@@ -1154,7 +1145,8 @@ void tst_Virmani::ordersFromTheWindow()
     QCOMPARE(order(u"F-88"_qs, made),
              u"U|00102|3500.00|2025-03-20|221|F-88|"_qs + f88Account + u"|01"_qs);
     // The user lowers it to 2,000.00; the document's command orders the 1,500.00 left, once.
-    QVERIFY(PGEXEC(nullptr, Value("update posl2025.virmani set rac_iznos=2000 where kid='001' and rac_broj='F-88';")));
+    QVERIFY(
+        exec("update posl2025.virmani set rac_iznos=2000 where kid='001' and rac_broj='F-88';"));
     m_modal.answer(1);
     press(one->payablesButton());
     QCOMPARE(m_modal.take(), QStringList({u"Obavestenje|Napravljeno naloga: 1."_qs}));
@@ -1317,13 +1309,12 @@ void tst_Virmani::payrollOrders()
     const Dok izvod{u"001"_qs, u"300"_qs,          u"0"_qs,           u"000098"_qs, QString(),
                     QString(), QDate(2025, 2, 12), QDate(2025, 2, 12)};
     QVERIFY(enter(izvod));
-    QVERIFY(PGEXEC(
-        nullptr,
-        Value("insert into fpromet (kid, dokid, dokstav, datum, tip, vd, rac_broj, rac_datum, "
-              "rac_valuta, "
-              "konto, entitet, sifra, tarifa, stopa, osnovica, pdv, priznat, dug) values ('001', "
-              "'001300000098', 1, '2025-02-12', 'N', '300', 'Z-01/25', '2025-02-12', '2025-02-12', "
-              "'45000', 'R', '00002', 0, 0, 0, 0, 0, 30000);")));
+    QVERIFY(
+        exec("insert into fpromet (kid, dokid, dokstav, datum, tip, vd, rac_broj, rac_datum, "
+             "rac_valuta, "
+             "konto, entitet, sifra, tarifa, stopa, osnovica, pdv, priznat, dug) values ('001', "
+             "'001300000098', 1, '2025-02-12', 'N', '300', 'Z-01/25', '2025-02-12', '2025-02-12', "
+             "'45000', 'R', '00002', 0, 0, 0, 0, 0, 30000);"));
     QVERIFY(post(izvod.dokid()));
     QCOMPARE(scalar(u"select funkcije.virmani_iz_obaveza('2025', '001', '000800000001', null)"_qs),
              u"2"_qs);

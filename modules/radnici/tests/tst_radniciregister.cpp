@@ -32,6 +32,7 @@
 #include <QTest>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::radnici;
 
 namespace {
@@ -346,14 +347,14 @@ void tst_RadniciRegister::photoChosenAndRemovedStoresNone()
     QCOMPARE(code.size(), 5);
     QCOMPARE(test::scalar(u"select count(*) from arhiva where klijent='RAD' and dokid='001:"_qs + code + u"'"_qs),
              u"0"_qs);
-    QVERIFY(PGEXEC(nullptr, Value(u"delete from radnici where prezime='Bezlični'"_qs)));
+    QVERIFY(exec(u"delete from radnici where prezime='Bezlični'"_qs));
 }
 
 // A correction of an employee another workstation deleted meanwhile is not reported as saved.
 void tst_RadniciRegister::employeeDeletedOnAnotherWorkstation()
 {
-    QVERIFY(PGEXEC(nullptr, Value(u"insert into radnici (klijent, ime, prezime, status) "
-                                  u"values ('001', 'Kratko', 'Zadržani', true)"_qs)));
+    QVERIFY(exec(u"insert into radnici (klijent, ime, prezime, status) "
+                 u"values ('001', 'Kratko', 'Zadržani', true)"_qs));
     TRadnici *w = openRegister();
     setFilter(w, false, {}, true, u"zadrzani"_qs);
     w->trazi();
@@ -483,9 +484,10 @@ void tst_RadniciRegister::accountsKeepOneDefault()
 // old default account marked.
 void tst_RadniciRegister::failedAccountKeepsTheOldDefault()
 {
-    QVERIFY(PGEXEC(nullptr, Value(u"create function pg_temp.kvar() returns trigger language plpgsql as $$ begin "
-                                  u"raise exception 'kvar u racunima'; end $$; create trigger kvar before insert on tekuci "
-                                  u"for each row execute function pg_temp.kvar()"_qs)));
+    QVERIFY(exec(
+        u"create function pg_temp.kvar() returns trigger language plpgsql as $$ begin "
+        u"raise exception 'kvar u racunima'; end $$; create trigger kvar before insert on tekuci "
+        u"for each row execute function pg_temp.kvar()"_qs));
     TRadnici *w = openRegister();
     setFilter(w, true, u"2"_qs, false, {});
     w->trazi();
@@ -494,7 +496,7 @@ void tst_RadniciRegister::failedAccountKeepsTheOldDefault()
     m_modal.answer(1); // the server's refusal
     m_modal.answer(1); // the register's message
     w->trnAdd();
-    QVERIFY(PGEXEC(nullptr, Value(u"select zpv_test_ddl('drop trigger kvar on root.tekuci')"_qs)));
+    QVERIFY(exec(u"select zpv_test_ddl('drop trigger kvar on root.tekuci')"_qs));
     const QStringList boxes = m_modal.take();
     QCOMPARE(boxes.size(), 2);
     QVERIFY2(boxes.at(0).contains(u"kvar u racunima"_qs), qPrintable(boxes.at(0)));

@@ -33,6 +33,7 @@
 #include <QTreeWidget>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::radnici;
 
 namespace {
@@ -237,8 +238,8 @@ void tst_UgovoriWindow::contractEnteredCorrectedDeleted()
 {
     TRadExt *w = openWindow();
     mark(w, u"00002"_qs);
-    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set mr_ras_god=2, mr_ras_mes=0, mr_ras_dan=5 "
-                                  "where klijent='001' and broj='000004';")));
+    QVERIFY(exec("update radnici_ugovori set mr_ras_god=2, mr_ras_mes=0, mr_ras_dan=5 "
+                 "where klijent='001' and broj='000004';"));
     m_modal.act([](ModalRequest &r) {
         auto *dlg = test::editDialog(r);
         QVERIFY(dlg);
@@ -337,8 +338,8 @@ void tst_UgovoriWindow::contractEnteredCorrectedDeleted()
     QCOMPARE(boxes.at(1), u"Paznja|Obrisati Ugovor o radu [000006] Ugovor o radu - Na određeno vreme ?"_qs);
     QCOMPARE(w->contracts()->rowCount(), 2);
     QCOMPARE(test::scalar(u"select count(*) from radnici_ugovori where broj='000006'"_qs), u"0"_qs);
-    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set mr_ras_god=null, mr_ras_mes=null, mr_ras_dan=null "
-                                  "where klijent='001' and broj='000004';")));
+    QVERIFY(exec("update radnici_ugovori set mr_ras_god=null, mr_ras_mes=null, mr_ras_dan=null "
+                 "where klijent='001' and broj='000004';"));
 }
 
 // A deduction to a partner: the class first, then the partner, whose dinar accounts are offered.
@@ -391,14 +392,14 @@ void tst_UgovoriWindow::deductionsAddedAndRemoved()
     QCOMPARE(test::scalar(u"select iznos from radnici_obustave where klijent='001' and radnik='00003'"_qs), u"20000"_qs);
 
     // A refused insert: the message and the server's words under it, nothing listed.
-    QVERIFY(PGEXEC(nullptr, Value("create function pg_temp.napad() returns trigger language plpgsql as $$ begin "
-                                  "if new.iznos >= 100000 then raise exception 'napad: iznos'; end if; return new; "
-                                  "end $$; create trigger napad before insert on radnici_obustave for each row "
-                                  "execute function pg_temp.napad();")));
+    QVERIFY(exec("create function pg_temp.napad() returns trigger language plpgsql as $$ begin "
+                 "if new.iznos >= 100000 then raise exception 'napad: iznos'; end if; return new; "
+                 "end $$; create trigger napad before insert on radnici_obustave for each row "
+                 "execute function pg_temp.napad();"));
     test::answerDialog(m_modal, {{u"strNaziv"_qs, u"Prevelika"_qs}, {u"numIznos"_qs, u"500000"_qs}});
     m_modal.answer(1);
     w->obuAdd();
-    QVERIFY(PGEXEC(nullptr, Value("select zpv_test_ddl('drop trigger napad on root.radnici_obustave');")));
+    QVERIFY(exec("select zpv_test_ddl('drop trigger napad on root.radnici_obustave');"));
     const QStringList boxes = m_modal.take();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.at(0).startsWith(u"Paznja|Neuspeo pokusaj unosa Obustave.\r\n"_qs), qPrintable(boxes.at(0)));
@@ -436,9 +437,9 @@ void tst_UgovoriWindow::commandsNeedAnEmployee()
 // the list stays as it was.
 void tst_UgovoriWindow::refusedContractInsert()
 {
-    QVERIFY(PGEXEC(nullptr, Value("create function pg_temp.odbij() returns trigger language plpgsql as $$ begin "
-                                  "raise exception 'ugovor odbijen'; end $$; create trigger odbij before insert on "
-                                  "radnici_ugovori for each row execute function pg_temp.odbij();")));
+    QVERIFY(exec("create function pg_temp.odbij() returns trigger language plpgsql as $$ begin "
+                 "raise exception 'ugovor odbijen'; end $$; create trigger odbij before insert on "
+                 "radnici_ugovori for each row execute function pg_temp.odbij();"));
     TRadExt *w = openWindow();
     mark(w, u"00001"_qs);
     m_modal.act([](ModalRequest &r) {
@@ -449,7 +450,7 @@ void tst_UgovoriWindow::refusedContractInsert()
     m_modal.answer(1);
     m_modal.answer(1);
     w->ugoAdd();
-    QVERIFY(PGEXEC(nullptr, Value("select zpv_test_ddl('drop trigger odbij on root.radnici_ugovori');")));
+    QVERIFY(exec("select zpv_test_ddl('drop trigger odbij on root.radnici_ugovori');"));
     const QStringList boxes = m_modal.take();
     QCOMPARE(boxes.size(), 2);
     QVERIFY2(boxes.at(0).contains(u"ugovor odbijen"_qs), qPrintable(boxes.at(0)));
@@ -516,8 +517,8 @@ void tst_UgovoriWindow::dialogCallsAndEntryDefaults()
 // saved, opened again as saved, read back by an outside reader, printed through the dialog.
 void tst_UgovoriWindow::documentFilledSavedReadBackPrinted()
 {
-    QVERIFY(PGEXEC(nullptr, Value("update radnici set ime='Ivana {Iva}', prezime='Čolić\\Đurić' "
-                                  "where klijent='001' and sifra='00004';")));
+    QVERIFY(exec("update radnici set ime='Ivana {Iva}', prezime='Čolić\\Đurić' "
+                 "where klijent='001' and sifra='00004';"));
     TRadExt *w = openWindow();
     mark(w, u"00004"_qs);
     QCOMPARE(column(w->contracts(), u"broj"_qs), QStringList{u"000005"_qs});
@@ -572,7 +573,8 @@ void tst_UgovoriWindow::documentFilledSavedReadBackPrinted()
     QVERIFY2(QString::fromUtf8(text.out).contains(u"Dopuna: šifra 7"_qs), text.out.constData());
 
     // Opened again: the saved text exactly, though the employee's data changed since.
-    QVERIFY(PGEXEC(nullptr, Value("update radnici set ime='Ivana', prezime='Čolić' where klijent='001' and sifra='00004';")));
+    QVERIFY(exec(
+        "update radnici set ime='Ivana', prezime='Čolić' where klijent='001' and sifra='00004';"));
     m_modal.act([saved](ModalRequest &r) {
         auto *form = qobject_cast<TRadniciUgovorRTF *>(r.dialog.data());
         QVERIFY(form);
@@ -583,15 +585,17 @@ void tst_UgovoriWindow::documentFilledSavedReadBackPrinted()
         form->close();
     });
     w->ugoPrn();
-    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set zas_ugovor_txt=null where klijent='001' and broj='000005';")));
+    QVERIFY(exec(
+        "update radnici_ugovori set zas_ugovor_txt=null where klijent='001' and broj='000005';"));
 }
 
 // A refused save names the server's reason and nothing of the document.
 void tst_UgovoriWindow::failedSaveShowsOnlyTheServer()
 {
-    QVERIFY(PGEXEC(nullptr, Value("create function pg_temp.kvar() returns trigger language plpgsql as $$ begin "
-                                  "raise exception 'kvar pri snimanju'; end $$; create trigger kvar before update on "
-                                  "radnici_ugovori for each row execute function pg_temp.kvar();")));
+    QVERIFY(
+        exec("create function pg_temp.kvar() returns trigger language plpgsql as $$ begin "
+             "raise exception 'kvar pri snimanju'; end $$; create trigger kvar before update on "
+             "radnici_ugovori for each row execute function pg_temp.kvar();"));
     TRadExt *w = openWindow();
     mark(w, u"00001"_qs);
     m_modal.act([](ModalRequest &r) {
@@ -604,7 +608,7 @@ void tst_UgovoriWindow::failedSaveShowsOnlyTheServer()
     m_modal.answer(1);
     m_modal.answer(1);
     w->ugoPrn();
-    QVERIFY(PGEXEC(nullptr, Value("select zpv_test_ddl('drop trigger kvar on root.radnici_ugovori');")));
+    QVERIFY(exec("select zpv_test_ddl('drop trigger kvar on root.radnici_ugovori');"));
     const QStringList boxes = m_modal.take();
     QCOMPARE(boxes.size(), 2);
     QVERIFY2(boxes.at(0).contains(u"kvar pri snimanju"_qs), qPrintable(boxes.at(0)));
@@ -631,12 +635,14 @@ void tst_UgovoriWindow::documentModes()
         w->ugoPrn();
         return seen;
     };
-    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set zas_ugovor_txt='   ' where klijent='001' and broj='000001';")));
+    QVERIFY(exec(
+        "update radnici_ugovori set zas_ugovor_txt='   ' where klijent='001' and broj='000001';"));
     QCOMPARE(open(), u"Template|UGOVOR O RADU"_qs);
-    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set zas_ugovor_txt=null, zas_ugovor='999' "
-                                  "where klijent='001' and broj='000001';")));
+    QVERIFY(exec("update radnici_ugovori set zas_ugovor_txt=null, zas_ugovor='999' "
+                 "where klijent='001' and broj='000001';"));
     QCOMPARE(open(), u"Template|"_qs);
-    QVERIFY(PGEXEC(nullptr, Value("update radnici_ugovori set zas_ugovor='001' where klijent='001' and broj='000001';")));
+    QVERIFY(
+        exec("update radnici_ugovori set zas_ugovor='001' where klijent='001' and broj='000001';"));
 }
 
 void tst_UgovoriWindow::screenshots()

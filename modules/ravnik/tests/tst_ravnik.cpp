@@ -139,11 +139,11 @@ void tst_Ravnik::shortCodeCorrectedWithOrWithoutBlanks()
 
 void tst_Ravnik::codeChangeReachesReferences()
 {
-    PGEXEC(nullptr, Value(u"insert into ravnik (sifra, naziv) values ('02310', 'Oprema 2');"
-                          u"insert into sredstva_grupa (sifra, naziv, kto) values"
-                          u" ('099', 'Probna', '02310');"
-                          u"insert into tekuci (entitet, id, tip, dkonto) values"
-                          u" ('I', '001', '0', '02310');"_qs));
+    exec(u"insert into ravnik (sifra, naziv) values ('02310', 'Oprema 2');"
+         u"insert into sredstva_grupa (sifra, naziv, kto) values"
+         u" ('099', 'Probna', '02310');"
+         u"insert into tekuci (entitet, id, tip, dkonto) values"
+         u" ('I', '001', '0', '02310');"_qs);
     CodebookWindow *w = openAndSearch(u"0231"_qs);
     QVERIFY(w);
     QVERIFY(changeCode(m_modal, w, u"02310"_qs, u"02320"_qs));

@@ -84,8 +84,8 @@ void tst_Sredstva::windowKeepsItsFirm()
     QCOMPARE(scalar(u"select count(*) from sredstva where klijent='002'"_qs), u"0"_qs);
 
     // The correction reads and writes the window's firm, not the current one.
-    PGEXEC(nullptr, Value(u"insert into sredstva (klijent, sifra, naziv)"
-                          u" values ('002', '000003', 'Tuđe sredstvo');"_qs));
+    exec(u"insert into sredstva (klijent, sifra, naziv)"
+         u" values ('002', '000003', 'Tuđe sredstvo');"_qs);
     answerDialog(m_modal, {{u"strNaziv"_qs, u"Viljuškar 2"_qs}}, true, [](modina2::TDialogEdit *d) {
         QCOMPARE(fieldText(d, u"strNaziv"_qs).trimmed(), u"Viljuškar"_qs);
         QCOMPARE(fieldText(d, u"qryGrupa"_qs), u"023 Postrojenja i oprema"_qs);
@@ -125,7 +125,7 @@ void tst_Sredstva::concurrentAddsTakeDifferentCodes()
     QFETCH(QString, codes);
     const QString psql = QStandardPaths::findExecutable(u"psql"_qs);
     QVERIFY2(!psql.isEmpty(), qPrintable(zpv::test::missingProgram(u"psql"_qs)));
-    QVERIFY(PGEXEC(nullptr, Value(u"begin;"_qs + insert)));
+    QVERIFY(exec(u"begin;"_qs + insert));
     QProcess other;
     other.start(psql, {u"-X"_qs, u"-q"_qs, u"-t"_qs, u"-A"_qs, u"-v"_qs, u"ON_ERROR_STOP=1"_qs,
                        u"-U"_qs, m_db.role(), u"-d"_qs, m_db.name(), u"-c"_qs,
@@ -133,7 +133,7 @@ void tst_Sredstva::concurrentAddsTakeDifferentCodes()
                        u"select from funkcije.login('ADMIN', 'admin');"_qs + insert});
     QVERIFY(other.waitForStarted());
     const bool waited = !other.waitForFinished(700); // for the first session's lock
-    QVERIFY(PGEXEC(nullptr, Value(u"commit;"_qs)));
+    QVERIFY(exec(u"commit;"_qs));
     QVERIFY2(waited, other.readAllStandardError().constData());
     QVERIFY(other.waitForFinished(10000));
     QVERIFY2(other.exitCode() == 0, other.readAllStandardError().constData());
@@ -154,8 +154,8 @@ void tst_Sredstva::groupCodeFollowsIntoAssets()
         true,
         [](modina2::TDialogEdit *d) { QCOMPARE(d->windowTitle(), u"Grupa sredstava:[UNOS]"_qs); });
     gridKey(w->grid()->view(), Qt::Key_Return);
-    PGEXEC(nullptr, Value(u"insert into sredstva (klijent, naziv, grupa) values"
-                          u" ('001', 'Bušilica', '030');"_qs));
+    exec(u"insert into sredstva (klijent, naziv, grupa) values"
+         u" ('001', 'Bušilica', '030');"_qs);
     answerDialog(m_modal, {{u"strSifra"_qs, u"031"_qs}}, true, [](modina2::TDialogEdit *d) {
         QCOMPARE(fieldText(d, u"strKto"_qs), u"02300"_qs); // the group's row, not blanks
     });

@@ -18,6 +18,7 @@
 #include <QTest>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::tavio;
 
 namespace {
@@ -164,12 +165,12 @@ void tst_PanelEdit::walkingDownTheLevels()
     QCOMPARE(btn("BtnGrp12")->text(), u"Voda"_qs);
 
     // A position whose article is gone from the register still counts as taken.
-    QVERIFY(PGEXEC(nullptr, Value(u"insert into grupa_sif (grupa, kategorija, sifra, artikal) "
-                                  u"values ('11', '12', '55', 'ZZZZZZ');"_qs)));
+    QVERIFY(exec(u"insert into grupa_sif (grupa, kategorija, sifra, artikal) "
+                 u"values ('11', '12', '55', 'ZZZZZZ');"_qs));
     btn("BtnGrp12")->click();
     QCOMPARE(record(btn("BtnArt55")), u"55|T||"_qs);
     QCOMPARE(btn("BtnArt55")->text(), QString());
-    QVERIFY(PGEXEC(nullptr, Value(u"delete from grupa_sif where artikal='ZZZZZZ';"_qs)));
+    QVERIFY(exec(u"delete from grupa_sif where artikal='ZZZZZZ';"_qs));
 
     // Another group replaces the categories and frees the articles.
     btn("BtnHdr12")->click();
@@ -245,7 +246,7 @@ void tst_PanelEdit::namesAndArticlesAppliedAndReleased()
     QCOMPARE(test::scalar(u"select count(*) from grupa where sifra='13'"_qs), u"0"_qs);
     QTRY_COMPARE(record(btn("BtnHdr13")), u"13|F|"_qs);
     QCOMPARE(text("InfLokacija"), u"KAT=13"_qs);
-    QVERIFY(PGEXEC(nullptr, Value(u"delete from grupa_sif where grupa='13';"_qs)));
+    QVERIFY(exec(u"delete from grupa_sif where grupa='13';"_qs));
 }
 
 // An article placed on one position is offered for no other, unless its exact code is typed.

@@ -24,6 +24,7 @@
 #include <QWindow>
 
 using namespace zpv;
+using namespace zpv::test;
 using namespace zpv::tavio;
 
 namespace {
@@ -77,7 +78,7 @@ QString makePicture(const QString &path, QColor colour)
 // The firm 002's plan removed, its tables and pictures with it.
 void wipe()
 {
-    QVERIFY(PGEXEC(nullptr, Value(u"delete from tavio_reoni where klijent='002';"_qs)));
+    QVERIFY(exec(u"delete from tavio_reoni where klijent='002';"_qs));
 }
 
 bool near(QColor a, QColor b)

@@ -222,7 +222,7 @@ void tst_Zarade::mealPerDayWhateverTheOrder()
     const QString where = u" from karnet where klijent='001' and godina='2024' and mesec in ('04','05')"_qs;
     const QString months = scalar(u"select string_agg(mesec||' '||period_rdana||' '||topli_obrok, ', ' order by mesec)"_qs
                                   + where);
-    QVERIFY(PGEXEC(nullptr, Value(u"delete"_qs + where)));
+    QVERIFY(exec(u"delete"_qs + where));
     QCOMPARE(months, u"04 22 200.0000, 05 19 231.5789"_qs);
 }
 
