@@ -47,34 +47,20 @@ QString textOf(const TResult &t)
     return t.rawText(0, 0);
 }
 
-// The answer to a statement, or null once the running test failed with the server's words
-// (`refusal` then says them).
-std::shared_ptr<TResult> answerOn(TPostGre *conn, const QString &sql, const CallerLine &where,
-                                  QString &refusal)
+// The first value as a script reads it: a value of a column without a row is that type's
+// empty value.
+QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
 {
     if (!conn) {
         QTest::qFail("no database session", where.file, where.line);
-        refusal = QStringLiteral("<refused: no session>");
-        return nullptr;
+        return QStringLiteral("<refused: no session>");
     }
-    auto r = conn->query(sql);
+    const auto r = conn->query(sql);
     if (!r) {
         failHere(sql, r.error(), where);
-        refusal = QStringLiteral("<refused: ") + r.error().message + u'>';
-        return nullptr;
+        return QStringLiteral("<refused: ") + r.error().message + u'>';
     }
-    return *r;
-}
-
-// The first value as PGGET gives it to a script: a value of a column without a row is that
-// type's empty value.
-QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
-{
-    QString refusal;
-    const auto answer = answerOn(conn, sql, where, refusal);
-    if (!answer)
-        return refusal;
-    const TResult &t = *answer;
+    const TResult &t = **r;
     if (t.exist())
         return textOf(t);
     if (t.cols() > 0 && !t.fieldTypes().isEmpty() && t.group(0) != PgTypeGroup::Timestamp)
@@ -84,8 +70,14 @@ QString scalarOn(TPostGre *conn, const QString &sql, const CallerLine &where)
 
 bool execOn(TPostGre *conn, const QString &sql, const CallerLine &where)
 {
-    QString refusal;
-    return answerOn(conn, sql, where, refusal) != nullptr;
+    if (!conn) {
+        QTest::qFail("no database session", where.file, where.line);
+        return false;
+    }
+    const auto r = conn->query(sql);
+    if (!r)
+        failHere(sql, r.error(), where);
+    return r.ok();
 }
 
 // The server's own words for a refusal, as a function's exception handler reads them
@@ -113,8 +105,16 @@ QString refusedOn(TPostGre *conn, const QString &sql)
 
 std::shared_ptr<TResult> resultSetOn(TPostGre *conn, const QString &sql, const CallerLine &where)
 {
-    QString refusal;
-    return answerOn(conn, sql, where, refusal);
+    if (!conn) {
+        QTest::qFail("no database session", where.file, where.line);
+        return nullptr;
+    }
+    auto r = conn->query(sql);
+    if (!r) {
+        failHere(sql, r.error(), where);
+        return nullptr;
+    }
+    return *r;
 }
 
 } // namespace
@@ -351,16 +351,14 @@ std::shared_ptr<TResult> resultSet(TPostGre &conn, const QString &sql, CallerLin
 
 QString rows(const QString &sql, CallerLine where)
 {
-    QString refusal;
-    const auto answer = answerOn(defaultConnection().get(), sql, where, refusal);
+    const auto answer = resultSetOn(defaultConnection().get(), sql, where);
     if (!answer)
-        return refusal;
-    const TResult &t = *answer;
+        return QStringLiteral("<refused>");
     QStringList lines;
-    for (int row = 0; row < t.rows(); ++row) {
+    for (int row = 0; row < answer->rows(); ++row) {
         QStringList columns;
-        for (int c = 0; c < t.cols(); ++c)
-            columns << t.rawText(row, c);
+        for (int c = 0; c < answer->cols(); ++c)
+            columns << answer->rawText(row, c);
         lines << columns.join(u'|');
     }
     return lines.join(u';');

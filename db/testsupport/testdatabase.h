@@ -100,6 +100,8 @@ bool execAsOwner(const QString &sql);
 // (defaultConnection()), for window tests that read what a window wrote or set up its rows.
 QString scalar(const QString &sql, CallerLine where = CallerLine());
 bool exec(const QString &sql, CallerLine where = CallerLine());
+// The server's words for a refusal, as TestDatabase::refused: the one way a case asks for one
+// (no try function of its own in pg_temp).
 QString refused(const QString &sql);
 // The same on another session: a second workstation, a superuser session of the test.
 QString scalar(TPostGre &conn, const QString &sql, CallerLine where = CallerLine());
@@ -110,8 +112,6 @@ QString refused(TPostGre &conn, const QString &sql);
 std::shared_ptr<TResult> resultSet(const QString &sql, CallerLine where = CallerLine());
 std::shared_ptr<TResult> resultSet(TPostGre &conn, const QString &sql,
                                    CallerLine where = CallerLine());
-// TestDatabase::refused on the program's session: the server's words, "" when it ran. The one
-// way a case asks for a refusal (no try function of its own in pg_temp).
 // Every row of the answer on the program's session, its columns joined with "|" (NULL as ""),
 // the rows with ";" in the answer's order; a refusal fails the test as scalar does.
 QString rows(const QString &sql, CallerLine where = CallerLine());

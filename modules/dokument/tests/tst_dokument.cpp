@@ -719,7 +719,7 @@ void tst_Dokument::searchOffersTheKindsOfTheUsersRows()
             "delete from root.korisnik_grupa_mbroj where grupa = '015' and mbroj = '902';"_qs,
             false);
     });
-    const auto offered = [this](const QString &user) {
+    const auto offered = [](const QString &user) {
         if (const QString refused = TestSession::as(user); !refused.isEmpty())
             return QString(u"no login: "_qs + refused);
         auto *w = openByName<TDokPretraga>(u"DOKUMENT"_qs, u"DOKPRETRAGA"_qs, u"TDokPretraga"_qs);

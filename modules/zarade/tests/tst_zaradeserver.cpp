@@ -21,16 +21,6 @@ private:
     test::TestDatabase m_db;
 
     Result<ResultPtr> run(const QString &sql) { return m_db.connection()->query(sql); }
-    // The refusal of a statement inside the test's own transaction, which goes on after it.
-    QString refusedHere(const QString &sql)
-    {
-        if (!run(u"savepoint odbijeno"_qs))
-            return u"no savepoint"_qs;
-        QString refused = m_db.refused(sql);
-        if (!run(u"rollback to savepoint odbijeno"_qs))
-            return u"no rollback to the savepoint"_qs;
-        return refused;
-    }
     // Lines of an employee's month as "code kind hours price amount", in code order.
     QString hours(const QString &month, const QString &employee)
     {
@@ -473,7 +463,7 @@ private Q_SLOTS:
         if (!rows.isEmpty())
             QVERIFY(run(rows).ok());
         const QString opened =
-            refusedHere(u"select zar_karnet('001', '2024', '08', 500, 300, 10, 0)"_qs);
+            m_db.refused(u"select zar_karnet('001', '2024', '08', 500, 300, 10, 0)"_qs);
         const QString months = m_db.scalar(
             u"select count(*) from karnet where klijent='001' and godina='2024' and mesec='08'"_qs);
         // In a month that opened while he had another model, his own line is refused alike.
@@ -485,7 +475,7 @@ private Q_SLOTS:
             run(u"update radnici_ugovori set mod_karnet='009' where klijent='001' and radnik='09009'"_qs)
                 .ok());
         const QString added =
-            refusedHere(u"select zar_karnet_pojed('001', '2024', '08', '09009')"_qs);
+            m_db.refused(u"select zar_karnet_pojed('001', '2024', '08', '09009')"_qs);
         QVERIFY(run(u"rollback"_qs).ok());
         const QString message =
             u"Radnik [09009]: šablon karneta [009] (ugovor [T09009]) nema vrstu časova "
@@ -514,8 +504,8 @@ private Q_SLOTS:
         QVERIFY(run(u"select zar_karnet('001', '2024', '09', 500, 300, 10, 0)"_qs).ok());
         QStringList refusals;
         for (const QString &change : {u"radnik='09022'"_qs, u"broj='T09321'"_qs})
-            refusals << refusedHere(u"update radnici_ugovori set "_qs + change +
-                                    u" where klijent='001' and broj='T09021'"_qs);
+            refusals << m_db.refused(u"update radnici_ugovori set "_qs + change +
+                                     u" where klijent='001' and broj='T09021'"_qs);
         const bool laterMoves =
             run(u"update radnici_ugovori set radnik='09022', broj='T09321' where klijent='001' and broj='T09121'"_qs)
                 .ok();
