@@ -45,7 +45,10 @@ void BM_SearchCommonPartWithoutAccents(benchmark::State &state)
 {
     search(state, QStringLiteral("sumadij"));
 }
-void BM_SearchByTaxNumber(benchmark::State &state) { search(state, QStringLiteral("100054321")); }
+void BM_SearchByTaxNumber(benchmark::State &state)
+{
+    search(state, QStringLiteral("100543217"));
+}
 
 } // namespace
 
@@ -59,18 +62,27 @@ int main(int argc, char **argv)
     ServerBench b(argc, argv, "bench_partneri");
     if (!b.open())
         return 0;
-    // Names of a few words (one in ten with "Šumadija"), some letters of a hash, tax numbers
-    // from 100000001 on; codes "A0001".. beside the numeric ones (five digits cannot number
-    // 100,000 partners).
-    const QString fill = QStringLiteral(
-        "set search_path to public, root, funkcije;"
-        "insert into partneri (sifra, naziv, pib, mb, mesto, tip) "
-        "select chr(65 + g / 10000) || lpad((g %% 10000)::text, 4, '0'), ((array['Šumadija', 'Morava', 'Zlatar', 'Đerdap', 'Čačak', 'Ibar', 'Drina', "
-        "'Kosmaj', 'Rudnik', 'Tara'])[g %% 10 + 1] || ' ' || substr(md5(g::text), 1, 6) || "
-        "' d.o.o.')::char(20), (100000000 + g)::text, lpad(g::text, 8, '0'), 'Beograd', 'P' "
-        "from generate_series(1, %1) g;"
-        "analyze partneri;")
-                             .arg(rowCount());
+    // Names of a few words (one in ten with "Šumadija"), some letters of a hash, tax and
+    // registration numbers with their check digits (the server refuses others); codes "A0001"..
+    // beside the numeric ones (five digits cannot number 100,000 partners).
+    const QString fill =
+        QStringLiteral(
+            "set search_path to public, root, funkcije;"
+            "insert into partneri (sifra, naziv, pib, mb, mesto, tip) "
+            "select chr(65 + g / 10000) || lpad((g %% 10000)::text, 4, '0'), ((array['Šumadija', "
+            "'Morava', 'Zlatar', 'Đerdap', 'Čačak', 'Ibar', 'Drina', "
+            "'Kosmaj', 'Rudnik', 'Tara'])[g %% 10 + 1] || ' ' || substr(md5(g::text), 1, 6) || "
+            "' d.o.o.')::char(20), "
+            "b.pib || (select c::text from generate_series(0, 9) c "
+            "where funkcije.pib_ispravan(b.pib || c) limit 1), "
+            "b.mb || ((11 - (select sum(u.w * substr(b.mb, u.i::int, 1)::int) "
+            "from unnest(array[2, 7, 6, 5, 4, 3, 2]) with ordinality u (w, i)) %% 11) %% 11 %% "
+            "10), "
+            "'Beograd', 'P' "
+            "from generate_series(1, %1) g, "
+            "lateral (select (10000000 + g)::text as pib, lpad(g::text, 7, '0') as mb) b;"
+            "analyze partneri;")
+            .arg(rowCount());
     if (!b.exec(fill) || !PGSCHEMAADD(nullptr, QStringLiteral("root")))
         return b.fail("cannot fill the register");
     return b.run(argc, argv);
