@@ -52,7 +52,7 @@ constexpr OldWay kOldWays[] = {
     // The script functions called from C++; a script's own text (`PGEXEC(oPg, ...)`,
     // `PGEXEC(, q)`) is what a script test runs and is not counted, nor this file's cases.
     {"read or write in a test", "`PGEXEC`/`PGGET`/`PGUSE` called by a test",
-     R"(\bPG(?:EXEC|GET|USE)\((?!\s*(?:oPg\b|,)))", "", "platform/tests/tst_oneway.cpp", 48, true},
+     R"(\bPG(?:EXEC|GET|USE)\((?!\s*(?:oPg\b|,)))", "", "platform/tests/tst_oneway.cpp", 33, true},
     {"give a new codebook row its code", "`max(sifra)` read by a module",
      R"((?i)\bmax\s*\(\s*sifra\s*\))", "modules/", "", 2, false},
     {"load a grid (a list window's rows)", "a module's own `queryText(`", R"(\bqueryText\s*\()",

@@ -48,9 +48,6 @@ private Q_SLOTS:
     {
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
         QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
-        // The business year on the path, as the login leaves it.
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
-                                    "set search_path to public, root, funkcije, posl2025;"))));
         m_super = m_db.connectAsSuperuser();
         QVERIFY(m_super->exec(QStringLiteral(
                                   "insert into root.magacini (klijent, sifra, naziv, vrsta, maska, status) "

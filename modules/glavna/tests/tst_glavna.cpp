@@ -139,7 +139,6 @@ private:
 void tst_Glavna::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
     m_main = new gui::TDialog(nullptr, {0, 500}, {1024, 240});
     m_main->setClassName(QStringLiteral("TMain"));
     gui::moveOnScreen(m_main, {0, 500});

@@ -125,7 +125,6 @@ void tst_Knjige::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
-    QVERIFY(PGEXEC(nullptr, Value(u"set search_path to public, root, funkcije, posl2025"_qs)));
 }
 
 void tst_Knjige::init()

@@ -123,7 +123,6 @@ private:
 void tst_Normativ::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
     QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 

@@ -94,8 +94,6 @@ private Q_SLOTS:
         // Two cases put triggers of their own on the year's tables.
         QVERIFY(m_db.allowScratchTables());
         QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
-                                    "set search_path to public, root, funkcije, posl2025;"))));
         FunctionRegistry::add("REPORT", "VIEWREPORT", &fakeViewReport);
     }
     void init()

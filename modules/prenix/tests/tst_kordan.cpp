@@ -47,7 +47,6 @@ private:
 void tst_Kordan::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
     QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     QVERIFY(exec(
         "insert into qquery (sifra, upit, kolone) values "

@@ -79,7 +79,6 @@ private:
 void tst_MetaData::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
     QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     TType::from(globalVariable(u"SysKli"))->set(u"Pib", Value(u"100200300"_qs));
     QVERIFY(m_service.start());

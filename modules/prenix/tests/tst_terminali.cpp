@@ -127,7 +127,6 @@ private:
 void tst_Terminali::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
     QCOMPARE(TestSession::as(QStringLiteral("ADMIN")), QString());
     m_store = makeMemorySettingsStore();
     setSettingsStore(m_store.get());

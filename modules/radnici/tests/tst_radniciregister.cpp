@@ -111,7 +111,6 @@ void tst_RadniciRegister::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // injected faults
-    QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
     QCOMPARE(test::TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 

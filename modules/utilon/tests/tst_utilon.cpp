@@ -69,8 +69,6 @@ private Q_SLOTS:
         QCOMPARE(
             TestSession::as(QStringLiteral("ADMIN"), TestSession().firm(QStringLiteral("002"))),
             QString());
-        QVERIFY(PGEXEC(nullptr, Value(QStringLiteral(
-                                    "set search_path to public, root, funkcije, posl2025;"))));
         // November: a second bill of customer 1, and a bill of a customer without a place.
         const auto super = m_db.connectAsSuperuser();
         QVERIFY(super->exec(QStringLiteral(
