@@ -13,16 +13,21 @@ namespace zpv::gui {
 
 namespace {
 
-// `window` at the right edge of `opener`, lower edges level; `toRightEdge`: widened to the
-// desktop's right edge (never narrowed) and as tall as the opener.
-void placeBeside(QWidget *window, QWidget *opener, bool toRightEdge, const QWidget *desk)
+// `window` at the right edge of `options.beside` (lower edges level) or at the place of
+// `options.over`, moved by `options.step`; `toRightEdge`: widened to the desktop's right edge
+// (never narrowed), beside also as tall as the opener.
+void placeFrom(QWidget *window, const OpenOptions &options, const QWidget *desk)
 {
-    const QPoint at = positionOnScreen(opener) + QPoint(outerSize(opener).width(), 0);
-    if (toRightEdge) {
+    QWidget *opener = options.beside ? options.beside : options.over;
+    QPoint at = positionOnScreen(opener) + options.step;
+    if (options.beside)
+        at.rx() += outerSize(opener).width();
+    if (options.toRightEdge) {
         const int deskWidth =
             desk ? desk->width() : QGuiApplication::primaryScreen()->availableGeometry().width();
         if (deskWidth > at.x() + outerSize(window).width()) {
-            const QSize outer(deskWidth - at.x(), outerSize(opener).height());
+            const QSize outer(deskWidth - at.x(), options.beside ? outerSize(opener).height()
+                                                                 : outerSize(window).height());
             if (auto *form = qobject_cast<TDialog *>(window))
                 form->setOuterSize(outer);
             else
@@ -48,8 +53,8 @@ QWidget *openWindow(const WindowFactory &make, const OpenOptions &options)
     if (!window)
         return nullptr;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (options.beside)
-        placeBeside(window, options.beside, options.toRightEdge, desk);
+    if (options.beside || options.over)
+        placeFrom(window, options, desk);
     else
         centerOn(window, options.centreOn ? options.centreOn : desk);
     window->show();

@@ -2,6 +2,7 @@
 
 #include "gui/modina_export.h"
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -26,14 +27,22 @@ struct OpenOptions
     // The window it opens beside instead of centred: at that window's right edge, their lower
     // edges level, as a list opens the window of its chosen row.
     QWidget *beside = nullptr;
-    // Beside a window: widened to the desktop's right edge, as tall as that window.
+    // The window it opens over instead of centred: at that window's own place (their lower-left
+    // corners level), as a list's breakdown opens stepped from its list or a tree takes the
+    // place of the window it stands for.
+    QWidget *over = nullptr;
+    // Added to the place beside or over the opener (platform coordinates: y grows upwards), as
+    // (40, -40) steps a window down and right from its opener.
+    QPoint step{};
+    // Beside or over a window: widened to the desktop's right edge (never narrowed); beside, as
+    // tall as that window too.
     bool toRightEdge = false;
     // false: a window made now is shown without taking the focus (one brought forward takes it).
     bool focus = true;
 };
 
-// `make(owner)` builds the window; it is deleted when closed, centred (or placed beside its
-// opener), shown and given the focus. nullptr when `make` made none.
+// `make(owner)` builds the window; it is deleted when closed, centred (or placed beside or over
+// its opener), shown and given the focus. nullptr when `make` made none.
 MODINA_EXPORT QWidget *openWindow(const WindowFactory &make, const OpenOptions &options = {});
 
 // The same for a window class: made over its owner, `prepare` fills its input, then Create

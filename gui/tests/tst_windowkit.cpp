@@ -158,31 +158,53 @@ private Q_SLOTS:
         QTRY_VERIFY(gone.isNull());
     }
 
-    // Beside its opener a window stands at the opener's right edge, lower edges level; to the
-    // right edge it also reaches the screen's right edge (never narrowed) at the opener's height.
+    // Beside its opener a window stands at the opener's right edge, lower edges level; over it,
+    // at the opener's own place; either moved by the step. To the right edge it also reaches the
+    // screen's right edge (never narrowed), beside at the opener's height, over at its own.
     void besideStandsAtTheOpenersRightEdge_data()
     {
+        QTest::addColumn<bool>("over");
+        QTest::addColumn<QPoint>("step");
         QTest::addColumn<bool>("toRightEdge");
         QTest::addColumn<int>("width"); // of the window opened, 100 high
+        QTest::addColumn<QPoint>("at");
         QTest::addColumn<QSize>("placed");
 
         const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
-        // The opener: lower-left corner at (100, 50), 300 x 400; the window starts at x = 400.
-        QTest::newRow("beside") << false << 200 << QSize(200, 100);
-        QTest::newRow("to the right edge") << true << 200 << QSize(screen - 400, 400);
-        QTest::newRow("already past the right edge") << true << screen << QSize(screen, 100);
+        // The opener: lower-left corner at (100, 50), 300 x 400; beside, the window starts at
+        // x = 400.
+        const QPoint none;
+        QTest::newRow("beside") << false << none << false << 200 << QPoint(400, 50)
+                                << QSize(200, 100);
+        QTest::newRow("to the right edge")
+            << false << none << true << 200 << QPoint(400, 50) << QSize(screen - 400, 400);
+        QTest::newRow("already past the right edge")
+            << false << none << true << screen << QPoint(400, 50) << QSize(screen, 100);
+        QTest::newRow("beside, risen")
+            << false << QPoint(0, 200) << false << 200 << QPoint(400, 250) << QSize(200, 100);
+        QTest::newRow("over, stepped down and right")
+            << true << QPoint(40, -40) << false << 200 << QPoint(140, 10) << QSize(200, 100);
+        QTest::newRow("over, to the right edge") << true << QPoint(40, -40) << true << 200
+                                                 << QPoint(140, 10) << QSize(screen - 140, 100);
+        QTest::newRow("over, in its place")
+            << true << none << false << 200 << QPoint(100, 50) << QSize(200, 100);
     }
 
     void besideStandsAtTheOpenersRightEdge()
     {
+        QFETCH(bool, over);
+        QFETCH(QPoint, step);
         QFETCH(bool, toRightEdge);
         QFETCH(int, width);
+        QFETCH(QPoint, at);
         QFETCH(QSize, placed);
         Placed opener(nullptr, QPoint(100, 50), QSize(300, 400));
-        Bare *w = gui::openWindow<Bare>({.beside = &opener, .toRightEdge = toRightEdge},
-                                        [width](Bare &b) { b.setOuterSize(QSize(width, 100)); });
+        gui::OpenOptions options{.step = step, .toRightEdge = toRightEdge};
+        (over ? options.over : options.beside) = &opener;
+        Bare *w =
+            gui::openWindow<Bare>(options, [width](Bare &b) { b.setOuterSize(QSize(width, 100)); });
         QVERIFY(w);
-        QCOMPARE(gui::positionOnScreen(w), QPoint(400, 50));
+        QCOMPARE(gui::positionOnScreen(w), at);
         QCOMPARE(gui::outerSize(w), placed);
         delete w;
     }

@@ -16,13 +16,11 @@
 #include "gui/arkon/ttype.h"
 #include "gui/controlsupport.h"
 #include "gui/membername.h"
+#include "gui/openwindow.h"
 #include "platform/functionregistry.h"
 #include "platform/gui/placement.h"
 #include "platform/globals.h"
 #include "platform/modalservice.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 using namespace zpv;
 
@@ -44,29 +42,18 @@ bool administratorOnly()
     return false;
 }
 
-// A new window of the module, centred on the desktop; it lives on its own.
-void showCentred(QWidget *w)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        w->move(gui::centredIn(screen->availableGeometry(), w->frameGeometry().size()));
-    w->show();
-}
-
 } // namespace
 
 ZPV_FUNCTION(BEZBEDNOST)
 {
-    if (administratorOnly()) {
-        auto *w = new bezbednost::TBezbednost(mainWindow());
-        w->create();
-        showCentred(w);
-    }
+    if (administratorOnly())
+        gui::openWindow<bezbednost::TBezbednost>({.owner = mainWindow()});
 }
 
 ZPV_FUNCTION(MENIJI)
 {
     if (administratorOnly())
-        showCentred(new bezbednost::TMeniji(mainWindow()));
+        gui::openWindow<bezbednost::TMeniji>({.owner = mainWindow()});
 }
 
 // The classes of the windows, for the stored scripts that open them as the security window does.

@@ -9,6 +9,7 @@
 #include "db/tpgtable.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
+#include "gui/openwindow.h"
 #include "gui/tdsbrowse.h"
 #include "platform/gui/placement.h"
 
@@ -68,10 +69,15 @@ Value poredak(TDokDokument &w, std::span<const Value>)
     QWidget *nav = widgetOf(findChild(nullptr, u"TDokNavigator"));
     QWidget *place = nav ? nav : static_cast<QWidget *>(&w);
     const QSize size = nav ? gui::outerSize(nav) : QSize(300, gui::outerSize(&w).height());
-    auto *tree = new TDokPoredak(&w, gui::positionOnScreen(place), size);
-    tree->dokId = column(*w.dsHdr(), QStringLiteral("DokId")).text();
-    tree->create();
-    tree->show();
+    const QString dokId = column(*w.dsHdr(), QStringLiteral("DokId")).text();
+    gui::openWindow(
+        [&](QWidget *) -> QWidget * {
+            auto *tree = new TDokPoredak(&w, gui::positionOnScreen(place), size);
+            tree->dokId = dokId;
+            tree->create();
+            return tree;
+        },
+        {.owner = &w, .over = place});
     return Value();
 }
 

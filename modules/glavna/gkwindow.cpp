@@ -143,12 +143,6 @@ void GkWindow::showTotals(const QStringList &columns)
         m_brw->setCaption(QStringLiteral("F"), columns[i], fromCents(m_totals[size_t(i)]));
 }
 
-void GkWindow::placeNext(QWidget *next) const
-{
-    const QPoint here = gui::positionOnScreen(this);
-    gui::moveOnScreen(next, here + QPoint(40, -40));
-}
-
 bool GkWindow::getMember(QStringView name, Value &out) const
 {
     if (sameName(name, u"InpParam"))

@@ -6,6 +6,7 @@
 #include "modules/sifarnik/formkit.h"
 
 #include <QDate>
+#include <QPoint>
 #include <QStringList>
 
 #include <memory>
@@ -74,8 +75,8 @@ protected:
     // Walks the cursor once adding the columns, puts it back on its first row and writes the
     // sums into the footer under the same columns.
     void showTotals(const QStringList &columns);
-    // Places a window the inquiries open from this one: 40 pixels right of and below it.
-    void placeNext(QWidget *next) const;
+    // Where a window the inquiries open from this one stands: 40 pixels right of and below it.
+    static constexpr QPoint kStep{40, -40};
 
     Value m_qry;
     std::shared_ptr<TPgTable> m_ds;

@@ -7,6 +7,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
+#include "gui/openwindow.h"
 #include "gui/tarlistbox.h"
 #include "gui/tdatepicker.h"
 #include "gui/tdsbrowse.h"
@@ -252,21 +253,22 @@ TGkEnt *TGk::odaberi()
     // A choice on an empty list opens nothing: there is no account to break down.
     if (m_ds->rowCount() == 0)
         return nullptr;
-    auto *ent = new TGkEnt(this);
-    placeNext(ent);
-    TType *inp = TType::from(ent->inpParam);
     const TQuery &q = query();
-    inp->set(u"Oj", q.param(u"Oj"));
-    inp->set(u"Konto", m_ds->get(Value("konto")));
-    inp->set(u"Naziv", m_ds->get(Value("naziv")));
-    inp->set(u"Dug", m_ds->get(Value("dug")));
-    inp->set(u"Pot", m_ds->get(Value("pot")));
-    inp->set(u"Saldo", m_ds->get(Value("saldo")));
-    inp->set(u"Polje", q.param(u"Polje"));
-    inp->set(u"DatumOd", q.param(u"DatumOd"));
-    inp->set(u"DatumDo", q.param(u"DatumDo"));
-    ent->create();
-    ent->show();
+    auto *ent =
+        gui::openWindow<TGkEnt>({.owner = this, .over = this, .step = kStep}, [&](TGkEnt &e) {
+            TType *inp = TType::from(e.inpParam);
+            inp->set(u"Oj", q.param(u"Oj"));
+            inp->set(u"Konto", m_ds->get(Value("konto")));
+            inp->set(u"Naziv", m_ds->get(Value("naziv")));
+            inp->set(u"Dug", m_ds->get(Value("dug")));
+            inp->set(u"Pot", m_ds->get(Value("pot")));
+            inp->set(u"Saldo", m_ds->get(Value("saldo")));
+            inp->set(u"Polje", q.param(u"Polje"));
+            inp->set(u"DatumOd", q.param(u"DatumOd"));
+            inp->set(u"DatumDo", q.param(u"DatumDo"));
+        });
+    if (!ent)
+        return nullptr;
     ent->btnTrazi()->setFocus();
     return ent;
 }

@@ -7,6 +7,7 @@
 #include "gui/arkon/ttype.h"
 #include "gui/frames.h"
 #include "gui/membername.h"
+#include "gui/openwindow.h"
 #include "gui/tdsbrowse.h"
 #include "gui/tdslistbox.h"
 #include "gui/teditstring.h"
@@ -23,9 +24,7 @@
 #include "platform/picture.h"
 #include "modules/sifarnik/yeardate.h"
 
-#include <QApplication>
 #include <QPushButton>
-#include <QScreen>
 
 namespace zpv::glavna {
 
@@ -191,28 +190,24 @@ TGkKartica *TGkEnt::odaberi()
 {
     if (m_ds->rowCount() == 0)
         return nullptr;
-    auto *card = new TGkKartica(this);
-    placeNext(card);
-    TType *inp = TType::from(card->inpParam);
-    inp->set(u"Oj", member(inpParam, u"Oj"));
-    inp->set(u"Konto", member(inpParam, u"Konto"));
-    inp->set(u"Entitet", m_ds->get(Value("e")));
-    inp->set(u"Sifra", m_ds->get(Value("sifra")));
-    inp->set(u"Naziv", m_ds->get(Value("naziv")));
-    inp->set(u"Polje", member(inpParam, u"Polje"));
-    inp->set(u"DatumOd", member(inpParam, u"DatumOd"));
-    inp->set(u"DatumDo", member(inpParam, u"DatumDo"));
-    inp->set(u"Dug", m_ds->get(Value("dug")));
-    inp->set(u"Pot", m_ds->get(Value("pot")));
-    inp->set(u"Saldo", m_ds->get(Value("saldo")));
-    card->create();
     // The card reaches the right edge of the desktop and keeps its height.
-    QWidget *desk = desktop();
-    const int deskWidth = desk ? desk->width() : QApplication::primaryScreen()->availableGeometry().width();
-    const int x = gui::positionOnScreen(card).x();
-    if (deskWidth - x > card->minimumWidth())
-        gui::setOuterSize(card, {deskWidth - x, gui::outerSize(card).height()});
-    card->show();
+    auto *card = gui::openWindow<TGkKartica>(
+        {.owner = this, .over = this, .step = kStep, .toRightEdge = true}, [&](TGkKartica &c) {
+            TType *inp = TType::from(c.inpParam);
+            inp->set(u"Oj", member(inpParam, u"Oj"));
+            inp->set(u"Konto", member(inpParam, u"Konto"));
+            inp->set(u"Entitet", m_ds->get(Value("e")));
+            inp->set(u"Sifra", m_ds->get(Value("sifra")));
+            inp->set(u"Naziv", m_ds->get(Value("naziv")));
+            inp->set(u"Polje", member(inpParam, u"Polje"));
+            inp->set(u"DatumOd", member(inpParam, u"DatumOd"));
+            inp->set(u"DatumDo", member(inpParam, u"DatumDo"));
+            inp->set(u"Dug", m_ds->get(Value("dug")));
+            inp->set(u"Pot", m_ds->get(Value("pot")));
+            inp->set(u"Saldo", m_ds->get(Value("saldo")));
+        });
+    if (!card)
+        return nullptr;
     card->icoTrazi()->setFocus();
     return card;
 }

@@ -339,6 +339,8 @@ void tst_Glavna::trialBalanceCardsAndTurnoverAgree()
         QCOMPARE(qint64(cents(w->cursor().get(Value("saldo")))), qint64(acc[2]));
         TGkEnt *ent = w->odaberi();
         QVERIFY(ent);
+        // Each breakdown opens 40 pixels right of and below its list.
+        QCOMPARE(gui::positionOnScreen(ent), gui::positionOnScreen(w) + QPoint(40, -40));
         QCOMPARE(qint64(ent->totals()[2]), qint64(acc[2])); // the analytics add up to the account
         QCOMPARE(qint64(ent->totals()[0]), qint64(acc[0]));
         QCOMPARE(ent->totalText(2), transformValue(w->cursor().get(Value("saldo")), u"999,999,999,999.99"_qs).trimmed());
@@ -350,6 +352,7 @@ void tst_Glavna::trialBalanceCardsAndTurnoverAgree()
             QCOMPARE(qint64(cents(ent->cursor().get(Value("saldo")))), qint64(an[2]));
             TGkKartica *c = ent->odaberi();
             QVERIFY(c);
+            QCOMPARE(gui::positionOnScreen(c), gui::positionOnScreen(ent) + QPoint(40, -40));
             ++cards;
             // The card's closing balance: its last running balance and its footer.
             QCOMPARE(qint64(c->totals()[2]), qint64(an[2]));
