@@ -227,28 +227,36 @@ void tst_Server::sortKeyKeepsTheCollationOrder()
 // A codebook row saved without a code (as a form saves its proposal left unchanged) takes the
 // highest code plus one from the server, under a lock to the end of its transaction: a second
 // session adding at the same time waits for the first and takes the code after it instead of
-// colliding on the key; a code typed by hand is kept. The second session is another process
-// (psql), so it really waits while this one holds its transaction open.
+// colliding on the key; a code typed by hand is kept (a promotion rule's is not: its code is
+// always the object's next). The second session is another process (psql), so it really waits
+// while this one holds its transaction open.
 void tst_Server::codesLeftToTheServerNeverCollide_data()
 {
     QTest::addColumn<QString>("insert"); // %1 the code ('' for none), %2 a name
     QTest::addColumn<QString>("highest");
     QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("handKept"); // a code given by hand stays the row's
     QTest::newRow("user group") << "insert into korisnik_grupa (sifra, naziv, status) values "
                                    "('%1', '%2', true) returning sifra"
-                                << "select max(sifra::int) from korisnik_grupa" << 3;
+                                << "select max(sifra::int) from korisnik_grupa" << 3 << true;
     QTest::newRow("catalogue")
         << "insert into artikli_msk (sifra, naziv) values ('%1', '%2') returning sifra"
-        << "select max(sifra::int) from artikli_msk" << 6;
+        << "select max(sifra::int) from artikli_msk" << 6 << true;
     // Code 99 of a catalogue is its own: the numbering stays below it.
     QTest::newRow("organisational group")
         << "insert into artikli_org (maska, sifra, naziv) values ('000001', '%1', '%2') returning "
            "sifra"
-        << "select max(sifra::int) from artikli_org where maska = '000001' and sifra < '99'" << 2;
+        << "select max(sifra::int) from artikli_org where maska = '000001' and sifra < '99'" << 2
+        << true;
     QTest::newRow("transport line")
         << "insert into trans_linije (klijent, sifra, naziv) values ('001', '%1', '%2') returning "
            "sifra"
-        << "select max(sifra::int) from trans_linije where klijent = '001'" << 3;
+        << "select max(sifra::int) from trans_linije where klijent = '001'" << 3 << true;
+    // A promotion rule's code counts within its firm's retail object.
+    QTest::newRow("promotion rule")
+        << "insert into akcije (klijent, objekat, sifra, tip, iznos, naziv) values ('001', '002', "
+           "nullif('%1', '')::int, 'P', '10', '%2') returning sifra"
+        << "select max(sifra) from akcije where klijent = '001' and objekat = '002'" << 1 << false;
 }
 
 void tst_Server::codesLeftToTheServerNeverCollide()
@@ -256,6 +264,7 @@ void tst_Server::codesLeftToTheServerNeverCollide()
     QFETCH(QString, insert);
     QFETCH(QString, highest);
     QFETCH(int, width);
+    QFETCH(bool, handKept);
     // Both sessions are the administrator's, as the forms' are.
     const QString login = QStringLiteral(
         "select funkcije.prijava_najava('ADMIN'); select * from login('ADMIN', 'ADMIN');");
@@ -313,9 +322,9 @@ void tst_Server::codesLeftToTheServerNeverCollide()
     QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()).trimmed().split(u'\n').last(),
              code(top + 2));
 
-    // A code given by hand is the row's own.
+    // A code given by hand is the row's own, or the next one where the server always counts.
     QCOMPARE(m_db.scalar(insert.arg(code(top + 5), QStringLiteral("Treci"))).trimmed(),
-             code(top + 5));
+             code(handKept ? top + 5 : top + 3));
 }
 
 QTEST_GUILESS_MAIN(tst_Server)

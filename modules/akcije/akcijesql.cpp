@@ -28,16 +28,14 @@ const QString poredakDole = QStringLiteral(
 const QString izvoz = QStringLiteral("select * from akcije where klijent=$1 and objekat=$2 and "
                                      "sifra = any ($3::int[]) order by sifra");
 
-// The code the insert brings is replaced by the object's next one on the server.
+// No code: the server gives the copy the object's next one.
 // $1 the firm, $2 the object copied from, $3 the object copied to, $4 the rule.
 const QString kopija = QStringLiteral(
-    "insert into akcije (klijent, objekat, sifra, poredak, tip, naziv, poruka, tekst, upiti, "
-    "uslov, iznos, "
-    "kombinuj, status) "
-    "select a.klijent, $3::char(3) as objekat, coalesce(s.sifra,0)+1 as sifra, "
-    "coalesce(p.poredak,0)+1 as poredak, "
+    "insert into akcije (klijent, objekat, poredak, tip, naziv, poruka, tekst, upiti, uslov, "
+    "iznos, kombinuj, status) "
+    "select a.klijent, $3::char(3) as objekat, coalesce(p.poredak,0)+1 as poredak, "
     "a.tip, a.naziv, a.poruka, a.tekst, a.upiti, a.uslov, a.iznos, a.kombinuj, a.status "
-    "from akcije a, (select max(sifra) as sifra from akcije where klijent=$1 and objekat=$3) s, "
+    "from akcije a, "
     "(select max(poredak) as poredak from akcije where klijent=$1 and objekat=$3) p "
     "where a.klijent=$1 and a.objekat=$2 and a.sifra=$4::int");
 

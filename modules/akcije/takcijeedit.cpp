@@ -61,14 +61,6 @@ const char *const kDokTypes = "NNNNDCNNNNNN";
 const char *const kStvVars[] = {"RBROJ", "ID", "SIFRA", "ORG", "GRP", "NAZIV", "KOL", "CENA", "IZNOS"};
 const char *const kStvTypes = "NCCCCCNNN";
 
-QString lines(std::initializer_list<const char *> texts)
-{
-    QString out;
-    for (const char *t : texts)
-        out += QString::fromUtf8(t) + kCrLf;
-    return out;
-}
-
 QPlainTextEdit *newEditor(QWidget *parent, QPoint lowerLeft, QSize size, const char *font, bool wrap)
 {
     auto *e = new QPlainTextEdit(parent);
@@ -261,14 +253,8 @@ void TAkcijeEdit::onFormLoad()
 {
     m_edtDatum->setData(Value(QDate::currentDate()));
     m_edtVreme->setData(Value(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
-    QString dok;
-    for (const QString &l : sql::dokVrednosti)
-        dok += l + kCrLf;
-    TQuery::from(m_qDok)->setQuery(dok);
-    QString stv;
-    for (const QString &l : sql::racunStavke)
-        stv += l + kCrLf;
-    TQuery::from(m_qStv)->setQuery(stv);
+    TQuery::from(m_qDok)->setQuery(templateText(sql::dokVrednosti));
+    TQuery::from(m_qStv)->setQuery(templateText(sql::racunStavke));
     for (int i = 0; i < 12; ++i)
         TType::from(m_tMes)->set(QString::fromLatin1(kMonths[i]), Value(i + 1));
     for (int i = 0; i < 7; ++i)
@@ -295,18 +281,30 @@ void TAkcijeEdit::onFormLoad()
         m_chkTekst->setChecked(!r.get(u"tekst").text().isEmpty());
         m_edtTekst->setPlainText(r.get(u"tekst").text());
     }
-    m_hlpUpit = lines({"Dobijanje dodatnih vrednosti iz dokumenta radi obezbeđivanja neophodnih podataka za postavljanje upita.",
-                       "Moguće je postaviti više upita odvojenih sa ';'. Svi upiti moraju imati jedinstvena imena dobijenih vrednosti.",
-                       "Jedan upit mora dati tačno jedan red odgovora, ako to nije slučaj, samo prvi dobijeni red vrednosti se uzima.",
-                       "Raspoložive promenljive:$DOK.?, $(mesec), $(dan), $RACUN (sa alias-om \"$STV.?\")"});
-    m_hlpUslov = lines({"Postavljanje logičkog izraza radi utvrđivanja primenljivosti određenog uslova.",
-                        "U slučaju da se primenjuje na 'P' tipu uslova onda obavezno logički izraz formirati tako da se tačno odredi",
-                        "stavka računa na koju se primenjuje uslov, u suprotnom logički izraz se gleda globalno na račun.",
-                        "Raspoložive promenljive:$DOK.?, $STV.?, $AGG.?, $(mesec), $(dan)"});
-    m_hlpIznos = lines({"Izraz za dobijanje finalnih vrednosti u primeni uslova.",
-                        "Ako je u pitanju 'P' tip uslova onda izraz mora imati samo numeričku vrednost procentnog umanjenja",
-                        "u opsegu >0 i <=100, u suprotnom izraz mora dati samo jedan red imenovanih vrednosti proizvoljne dužine.",
-                        "Raspoložive promenljive:$DOK.?, $AGG.?, $(mesec), $(dan)"});
+    m_hlpUpit = templateText(
+        {QStringLiteral("Dobijanje dodatnih vrednosti iz dokumenta radi obezbeđivanja neophodnih "
+                        "podataka za postavljanje upita."),
+         QStringLiteral("Moguće je postaviti više upita odvojenih sa ';'. Svi upiti moraju imati "
+                        "jedinstvena imena dobijenih vrednosti."),
+         QStringLiteral("Jedan upit mora dati tačno jedan red odgovora, ako to nije slučaj, samo "
+                        "prvi dobijeni red vrednosti se uzima."),
+         QStringLiteral(
+             "Raspoložive promenljive:$DOK.?, $(mesec), $(dan), $RACUN (sa alias-om \"$STV.?\")")});
+    m_hlpUslov = templateText(
+        {QStringLiteral(
+             "Postavljanje logičkog izraza radi utvrđivanja primenljivosti određenog uslova."),
+         QStringLiteral("U slučaju da se primenjuje na 'P' tipu uslova onda obavezno logički izraz "
+                        "formirati tako da se tačno odredi"),
+         QStringLiteral("stavka računa na koju se primenjuje uslov, u suprotnom logički izraz se "
+                        "gleda globalno na račun."),
+         QStringLiteral("Raspoložive promenljive:$DOK.?, $STV.?, $AGG.?, $(mesec), $(dan)")});
+    m_hlpIznos =
+        templateText({QStringLiteral("Izraz za dobijanje finalnih vrednosti u primeni uslova."),
+                      QStringLiteral("Ako je u pitanju 'P' tip uslova onda izraz mora imati samo "
+                                     "numeričku vrednost procentnog umanjenja"),
+                      QStringLiteral("u opsegu >0 i <=100, u suprotnom izraz mora dati samo jedan "
+                                     "red imenovanih vrednosti proizvoljne dužine."),
+                      QStringLiteral("Raspoložive promenljive:$DOK.?, $AGG.?, $(mesec), $(dan)")});
     // The sample receipt is this session's own: emptied here, in a statement of its own.
     const Result<Value> racun = shownValue(nullptr, sql::testRacun);
     m_dokId = racun ? racun.value().text().trimmed() : QString();
@@ -636,14 +634,9 @@ void TAkcijeEdit::onOk()
     TType &out = *TType::from(m_outParam);
     const TType &in = *TType::from(m_inpParam);
     if (in.get(u"Tip").text() == u"I") {
-        // The server gives the rule its code when the row is written; this one only proposes it.
-        const Value max =
-            firstRow(QStringLiteral(
-                         "select max(sifra) as sifra from akcije where klijent=$1 and objekat=$2"),
-                     {m_klijent, boundText(in.get(u"Objekat"))});
+        // No code: the server gives the rule the object's next one when the row is written.
         out.set(u"Klijent", Value(m_klijent));
         out.set(u"Objekat", in.get(u"Objekat"));
-        out.set(u"Sifra", Value(TType::from(max)->get(u"sifra").number() + 1));
     }
     out.set(u"Status", Value(m_edtStatus->isChecked()));
     out.set(u"Poredak", Value(m_edtPoredak->getData().number()));
