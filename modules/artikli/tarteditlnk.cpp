@@ -53,7 +53,7 @@ void TArtEdit::createLnk(QWidget *page)
     const LabelLook bold{"8.MS Sans Serif Bold", -1, -1, Qt::AlignLeft | Qt::AlignVCenter};
     gui::named(newLabel(page, QStringLiteral("Šifarnik"), {4, 164}, {52, 20}, bold), "LblLnkMaska");
     m_lnk.maska = gui::named(new TDsListBox(page), "LstLnkMaska");
-    m_lnk.maska->setMember(u"Query", Value(stmt::otherCatalogues.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    m_lnk.maska->setMember(u"Query", Value(templateText(stmt::otherCatalogues)));
     gui::placeChild(m_lnk.maska, {4, 144}, {160, 20});
     gui::named(newLabel(page, QStringLiteral("Artikal"), {4, 120}, {52, 20}, bold), "LblLnkArt");
     m_lnk.art = gui::named(new gui::TEditString(page, {4, 100}, {100, 20}), "EdtLnkArt");

@@ -6,6 +6,7 @@
 #include "platform/sqltext.h"
 #include "gui/arkon/textfuncs.h"
 #include "gui/arkon/ttype.h"
+#include "gui/button.h"
 #include "gui/membername.h"
 #include "gui/message.h"
 #include "gui/talert.h"
@@ -45,24 +46,6 @@ const QString kRegular = QStringLiteral("8.MS Sans Serif");
 constexpr int kPaleGrey = 15;
 constexpr int kEntry = -47;
 
-// Enter on a focused button presses it, as a click would.
-class EnterButton : public QPushButton
-{
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            click();
-            event->accept();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
-
 QLabel *caption(QWidget *parent, const QString &text, QPoint at, QSize size, bool bold = true,
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -72,7 +55,7 @@ QLabel *caption(QWidget *parent, const QString &text, QPoint at, QSize size, boo
 TDsListBox *queryList(QWidget *parent, const QStringList &lines, QPoint at, QSize size)
 {
     auto *list = new TDsListBox(parent);
-    list->setMember(u"Query", Value(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    list->setMember(u"Query", Value(templateText(lines)));
     list->setFont(gui::platformFont(u"8.Courier New CE"));
     // The rectangle holds the opened list; the closed field is its top 20 pixels.
     gui::placeChild(list, {at.x(), at.y() + size.height() - 20}, {size.width(), 20});
@@ -221,14 +204,13 @@ void TArtEditNew::create()
                         {"8.MS Sans Serif", -2, 2, Qt::AlignLeft | Qt::AlignTop, true}),
                "StatInfo");
 
-    m_ok = gui::named(new EnterButton(QStringLiteral("Ok"), this), "BtnOk");
-    m_ok->setFont(gui::platformFont(kBold));
-    gui::placeChild(m_ok, {172, 12}, {120, 32});
-    m_cancel = gui::named(new EnterButton(QStringLiteral("Odustani"), this), "BtnOdustani");
-    m_cancel->setFont(gui::platformFont(kRegular));
-    gui::placeChild(m_cancel, {312, 16}, {60, 24});
-    connect(m_ok, &QPushButton::clicked, this, [this] { zavrsi(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { setModalResult(Value(2)); });
+    m_ok = gui::newButton(this, QStringLiteral("Ok"), {172, 12}, {120, 32}, kBold, "BtnOk",
+                          [this] { zavrsi(); });
+    m_cancel = gui::newButton(this, QStringLiteral("Odustani"), {312, 16}, {60, 24}, kRegular,
+                              "BtnOdustani", [this] { setModalResult(Value(2)); });
+    // Enter on a focused button presses it, as a click would (the form is no QDialog).
+    m_ok->setAutoDefault(true);
+    m_cancel->setAutoDefault(true);
 
     for (gui::TEditString *e : {m_orgTrazi, m_sifra1, m_sifra2, m_naziv, m_barkod, m_proiz})
         e->create();

@@ -47,10 +47,7 @@ namespace {
 TDsListBox *newList(QWidget *parent, const QStringList &lines, QPoint lowerLeft)
 {
     auto *list = new TDsListBox(parent);
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    list->setMember(u"Query", Value(text));
+    list->setMember(u"Query", Value(templateText(lines)));
     list->setFocusPolicy(Qt::StrongFocus);
     gui::placeChild(list, lowerLeft, QSize(200, 20));
     return list;

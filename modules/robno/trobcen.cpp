@@ -226,8 +226,7 @@ void TRobCen::trazi()
     }
     TQuery &q = *TQuery::from(m_qry);
     const bool defined = m_chkDef->isChecked();
-    q.setQuery((defined ? sql::cenTraziDef : sql::cenTrazi).join(QStringLiteral("\r\n")) +
-               QStringLiteral("\r\n"));
+    q.setQuery(templateText(defined ? sql::cenTraziDef : sql::cenTrazi));
     q.setParam(u"Klijent", Value(currentFirm()));
     q.setParam(u"Maska", in.get(u"Maska"));
     q.setParam(u"Magacin", in.get(u"Sifra"));

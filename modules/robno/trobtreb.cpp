@@ -154,7 +154,7 @@ void TRobTreb::create()
         verzija = QStringLiteral("Ver.1");
     const Columns cols = columns(second());
     if (second())
-        TQuery::from(m_qry)->setQuery(sql::trebRedovi2.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        TQuery::from(m_qry)->setQuery(templateText(sql::trebRedovi2));
 
     m_filter = gui::named(new TRobFilter(this, {4, 420}, {932, 140}), "GrpFilter");
     m_filter->bTrazi = makeBlock([this](std::span<const Value>) {
