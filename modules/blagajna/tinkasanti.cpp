@@ -172,8 +172,7 @@ void TInkasanti::brisi()
     if (m_dsBdy->rowCount() == 0)
         return;
     const QString dokid = m_dsBdy->get(Value(u"dokid"_qs)).text();
-    if (!gui::ask(QStringLiteral("Obrisati dokument ") +
-                      transformValue(Value(dokid), QStringLiteral("@R XXX-XXX-XXXXXX")) +
+    if (!gui::ask(QStringLiteral("Obrisati dokument ") + sifarnik::dokIdInText(dokid) +
                       QStringLiteral(" ?"),
                   QStringLiteral("Paznja"), this))
         return;

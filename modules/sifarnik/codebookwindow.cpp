@@ -172,7 +172,7 @@ void CodebookWindow::add()
         TType::from(record)->set(u"Klijent", m_firm);
     const bool appended = m_ds->append(record);
     if (!appended && !m_spec.failInsert.isEmpty())
-        gui::inform(m_spec.failInsert, QStringLiteral("Paznja"), this);
+        gui::warning(m_spec.failInsert, QStringLiteral("Paznja"), this);
     if (m_spec.afterAppend)
         m_spec.afterAppend(*this, record);
 }
@@ -185,7 +185,7 @@ void CodebookWindow::upd()
     if (record.isNil())
         return;
     if (!m_ds->update(record) && !m_spec.failUpdate.isEmpty())
-        gui::inform(m_spec.failUpdate, QStringLiteral("Paznja"), this);
+        gui::warning(m_spec.failUpdate, QStringLiteral("Paznja"), this);
 }
 
 void CodebookWindow::del()

@@ -153,7 +153,7 @@ Value editRecord(const RecordSpec &spec, EditMode mode, const QString &rowSql,
         const QString refusal = spec.check ? spec.check(record) : QString();
         if (refusal.isEmpty())
             return record;
-        gui::inform(refusal, QStringLiteral("Paznja"), owner ? owner : parent);
+        gui::warning(refusal, QStringLiteral("Paznja"), owner ? owner : parent);
         for (int i = 0; i < spec.fields.size(); ++i)
             start[size_t(i)] = out->get(spec.fields[i].result);
     }

@@ -9,6 +9,7 @@
 #include "gui/tdsbrowse.h"
 #include "gui/teditstring.h"
 #include "gui/ticon.h"
+#include "platform/gui/widgetmodalservice.h"
 
 #include <QMenu>
 
@@ -126,6 +127,7 @@ void tst_Banke::addCorrectDelete()
     m_modal.answer(1); // "Nespeo pokusaj ispravke Banke."
     gridKey(w->grid()->view(), Qt::Key_Insert);
     QCOMPARE(m_modal.seen().last().text, u"Nespeo pokusaj ispravke Banke."_qs);
+    QCOMPARE(m_modal.seen().last().payload.toInt(), int(gui::BoxIcon::Warning)); // not news
     QCOMPARE(scalar(u"select count(*) from banke where sifra='777'"_qs), u"1"_qs);
 
     m_modal.answer(1); // "Ne"
