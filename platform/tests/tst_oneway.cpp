@@ -47,16 +47,33 @@ constexpr OldWay kOldWays[] = {
      R"(\bTransaction\s+tx\b)", "", "db/", 0, false},
     {"place a button", "`new QPushButton` in `modules/`", R"(\bnew\s+QPushButton\b)", "modules/",
      "", 0, false},
-    {"show a warning", "DOKUMENT's own `message(`", R"((?<![\w.>])message\()", "modules/dokument/",
-     "", 0, false},
+    {"show a warning", "a module's own `message(`", R"((?<![\w.>])message\()", "modules/", "", 0,
+     false},
     // The script functions called from C++; a script's own text (`PGEXEC(oPg, ...)`,
     // `PGEXEC(, q)`) is what a script test runs and is not counted, nor this file's cases.
     {"read or write in a test", "`PGEXEC`/`PGGET`/`PGUSE` called by a test",
      R"(\bPG(?:EXEC|GET|USE)\((?!\s*(?:oPg\b|,)))", "", "platform/tests/tst_oneway.cpp", 33, true},
     {"give a new codebook row its code", "`max(sifra)` read by a module",
-     R"((?i)\bmax\s*\(\s*sifra\s*\))", "modules/", "", 2, false},
+     R"((?i)\bmax\s*\(\s*sifra\s*\))", "modules/", "", 0, false},
     {"load a grid (a list window's rows)", "a module's own `queryText(`", R"(\bqueryText\s*\()",
      "modules/", "", 0, false},
+    {"open a window (menu entry, class function, C++ caller)",
+     "a window placed by hand (`moveOnScreen`) in `modules/`", R"(\bmoveOnScreen\s*\()", "modules/",
+     "", 3, false},
+    {"show a document's key", "a key's picture written by hand (`@R XXX`) in `modules/`",
+     R"(@R\s+XXX)", "modules/", "modules/sifarnik/formkit.cpp", 0, false},
+    // The test session's old ways in the modules' tests (the toolkit's own tests set the globals
+    // they test).
+    {"test session (a test's session as the login leaves it)",
+     "`SysApp`/`SysKli`/`SysUsr` set by hand in module tests",
+     R"re(\bsetGlobalVariable\s*\(\s*u"Sys(?:App|Kli|Usr)")re", "modules/", "", 7, true},
+    {"test session (a test's session as the login leaves it)", "a set-up of a module test's own",
+     R"re(\b(?:prepareSession|prepareDocumentSession|prepareDemoSession|openPlantSession|loginAs)\s*\()re",
+     "modules/", "", 0, true},
+    {"test session (a test's session as the login leaves it)",
+     "a login by hand on the program's session in module tests",
+     R"re(\blogIn\s*\(\s*\*\s*(?:zpv::)?(?:defaultConnection\(\)|m_db\.connection\(\)))re",
+     "modules/", "", 0, true},
 };
 
 bool isTest(const QString &path)
@@ -212,9 +229,17 @@ void tst_OneWay::counting_data()
 
     const auto counts = [](int tx, int button, int message, int script = 0, int code = 0,
                            int lines = 0) {
-        return QStringList{QString::number(tx),      QString::number(button),
-                           QString::number(message), QString::number(script),
-                           QString::number(code),    QString::number(lines)};
+        QStringList all{QString::number(tx),     QString::number(button), QString::number(message),
+                        QString::number(script), QString::number(code),   QString::number(lines)};
+        while (all.size() < qsizetype(std::size(kOldWays)))
+            all << QStringLiteral("0");
+        return all;
+    };
+    // `n` uses of the old way `way` alone.
+    const auto only = [&counts](int way, int n) {
+        QStringList all = counts(0, 0, 0);
+        all[way] = QString::number(n);
+        return all;
     };
     QTest::newRow("a guard in a module")
         << "modules/alfa/a.cpp"
@@ -238,7 +263,9 @@ void tst_OneWay::counting_data()
         << "modules/dokument/a.cpp"
         << "gui::warning(r.error().message); e->message();" << counts(0, 0, 0);
     QTest::newRow("another module's box") << "modules/alfa/a.cpp"
-                                          << "message(this, title, text);" << counts(0, 0, 0);
+                                          << "message(this, title, text);" << counts(0, 0, 1);
+    QTest::newRow("the toolkit's box") << "gui/a.cpp"
+                                       << "message(this, title, text);" << counts(0, 0, 0);
     QTest::newRow("script functions in a test")
         << "modules/alfa/tests/tst_a.cpp"
         << "PGEXEC(nullptr, Value(sql)); PGGET(pg.get(), s); PGUSE(c, s);" << counts(0, 0, 0, 3);
@@ -262,6 +289,33 @@ void tst_OneWay::counting_data()
         << "modules/alfa/a.cpp"
         << "QString queryText(const QStringList &l); t = queryText (lines);"
         << counts(0, 0, 0, 0, 0, 2);
+    QTest::newRow("a window placed by a module")
+        << "modules/alfa/a.cpp"
+        << "gui::moveOnScreen(w, at); moveOnScreen (w, {0, y});" << only(6, 2);
+    QTest::newRow("a window placed by the toolkit") << "gui/openwindow.cpp"
+                                                    << "moveOnScreen(window, at);" << only(6, 0);
+    QTest::newRow("a key's picture in a module")
+        << "modules/alfa/a.cpp"
+        << "transformValue(v, QStringLiteral(\"@R XXX-XXX-XXXXXX\"));" << only(7, 1);
+    QTest::newRow("the kit's own picture")
+        << "modules/sifarnik/formkit.cpp"
+        << "transformValue(v, QStringLiteral(\"@R XXX.XXX.XXXXXX\"));" << only(7, 0);
+    QTest::newRow("a module test's globals")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "setGlobalVariable(u\"SysKli\", k); setGlobalVariable( u\"SysUsr\", u);" << only(8, 2);
+    QTest::newRow("the toolkit test's globals")
+        << "gui/tests/tst_a.cpp"
+        << "setGlobalVariable(u\"SysApp\", a);" << only(8, 0);
+    QTest::newRow("another global") << "modules/alfa/tests/tst_a.cpp"
+                                    << "setGlobalVariable(u\"lPgReady\", v);" << only(8, 0);
+    QTest::newRow("a module test's own set-up")
+        << "modules/alfa/testsupport/a.h"
+        << "prepareSession(db); loginAs(u, p);" << only(9, 2);
+    QTest::newRow("a login by hand")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "logIn(*defaultConnection(), u); logIn(*m_db.connection(), u);" << only(10, 2);
+    QTest::newRow("a login on another session") << "modules/alfa/tests/tst_a.cpp"
+                                                << "logIn(*other, u);" << only(10, 0);
 }
 
 void tst_OneWay::counting()
