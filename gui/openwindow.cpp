@@ -55,6 +55,8 @@ QWidget *openWindow(const WindowFactory &make, const OpenOptions &options)
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (options.beside || options.over)
         placeFrom(window, options, desk);
+    else if (options.under)
+        moveOnScreen(window, {0, positionOnScreen(options.under).y() - outerSize(window).height()});
     else
         centerOn(window, options.centreOn ? options.centreOn : desk);
     window->show();

@@ -31,6 +31,9 @@ struct OpenOptions
     // corners level), as a list's breakdown opens stepped from its list or a tree takes the
     // place of the window it stands for.
     QWidget *over = nullptr;
+    // The window it opens under instead of centred: its top edge on that window's lower edge, at
+    // the desktop's left edge, as the ledger's inquiries open under the main window.
+    QWidget *under = nullptr;
     // Added to the place beside or over the opener (platform coordinates: y grows upwards), as
     // (40, -40) steps a window down and right from its opener.
     QPoint step{};
@@ -41,8 +44,8 @@ struct OpenOptions
     bool focus = true;
 };
 
-// `make(owner)` builds the window; it is deleted when closed, centred (or placed beside or over
-// its opener), shown and given the focus. nullptr when `make` made none.
+// `make(owner)` builds the window; it is deleted when closed, centred (or placed beside, over or
+// under its opener), shown and given the focus. nullptr when `make` made none.
 MODINA_EXPORT QWidget *openWindow(const WindowFactory &make, const OpenOptions &options = {});
 
 // The same for a window class: made over its owner, `prepare` fills its input, then Create

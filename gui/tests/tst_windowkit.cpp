@@ -209,6 +209,19 @@ private Q_SLOTS:
         delete w;
     }
 
+    // Under its opener a window stands at the desktop's left edge, its top edge on the opener's
+    // lower one.
+    void underStandsBelowItsOpener()
+    {
+        Placed opener(nullptr, QPoint(100, 500), QSize(300, 400));
+        Bare *w = gui::openWindow<Bare>({.under = &opener},
+                                        [](Bare &b) { b.setOuterSize(QSize(200, 100)); });
+        QVERIFY(w);
+        QCOMPARE(gui::positionOnScreen(w), QPoint(0, 400));
+        QCOMPARE(gui::outerSize(w), QSize(200, 100));
+        delete w;
+    }
+
     // One window of a class on the desktop: the open one comes forward; without `single`
     // every call makes another; a closed one is made again.
     void singleBringsTheOpenWindowForward()

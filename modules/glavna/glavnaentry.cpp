@@ -32,17 +32,11 @@ void openInquiry(const char *className, Placing placing)
         gui::warning(QStringLiteral("Klijent mora biti odabran."), QStringLiteral("Paznja"));
         return;
     }
-    bool made = false;
-    T *window = gui::openWindow<T>({.single = QString::fromLatin1(className)},
-                                   [&made](T &) { made = true; });
+    T *window = gui::openWindow<T>(
+        {.single = QString::fromLatin1(className),
+         .under = placing == Placing::UnderMainWindow ? sifarnik::mainWindow() : nullptr});
     if (!window)
         return;
-    if (made && placing == Placing::UnderMainWindow && sifarnik::mainWindow()) {
-        // Its top edge on the main window's lower edge, at the desktop's left edge.
-        const int y =
-            gui::positionOnScreen(sifarnik::mainWindow()).y() - gui::outerSize(window).height();
-        gui::moveOnScreen(window, {0, y});
-    }
     window->setFocus();
 }
 

@@ -59,7 +59,7 @@ constexpr OldWay kOldWays[] = {
      "modules/", "", 0, false},
     {"open a window (menu entry, class function, C++ caller)",
      "a window placed by hand (`moveOnScreen`) in `modules/`", R"(\bmoveOnScreen\s*\()", "modules/",
-     "", 3, false},
+     "", 2, false},
     {"show a document's key", "a key's picture written by hand (`@R XXX`) in `modules/`",
      R"(@R\s+XXX)", "modules/", "modules/sifarnik/formkit.cpp", 0, false},
     // The test session's old ways in the modules' tests (the toolkit's own tests set the globals
