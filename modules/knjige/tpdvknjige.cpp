@@ -1,6 +1,7 @@
 #include "modules/knjige/tpdvknjige.h"
 
 #include "db/pgquery.h"
+#include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "gui/membername.h"
 #include "gui/tdate.h"
@@ -177,9 +178,9 @@ void TPdvKnjige::trazi()
          {u"Klijent", u"Tip", u"ChkObjekat", u"MBroj", u"Objekat", u"ChkVd", u"Vd", u"Vid",
           u"ChkZona", u"Zona", u"ChkVrsta", u"Vrsta", u"DatumOd", u"DatumDo"})
         setQueryParam(pending, name, queryParam(m_qryLista, name));
-    const ResultPtr counted = PGUSE(nullptr, boundStatement(pending));
-    const int left = counted && counted->rows() > 0 ? counted->cell(0, 0).toInt() : 0;
-    PGCLOSE(counted);
+    const BoundStatement b = boundStatement(pending);
+    const Result<Value> counted = shownValue(nullptr, b.text, b.params);
+    const int left = counted ? int(counted.value().number()) : 0;
     m_lblStatus->setText(
         left > 0 ? kStatusText + QStringLiteral(" Dokumenata u statusu \"N\" sa PDV stavkama "
                                                 "u periodu, koji nisu u knjizi: %1.")

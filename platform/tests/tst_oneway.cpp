@@ -74,6 +74,11 @@ constexpr OldWay kOldWays[] = {
      "a login by hand on the program's session in module tests",
      R"re(\blogIn\s*\(\s*\*\s*(?:zpv::)?(?:defaultConnection\(\)|m_db\.connection\(\)))re",
      "modules/", "", 0, true},
+    {"place an icon", "`new TIcon` in `modules/` outside the codebook kit",
+     R"(\bnew\s+(?:gui::)?TIcon\s*\()", "modules/", "modules/sifarnik/formkit.cpp", 44, false},
+    // The script functions in a module's own C++, where `shownQuery` says the failure.
+    {"run a statement whose failure the user sees", "a script function called by a module",
+     R"(\bPG(?:EXEC|GET|USE)\s*\()", "modules/", "", 0, false},
 };
 
 bool isTest(const QString &path)
@@ -276,9 +281,8 @@ void tst_OneWay::counting_data()
         << "modules/alfa/tests/tst_a.cpp"
         << "run(\"{|| PGEXEC(oPg, q), PGEXEC(, q), PGUSE( oPg, q)}\"); // PGGET reads"
         << counts(0, 0, 0, 0);
-    QTest::newRow("script functions in the code")
-        << "modules/alfa/a.cpp"
-        << "PGEXEC(nullptr, Value(sql));" << counts(0, 0, 0, 0);
+    QTest::newRow("script functions in a module") << "modules/alfa/a.cpp"
+                                                  << "PGEXEC(nullptr, Value(sql));" << only(12, 1);
     QTest::newRow("a code worked out by a module")
         << "modules/alfa/a.cpp"
         << "q = \"select max(sifra) as sifra from t\"; r = \"select MAX( sifra ) from u\";"
@@ -314,6 +318,15 @@ void tst_OneWay::counting_data()
     QTest::newRow("a login by hand")
         << "modules/alfa/tests/tst_a.cpp"
         << "logIn(*defaultConnection(), u); logIn(*m_db.connection(), u);" << only(10, 2);
+    QTest::newRow("an icon placed by a module")
+        << "modules/alfa/a.cpp"
+        << "new gui::TIcon(this, at, size, 661); new TIcon (this, at, size, 1);" << only(11, 2);
+    QTest::newRow("the kit's icon")
+        << "modules/sifarnik/formkit.cpp"
+        << "auto *icon = new gui::TIcon(parent, at, size, n);" << only(11, 0);
+    QTest::newRow("script functions in the toolkit")
+        << "gui/a.cpp"
+        << "const ResultPtr r = PGUSE(nullptr, boundStatement(q));" << only(12, 0);
     QTest::newRow("a login on another session") << "modules/alfa/tests/tst_a.cpp"
                                                 << "logIn(*other, u);" << only(10, 0);
 }
