@@ -5,6 +5,7 @@
 #include "modules/bezbednost/listparts.h"
 
 #include "db/tpgtable.h"
+#include "modules/sifarnik/formkit.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/windowplace.h"
 #include "gui/arkon/ttype.h"
@@ -40,9 +41,7 @@ void RightsList::createGrid(const QString &scheme, int fntSize, const QStringLis
 
 gui::TIcon *RightsList::addIcon(const char *name, QPoint lowerLeft, int icon, std::function<void()> run)
 {
-    auto *ico = gui::named(new gui::TIcon(this, lowerLeft, {32, 32}, icon), name);
-    ico->activate = bezbednost::action(std::move(run));
-    return ico;
+    return gui::named(sifarnik::newIcon(this, icon, lowerLeft, std::move(run), {32, 32}), name);
 }
 
 PolicyScope RightsList::scopeOf(const QString &vrsta, const QString &klijent) const

@@ -78,10 +78,10 @@ TBezbMeni::TBezbMeni(QWidget *owner)
     m_menuBar = new QMenuBar(this);
     m_menuBar->setGeometry(0, 0, 692, 22);
     m_tree = gui::named(itemTree(this, {8, 8}, {300, 324}), "Tree");
-    m_icoAdd = gui::named(new gui::TIcon(this, {312, 268}, {32, 32}, 661), "IcoAdd");
-    m_icoDel = gui::named(new gui::TIcon(this, {312, 220}, {32, 32}, 660), "IcoDel");
-    m_icoAdd->activate = action([this] { add(); });
-    m_icoDel->activate = action([this] { del(); });
+    m_icoAdd =
+        gui::named(sifarnik::newIcon(this, 661, {312, 268}, [this] { add(); }, {32, 32}), "IcoAdd");
+    m_icoDel =
+        gui::named(sifarnik::newIcon(this, 660, {312, 220}, [this] { del(); }, {32, 32}), "IcoDel");
 
     m_qry = queryObject({u"select m.sifra, m.naziv, g.status, g.oid",
                          u"from (select * from korisnik_grupa_meni where grupa=$GRUPA #OID) g",
@@ -92,10 +92,10 @@ TBezbMeni::TBezbMeni(QWidget *owner)
                      {QStringLiteral("GRAY"), 8,
                       {QStringLiteral("sifra"), QStringLiteral("status"), QStringLiteral("naziv")},
                       Value::list(QStringLiteral("99999"), QString(), 30)});
-    m_icoUpd = gui::named(new gui::TIcon(this, {652, 268}, {32, 32}, 702), "IcoUpd");
-    m_icoTest = gui::named(new gui::TIcon(this, {652, 220}, {32, 32}, 657), "IcoTest");
-    m_icoUpd->activate = action([this] { upd(); });
-    m_icoTest->activate = action([this] { test(); });
+    m_icoUpd =
+        gui::named(sifarnik::newIcon(this, 702, {652, 268}, [this] { upd(); }, {32, 32}), "IcoUpd");
+    m_icoTest = gui::named(sifarnik::newIcon(this, 657, {652, 220}, [this] { test(); }, {32, 32}),
+                           "IcoTest");
     setTabOrder(m_tree, m_icoAdd);
     setTabOrder(m_icoAdd, m_icoDel);
     setTabOrder(m_icoDel, m_brw);

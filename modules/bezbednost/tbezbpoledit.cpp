@@ -93,18 +93,17 @@ TBezbPolEdit::TBezbPolEdit(QWidget *owner)
     m_rbDoz = gui::named(radio(QStringLiteral("Dozvoljeno"), 82), "RbDoz");
     m_rbZab = gui::named(radio(QStringLiteral("Zabranjeno"), 60), "RbZab");
     m_rbNeDef->setChecked(true);
-    m_icoPrev = gui::named(new gui::TIcon(this, {212, 100}, {32, 32}, 658), "IcoPrev");
-    m_icoNext = gui::named(new gui::TIcon(this, {212, 52}, {32, 32}, 659), "IcoNext");
+    m_icoPrev = gui::named(
+        sifarnik::newIcon(this, 658, {212, 100}, [this] { primeni(-1); }, {32, 32}), "IcoPrev");
+    m_icoNext = gui::named(
+        sifarnik::newIcon(this, 659, {212, 52}, [this] { primeni(1); }, {32, 32}), "IcoNext");
     gui::named(new gui::TBoxRaised(this, {4, 44}, {240, 4}), "StatLine");
     m_btnPrim = gui::newButton(this, QStringLiteral("Primeni"), {4, 8}, {88, 24}, {}, "BtnPrim",
                                [this] { primeni(0); });
     m_btnPrimAll = gui::newButton(this, QStringLiteral("Primeni na sve"), {96, 8}, {88, 24}, {},
                                   "BtnPrimAll", [this] { primeniNaSve(); });
-    m_icoKraj = gui::named(new gui::TIcon(this, {212, 4}, {32, 32}, 671), "IcoKraj");
-
-    m_icoPrev->activate = action([this] { primeni(-1); });
-    m_icoNext->activate = action([this] { primeni(1); });
-    m_icoKraj->activate = action([this] { setModalResult(2); });
+    m_icoKraj = gui::named(
+        sifarnik::newIcon(this, 671, {212, 4}, [this] { setModalResult(2); }, {32, 32}), "IcoKraj");
     connect(this, &TDialog::modalRunStarted, this, [this] { setData(); });
 }
 

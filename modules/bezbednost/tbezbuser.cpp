@@ -1,5 +1,6 @@
 #include "modules/bezbednost/tbezbuser.h"
 
+#include "modules/sifarnik/formkit.h"
 #include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "db/transaction.h"
@@ -128,16 +129,17 @@ TBezbUser::TBezbUser(QWidget *owner)
     m_imgFoto = gui::named(new gui::TImage(this, {372, 232}, {74, 120}), "ImgFoto");
     m_chkFoto = gui::named(new QCheckBox(QStringLiteral("Foto"), this), "ChkFoto");
     gui::placeChild(m_chkFoto, {452, 332}, {60, 20});
-    m_icoFoto = gui::named(new gui::TIcon(this, {452, 296}, {32, 32}, 657), "IcoFoto");
+    m_icoFoto = gui::named(
+        sifarnik::newIcon(this, 657, {452, 296}, [this] { openAttachments(); }, {32, 32}),
+        "IcoFoto");
     m_imgPotpis = gui::named(new gui::TImage(this, {372, 148}, {120, 60}), "ImgPotpis");
     m_chkPotpis = gui::named(new QCheckBox(QStringLiteral("Potpis"), this), "ChkPotpis");
     gui::placeChild(m_chkPotpis, {496, 188}, {56, 20});
-    m_icoPotpis = gui::named(new gui::TIcon(this, {500, 148}, {32, 32}, 657), "IcoPotpis");
+    m_icoPotpis = gui::named(
+        sifarnik::newIcon(this, 657, {500, 148}, [this] { openAttachments(); }, {32, 32}),
+        "IcoPotpis");
     for (QCheckBox *b : {m_chkFoto, m_chkPotpis})
         b->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const Value attachments = action([this] { openAttachments(); });
-    m_icoFoto->activate = attachments;
-    m_icoPotpis->activate = attachments;
 
     gui::named(rowLabel(QStringLiteral("E-Mail"), this, {8, 100}, {56, 20}), "LblEmail");
     m_edtEmail = gui::named(textField(this, {68, 100}, 280, 50), "EdtEmail");

@@ -1,5 +1,6 @@
 #include "modules/bezbednost/tbezbuserident.h"
 
+#include "modules/sifarnik/formkit.h"
 #include "gui/message.h"
 #include "modules/bezbednost/bezbednostdb.h"
 #include "modules/bezbednost/formparts.h"
@@ -58,10 +59,10 @@ TBezbUserIdent::TBezbUserIdent(QWidget *owner)
     gui::placeChild(lbl, {8, 336}, {44, 20});
     m_edtTrazi = gui::named(new gui::TEditString(this, {52, 336}, {200, 20}), "EdtTrazi");
     m_edtTrazi->setLength(30);
-    gui::named(new gui::TIcon(this, {256, 334}, {24, 24}, 653), "IcoTrazi")->activate = action([this] { trazi(); });
-    gui::named(new gui::TIcon(this, {472, 334}, {24, 24}, 701), "IcoAdd")->activate = action([this] { add(); });
-    gui::named(new gui::TIcon(this, {504, 334}, {24, 24}, 702), "IcoUpd")->activate = action([this] { upd(); });
-    gui::named(new gui::TIcon(this, {536, 334}, {24, 24}, 703), "IcoDel")->activate = action([this] { del(); });
+    gui::named(sifarnik::newIcon(this, 653, {256, 334}, [this] { trazi(); }, {24, 24}), "IcoTrazi");
+    gui::named(sifarnik::newIcon(this, 701, {472, 334}, [this] { add(); }, {24, 24}), "IcoAdd");
+    gui::named(sifarnik::newIcon(this, 702, {504, 334}, [this] { upd(); }, {24, 24}), "IcoUpd");
+    gui::named(sifarnik::newIcon(this, 703, {536, 334}, [this] { del(); }, {24, 24}), "IcoDel");
 
     m_qry = queryObject({u"select k.sifra, k.naziv, k.status as stt, (i.korisnik is not null) as ident, i.acc_mail as mail",
                          u"from klijenti k",

@@ -7,6 +7,7 @@
 #include "db/shownquery.h"
 #include "db/tpgtable.h"
 #include "db/tresult.h"
+#include "modules/sifarnik/formkit.h"
 #include "gui/arkon/tquery.h"
 #include "gui/arkon/ttype.h"
 #include "gui/arkon/windowplace.h"
@@ -61,10 +62,10 @@ TBezbVd::TBezbVd(QWidget *owner)
     setFont(gui::platformFont(u"8.Arial"));
     m_tree = gui::named(itemTree(this, {4, 4}, {228, 356}), "Tree");
     m_tree->setRootIsDecorated(false);
-    m_icoAdd = gui::named(new gui::TIcon(this, {238, 284}, {32, 32}, 661), "IcoAdd");
-    m_icoDel = gui::named(new gui::TIcon(this, {238, 244}, {32, 32}, 660), "IcoDel");
-    m_icoAdd->activate = action([this] { add(); });
-    m_icoDel->activate = action([this] { del(); });
+    m_icoAdd =
+        gui::named(sifarnik::newIcon(this, 661, {238, 284}, [this] { add(); }, {32, 32}), "IcoAdd");
+    m_icoDel =
+        gui::named(sifarnik::newIcon(this, 660, {238, 244}, [this] { del(); }, {32, 32}), "IcoDel");
 
     // NOLINTBEGIN(bugprone-suspicious-missing-comma): SQL lines split for width
     m_qry = queryObject({u"select d.*, v.naziv",
@@ -80,8 +81,8 @@ TBezbVd::TBezbVd(QWidget *owner)
                       {QStringLiteral("vd"), QStringLiteral("unos"), QStringLiteral("ispr"), QStringLiteral("bris"),
                        QStringLiteral("status")},
                       Value::list(3, 6, 15, 6, QString())});
-    m_icoUpd = gui::named(new gui::TIcon(this, {596, 284}, {32, 32}, 702), "IcoUpd");
-    m_icoUpd->activate = action([this] { upd(); });
+    m_icoUpd =
+        gui::named(sifarnik::newIcon(this, 702, {596, 284}, [this] { upd(); }, {32, 32}), "IcoUpd");
 }
 
 void TBezbVd::create()

@@ -65,14 +65,13 @@ TMeniji::TMeniji(QWidget *owner) : gui::TDialog(owner, {279, 133}, {640, 480})
     m_tree = itemTree(this, {4, 4}, {580, 440});
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_mnuAct = new QMenu(QStringLiteral("Akcije"), this);
-    m_icoAdd = new gui::TIcon(this, {596, 412}, {32, 32}, 701);
-    m_icoUpd = new gui::TIcon(this, {596, 376}, {32, 32}, 702);
-    m_icoDel = new gui::TIcon(this, {596, 340}, {32, 32}, 703);
-    m_icoLoad = new gui::TIcon(this, {596, 200}, {32, 32}, 662);
-    m_icoAdd->activate = action([this] { btnAkcija(QStringLiteral("U")); });
-    m_icoUpd->activate = action([this] { btnAkcija(QStringLiteral("I")); });
-    m_icoDel->activate = action([this] { btnAkcija(QStringLiteral("B")); });
-    m_icoLoad->activate = action([this] { upLoad(); });
+    m_icoAdd = sifarnik::newIcon(this, 701, {596, 412}, [this] { btnAkcija(QStringLiteral("U")); },
+                                 {32, 32});
+    m_icoUpd = sifarnik::newIcon(this, 702, {596, 376}, [this] { btnAkcija(QStringLiteral("I")); },
+                                 {32, 32});
+    m_icoDel = sifarnik::newIcon(this, 703, {596, 340}, [this] { btnAkcija(QStringLiteral("B")); },
+                                 {32, 32});
+    m_icoLoad = sifarnik::newIcon(this, 662, {596, 200}, [this] { upLoad(); }, {32, 32});
     connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         akcija(pos);
         m_mnuAct->popup(m_tree->viewport()->mapToGlobal(pos));
