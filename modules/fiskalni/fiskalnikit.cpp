@@ -136,18 +136,6 @@ void zeroTotals(const Lista &list, const QStringList &columns)
         list.brw->setCaption(QStringLiteral("F"), c, 0);
 }
 
-gui::TIcon *newIconButton(QWidget *parent, int picture, QPoint lowerLeft, QSize size,
-                          std::function<void()> action)
-{
-    auto *ico = new gui::TIcon(parent, lowerLeft, size, picture);
-    ico->activate = makeBlock([action = std::move(action)](std::span<const Value>) {
-        action();
-        return Value();
-    });
-    ico->create();
-    return ico;
-}
-
 QCheckBox *newTriState(QWidget *parent, const QString &caption, QPoint lowerLeft, QSize size,
                        int state)
 {

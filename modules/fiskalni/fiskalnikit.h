@@ -68,9 +68,6 @@ FISKALNI_EXPORT QList<double> showTotals(const Lista &list, const QStringList &c
 // Zero in the footers of the columns.
 FISKALNI_EXPORT void zeroTotals(const Lista &list, const QStringList &columns);
 
-// The search (653) or print (652) icon.
-FISKALNI_EXPORT gui::TIcon *newIconButton(QWidget *parent, int picture, QPoint lowerLeft,
-                                          QSize size, std::function<void()> action);
 // A three-state box: 0 off, 1 on, 2 either.
 FISKALNI_EXPORT QCheckBox *newTriState(QWidget *parent, const QString &caption, QPoint lowerLeft,
                                        QSize size, int state);

@@ -1,5 +1,6 @@
 #include "modules/fiskalni/tfiskizv.h"
 
+#include "modules/sifarnik/formkit.h"
 #include "gui/button.h"
 #include "modules/fiskalni/fiskalnirules.h"
 #include "modules/fiskalni/tfiskizvrn.h"
@@ -158,8 +159,9 @@ TFiskIzv::TFiskIzv(QWidget *owner)
     connect(m_sttFp, &QCheckBox::stateChanged, this, [this] { TType::from(m_filter)->set(u"Fp", triState(m_sttFp)); });
     m_chkPopis = gui::named(sifarnik::newCheck(this, QStringLiteral("Popis"), {512, top - 52}, {60, 20}), "ChkPopis");
     connect(m_chkPopis, &QCheckBox::toggled, this, [this](bool on) { TType::from(m_filter)->set(u"Popis", on); });
-    gui::named(newIconButton(this, 653, {w - 70, top - 50}, {32, 32}, [this] { primeni(); }), "IcoTrazi");
-    gui::named(newIconButton(this, 652, {w - 34, top - 50}, {32, 32}, [] {}), "IcoStampa");
+    gui::named(sifarnik::newIcon(this, 653, {w - 70, top - 50}, [this] { primeni(); }, {32, 32}),
+               "IcoTrazi");
+    gui::named(sifarnik::newIcon(this, 652, {w - 34, top - 50}, [] {}, {32, 32}), "IcoStampa");
 
     // Three grids of equal height with a row of two buttons above the lower two.
     const int gridH = (top - 60 - 2 * 26 - 4) / 3;

@@ -1,5 +1,6 @@
 #include "modules/fiskalni/tfiskizvbris.h"
 
+#include "modules/sifarnik/formkit.h"
 #include "modules/sifarnik/codebookcontext.h"
 
 #include "db/tpgtable.h"
@@ -111,7 +112,8 @@ TFiskIzvBris::TFiskIzvBris(QWidget *owner)
     m_edtDoTime = gui::named(new gui::TTime(this, {420, top - 52}, {100, 20}), "EdtDoTime");
     m_sttFp = gui::named(newTriState(this, QStringLiteral("FP"), {528, top - 40}, {80, 20}, 1), "SttFp");
     gui::setBackground(m_sttFp, 15);
-    gui::named(newIconButton(this, 653, {616, top - 50}, {32, 32}, [this] { search(); }), "IcoTrazi");
+    gui::named(sifarnik::newIcon(this, 653, {616, top - 50}, [this] { search(); }, {32, 32}),
+               "IcoTrazi");
     const QDate today = sifarnik::dayInYear();
     m_dok = newLista(this, kDok,
                      {{QStringLiteral("Klijent"), Value(firm)},

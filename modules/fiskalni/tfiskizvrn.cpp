@@ -1,5 +1,6 @@
 #include "modules/fiskalni/tfiskizvrn.h"
 
+#include "modules/sifarnik/formkit.h"
 #include "modules/fiskalni/fiskalnirules.h"
 
 #include "modules/sifarnik/codebookcontext.h"
@@ -73,8 +74,10 @@ void TFiskIzvRn::create()
     m_edtOd = gui::named(new gui::TDate(this, {244, top - 30}, {100, 20}), "EdtOd");
     gui::named(sifarnik::newLabel(this, QStringLiteral("Do"), {350, top - 30}, {22, 20}, small), "LblDo");
     m_edtDo = gui::named(new gui::TDate(this, {374, top - 30}, {100, 20}), "EdtDo");
-    gui::named(newIconButton(this, 653, {482, top - 38}, {32, 32}, [this] { primeni(); }), "IcoTrazi");
-    gui::named(newIconButton(this, 652, {w - 32, top - 38}, {32, 32}, [this] { stampa(); }), "IcoStampa");
+    gui::named(sifarnik::newIcon(this, 653, {482, top - 38}, [this] { primeni(); }, {32, 32}),
+               "IcoTrazi");
+    gui::named(sifarnik::newIcon(this, 652, {w - 32, top - 38}, [this] { stampa(); }, {32, 32}),
+               "IcoStampa");
     const QString firm = sifarnik::currentFirm();
     m_rn = newLista(this, racuniLines(),
                     {{QStringLiteral("Klijent"), Value(firm)},

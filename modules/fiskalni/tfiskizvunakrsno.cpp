@@ -1,5 +1,6 @@
 #include "modules/fiskalni/tfiskizvunakrsno.h"
 
+#include "modules/sifarnik/formkit.h"
 #include "gui/message.h"
 #include "modules/fiskalni/tfiskizvbilans.h"
 
@@ -277,7 +278,7 @@ TFiskIzvUnakrsno::TFiskIzvUnakrsno(QWidget *owner)
     connect(m_lstGrp1, &QComboBox::activated, this, [this] { grupa2(); });
     m_lstGrp2 = gui::named(new gui::TArListBox(flt), "LstGrp2");
     gui::placeChild(m_lstGrp2, {532, 8}, {200, 20});
-    gui::named(newIconButton(flt, 653, {748, 6}, {28, 28}, [this] { trazi(); }), "IcoTrazi");
+    gui::named(sifarnik::newIcon(flt, 653, {748, 6}, [this] { trazi(); }, {28, 28}), "IcoTrazi");
     const auto anchor = [this](QWidget *c, const char *x, const char *y, const char *wr, const char *hr) {
         m_anchor.arrayPtr()->push_back(Value::list(
             objectValue(c), Value::list(Value(QString::fromLatin1(x)), Value(QString::fromLatin1(y))),

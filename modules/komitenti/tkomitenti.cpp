@@ -215,8 +215,8 @@ void TKomitenti::buildFilter()
     // Leaving the place list points the street list at the place chosen.
     places->installEventFilter(this);
     Q_UNUSED(streets)
-    auto *ico = gui::named(new gui::TIcon(this, {752, 524}, {32, 32}, 654), "IcoSearch");
-    ico->activate = block([this](std::span<const Value>) { search(); });
+    auto *ico = gui::named(sifarnik::newIcon(this, 654, {752, 524}, [this] { search(); }, {32, 32}),
+                           "IcoSearch");
     anchor(ico, "XR", "YR", "XF", "YF");
 }
 

@@ -57,12 +57,9 @@ TKontrola::TKontrola(QWidget *owner, const QString &className, const QString &ti
     m_spnTolerancija->setRange(0, 10000);
     m_spnTolerancija->setFocusPolicy(Qt::StrongFocus);
     gui::placeChild(m_spnTolerancija, QPoint(522, 12), QSize(56, 20));
-    auto *ico = gui::named(new gui::TIcon(m_flt, QPoint(586, 6), QSize(32, 32), 653), "IcoTrazi");
-    ico->activate = makeBlock([this](std::span<const Value>) {
-        trazi();
-        return Value();
-    });
-    ico->create();
+    gui::named(sifarnik::newIcon(
+                   m_flt, 653, QPoint(586, 6), [this] { trazi(); }, QSize(32, 32)),
+               "IcoTrazi");
 
     // The query runs once as it is built: the grid starts with what today's values find.
     m_qry = TQuery::newObject();

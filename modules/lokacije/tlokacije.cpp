@@ -1,5 +1,6 @@
 #include "tlokacije.h"
 
+#include "modules/sifarnik/formkit.h"
 #include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/recordeditor.h"
@@ -48,17 +49,6 @@ QLabel *label(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size
     return l;
 }
 
-gui::TIcon *icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> run)
-{
-    auto *ico = new gui::TIcon(parent, lowerLeft, QSize(24, 24), picture);
-    ico->activate = makeBlock([run = std::move(run)](std::span<const Value>) {
-        run();
-        return Value();
-    });
-    ico->create();
-    return ico;
-}
-
 } // namespace
 
 // One of the two lists: its table, title words and code width.
@@ -100,14 +90,15 @@ TLokacije::TLokacije(QWidget *owner)
     m_lstDrzave = gui::named(new TDsListBox(this), "LstDrzave");
     gui::placeChild(m_lstDrzave, QPoint(60, 420), QSize(220, 20));
     m_lstDrzave->setMember(u"Query", kStates);
-    gui::named(icon(this, QPoint(288, 416), 661, [this] { selDrzave(); }), "IcoDrzave");
+    gui::named(sifarnik::newIcon(this, 661, QPoint(288, 416), [this] { selDrzave(); }),
+               "IcoDrzave");
     gui::named(label(this, QStringLiteral("Mesta"), QPoint(320, 420), QSize(52, 20), 0), "LblMesta")
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lstMesta = gui::named(new TDsListBox(this), "LstMesta");
     gui::placeChild(m_lstMesta, QPoint(376, 420), QSize(220, 20));
     m_lstMesta->setMember(u"Query", kPlaces);
     m_lstMesta->setMember(u"Drzava", QString());
-    gui::named(icon(this, QPoint(604, 416), 659, [this] { selMesta(); }), "IcoMesta");
+    gui::named(sifarnik::newIcon(this, 659, QPoint(604, 416), [this] { selMesta(); }), "IcoMesta");
     gui::named(new gui::TBoxRecessed(this, QPoint(4, 404), QSize(624, 4)), "StatLine");
 
     buildList(Kind::Mz, 4);
@@ -150,11 +141,14 @@ void TLokacije::buildList(Kind kind, int x)
                                 mz ? gui::makeRgbColor(255, 0, 255) : gui::makeRgbColor(255, 0, 0)),
                           u"Lbl" + name);
     l.header->setAlignment(Qt::AlignCenter);
-    gui::named(icon(this, QPoint(x + 104, 352), 701, [this, kind] { add(kind); }), icons + u"Add");
-    gui::named(icon(this, QPoint(x + 140, 352), 702, [this, kind] { upd(kind); }), icons + u"Upd");
-    gui::named(icon(this, QPoint(x + 176, 352), 703, [this, kind] { del(kind); }), icons + u"Del");
+    gui::named(sifarnik::newIcon(this, 701, QPoint(x + 104, 352), [this, kind] { add(kind); }),
+               icons + u"Add");
+    gui::named(sifarnik::newIcon(this, 702, QPoint(x + 140, 352), [this, kind] { upd(kind); }),
+               icons + u"Upd");
+    gui::named(sifarnik::newIcon(this, 703, QPoint(x + 176, 352), [this, kind] { del(kind); }),
+               icons + u"Del");
     // printing lists is left to the reports
-    gui::named(icon(this, QPoint(x + 284, 352), 652, [] {}), icons + u"Prn");
+    gui::named(sifarnik::newIcon(this, 652, QPoint(x + 284, 352), [] {}), icons + u"Prn");
 
     l.qry = TQuery::newObject();
     TQuery *q = TQuery::from(l.qry);

@@ -1,5 +1,6 @@
 #include "tkurs.h"
 
+#include "modules/sifarnik/formkit.h"
 #include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/recordeditor.h"
@@ -63,17 +64,6 @@ QLabel *label(QWidget *parent, const QString &text, QPoint lowerLeft, QSize size
     return l;
 }
 
-gui::TIcon *icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> run)
-{
-    auto *ico = new gui::TIcon(parent, lowerLeft, QSize(32, 32), picture);
-    ico->activate = makeBlock([run = std::move(run)](std::span<const Value>) {
-        run();
-        return Value();
-    });
-    ico->create();
-    return ico;
-}
-
 } // namespace
 
 TKurs::TKurs(QWidget *owner)
@@ -97,7 +87,9 @@ TKurs::TKurs(QWidget *owner)
     gui::named(label(filter, QStringLiteral("Datum"), QPoint(238, 10), QSize(36, 20)), "LblDatum");
     m_edtDatum = gui::named(new gui::TDatePicker(filter, QPoint(276, 10), QSize(88, 20)), "EdtDatum");
     m_edtDatum->create();
-    gui::named(icon(filter, QPoint(368, 6), 653, [this] { trazi(); }), "IcoSearch")->resize(28, 28);
+    gui::named(sifarnik::newIcon(filter, 653, QPoint(368, 6), [this] { trazi(); }, {32, 32}),
+               "IcoSearch")
+        ->resize(28, 28);
 
     m_qry = TQuery::newObject();
     for (const QString &line : kListQuery)
@@ -117,9 +109,15 @@ TKurs::TKurs(QWidget *owner)
     m_brw->colPictures = Value::list(3, 30, u"999,999.9999"_qs);
     m_brw->create();
 
-    keepTop << gui::named(icon(this, QPoint(368, top - 84), 701, [this] { add(); }), "IcoAdd")
-            << gui::named(icon(this, QPoint(368, top - 124), 702, [this] { upd(); }), "IcoUpd")
-            << gui::named(icon(this, QPoint(368, top - 164), 703, [this] { del(); }), "IcoDel");
+    keepTop << gui::named(
+                   sifarnik::newIcon(this, 701, QPoint(368, top - 84), [this] { add(); }, {32, 32}),
+                   "IcoAdd")
+            << gui::named(sifarnik::newIcon(this, 702, QPoint(368, top - 124), [this] { upd(); },
+                                            {32, 32}),
+                          "IcoUpd")
+            << gui::named(sifarnik::newIcon(this, 703, QPoint(368, top - 164), [this] { del(); },
+                                            {32, 32}),
+                          "IcoDel");
 
     m_web = gui::createWebView(this);
     gui::setMemberName(m_web->widget(), QStringLiteral("Web"));

@@ -1,5 +1,6 @@
 #include "tlinije.h"
 
+#include "modules/sifarnik/formkit.h"
 #include "gui/message.h"
 #include "modules/sifarnik/codebookcontext.h"
 #include "modules/sifarnik/recordeditor.h"
@@ -67,17 +68,6 @@ const QString kAllUnits =
     QStringLiteral("select sifra||' '||naziv as naziv, sifra\r\nfrom oj\r\n"
                    "where entitet='P' and id=$PARTNER\r\norder by sifra;\r\n");
 
-gui::TIcon *icon(QWidget *parent, QPoint lowerLeft, int picture, std::function<void()> run)
-{
-    auto *ico = new gui::TIcon(parent, lowerLeft, QSize(32, 32), picture);
-    ico->activate = makeBlock([run = std::move(run)](std::span<const Value>) {
-        run();
-        return Value();
-    });
-    ico->create();
-    return ico;
-}
-
 TDsBrowse *grid(QWidget *parent, const std::shared_ptr<TPgTable> &ds, QPoint lowerLeft, QSize size,
                 const QString &scheme, const QStringList &columns, const Value &pictures)
 {
@@ -140,9 +130,12 @@ TLinije::TLinije(QWidget *owner)
         return Value();
     });
     m_brwLin->create();
-    gui::named(icon(this, QPoint(596, 416), 701, [this] { linAdd(); }), "IcoLinAdd");
-    gui::named(icon(this, QPoint(596, 376), 702, [this] { linUpd(); }), "IcoLinUpd");
-    gui::named(icon(this, QPoint(596, 336), 703, [] {}), "IcoLinDel"); // lines are never deleted here
+    gui::named(sifarnik::newIcon(this, 701, QPoint(596, 416), [this] { linAdd(); }, {32, 32}),
+               "IcoLinAdd");
+    gui::named(sifarnik::newIcon(this, 702, QPoint(596, 376), [this] { linUpd(); }, {32, 32}),
+               "IcoLinUpd");
+    gui::named(sifarnik::newIcon(this, 703, QPoint(596, 336), [] {}, {32, 32}),
+               "IcoLinDel"); // lines are never deleted here
     gui::named(new gui::TBoxRaised(this, QPoint(4, 322), QSize(624, 4)), "StatLine");
     m_brwRut = gui::named(grid(this, m_dsRut, QPoint(4, 4), QSize(584, 312), QStringLiteral("BLUE"),
                     {u"rb"_qs, u"psifra"_qs, u"pnaziv"_qs, u"osifra"_qs, u"onaziv"_qs, u"stt"_qs},
@@ -152,10 +145,14 @@ TLinije::TLinije(QWidget *owner)
         return Value();
     });
     m_brwRut->create();
-    gui::named(icon(this, QPoint(596, 284), 701, [this] { rutAdd(); }), "IcoRutAdd");
-    gui::named(icon(this, QPoint(596, 244), 702, [this] { rutUpd(); }), "IcoRutUpd");
-    gui::named(icon(this, QPoint(596, 204), 703, [this] { rutDel(); }), "IcoRutDel");
-    gui::named(icon(this, QPoint(596, 164), 652, [] {}), "IcoRutPrn"); // the route is printed from the reports
+    gui::named(sifarnik::newIcon(this, 701, QPoint(596, 284), [this] { rutAdd(); }, {32, 32}),
+               "IcoRutAdd");
+    gui::named(sifarnik::newIcon(this, 702, QPoint(596, 244), [this] { rutUpd(); }, {32, 32}),
+               "IcoRutUpd");
+    gui::named(sifarnik::newIcon(this, 703, QPoint(596, 204), [this] { rutDel(); }, {32, 32}),
+               "IcoRutDel");
+    gui::named(sifarnik::newIcon(this, 652, QPoint(596, 164), [] {}, {32, 32}),
+               "IcoRutPrn"); // the route is printed from the reports
 
     odaberi();
     addMember(QStringLiteral("DsLin"), Value(ObjectPtr(m_dsLin)));

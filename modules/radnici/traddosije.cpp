@@ -125,10 +125,10 @@ void TRadDosije::build()
     strip(this, u"Fotografija"_qs, {2, h - 24}, 164, "GrpFoto");
     m_imgFoto = gui::named(new PhotoArea(this), "ImgFoto");
     gui::placeChild(m_imgFoto, {2, h - 241}, {164, 217});
-    auto *upd = gui::named(new gui::TIcon(this, {2, h - 275}, {32, 32}, 702), "IcoImgUpd");
-    upd->activate = block([this](std::span<const Value>) { fotoUpd(); });
-    auto *del = gui::named(new gui::TIcon(this, {36, h - 275}, {32, 32}, 703), "IcoImgDel");
-    del->activate = block([this](std::span<const Value>) { fotoDel(); });
+    gui::named(sifarnik::newIcon(this, 702, {2, h - 275}, [this] { fotoUpd(); }, {32, 32}),
+               "IcoImgUpd");
+    gui::named(sifarnik::newIcon(this, 703, {36, h - 275}, [this] { fotoDel(); }, {32, 32}),
+               "IcoImgDel");
     strip(this, u"Arhiva dokumenata"_qs, {2, 184}, 160, "GrpArhiva");
     panel(this, {2, 68}, {160, 116}, "PanArhiva");
     strip(this, u"Status radnika"_qs, {2, 44}, 160, "GrpStatus");
@@ -222,7 +222,8 @@ void TRadDosije::build()
     m_edtNapomena = gui::named(new QPlainTextEdit(this), "EdtNapomena");
     gui::placeChild(m_edtNapomena, {x, 4}, {380, 92});
     m_edtNapomena->setTabChangesFocus(true);
-    gui::named(new gui::TIcon(this, {x + 380 + 4 + 16, 4 + 60 + 12}, {32, 32}, 652), "IcoPrint");
+    gui::named(sifarnik::newIcon(this, 652, {x + 380 + 4 + 16, 4 + 60 + 12}, [] {}, {32, 32}),
+               "IcoPrint");
     m_btnOk = gui::newButton(this, u"OK"_qs, {x + 380 + 4, 4}, {64, 60}, u"8.MS Sans Serif Bold",
                              "BtnOk", [this] { onOk(); });
 }

@@ -96,8 +96,7 @@ void TRadExt::build()
         if (keyOf(a) == gui::key::Enter)
             trazi();
     });
-    auto *search = gui::named(new gui::TIcon(this, {236, 572}, {32, 32}, 653), "IcoTrazi");
-    search->activate = block([this](std::span<const Value>) { trazi(); });
+    gui::named(sifarnik::newIcon(this, 653, {236, 572}, [this] { trazi(); }, {32, 32}), "IcoTrazi");
 
     m_tree = gui::named(new QTreeWidget(this), "TreeRad");
     gui::placeChild(m_tree, {4, 4}, {264, 564});

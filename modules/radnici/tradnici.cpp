@@ -131,8 +131,8 @@ void TRadnici::buildFilter()
                                          Value::list(u"Z-Zenski"_qs, u"Z"_qs)}));
     chk(u"Status"_qs, {532, 8}, "ChkStatus", true);
     chk(u"Aktivni"_qs, {636, 8}, "ChkAktivan", true, 80);
-    auto *search = gui::named(new gui::TIcon(panel, {740, 16}, {32, 32}, 653), "IcoSearch");
-    search->activate = block([this](std::span<const Value>) { trazi(); });
+    auto *search = gui::named(
+        sifarnik::newIcon(panel, 653, {740, 16}, [this] { trazi(); }, {32, 32}), "IcoSearch");
     anchor(search, "XR", "YF", "XF", "YF");
 }
 

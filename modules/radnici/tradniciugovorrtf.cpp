@@ -65,10 +65,10 @@ TRadniciUgovorRTF::TRadniciUgovorRTF(QWidget *owner, QPoint lowerLeft, QSize out
     setClassName(u"TRadniciUgovorRTF"_qs);
     setTitle(u"Ugovor"_qs);
     setFont(gui::platformFont(u"8.Arial"));
-    m_icoSav = gui::named(new gui::TIcon(this, {4, 412}, {32, 32}, 667), "IcoSav");
-    m_icoSav->activate = block([this](std::span<const Value>) { save(); });
-    m_icoPrn = gui::named(new gui::TIcon(this, {44, 412}, {32, 32}, 652), "IcoPrn");
-    m_icoPrn->activate = block([this](std::span<const Value>) { print(); });
+    m_icoSav =
+        gui::named(sifarnik::newIcon(this, 667, {4, 412}, [this] { save(); }, {32, 32}), "IcoSav");
+    m_icoPrn = gui::named(sifarnik::newIcon(this, 652, {44, 412}, [this] { print(); }, {32, 32}),
+                          "IcoPrn");
     m_rtf = gui::named(new RtfEdit(this), "RtfUgo");
     gui::placeChild(m_rtf, {4, 4}, {784, 404});
     m_rtf->setFocusPolicy(Qt::StrongFocus);
