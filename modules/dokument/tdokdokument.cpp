@@ -93,14 +93,6 @@ Value rows(std::initializer_list<std::pair<const char *, Value>> items)
     return Value::array(std::move(out));
 }
 
-Value block(std::function<void()> run)
-{
-    return makeBlock([run = std::move(run)](std::span<const Value>) {
-        run();
-        return Value();
-    });
-}
-
 QString pad6(const QString &text)
 {
     return text.trimmed().rightJustified(6, u'0');
@@ -372,11 +364,10 @@ void TDokDokument::buildDocumentView()
         {"IcoBdyRefresh", 655, 440, "Refresh"}, {"IcoBdyPrn", 652, 484, "Report"},
     };
     for (const IconButton &i : icons) {
-        auto *ico = new gui::TIcon(p, QPoint(i.x, 480), QSize(24, 24), i.picture);
-        gui::setMemberName(ico, QString::fromLatin1(i.name));
         const QString op = QString::fromLatin1(i.operation);
-        ico->activate = block([this, op] { operation(op); });
-        ico->create();
+        auto *ico =
+            sifarnik::newIcon(p, i.picture, QPoint(i.x, 480), [this, op] { operation(op); });
+        gui::setMemberName(ico, QString::fromLatin1(i.name));
         addAnchor(ico, "XF", "YR", "XF", "YF");
     }
     m_edtBdySearch = new modina2::TStrSelect(p);
@@ -386,10 +377,9 @@ void TDokDokument::buildDocumentView()
     gui::placeChild(m_edtBdySearch, QPoint(532, 480), QSize(60, 24));
     addAnchor(m_edtBdySearch, "XF", "YR", "XR", "YF");
     m_edtBdySearch->installEventFilter(this);
-    auto *icoSearch = new gui::TIcon(p, QPoint(600, 480), QSize(24, 24), 653);
+    auto *icoSearch = sifarnik::newIcon(p, 653, QPoint(600, 480),
+                                        [this] { operation(QStringLiteral("BdySearch")); });
     gui::setMemberName(icoSearch, QStringLiteral("IcoBdySearch"));
-    icoSearch->activate = block([this] { operation(QStringLiteral("BdySearch")); });
-    icoSearch->create();
     addAnchor(icoSearch, "XR", "YR", "XF", "YF");
     m_btnStatus = push("BtnBdyStatus", QStringLiteral("Status >>"), {652, 480}, {60, 24},
                        [this] { operation(QStringLiteral("Stt")); });

@@ -1,6 +1,7 @@
 // The import of lines from other documents: the candidate list of the import action, its
 // marks and column sums, the action's parameters asked again, and the stored statement run
 // once for the marked documents inside one transaction.
+#include "modules/sifarnik/formkit.h"
 #include "modules/dokument/tdokinportdok.h"
 
 #include "db/shownquery.h"
@@ -72,18 +73,12 @@ TDokInportDok::TDokInportDok(QWidget *owner, QPoint lowerLeft, QSize size)
     setTitle(QStringLiteral("Uvoz stavki iz dokumenta"));
     setFont(gui::platformFont(u"8.Arial"));
     setMinMaxButtons(false, false);
-    m_icoFilter = new gui::TIcon(this, QPoint(756, 332), QSize(32, 32), 653);
+    m_icoFilter = sifarnik::newIcon(
+        this, 653, QPoint(756, 332), [this] { filter(); }, QSize(32, 32));
     gui::setMemberName(m_icoFilter, QStringLiteral("IcoFilter"));
-    m_icoFilter->activate = makeBlock([this](std::span<const Value>) {
-        filter();
-        return Value();
-    });
-    m_icoInport = new gui::TIcon(this, QPoint(756, 180), QSize(32, 32), 657);
+    m_icoInport = sifarnik::newIcon(
+        this, 657, QPoint(756, 180), [this] { inport(); }, QSize(32, 32));
     gui::setMemberName(m_icoInport, QStringLiteral("IcoInport"));
-    m_icoInport->activate = makeBlock([this](std::span<const Value>) {
-        inport();
-        return Value();
-    });
     addMember(QStringLiteral("InpParam"), m_inpParam);
     addMember(QStringLiteral("OutParam"), m_outParam);
     addMember(QStringLiteral("TPos"), m_tpos);

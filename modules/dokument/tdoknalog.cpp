@@ -56,11 +56,8 @@ TDokNalog::TDokNalog(QWidget *owner, const QString &caption, const Grid &g)
                                              [this] { del(); }, [this] { report(); }};
     for (int i = 0; i < 4; ++i) {
         const int x = i == 3 ? client.width() - 36 : 4 + 36 * i;
-        m_icons[i] = new gui::TIcon(this, {x, client.height() - 104}, {32, 32}, kIcon[i]);
-        m_icons[i]->activate = makeBlock([run = actions[i]](std::span<const Value>) {
-            run();
-            return Value();
-        });
+        m_icons[i] =
+            sifarnik::newIcon(this, kIcon[i], {x, client.height() - 104}, actions[i], {32, 32});
     }
 
     m_qryBdy = TQuery::newObject();

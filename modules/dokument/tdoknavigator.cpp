@@ -1,5 +1,6 @@
 #include "modules/dokument/tdoknavigator.h"
 
+#include "modules/sifarnik/formkit.h"
 #include "modules/dokument/dokservices.h"
 #include "modules/dokument/elements.h"
 #include "modules/dokument/tdokdokument.h"
@@ -117,20 +118,11 @@ TDokNavigator::TDokNavigator(QWidget *owner)
         return Value(true);
     });
     m_edtSearch->create();
-    m_icoSearch = new gui::TIcon(this, QPoint(228, 552), QSize(24, 24), 653);
+    m_icoSearch = sifarnik::newIcon(this, 653, QPoint(228, 552),
+                                    [this] { pretraga(m_edtSearch->getData().text()); });
     gui::setMemberName(m_icoSearch, QStringLiteral("IcoSearch"));
-    m_icoSearch->activate = makeBlock([this](std::span<const Value>) {
-        pretraga(m_edtSearch->getData().text());
-        return Value();
-    });
-    m_icoSearch->create();
-    m_icoMenu = new gui::TIcon(this, QPoint(256, 552), QSize(24, 24), 651);
+    m_icoMenu = sifarnik::newIcon(this, 651, QPoint(256, 552), [this] { lista(); });
     gui::setMemberName(m_icoMenu, QStringLiteral("IcoMenu"));
-    m_icoMenu->activate = makeBlock([this](std::span<const Value>) {
-        lista();
-        return Value();
-    });
-    m_icoMenu->create();
     m_tree = new Element<QTreeWidget>(QStringLiteral("XbpTreeView"), this);
     gui::setMemberName(m_tree, QStringLiteral("Tree"));
     m_tree->setHeaderHidden(true);

@@ -137,13 +137,9 @@ TDokPretraga::TDokPretraga(QWidget *owner)
     });
     m_edtTxt->create();
     anchor(m_edtTxt, "XC", "YC", "XC", "YC");
-    auto *ico = new gui::TIcon(grp, QPoint(580, 16), QSize(32, 32), 653);
+    auto *ico = sifarnik::newIcon(
+        grp, 653, QPoint(580, 16), [this] { trazi(); }, QSize(32, 32));
     gui::setMemberName(ico, QStringLiteral("IcoSearch"));
-    ico->activate = makeBlock([this](std::span<const Value>) {
-        trazi();
-        return Value();
-    });
-    ico->create();
     anchor(ico, "XC", "YC", "XF", "YF");
 
     m_qry = TQuery::newObject();

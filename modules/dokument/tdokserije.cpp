@@ -101,14 +101,9 @@ void TDokSerije::create()
     m_infRazlika = info("InfRazlika", top - 52);
     const auto icon = [this, &area, top](const char *name, int picture, int slot,
                                          void (TDokSerije::*run)()) {
-        auto *i =
-            new gui::TIcon(this, {area.width() - 4 - (3 - slot) * 36, top - 40}, {32, 32}, picture);
+        auto *i = sifarnik::newIcon(this, picture, {area.width() - 4 - (3 - slot) * 36, top - 40},
+                                    [this, run] { (this->*run)(); }, {32, 32});
         gui::setMemberName(i, QString::fromLatin1(name));
-        i->activate = makeBlock([this, run](std::span<const Value>) {
-            (this->*run)();
-            return Value();
-        });
-        i->create();
     };
     icon("IcoAdd", 701, 0, &TDokSerije::add);
     icon("IcoUpd", 702, 1, &TDokSerije::upd);

@@ -75,7 +75,7 @@ constexpr OldWay kOldWays[] = {
      R"re(\blogIn\s*\(\s*\*\s*(?:zpv::)?(?:defaultConnection\(\)|m_db\.connection\(\)))re",
      "modules/", "", 0, true},
     {"place an icon", "`new TIcon` in `modules/` outside the codebook kit",
-     R"(\bnew\s+(?:gui::)?TIcon\s*\()", "modules/", "modules/sifarnik/formkit.cpp", 10, false},
+     R"(\bnew\s+(?:gui::)?TIcon\s*\()", "modules/", "modules/sifarnik/formkit.cpp", 1, false},
     // The script functions in a module's own C++, where `shownQuery` says the failure.
     {"run a statement whose failure the user sees", "a script function called by a module",
      R"(\bPG(?:EXEC|GET|USE)\s*\()", "modules/", "", 0, false},
