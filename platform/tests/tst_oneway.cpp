@@ -50,13 +50,27 @@ constexpr OldWay kOldWays[] = {
     {"show a warning", "DOKUMENT's own `message(`", R"((?<![\w.>])message\()", "modules/dokument/",
      "", 0, false},
     // The script functions called from C++; a script's own text (`PGEXEC(oPg, ...)`,
-    // `PGEXEC(, q)`) is what a script test runs and is not counted, nor this file's cases.
+    // `PGEXEC(, q)`) is what a script test runs and is not counted, nor this file's cases. Those
+    // left test the function itself: the database layer's tests of the functions and of their
+    // boxes, and ARKON's hostile values through them (a NUL refused in one box).
     {"read or write in a test", "`PGEXEC`/`PGGET`/`PGUSE` called by a test",
-     R"(\bPG(?:EXEC|GET|USE)\((?!\s*(?:oPg\b|,)))", "", "platform/tests/tst_oneway.cpp", 33, true},
+     R"(\bPG(?:EXEC|GET|USE)\((?!\s*(?:oPg\b|,)))", "", "platform/tests/tst_oneway.cpp", 30, true},
     {"give a new codebook row its code", "`max(sifra)` read by a module",
      R"((?i)\bmax\s*\(\s*sifra\s*\))", "modules/", "", 2, false},
     {"load a grid (a list window's rows)", "a module's own `queryText(`", R"(\bqueryText\s*\()",
      "modules/", "", 0, false},
+    // A window's picture saved by a test itself, beside the one helper (which saves a pixmap it
+    // has taken, so it is no match); a picture read for its pixels is no record and not counted.
+    {"take a picture of a window in a test", "a picture saved by hand in a test",
+     R"(\bgrab(?:Window)?\s*\((?:[^()]|\([^()]*\))*\)\s*\.\s*save\s*\()", "",
+     "platform/tests/tst_oneway.cpp", 0, true},
+    // The login's statement in a test: the login's own tests (the database layer's and
+    // BEZBEDNOST's attacks on it) and two second workstations in a process of their own (psql,
+    // waiting on a lock the test holds; a thread would wait on the process's busy lock too). A
+    // session logs in through TestSession::as or TestDatabase, on the program's own steps
+    // (db/login.h).
+    {"test session (a test's session as the login leaves it)", "`login(` called by a test",
+     R"((?i)\bfrom\s+(?:funkcije\.)?login\s*\()", "", "platform/tests/tst_oneway.cpp", 13, true},
 };
 
 bool isTest(const QString &path)
@@ -211,10 +225,11 @@ void tst_OneWay::counting_data()
     QTest::addColumn<QStringList>("found"); // one count per old way, in kOldWays' order
 
     const auto counts = [](int tx, int button, int message, int script = 0, int code = 0,
-                           int lines = 0) {
+                           int lines = 0, int picture = 0, int login = 0) {
         return QStringList{QString::number(tx),      QString::number(button),
                            QString::number(message), QString::number(script),
-                           QString::number(code),    QString::number(lines)};
+                           QString::number(code),    QString::number(lines),
+                           QString::number(picture), QString::number(login)};
     };
     QTest::newRow("a guard in a module")
         << "modules/alfa/a.cpp"
@@ -262,6 +277,24 @@ void tst_OneWay::counting_data()
         << "modules/alfa/a.cpp"
         << "QString queryText(const QStringList &l); t = queryText (lines);"
         << counts(0, 0, 0, 0, 0, 2);
+    QTest::newRow("pictures by hand in a test")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "QVERIFY(w->grab().save(f)); s->grabWindow(w->winId()).save(f); w->grab(r) .save(f);"
+        << counts(0, 0, 0, 0, 0, 0, 3);
+    QTest::newRow("a picture read for its pixels")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "const QImage i = w->grab().toImage(); saveScreenshot(w, name);"
+        << counts(0, 0, 0, 0, 0, 0, 0);
+    QTest::newRow("a picture in the code") << "gui/a.cpp"
+                                           << "w->grab().save(f);" << counts(0, 0, 0);
+    QTest::newRow("logins by hand in a test")
+        << "db/testsupport/a.cpp"
+        << "q = \"select * from login($1, $2)\"; r = \"select count(*) FROM funkcije.login('A')\";"
+        << counts(0, 0, 0, 0, 0, 0, 0, 2);
+    QTest::newRow("the login's own steps")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "login::checkPassword(pg, c, u, p, false); void login(); typeLogin(u, p);"
+        << counts(0, 0, 0, 0, 0, 0, 0, 0);
 }
 
 void tst_OneWay::counting()
