@@ -125,9 +125,7 @@ inline QString TestSession::as(const QString &user, const TestSession &how)
         !length.result->rawText(0, 0).trimmed().isEmpty())
         app->set(u"ArtLength", length.result->rawText(0, 0).trimmed().toInt());
 
-    if (const QString firm = firmRow(how.m_firm); !firm.isEmpty())
-        return firm;
-    return {};
+    return firmRow(how.m_firm);
 }
 
 inline QString TestSession::firmRow(const QString &code)

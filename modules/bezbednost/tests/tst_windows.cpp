@@ -70,6 +70,7 @@ private Q_SLOTS:
     void refusedWritesShowTheServersWords();
     void refusedLookUpIsNotAnAnswer();
     void limitedUserSeesOnlyItsMenu();
+    void refusedSessionSaysTheServersWords();
 
 private:
     TBezbednost *openWindow();
@@ -990,4 +991,21 @@ void tst_BezbednostWindows::limitedUserSeesOnlyItsMenu()
 }
 
 ZPV_WEBENGINE_TEST_MAIN(tst_BezbednostWindows)
+// A test's session logs in through the program's own steps: a login the server refuses gives
+// the server's words, never a session (the next case's init logs the administrator in again).
+void tst_BezbednostWindows::refusedSessionSaysTheServersWords()
+{
+    QVERIFY(test::execAsOwner(
+        QStringLiteral("update root.korisnik set status = false where sifra = '15'")));
+    const QString refused = TestSession::as(QStringLiteral("PRODAJA"));
+    QVERIFY(test::execAsOwner(
+        QStringLiteral("update root.korisnik set status = true where sifra = '15'")));
+    QVERIFY2(refused.contains(u"Korisnik PRODAJA nije aktivan."), qPrintable(refused));
+    QCOMPARE(TestSession::as(QStringLiteral("PRODAJA"),
+                             TestSession().password(QStringLiteral("pogresna"))),
+             QStringLiteral("no row"));
+    QCOMPARE(TestSession::as(QStringLiteral("PRODAJA")), QString());
+    QCOMPARE(rows(QStringLiteral("select log();")), QStringLiteral("15"));
+}
+
 #include "tst_windows.moc"
