@@ -4,6 +4,7 @@
 #include "app/konekcijedialog.h"
 #include "app/statusinfo.h"
 
+#include "db/login.h"
 #include "db/pgquery.h"
 #include "db/shownquery.h"
 #include "db/tpostgre.h"
@@ -45,20 +46,6 @@ QFont labelFont()
 QFont fieldFont()
 {
     return gui::platformFont(u"8.MS Sans Serif");
-}
-
-// The login's two statements: the attempt is counted and committed on its own, then login()
-// checks the password (a time-out or a rollback of the check cannot take the count back). The
-// server's refusal is shown by the database layer.
-ExecOutcome logIn(TPostGre &pg, const QString &columns, const QString &user,
-                  const QString &password)
-{
-    ExecOutcome counted =
-        pg.execParams(QStringLiteral("select funkcije.prijava_najava($1);"), {user}, true);
-    if (!counted.ok)
-        return counted;
-    return pg.execParams(QStringLiteral("select %1 from login($1, $2);").arg(columns),
-                         {user, password}, true);
 }
 
 Value clickAction(std::function<void()> fn)
@@ -322,9 +309,9 @@ void TLogIn::godina()
     // The server opens a year for an administrator's session only: the name and password log
     // in first (held to the login's limits on guessing), then the server checks the group and
     // the year and runs the whole opening as one transaction; the login ends after it.
-    const ExecOutcome in =
-        logIn(*pg, QStringLiteral("sifra"), m_edtUserName->text().toUpper().trimmed(),
-              m_edtPassWord->text().toUpper().trimmed());
+    const ExecOutcome in = login::checkPassword(*pg, QStringLiteral("sifra"),
+                                                m_edtUserName->text().toUpper().trimmed(),
+                                                m_edtPassWord->text().toUpper().trimmed(), true);
     if (!in.ok || !in.result)
         return; // the database layer has shown the server's message
     if (in.result->rows() == 0) {
@@ -361,8 +348,9 @@ void TLogIn::provera()
         showFailure(QStringLiteral("Poslovna godina nije odabrana."));
         return;
     }
-    const ExecOutcome r = logIn(*pg, QStringLiteral("*"), m_edtUserName->text().toUpper().trimmed(),
-                                m_edtPassWord->text().toUpper().trimmed());
+    const ExecOutcome r =
+        login::checkPassword(*pg, QStringLiteral("*"), m_edtUserName->text().toUpper().trimmed(),
+                             m_edtPassWord->text().toUpper().trimmed(), true);
     if (!r.ok || !r.result)
         return; // the database layer has shown the server's message
     if (r.result->rows() == 0) {
@@ -398,11 +386,7 @@ void TLogIn::provera()
     if (firm.isEmpty())
         firm = m_conn.klijent;
     // A key for this login: a reconnect presents it and continues the login without the password.
-    const Value key = PGGET(pg.get(), QStringLiteral("select funkcije.prijava_kljuc();"));
-    if (const Result<void> kept = pg->addSessionStep(
-            QStringLiteral("identity"), QStringLiteral("select funkcije.prijava_nastavi($1);"),
-            {key.text()}, TPostGre::StepKind::Identity);
-        !kept) {
+    if (const Result<void> kept = login::keepKey(*pg); !kept) {
         TPostGre::showError(kept.error().message);
         return;
     }

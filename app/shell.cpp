@@ -6,6 +6,7 @@
 #include "app/programerrors.h"
 #include "app/startup.h"
 
+#include "db/login.h"
 #include "db/pgquery.h"
 #include "db/pgwrite.h"
 #include "db/shownquery.h"
@@ -36,12 +37,6 @@ int leadingNumber(const QString &text)
     static const QRegularExpression number(QStringLiteral("^\\s*([0-9]+)"));
     const auto m = number.match(text);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-bool isYear(const QString &text)
-{
-    static const QRegularExpression year(QStringLiteral("^[0-9]{4}$"));
-    return year.match(text).hasMatch();
 }
 
 } // namespace
@@ -78,19 +73,8 @@ void afterLogin()
     PGSCHEMAADD(nullptr, QStringLiteral("root"));
     if (TType *kli = record(u"SysKli"))
         kli->clear();
-    const QString year = app->get(u"Godina").text();
-    // The year names a schema: only four digits ever reach the statement.
-    if (isYear(year)) {
-        // Remembered by the connection: a reconnect replays it.
-        const Result<void> path = pg->addSessionStep(
-            QStringLiteral("year"),
-            QStringLiteral("set search_path to public, root, funkcije, posl") + year + u';');
-        if (!path)
-            TPostGre::showError(path.error().message);
-        PGSCHEMAADD(nullptr, QStringLiteral("posl") + year);
-    } else {
-        showFailure(QStringLiteral("Neispravna poslovna godina: ") + year);
-    }
+    if (const Result<void> year = login::enterYear(*pg, app->get(u"Godina").text()); !year)
+        showFailure(year.error().message);
 
     const QString firm = app->get(u"DefKlijent").text();
     if (!firm.isEmpty()) {

@@ -37,6 +37,7 @@
 #include "platform/modalservice.h"
 #include "platform/settingsstore.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -76,8 +77,7 @@ QString footer(TDsBrowse *grid, const QString &column)
 
 void shoot(QWidget *w, const QString &name)
 {
-    if (const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !dir.isEmpty())
-        w->grab().save(QDir(dir).filePath(u"instalacija_"_qs + name + u".png"_qs));
+    test::saveScreenshot(w, u"instalacija_"_qs + name);
 }
 
 } // namespace

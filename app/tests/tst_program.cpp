@@ -8,6 +8,7 @@
 #include "db/tresult.h"
 #include "platform/testsupport/xkeyboard.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -105,11 +106,7 @@ bool tst_Program::waitForWindow(const QString &part, int ms)
 
 void tst_Program::shoot(const QString &name)
 {
-    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + u'/' + name + QStringLiteral(".png"));
+    test::saveScreenshot(QGuiApplication::primaryScreen(), name);
 }
 
 bool tst_Program::keys(const QStringList &names)

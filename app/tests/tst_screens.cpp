@@ -16,6 +16,7 @@
 #include "platform/modalservice.h"
 #include "platform/settingsstore.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -35,11 +36,7 @@ namespace {
 
 void save(QWidget *w, const QString &name)
 {
-    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QVERIFY(w->grab().save(dir + u'/' + name + QStringLiteral(".png")));
+    test::saveScreenshot(w, name);
 }
 
 // Every caption of a label or button inside `window` fits the control's width.

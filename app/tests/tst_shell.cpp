@@ -127,7 +127,7 @@ private Q_SLOTS:
 
 private:
     QString entry(const QString &name = QStringLiteral("T"), const QString &port = {}) const;
-    void login(const QString &user, const QString &password);
+    void typeLogin(const QString &user, const QString &password);
 
     test::TestDatabase m_db;
     std::unique_ptr<SettingsStore> m_settings = makeMemorySettingsStore();
@@ -136,7 +136,7 @@ private:
 };
 
 // Logs in through the login dialog, typed as a user would.
-void tst_Shell::login(const QString &user, const QString &password)
+void tst_Shell::typeLogin(const QString &user, const QString &password)
 {
     m_modal.act([&](ModalRequest &r) {
         auto *dlg = qobject_cast<TLogIn *>(r.dialog.data());
@@ -757,7 +757,7 @@ void tst_Shell::afterLoginSetUp()
 
 void tst_Shell::lostConnectionRestoresTheLogin()
 {
-    login(QStringLiteral("admin"), QStringLiteral("admin"));
+    typeLogin(QStringLiteral("admin"), QStringLiteral("admin"));
     if (QTest::currentTestFailed())
         return;
     afterLogin();
@@ -775,7 +775,7 @@ void tst_Shell::lostConnectionRestoresTheLogin()
     // The statement that meets the loss says so once; the next one finds the login's session.
     QVERIFY(m_db.terminate(*pg));
     m_modal.answer(kOk);
-    QVERIFY(!PGEXEC(pg.get(), QStringLiteral("select 1;")));
+    QVERIFY(!pg->exec(QStringLiteral("select 1;"), true).ok); // the database layer's box
     QVERIFY(m_modal.seen().last().text.startsWith(u"Veza sa serverom baze podataka je prekinuta."));
     QCOMPARE(session(), loggedIn);
 
@@ -793,7 +793,7 @@ void tst_Shell::lostConnectionRestoresTheLogin()
 
 void tst_Shell::loginThatCannotBeContinuedGoesBackToTheLogin()
 {
-    login(QStringLiteral("admin"), QStringLiteral("admin"));
+    typeLogin(QStringLiteral("admin"), QStringLiteral("admin"));
     if (QTest::currentTestFailed())
         return;
     afterLogin();

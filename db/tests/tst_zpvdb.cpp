@@ -1,5 +1,6 @@
 // zpvdb as an installation runs it: a separate process over the run's cluster.
 
+#include "db/login.h"
 #include "db/tpostgre.h"
 #include "db/tresult.h"
 #include "platform/testsupport/outsideprogram.h"
@@ -660,11 +661,10 @@ void tst_Zpvdb::dropsTakeNothingAlong()
     auto komerc = TPostGre::create();
     QVERIFY(komerc->connect(
         {{QStringLiteral("dbname"), db}, {QStringLiteral("user"), QStringLiteral("zpv")}}));
-    QCOMPARE(rows(komerc, QStringLiteral("select funkcije.prijava_najava('KOMERC')::text;")),
-             QStringList{QString()});
-    QCOMPARE(rows(komerc,
-                  QStringLiteral("select count(*)::text from funkcije.login('KOMERC', 'komerc');")),
-             QStringList{QStringLiteral("1")});
+    const ExecOutcome in =
+        login::checkPassword(*komerc, QStringLiteral("sifra"), QStringLiteral("KOMERC"),
+                             QStringLiteral("komerc"), false);
+    QVERIFY2(in.ok && in.result && in.result->rows() == 1, qPrintable(in.message));
     QCOMPARE(rows(komerc, QStringLiteral("select count(*)::text from root.radnici;")),
              QStringList{QStringLiteral("0")});
     QVERIFY(rows(c, QStringLiteral("select count(*)::text from root.radnici;")).value(0).toInt() >

@@ -1,5 +1,6 @@
 #include "db/testsupport/testdatabase.h"
 
+#include "db/login.h"
 #include "db/pgquery.h"
 #include "db/rolesettings.h"
 #include "db/pgvalue.h"
@@ -163,15 +164,7 @@ bool TestDatabase::prepare(const std::shared_ptr<TPostGre> &connection) const
              .ok() ||
         !logIn(*connection, QStringLiteral("ADMIN"), QStringLiteral("admin")).isEmpty())
         return false;
-    const ExecOutcome key =
-        connection->exec(QStringLiteral("select funkcije.prijava_kljuc();"), false);
-    const QString k =
-        key.ok && key.result && key.result->rows() > 0 ? key.result->rawText(0, 0) : QString();
-    return !k.isEmpty() &&
-           connection
-               ->addSessionStep(QStringLiteral("identity"),
-                                QStringLiteral("select funkcije.prijava_nastavi($1);"), {k})
-               .ok() &&
+    return login::keepKey(*connection, TPostGre::StepKind::Setting).ok() &&
            PGTYPES(connection.get());
 }
 
@@ -366,14 +359,8 @@ QString rows(const QString &sql, CallerLine where)
 
 QString logIn(TPostGre &conn, const QString &user, const QString &password)
 {
-    const ExecOutcome counted =
-        conn.execParams(QStringLiteral("select funkcije.prijava_najava($1);"), {user}, false);
-    if (counted.result)
-        counted.result->destroy();
-    if (!counted.ok)
-        return counted.message.trimmed();
-    const ExecOutcome in = conn.execParams(
-        QStringLiteral("select sifra from funkcije.login($1, $2);"), {user, password}, false);
+    const ExecOutcome in =
+        login::checkPassword(conn, QStringLiteral("sifra"), user, password, false);
     if (!in.ok)
         return in.message.trimmed();
     const bool one = in.result && in.result->rows() == 1;

@@ -20,6 +20,7 @@
 #include "platform/gui/widgetmodalservice.h"
 #include "platform/modalservice.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -823,12 +824,11 @@ void tst_Forms::toolTipByName()
     QVERIFY(!member(tip, u"Running").logical());
 }
 
-// Writes a picture of the controls for a person to look at (ZPV_SCREENSHOT=file.png).
+// Writes a picture of the controls for a person to look at (ZPV_SCREENSHOT_DIR=folder).
 void tst_Forms::screenshot()
 {
-    const QString file = qEnvironmentVariable("ZPV_SCREENSHOT");
-    if (file.isEmpty())
-        QSKIP("ZPV_SCREENSHOT not set");
+    if (qEnvironmentVariableIsEmpty("ZPV_SCREENSHOT_DIR"))
+        QSKIP("ZPV_SCREENSHOT_DIR not set");
     // Everything is placed by its lower-left corner, as the forms do, so nothing overlaps.
     TDialog form(nullptr, {}, QSize(640, 420));
     form.setWindowTitle(QStringLiteral("Proba kontrola"));
@@ -862,15 +862,15 @@ void tst_Forms::screenshot()
     label->move(8, 20);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(form.grab().save(file));
+    test::saveScreenshot(&form, QStringLiteral("kontrole"));
 
     TAlert alert(nullptr, QStringLiteral("Pitanje"), QStringLiteral("Obrisati dokument 15 ?;Brisanje se ne može opozvati."),
                  {QStringLiteral("~Ne"), QStringLiteral("~Da")});
     alert.show();
-    QVERIFY(alert.grab().save(QString(file).replace(QLatin1String(".png"), QLatin1String("-alert.png"))));
+    test::saveScreenshot(&alert, QStringLiteral("kontrole-alert"));
     TBusyBox busy(&form);
     busy.showBusy(QStringLiteral("Sistemske postavke ..."));
-    QVERIFY(busy.grab().save(QString(file).replace(QLatin1String(".png"), QLatin1String("-busy.png"))));
+    test::saveScreenshot(&busy, QStringLiteral("kontrole-busy"));
     busy.hideBusy();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/gui/placement.h"
 #include "platform/modalservice.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
@@ -450,13 +451,13 @@ void tst_SqlBrowsers::nameValuePairsAndSetters()
     QCOMPARE(column(grid->model(), 1), QStringList({"Ana", "12.5"}));
     QVERIFY(grid->ds().identical(pairs));
 
-    if (!qEnvironmentVariableIsEmpty("ZPV_NAMEVALUE_SHOT")) {
+    if (!qEnvironmentVariableIsEmpty("ZPV_SCREENSHOT_DIR")) {
         grid->sqlSet(Value("select sifra, naziv, pib, adresa, mesto, status, pp_datum, oid from "
                            "partneri where sifra = Var1;"));
         grid->varSet(Value::list("00003"));
         grid->reLoad();
         grid->resize(360, 220);
-        grid->grab().save(qEnvironmentVariable("ZPV_NAMEVALUE_SHOT"));
+        test::saveScreenshot(grid, QStringLiteral("naziv-vrednost"));
     }
 }
 

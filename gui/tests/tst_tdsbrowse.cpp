@@ -9,6 +9,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/modalservice.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QAbstractItemModelTester>
 #include <QListWidget>
 #include <QMenu>
@@ -443,10 +444,10 @@ void tst_TDsBrowse::footersAndCaptions()
     QVERIFY(!m_grid->setCaption("F", "nema", Value(1)));
     QVERIFY(m_grid->view()->footer()->isVisible());
     // A picture of the grid for a look by eye, when asked for.
-    if (!qEnvironmentVariableIsEmpty("ZPV_GRID_SHOT")) {
+    if (!qEnvironmentVariableIsEmpty("ZPV_SCREENSHOT_DIR")) {
         clickHeading(1);
         m_grid->view()->setCurrentIndex(m_grid->model()->index(1, 0));
-        m_grid->grab().save(qEnvironmentVariable("ZPV_GRID_SHOT"));
+        test::saveScreenshot(m_grid, QStringLiteral("tabela"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/codeblock.h"
 #include "platform/modalservice.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QAbstractItemModelTester>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -344,8 +345,7 @@ void tst_TDsBrowseDb::writesThroughTheCursorReachTheGrid()
     QCOMPARE(reset.size(), 0);
 
     // The screenshot of the grid over the demo rows, when asked for.
-    if (!qEnvironmentVariableIsEmpty("ZPV_GRID_DB_SHOT"))
-        m_grid->grab().save(qEnvironmentVariable("ZPV_GRID_DB_SHOT"));
+    test::saveScreenshot(m_grid, QStringLiteral("tabela-baza"));
 }
 
 QTEST_MAIN(tst_TDsBrowseDb)

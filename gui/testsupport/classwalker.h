@@ -58,21 +58,20 @@ public:
     // The session as after the administrator's login to the demo firm "001", year 2025; the main
     // window stands in for SysApp:App and SysApp:DeskTop. The deliverable is
     // loaded by name, as the program loads it, so its class functions are registered;
-    // `login` is a statement run last (a login where the windows need one).
-    void start(const char *deliverable, const char *login = nullptr)
+    // `fixture` is a statement run last (rows the windows need), its refusal failing the test.
+    void start(const char *deliverable, const char *fixture = nullptr)
     {
         const Result<void> loaded = loadDeliverable(QString::fromLatin1(deliverable));
         QVERIFY2(loaded.ok(), qPrintable(loaded.error().message + u' ' + loaded.error().detail));
         QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-        QVERIFY(PGEXEC(nullptr, Value("set search_path to public, root, funkcije, posl2025;")));
         setSettingsStore(m_settings.get());
         m_main = new gui::TDialog(nullptr, {0, 0}, {1024, 740});
         m_main->setClassName(QStringLiteral("TMain"));
         QCOMPARE(TestSession::as(QStringLiteral("ADMIN"), TestSession().desktop(m_main.data())),
                  QString());
         setModalService(&m_modal);
-        if (login)
-            QVERIFY(PGEXEC(nullptr, Value(QString::fromUtf8(login))));
+        if (fixture)
+            QVERIFY(exec(QString::fromUtf8(fixture)));
     }
 
     void walkOne(const WalkedClass &c)
@@ -164,14 +163,14 @@ class ClassWalkTest : public QObject
     Q_OBJECT
 
 public:
-    ClassWalkTest(const char *deliverable, const char *login, std::span<const WalkedClass> table)
+    ClassWalkTest(const char *deliverable, const char *fixture, std::span<const WalkedClass> table)
         : m_deliverable(deliverable)
-        , m_login(login)
+        , m_fixture(fixture)
         , m_table(table.begin(), table.end())
     {}
 
 private Q_SLOTS:
-    void initTestCase() { m_walker.start(m_deliverable, m_login); }
+    void initTestCase() { m_walker.start(m_deliverable, m_fixture); }
     void walk_data()
     {
         QTest::addColumn<int>("row");
@@ -186,20 +185,20 @@ private Q_SLOTS:
 
 private:
     const char *m_deliverable;
-    const char *m_login;
+    const char *m_fixture;
     std::vector<WalkedClass> m_table;
     ClassWalker m_walker;
 };
 
 } // namespace zpv::test
 
-// The main of a module's walker test: the deliverable loaded by name, `login` (a statement, or
-// nullptr) run after the session is prepared, every row of `table` walked.
-#define ZPV_CLASS_WALK_MAIN(deliverable, login, table)                                             \
+// The main of a module's walker test: the deliverable loaded by name, `fixture` (a statement,
+// or nullptr) run after the session is prepared, every row of `table` walked.
+#define ZPV_CLASS_WALK_MAIN(deliverable, fixture, table)                                           \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         prepareWebEngineForTests();                                                                \
         QApplication app(argc, argv);                                                              \
-        zpv::test::ClassWalkTest test(deliverable, login, table);                                  \
+        zpv::test::ClassWalkTest test(deliverable, fixture, table);                                \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The session of a test as the program's login leaves it, in one place: the user logged in
-// (the attempt counted, then login() with the password), the login's key kept for a
-// reconnect, the year's search path and its tables known to the cursors, and the globals the
+// The session of a test as the program's login leaves it, in one place: the user logged in,
+// the login's key kept for a reconnect, the year's search path and its tables known to the
+// cursors, each through the program's own step (db/login.h), and the globals the
 // windows read: SysUsr (the user's row), SysKli (the firm's row), SysApp (year, firm,
 // workstation and its process).
 //
@@ -11,6 +11,7 @@
 //     QCOMPARE(zpv::test::TestSession::as(u"PRODAJA"_qs, TestSession().firm(u"002"_qs)),
 //     QString());
 
+#include "db/login.h"
 #include "db/pgwrite.h"
 #include "db/testsupport/testdatabase.h"
 #include "db/tpostgre.h"
@@ -20,8 +21,8 @@
 #include "platform/globals.h"
 
 #include <QObject>
-#include <QRegularExpression>
 #include <QString>
+#include <QTest>
 
 namespace zpv::test {
 
@@ -36,6 +37,11 @@ public:
     // The same in another firm or year, with another password, workstation or main window:
     //     TestSession::as(u"ADMIN"_qs, TestSession().firm(u"002"_qs))
     static QString as(const QString &user, const TestSession &how);
+
+    // The firm the user switched to, as KLIJENTI's choice of firm leaves it: SysKli from the
+    // firm's row (a firm the demo does not hold, a test's own: its code alone), the user, the
+    // year and the login kept. A refused read fails the running test.
+    static void chooseFirm(const QString &code, CallerLine where = CallerLine());
 
     TestSession &firm(const QString &code)
     {
@@ -66,6 +72,8 @@ public:
     }
 
 private:
+    // SysKli from the firm's row: "" once read, else the server's words.
+    static QString firmRow(const QString &code);
     static TType *record(QStringView name)
     {
         if (!TType::from(globalVariable(name)))
@@ -85,16 +93,8 @@ inline QString TestSession::as(const QString &user, const TestSession &how)
     const auto pg = defaultConnection();
     if (!pg)
         return QStringLiteral("no database session");
-    // The year names a schema: only four digits reach the statement.
-    if (!QRegularExpression(QStringLiteral("^\\d{4}$")).match(how.m_year).hasMatch())
-        return QStringLiteral("no business year ") + how.m_year;
     const QString password = how.m_password.isEmpty() ? user : how.m_password;
-    const ExecOutcome counted =
-        pg->execParams(QStringLiteral("select funkcije.prijava_najava($1);"), {user}, false);
-    if (!counted.ok)
-        return counted.message.trimmed();
-    const ExecOutcome in = pg->execParams(QStringLiteral("select * from funkcije.login($1, $2);"),
-                                          {user, password}, false);
+    const ExecOutcome in = login::checkPassword(*pg, QStringLiteral("*"), user, password, false);
     if (!in.ok || !in.result)
         return in.message.trimmed();
     if (in.result->rows() != 1)
@@ -103,23 +103,12 @@ inline QString TestSession::as(const QString &user, const TestSession &how)
     TType *usr = record(u"SysUsr");
     usr->clear();
     usr->setData(in.result->getData());
-
-    const ExecOutcome key = pg->exec(QStringLiteral("select funkcije.prijava_kljuc();"), false);
-    if (!key.ok || !key.result || key.result->rows() < 1)
-        return QStringLiteral("no login key: ") + key.message;
-    if (const Result<void> kept = pg->addSessionStep(
-            QStringLiteral("identity"), QStringLiteral("select funkcije.prijava_nastavi($1);"),
-            {key.result->rawText(0, 0)}, TPostGre::StepKind::Identity);
-        !kept)
+    if (const Result<void> kept = login::keepKey(*pg); !kept)
         return kept.error().message;
-    if (const Result<void> path = pg->addSessionStep(
-            QStringLiteral("year"),
-            QStringLiteral("set search_path to public, root, funkcije, posl") + how.m_year + u';');
-        !path)
-        return path.error().message;
-    if (!PGSCHEMAADD(nullptr, QStringLiteral("root")) ||
-        !PGSCHEMAADD(nullptr, QStringLiteral("posl") + how.m_year))
-        return QStringLiteral("the cursors do not know the year's tables");
+    if (!PGSCHEMAADD(pg.get(), QStringLiteral("root")))
+        return QStringLiteral("the cursors do not know root's tables");
+    if (const Result<void> year = login::enterYear(*pg, how.m_year); !year)
+        return year.error().message;
 
     TType *app = record(u"SysApp");
     app->set(u"Godina", how.m_year);
@@ -136,20 +125,34 @@ inline QString TestSession::as(const QString &user, const TestSession &how)
         !length.result->rawText(0, 0).trimmed().isEmpty())
         app->set(u"ArtLength", length.result->rawText(0, 0).trimmed().toInt());
 
+    return firmRow(how.m_firm);
+}
+
+inline QString TestSession::firmRow(const QString &code)
+{
+    const auto pg = defaultConnection();
+    if (!pg)
+        return QStringLiteral("no database session");
     TType *kli = record(u"SysKli");
     kli->clear();
-    const ExecOutcome firm = pg->execParams(
-        QStringLiteral("select * from klijenti where sifra=$1;"), {how.m_firm}, false);
+    const ExecOutcome firm =
+        pg->execParams(QStringLiteral("select * from klijenti where sifra=$1;"), {code}, false);
     if (!firm.ok || !firm.result)
         return firm.message.trimmed();
     if (firm.result->rows() > 0) {
         firm.result->goTop();
         kli->setData(firm.result->getData());
     } else {
-        // A firm the demo does not hold (a test's own): known by its code.
-        kli->set(u"Sifra", how.m_firm);
+        kli->set(u"Sifra", code);
     }
     return {};
+}
+
+inline void TestSession::chooseFirm(const QString &code, CallerLine where)
+{
+    if (const QString failed = firmRow(code); !failed.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("the firm %1: %2").arg(code, failed)), where.file,
+                     where.line);
 }
 
 } // namespace zpv::test

@@ -14,6 +14,7 @@
 #include "platform/functionregistry.h"
 #include "platform/modalservice.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -535,9 +536,7 @@ void tst_DialogEdit::screenshot()
     ScopedModalService scope(&modal);
     whenShown(modal, [](TDialogEdit *d) {
         QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
-        const QString path = QDir(QDir::tempPath()).filePath("tdialogedit.png");
-        QVERIFY(d->grab().save(path));
-        qInfo("screenshot: %s", qPrintable(path));
+        test::saveScreenshot(d, QStringLiteral("tdialogedit"));
         d->cancelButton()->click();
     });
     QVERIFY(!d.showModal());

@@ -21,6 +21,7 @@
 #include "platform/script/script.h"
 #include "platform/settingsstore.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -482,9 +483,7 @@ void tst_DialogEditDb::screenshot()
         auto *dlg = qobject_cast<TDialogEdit *>(r.dialog.data());
         QVERIFY(QTest::qWaitForWindowActive(dlg));
         QTest::keyClick(dlg->focusWidget(), Qt::Key_Tab);
-        const QString path = QDir(QDir::tempPath()).filePath("tdialogedit-db.png");
-        QVERIFY(dlg->grab().save(path));
-        qInfo("screenshot: %s", qPrintable(path));
+        test::saveScreenshot(dlg, QStringLiteral("tdialogedit-db"));
         dlg->cancelButton()->click();
     });
     QVERIFY(!d.showModal());

@@ -1,6 +1,7 @@
 #include "modules/klijenti/tkliizbor.h"
 
 #include "gui/button.h"
+#include "db/login.h"
 #include "db/pgwrite.h"
 #include "db/tpgtable.h"
 #include "db/tpostgre.h"
@@ -79,12 +80,9 @@ Result<void> switchYear(const QString &year)
                          + QStringLiteral(" nema svoju šemu u bazi podataka. Ostaje godina ") + old + u'.');
     const auto pg = defaultConnection();
     // Remembered by the connection, so a reconnect comes back to the chosen year.
-    if (auto path = pg->addSessionStep(QStringLiteral("year"), QStringLiteral("set search_path to public, root, funkcije, posl")
-                                                                   + year + u';');
-        !path)
-        return makeError(path.error().message + QStringLiteral(" Ostaje godina ") + old + u'.');
+    if (const Result<void> entered = login::enterYear(*pg, year); !entered)
+        return makeError(entered.error().message + QStringLiteral(" Ostaje godina ") + old + u'.');
     PGSCHEMAREMOVE(pg.get(), QStringLiteral("posl") + old);
-    PGSCHEMAADD(pg.get(), QStringLiteral("posl") + year);
     setMember(app, u"Godina", Value(year));
     return {};
 }

@@ -278,8 +278,10 @@ constexpr SessionOldWay kSessionOldWays[] = {
      0},
     {"a login by hand on the program's session",
      R"re(\blogIn\s*\(\s*\*\s*(?:zpv::)?(?:defaultConnection\(\)|m_db\.connection\(\)))re", 0},
+    // Those left: the update test's workstation, set where no database is open, and DOKUMENT's
+    // export of a firm whose texts no row can hold (a character outside the database's code page).
     {"SysApp, SysKli or SysUsr set by hand",
-     R"re(\bsetGlobalVariable\s*\(\s*u"Sys(?:App|Kli|Usr)")re", 7},
+     R"re(\bsetGlobalVariable\s*\(\s*u"Sys(?:App|Kli|Usr)")re", 2},
 };
 
 // The tests' sources: every module's tests and the support folders, the session's own

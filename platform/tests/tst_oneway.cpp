@@ -50,9 +50,11 @@ constexpr OldWay kOldWays[] = {
     {"show a warning", "a module's own `message(`", R"((?<![\w.>])message\()", "modules/", "", 0,
      false},
     // The script functions called from C++; a script's own text (`PGEXEC(oPg, ...)`,
-    // `PGEXEC(, q)`) is what a script test runs and is not counted, nor this file's cases.
+    // `PGEXEC(, q)`) is what a script test runs and is not counted, nor this file's cases. Those
+    // left test the function itself: the database layer's tests of the functions and of their
+    // boxes, and ARKON's hostile values through them (a NUL refused in one box).
     {"read or write in a test", "`PGEXEC`/`PGGET`/`PGUSE` called by a test",
-     R"(\bPG(?:EXEC|GET|USE)\((?!\s*(?:oPg\b|,)))", "", "platform/tests/tst_oneway.cpp", 33, true},
+     R"(\bPG(?:EXEC|GET|USE)\((?!\s*(?:oPg\b|,)))", "", "platform/tests/tst_oneway.cpp", 30, true},
     {"give a new codebook row its code", "`max(sifra)` read by a module",
      R"((?i)\bmax\s*\(\s*sifra\s*\))", "modules/", "", 0, false},
     {"load a grid (a list window's rows)", "a module's own `queryText(`", R"(\bqueryText\s*\()",
@@ -66,7 +68,7 @@ constexpr OldWay kOldWays[] = {
     // they test).
     {"test session (a test's session as the login leaves it)",
      "`SysApp`/`SysKli`/`SysUsr` set by hand in module tests",
-     R"re(\bsetGlobalVariable\s*\(\s*u"Sys(?:App|Kli|Usr)")re", "modules/", "", 7, true},
+     R"re(\bsetGlobalVariable\s*\(\s*u"Sys(?:App|Kli|Usr)")re", "modules/", "", 2, true},
     {"test session (a test's session as the login leaves it)", "a set-up of a module test's own",
      R"re(\b(?:prepareSession|prepareDocumentSession|prepareDemoSession|openPlantSession|loginAs)\s*\()re",
      "modules/", "", 0, true},
@@ -79,6 +81,18 @@ constexpr OldWay kOldWays[] = {
     // The script functions in a module's own C++, where `shownQuery` says the failure.
     {"run a statement whose failure the user sees", "a script function called by a module",
      R"(\bPG(?:EXEC|GET|USE)\s*\()", "modules/", "", 0, false},
+    // A window's picture saved by a test itself, beside the one helper (which saves a pixmap it
+    // has taken, so it is no match); a picture read for its pixels is no record and not counted.
+    {"take a picture of a window in a test", "a picture saved by hand in a test",
+     R"(\bgrab(?:Window)?\s*\((?:[^()]|\([^()]*\))*\)\s*\.\s*save\s*\()", "",
+     "platform/tests/tst_oneway.cpp", 0, true},
+    // The login's statement in a test: the login's own tests (the database layer's and
+    // BEZBEDNOST's attacks on it) and two second workstations in a process of their own (psql,
+    // waiting on a lock the test holds; a thread would wait on the process's busy lock too). A
+    // session logs in through TestSession::as or TestDatabase, on the program's own steps
+    // (db/login.h).
+    {"test session (a test's session as the login leaves it)", "`login(` called by a test",
+     R"((?i)\bfrom\s+(?:funkcije\.)?login\s*\()", "", "platform/tests/tst_oneway.cpp", 13, true},
 };
 
 bool isTest(const QString &path)
@@ -329,6 +343,23 @@ void tst_OneWay::counting_data()
         << "const ResultPtr r = PGUSE(nullptr, boundStatement(q));" << only(12, 0);
     QTest::newRow("a login on another session") << "modules/alfa/tests/tst_a.cpp"
                                                 << "logIn(*other, u);" << only(10, 0);
+    QTest::newRow("pictures by hand in a test")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "QVERIFY(w->grab().save(f)); s->grabWindow(w->winId()).save(f); w->grab(r) .save(f);"
+        << only(13, 3);
+    QTest::newRow("a picture read for its pixels")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "const QImage i = w->grab().toImage(); saveScreenshot(w, name);" << counts(0, 0, 0);
+    QTest::newRow("a picture in the code") << "gui/a.cpp"
+                                           << "w->grab().save(f);" << counts(0, 0, 0);
+    QTest::newRow("logins by hand in a test")
+        << "db/testsupport/a.cpp"
+        << "q = \"select * from login($1, $2)\"; r = \"select count(*) FROM funkcije.login('A')\";"
+        << only(14, 2);
+    QTest::newRow("the login's own steps")
+        << "modules/alfa/tests/tst_a.cpp"
+        << "login::checkPassword(pg, c, u, p, false); void login(); typeLogin(u, p);"
+        << counts(0, 0, 0);
 }
 
 void tst_OneWay::counting()

@@ -29,6 +29,7 @@
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
@@ -887,12 +888,12 @@ private Q_SLOTS:
         QVERIFY(m_db.scalar("select count(*) from artikli_bkd").toInt() > 300);
     }
 
-    // The browser with the demo catalogue, for the eye: saved when ZPV_SCREENSHOT names a folder.
+    // The browser with the demo catalogue, for the eye: saved when ZPV_SCREENSHOT_DIR names a
+    // folder.
     void screenshot()
     {
-        const QString folder = qEnvironmentVariable("ZPV_SCREENSHOT");
-        if (folder.isEmpty())
-            QSKIP("ZPV_SCREENSHOT names no folder");
+        if (qEnvironmentVariableIsEmpty("ZPV_SCREENSHOT_DIR"))
+            QSKIP("ZPV_SCREENSHOT_DIR names no folder");
         TArtFilter *b = openBrowser("000001", "Maloprodaja");
         click(b->filter().status);
         QTest::mouseClick(b->filter().icoTrazi, Qt::LeftButton);
@@ -904,9 +905,9 @@ private Q_SLOTS:
         }
         click(b->display().prosiren);
         QApplication::processEvents();
-        QVERIFY(b->grab().save(folder + "/artikli_browser.png"));
-        QVERIFY(b->detailWindow(2)->grab().save(folder + "/artikli_foto.png"));
-        QVERIFY(b->detailWindow(0)->grab().save(folder + "/artikli_deklaracija.png"));
+        test::saveScreenshot(b, QStringLiteral("artikli_browser"));
+        test::saveScreenshot(b->detailWindow(2), QStringLiteral("artikli_foto"));
+        test::saveScreenshot(b->detailWindow(0), QStringLiteral("artikli_deklaracija"));
         delete b;
     }
 

@@ -19,6 +19,7 @@
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -41,9 +42,7 @@ const QString kMaska = QStringLiteral("000001");
 
 void shoot(QWidget *w, const QString &name)
 {
-    const QString dir = qEnvironmentVariable("ZPV_SHOT_DIR");
-    if (!dir.isEmpty())
-        QVERIFY(w->grab().save(QDir(dir).filePath(name)));
+    test::saveScreenshot(w, QString(name).remove(QStringLiteral(".png")));
 }
 
 int rowOf(QListWidget *list, const QString &start)

@@ -17,28 +17,15 @@
 
 namespace zpv::test {
 
-// The first column of every row, joined with ",", or "ERROR ..." when refused.
-inline QString column(const QString &sql)
-{
-    const ExecOutcome out = defaultConnection()->exec(sql, false);
-    if (!out.ok || !out.result)
-        return QStringLiteral("ERROR ") + out.message;
-    QStringList values;
-    for (int i = 0; i < out.result->rows(); ++i)
-        values << out.result->rawText(i, 0);
-    return values.join(u',');
-}
-
 // What the server keeps that the workstation role may not read (a password hash, a mail
 // password from the owner's encrypted store), read as the installer: the first column of the
-// first row, "" without one.
+// first row, "" without one; a refusal fails the test with the server's words.
 inline QString asInstaller(const TestDatabase &db, const QString &sql)
 {
     const auto conn = db.connectAsSuperuser();
-    const ExecOutcome out = conn ? conn->exec(QStringLiteral("set search_path to public, root, funkcije;") + sql,
-                                              false)
-                                 : ExecOutcome{};
-    return out.ok && out.result && out.result->rows() > 0 ? out.result->rawText(0, 0) : QString();
+    if (!conn || !exec(*conn, QStringLiteral("set search_path to public, root, funkcije;")))
+        return QStringLiteral("<no installer's session>");
+    return scalar(*conn, sql);
 }
 
 // A stored mail password: the user's own account (firm "") or his identity for a firm.

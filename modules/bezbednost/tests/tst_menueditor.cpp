@@ -23,7 +23,7 @@
 
 using namespace zpv;
 using namespace zpv::bezbednost;
-using zpv::test::column;
+using zpv::test::rows;
 using zpv::test::TestSession;
 
 class tst_MenuEditor : public QObject
@@ -172,7 +172,7 @@ void tst_MenuEditor::refusedWritesAreShown()
     QVERIFY(about);
     tree->setCurrentItem(about);
     const int children = about->parent()->childCount();
-    const QString before = column(QStringLiteral("select count(*)||'/'||max(sifra) from meniji;"));
+    const QString before = rows(QStringLiteral("select count(*)||'/'||max(sifra) from meniji;"));
     const auto admin = m_db.connectAsSuperuser();
     QVERIFY(admin && admin->exec(fault).ok);
     m_modal.act([](ModalRequest &r) {
@@ -188,8 +188,9 @@ void tst_MenuEditor::refusedWritesAreShown()
     QVERIFY2(test::messages(m_modal).last().startsWith(shown), qPrintable(test::messages(m_modal).last()));
     QCOMPARE(about->text(0).trimmed(), QStringLiteral("O programu"));
     QCOMPARE(about->parent()->childCount(), children);
-    QCOMPARE(column(QStringLiteral("select count(*)||'/'||max(sifra) from meniji;")), before);
-    QCOMPARE(column(QStringLiteral("select count(*) from meniji where naziv='Odbijeno';")), QStringLiteral("0"));
+    QCOMPARE(rows(QStringLiteral("select count(*)||'/'||max(sifra) from meniji;")), before);
+    QCOMPARE(rows(QStringLiteral("select count(*) from meniji where naziv='Odbijeno';")),
+             QStringLiteral("0"));
 }
 
 // What the item dialog offers beside each kind of current row.
@@ -239,7 +240,8 @@ void tst_MenuEditor::addBeforeIntoAndAfter()
     QTreeWidgetItem *program = tree->topLevelItem(0);
     QCOMPARE(program->child(1)->text(0).trimmed(), QStringLiteral("Iza kalkulatora"));
     QCOMPARE(tree->currentItem(), program->child(1));
-    QCOMPARE(column(QStringLiteral("select pripada||'/'||coalesce(poredak::text, '-') from meniji where naziv='Iza kalkulatora';")),
+    QCOMPARE(rows(QStringLiteral("select pripada||'/'||coalesce(poredak::text, '-') from meniji "
+                                 "where naziv='Iza kalkulatora';")),
              QStringLiteral("1/-"));
     // Before the first row of a submenu.
     tree->setCurrentItem(program->child(0));
@@ -249,14 +251,16 @@ void tst_MenuEditor::addBeforeIntoAndAfter()
     tree->setCurrentItem(find(QStringLiteral("~Pomo")));
     addRow(QStringLiteral("U"), QStringLiteral("M"), QStringLiteral("Uputstvo"));
     QCOMPARE(find(QStringLiteral("~Pomo"))->child(1)->text(0).trimmed(), QStringLiteral("Uputstvo"));
-    QCOMPARE(column(QStringLiteral("select pripada from meniji where naziv='Uputstvo';")), QStringLiteral("2"));
+    QCOMPARE(rows(QStringLiteral("select pripada from meniji where naziv='Uputstvo';")),
+             QStringLiteral("2"));
     // Without a current row: at the end of the bar.
     m_editor->akcija(QPoint(5, tree->viewport()->height() - 3));
     QVERIFY(!m_editor->item());
     QVERIFY(!m_editor->actions()->actions().at(1)->isEnabled());
     addRow(QStringLiteral("U"), QStringLiteral("M"), QStringLiteral("Kraj"), true);
     QCOMPARE(tree->topLevelItem(tree->topLevelItemCount() - 1)->text(0).trimmed(), QStringLiteral("Kraj"));
-    QCOMPARE(column(QStringLiteral("select pripada from meniji where naziv='Kraj';")), QStringLiteral("0"));
+    QCOMPARE(rows(QStringLiteral("select pripada from meniji where naziv='Kraj';")),
+             QStringLiteral("0"));
 }
 
 // A library call is stored only with names and arguments the main window can use.
@@ -287,7 +291,8 @@ void tst_MenuEditor::libraryCallsAreChecked()
     });
     m_editor->btnAkcija(QStringLiteral("U"));
     QCOMPARE(test::messages(m_modal).size(), 2);
-    QCOMPARE(column(QStringLiteral("select btrim(lib)||'/'||btrim(interfejs)||'/'||btrim(plista) from meniji where naziv='Korisnici';")),
+    QCOMPARE(rows(QStringLiteral("select btrim(lib)||'/'||btrim(interfejs)||'/'||btrim(plista) "
+                                 "from meniji where naziv='Korisnici';")),
              QStringLiteral("bezbednost.dll/BEZBEDNOST/\"A\", 2"));
 }
 
@@ -309,7 +314,8 @@ void tst_MenuEditor::correctMoveAndRemove()
     });
     m_editor->btnAkcija(QStringLiteral("I"));
     QCOMPARE(calc->text(0).trimmed(), QStringLiteral("Digitron"));
-    QCOMPARE(column(QStringLiteral("select btrim(naziv)||'/'||btrim(interfejs) from meniji where sifra=11;")),
+    QCOMPARE(rows(QStringLiteral(
+                 "select btrim(naziv)||'/'||btrim(interfejs) from meniji where sifra=11;")),
              QStringLiteral("Digitron/KALKULATOR()"));
     QCOMPARE(TType::from(m_editor->record(calc))->get(u"Stara").toInt(), 11);
 
@@ -326,15 +332,18 @@ void tst_MenuEditor::correctMoveAndRemove()
     QCOMPARE(m_modal.seen().last().text, QStringLiteral("Obrisati stavku '~Pomoć' ?"));
     QVERIFY(!find(QStringLiteral("~Pomo")));
     QVERIFY(!find(QStringLiteral("Uputstvo")));
-    QCOMPARE(column(QStringLiteral("select count(*) from meniji where pripada=2;")), QStringLiteral("2"));
+    QCOMPARE(rows(QStringLiteral("select count(*) from meniji where pripada=2;")),
+             QStringLiteral("2"));
 }
 
 // A failure in the middle of the rewrite (a right refused after the menu rows were written)
 // leaves the menu, the rights and the tree as they were.
 void tst_MenuEditor::failedRewriteLeavesEverything()
 {
-    const QString menu = column(QStringLiteral("select string_agg(sifra||':'||btrim(naziv), ',' order by sifra) from meniji;"));
-    const QString rights = column(QStringLiteral("select string_agg(grupa||meni||status, ',' order by grupa, meni) from korisnik_grupa_meni;"));
+    const QString menu = rows(QStringLiteral(
+        "select string_agg(sifra||':'||btrim(naziv), ',' order by sifra) from meniji;"));
+    const QString rights = rows(QStringLiteral("select string_agg(grupa||meni||status, ',' order "
+                                               "by grupa, meni) from korisnik_grupa_meni;"));
     QVERIFY(m_db.connection()->exec(QStringLiteral(
         "create function pg_temp.odbij() returns trigger language plpgsql as $$ begin "
         "if new.grupa = '002' then raise exception 'odbijeno'; end if; return new; end $$;"
@@ -344,8 +353,11 @@ void tst_MenuEditor::failedRewriteLeavesEverything()
     m_modal.answer(1); // the database layer's box
     m_modal.answer(1); // not written
     QVERIFY(!m_editor->upLoad());
-    QCOMPARE(column(QStringLiteral("select string_agg(sifra||':'||btrim(naziv), ',' order by sifra) from meniji;")), menu);
-    QCOMPARE(column(QStringLiteral("select string_agg(grupa||meni||status, ',' order by grupa, meni) from korisnik_grupa_meni;")),
+    QCOMPARE(rows(QStringLiteral(
+                 "select string_agg(sifra||':'||btrim(naziv), ',' order by sifra) from meniji;")),
+             menu);
+    QCOMPARE(rows(QStringLiteral("select string_agg(grupa||meni||status, ',' order by grupa, meni) "
+                                 "from korisnik_grupa_meni;")),
              rights);
     QCOMPARE(TType::from(m_editor->record(m_editor->tree()->topLevelItem(2)))->get(u"sifra").toInt(), before);
     QVERIFY(m_db.connection()->exec(QStringLiteral("select zpv_test_ddl('drop trigger odbij on korisnik_grupa_meni');")).ok);
@@ -358,22 +370,28 @@ void tst_MenuEditor::rewriteNumbersTheTreeAndMovesRights()
     QVERIFY(m_editor->upLoad());
     QCOMPARE(test::messages(m_modal).last(), QStringLiteral("Operacija zavrsena !"));
     // Depth first, every node before its children; places from 1 under every parent.
-    QCOMPARE(column(QStringLiteral("select string_agg(sifra||':'||pripada||':'||poredak||':'||btrim(naziv), ',' order by sifra) from meniji;")),
-             QStringLiteral("1:0:1:~Program,2:1:1:Na vrhu,3:1:2:Iza kalkulatora,4:1:3:Digitron,5:1:4:,"
-                            "6:1:5:Odjava,7:1:6:Korisnici,8:0:2:~Administracija,9:8:1:Korisnici i grupe,"
-                            "10:8:2:Meniji,11:0:3:Kraj"));
+    QCOMPARE(
+        rows(QStringLiteral(
+            "select string_agg(sifra||':'||pripada||':'||poredak||':'||btrim(naziv), ',' order by "
+            "sifra) from meniji;")),
+        QStringLiteral("1:0:1:~Program,2:1:1:Na vrhu,3:1:2:Iza kalkulatora,4:1:3:Digitron,5:1:4:,"
+                       "6:1:5:Odjava,7:1:6:Korisnici,8:0:2:~Administracija,9:8:1:Korisnici i grupe,"
+                       "10:8:2:Meniji,11:0:3:Kraj"));
     // The rights followed their rows; the right on the removed help menu is gone.
-    QCOMPARE(column(QStringLiteral("select string_agg(grupa||':'||meni||':'||status, ',' order by grupa, meni) from korisnik_grupa_meni;")),
+    QCOMPARE(rows(QStringLiteral("select string_agg(grupa||':'||meni||':'||status, ',' order by "
+                                 "grupa, meni) from korisnik_grupa_meni;")),
              QStringLiteral("001:8:true,001:9:true,001:10:true,002:8:false"));
     QCOMPARE(TType::from(m_editor->record(m_editor->tree()->topLevelItem(1)))->get(u"Stara").toInt(), 8);
     // Added rows take codes after the rewritten ones; a second rewrite keeps every code.
     m_editor->tree()->setCurrentItem(m_editor->tree()->topLevelItem(2));
     addRow(QStringLiteral("Z"), QStringLiteral("M"), QStringLiteral("Posle"));
-    QCOMPARE(column(QStringLiteral("select sifra from meniji where naziv='Posle';")), QStringLiteral("12"));
+    QCOMPARE(rows(QStringLiteral("select sifra from meniji where naziv='Posle';")),
+             QStringLiteral("12"));
     m_modal.answer(2);
     m_modal.answer(1);
     QVERIFY(m_editor->upLoad());
-    QCOMPARE(column(QStringLiteral("select string_agg(grupa||':'||meni, ',' order by grupa, meni) from korisnik_grupa_meni;")),
+    QCOMPARE(rows(QStringLiteral("select string_agg(grupa||':'||meni, ',' order by grupa, meni) "
+                                 "from korisnik_grupa_meni;")),
              QStringLiteral("001:8,001:9,001:10,002:8"));
 }
 

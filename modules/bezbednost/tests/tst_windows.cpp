@@ -38,7 +38,7 @@
 
 using namespace zpv;
 using namespace zpv::bezbednost;
-using zpv::test::column;
+using zpv::test::rows;
 using zpv::test::TestSession;
 
 class tst_BezbednostWindows : public QObject
@@ -70,6 +70,7 @@ private Q_SLOTS:
     void refusedWritesShowTheServersWords();
     void refusedLookUpIsNotAnAnswer();
     void limitedUserSeesOnlyItsMenu();
+    void refusedSessionSaysTheServersWords();
 
 private:
     TBezbednost *openWindow();
@@ -151,7 +152,8 @@ void tst_BezbednostWindows::openedByNameForAdministratorsOnly()
     TBezbednost *w = openWindow();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Aplikacioni Korisnici i Grupe"));
-    QCOMPARE(w->tree()->topLevelItemCount(), column(QStringLiteral("select count(*) from korisnik_grupa;")).toInt());
+    QCOMPARE(w->tree()->topLevelItemCount(),
+             rows(QStringLiteral("select count(*) from korisnik_grupa;")).toInt());
     QCOMPARE(w->tree()->topLevelItem(0)->text(0), QStringLiteral("[001] ") + QStringLiteral("Administratori").leftJustified(30));
     QTreeWidgetItem *user = node(w, QStringLiteral("[KOMERC"));
     QVERIFY(user);
@@ -225,7 +227,8 @@ void tst_BezbednostWindows::groupEnteredAndCorrected()
     TBezbednost *w = openWindow();
     QVERIFY(w);
     // A new group gets the code after the highest one of the demo's groups.
-    const QString code = column(QStringLiteral("select lpad((max(sifra)::int + 1)::text, 3, '0') from korisnik_grupa;"));
+    const QString code = rows(
+        QStringLiteral("select lpad((max(sifra)::int + 1)::text, 3, '0') from korisnik_grupa;"));
     rightClick(w, nullptr);
     m_modal.act([&code](ModalRequest &r) {
         auto *dlg = qobject_cast<TBezbGroup *>(r.dialog.data());
@@ -237,7 +240,8 @@ void tst_BezbednostWindows::groupEnteredAndCorrected()
         QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
     });
     w->setAkcija(QStringLiteral("GU"));
-    QCOMPARE(column(QStringLiteral("select naziv from korisnik_grupa where sifra='%1';").arg(code)).trimmed(),
+    QCOMPARE(rows(QStringLiteral("select naziv from korisnik_grupa where sifra='%1';").arg(code))
+                 .trimmed(),
              QStringLiteral("Nabavka"));
     QCOMPARE(w->tree()->currentItem()->text(0).trimmed(), u'[' + code + QStringLiteral("] Nabavka"));
 
@@ -253,8 +257,10 @@ void tst_BezbednostWindows::groupEnteredAndCorrected()
         QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
     });
     w->setAkcija(QStringLiteral("GI"));
-    QCOMPARE(column(QStringLiteral("select naziv||status from korisnik_grupa where sifra='%1';").arg(code)),
-             QStringLiteral("Nabavka i prodajafalse"));
+    QCOMPARE(
+        rows(
+            QStringLiteral("select naziv||status from korisnik_grupa where sifra='%1';").arg(code)),
+        QStringLiteral("Nabavka i prodajafalse"));
     QCOMPARE(w->item()->text(0).trimmed(), u'[' + code + QStringLiteral("] Nabavka i prodaja"));
 }
 
@@ -262,7 +268,8 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
 {
     TBezbednost *w = openWindow();
     QVERIFY(w);
-    const QString code = column(QStringLiteral("select lpad((max(sifra)::int + 1)::text, 2, '0') from korisnik;"));
+    const QString code =
+        rows(QStringLiteral("select lpad((max(sifra)::int + 1)::text, 2, '0') from korisnik;"));
     rightClick(w, node(w, QStringLiteral("[002]")));
     m_modal.act([&code](ModalRequest &r) {
         auto *dlg = qobject_cast<TBezbUser *>(r.dialog.data());
@@ -283,8 +290,9 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
         QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
     });
     w->setAkcija(QStringLiteral("KU"));
-    QCOMPARE(column(QStringLiteral("select username||grupa||acc_pass||acc_port "
-                                   "from korisnik where sifra='%1';").arg(code)),
+    QCOMPARE(rows(QStringLiteral("select username||grupa||acc_pass||acc_port "
+                                 "from korisnik where sifra='%1';")
+                      .arg(code)),
              QStringLiteral("PERA002********465"));
     QCOMPARE(test::asInstaller(m_db, QStringLiteral("select (password like '$2a$10$%')::text from korisnik "
                                                     "where sifra='%1';").arg(code)),
@@ -323,7 +331,8 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
         QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
     });
     w->setAkcija(QStringLiteral("KI"));
-    QCOMPARE(column(QStringLiteral("select grupa||pol||acc_pass from korisnik where sifra='%1';").arg(code)),
+    QCOMPARE(rows(QStringLiteral("select grupa||pol||acc_pass from korisnik where sifra='%1';")
+                      .arg(code)),
              QStringLiteral("001Z********"));
     QCOMPARE(test::storedMailPassword(m_db, code), QStringLiteral("posta-pera"));
     QCOMPARE(test::asInstaller(m_db, hashSql), hash);
@@ -333,7 +342,7 @@ void tst_BezbednostWindows::userEnteredAndCorrected()
     QCOMPARE(
         TestSession::as(QStringLiteral("pera"), TestSession().password(QStringLiteral("tajna1"))),
         QString());
-    QCOMPARE(column(QStringLiteral("select log();")), code);
+    QCOMPARE(rows(QStringLiteral("select log();")), code);
 }
 
 // "999" and "99" have no successor: the dialog says so and writes nothing.
@@ -369,7 +378,8 @@ void tst_BezbednostWindows::lastCodesAreRefused()
     QVERIFY2(texts.contains(QStringLiteral("Sve šifre grupa su zauzete (999): upišite slobodnu šifru.")),
              qPrintable(texts.join(u'|')));
     QVERIFY(texts.contains(QStringLiteral("Sve šifre korisnika su zauzete (99): nov korisnik se ne može upisati.")));
-    QCOMPARE(column(QStringLiteral("select count(*) from korisnik_grupa where naziv='Nova';")), QStringLiteral("0"));
+    QCOMPARE(rows(QStringLiteral("select count(*) from korisnik_grupa where naziv='Nova';")),
+             QStringLiteral("0"));
     QVERIFY(m_db.connection()->exec(QStringLiteral(
         "select funkcije.korisnik_brisi('99'); delete from korisnik_grupa where sifra='999';")).ok);
 }
@@ -401,7 +411,7 @@ void tst_BezbednostWindows::proposalTakenMeanwhileStoresTheNextCode()
     QFETCH(int, width);
     QFETCH(QString, other);
     QFETCH(QString, stored);
-    const int top = column(QStringLiteral("select max(sifra::int) from %1;").arg(table)).toInt();
+    const int top = rows(QStringLiteral("select max(sifra::int) from %1;").arg(table)).toInt();
     const auto code = [width](int n) { return QString::number(n).rightJustified(width, u'0'); };
     TBezbednost *w = openWindow();
     QVERIFY(w);
@@ -426,9 +436,9 @@ void tst_BezbednostWindows::proposalTakenMeanwhileStoresTheNextCode()
     });
     w->setAkcija(action);
     QCOMPARE(proposed, code(top + 1));
-    QCOMPARE(column(stored.arg(code(top + 1))).trimmed(),
+    QCOMPARE(rows(stored.arg(code(top + 1))).trimmed(),
              group ? QStringLiteral("Druga") : QStringLiteral("DRUGI"));
-    QCOMPARE(column(stored.arg(code(top + 2))).trimmed(),
+    QCOMPARE(rows(stored.arg(code(top + 2))).trimmed(),
              group ? QStringLiteral("Prva") : QStringLiteral("PRVI"));
     QVERIFY(w->tree()->currentItem()->text(0).trimmed().startsWith(
         group ? u'[' + code(top + 2) + QStringLiteral("] Prva") : QStringLiteral("[PRVI")));
@@ -528,7 +538,8 @@ void tst_BezbednostWindows::firmRights()
             QVERIFY(ed->forbiddenButton()->isChecked());
             QTest::mouseClick(ed->allowedButton(), Qt::LeftButton);
             QTest::mouseClick(ed->applyButton(), Qt::LeftButton); // update
-            QCOMPARE(column(QStringLiteral("select status from korisnik_grupa_klijent where grupa='002' and klijent='002';")),
+            QCOMPARE(rows(QStringLiteral("select status from korisnik_grupa_klijent where "
+                                         "grupa='002' and klijent='002';")),
                      QStringLiteral("t"));
             QTest::mouseClick(ed->prevIcon(), Qt::LeftButton); // same status: nothing, one row up
             QCOMPARE(ed->entryLabel()->text(), QStringLiteral("001 Prva firma d.o.o."));
@@ -546,15 +557,16 @@ void tst_BezbednostWindows::firmRights()
         kli->setModalResult(2);
     });
     w->setAkcija(QStringLiteral("GK"));
-    QCOMPARE(column(QStringLiteral("select klijent||status from korisnik_grupa_klijent where grupa='002' order by klijent;")),
-             QStringLiteral("001false,002true"));
+    QCOMPARE(rows(QStringLiteral("select klijent||status from korisnik_grupa_klijent where "
+                                 "grupa='002' order by klijent;")),
+             QStringLiteral("001false;002true"));
 }
 
 // A failure in the middle of "Primeni na sve" (its insert refused after its delete ran) leaves
 // the group's former rights; without the failure every firm gets the chosen right.
 void tst_BezbednostWindows::applyToAllIsOneTransaction()
 {
-    const QString before = QStringLiteral("001true,002false");
+    const QString before = QStringLiteral("001true;002false");
     QVERIFY(m_db.connection()->exec(QStringLiteral(
         "delete from korisnik_grupa_klijent where grupa='002';"
         "insert into korisnik_grupa_klijent values ('002', '001', true), ('002', '002', false);"
@@ -578,8 +590,9 @@ void tst_BezbednostWindows::applyToAllIsOneTransaction()
             ed->setModalResult(2);
         });
         kli.polisa();
-        QCOMPARE(column(QStringLiteral("select klijent||status from korisnik_grupa_klijent where grupa='002' order by klijent;")),
-                 fail ? before : QStringLiteral("001false,002false"));
+        QCOMPARE(rows(QStringLiteral("select klijent||status from korisnik_grupa_klijent where "
+                                     "grupa='002' order by klijent;")),
+                 fail ? before : QStringLiteral("001false;002false"));
         QCOMPARE(kli.dataSet()->cell(1, kli.dataSet()->colPos(QStringLiteral("status"))).logical(), fail);
         if (fail)
             QVERIFY(m_db.connection()->exec(QStringLiteral("select zpv_test_ddl('drop trigger odbij on korisnik_grupa_klijent');")).ok);
@@ -588,11 +601,12 @@ void tst_BezbednostWindows::applyToAllIsOneTransaction()
 
 void tst_BezbednostWindows::unitAndPlaceRights()
 {
-    const QString units = column(QStringLiteral("select sifra from oj where entitet='I' and id='001' order by sifra;"));
+    const QString units =
+        rows(QStringLiteral("select sifra from oj where entitet='I' and id='001' order by sifra;"));
     TBezbKliOj unitList(nullptr, {300, 300}, QStringLiteral("002"), QStringLiteral("Komercijala"),
                         QStringLiteral("001"), QStringLiteral("Prva firma d.o.o."));
     QCOMPARE(unitList.windowTitle(), QStringLiteral("[002] Komercijala [001] Prva firma d.o.o. - Grupa Oj"));
-    QCOMPARE(unitList.dataSet()->rowCount(), int(units.split(u',').size()));
+    QCOMPARE(unitList.dataSet()->rowCount(), int(units.split(u';').size()));
     m_modal.act([&](ModalRequest &e) {
         auto *ed = qobject_cast<TBezbPolEdit *>(e.dialog.data());
         QVERIFY(ed);
@@ -601,10 +615,12 @@ void tst_BezbednostWindows::unitAndPlaceRights()
         ed->setModalResult(2);
     });
     unitList.polisa(); // on the first unit
-    QCOMPARE(column(QStringLiteral("select status from korisnik_grupa_oj where grupa='002' and klijent='001' "
-                                   "and oj=(select min(sifra) from oj where entitet='I' and id='001');")),
+    QCOMPARE(rows(QStringLiteral(
+                 "select status from korisnik_grupa_oj where grupa='002' and klijent='001' "
+                 "and oj=(select min(sifra) from oj where entitet='I' and id='001');")),
              QStringLiteral("f"));
-    QCOMPARE(column(QStringLiteral("select status from korisnik_grupa_oj where grupa='002' and oj='002';")),
+    QCOMPARE(rows(QStringLiteral(
+                 "select status from korisnik_grupa_oj where grupa='002' and oj='002';")),
              QStringLiteral("t"));
 
     TBezbKliMBroj places(nullptr, {300, 300}, QStringLiteral("002"), QStringLiteral("Komercijala"),
@@ -613,15 +629,18 @@ void tst_BezbednostWindows::unitAndPlaceRights()
     QCOMPARE(places.dataSet()->get(Value(QStringLiteral("sifra"))).text(), QStringLiteral("001"));
     // Every place that numbers documents is listed, not only the units.
     const auto withoutRight = [](const QString &oj) {
-        return column(QStringLiteral("select count(*) from view_korisnik_mbroj v where klijent='001' and (%1 or oj=%2) "
-                                     "and not exists (select 1 from korisnik_grupa_mbroj g where g.grupa='002' "
-                                     "and g.klijent=v.klijent and g.tip=v.tip and g.mbroj=v.sifra);")
-                          .arg(oj.isEmpty() ? QStringLiteral("true") : QStringLiteral("false"), sql::literal(Value(oj))))
+        return rows(QStringLiteral(
+                        "select count(*) from view_korisnik_mbroj v where klijent='001' and (%1 or "
+                        "oj=%2) "
+                        "and not exists (select 1 from korisnik_grupa_mbroj g where g.grupa='002' "
+                        "and g.klijent=v.klijent and g.tip=v.tip and g.mbroj=v.sifra);")
+                        .arg(oj.isEmpty() ? QStringLiteral("true") : QStringLiteral("false"),
+                             sql::literal(Value(oj))))
             .toInt();
     };
     places.rightFilter()->setCheckState(Qt::PartiallyChecked); // places without a right
     QCOMPARE(places.dataSet()->rowCount(), withoutRight(QString()));
-    QVERIFY(places.dataSet()->rowCount() > int(units.split(u',').size()) - 2);
+    QVERIFY(places.dataSet()->rowCount() > int(units.split(u';').size()) - 2);
     places.unitList()->setData(Value(QStringLiteral("002")), false);
     places.setOj();
     QCOMPARE(places.dataSet()->rowCount(), withoutRight(QStringLiteral("002")));
@@ -638,8 +657,9 @@ void tst_BezbednostWindows::unitAndPlaceRights()
         ed->setModalResult(2);
     });
     places.polisa();
-    QCOMPARE(column(QStringLiteral("select mbroj from korisnik_grupa_mbroj where grupa='002' and tip='O' and status "
-                                   "order by mbroj;")),
+    QCOMPARE(rows(QStringLiteral(
+                 "select mbroj from korisnik_grupa_mbroj where grupa='002' and tip='O' and status "
+                 "order by mbroj;")),
              units);
 }
 
@@ -650,7 +670,8 @@ void tst_BezbednostWindows::menuRights()
     TType::from(group)->set(u"naziv", QStringLiteral("Komercijala"));
     TBezbMeni w(nullptr, group);
     QCOMPARE(w.windowTitle(), QStringLiteral("[002] Komercijala - Grupni meni"));
-    const int rights = column(QStringLiteral("select count(*) from korisnik_grupa_meni where grupa='002';")).toInt();
+    const int rights =
+        rows(QStringLiteral("select count(*) from korisnik_grupa_meni where grupa='002';")).toInt();
     QCOMPARE(w.dataSet()->rowCount(), rights);
     const QList<QTreeWidgetItem *> calc =
         w.tree()->findItems(QStringLiteral("[   11]"), Qt::MatchStartsWith | Qt::MatchRecursive);
@@ -663,10 +684,12 @@ void tst_BezbednostWindows::menuRights()
     m_modal.answer(1);
     QTest::mouseClick(w.addIcon(), Qt::LeftButton); // a second right for the same item
     QCOMPARE(test::messages(m_modal), QStringList{QStringLiteral("Grupa već ima pravo za ovu stavku menija.")});
-    QCOMPARE(column(QStringLiteral("select count(*) from korisnik_grupa_meni where grupa='002' and meni=11;")),
+    QCOMPARE(rows(QStringLiteral(
+                 "select count(*) from korisnik_grupa_meni where grupa='002' and meni=11;")),
              QStringLiteral("1"));
     QTest::mouseClick(w.updIcon(), Qt::LeftButton);
-    QCOMPARE(column(QStringLiteral("select status from korisnik_grupa_meni where grupa='002' and meni=11;")),
+    QCOMPARE(rows(QStringLiteral(
+                 "select status from korisnik_grupa_meni where grupa='002' and meni=11;")),
              QStringLiteral("t"));
 
     QTest::mouseClick(w.testIcon(), Qt::LeftButton);
@@ -688,14 +711,15 @@ void tst_BezbednostWindows::menuRights()
     TType::from(group)->set(u"sifra", QStringLiteral("001"));
     TBezbMeni admin(nullptr, group);
     QCOMPARE(admin.dataSet()->rowCount(),
-             column(QStringLiteral("select count(*) from korisnik_grupa_meni where grupa='001';")).toInt());
+             rows(QStringLiteral("select count(*) from korisnik_grupa_meni where grupa='001';"))
+                 .toInt());
     QVERIFY(m_db.connection()->exec(QStringLiteral("insert into korisnik_grupa values ('004', 'Prazna', true);")).ok);
     TType::from(group)->set(u"sifra", QStringLiteral("004"));
     TBezbMeni empty(nullptr, group);
     QCOMPARE(empty.dataSet()->rowCount(), 0);
     QTest::mouseClick(empty.updIcon(), Qt::LeftButton);
     QTest::mouseClick(empty.delIcon(), Qt::LeftButton);
-    QCOMPARE(column(QStringLiteral("select count(*) from korisnik_grupa_meni where grupa='004';")),
+    QCOMPARE(rows(QStringLiteral("select count(*) from korisnik_grupa_meni where grupa='004';")),
              QStringLiteral("0"));
 }
 
@@ -707,7 +731,8 @@ void tst_BezbednostWindows::documentKindRights()
     TBezbVd w(nullptr, group);
     QCOMPARE(w.windowTitle(), QStringLiteral("[002] Komercijala - Grupa Vd"));
     // Every kind of document, after the row that stands for all of them.
-    QCOMPARE(w.tree()->topLevelItemCount(), column(QStringLiteral("select count(*) + 1 from vd;")).toInt());
+    QCOMPARE(w.tree()->topLevelItemCount(),
+             rows(QStringLiteral("select count(*) + 1 from vd;")).toInt());
     QCOMPARE(w.tree()->topLevelItem(0)->text(0).trimmed(), QStringLiteral("[*  ] Sva dokumenta"));
     QCOMPARE(w.dataSet()->rowCount(), 3);
     const QList<QTreeWidgetItem *> found = w.tree()->findItems(QStringLiteral("[101"), Qt::MatchStartsWith);
@@ -718,8 +743,9 @@ void tst_BezbednostWindows::documentKindRights()
     w.tree()->setCurrentItem(kind);
     QTest::mouseClick(w.addIcon(), Qt::LeftButton);
     QCOMPARE(w.tree()->currentItem(), w.tree()->topLevelItem(at + 1));
-    QCOMPARE(column(QStringLiteral("select ievent||'/'||uevent||'/'||devent||'/'||status from korisnik_grupa_vd "
-                                   "where grupa='002' and vd='101';")),
+    QCOMPARE(rows(QStringLiteral(
+                 "select ievent||'/'||uevent||'/'||devent||'/'||status from korisnik_grupa_vd "
+                 "where grupa='002' and vd='101';")),
              QStringLiteral("U,N/UU,UN,NN,NK/U,N/true"));
     w.tree()->setCurrentItem(kind);
     m_modal.answer(1);
@@ -741,7 +767,8 @@ void tst_BezbednostWindows::documentKindRights()
         QVERIFY(ed->applyButton()->isEnabled());
         QTest::mouseClick(ed->applyButton(), Qt::LeftButton);
         QVERIFY(!ed->applyButton()->isEnabled());
-        QCOMPARE(column(QStringLiteral("select ievent||'/'||uevent from korisnik_grupa_vd where grupa='002' and vd='101';")),
+        QCOMPARE(rows(QStringLiteral("select ievent||'/'||uevent from korisnik_grupa_vd where "
+                                     "grupa='002' and vd='101';")),
                  QStringLiteral("U,N,K/UU,UN,NN,NK,KK"));
         for (QCheckBox *b : ed->eventBoxes())
             b->setChecked(false);
@@ -750,11 +777,13 @@ void tst_BezbednostWindows::documentKindRights()
         ed->setModalResult(2);
     });
     QTest::mouseClick(w.updIcon(), Qt::LeftButton);
-    QCOMPARE(column(QStringLiteral("select ievent||'/'||uevent||'/'||devent||'/'||status from korisnik_grupa_vd "
-                                   "where grupa='002' and vd='101';")),
+    QCOMPARE(rows(QStringLiteral(
+                 "select ievent||'/'||uevent||'/'||devent||'/'||status from korisnik_grupa_vd "
+                 "where grupa='002' and vd='101';")),
              QStringLiteral("///false"));
     QTest::mouseClick(w.delIcon(), Qt::LeftButton);
-    QCOMPARE(column(QStringLiteral("select count(*) from korisnik_grupa_vd where grupa='002' and vd='101';")),
+    QCOMPARE(rows(QStringLiteral(
+                 "select count(*) from korisnik_grupa_vd where grupa='002' and vd='101';")),
              QStringLiteral("0"));
 }
 
@@ -787,8 +816,9 @@ void tst_BezbednostWindows::mailIdentities()
         QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
     });
     w->add();
-    QCOMPARE(column(QStringLiteral("select acc_mail||acc_server||acc_pass||acc_port from korisnik_identitet "
-                                   "where korisnik='02' and klijent='002';")),
+    QCOMPARE(rows(QStringLiteral(
+                 "select acc_mail||acc_server||acc_pass||acc_port from korisnik_identitet "
+                 "where korisnik='02' and klijent='002';")),
              QStringLiteral("druga@firma.rssmtp.firma.rs********25"));
     QCOMPARE(test::storedMailPassword(m_db, QStringLiteral("02"), QStringLiteral("002")),
              QStringLiteral("identitet-tajna"));
@@ -804,7 +834,8 @@ void tst_BezbednostWindows::mailIdentities()
         QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
     });
     w->upd();
-    QCOMPARE(column(QStringLiteral("select acc_pass||acc_port from korisnik_identitet where korisnik='02' and klijent='002';")),
+    QCOMPARE(rows(QStringLiteral("select acc_pass||acc_port from korisnik_identitet where "
+                                 "korisnik='02' and klijent='002';")),
              QStringLiteral("********587"));
     QCOMPARE(test::storedMailPassword(m_db, QStringLiteral("02"), QStringLiteral("002")),
              QStringLiteral("identitet-tajna"));
@@ -812,7 +843,8 @@ void tst_BezbednostWindows::mailIdentities()
     m_modal.answer(2);
     w->del();
     QCOMPARE(m_modal.seen().last().text, QStringLiteral("Obrisati identitet [002] druga@firma.rs ?"));
-    QCOMPARE(column(QStringLiteral("select count(*) from korisnik_identitet where korisnik='02';")), QStringLiteral("1"));
+    QCOMPARE(rows(QStringLiteral("select count(*) from korisnik_identitet where korisnik='02';")),
+             QStringLiteral("1"));
     w->close();
 }
 
@@ -831,8 +863,9 @@ void tst_BezbednostWindows::refusedWritesShowTheServersWords()
 {
     QFETCH(QString, table);
     QFETCH(QString, sentence);
-    const QString rows = QStringLiteral("select string_agg(t::text, ';' order by t::text) from %1 t;").arg(table);
-    const QString before = column(rows);
+    const QString tableRows =
+        QStringLiteral("select string_agg(t::text, ';' order by t::text) from %1 t;").arg(table);
+    const QString before = rows(tableRows);
     const auto admin = m_db.connectAsSuperuser();
     QVERIFY(admin && admin->exec(QStringLiteral(
                          "create function public.kvar() returns trigger language plpgsql as $$ begin "
@@ -890,7 +923,7 @@ void tst_BezbednostWindows::refusedWritesShowTheServersWords()
     const QStringList shown = test::messages(m_modal);
     QVERIFY(!shown.isEmpty());
     QCOMPARE(shown.last(), sentence + QStringLiteral("\r\nkvar u upisu"));
-    QCOMPARE(column(rows), before);
+    QCOMPARE(rows(tableRows), before);
 }
 
 // The login name check asks the server whether the name is taken; a refused question is no
@@ -951,10 +984,28 @@ void tst_BezbednostWindows::limitedUserSeesOnlyItsMenu()
     shown.clear();
     for (QAction *a : main.menuBar()->actions())
         shown << a->text().remove(u'&');
-    QCOMPARE(shown.join(u','), column(QStringLiteral("select replace(btrim(naziv), '~', '') from meniji "
-                                                     "where pripada=0 and status and tip<>'S' order by poredak;")));
+    QCOMPARE(shown.join(u';'),
+             rows(QStringLiteral("select replace(btrim(naziv), '~', '') from meniji "
+                                 "where pripada=0 and status and tip<>'S' order by poredak;")));
     QVERIFY(shown.contains(QStringLiteral("Administracija")));
 }
 
 ZPV_WEBENGINE_TEST_MAIN(tst_BezbednostWindows)
+// A test's session logs in through the program's own steps: a login the server refuses gives
+// the server's words, never a session (the next case's init logs the administrator in again).
+void tst_BezbednostWindows::refusedSessionSaysTheServersWords()
+{
+    QVERIFY(test::execAsOwner(
+        QStringLiteral("update root.korisnik set status = false where sifra = '15'")));
+    const QString refused = TestSession::as(QStringLiteral("PRODAJA"));
+    QVERIFY(test::execAsOwner(
+        QStringLiteral("update root.korisnik set status = true where sifra = '15'")));
+    QVERIFY2(refused.contains(u"Korisnik PRODAJA nije aktivan."), qPrintable(refused));
+    QCOMPARE(TestSession::as(QStringLiteral("PRODAJA"),
+                             TestSession().password(QStringLiteral("pogresna"))),
+             QStringLiteral("no row"));
+    QCOMPARE(TestSession::as(QStringLiteral("PRODAJA")), QString());
+    QCOMPARE(rows(QStringLiteral("select log();")), QStringLiteral("15"));
+}
+
 #include "tst_windows.moc"

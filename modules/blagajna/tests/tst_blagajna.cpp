@@ -19,6 +19,7 @@
 #include "platform/picture.h"
 #include "report/reportengine.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
@@ -74,7 +75,7 @@ private Q_SLOTS:
     }
     void init()
     {
-        setFirm(QStringLiteral("002"));
+        TestSession::chooseFirm(QStringLiteral("002"));
         startScript(m_modal);
     }
     void cleanup()
@@ -126,7 +127,7 @@ TBlagKomTrazi *tst_Blagajna::search(const QString &place)
 
 void tst_Blagajna::choiceNeedsAFirm()
 {
-    setFirm(QString());
+    TestSession::chooseFirm(QString());
     m_modal.answer(1);
     const Value none[] = {Value()};
     QVERIFY(callByName(QStringLiteral("BLAGAJNA"), QStringLiteral("BLAGNAPKOMITENTI"), none).ok());
@@ -339,7 +340,7 @@ void tst_Blagajna::billPaidOrAlreadyPaid()
 
 void tst_Blagajna::nothingOwed()
 {
-    setFirm(QStringLiteral("001"));
+    TestSession::chooseFirm(QStringLiteral("001"));
     TBlagKomTrazi *w = search(QStringLiteral("003"));
     w->edtTrazi()->setData(Value(QStringLiteral("pekara")));
     w->trazi();
@@ -496,7 +497,7 @@ void tst_Blagajna::collectorsReport()
     QCOMPARE(m_modal.seen().last().text, QStringLiteral("Obrisati dokument 002-340-000001 ?"));
     QCOMPARE(w->dsBdy()->rowCount(), 4);
     // Deleted with the window's firm while another firm is current.
-    setFirm(QStringLiteral("001"));
+    TestSession::chooseFirm(QStringLiteral("001"));
     w->dsBdy()->goTo(1);
     m_modal.answer(2);
     w->brisi();
@@ -561,7 +562,7 @@ void tst_Blagajna::screenshots()
     TBlagKomTrazi *w = search();
     w->edtTrazi()->setData(Value(QStringLiteral("kancelarija")));
     w->trazi();
-    QVERIFY(w->grab().save(dir + QStringLiteral("/blagajna_trazi.png")));
+    test::saveScreenshot(w, QStringLiteral("blagajna_trazi"));
     m_modal.act([&](ModalRequest &r) {
         auto *d = qobject_cast<TBlagKomNaplata *>(r.dialog.data());
         QVERIFY(d);
@@ -569,7 +570,7 @@ void tst_Blagajna::screenshots()
         d->edtGot()->setData(Value(2000.0));
         d->edtKar()->setData(Value(1500.0));
         d->provera();
-        QVERIFY(d->grab().save(dir + QStringLiteral("/blagajna_priznanica.png")));
+        test::saveScreenshot(d, QStringLiteral("blagajna_priznanica"));
         child<QPushButton>(d, "BtnCancel")->click();
     });
     const QString zadnja = QStringLiteral("select count(*) from priznanica where kid='002'");

@@ -11,6 +11,7 @@
 #include "gui/thtml.h"
 #include "platform/gui/desktopviewer.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QDir>
 #include <QSet>
 #include <QSignalSpy>
@@ -137,7 +138,7 @@ void tst_InkasantiWeb::pageRendersFromTheStandInScript()
     const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
         QDir().mkpath(dir);
-        QVERIFY(w->grab().save(dir + QStringLiteral("/inkasanti.png")));
+        test::saveScreenshot(w, QStringLiteral("inkasanti"));
         // The engine draws apart from the widgets: the page is kept as the engine prints it.
         QSignalSpy printed(engine->page(), &QWebEnginePage::pdfPrintingFinished);
         engine->page()->printToPdf(dir + QStringLiteral("/inkasanti_mapa.pdf"));

@@ -24,6 +24,7 @@
 #include "gui/arkon/filefuncs.h"
 #include "gui/arkon/windowplace.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -469,7 +470,7 @@ private Q_SLOTS:
         w->ds()->goTop();
         w->odaberi();
         QTRY_VERIFY_WITH_TIMEOUT(roofOnScreen(*w), 20000);
-        w->screen()->grabWindow(w->winId()).save(QDir::temp().filePath("tblob.png"));
+        test::saveScreenshot(w->screen(), QStringLiteral("tblob"), w->winId());
     }
 
     // A PDF attachment shows in the engine's own viewer: its red page is on screen.

@@ -23,6 +23,7 @@
 #include "platform/modalservice.h"
 #include "platform/sqltext.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QDir>
 #include <QFile>
 #include <QPalette>
@@ -689,8 +690,7 @@ void tst_DokAkcije::statementsBuildFromTheirHeader()
             QCOMPARE(dlg->valueOf(dlg->idByItem(Value(u"datOd"_qs))).date(), QDate(2025, 1, 1));
             QVERIFY(dlg->windowTitle().contains(u"HDR_OB"_qs));
             dlg->setData(Value(u"datDatum"_qs), Value(QDate(2025, 6, 30)));
-            if (const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !dir.isEmpty())
-                dlg->grab().save(QDir(dir).filePath(u"dokument_obrazac_zaglavlje.png"_qs));
+            test::saveScreenshot(dlg, u"dokument_obrazac_zaglavlje"_qs);
         });
     m_modal.answer(1); // the builder's closing message
     QVERIFY(choose(w, u"Dokument"_qs, u"Unesi"_qs));
@@ -719,8 +719,7 @@ void tst_DokAkcije::statementsBuildFromTheirHeader()
     // The list tells a built statement by its positions.
     QVERIFY(goToDocument(w, dokId));
     QCOMPARE(w->dsHdr()->get(Value(u"pozicije"_qs)).toInt(), positions.toInt());
-    if (const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !dir.isEmpty())
-        w->grab().save(QDir(dir).filePath(u"dokument_obrazac_"_qs + kind + u".png"_qs));
+    test::saveScreenshot(w, u"dokument_obrazac_"_qs + kind);
     closeAllWindows();
     QVERIFY(exec(
         u"delete from zpromet where kid='001' and dokid='%1'; delete from dokument where kid='001' and dokid='%1'"_qs

@@ -29,6 +29,7 @@
 #include "platform/picture.h"
 #include "platform/sqltext.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QDomDocument>
 #include <QFile>
 #include <QFileDialog>
@@ -576,7 +577,7 @@ void tst_DokExchange::htmlOfHostileDocument()
         viewer->setOuterSize(QSize(900, 560));
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         QTest::qWait(1500);
-        viewer->grab().save(shots + u"/dokument-html.png"_qs);
+        test::saveScreenshot(viewer, u"dokument-html"_qs);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "platform/modalservice.h"
 #include "platform/script/script.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -979,12 +980,12 @@ void tst_Dokument::screenshots()
     n->tree()->expandAll();
     n->tree()->setCurrentItem(path(n, kKinds[1]));
     QVERIFY(QTest::qWaitForWindowExposed(n));
-    n->grab().save(shots + u"/dokument-navigator.png"_qs);
-    const auto picture = [&shots](TDokDokument *w, const QString &name) {
+    test::saveScreenshot(n, u"dokument-navigator"_qs);
+    const auto picture = [](TDokDokument *w, const QString &name) {
         w->setOuterSize(QSize(1000, 640));
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
-        w->grab().save(shots + u'/' + name);
+        test::saveScreenshot(w, QString(name).remove(u".png"_qs));
     };
     TDokDokument *r = openReceipts();
     QVERIFY(r);
@@ -1003,7 +1004,7 @@ void tst_Dokument::screenshots()
         auto *dlg = editDialog(r);
         QVERIFY(dlg);
         typeInto(dlg, {{u"strNapomena"_qs, u"Ispravljena napomena fakture"_qs}});
-        dlg->grab().save(shots + u"/faktura-ispravka-zaglavlja.png"_qs);
+        test::saveScreenshot(dlg, u"faktura-ispravka-zaglavlja"_qs);
         dlg->okButton()->click();
     });
     call(f, "HdrIspr");
@@ -1032,7 +1033,7 @@ void tst_Dokument::screenshots()
             }
             return;
         }
-        top->grab().save(shots + (boxes == 0 ? u"/odbijanje-prava.png"_qs : u"/odbijanje-prava-2.png"_qs));
+        test::saveScreenshot(top, boxes == 0 ? u"odbijanje-prava"_qs : u"odbijanje-prava-2"_qs);
         ++boxes;
         QTest::keyClick(top, Qt::Key_Return);
     });

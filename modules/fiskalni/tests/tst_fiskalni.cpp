@@ -175,7 +175,7 @@ void tst_Fiskalni::initTestCase()
 void tst_Fiskalni::init()
 {
     startScript(m_modal);
-    setFirm(u"001"_qs);
+    TestSession::chooseFirm(u"001"_qs);
 }
 
 void tst_Fiskalni::cleanup()

@@ -172,7 +172,7 @@ void tst_Glavna::initTestCase()
 void tst_Glavna::init()
 {
     startScript(m_modal);
-    setFirm(QStringLiteral("001"));
+    TestSession::chooseFirm(QStringLiteral("001"));
 }
 
 void tst_Glavna::cleanup()
@@ -207,7 +207,7 @@ TGkKartica *tst_Glavna::card(const QString &konto, const QString &entitet, const
 
 void tst_Glavna::entryPointsNeedAFirmAndKeepOneWindow()
 {
-    setFirm(QString());
+    TestSession::chooseFirm(QString());
     m_modal.answer(1);
     QVERIFY(callByName(u"GLAVNA"_qs, u"GLAVNAKNJIGA"_qs, std::array{Value()}).ok());
     QCOMPARE(int(m_modal.seen().size()), 1);
@@ -215,7 +215,7 @@ void tst_Glavna::entryPointsNeedAFirmAndKeepOneWindow()
     QCOMPARE(m_modal.seen().last().text, u"Klijent mora biti odabran."_qs);
     QCOMPARE(openCount<TGk>(u"TGk"_qs), 0);
 
-    setFirm(QStringLiteral("001"));
+    TestSession::chooseFirm(QStringLiteral("001"));
     TGk *first = openByName<TGk>(u"GLAVNA"_qs, u"GLAVNAKNJIGA"_qs, u"TGk"_qs);
     QVERIFY(first);
     QCOMPARE(first->windowTitle(), u"Glavna knjiga"_qs);

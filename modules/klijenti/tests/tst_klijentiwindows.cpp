@@ -21,6 +21,7 @@
 #include "platform/globals.h"
 #include "platform/modalservice.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1020,7 +1021,7 @@ void tst_KlijentiWindows::screenshots()
     w->kliTrazi();
     w->ds()->goTop();
     w->kliOdaberi();
-    QVERIFY(w->grab().save(QDir(dir).filePath("klijenti.png")));
+    test::saveScreenshot(w, QStringLiteral("klijenti"));
     m_modal.act([&](ModalRequest &r) {
         auto *p = qobject_cast<TKliPostavka *>(r.dialog.data());
         QVERIFY(p);
@@ -1028,7 +1029,7 @@ void tst_KlijentiWindows::screenshots()
         p->treeOj()->setCurrentItem(itemStarting(p->treeOj(), QStringLiteral("020 (RJ)")));
         p->treeObj()->expandAll();
         p->treeObj()->setCurrentItem(itemStarting(p->treeObj(), QStringLiteral("002 Prodavnica")));
-        QVERIFY(p->grab().save(QDir(dir).filePath("klipostavka.png")));
+        test::saveScreenshot(p, QStringLiteral("klipostavka"));
         p->close();
     });
     w->kliAkcija(QStringLiteral("OJ"));

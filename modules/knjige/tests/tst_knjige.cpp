@@ -130,7 +130,7 @@ void tst_Knjige::initTestCase()
 void tst_Knjige::init()
 {
     startScript(m_modal);
-    setFirm(u"001"_qs);
+    TestSession::chooseFirm(u"001"_qs);
 }
 
 void tst_Knjige::cleanup()
@@ -600,9 +600,9 @@ void tst_Knjige::booksOpenOnTheLastPostedMonth()
     QFETCH(QString, firm);
     QFETCH(QDate, from);
     QFETCH(QDate, to);
-    setFirm(firm);
+    TestSession::chooseFirm(firm);
     auto *w = openByName<gui::TDialog>(u"KNJIGE"_qs, entry, className);
-    setFirm(u"001"_qs);
+    TestSession::chooseFirm(u"001"_qs);
     QVERIFY(w);
     auto *od = qobject_cast<gui::TDate *>(gui::memberChild(w, u"EdtOd"_qs));
     auto *doDatuma = qobject_cast<gui::TDate *>(gui::memberChild(w, u"EdtDo"_qs));

@@ -14,6 +14,7 @@
 #include "platform/modalservice.h"
 #include "platform/sqltext.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -557,10 +558,10 @@ void tst_KomitentiDialogs::screenshots()
     if (dir.isEmpty() || !QDir(dir).exists())
         QSKIP("ZPV_SCREENSHOT_DIR names no folder");
     const auto shoot = [&](const char *file) {
-        m_modal.act([dir, file](ModalRequest &r) {
+        m_modal.act([file](ModalRequest &r) {
             TDialogEdit *dlg = dialogOf(r);
             QVERIFY(QTest::qWaitForWindowExposed(dlg));
-            QVERIFY(dlg->grab().save(QDir(dir).filePath(QString::fromLatin1(file))));
+            test::saveScreenshot(dlg, QString::fromLatin1(file).remove(QStringLiteral(".png")));
             QTest::keyClick(dlg, Qt::Key_Escape);
         });
     };

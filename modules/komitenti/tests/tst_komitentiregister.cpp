@@ -22,6 +22,7 @@
 #include "platform/gui/urlopener.h"
 #include "platform/testsupport/modaltest.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QAbstractItemModelTester>
 #include <QScopeGuard>
 #include <QCheckBox>
@@ -834,7 +835,7 @@ void tst_KomitentiRegister::screenshots()
     for (int page = TKomitenti::Trn; page <= TKomitenti::Sta; ++page) {
         w->tabs()->setCurrentIndex(page);
         QTest::qWait(50);
-        QVERIFY(w->grab().save(dir + u'/' + QString::fromLatin1(pages[page]) + u".png"_qs));
+        test::saveScreenshot(w, QString::fromLatin1(pages[page]));
     }
 }
 

@@ -109,7 +109,7 @@ void tst_Kontrola::initTestCase()
 void tst_Kontrola::init()
 {
     startScript(m_modal);
-    setFirm(u"001"_qs);
+    TestSession::chooseFirm(u"001"_qs);
 }
 
 void tst_Kontrola::cleanup()

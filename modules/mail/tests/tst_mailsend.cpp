@@ -15,6 +15,7 @@
 #include "platform/testsupport/modaltest.h"
 #include "platform/testsupport/outsideprogram.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -303,8 +304,7 @@ private Q_SLOTS:
                  first + QStringLiteral(" ; ") + second);
         QCOMPARE(m_modal.boxes, QStringList());
         QCOMPARE(dlg.info()->text(), QStringLiteral("Poslato"));
-        if (!qEnvironmentVariableIsEmpty("ZPV_SCREENSHOT"))
-            dlg.grab().save(qEnvironmentVariable("ZPV_SCREENSHOT").replace(QStringLiteral(".png"), QStringLiteral("-sent.png")));
+        test::saveScreenshot(&dlg, QStringLiteral("mail-sent"));
 
         const QList<ReceivedMail> got = server.messages();
         QCOMPARE(got.size(), 1);
@@ -443,8 +443,7 @@ private Q_SLOTS:
             to = dlg->edtTo()->text();
             subject = dlg->edtSubject()->text();
             focus = dlg->focusWidget() == dlg->edtTo() ? QStringLiteral("EdtTo") : QString();
-            if (!qEnvironmentVariableIsEmpty("ZPV_SCREENSHOT"))
-                dlg->grab().save(qEnvironmentVariable("ZPV_SCREENSHOT"));
+            test::saveScreenshot(dlg, QStringLiteral("mail"));
             QTest::keyClick(dlg, Qt::Key_Escape);
         });
         const Value args[] = {Value(), Value("kupac@b.rs"), Value(""), Value(""), Value("")};

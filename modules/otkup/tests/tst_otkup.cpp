@@ -18,6 +18,7 @@
 #include "platform/testsupport/outsideprogram.h"
 #include "report/reportengine.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -74,11 +75,7 @@ QString reportMember(const char *name)
 
 void shot(QWidget *w, const QString &name)
 {
-    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QVERIFY(w->grab().save(dir + u'/' + name + u".png"_qs));
+    test::saveScreenshot(w, name);
 }
 
 } // namespace
@@ -98,7 +95,7 @@ private Q_SLOTS:
     }
     void init()
     {
-        setFirm(QStringLiteral("001"));
+        TestSession::chooseFirm(QStringLiteral("001"));
         startScript(m_modal);
         g_report.clear();
     }
@@ -148,7 +145,7 @@ TOtkup *tst_Otkup::window()
 
 void tst_Otkup::entryNeedsAFirm()
 {
-    setFirm(QString());
+    TestSession::chooseFirm(QString());
     m_modal.answer(1);
     const Value noArgument[] = {Value()};
     QVERIFY(callByName(QStringLiteral("OTKUP"), QStringLiteral("OTKUP"), noArgument).ok());

@@ -25,6 +25,7 @@
 #include "platform/settingsstore.h"
 #include "platform/sqltext.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QAbstractItemModelTester>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -862,12 +863,11 @@ void tst_PartneriRegister::screenshots()
     search("a");
     QVERIFY(markRow(w->partners(), w->partnerGrid(), "sifra", "00101"));
     QCoreApplication::processEvents();
-    const QString dir = qEnvironmentVariable("ZPV_SCREENSHOT_DIR", QDir::tempPath());
-    QVERIFY(w->grab().save(dir + "/partneri_register.png"));
+    test::saveScreenshot(w, QStringLiteral("partneri_register"));
     m_modal.act([&](ModalRequest &r) {
         TDialogEdit *dlg = dialogOf(r);
         QCoreApplication::processEvents();
-        QVERIFY(dlg->grab().save(dir + "/partneri_dialog.png"));
+        test::saveScreenshot(dlg, QStringLiteral("partneri_dialog"));
         QTest::keyClick(dlg, Qt::Key_Escape);
     });
     w->parUpd();

@@ -104,7 +104,7 @@ void tst_Postavke::initTestCase()
 void tst_Postavke::init()
 {
     startScript(m_modal);
-    setFirm(u"001"_qs);
+    TestSession::chooseFirm(u"001"_qs);
 }
 
 void tst_Postavke::cleanup()
@@ -251,7 +251,7 @@ void tst_Postavke::salesPlaceGroupsKeepTheirFirm()
     QCOMPARE(w->dataSet().rowCount(), 0);
     searchFor(w, QString());
     QCOMPARE(w->dataSet().rowCount(), 2);
-    setFirm(u"002"_qs);
+    TestSession::chooseFirm(u"002"_qs);
     answerDialog(
         m_modal, {{u"strSifra"_qs, u"3x0"_qs}, {u"strNaziv"_qs, u"Pijace"_qs}}, true,
         [](modina2::TDialogEdit *d) { QCOMPARE(d->windowTitle(), u"Mesta prometa - Unos"_qs); });
@@ -307,7 +307,7 @@ void tst_Postavke::transportLines()
     QCOMPARE(lines.rowCount(), 2);
     QCOMPARE(route.rowCount(), 2); // the first line's stops
     QCOMPARE(route.cell(1, 3).text().trimmed(), u"Alfa d.o.o."_qs);
-    setFirm(u"002"_qs); // the window keeps the firm it was opened for
+    TestSession::chooseFirm(u"002"_qs); // the window keeps the firm it was opened for
 
     // A stop corrected: the stored partner and its stored unit come up, although that unit
     // stands in a route; leaving the partner field keeps the unit.

@@ -637,11 +637,11 @@ void tst_Dis::configurationsWindow()
     QTest::mouseClick(w->chooseButton(), Qt::LeftButton);
     QCOMPARE(m_modal.take(), QStringList({u"|{{\"url\", \"https://t\"}, {\"query\", \"q1\"}, {\"klijent\", \"k1\"}, "
                                           "{\"partner\", \"p1\"}, {\"maska\", \"m1\"}}"_qs}));
-    setFirm(u"003"_qs);
+    TestSession::chooseFirm(u"003"_qs);
     m_modal.answer(1);
     w->odaberi();
     QCOMPARE(m_modal.take(), QStringList({u"Obavestenje|Nema postavki za odabranog klijenta !"_qs}));
-    setFirm(u"001"_qs);
+    TestSession::chooseFirm(u"001"_qs);
     // The service and its rows go; the row one level further down stays.
     m_modal.answer(1);
     w->svcDel();

@@ -1265,9 +1265,9 @@ void tst_Virmani::vatOrders()
     QCOMPARE(run("2025-04-30"), february + u';' + march);
 
     // The window of the order says the period and the figures it was made from.
-    setFirm(u"003"_qs);
+    TestSession::chooseFirm(u"003"_qs);
     TExpVirman *w = openFor(u"000PDV202503"_qs);
-    setFirm(u"001"_qs);
+    TestSession::chooseFirm(u"001"_qs);
     QVERIFY(w);
     QCOMPARE(w->orders()->rowCount(), 1);
     QCOMPARE(w->orders()->get(Value(u"pla_svrha"_qs)).text().trimmed(), u"PDV za 03/2025"_qs);

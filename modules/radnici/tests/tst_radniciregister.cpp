@@ -239,13 +239,13 @@ void tst_RadniciRegister::accountsOfTheWindowsFirm()
 {
     TRadnici *w = openRegister();
     QVERIFY(w);
-    test::setFirm(u"002"_qs);
+    test::TestSession::chooseFirm(u"002"_qs);
     setFilter(w, true, u"1"_qs, false, {});
     w->nameField()->setFocus();
     QTest::keyClick(w->nameField(), Qt::Key_Return);
     const QStringList employees = column(w->employees(), u"sifra"_qs);
     const QStringList accounts = column(w->accounts(), u"tekuci"_qs);
-    test::setFirm(u"001"_qs);
+    test::TestSession::chooseFirm(u"001"_qs);
     QCOMPARE(employees, QStringList{u"00001"_qs});
     QCOMPARE(accounts.size(), 2);
     QVERIFY2(accounts.join(u',').contains(u"0000000555123"_qs) && accounts.join(u',').contains(u"0000000777444"_qs),

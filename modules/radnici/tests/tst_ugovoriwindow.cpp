@@ -460,9 +460,9 @@ void tst_UgovoriWindow::refusedContractInsert()
 // A firm without employees or groups: an empty tree and empty lists.
 void tst_UgovoriWindow::firmWithoutEmployees()
 {
-    test::setFirm(u"003"_qs);
+    test::TestSession::chooseFirm(u"003"_qs);
     TRadExt *w = openWindow();
-    test::setFirm(u"001"_qs);
+    test::TestSession::chooseFirm(u"001"_qs);
     QVERIFY(w);
     QCOMPARE(w->tree()->topLevelItemCount(), 0);
     QCOMPARE(w->contracts()->rowCount(), 0);

@@ -7,6 +7,7 @@
 #include "gui/gridmodel.h"
 #include "gui/tdialog.h"
 #include "gui/tdsbrowse.h"
+#include "gui/testsupport/testsession.h"
 #include "platform/folders.h"
 #include "platform/functionregistry.h"
 #include "platform/globals.h"
@@ -15,6 +16,7 @@
 #include "report/reportpreview.h"
 #include "platform/testsupport/outsideprogram.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -101,16 +103,7 @@ void TestReportDialog::initTestCase()
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
     QVERIFY2(m_db.allowScratchTables(), qPrintable(m_db.error())); // scratch tables, injected faults
     setModalService(&m_modal);
-    Value app = TType::newObject();
-    TType::from(app)->set(u"Godina", Value(QStringLiteral("2026")));
-    TType::from(app)->set(u"WsId", Value(QStringLiteral("RADNA-01")));
-    setGlobalVariable(u"SysApp", app);
-    Value kli = TType::newObject();
-    TType::from(kli)->set(u"Sifra", Value(QStringLiteral("001")));
-    setGlobalVariable(u"SysKli", kli);
-    Value usr = TType::newObject();
-    TType::from(usr)->set(u"Sifra", Value(QStringLiteral("01")));
-    setGlobalVariable(u"SysUsr", usr);
+    QCOMPARE(zpv::test::TestSession::as(QStringLiteral("ADMIN")), QString());
 }
 
 void TestReportDialog::cleanup()
@@ -186,7 +179,7 @@ void TestReportDialog::opensAsItsMenuRowDoes()
     QCOMPARE(grid->model()->index(1, 1).data().toString().trimmed(), QStringLiteral("Primer dokumenta"));
     if (const QString shots = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !shots.isEmpty()) {
         QVERIFY(QTest::qWaitForWindowExposed(first));
-        first->grab().save(shots + QStringLiteral("/report-dialog.png"));
+        test::saveScreenshot(first, QStringLiteral("report-dialog"));
     }
     // The dialog keeps its own copy of the caller's record.
     TType::from(params)->set(u"Partner", Value(QStringLiteral("99999")));
@@ -230,8 +223,9 @@ void TestReportDialog::savesEveryFormatAfterItsLogRow()
     QCOMPARE(query(QStringLiteral("select count(*) from korisnik_act_print where korisnik='01' and tip='SAVE' "
                                   "and sifra='PRIMER_SIFARNIK' and vd='PRIMER' and vid='0' and hid='RADNA-01';")),
              QStringLiteral("12"));
-    QCOMPARE(query(QStringLiteral("select param from korisnik_act_print where korisnik='01' and id=1;")),
-             QStringLiteral("KLIJENT='001'\r\nPOSLSHEMA='posl2026'\r\nKORISNIK='01'\r\n"));
+    QCOMPARE(
+        query(QStringLiteral("select param from korisnik_act_print where korisnik='01' and id=1;")),
+        QStringLiteral("KLIJENT='001'\r\nPOSLSHEMA='posl2025'\r\nKORISNIK='01'\r\n"));
     const auto pdf = zpv::test::runProgram(QStringLiteral("pdftotext"),
                                            {m_dir.filePath(QStringLiteral("izvestaj0.pdf")), QStringLiteral("-")});
     QVERIFY2(pdf.ok, qPrintable(pdf.error));
@@ -344,7 +338,7 @@ void TestReportDialog::previewShowsTheDocumentWithStamp()
         if (!shots.isEmpty()) {
             preview->resize(860, 1000);
             QTest::qWait(50);
-            preview->grab().save(shots + QStringLiteral("/report-preview-document.png"));
+            test::saveScreenshot(preview, QStringLiteral("report-preview-document"));
         }
         preview->accept();
     });

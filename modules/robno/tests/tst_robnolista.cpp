@@ -219,7 +219,7 @@ void tst_RobnoLista::init()
 {
     m_modal = BoxRecorder();
     setModalService(&m_modal);
-    setFirm(QStringLiteral("001"));
+    TestSession::chooseFirm(QStringLiteral("001"));
 }
 
 void tst_RobnoLista::cleanup()
@@ -266,7 +266,7 @@ TRobEtikete *tst_RobnoLista::openLabels(const QString &object)
 
 void tst_RobnoLista::entryNeedsAFirm()
 {
-    setFirm(QString());
+    TestSession::chooseFirm(QString());
     m_modal.answer(1);
     const Value args[] = {Value()};
     QVERIFY(callByName(QStringLiteral("ROBNO"), QStringLiteral("ROBNO"), args).ok());

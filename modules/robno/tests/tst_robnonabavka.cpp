@@ -49,13 +49,6 @@ Input objectRow(const QString &code)
             {u"Maska"_qs, Value(u"000001"_qs)}};
 }
 
-void setUser(const QString &code)
-{
-    Value usr = TType::newObject();
-    TType::from(usr)->set(u"Sifra", code);
-    setGlobalVariable(u"SysUsr", usr);
-}
-
 QString col(TPgTable *ds, const char *name)
 {
     return ds->get(Value(QString::fromLatin1(name))).toDisplayString().trimmed();
@@ -147,7 +140,6 @@ private:
 void tst_RobnoNabavka::init()
 {
     m_case.start();
-    setUser(u"01"_qs);
 }
 
 void tst_RobnoNabavka::cleanup()
@@ -1021,7 +1013,6 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
 
     // Another user on the same object: his own rows, the administrator's unseen and untouched.
     QCOMPARE(TestSession::as(u"KOMERC"_qs), QString());
-    setUser(u"02"_qs);
     TRobTreb *other = requisition(kStore);
     QVERIFY(other);
     QCOMPARE(other->dokId(), u"001170000002"_qs);
@@ -1036,7 +1027,6 @@ void tst_RobnoNabavka::requisitionsOfTwoUsersApart()
     QCoreApplication::processEvents();
 
     QCOMPARE(TestSession::as(u"ADMIN"_qs), QString());
-    setUser(u"01"_qs);
     QCOMPARE(scalar(u"select count(*) from trebovanje where dokid='001170000001'"_qs), u"3"_qs);
     QCOMPARE(scalar(u"select count(*) from trebovanje where dokid='001170000002'"_qs), u"0"_qs);
     admin->close();

@@ -89,14 +89,6 @@ inline void finishCase(ScriptedModalService &modal)
     checkScriptDone(modal);
 }
 
-// The firm the user switched to, with the session's user and year kept.
-inline void setFirm(const QString &code)
-{
-    if (globalVariable(u"SysKli").isNil())
-        setGlobalVariable(u"SysKli", TType::newObject());
-    TType::from(globalVariable(u"SysKli"))->set(u"Sifra", code);
-}
-
 using FieldValues = QList<std::pair<QString, QString>>;
 
 // Types each value into its field as a user would (text fields cleared first, lists set to the

@@ -46,7 +46,7 @@ void tst_Sredstva::initTestCase()
 void tst_Sredstva::init()
 {
     startScript(m_modal);
-    setFirm(u"001"_qs);
+    TestSession::chooseFirm(u"001"_qs);
 }
 
 void tst_Sredstva::cleanup()
@@ -67,7 +67,7 @@ void tst_Sredstva::windowKeepsItsFirm()
     CodebookWindow *w = openAndSearch(u"SREDSTVA"_qs, u"TSredstva"_qs);
     QVERIFY(w);
     QCOMPARE(w->dataSet().rowCount(), 2); // firm 001's assets only
-    setFirm(u"002"_qs);                   // the user switches firms with the window open
+    TestSession::chooseFirm(u"002"_qs);   // the user switches firms with the window open
 
     answerDialog(m_modal,
                  {{u"qryGrupa"_qs, u"023"_qs},

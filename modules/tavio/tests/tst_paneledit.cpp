@@ -12,6 +12,7 @@
 #include "platform/gui/placement.h"
 #include "platform/testsupport/modaltest.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -290,8 +291,7 @@ void tst_PanelEdit::screenshot()
     btn("BtnHdr11")->click();
     btn("BtnGrp11")->click();
     btn("BtnArt14")->click();
-    QDir().mkpath(dir);
-    QVERIFY(m_w->grab().save(dir + u"/tavio-panel.png"_qs));
+    test::saveScreenshot(m_w, u"tavio-panel"_qs);
 }
 
 QTEST_MAIN(tst_PanelEdit)

@@ -11,6 +11,7 @@
 #include "platform/gui/placement.h"
 #include "platform/testsupport/modaltest.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -138,7 +139,7 @@ void tst_ReonEdit::cleanup()
 
 TReonEdit *tst_ReonEdit::open(const QString &firm)
 {
-    test::setFirm(firm);
+    test::TestSession::chooseFirm(firm);
     const QString lib = test::scalar(u"select lib from meniji where interfejs='TAVIOREON'"_qs);
     const QString fn = test::scalar(u"select interfejs from meniji where interfejs='TAVIOREON'"_qs);
     return test::openByName<TReonEdit>(lib, fn, u"TReonEdit"_qs);
@@ -621,8 +622,7 @@ void tst_ReonEdit::screenshot()
     TableButton *b = button(w->tabs().at(0), 6);
     mouse(b, QEvent::MouseButtonPress, {10, 10});
     mouse(b, QEvent::MouseButtonRelease, {10, 10});
-    QDir().mkpath(dir);
-    QVERIFY(w->grab().save(dir + u"/tavio-reoni.png"_qs));
+    test::saveScreenshot(w, u"tavio-reoni"_qs);
 }
 
 QTEST_MAIN(tst_ReonEdit)

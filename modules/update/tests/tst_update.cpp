@@ -20,6 +20,7 @@
 #include "platform/testsupport/modaltest.h"
 #include "platform/testsupport/settingscope.h"
 
+#include "gui/testsupport/windowtest.h"
 #include <curl/curl.h>
 
 #include <QApplication>
@@ -470,8 +471,7 @@ void tst_Update::downloadVerifiedAndInstalled()
     QVERIFY(!w->btnPreuzmi()->isEnabled());
     QVERIFY(w->btnInstal()->isEnabled());
     QCOMPARE(w->inf()->text(), QStringLiteral("Fajl:lazni.dll Velicina:5"));
-    if (const QString shots = qEnvironmentVariable("ZPV_SCREENSHOT_DIR"); !shots.isEmpty())
-        w->grab().save(shots + QStringLiteral("/nadogradnja.png"));
+    test::saveScreenshot(w, QStringLiteral("nadogradnja"));
     QTest::mouseClick(w->btnInstal(), Qt::LeftButton);
     const QStringList boxes = m_modal.take();
     QCOMPARE(boxes.size(), 1);
