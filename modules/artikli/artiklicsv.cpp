@@ -289,11 +289,17 @@ Result<int> write(const QString &maska, const Items &items,
                              .arg(list);
     const QString copy = QStringLiteral("copy pg_temp.uvoz_artikala (%1) from stdin").arg(list);
     const QString number = QStringLiteral("($2::bigint + r.uvoz_red)::text");
+    // org_grp and org_sif are given as the numbering trigger would set them, so its condition
+    // passes the rows without calling it (it still corrects any row whose parts differ).
+    const bool orgParts = items.header.contains(QStringLiteral("orgsifra"));
     const QString insert =
         QStringLiteral("insert into root.artikli (maska") +
-        (numbered ? QStringLiteral(",sifra") : QString()) + u',' + list +
+        (numbered ? QStringLiteral(",sifra") : QString()) +
+        (orgParts ? QStringLiteral(",org_grp,org_sif") : QString()) + u',' + list +
         QStringLiteral(") select $1::bpchar") +
         (numbered ? QStringLiteral(",lpad(%1, greatest(6, length(%1)), '0')").arg(number)
+                  : QString()) +
+        (orgParts ? QStringLiteral(",substr(r.orgsifra, 1, 2),substr(r.orgsifra, 3, 4)")
                   : QString()) +
         QStringLiteral(",r.") + names.join(QStringLiteral(",r.")) +
         QStringLiteral(" from pg_temp.uvoz_artikala r order by r.uvoz_red");
@@ -307,6 +313,10 @@ Result<int> write(const QString &maska, const Items &items,
                 return greatest.error();
             last = (*greatest)->rawText(0, 0).toLongLong();
         }
+        // The insert's sort of the work rows by their file order stays in memory (at the
+        // default it spilled 50,000 rows to disk).
+        if (auto r = tx.exec(QStringLiteral("set local work_mem = '32MB'")); !r)
+            return r.error();
         if (auto r = tx.exec(work); !r)
             return r.error();
         // Sent in slices, so the bar moves while the rows go; the insert is the other half.

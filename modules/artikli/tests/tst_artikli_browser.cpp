@@ -596,7 +596,8 @@ private Q_SLOTS:
         m_modal.answer(1);
         click(to->icons().at(5));
         QCOMPARE(m_modal.boxes.last(), QString("Obavestenje|Artikli uspesno uvezeni"));
-        const QString columns = "sifra, orgsifra, naziv, barkod, jm, tarifa, tez_bruto, tez_neto, zap_x_dim, "
+        const QString columns = "sifra, orgsifra, org_grp, org_sif, naziv, barkod, jm, tarifa, "
+                                "tez_bruto, tez_neto, zap_x_dim, "
                                 "zap_y_dim, zap_z_dim, zap_vred, proizvodjac, tip, status, aktivan";
         QCOMPARE(m_db.scalar("select count(*) from artikli where maska='000007'"), QString("62"));
         for (const auto &[a, b] : {std::pair{"000002", "000007"}, std::pair{"000007", "000002"}})

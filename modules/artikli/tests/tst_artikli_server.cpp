@@ -51,6 +51,19 @@ private Q_SLOTS:
             m_db.scalar(
                 "select org_grp||org_sif from artikli where maska='000050' and sifra='000001'"),
             QString("320005"));
+        // The trigger runs only where it changes a row: parts given wrong, or left over from
+        // the old orgsifra, are still set from orgsifra; parts given right are kept.
+        QVERIFY(run("insert into artikli (maska, sifra, orgsifra, org_grp, org_sif, naziv) values "
+                    "('000050', '000020', '330020', '99', '9999', 'Pogresni delovi'), "
+                    "('000050', '000021', '33 7', '33', ' 7', 'Tacni delovi')")
+                    .ok());
+        QVERIFY(run("update artikli set orgsifra='340007', org_sif='0001' where maska='000050' and "
+                    "sifra='000011'")
+                    .ok());
+        QCOMPARE(m_db.scalar("select string_agg(sifra||':'||org_grp||':'||org_sif||'.', ',' order "
+                             "by sifra) from artikli where maska='000050' and sifra in ('000011', "
+                             "'000020', '000021')"),
+                 QString("000011:34:0007.,000020:33:0020.,000021:33: 7."));
     }
 
     void refused_data()
