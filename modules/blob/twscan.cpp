@@ -26,7 +26,7 @@ std::optional<QString> twScan(QWidget *window, int mask, const QString &file)
         return file;
     const QList<ScanDevice> devices = sane.devices();
     if (devices.isEmpty()) {
-        gui::inform(QStringLiteral("Nema prisutnih uredjaja za skeniranje."), kAttention, window);
+        gui::warning(QStringLiteral("Nema prisutnih uredjaja za skeniranje."), kAttention, window);
         return file;
     }
     QStringList labels;
@@ -35,7 +35,7 @@ std::optional<QString> twScan(QWidget *window, int mask, const QString &file)
     const int chosen = gui::alertBox(window, QStringLiteral("Skeneri"),
                                      QStringLiteral("Odaberite skener"), labels, 12);
     if (chosen < 1 || chosen > devices.size()) {
-        gui::inform(QStringLiteral("Nema odabranih skenera."), kAttention, window);
+        gui::warning(QStringLiteral("Nema odabranih skenera."), kAttention, window);
         return file;
     }
     QImage picture;

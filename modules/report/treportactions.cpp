@@ -28,8 +28,6 @@ namespace zpv::reportdlg {
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("Greška");
-
 const QString kDefinitionQuery =
     QStringLiteral("select sadrzaj, skript from vd_report where sifra=$1;");
 
@@ -76,7 +74,7 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
     if (!read)
         return Value();
     if (read.value()->rows() == 0) {
-        gui::inform(QStringLiteral("Izveštaj ne postoji"), kErrorTitle, this);
+        showFailure(QStringLiteral("Izveštaj ne postoji"));
         return Value();
     }
     definition = read.value()->cell(0, 0).text().toUtf8();
@@ -90,11 +88,10 @@ Value TReportDlg::compose(const QString &definitionFile, const QString &sifra, c
             names << values->nameAt(i);
         const QStringList raw = rawCallerValues(definition, names);
         if (!raw.isEmpty())
-            gui::inform(
+            showFailure(
                 QStringLiteral(
                     "Izveštaj %1 umeće vrednost @%2 kao tekst naredbe; vrednosti se navode sa $.")
-                    .arg(sifra, raw.first()),
-                kErrorTitle, this);
+                    .arg(sifra, raw.first()));
         return !raw.isEmpty();
     };
     if (putsRaw(inpType))
@@ -178,16 +175,15 @@ QString TReportDlg::askOutputPath(const QString &extension)
 
 void TReportDlg::showEngineError(const Error &error)
 {
-    gui::inform(QStringLiteral("Greška pri izvršavanju reporta\r\n") + report::operationOf(error) +
-                    QStringLiteral("\r\n") + report::descriptionOf(error),
-                kErrorTitle, this);
+    showFailure(QStringLiteral("Greška pri izvršavanju reporta\r\n") + report::operationOf(error) +
+                QStringLiteral("\r\n") + report::descriptionOf(error));
 }
 
 void TReportDlg::runAction(Kind kind, const QString &formatKey)
 {
     Chosen chosen;
     if (!current(chosen)) {
-        gui::inform(QStringLiteral("Izveštaj ne postoji"), kErrorTitle, this);
+        showFailure(QStringLiteral("Izveštaj ne postoji"));
         return;
     }
     const SaveFormat *format = kind == Kind::Save ? saveFormat(formatKey) : nullptr;

@@ -104,8 +104,8 @@ void AccountsWindow::add()
     t->set(u"Id", member(m_inpParam, u"Sifra").text());
     t->set(u"Tip", QStringLiteral("0"));
     if (!m_ds->append(record))
-        gui::inform(QStringLiteral("Neuspeo pokusaj unosa Tekuceg racuna."),
-                    QStringLiteral("Paznja"), this);
+        gui::warning(QStringLiteral("Neuspeo pokusaj unosa Tekuceg racuna."),
+                     QStringLiteral("Paznja"), this);
 }
 
 void AccountsWindow::upd()
@@ -114,8 +114,8 @@ void AccountsWindow::upd()
         return;
     const Value record = edit(QStringLiteral("U"), m_ds->get(Value(QStringLiteral("sifra"))));
     if (!record.isNil() && !m_ds->update(record))
-        gui::inform(QStringLiteral("Neuspeo pokusaj ispravke Tekuceg racuna."),
-                    QStringLiteral("Paznja"), this);
+        gui::warning(QStringLiteral("Neuspeo pokusaj ispravke Tekuceg racuna."),
+                     QStringLiteral("Paznja"), this);
 }
 
 void AccountsWindow::del()

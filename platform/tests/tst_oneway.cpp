@@ -93,6 +93,8 @@ constexpr OldWay kOldWays[] = {
     // (db/login.h).
     {"test session (a test's session as the login leaves it)", "`login(` called by a test",
      R"((?i)\bfrom\s+(?:funkcije\.)?login\s*\()", "", "platform/tests/tst_oneway.cpp", 13, true},
+    {"show an error", "an error shown as information (`inform` titled \"Greška\")",
+     R"(\binform\s*\([^;]*"Gre[^"]ka")", "modules/", "", 0, false},
 };
 
 bool isTest(const QString &path)
@@ -341,6 +343,14 @@ void tst_OneWay::counting_data()
     QTest::newRow("script functions in the toolkit")
         << "gui/a.cpp"
         << "const ResultPtr r = PGUSE(nullptr, boundStatement(q));" << only(12, 0);
+    QTest::newRow("an error as information")
+        << "modules/alfa/a.cpp"
+        << "gui::inform(QStringLiteral(\"Izveštaj ne postoji\"),\n QStringLiteral(\"Greška\"));"
+        << only(15, 1);
+    QTest::newRow("news as information")
+        << "modules/alfa/a.cpp"
+        << "gui::inform(u\"Gotovo\"_qs); gui::warning(t, QStringLiteral(\"Greska\"));"
+        << only(15, 0);
     QTest::newRow("a login on another session") << "modules/alfa/tests/tst_a.cpp"
                                                 << "logIn(*other, u);" << only(10, 0);
     QTest::newRow("pictures by hand in a test")
@@ -399,19 +409,19 @@ void tst_OneWay::oldWaysDoNotRise()
     QVERIFY2(found.size() <= w.ceiling,
              qPrintable(QStringLiteral("%1: %2 where at most %3 stand; use the table's helper "
                                        "for \"%4\" instead:\n%5")
-                            .arg(QLatin1String(w.shown))
+                            .arg(QString::fromUtf8(w.shown))
                             .arg(found.size())
                             .arg(w.ceiling)
-                            .arg(QLatin1String(w.act), found.join(u'\n'))));
+                            .arg(QString::fromUtf8(w.act), found.join(u'\n'))));
     if (found.size() < w.ceiling)
         qWarning("%s: %d left, lower the ceiling (and the map's count) from %d", w.shown,
                  int(found.size()), w.ceiling);
     const QString cell = replacedCell(
-        readText(root.filePath(QStringLiteral("docs/ARCHITECTURE.md"))), QLatin1String(w.act));
-    const QString shown = QStringLiteral("%1 (%2)").arg(QLatin1String(w.shown)).arg(w.ceiling);
+        readText(root.filePath(QStringLiteral("docs/ARCHITECTURE.md"))), QString::fromUtf8(w.act));
+    const QString shown = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(w.shown)).arg(w.ceiling);
     QVERIFY2(cell.contains(shown), qPrintable(QStringLiteral("docs/ARCHITECTURE.md, row \"%1\": "
                                                              "\"%2\" should name %3")
-                                                  .arg(QLatin1String(w.act), cell, shown)));
+                                                  .arg(QString::fromUtf8(w.act), cell, shown)));
 }
 
 void tst_OneWay::placePatterns_data()
