@@ -4,9 +4,10 @@
 -- from their lines by the class of their kind, by a few statements over work tables. A
 -- document being entered ("U") loses its rows and its price changes' kept stock. Any fault
 -- raises, so the call posts all of its documents or none; a fault is told as posting the
--- document alone tells it, and first for those the mass re-post once posted one by one (price
--- changes, journal entries, those being entered, of an undefined kind or with an amount that
--- is not a number), in id order, then for the others. The work tables are the session's, made
+-- document alone tells it: first for those that are not goods or money documents in "N" or
+-- "K" (price changes, journal entries, those being entered, of an undefined kind or with an
+-- amount that is not a number), in id order, each with all of its checks, then for the others
+-- check by check. The work tables are the session's, made
 -- once and emptied by the next call, so that the plans of the statements stay: one document's
 -- are kept from call to call (made for a few rows, by the keys), many documents' are made for
 -- their rows.
@@ -44,7 +45,8 @@ begin
     if pg_catalog.to_regclass('pg_temp.kv_dok') is null then
         -- the documents posted here, with their kind, what the rules take them as (rod: R
         -- goods, B money, F invoices, costs and advances, N a journal entry, C a price change)
-        -- and the counterpart's and VAT accounts; skupno those posted together from the first
+        -- and the counterpart's and VAT accounts; skupno the goods and money documents in "N"
+        -- and "K", whose books are written from these tables
         create temp table kv_dok (kid char(3), dokid char(12), datum date, vd char(3), vid char(1),
                                   oj char(3), objekat char(3), entitet char(1), sifra text,
                                   rac_broj text, rac_datum date, rac_valuta date, rac_poziv text,
@@ -75,7 +77,7 @@ begin
         create temp table kv_pn (like pdvnalog);
         create temp table kv_nove (dokid char(12));
         -- each document's faults, told by faza in the order posting one document meets them;
-        -- sam: a document the mass re-post once posted alone, whose faults are told first
+        -- sam: not a goods or money document in "N" or "K", whose faults are told first
         create temp table kv_greska (dokid char(12), faza int, sam bool, poruka text);
         analiza := true;
     else
@@ -628,8 +630,8 @@ begin
       on s.dokid = d.dokid
     where s.dug <> s.pot;
 
-    -- the faults as posting each document alone tells them: first of those posted alone in the
-    -- mass re-post once, in id order, each with its own check of the analytics
+    -- the faults as posting each document alone tells them: first of those that are not goods
+    -- or money documents in "N" or "K", in id order, each with its own check of the analytics
     for g in select o.dokid
              from (select k.dokid from kv_dok k where not k.skupno
                    union
@@ -663,7 +665,7 @@ begin
           group by d.kid, d.dokid) s
     where x.kid = s.kid and x.dokid = s.dokid and (x.dug, x.pot, x.saldo) is distinct from (s.dug, s.pot, s.dug - s.pot);
 
-    -- those posted alone once first, in id order (those being entered not posted), then the others
+    -- those first, in id order (those being entered not posted), then the others
     return query select u.id, not coalesce(u.id::bpchar = any (v_u), false)
                  from unnest(p_dokids) u (id)
                  where not exists (select 1 from kv_dok k where k.dokid = u.id::bpchar and k.skupno)
