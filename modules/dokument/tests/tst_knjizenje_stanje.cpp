@@ -645,6 +645,7 @@ private Q_SLOTS:
     void shortfallTakesTheCostOfItsReceipt();
     void priceChangeKeepsItsStock();
     void priceChangeLineOnItsObjectsAccount();
+    void massRepostTellsTheFaultPostingAloneTells();
     void emptyAmountRefused();
 
 private:
@@ -1444,6 +1445,47 @@ void tst_KnjizenjeStanje::priceChangeLineOnItsObjectsAccount()
     QCOMPARE(scalar(stock.arg(c, u"13400"_qs)), u"110"_qs);
     QCOMPARE(massRepostDiffers(), QString());
     QCOMPARE(brokenInvariants(), QString());
+}
+
+// The mass re-post refuses with what posting a document alone says, and tells first the
+// documents that are not goods or money documents (a journal entry here), whatever their ids.
+void tst_KnjizenjeStanje::massRepostTellsTheFaultPostingAloneTells()
+{
+    const QString x = header(u"000"_qs, u"120"_qs, u"0"_qs, u"P"_qs, u"2025-05-01"_qs);
+    const QString y = header(u"000"_qs, u"120"_qs, u"0"_qs, u"P"_qs, u"2025-05-02"_qs);
+    const QString j = header(u"000"_qs, u"900"_qs, u"0"_qs, u"N"_qs, u"2025-05-03"_qs);
+    for (const QString &d : {x, y})
+        QVERIFY(exec(
+            u"insert into fpromet (kid, dokid, dokstav, konto, dug) values ('001', '%1', 1, '53100', 100)"_qs
+                .arg(d)));
+    QVERIFY(exec(u"insert into fpromet (kid, dokid, dokstav, konto, dug) values "
+                 "('001', '%1', 1, '53100', 100), ('001', '%1', 2, '53900', -100)"_qs.arg(j)));
+    for (const QString &d : {x, y, j})
+        QVERIFY(
+            exec(u"update dokument set stt = 'N' where kid = '001' and dokid = '%1'"_qs.arg(d)));
+    // then changed so that posting them again fails: the invoices lose their supplier's code,
+    // the entry a line's account
+    QVERIFY(exec(u"update dokument set sifra = null where dokid in ('%1', '%2')"_qs.arg(x, y)));
+    QVERIFY(exec(u"update fpromet set konto = null where dokid = '%1' and dokstav = 1"_qs.arg(j)));
+    const QString aloneX = refused(u"select kontiranje('001', '%1')"_qs.arg(x));
+    const QString aloneJ = refused(u"select kontiranje('001', '%1')"_qs.arg(j));
+    QCOMPARE(aloneJ, u"Dokument %1, stavka 1: konto nije upisan."_qs.arg(j));
+    QVERIFY2(aloneX.startsWith(u"Dokument %1, stavka "_qs.arg(x)) &&
+                 aloneX.endsWith(u"bez šifre."_qs),
+             qPrintable(aloneX));
+    const struct
+    {
+        QStringList dokids;
+        QString told;
+    } cases[] = {
+        {{y, x}, aloneX}, // two invoices: the first by id
+        {{x, j}, aloneJ}, // the entry first, though its id is the greater
+        {{y, j, x}, aloneJ},
+    };
+    for (const auto &c : cases)
+        QCOMPARE(refused(u"select count(*) from kontiranje_vise('001', array['%1'])"_qs.arg(
+                     c.dokids.join(u"', '"_qs))),
+                 c.told);
 }
 
 void tst_KnjizenjeStanje::emptyAmountRefused()
