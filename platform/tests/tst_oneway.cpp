@@ -488,12 +488,11 @@ void tst_OneWay::placesHold_data()
         << "pk1"
         << QStringList{QStringLiteral("db/code/knjige/funkcije.knjige_obnovi.sql: 1"),
                        QStringLiteral("db/code/knjige/funkcije.knjige_obnovi_vise.sql: 1")};
-    // The ledger rows: the general posting of one document and of many, and the purchase's
-    // compensation after either.
+    // The ledger rows: the one posting body (one document or many), and the purchase's
+    // compensation after it.
     QTest::newRow("posting bodies")
         << "gknjiga"
-        << QStringList{QStringLiteral("db/code/knjizenje/zastita.kontiranje_opste.sql: 1"),
-                       QStringLiteral("db/code/knjizenje/zastita.kontiranje_vise_opste.sql: 1"),
+        << QStringList{QStringLiteral("db/code/knjizenje/zastita.kontiranje_vise_opste.sql: 1"),
                        QStringLiteral("db/code/otkup/zastita.otkup_nadoknada.sql: 1")};
 }
 

@@ -1,9 +1,7 @@
 -- zpvdb: function funkcije.kontiranje_vise(text,text[])
 -- Posting many documents at once (the window's mass re-post): the same rows as
--- funkcije.kontiranje per document, written by a few statements over all of them. Goods and
--- money documents are posted here; a price change (it keeps the stock it was posted with), a
--- document being entered, one of an undefined kind and one with a line amount that is not a
--- number go through kontiranje one by one, which also gives them its messages. Any fault
+-- funkcije.kontiranje per document, written by the same body (zastita.kontiranje_vise_opste)
+-- in a few statements over all of them, with the messages posting each alone gives. Any fault
 -- raises, so the call posts all of the documents or none.
 create or replace function funkcije.kontiranje_vise(p_klijent text, p_dokids text[])
  returns table(dokid text, knjizen boolean)

@@ -11,7 +11,7 @@ declare
     prvi bool := coalesce(zastita.knjige_odlozi(), false);
     knjizen bool;
 begin
-    knjizen := zastita.kontiranje_opste(p_klijent, p_dokid);
+    select k.knjizen into knjizen from zastita.kontiranje_vise_opste(p_klijent, array[p_dokid]) k;
     if knjizen then
         perform zastita.otkup_nadoknada(p_klijent, p_dokid);
     end if;

@@ -1,8 +1,8 @@
 -- zpvdb: function zastita.kontiranje_vise_dokumenata(text,text[])
 -- The compensation only for the purchase lists among the documents (one join, not a look-up
 -- per document). The books of the documents posted together come from the posting's work
--- tables; those posted one by one and the purchase lists (the compensation adds ledger and
--- VAT rows) are read again.
+-- tables; those it leaves out of them (all but goods and money documents in "N" and "K") and
+-- the purchase lists (the compensation adds ledger and VAT rows) are read again.
 create or replace function zastita.kontiranje_vise_dokumenata(p_klijent text, p_dokids text[])
  returns table(dokid text, knjizen boolean)
  language plpgsql

@@ -38,10 +38,13 @@ namespace {
 
 QString postings()
 {
-    return scalar(u"select md5(coalesce((select string_agg(concat_ws('|', kid, dokid, dokstav, konto, entitet, "
-                  "sifra, dug, pot, stt), ',' order by kid, dokid, dokstav) from gknjiga), '') || '#' || "
-                  "coalesce((select string_agg(concat_ws('|', kid, dokid, tip, tarifa, konto, osnovica, porez, "
-                  "priznat, stt), ',' order by kid, dokid, tip, tarifa) from pdvnalog), ''))"_qs);
+    return scalar(
+        u"select md5(coalesce((select string_agg(concat_ws('|', kid, dokid, dokstav, konto, "
+        u"entitet, "
+        "sifra, dug, pot, stt), ',' order by kid, dokid, dokstav) from gknjiga), '') || '#' || "
+        "coalesce((select string_agg(concat_ws('|', kid, dokid, tip, tarifa, konto, osnovica, "
+        "porez, "
+        "priznat, stt), ',' order by kid, dokid, tip, tarifa) from pdvnalog), ''))"_qs);
 }
 
 // The ledger, VAT and advance rows as a few sums: what a refused step rolled back to its
@@ -85,10 +88,12 @@ bool asOwner(const QString &sql)
 QString massRepostDiffers()
 {
     const QString each = fullPostings();
-    const QString all = u"select count(*) from (select kontiranje_vise(kid, array_agg(dokid::text)) from dokument "
-                        "where stt in ('N', 'K') group by kid) x"_qs;
-    if (!asOwner(u"delete from gknjiga; delete from pdvnalog; update dokument set dug = 0, pot = 0, saldo = 0"_qs)
-        || scalar(all).isEmpty())
+    const QString all =
+        u"select count(*) from (select kontiranje_vise(kid, array_agg(dokid::text)) from dokument "
+        "where stt in ('N', 'K') group by kid) x"_qs;
+    if (!asOwner(
+            u"delete from gknjiga; delete from pdvnalog; update dokument set dug = 0, pot = 0, saldo = 0"_qs) ||
+        scalar(all).isEmpty())
         return u"the mass re-post failed"_qs;
     if (fullPostings() != each)
         return u"rows differ from posting each document"_qs;
@@ -97,20 +102,27 @@ QString massRepostDiffers()
     // Rows changed behind the posting's back, each in a document of its own (a column posting
     // does not write, a line there twice, a VAT row missing, a VAT row altered): the re-post writes
     // those documents again.
-    if (!asOwner(u"do $$ declare d text[]; begin "
-              "select array_agg(dokid order by dokid) into d from (select distinct g.dokid from gknjiga g "
-              "where exists (select 1 from pdvnalog p where p.kid = g.kid and p.dokid = g.dokid)) x; "
-              "update gknjiga set kurs = 2 where oid = (select min(oid) from gknjiga where dokid = d[1]); "
-              "update gknjiga set poziv = 'x' where oid = (select min(oid) from gknjiga where dokid = d[2]); "
-              "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra, rac_broj, "
-              "rac_datum, rac_valuta, rac_poziv, poziv, dug, pot, csd, kurs, devdug, devpot, stt) "
-              "select kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra, rac_broj, rac_datum, "
-              "rac_valuta, rac_poziv, poziv, dug, pot, csd, kurs, devdug, devpot, stt from gknjiga "
-              "where oid = (select min(oid) from gknjiga where dokid = d[3]); "
-              "delete from pdvnalog where oid = (select min(oid) from pdvnalog where dokid = d[4]); "
-              "update pdvnalog set obveznik = '2' where oid = (select min(oid) from pdvnalog where dokid = d[5]); "
-              "end $$"_qs)
-        || scalar(all).isEmpty())
+    if (!asOwner(
+            u"do $$ declare d text[]; begin "
+            "select array_agg(dokid order by dokid) into d from (select distinct g.dokid from "
+            "gknjiga g "
+            "where exists (select 1 from pdvnalog p where p.kid = g.kid and p.dokid = g.dokid)) x; "
+            "update gknjiga set kurs = 2 where oid = (select min(oid) from gknjiga where dokid = "
+            "d[1]); "
+            "update gknjiga set poziv = 'x' where oid = (select min(oid) from gknjiga where dokid "
+            "= d[2]); "
+            "insert into gknjiga (kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra, "
+            "rac_broj, "
+            "rac_datum, rac_valuta, rac_poziv, poziv, dug, pot, csd, kurs, devdug, devpot, stt) "
+            "select kid, dokid, dokstav, datum, vd, vid, oj, konto, entitet, sifra, rac_broj, "
+            "rac_datum, "
+            "rac_valuta, rac_poziv, poziv, dug, pot, csd, kurs, devdug, devpot, stt from gknjiga "
+            "where oid = (select min(oid) from gknjiga where dokid = d[3]); "
+            "delete from pdvnalog where oid = (select min(oid) from pdvnalog where dokid = d[4]); "
+            "update pdvnalog set obveznik = '2' where oid = (select min(oid) from pdvnalog where "
+            "dokid = d[5]); "
+            "end $$"_qs) ||
+        scalar(all).isEmpty())
         return u"the mass re-post of changed rows failed"_qs;
     if (fullPostings() != each)
         return u"changed rows were not written again"_qs;
@@ -632,12 +644,14 @@ private Q_SLOTS:
     void averageInDateOrder();
     void shortfallTakesTheCostOfItsReceipt();
     void priceChangeKeepsItsStock();
+    void priceChangeLineOnItsObjectsAccount();
+    void massRepostTellsTheFaultPostingAloneTells();
     void emptyAmountRefused();
 
 private:
     // a header in the fixture; answers its id
-    QString header(const QString &object, const QString &vd, const QString &vid, const QString &entitet,
-                   const QString &date);
+    QString header(const QString &object, const QString &vd, const QString &vid,
+                   const QString &entitet, const QString &date);
     TestDatabase m_db;
     QRandomGenerator m_rng;
     BoxRecorder m_boxes;
@@ -667,9 +681,11 @@ QString tst_KnjizenjeStanje::header(const QString &object, const QString &vd, co
                                     const QString &entitet, const QString &date)
 {
     const QString sifra = entitet == u"P" ? u"00001"_qs : entitet == u"M" ? u"072"_qs : QString();
-    return scalar(u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, oj) values "
-                  "('001', '%1', '%2', '%3', '', '', '%4', '%5', '%6', '000') returning dokid"_qs
-                      .arg(object, vd, vid, entitet, sifra, date));
+    return scalar(
+        u"insert into dokument (kid, objekat, vd, vid, broj, dokid, entitet, sifra, datum, oj) "
+        u"values "
+        "('001', '%1', '%2', '%3', '', '', '%4', '%5', '%6', '000') returning dokid"_qs.arg(
+            object, vd, vid, entitet, sifra, date));
 }
 
 void tst_KnjizenjeStanje::demoYearHolds()
@@ -681,8 +697,11 @@ void tst_KnjizenjeStanje::demoYearHolds()
     QCOMPARE(postings(), before);
     QCOMPARE(massRepostDiffers(), QString());
     // Goods left the stock account at cost: the sales credited the stock and debited cost of goods.
-    QVERIFY(scalar(u"select sum(pot) from gknjiga where konto='13200' and vd='200'"_qs).toDouble() > 0);
-    QVERIFY(scalar(u"select sum(dug) from gknjiga where konto in ('50100', '50110')"_qs).toDouble() > 0);
+    QVERIFY(scalar(u"select sum(pot) from gknjiga where konto='13200' and vd='200'"_qs).toDouble() >
+            0);
+    QVERIFY(
+        scalar(u"select sum(dug) from gknjiga where konto in ('50100', '50110')"_qs).toDouble() >
+        0);
 }
 
 // A year of a firm's work as its users do it, every kind the demo posts in each firm entered
@@ -1252,17 +1271,24 @@ void tst_KnjizenjeStanje::averageInDateOrder()
     const QString a = header(u"071"_qs, u"100"_qs, u"2"_qs, u"P"_qs, u"2025-03-01"_qs);
     const QString b = header(u"071"_qs, u"100"_qs, u"2"_qs, u"P"_qs, u"2025-03-10"_qs);
     const QString s = header(u"071"_qs, u"200"_qs, u"2"_qs, u"P"_qs, u"2025-03-05"_qs);
-    QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, ncena) values "
-                 "('001', '%1', '071', '000101', 'U', 10, 100), ('001', '%2', '071', '000101', 'U', 10, 120)"_qs.arg(a, b)));
-    QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, izlaz, osnovica, porez, tarifa, stopa) values "
+    QVERIFY(exec(
+        u"insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, ncena) values "
+        "('001', '%1', '071', '000101', 'U', 10, 100), ('001', '%2', '071', '000101', 'U', 10, 120)"_qs
+            .arg(a, b)));
+    QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, izlaz, osnovica, porez, "
+                 u"tarifa, stopa) values "
                  "('001', '%1', '071', '000101', 'I', 5, 150, 30, 1, 20)"_qs.arg(s)));
     QVERIFY(exec(u"update dokument set stt='N' where dokid in ('%1', '%2')"_qs.arg(b, s)));
-    const QString stock = u"select concat_ws('|', stanje, nabavna, iznos) from lager where kid='001' and magacin='071' "
+    const QString stock = u"select concat_ws('|', stanje, nabavna, iznos) from lager where "
+                          u"kid='001' and magacin='071' "
                           "and sifra='000101'"_qs;
-    const QString cogs = u"select sum(dug) from gknjiga where dokid='%1' and konto='50110'"_qs.arg(s);
+    const QString cogs =
+        u"select sum(dug) from gknjiga where dokid='%1' and konto='50110'"_qs.arg(s);
     // before the older receipt is posted the sale takes what is short: the next receipt covers it
     QCOMPARE(scalar(cogs), u"600"_qs);
-    QCOMPARE(scalar(u"select iznos from lager where kid='001' and magacin='071' and sifra='000101'"_qs), u"600"_qs);
+    QCOMPARE(
+        scalar(u"select iznos from lager where kid='001' and magacin='071' and sifra='000101'"_qs),
+        u"600"_qs);
     QVERIFY(exec(u"update dokument set stt='N' where dokid='%1'"_qs.arg(a)));
     QVERIFY(exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(a)));
     QCOMPARE(scalar(cogs), u"500"_qs);
@@ -1277,21 +1303,27 @@ void tst_KnjizenjeStanje::averageInDateOrder()
 
 void tst_KnjizenjeStanje::shortfallTakesTheCostOfItsReceipt()
 {
-    auto receipt = [&](const QString &item, const QString &date, const QString &qty, const QString &price) {
+    auto receipt = [&](const QString &item, const QString &date, const QString &qty,
+                       const QString &price) {
         const QString d = header(u"071"_qs, u"100"_qs, u"2"_qs, u"P"_qs, date);
-        const bool ok = exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, ncena) values "
-                             "('001', '%1', '071', '%2', 'U', %3, %4)"_qs.arg(d, item, qty, price))
-                        && exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(d));
+        const bool ok =
+            exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, ulaz, ncena) values "
+                 "('001', '%1', '071', '%2', 'U', %3, %4)"_qs.arg(d, item, qty, price)) &&
+            exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(d));
         return ok ? d : QString();
     };
     auto sale = [&](const QString &item, const QString &date, const QString &qty) {
         const QString d = header(u"071"_qs, u"200"_qs, u"2"_qs, u"P"_qs, date);
-        const bool ok = exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, izlaz, osnovica, porez, tarifa, "
-                             "stopa) values ('001', '%1', '071', '%2', 'I', %3, 1000, 200, 1, 20)"_qs.arg(d, item, qty))
-                        && exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(d));
+        const bool ok =
+            exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, izlaz, osnovica, porez, "
+                 u"tarifa, "
+                 "stopa) values ('001', '%1', '071', '%2', 'I', %3, 1000, 200, 1, 20)"_qs.arg(
+                     d, item, qty)) &&
+            exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(d));
         return ok ? d : QString();
     };
-    const QString stock = u"select concat_ws('|', stanje, nabavna, iznos) from lager where kid='001' and magacin='071' "
+    const QString stock = u"select concat_ws('|', stanje, nabavna, iznos) from lager where "
+                          u"kid='001' and magacin='071' "
                           "and sifra='%1'"_qs;
     const QString cogs = u"select sum(dug) from gknjiga where dokid='%1' and konto='50110'"_qs;
     const QString cost = u"select min(lager_cena) from rpromet where dokid='%1'"_qs;
@@ -1315,11 +1347,14 @@ void tst_KnjizenjeStanje::shortfallTakesTheCostOfItsReceipt()
         QVERIFY(!sale(u"000101"_qs, date, u"20"_qs).isEmpty());
         QVERIFY(!receipt(u"000101"_qs, date, u"19.001"_qs, i % 2 ? u"150"_qs : u"50"_qs).isEmpty());
     }
-    QCOMPARE(scalar(u"select count(*) from rpromet r join dokument d using (kid, dokid) where r.kid='001' "
-                    "and r.sifra='000101' and d.datum >= '2025-04-01' and r.lager_cena not between 50 and 150"_qs),
-             u"0"_qs);
+    QCOMPARE(
+        scalar(
+            u"select count(*) from rpromet r join dokument d using (kid, dokid) where r.kid='001' "
+            "and r.sifra='000101' and d.datum >= '2025-04-01' and r.lager_cena not between 50 and 150"_qs),
+        u"0"_qs);
     const double average = scalar(u"select nabavna from lager where kid='001' and magacin='071' "
-                                  "and sifra='000101'"_qs).toDouble();
+                                  "and sifra='000101'"_qs)
+                               .toDouble();
     QVERIFY2(average >= 50 && average <= 150, qPrintable(QString::number(average)));
     QCOMPARE(brokenInvariants(), QString());
 
@@ -1338,8 +1373,9 @@ void tst_KnjizenjeStanje::shortfallTakesTheCostOfItsReceipt()
 
     // valuing everything again from the year's start changes nothing
     const QString before = postings();
-    QVERIFY(asOwner(u"select lager_obracun(array['001', '001']::bpchar[], array['071', '071']::bpchar[], "
-                 "array['000101', '000102']::bpchar[], array['2025-01-01', '2025-01-01']::date[], '{}')"_qs));
+    QVERIFY(asOwner(
+        u"select lager_obracun(array['001', '001']::bpchar[], array['071', '071']::bpchar[], "
+        "array['000101', '000102']::bpchar[], array['2025-01-01', '2025-01-01']::date[], '{}')"_qs));
     QCOMPARE(postings(), before);
     QCOMPARE(massRepostDiffers(), QString());
 }
@@ -1347,20 +1383,27 @@ void tst_KnjizenjeStanje::shortfallTakesTheCostOfItsReceipt()
 void tst_KnjizenjeStanje::priceChangeKeepsItsStock()
 {
     const QString r = header(u"072"_qs, u"100"_qs, u"1"_qs, u"P"_qs, u"2025-04-01"_qs);
-    QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, tarifa, stopa, ulaz, ncena, pcena) values "
+    QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, tarifa, stopa, ulaz, "
+                 u"ncena, pcena) values "
                  "('001', '%1', '072', '000201', 'U', 2, 10, 10, 50, 88)"_qs.arg(r)));
     QVERIFY(exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(r)));
     const QString c = header(u"072"_qs, u"260"_qs, u"1"_qs, u"N"_qs, u"2025-04-02"_qs);
-    QVERIFY(exec(u"insert into cpromet (kid, dokid, tip, entitet, id, objekat, sifra, trzisna, planska) values "
+    QVERIFY(exec(u"insert into cpromet (kid, dokid, tip, entitet, id, objekat, sifra, trzisna, "
+                 u"planska) values "
                  "('001', '%1', 'N', 'M', '072', '072', '000201', 99, 88)"_qs.arg(c)));
     QVERIFY(exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(c)));
-    const QString stock = u"select sum(dug - pot) from gknjiga where dokid='%1' and konto='13410'"_qs;
+    const QString stock =
+        u"select sum(dug - pot) from gknjiga where dokid='%1' and konto='13410'"_qs;
     QCOMPARE(scalar(stock.arg(c)), u"110"_qs);
-    QCOMPARE(scalar(u"select concat_ws('|', kolicina, iznos, porez) from cpromet_stanje where dokid='%1'"_qs.arg(c)),
-             u"10.000|110.00|10.00"_qs);
+    QCOMPARE(
+        scalar(
+            u"select concat_ws('|', kolicina, iznos, porez) from cpromet_stanje where dokid='%1'"_qs
+                .arg(c)),
+        u"10.000|110.00|10.00"_qs);
     // more stock arrives after: a re-post repeats the stock the change was posted with
     const QString r2 = header(u"072"_qs, u"100"_qs, u"1"_qs, u"P"_qs, u"2025-04-01"_qs);
-    QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, tarifa, stopa, ulaz, ncena, pcena) values "
+    QVERIFY(exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, tarifa, stopa, ulaz, "
+                 u"ncena, pcena) values "
                  "('001', '%1', '072', '000201', 'U', 2, 10, 5, 50, 88)"_qs.arg(r2)));
     QVERIFY(exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(r2)));
     QVERIFY(exec(u"select kontiranje('001', '%1')"_qs.arg(c)));
@@ -1372,6 +1415,79 @@ void tst_KnjizenjeStanje::priceChangeKeepsItsStock()
     QCOMPARE(brokenInvariants(), QString());
 }
 
+// A price change over two shops, the second without an account of its own: each line's
+// stock goes to its own shop's account, else to the kind's (260/1: 13400), never to the
+// account of the line before it.
+void tst_KnjizenjeStanje::priceChangeLineOnItsObjectsAccount()
+{
+    QVERIFY(exec(
+        u"insert into magacini (klijent, sifra, naziv, vrsta, oj, konto, kto_razlike, kto_poreza, "
+        "kto_rashoda, maska) values ('001', '073', 'Radnja bez konta', '1', '000', '', '', '', "
+        "'50100', '000001')"_qs));
+    for (const QString &object : {u"072"_qs, u"073"_qs}) {
+        const QString r = header(object, u"100"_qs, u"1"_qs, u"P"_qs, u"2025-04-01"_qs);
+        QVERIFY(
+            exec(u"insert into rpromet (kid, dokid, magacin, sifra, tip, tarifa, stopa, ulaz, "
+                 u"ncena, pcena) "
+                 "values ('001', '%1', '%2', '000201', 'U', 2, 10, 10, 50, 88)"_qs.arg(r, object)));
+        QVERIFY(exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(r)));
+    }
+    const QString c = header(u"072"_qs, u"260"_qs, u"1"_qs, u"N"_qs, u"2025-04-02"_qs);
+    QVERIFY(exec(u"insert into cpromet (kid, dokid, dokstav, tip, entitet, id, objekat, sifra, "
+                 u"trzisna, planska) "
+                 "values ('001', '%1', 1, 'N', 'M', '072', '072', '000201', 99, 88), "
+                 "('001', '%1', 2, 'N', 'M', '073', '073', '000201', 99, 88)"_qs.arg(c)));
+    QVERIFY(exec(u"update dokument set stt='K' where dokid='%1'"_qs.arg(c)));
+    // 10 held x (99 - 88) = 110 in each shop
+    const QString stock =
+        u"select coalesce(sum(dug - pot), 0) from gknjiga where dokid='%1' and konto='%2'"_qs;
+    QCOMPARE(scalar(stock.arg(c, u"13410"_qs)), u"110"_qs);
+    QCOMPARE(scalar(stock.arg(c, u"13400"_qs)), u"110"_qs);
+    QCOMPARE(massRepostDiffers(), QString());
+    QCOMPARE(brokenInvariants(), QString());
+}
+
+// The mass re-post refuses with what posting a document alone says, and tells first the
+// documents that are not goods or money documents (a journal entry here), whatever their ids.
+void tst_KnjizenjeStanje::massRepostTellsTheFaultPostingAloneTells()
+{
+    const QString x = header(u"000"_qs, u"120"_qs, u"0"_qs, u"P"_qs, u"2025-05-01"_qs);
+    const QString y = header(u"000"_qs, u"120"_qs, u"0"_qs, u"P"_qs, u"2025-05-02"_qs);
+    const QString j = header(u"000"_qs, u"900"_qs, u"0"_qs, u"N"_qs, u"2025-05-03"_qs);
+    for (const QString &d : {x, y})
+        QVERIFY(exec(
+            u"insert into fpromet (kid, dokid, dokstav, konto, dug) values ('001', '%1', 1, '53100', 100)"_qs
+                .arg(d)));
+    QVERIFY(exec(u"insert into fpromet (kid, dokid, dokstav, konto, dug) values "
+                 "('001', '%1', 1, '53100', 100), ('001', '%1', 2, '53900', -100)"_qs.arg(j)));
+    for (const QString &d : {x, y, j})
+        QVERIFY(
+            exec(u"update dokument set stt = 'N' where kid = '001' and dokid = '%1'"_qs.arg(d)));
+    // then changed so that posting them again fails: the invoices lose their supplier's code,
+    // the entry a line's account
+    QVERIFY(exec(u"update dokument set sifra = null where dokid in ('%1', '%2')"_qs.arg(x, y)));
+    QVERIFY(exec(u"update fpromet set konto = null where dokid = '%1' and dokstav = 1"_qs.arg(j)));
+    const QString aloneX = refused(u"select kontiranje('001', '%1')"_qs.arg(x));
+    const QString aloneJ = refused(u"select kontiranje('001', '%1')"_qs.arg(j));
+    QCOMPARE(aloneJ, u"Dokument %1, stavka 1: konto nije upisan."_qs.arg(j));
+    QVERIFY2(aloneX.startsWith(u"Dokument %1, stavka "_qs.arg(x)) &&
+                 aloneX.endsWith(u"bez šifre."_qs),
+             qPrintable(aloneX));
+    const struct
+    {
+        QStringList dokids;
+        QString told;
+    } cases[] = {
+        {{y, x}, aloneX}, // two invoices: the first by id
+        {{x, j}, aloneJ}, // the entry first, though its id is the greater
+        {{y, j, x}, aloneJ},
+    };
+    for (const auto &c : cases)
+        QCOMPARE(refused(u"select count(*) from kontiranje_vise('001', array['%1'])"_qs.arg(
+                     c.dokids.join(u"', '"_qs))),
+                 c.told);
+}
+
 void tst_KnjizenjeStanje::emptyAmountRefused()
 {
     // a status step posts at once, so a line it cannot post stops the step
@@ -1381,19 +1497,27 @@ void tst_KnjizenjeStanje::emptyAmountRefused()
                      u"ncena, rabizn) values "
                      "('001', '%1', '071', '000101', 'U', 10, 100, null)"_qs.arg(r))
                  .isEmpty());
-    const struct {
+    const struct
+    {
         const char *object, *vd, *vid, *line, *column, *dokstav;
     } cases[] = {
-        {"071", "100", "2", "rpromet (kid, dokid, dokstav, magacin, sifra, tip, ulaz, ncena) values "
-                            "('001', '%1', 3, '071', '000101', 'U', 10, 'NaN')", "ncena", "3"},
-        {"000", "120", "0", "fpromet (kid, dokid, dokstav, konto, dug, pdv) values "
-                            "('001', '%1', 4, '53100', 100, 'Infinity')", "pdv", "4"},
-        {"072", "260", "1", "cpromet (kid, dokid, dokstav, objekat, sifra, trzisna, planska) values "
-                            "('001', '%1', 2, '072', '000101', 'NaN', 10)", "trzisna", "2"},
+        {"071", "100", "2",
+         "rpromet (kid, dokid, dokstav, magacin, sifra, tip, ulaz, ncena) values "
+         "('001', '%1', 3, '071', '000101', 'U', 10, 'NaN')",
+         "ncena", "3"},
+        {"000", "120", "0",
+         "fpromet (kid, dokid, dokstav, konto, dug, pdv) values "
+         "('001', '%1', 4, '53100', 100, 'Infinity')",
+         "pdv", "4"},
+        {"072", "260", "1",
+         "cpromet (kid, dokid, dokstav, objekat, sifra, trzisna, planska) values "
+         "('001', '%1', 2, '072', '000101', 'NaN', 10)",
+         "trzisna", "2"},
     };
     for (const auto &c : cases) {
-        const QString d = header(QLatin1String(c.object), QLatin1String(c.vd), QLatin1String(c.vid),
-                                 QLatin1String(c.vd) == u"260"_qs ? u"N"_qs : u"P"_qs, u"2025-05-01"_qs);
+        const QString d =
+            header(QLatin1String(c.object), QLatin1String(c.vd), QLatin1String(c.vid),
+                   QLatin1String(c.vd) == u"260"_qs ? u"N"_qs : u"P"_qs, u"2025-05-01"_qs);
         QVERIFY(exec(u"insert into "_qs + QString::fromLatin1(c.line).arg(d)));
         QCOMPARE(
             refused(u"update dokument set stt = 'N' where kid = '001' and dokid = '%1'"_qs.arg(d)),

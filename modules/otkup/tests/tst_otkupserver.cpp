@@ -34,12 +34,13 @@ QList<ServerAttack> attacks()
         {"the compensation posted by hand", A::Everyone, A::Write,
          "select zastita.otkup_nadoknada('001', '001104000001')", probe, "-"},
         {"the general posting called around the compensation", A::Everyone, A::Write,
-         "select zastita.kontiranje_opste('001', '001104000001')", probe, "-"},
+         "select zastita.kontiranje_vise_opste('001', array['001104000001'])", probe, "-"},
     };
 }
 
 // A purchase list of the central warehouse (wholesale) as the purchase tab hands it over.
-Lista lista(const QString &partner, double neto, double cena, double stopa, QList<std::pair<QString, double>> amb = {})
+Lista lista(const QString &partner, double neto, double cena, double stopa,
+            QList<std::pair<QString, double>> amb = {})
 {
     Lista l;
     l.klijent = QStringLiteral("001");
@@ -106,7 +107,10 @@ private:
 void tst_OtkupServer::initTestCase()
 {
     QVERIFY2(m_db.open(), qPrintable(m_db.error()));
-    QVERIFY(m_db.connection()->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false).ok);
+    QVERIFY(
+        m_db.connection()
+            ->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false)
+            .ok);
     m_malina = id(QStringLiteral("770001"));
     m_gajbica = id(QStringLiteral("770101"));
     QVERIFY(!m_malina.isEmpty() && !m_gajbica.isEmpty());
@@ -122,7 +126,8 @@ QString tst_OtkupServer::value(const QString &sql)
 
 QString tst_OtkupServer::id(const QString &orgsifra)
 {
-    return value(QStringLiteral("select sifra from artikli where maska='000001' and orgsifra='%1'").arg(orgsifra));
+    return value(QStringLiteral("select sifra from artikli where maska='000001' and orgsifra='%1'")
+                     .arg(orgsifra));
 }
 
 // The demo's purchase point in Arilje (007) holds only crates bought at 85.00: the six handed
@@ -191,30 +196,62 @@ void tst_OtkupServer::purchaseListPosted()
     const Result<QString> dokid = proknjizi(l);
     QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
     const QString &d = *dokid;
-    QCOMPARE(value(QStringLiteral("select stt||rac_broj||(dataniz=array[%1,0,%1]::numeric[]) from dokument "
-                                  "where dokid='%2'").arg(QString::number(neto, 'f', 3), d)),
+    QCOMPARE(value(QStringLiteral(
+                       "select stt||rac_broj||(dataniz=array[%1,0,%1]::numeric[]) from dokument "
+                       "where dokid='%2'")
+                       .arg(QString::number(neto, 'f', 3), d)),
              QStringLiteral("KOTKUPNI LISTtrue"));
-    QCOMPARE(value(QStringLiteral("select count(*) from rpromet where dokid='%1' and stt='K'").arg(d)), QStringLiteral("2"));
-    QCOMPARE(value(QStringLiteral("select magacin||'|'||partner from dok_info where kid='001' and dokid='%1'").arg(d)),
+    QCOMPARE(
+        value(QStringLiteral("select count(*) from rpromet where dokid='%1' and stt='K'").arg(d)),
+        QStringLiteral("2"));
+    QCOMPARE(value(QStringLiteral(
+                       "select magacin||'|'||partner from dok_info where kid='001' and dokid='%1'")
+                       .arg(d)),
              kObjekat + u'|' + partner);
-    QCOMPARE(value(QStringLiteral("select sum(dug)=sum(pot) and sum(dug)>0 from gknjiga where dokid='%1'").arg(d)),
+    QCOMPARE(value(QStringLiteral(
+                       "select sum(dug)=sum(pot) and sum(dug)>0 from gknjiga where dokid='%1'")
+                       .arg(d)),
              QStringLiteral("t"));
     const double nadoknada = roundMoney(neto * cena * stopa / (100 + stopa));
-    QCOMPARE(value(QStringLiteral("select coalesce(sum(dug), 0) from gknjiga where dokid='%1' and konto='27400'").arg(d)).toDouble(),
-             nadoknada);
-    QCOMPARE(value(QStringLiteral("select count(*) from gknjiga where dokid='%1' and konto='27000'").arg(d)), QStringLiteral("0"));
-    QCOMPARE(value(QStringLiteral("select coalesce(sum(porez), 0) from pdvnalog where dokid='%1' and konto='27400' "
-                                  "and tarifa=3").arg(d)).toDouble(), nadoknada);
-    QCOMPARE(value(QStringLiteral("select count(*) from pdvnalog where dokid='%1' and tarifa<>3").arg(d)), QStringLiteral("0"));
+    QCOMPARE(
+        value(QStringLiteral(
+                  "select coalesce(sum(dug), 0) from gknjiga where dokid='%1' and konto='27400'")
+                  .arg(d))
+            .toDouble(),
+        nadoknada);
+    QCOMPARE(value(QStringLiteral("select count(*) from gknjiga where dokid='%1' and konto='27000'")
+                       .arg(d)),
+             QStringLiteral("0"));
+    QCOMPARE(
+        value(QStringLiteral(
+                  "select coalesce(sum(porez), 0) from pdvnalog where dokid='%1' and konto='27400' "
+                  "and tarifa=3")
+                  .arg(d))
+            .toDouble(),
+        nadoknada);
+    QCOMPARE(
+        value(
+            QStringLiteral("select count(*) from pdvnalog where dokid='%1' and tarifa<>3").arg(d)),
+        QStringLiteral("0"));
     // The returned crates come in at their own cost beside the produce (nothing when the farmer
     // holds none).
-    const double gajbe = value(QStringLiteral("select coalesce(sum(round(ulaz*(ncena-rabizn), 2)), 0) from rpromet "
-                                              "where dokid='%1' and sifra='%2'").arg(d, m_gajbica)).toDouble();
-    const double zaliha = value(QStringLiteral("select sum(dug-pot) from gknjiga where dokid='%1' and konto='13200'").arg(d)).toDouble();
+    const double gajbe =
+        value(QStringLiteral("select coalesce(sum(round(ulaz*(ncena-rabizn), 2)), 0) from rpromet "
+                             "where dokid='%1' and sifra='%2'")
+                  .arg(d, m_gajbica))
+            .toDouble();
+    const double zaliha =
+        value(QStringLiteral("select sum(dug-pot) from gknjiga where dokid='%1' and konto='13200'")
+                  .arg(d))
+            .toDouble();
     QCOMPARE(zaliha, roundMoney(roundMoney(neto * cena) - nadoknada + gajbe));
-    QCOMPARE(value(QStringLiteral("select sum(pot)::numeric(15,2)::text||'|'||count(*) from gknjiga where dokid='%1' "
-                                  "and konto='43510' and entitet='P' and sifra='%2'").arg(d, partner)),
-             QString::number(roundMoney(zaliha + nadoknada), 'f', 2) + QStringLiteral("|1"));
+    QCOMPARE(
+        value(
+            QStringLiteral(
+                "select sum(pot)::numeric(15,2)::text||'|'||count(*) from gknjiga where dokid='%1' "
+                "and konto='43510' and entitet='P' and sifra='%2'")
+                .arg(d, partner)),
+        QString::number(roundMoney(zaliha + nadoknada), 'f', 2) + QStringLiteral("|1"));
     // the produce is credited exactly what the farmer's price says he is paid
     QCOMPARE(roundMoney(zaliha - gajbe + nadoknada), roundMoney(neto * cena));
 }
@@ -233,11 +270,13 @@ void tst_OtkupServer::retailPurchasePosted()
     QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
     const QString &d = *dokid;
     const auto konto = [&](const char *k) {
-        return value(QStringLiteral("select coalesce(sum(dug-pot), 0) from gknjiga where dokid='%1' and konto='%2'")
+        return value(QStringLiteral("select coalesce(sum(dug-pot), 0) from gknjiga where "
+                                    "dokid='%1' and konto='%2'")
                          .arg(d, QString::fromLatin1(k)))
             .toDouble();
     };
-    QCOMPARE(value(QStringLiteral("select sum(dug)=sum(pot) from gknjiga where dokid='%1'").arg(d)), QStringLiteral("t"));
+    QCOMPARE(value(QStringLiteral("select sum(dug)=sum(pot) from gknjiga where dokid='%1'").arg(d)),
+             QStringLiteral("t"));
     const double nadoknada = roundMoney(100 * 380 * 8 / 108.0);
     const double nabavna = roundMoney(100 * l.cene.nCena);
     QCOMPARE(konto("13400"), 48000.0);
@@ -245,26 +284,39 @@ void tst_OtkupServer::retailPurchasePosted()
     QCOMPARE(roundMoney(konto("13400") + konto("13440") + konto("13490")), nabavna);
     QCOMPARE(konto("27400"), nadoknada);
     QCOMPARE(-konto("43510"), roundMoney(nabavna + nadoknada));
-    QCOMPARE(value(QStringLiteral("select coalesce(sum(porez), 0) from pdvnalog where dokid='%1'").arg(d)).toDouble(),
-             nadoknada);
+    QCOMPARE(
+        value(
+            QStringLiteral("select coalesce(sum(porez), 0) from pdvnalog where dokid='%1'").arg(d))
+            .toDouble(),
+        nadoknada);
 }
 
 void tst_OtkupServer::packagingIssuedAndReturned()
 {
-    Lista l = lista(QStringLiteral("00112"), 0, 0, 0, {{m_gajbica, 5}, {m_gajbica, -3}, {m_gajbica, 0}});
+    Lista l =
+        lista(QStringLiteral("00112"), 0, 0, 0, {{m_gajbica, 5}, {m_gajbica, -3}, {m_gajbica, 0}});
     l.artikal.clear();
     l.valuta = l.datum;
     const Result<QString> dokid = proknjizi(l);
     QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
-    QCOMPARE(value(QStringLiteral("select stt||'|'||rac_broj||'|'||(rac_valuta=datum)||'|'||(dataniz is null) from dokument "
-                                  "where dokid='%1'").arg(*dokid)),
-             QStringLiteral("K|AMBALAZNI LIST|true|true"));
-    QCOMPARE(value(QStringLiteral("select magacin||'|'||partner from dok_info where dokid='%1'").arg(*dokid)),
+    QCOMPARE(
+        value(QStringLiteral("select stt||'|'||rac_broj||'|'||(rac_valuta=datum)||'|'||(dataniz is "
+                             "null) from dokument "
+                             "where dokid='%1'")
+                  .arg(*dokid)),
+        QStringLiteral("K|AMBALAZNI LIST|true|true"));
+    QCOMPARE(value(QStringLiteral("select magacin||'|'||partner from dok_info where dokid='%1'")
+                       .arg(*dokid)),
              QStringLiteral("001|00112"));
-    QCOMPARE(value(QStringLiteral("select string_agg(ulaz::int||'/'||izlaz::int, ' ' order by dokstav) from rpromet "
-                                  "where dokid='%1'").arg(*dokid)),
-             QStringLiteral("0/5 3/0 0/0"));
-    QCOMPARE(value(QStringLiteral("select coalesce(sum(dug), 0) = coalesce(sum(pot), 0) from gknjiga where dokid='%1'")
+    QCOMPARE(
+        value(
+            QStringLiteral(
+                "select string_agg(ulaz::int||'/'||izlaz::int, ' ' order by dokstav) from rpromet "
+                "where dokid='%1'")
+                .arg(*dokid)),
+        QStringLiteral("0/5 3/0 0/0"));
+    QCOMPARE(value(QStringLiteral("select coalesce(sum(dug), 0) = coalesce(sum(pot), 0) from "
+                                  "gknjiga where dokid='%1'")
                        .arg(*dokid)),
              QStringLiteral("t"));
 }
@@ -319,13 +371,18 @@ void tst_OtkupServer::listOfTheRuleAndItsPayout()
                        .arg(*dokid)),
              ledger.section(u' ', 0, 0).section(u':', 1) + u':' +
                  ledger.section(u' ', 1, 1).section(u':', 1));
-    QCOMPARE(value(QStringLiteral("select iznos from lager l where kid='001' and magacin='001' and sifra='%1'")
-                       .arg(m_malina))
-                 .toDouble(),
-             value(QStringLiteral("select sum(round(ulaz*lager_cena, 2) - round(izlaz*lager_cena, 2)) from rpromet r "
-                                  "join dokument d using (kid, dokid) where r.kid='001' and r.magacin='001' and "
-                                  "r.sifra='%1' and d.stt in ('N','K')").arg(m_malina))
-                 .toDouble());
+    QCOMPARE(
+        value(QStringLiteral(
+                  "select iznos from lager l where kid='001' and magacin='001' and sifra='%1'")
+                  .arg(m_malina))
+            .toDouble(),
+        value(
+            QStringLiteral(
+                "select sum(round(ulaz*lager_cena, 2) - round(izlaz*lager_cena, 2)) from rpromet r "
+                "join dokument d using (kid, dokid) where r.kid='001' and r.magacin='001' and "
+                "r.sifra='%1' and d.stt in ('N','K')")
+                .arg(m_malina))
+            .toDouble());
     QVERIFY(
         isplati({QStringLiteral("001"), QStringLiteral("003"), QStringLiteral("340"),
                  QStringLiteral("9"), QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("P"),
@@ -357,16 +414,22 @@ void tst_OtkupServer::randomListsCreditTheirAmount()
         expected << QStringLiteral("('%1',%2::numeric,%3::numeric)")
                         .arg(*dokid, QString::number(neto, 'f', 3), QString::number(cena, 'f', 3));
     }
-    QCOMPARE(value(QStringLiteral(
-                 "select count(*) || '/' || count(*) filter (where g.pot = round(x.m * x.p, 2) and "
-                 "s.stock = g.pot - n.nad) from (values %1) x (dokid, m, p) "
-                 "left join lateral (select sum(pot) as pot from gknjiga where kid='001' and dokid=x.dokid and "
-                 "konto='43510') g on true "
-                 "left join lateral (select sum(dug) as nad from gknjiga where kid='001' and dokid=x.dokid and "
-                 "konto='27400') n on true "
-                 "left join lateral (select sum(dug) as stock from gknjiga where kid='001' and dokid=x.dokid and "
-                 "konto='13200') s on true").arg(expected.join(u','))),
-             QStringLiteral("1000/1000"));
+    QCOMPARE(
+        value(
+            QStringLiteral(
+                "select count(*) || '/' || count(*) filter (where g.pot = round(x.m * x.p, 2) and "
+                "s.stock = g.pot - n.nad) from (values %1) x (dokid, m, p) "
+                "left join lateral (select sum(pot) as pot from gknjiga where kid='001' and "
+                "dokid=x.dokid and "
+                "konto='43510') g on true "
+                "left join lateral (select sum(dug) as nad from gknjiga where kid='001' and "
+                "dokid=x.dokid and "
+                "konto='27400') n on true "
+                "left join lateral (select sum(dug) as stock from gknjiga where kid='001' and "
+                "dokid=x.dokid and "
+                "konto='13200') s on true")
+                .arg(expected.join(u','))),
+        QStringLiteral("1000/1000"));
 }
 
 // Crates handed out to a farmer and taken back, at once or in parts: his balance and the
@@ -374,19 +437,31 @@ void tst_OtkupServer::randomListsCreditTheirAmount()
 void tst_OtkupServer::crateRoundTripNetsToZero()
 {
     // Crates bought before the hand-outs: ten plastic ones at 100.00 beside those held at nothing.
-    QVERIFY(m_db.connection()->exec(QStringLiteral(
-        "insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, entitet, sifra, rac_broj, rac_datum, "
-        "rac_valuta, stt, csd, placanje, valuta) values ('001', '001', '100', '2', '000991', '001100000991', '020', "
-        "'2025-07-31', 'P', '00001', 'G-991', '2025-07-31', '2025-08-15', 'U', 'RSD', '02', '15');"
-        "insert into rpromet (kid, dokid, dokstav, magacin, sifra, ent_klasa, ent_sifra, tip, vd, datum, tarifa, "
-        "stopa, ulaz, ncena, rabprc, rabizn, pcena) values ('001', '001100000991', 1, '001', '%1', 'P', '00001', "
-        "'U', '100', date '2025-07-31', 1, 20, 10, 100, 0, 0, 0);"
-        "update dokument set stt='N' where kid='001' and dokid='001100000991';"
-        "update dokument set stt='K' where kid='001' and dokid='001100000991';").arg(m_gajbica), false).ok);
-    const QString balance = QStringLiteral("select coalesce(sum(pot-dug), 0) from gknjiga where kid='001' and "
-                                           "konto='43510' and entitet='P' and sifra='00114'");
-    const QString crates = QStringLiteral("select stanje||'|'||iznos from lager where kid='001' and magacin='001' "
-                                          "and sifra='%1'").arg(m_gajbica);
+    QVERIFY(m_db.connection()
+                ->exec(QStringLiteral(
+                           "insert into dokument (kid, objekat, vd, vid, broj, dokid, oj, datum, "
+                           "entitet, sifra, rac_broj, rac_datum, "
+                           "rac_valuta, stt, csd, placanje, valuta) values ('001', '001', '100', "
+                           "'2', '000991', '001100000991', '020', "
+                           "'2025-07-31', 'P', '00001', 'G-991', '2025-07-31', '2025-08-15', 'U', "
+                           "'RSD', '02', '15');"
+                           "insert into rpromet (kid, dokid, dokstav, magacin, sifra, ent_klasa, "
+                           "ent_sifra, tip, vd, datum, tarifa, "
+                           "stopa, ulaz, ncena, rabprc, rabizn, pcena) values ('001', "
+                           "'001100000991', 1, '001', '%1', 'P', '00001', "
+                           "'U', '100', date '2025-07-31', 1, 20, 10, 100, 0, 0, 0);"
+                           "update dokument set stt='N' where kid='001' and dokid='001100000991';"
+                           "update dokument set stt='K' where kid='001' and dokid='001100000991';")
+                           .arg(m_gajbica),
+                       false)
+                .ok);
+    const QString balance =
+        QStringLiteral("select coalesce(sum(pot-dug), 0) from gknjiga where kid='001' and "
+                       "konto='43510' and entitet='P' and sifra='00114'");
+    const QString crates =
+        QStringLiteral("select stanje||'|'||iznos from lager where kid='001' and magacin='001' "
+                       "and sifra='%1'")
+            .arg(m_gajbica);
     const auto packaging = [&](double pieces) {
         Lista l = lista(QStringLiteral("00114"), 0, 0, 0, {{m_gajbica, pieces}});
         l.artikal.clear();
@@ -394,9 +469,11 @@ void tst_OtkupServer::crateRoundTripNetsToZero()
         QVERIFY2(dokid.ok(), qPrintable(dokid.error().message + u' ' + dokid.error().detail));
     };
     // The object's average: what its crates are worth over how many it holds.
-    const double cost = value(QStringLiteral("select round(iznos/stanje, 6) from lager where kid='001' and "
-                                             "magacin='001' and sifra='%1'").arg(m_gajbica))
-                            .toDouble();
+    const double cost =
+        value(QStringLiteral("select round(iznos/stanje, 6) from lager where kid='001' and "
+                             "magacin='001' and sifra='%1'")
+                  .arg(m_gajbica))
+            .toDouble();
     QVERIFY2(cost > 0, "the crates have a cost");
     const double before = value(balance).toDouble();
     const QString held = value(crates);
@@ -508,15 +585,22 @@ void tst_OtkupServer::payout()
                   .arg(*dokid)),
         QStringLiteral("K|2025-12-31"));
     // a payout's info row is made with the document and left as it is
-    QCOMPARE(value(QStringLiteral("select count(*)||'|'||count(magacin)||'|'||count(partner) from dok_info "
-                                  "where dokid='%1'").arg(*dokid)),
+    QCOMPARE(value(QStringLiteral(
+                       "select count(*)||'|'||count(magacin)||'|'||count(partner) from dok_info "
+                       "where dokid='%1'")
+                       .arg(*dokid)),
              QStringLiteral("1|0|0"));
-    QCOMPARE(value(QStringLiteral("select rac_broj||'|'||dug||'|'||konto||'|'||entitet||'|'||sifra from fpromet where "
-                                  "dokid='%1'").arg(*dokid)),
+    QCOMPARE(value(QStringLiteral("select rac_broj||'|'||dug||'|'||konto||'|'||entitet||'|'||sifra "
+                                  "from fpromet where "
+                                  "dokid='%1'")
+                       .arg(*dokid)),
              QStringLiteral("Avans za malinu                         |12345.67|43510|P|00113"));
-    QCOMPARE(value(QStringLiteral("select string_agg(konto||':'||dug||':'||pot, ' ' order by dokstav) from gknjiga "
-                                  "where dokid='%1'").arg(*dokid)),
-             QStringLiteral("43510:12345.67:0.00 24300:0.00:12345.67"));
+    QCOMPARE(
+        value(QStringLiteral(
+                  "select string_agg(konto||':'||dug||':'||pot, ' ' order by dokstav) from gknjiga "
+                  "where dokid='%1'")
+                  .arg(*dokid)),
+        QStringLiteral("43510:12345.67:0.00 24300:0.00:12345.67"));
 }
 
 // Days are the days given whatever the session's day order (4 March, not 3 April), and the
@@ -569,8 +653,9 @@ void tst_OtkupServer::daysAndPurposeAsGiven()
 // the cent, whatever came before.
 void tst_OtkupServer::producerBalanceIsTheLedger()
 {
-    const QString saldo = QStringLiteral("select coalesce(sum(pot-dug), 0) from gknjiga where kid='001' and konto='43510' "
-                                         "and entitet='P' and sifra='00112'");
+    const QString saldo = QStringLiteral(
+        "select coalesce(sum(pot-dug), 0) from gknjiga where kid='001' and konto='43510' "
+        "and entitet='P' and sifra='00112'");
     const double pre = value(saldo).toDouble();
     Lista l = lista(QStringLiteral("00112"), 100, 300, 8);
     l.artikal = m_malina;
@@ -581,7 +666,8 @@ void tst_OtkupServer::producerBalanceIsTheLedger()
                  QStringLiteral("00112"), QStringLiteral("Isplata"), 10000, QDate(2025, 8, 5)})
             .ok());
     QCOMPARE(value(saldo).toDouble(), roundMoney(pre + 30000 - 10000));
-    QCOMPARE(value(QStringLiteral("select count(*) from dokument where kid='001' and stt<>'K' and vd='104'")),
+    QCOMPARE(value(QStringLiteral(
+                 "select count(*) from dokument where kid='001' and stt<>'K' and vd='104'")),
              QStringLiteral("0"));
 }
 
@@ -618,8 +704,9 @@ void tst_OtkupServer::refusedLineLeavesNothing()
                            trigger + u';',
                        false)
                 .ok);
-    const QString broj = QStringLiteral("select count(*)||'/'||coalesce(max(dokid), '')||'/'||"
-                                        "(select count(*) from dok_info) from dokument where kid='001'");
+    const QString broj =
+        QStringLiteral("select count(*)||'/'||coalesce(max(dokid), '')||'/'||"
+                       "(select count(*) from dok_info) from dokument where kid='001'");
     const QString pre = value(broj);
     const QString lager = value(rowsDigest(QStringLiteral("lager")));
     Lista l = lista(QStringLiteral("00112"), 100, 300, 8, {{m_gajbica, -20}, {m_gajbica, -777}});
@@ -647,13 +734,17 @@ void tst_OtkupServer::reversalNetsToZero()
     l.artikal = m_malina;
     const Result<QString> dokid = proknjizi(l);
     QVERIFY(dokid.ok());
-    const QString storno = value(QStringLiteral("select dokument_storno('001', '%1', '')").arg(*dokid));
+    const QString storno =
+        value(QStringLiteral("select dokument_storno('001', '%1', '')").arg(*dokid));
     QVERIFY2(storno.size() == 12, qPrintable(storno));
-    QCOMPARE(value(QStringLiteral("select string_agg(konto||':'||d, ' ' order by konto) from (select konto, sum(dug-pot) "
+    QCOMPARE(value(QStringLiteral("select string_agg(konto||':'||d, ' ' order by konto) from "
+                                  "(select konto, sum(dug-pot) "
                                   "as d from gknjiga where dokid in ('%1','%2') group by konto) x")
                        .arg(*dokid, storno)),
              QStringLiteral("13200:0.00 27400:0.00 43510:0.00"));
-    QCOMPARE(value(QStringLiteral("select sum(porez) from pdvnalog where dokid in ('%1','%2')").arg(*dokid, storno)).toDouble(),
+    QCOMPARE(value(QStringLiteral("select sum(porez) from pdvnalog where dokid in ('%1','%2')")
+                       .arg(*dokid, storno))
+                 .toDouble(),
              0.0);
 }
 
@@ -668,7 +759,8 @@ void tst_OtkupServer::stockValueIsTheLedger()
                  "= (select coalesce(sum(iznos), 0) from lager where kid='001' and magacin in "
                  "(select sifra from magacini where klijent='001' and konto='13200'))")),
              QStringLiteral("t"));
-    QCOMPARE(value(QStringLiteral("select count(*) from (select dokid from gknjiga where kid='001' and substr(dokid, 4, 3) "
+    QCOMPARE(value(QStringLiteral("select count(*) from (select dokid from gknjiga where kid='001' "
+                                  "and substr(dokid, 4, 3) "
                                   "in ('104','340') group by dokid having sum(dug)<>sum(pot)) x")),
              QStringLiteral("0"));
 }
@@ -677,17 +769,23 @@ void tst_OtkupServer::stockValueIsTheLedger()
 // its VAT records hold on each account what its ledger rows hold there, all under tariff 3.
 void tst_OtkupServer::vatRowsAreTheLedger()
 {
-    QVERIFY(value(QStringLiteral("select count(*) from pdvnalog where kid='001' and substr(dokid, 4, 3)='104'")).toInt() >= 5);
+    QVERIFY(
+        value(QStringLiteral(
+                  "select count(*) from pdvnalog where kid='001' and substr(dokid, 4, 3)='104'"))
+            .toInt() >= 5);
     QCOMPARE(value(QStringLiteral(
                  "select count(*) from (select d.dokid, k.konto from dokument d "
                  "cross join (select distinct konto from pdvnalog union select '27400') k "
                  "where d.kid='001' and d.vd='104' and d.stt='K' "
-                 "and (select coalesce(sum(p.porez), 0) from pdvnalog p where p.kid=d.kid and p.dokid=d.dokid "
-                 "and p.konto=k.konto) <> (select coalesce(sum(g.dug-g.pot), 0) from gknjiga g where g.kid=d.kid "
+                 "and (select coalesce(sum(p.porez), 0) from pdvnalog p where p.kid=d.kid and "
+                 "p.dokid=d.dokid "
+                 "and p.konto=k.konto) <> (select coalesce(sum(g.dug-g.pot), 0) from gknjiga g "
+                 "where g.kid=d.kid "
                  "and g.dokid=d.dokid and g.konto=k.konto)) x")),
              QStringLiteral("0"));
-    QCOMPARE(value(QStringLiteral("select count(*) from pdvnalog where kid='001' and substr(dokid, 4, 3)='104' and "
-                                  "(tarifa<>3 or porez<>priznat)")),
+    QCOMPARE(value(QStringLiteral(
+                 "select count(*) from pdvnalog where kid='001' and substr(dokid, 4, 3)='104' and "
+                 "(tarifa<>3 or porez<>priznat)")),
              QStringLiteral("0"));
 }
 
@@ -695,14 +793,18 @@ void tst_OtkupServer::vatRowsAreTheLedger()
 // purchase or packaging list's names its object and producer.
 void tst_OtkupServer::everyDocumentHasItsInfoRow()
 {
-    QCOMPARE(value(QStringLiteral("select count(*) from dokument d where not exists (select 1 from dok_info i "
-                                  "where i.kid=d.kid and i.dokid=d.dokid)")),
+    QCOMPARE(value(QStringLiteral(
+                 "select count(*) from dokument d where not exists (select 1 from dok_info i "
+                 "where i.kid=d.kid and i.dokid=d.dokid)")),
              QStringLiteral("0"));
-    QCOMPARE(value(QStringLiteral("select count(*)||'|'||count(*) filter (where i.magacin=d.objekat and "
-                                  "i.partner=d.sifra) from dokument d join dok_info i on i.kid=d.kid and i.dokid=d.dokid "
-                                  "where d.kid='001' and d.vd='104' and d.oblik is distinct from 'S'"))
-                 .section(u'|', 1),
-             value(QStringLiteral("select count(*) from dokument where kid='001' and vd='104' and oblik is distinct from 'S'")));
+    QCOMPARE(
+        value(QStringLiteral("select count(*)||'|'||count(*) filter (where i.magacin=d.objekat and "
+                             "i.partner=d.sifra) from dokument d join dok_info i on i.kid=d.kid "
+                             "and i.dokid=d.dokid "
+                             "where d.kid='001' and d.vd='104' and d.oblik is distinct from 'S'"))
+            .section(u'|', 1),
+        value(QStringLiteral("select count(*) from dokument where kid='001' and vd='104' and oblik "
+                             "is distinct from 'S'")));
 }
 
 // Crates a farmer holds at the year's end are still his in the next year: returned after the
