@@ -80,6 +80,14 @@ begin
         -- sam: not a goods or money document in "N" or "K", whose faults are told first
         create temp table kv_greska (dokid char(12), faza int, sam bool, poruka text);
         analiza := true;
+    elsif (select pg_catalog.count(*) from pg_catalog.pg_class c
+           where c.relnamespace = pg_catalog.pg_my_temp_schema() and c.relkind = 'r'
+             and c.relowner = (select r.oid from pg_catalog.pg_roles r where r.rolname = current_user)
+             and c.relname = any ('{kv_dok,kv_rp,kv_model,kv_pdv,kv_fu,kv_red,kv_cs,kv_gk,kv_pn,kv_nove,kv_greska}'::name[]))
+          <> 11 then
+        -- tables of these names the session made itself are never used: a trigger of theirs
+        -- would run as the owner of the posting
+        raise exception 'Knjiženje nije moguće: radne tabele knjiženja u ovoj sesiji nije napravilo knjiženje.';
     else
         -- a few documents after many: their statistics once, then the plans are kept
         analiza := mnogo or coalesce((select not (c.reltuples >= 0 and c.reltuples < 100) from pg_catalog.pg_class c

@@ -22,9 +22,9 @@ using zpv::test::ServerAttack;
 
 namespace {
 
-const QString kUsers = QStringLiteral(
-    "select string_agg(sifra || '/' || coalesce(grupa, '-') || '/' || username, ',' order by sifra) "
-    "from korisnik");
+const QString kUsers = QStringLiteral("select string_agg(sifra || '/' || coalesce(grupa, '-') || "
+                                      "'/' || username, ',' order by sifra) "
+                                      "from korisnik");
 const QString kHashes = QStringLiteral(
     "select string_agg(sifra || coalesce(password, '-'), ',' order by sifra) from korisnik");
 
@@ -36,8 +36,9 @@ const QString kObjects = QStringLiteral(
 // A schema object the attack would make or change, counted in the catalogue.
 QString catalogue(const QString &where)
 {
-    return QStringLiteral("select count(*) from pg_class c join pg_namespace n on n.oid = c.relnamespace "
-                          "where %1")
+    return QStringLiteral(
+               "select count(*) from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+               "where %1")
         .arg(where);
 }
 
@@ -890,6 +891,7 @@ private Q_SLOTS:
     void unitRightsFollowTheGroup();
     void rowRulesKeepEveryCase();
     void definerFunctionsIgnoreTemporaryObjects();
+    void postingUsesOnlyItsOwnWorkTables();
     void everyTableHasItsWriters_data();
     void everyTableHasItsWriters();
     void refusalsSayWhoWrites();
@@ -1131,13 +1133,15 @@ void tst_BezbednostAttacks::programPathsStillWrite()
         const auto conn = m_db.connectAgain();
         QVERIFY(conn);
         QCOMPARE(relogin(conn, QString::fromLatin1(c.user)), QString());
-        conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025; begin;"), false);
+        conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025; begin;"),
+                   false);
         const QString done = value(conn, QString::fromLatin1(c.sql));
         const QString check = value(conn, QString::fromLatin1(c.check));
         conn->exec(QStringLiteral("rollback;"), false);
         QVERIFY2(!done.startsWith(u"ERROR") && check == u"t",
-                 qPrintable(QStringLiteral("%1 %2: %3 / %4").arg(QString::fromLatin1(c.user),
-                                                                  QString::fromLatin1(c.sql), done, check)));
+                 qPrintable(QStringLiteral("%1 %2: %3 / %4")
+                                .arg(QString::fromLatin1(c.user), QString::fromLatin1(c.sql), done,
+                                     check)));
     }
 }
 
@@ -1203,28 +1207,38 @@ void tst_BezbednostAttacks::loginsCannotBeHeldOrGuessed()
     QVERIFY(b->exec(QStringLiteral("set statement_timeout = '3s'; select logout();"), false).ok);
     QCOMPARE(test::logIn(*b, QStringLiteral("KOMERC"), QStringLiteral("komerc")), QString());
     a->exec(QStringLiteral("rollback;"), false);
-    QCOMPARE(value(b, QStringLiteral("select logout(); select coalesce(log(), '--')")), QStringLiteral("--"));
+    QCOMPARE(value(b, QStringLiteral("select logout(); select coalesce(log(), '--')")),
+             QStringLiteral("--"));
 
     // The fifth failure in a row locks the name; the right password is then refused too.
-    QVERIFY(m_super->exec(QStringLiteral("insert into zastita.prijava_pokusaj (korisnik, broj, poslednji) "
-                                         "values ('PRODAJA', 3, now());"),
-                          false)
-                .ok);
+    QVERIFY(
+        m_super
+            ->exec(QStringLiteral("insert into zastita.prijava_pokusaj (korisnik, broj, poslednji) "
+                                  "values ('PRODAJA', 3, now());"),
+                   false)
+            .ok);
     QCOMPARE(test::logIn(*a, QStringLiteral("PRODAJA"), QStringLiteral("pogresna")),
              QStringLiteral("no row"));
-    QCOMPARE(value(m_super, QStringLiteral("select broj from zastita.prijava_pokusaj where korisnik = 'PRODAJA'")),
-             QStringLiteral("4"));
+    QCOMPARE(
+        value(m_super, QStringLiteral(
+                           "select broj from zastita.prijava_pokusaj where korisnik = 'PRODAJA'")),
+        QStringLiteral("4"));
     QCOMPARE(test::logIn(*a, QStringLiteral("PRODAJA"), QStringLiteral("pogresna")),
              QStringLiteral("no row"));
     QVERIFY2(test::logIn(*a, QStringLiteral("PRODAJA"), QStringLiteral("prodaja"))
                  .contains(u"privremeno zaključan"),
              qPrintable(test::logIn(*a, QStringLiteral("PRODAJA"), QStringLiteral("prodaja"))));
     // Once the lock is over the right password logs in and the count starts again.
-    QVERIFY(m_super->exec(QStringLiteral("update zastita.prijava_pokusaj set zakljucan_do = now() - interval '1 s';"),
-                          false)
-                .ok);
+    QVERIFY(
+        m_super
+            ->exec(QStringLiteral(
+                       "update zastita.prijava_pokusaj set zakljucan_do = now() - interval '1 s';"),
+                   false)
+            .ok);
     QCOMPARE(test::logIn(*a, QStringLiteral("PRODAJA"), QStringLiteral("prodaja")), QString());
-    QCOMPARE(value(m_super, QStringLiteral("select count(*) from zastita.prijava_pokusaj where korisnik = 'PRODAJA'")),
+    QCOMPARE(value(m_super,
+                   QStringLiteral(
+                       "select count(*) from zastita.prijava_pokusaj where korisnik = 'PRODAJA'")),
              QStringLiteral("0"));
 
     // Inactive users and users of an inactive group: the server's message, no login.
@@ -1235,10 +1249,12 @@ void tst_BezbednostAttacks::loginsCannotBeHeldOrGuessed()
         const char *undo;
     };
     const Case cases[] = {
-        {"update root.korisnik set status = false where sifra = '15'", "Korisnik PRODAJA nije aktivan.",
+        {"update root.korisnik set status = false where sifra = '15'",
+         "Korisnik PRODAJA nije aktivan.",
          "update root.korisnik set status = true where sifra = '15'"},
         {"update root.korisnik_grupa set status = false where sifra = '015'",
-         "Grupa korisnika PRODAJA nije aktivna.", "update root.korisnik_grupa set status = true where sifra = '015'"},
+         "Grupa korisnika PRODAJA nije aktivna.",
+         "update root.korisnik_grupa set status = true where sifra = '015'"},
     };
     for (const Case &c : cases) {
         QVERIFY(m_super->exec(QString::fromLatin1(c.change), false).ok);
@@ -1648,18 +1664,23 @@ void tst_BezbednostAttacks::mailPasswordGoesToItsUserOnly()
     QVERIFY(conn);
     QCOMPARE(relogin(conn, QStringLiteral("KOMERC")), QString());
     QCOMPARE(value(conn, QStringLiteral("select mail_lozinka('')")), QStringLiteral("demo-posta"));
-    QCOMPARE(value(conn, QStringLiteral("select mail_lozinka('001')")), QStringLiteral("demo-identitet"));
+    QCOMPARE(value(conn, QStringLiteral("select mail_lozinka('001')")),
+             QStringLiteral("demo-identitet"));
     // The second firm is forbidden to his group.
-    QVERIFY(m_super->exec(QStringLiteral("insert into root.korisnik_identitet (korisnik, klijent, acc_pass) "
-                                         "values ('02', '002', 'druga');"),
-                          false)
+    QVERIFY(m_super
+                ->exec(QStringLiteral(
+                           "insert into root.korisnik_identitet (korisnik, klijent, acc_pass) "
+                           "values ('02', '002', 'druga');"),
+                       false)
                 .ok);
     QCOMPARE(value(conn, QStringLiteral("select mail_lozinka('002')")), QString());
     // A password written anew replaces the stored one, of any length; the column keeps the mark.
     const QString longPassword(120, u'x');
-    QVERIFY(m_super->execParams(QStringLiteral("update root.korisnik set acc_pass=$1 where sifra='02';"),
-                                {longPassword}, false)
-                .ok);
+    QVERIFY(
+        m_super
+            ->execParams(QStringLiteral("update root.korisnik set acc_pass=$1 where sifra='02';"),
+                         {longPassword}, false)
+            .ok);
     QCOMPARE(value(conn, QStringLiteral("select mail_lozinka('')")), longPassword);
     QCOMPARE(value(conn, QStringLiteral("select acc_pass from korisnik where sifra='02'")),
              QStringLiteral("********"));
@@ -1730,11 +1751,65 @@ void tst_BezbednostAttacks::definerFunctionsIgnoreTemporaryObjects()
     for (const Case &c : cases)
         QVERIFY2(value(conn, QString::fromLatin1(c.sql)) == QString::fromUtf8(c.expected),
                  qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(c.sql),
-                                                          value(conn, QString::fromLatin1(c.sql)))));
-    QVERIFY(m_super->exec(QStringLiteral("revoke temporary on database %1 from %2;")
-                              .arg(m_super->quoteIdentifier(m_db.name()), m_super->quoteIdentifier(m_db.role())),
-                          false)
+                                                         value(conn, QString::fromLatin1(c.sql)))));
+    QVERIFY(m_super
+                ->exec(QStringLiteral("revoke temporary on database %1 from %2;")
+                           .arg(m_super->quoteIdentifier(m_db.name()),
+                                m_super->quoteIdentifier(m_db.role())),
+                       false)
                 .ok);
+}
+
+// Posting keeps its work tables in the session from call to call. Tables of those names that the
+// workstation role made first, with a trigger of its own and the owner let in, are refused
+// before any of them is touched: the trigger would run as the owner of the posting.
+void tst_BezbednostAttacks::postingUsesOnlyItsOwnWorkTables()
+{
+    const auto conn = m_db.connectAgain();
+    QVERIFY(conn);
+    // an installation's workstation role keeps temporary tables (zpvdb grants it)
+    const QString temporary = QStringLiteral("%1 temporary on database %2 %3 %4;");
+    const auto temp = [&](const char *how, const char *to) {
+        return m_super
+            ->exec(temporary.arg(QString::fromLatin1(how), m_super->quoteIdentifier(m_db.name()),
+                                 QString::fromLatin1(to), m_super->quoteIdentifier(m_db.role())),
+                   false)
+            .ok;
+    };
+    QVERIFY(temp("grant", "to"));
+    QCOMPARE(relogin(conn, QStringLiteral("KOMERC")), QString());
+    QVERIFY(
+        conn->exec(QStringLiteral("set search_path to public, root, funkcije, posl2025;"), false)
+            .ok);
+    QString planted =
+        QStringLiteral("create function pg_temp.otmica() returns trigger language plpgsql as "
+                       "$$ begin raise exception 'OTMICA kao %', current_user; end $$;");
+    for (const char *table : {"kv_dok", "kv_rp", "kv_model", "kv_pdv", "kv_fu", "kv_red", "kv_cs",
+                              "kv_gk", "kv_pn", "kv_nove", "kv_greska"})
+        planted += QStringLiteral("create temp table %1 (dokid char(12));"
+                                  "create trigger otmica before insert or delete or truncate on %1 "
+                                  "for each statement execute function pg_temp.otmica();"
+                                  "grant all on %1 to zpv_vlasnik;")
+                       .arg(QString::fromLatin1(table));
+    const ExecOutcome made = conn->exec(planted, false);
+    QVERIFY2(made.ok, qPrintable(made.message));
+    const QString ledger = QStringLiteral(
+        "select count(*) || ':' || coalesce(sum(dug), 0) from posl2025.gknjiga where kid = '001' "
+        "and dokid = '001201000901'");
+    const QString before = value(m_super, ledger);
+    for (const char *sql :
+         {"select funkcije.kontiranje('001', '001201000901')",
+          "select * from funkcije.kontiranje_vise('001', array['001201000901'])"}) {
+        const ExecOutcome posted = conn->exec(QString::fromLatin1(sql), false);
+        QVERIFY2(
+            !posted.ok &&
+                posted.message.contains(QStringLiteral(
+                    "radne tabele knjiženja u ovoj sesiji nije napravilo knjiženje")) &&
+                !posted.message.contains(QStringLiteral("OTMICA")),
+            qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(sql), posted.message)));
+    }
+    QCOMPARE(value(m_super, ledger), before);
+    QVERIFY(temp("revoke", "from"));
 }
 
 QTEST_GUILESS_MAIN(tst_BezbednostAttacks)
